@@ -1,0 +1,80 @@
+# Turns folders into targets, so that adding a source file or a test never means editing a build file.
+
+enable_testing()
+
+set(VEXEL_STANDARD_HEADERS
+    <algorithm> <array> <atomic> <cassert> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional>
+    <limits> <map> <memory> <mutex> <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <tuple>
+    <unordered_map> <unordered_set> <utility> <variant> <vector>)
+
+# Two empty libraries own the precompiled headers that every other target reuses.
+set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
+add_library(vexel_pch OBJECT ${VEXEL_EMPTY_SOURCE})
+target_precompile_headers(vexel_pch PRIVATE ${VEXEL_STANDARD_HEADERS})
+add_library(vexel_test_pch OBJECT ${VEXEL_EMPTY_SOURCE})
+target_precompile_headers(vexel_test_pch PRIVATE ${VEXEL_STANDARD_HEADERS} <gtest/gtest.h>)
+target_link_libraries(vexel_test_pch PRIVATE GTest::gtest)
+# Tests are not worth the optimiser's time.
+set(VEXEL_TEST_OPTIONS -O0)
+target_compile_options(vexel_test_pch PRIVATE ${VEXEL_TEST_OPTIONS})
+
+include_directories(src tools)
+
+function(_vexel_test_target target)
+    target_precompile_headers(${target} REUSE_FROM vexel_test_pch)
+    target_compile_options(${target} PRIVATE ${VEXEL_TEST_OPTIONS})
+endfunction()
+
+# The fixtures in <folder>/support become vexel_<layer>_support, which the layers above see too. Every other folder
+# that holds tests becomes a program: tests/client/stage/skills is client_stage_skills_tests.
+function(_vexel_tests layer folder)
+    list(TRANSFORM ARGN REPLACE "(.+)" "vexel_\\1_support" OUTPUT_VARIABLE lowerSupport)
+    file(GLOB_RECURSE support CONFIGURE_DEPENDS ${folder}/support/*.cpp)
+    add_library(vexel_${layer}_support STATIC ${VEXEL_EMPTY_SOURCE} ${support})
+    _vexel_test_target(vexel_${layer}_support)
+    target_include_directories(vexel_${layer}_support PUBLIC tests)
+    target_link_libraries(vexel_${layer}_support PUBLIC vexel_${layer} ${lowerSupport} GTest::gtest)
+
+    file(GLOB_RECURSE folders CONFIGURE_DEPENDS RELATIVE ${CMAKE_SOURCE_DIR}/tests ${folder}/*Test.cpp)
+    list(TRANSFORM folders REPLACE "/[^/]*$" "")
+    list(REMOVE_DUPLICATES folders)
+    foreach(testFolder IN LISTS folders)
+        string(REPLACE "/" "_" program ${testFolder}_tests)
+        file(GLOB sources CONFIGURE_DEPENDS tests/${testFolder}/*.cpp)
+        add_executable(${program} ${sources})
+        _vexel_test_target(${program})
+        target_link_libraries(${program} PRIVATE vexel_${layer}_support GTest::gmock GTest::gtest_main)
+        add_test(NAME ${program} COMMAND ${program} --gtest_brief=1)
+        set_tests_properties(${program} PROPERTIES TIMEOUT 1200)
+    endforeach()
+endfunction()
+
+# vexel_layer(<name> <folder> [USES <layers>] [LINKS <libraries>])
+# The static library vexel_<name> of everything in the folder but Main.cpp, and the tests that mirror the folder.
+function(vexel_layer name folder)
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "" "USES;LINKS")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    add_library(vexel_${name} STATIC ${VEXEL_EMPTY_SOURCE} ${sources})
+    target_precompile_headers(vexel_${name} REUSE_FROM vexel_pch)
+    list(TRANSFORM ARG_USES PREPEND vexel_ OUTPUT_VARIABLE lowerLayers)
+    target_link_libraries(vexel_${name} PUBLIC ${lowerLayers} PRIVATE ${ARG_LINKS})
+
+    string(REGEX REPLACE "^(src|tools)/" "tests/" testFolder ${folder})
+    _vexel_tests(${name} ${testFolder} ${ARG_USES})
+endfunction()
+
+# vexel_program(<name> SOURCES <files> LINKS <libraries>)
+function(vexel_program name)
+    cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
+    add_executable(${name} ${ARG_SOURCES})
+    target_precompile_headers(${name} REUSE_FROM vexel_pch)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS})
+endfunction()
+
+# Links a source folder into the build's "share" folder.
+function(vexel_share folder)
+    file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/share)
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${folder} ${CMAKE_BINARY_DIR}/share/${folder} SYMBOLIC)
+endfunction()

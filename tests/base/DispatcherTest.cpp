@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/async/PassiveSequentialAsyncDispatcher.h"
+
+namespace Tessel {
+namespace {
+
+class Dispatcher : public testing::Test {
+protected:
+    std::string _trace;
+    std::optional<PassiveSequentialAsyncDispatcher> _dispatcher{[this](std::exception_ptr error) {
+        _trace += "!" + MessageOf(error);
+        return true;
+    }};
+
+    void Post(std::string step) {
+        _dispatcher->RunOrReserveJob([this, step] { _trace += step; });
+    }
+};
+
+Task<> AppendWhenDone(Task<std::string> task, std::string* trace) {
+    const std::string text = co_await task;
+    *trace += text;
+}
+
+TEST_F(Dispatcher, AFailureDefersTheRestOfTheQueueOnePass) {
+    Post("a");
+    _dispatcher->RunOrReserveJob([] { throw LogicErrorException("b"); });
+    Post("c");
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "a!b");
+    EXPECT_EQ(SynchronizationContext::Current(), nullptr);
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "a!bc");
+}
+
+TEST_F(Dispatcher, AnAsyncFailureIsReportedAfterWhatWasAlreadyQueued) {
+    _dispatcher->RunOrReserveAsyncJob([]() -> Task<> {
+        throw LogicErrorException("a");
+        co_return;
+    });
+    Post("b");
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "b!a");
+    EXPECT_THROW(_dispatcher->RunOrReserveJob([] { return CompletedTask(); }), InvalidOperationException);
+}
+
+TEST_F(Dispatcher, ATaskCompletedOnAnotherThreadResumesOnThePumpingOne) {
+    const TaskCompletionSource<int> answer;
+    std::thread::id resumedOn;
+    _dispatcher->RunOrReserveAsyncJob([&]() -> Task<> {
+        _trace = std::to_string(co_await answer.GetTask());
+        resumedOn = std::this_thread::get_id();
+    });
+    _dispatcher->Dispatch();
+    std::thread([&] { answer.TrySetResult(7); }).join();
+    EXPECT_EQ(_trace, "");
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "7");
+    EXPECT_EQ(resumedOn, std::this_thread::get_id());
+}
+
+TEST_F(Dispatcher, AnUnawaitedTaskRunsToItsEndAndItsFailureIsNotLost) {
+    const TaskCompletionSource<std::string> good, bad;
+    _dispatcher->RunOrReserveJob([&] {
+        AppendWhenDone(good.GetTask(), &_trace);
+        AppendWhenDone(bad.GetTask(), &_trace);
+    });
+    _dispatcher->Dispatch();
+    good.TrySetResult("a");
+    bad.TrySetException(LogicErrorException("b"));
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "a!b");
+}
+
+TEST_F(Dispatcher, JobsThatStillWaitEndWithIt) {
+    const TaskCompletionSource<> late;
+    const auto captured = std::make_shared<int>();
+    _dispatcher->RunOrReserveAsyncJob([&, captured]() -> Task<> {
+        co_await late.GetTask();
+        _trace += "resumed";
+    });
+    _dispatcher->Dispatch();
+    _dispatcher.reset();
+    late.TrySetResult();
+    EXPECT_EQ(captured.use_count(), 1);
+    EXPECT_EQ(_trace, "");
+}
+
+TEST_F(Dispatcher, TerminationFailsSendButKeepsTheQueueWorking) {
+    std::jthread sender([&] { _dispatcher->Context->Send([&] { _trace += "a"; }); });
+    while (_trace.empty())
+        _dispatcher->Dispatch();
+    sender.join();
+
+    _dispatcher->Dispose();
+    EXPECT_THROW(_dispatcher->Context->Send([&] { _trace += "b"; }), OperationCanceledException);
+    _dispatcher->Dispatch();
+    EXPECT_EQ(_trace, "ab");
+}
+
+}  // namespace
+}  // namespace Tessel
