@@ -1,0 +1,68 @@
+#include "shared/types/SheetEnums.h"
+
+#include <algorithm>
+#include <array>
+
+#include "shared/types/AchievementId.h"
+#include "shared/types/AcquisitionTypes.h"
+#include "shared/types/AlchemyTypes.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/ConquestTypes.h"
+#include "shared/types/ContentTypes.h"
+#include "shared/types/DefenceTypes.h"
+#include "shared/types/DisguiseTypes.h"
+#include "shared/types/ElementType.h"
+#include "shared/types/EquipmentTypes.h"
+#include "shared/types/EventTypes.h"
+#include "shared/types/EvolutionType.h"
+#include "shared/types/Grade.h"
+#include "shared/types/GradeEffectType.h"
+#include "shared/types/GuildTypes.h"
+#include "shared/types/HeroTypes.h"
+#include "shared/types/ItemType.h"
+#include "shared/types/MissionTypes.h"
+#include "shared/types/MonsterAIType.h"
+#include "shared/types/RewardItemType.h"
+#include "shared/types/ShopTypes.h"
+#include "shared/types/SkillTypes.h"
+#include "shared/types/StageTypes.h"
+#include "shared/types/StatType.h"
+
+namespace Shared {
+namespace {
+
+template <class... Enums>
+std::array<const EnumTable*, sizeof...(Enums)> TablesOf() {
+    return {&EnumTableOf(Enums{})...};
+}
+
+}  // namespace
+
+std::span<const EnumTable* const> SheetEnums() {
+    static const auto tables = TablesOf<
+        AchievementId, AcquisitionSource, AcquisitionType, AdventureGoal, AdventureId, AlchemyAdditionalEffectTier,
+        AlchemyAdditionalEffectType, AlchemyEffectType, AlchemyGrade, AttendanceEventId, AttendanceRepeatType,
+        BattlePassId, BattlePassMissionGroup, BattlePassMissionId, BattlePassRewardGroup, ChallengeObjectiveType,
+        ChapterChallengeType, CharacterType, CollectionId, ConquestRewardId, ConquestRewardOpenType,
+        ConsumableProductId, ContentType, ContributionPointCategory, DailyShopProductId, DefenceAssignmentType,
+        DefenceStageFormType, DifficultyEffectType, DisguiseEffectTier, DisguiseEffectType, DisguiseGrade,
+        DisguiseKitId, DominionSlotMonsterType, DominionSlotType, DungeonStageFormType, ElementType, EquipmentId,
+        EquipmentSlot, EventMissionId, EventRouletteId, EvolutionType, GemIAPProductId, GoldShopProductId, Grade,
+        GradeEffectType, GuildRankingEffectType, HeroAttackActionType, HeroSpeechEventType, HeroType, IAPProductId,
+        ItemType, LimitedTimeIAPProductId, LinearPassId, LuckyBoxId, MailSender, MetaGameContent, MonsterAIType,
+        NormalMissionId, NormalMissionType, NotificationMessageId, PackageBoxId, PackageBoxKey, PackageShopProductId,
+        PeriodicContentType, PeriodicProductId, PiecesShopEquipmentBoxType, QuestId, QuestObjective, QuestReward,
+        Rarity, ReputationEffectType, RewardGoblinType, RewardItemType, RouletteId, SculptureId, ServiceType, SkillId,
+        SkillType, SpaceCoinExchangeShopProductId, SpaceCoinPackageIAPProductId, SpawnLogicType,
+        SpecialDefenceAssignmentId, SpecialOfferIAPProductId, StageEventType, StageFormType, StagePlayStatus, StageType,
+        StaminaShopProductId, StatType, SubscriptionId, WatchDailyShopProductId>();
+    return tables;
+}
+
+const EnumTable* FindSheetEnum(std::string_view typeName) {
+    const auto tables = SheetEnums();
+    const auto found = std::ranges::find(tables, typeName, &EnumTable::TypeName);
+    return found == tables.end() ? nullptr : *found;
+}
+
+}  // namespace Shared

@@ -1,0 +1,17 @@
+// The enumerations that a sheet column may name, as in "grade:Enum<Grade>".
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "base/Enum.h"
+
+namespace Shared {
+
+// In alphabetical order.
+std::span<const EnumTable* const> SheetEnums();
+
+// Null when no sheet enumeration has exactly this name.
+const EnumTable* FindSheetEnum(std::string_view typeName);
+
+}  // namespace Shared
