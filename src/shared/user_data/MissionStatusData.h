@@ -1,0 +1,73 @@
+// The player's progress in missions, battle passes and adventures.
+#pragma once
+
+#include <cstdint>
+#include <set>
+#include <string>
+
+#include "base/JsonBinding.h"
+#include "base/OrderedMap.h"
+#include "base/Time.h"
+#include "shared/types/MissionTypes.h"
+
+namespace Shared {
+
+struct MissionStatusData {
+    std::set<NormalMissionId> CompletedLifetimeMissions;
+    std::set<NormalMissionId> CompletedWeeklyMissions;
+    std::set<NormalMissionId> CompletedDailyMissions;
+    OrderedMap<BattlePassId, std::set<BattlePassMissionId>> CompletedBattlePassMissions;
+    OrderedMap<std::string, std::set<EventMissionId>> CompletedEventMissions;  // by board game name
+    DateTime WeeklyMissionsUpdatedAt;
+    DateTime DailyMissionsUpdatedAt;
+    OrderedMap<BattlePassId, DateTime> BattlePassMissionsUpdatedAt;
+
+    // Applies the daily and weekly resets that are due and follows the passes and events in progress.
+    MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow);
+
+    VEXEL_FIELDS(CompletedLifetimeMissions, CompletedWeeklyMissions, CompletedDailyMissions,
+                 CompletedBattlePassMissions, CompletedEventMissions, WeeklyMissionsUpdatedAt, DailyMissionsUpdatedAt,
+                 BattlePassMissionsUpdatedAt)
+};
+
+struct BattlePassStatusData {
+    BattlePassId TargetBattlePass{};
+    int BattlePassLevel = 0;
+    int BattlePassExps = 0;
+    bool HasPurchasedPremiumBattlePass = false;
+    OrderedMap<BattlePassRewardType, std::set<int>> AcquiredRewards;  // claimed levels
+
+    // Level 1 with nothing claimed on either track.
+    static BattlePassStatusData CreateNew(BattlePassId pass);
+
+    // Does nothing for an unknown pass.
+    void AddExpsAndCalculateLevel(int exps);
+
+    VEXEL_FIELDS(TargetBattlePass, BattlePassLevel, BattlePassExps, HasPurchasedPremiumBattlePass, AcquiredRewards)
+};
+
+using BattlePassStatusMap = OrderedMap<BattlePassId, BattlePassStatusData>;
+
+namespace BattlePassStatusDataExtension {
+
+// Leaves exactly one status for each pass in progress.
+BattlePassStatusMap& CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses, DateTime utcNow);
+
+}  // namespace BattlePassStatusDataExtension
+
+struct AdventureStatusData {
+    AdventureId TargetAdventureId{};
+    bool HasBoughtAdvancedAdventure = false;
+    bool HasBoughtPremiumAdventure = false;
+    std::int64_t AcquiredNormalRewardsHighestTargetAmount = 0;
+    std::int64_t AcquiredAdvancedRewardsHighestTargetAmount = 0;
+    std::int64_t AcquiredPremiumRewardsHighestTargetAmount = 0;
+
+    static AdventureStatusData CreateNew(AdventureId id) { return {.TargetAdventureId = id}; }
+
+    VEXEL_FIELDS(TargetAdventureId, HasBoughtAdvancedAdventure, HasBoughtPremiumAdventure,
+                 AcquiredNormalRewardsHighestTargetAmount, AcquiredAdvancedRewardsHighestTargetAmount,
+                 AcquiredPremiumRewardsHighestTargetAmount)
+};
+
+}  // namespace Shared
