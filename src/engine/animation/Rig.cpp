@@ -1,0 +1,290 @@
+#include "engine/animation/Rig.h"
+
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+
+namespace Engine {
+
+namespace {
+
+std::shared_ptr<TrackEntry> MakeEntry(const RigClip* clip, bool loop, float delay = 0) {
+    auto entry = std::make_shared<TrackEntry>();
+    entry->Clip = clip;
+    entry->Loop = clip && loop;
+    entry->Delay = delay;
+    return entry;
+}
+
+bool Loops(const TrackEntry& entry) {
+    return entry.Loop && entry.Duration() > 0;
+}
+
+// The track time at which the pass that is playing ends.
+float EndOfPass(const TrackEntry& entry) {
+    return entry.Duration() * (Loops(entry) ? std::floor(entry.TrackTime / entry.Duration()) + 1 : 1);
+}
+
+// By value, so that a callback may replace itself.
+template <class Callback, class... Args>
+void Call(Callback callback, Args&&... args) {
+    if (callback)
+        callback(std::forward<Args>(args)...);
+}
+
+}  // namespace
+
+float TrackEntry::ClipTime() const {
+    return Loops(*this) ? Repeat(TrackTime, Duration()) : std::min(TrackTime, Duration());
+}
+
+TrackEntry& TrackEntry::StretchTo(float seconds) {
+    constexpr float Shortest = 1e-3f;
+    TimeScale = Duration() / std::max(seconds, Shortest);
+    return *this;
+}
+
+Vec2 RigBone::WorldPosition() const {
+    return _rig.GetNode().TransformPoint(LocalPosition * Vec2{_rig.ScaleX, _rig.ScaleY});
+}
+
+void RigBone::SetWorldPosition(Vec2 position) {
+    const Vec2 local = _rig.GetNode().InverseTransformPoint(position);
+    LocalPosition = Transform2D::From({}, 0, {_rig.ScaleX, _rig.ScaleY}).Inverse().Apply(local);
+}
+
+void RigBone::SetToSetupPose() {
+    LocalPosition = _setup;
+    Rotation = 0;
+}
+
+Rig::Rig(std::shared_ptr<const RigDefinition> definition) {
+    SetDefinition(std::move(definition));
+}
+
+Rig::~Rig() = default;
+
+void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
+    _definition = definition ? std::move(definition) : std::make_shared<RigDefinition>();
+    _tracks = {};
+    _mixes.clear();
+    _bones.clear();
+    _slots.clear();
+    _skins.clear();
+}
+
+Rig::Track& Rig::TrackAt(int track) {
+    return _tracks.at(static_cast<std::size_t>(track));
+}
+
+const RigClip& Rig::GetClip(std::string_view name) const {
+    if (const RigClip* clip = FindAnimation(name))
+        return *clip;
+    throw LogicErrorException("Rig '" + _definition->Address + "' has no clip '" + std::string(name) + "'.");
+}
+
+TrackEntry& Rig::SetAnimation(int track, const RigClip* clip, bool loop) {
+    return Replace(track, MakeEntry(clip, loop));
+}
+
+TrackEntry& Rig::SetAnimation(int track, std::string_view name, bool loop) {
+    return SetAnimation(track, &GetClip(name), loop);
+}
+
+TrackEntry& Rig::AddAnimation(int track, const RigClip* clip, bool loop, float delay) {
+    return Enqueue(track, MakeEntry(clip, loop, delay));
+}
+
+TrackEntry& Rig::AddAnimation(int track, std::string_view name, bool loop, float delay) {
+    return AddAnimation(track, &GetClip(name), loop, delay);
+}
+
+TrackEntry& Rig::SetEmptyAnimation(int track, float mixDuration) {
+    TrackEntry& entry = Replace(track, MakeEntry(nullptr, false));
+    entry.MixDuration = mixDuration;
+    return entry;
+}
+
+TrackEntry& Rig::AddEmptyAnimation(int track, float mixDuration, float delay) {
+    TrackEntry& entry = Enqueue(track, MakeEntry(nullptr, false, delay));
+    entry.MixDuration = mixDuration;
+    return entry;
+}
+
+TrackEntry& Rig::Replace(int track, Entry entry) {
+    Track& entries = TrackAt(track);
+    const Entry previous = entries.empty() ? nullptr : entries.front();
+    entries.assign(1, entry);
+    if (previous)
+        BeginMix(*previous, *entry);
+    ApplySlotKeys(*entry);
+    if (previous && previous->_hasStarted && previous->OnEnd) {
+        // The callback may replace the new entry in turn, while the caller is yet to set it up.
+        _retired.push_back(entry);
+        Call(previous->OnEnd);
+    }
+    return *entry;
+}
+
+TrackEntry& Rig::Enqueue(int track, Entry entry) {
+    Track& entries = TrackAt(track);
+    if (entries.empty())
+        return Replace(track, std::move(entry));
+    if (entry->Delay <= 0)
+        entry->Delay = EndOfPass(*entries.back());
+    return *entries.emplace_back(std::move(entry));
+}
+
+void Rig::BeginMix(const TrackEntry& from, TrackEntry& to) const {
+    to.MixingFrom = from.Clip;
+    to.MixingFromTime = from.ClipTime();
+    if (const auto mix = _mixes.find({from.Clip, to.Clip}); mix != _mixes.end())
+        to.MixDuration = mix->second;
+}
+
+void Rig::ClearQueue(int track) {
+    Track& entries = TrackAt(track);
+    entries.resize(std::min<std::size_t>(entries.size(), 1));
+}
+
+void Rig::ClearTrack(int track) {
+    const Track entries = std::exchange(TrackAt(track), {});
+    if (!entries.empty() && entries.front()->_hasStarted)
+        Call(entries.front()->OnEnd);
+}
+
+void Rig::ClearTracks() {
+    for (int track = 0; track < TrackCount; ++track)
+        ClearTrack(track);
+}
+
+TrackEntry* Rig::GetCurrent(int track) const {
+    const Track& entries = _tracks.at(static_cast<std::size_t>(track));
+    return entries.empty() ? nullptr : entries.front().get();
+}
+
+const RigClip* Rig::CurrentAnimation(int track) const {
+    const TrackEntry* entry = GetCurrent(track);
+    return entry ? entry->Clip : nullptr;
+}
+
+void Rig::SetMix(const RigClip& from, const RigClip& to, float duration) {
+    _mixes[{&from, &to}] = duration;
+}
+
+RigBone* Rig::FindBone(std::string_view name) {
+    if (const auto found = _bones.find(name); found != _bones.end())
+        return &found->second;
+    const auto position = _definition->FindBone(name);
+    return position ? &_bones.try_emplace(std::string(name), *this, *position).first->second : nullptr;
+}
+
+RigSlot* Rig::FindSlot(std::string_view name) {
+    if (const auto found = _slots.find(name); found != _slots.end())
+        return &found->second;
+    const auto attachment = _definition->FindSlot(name);
+    return attachment ? &_slots.emplace(name, RigSlot{*attachment}).first->second : nullptr;
+}
+
+void Rig::SetToSetupPose() {
+    for (auto& [name, bone] : _bones)
+        bone.SetToSetupPose();
+    for (auto& [name, slot] : _slots)
+        slot = {_definition->FindSlot(name).value_or("")};
+}
+
+void Rig::SetSkins(std::vector<std::string> names) {
+    for (const std::string& name : names)
+        if (!_definition->HasSkin(name))
+            throw LogicErrorException("Rig '" + _definition->Address + "' has no skin '" + name + "'.");
+    _skins = std::move(names);
+}
+
+void Rig::Animate() {
+    if (const float seconds = UseUnscaledTime ? GameTime::UnscaledDelta() : GameTime::Delta(); seconds > 0)
+        Advance(seconds);
+}
+
+void Rig::Advance(float seconds) {
+    _retired.clear();
+    for (Track& track : _tracks)
+        if (!track.empty())
+            AdvanceTrack(track, seconds * TimeScale);
+}
+
+void Rig::AdvanceTrack(Track& track, float seconds) {
+    while (!track.empty()) {
+        const Entry entry = track.front();
+        if (!std::exchange(entry->_hasStarted, true))
+            Call(entry->OnStart);
+
+        const float speed = std::max(0.0f, entry->TimeScale);
+        const float reach = entry->TrackTime + seconds * speed;
+        const bool handsOver = track.size() > 1 && reach >= track[1]->Delay;
+        const float until = handsOver ? std::max(entry->TrackTime, track[1]->Delay) : reach;
+        entry->MixTime += seconds;
+        if (!Play(track, entry, until))
+            return;
+        const bool freesTrack = !entry->Clip && entry->IsComplete() && track.size() == 1;
+        if (!handsOver && !freesTrack)
+            return;
+        if (handsOver && track.size() == 1)
+            return;  // a callback dropped the queue
+
+        track.erase(track.begin());
+        if (!track.empty())
+            BeginMix(*entry, *track.front());
+        Call(entry->OnEnd);
+        seconds = speed > 0 ? (reach - until) / speed : seconds;
+    }
+}
+
+// Moves the entry on to a track time. Returns false once a callback has taken it off its track.
+bool Rig::Play(const Track& track, const Entry& entry, float until) {
+    const auto isCurrent = [&] { return !track.empty() && track.front() == entry; };
+    if (!isCurrent())
+        return false;
+    const float from = std::exchange(entry->TrackTime, until);
+    const bool isFirstStep = !std::exchange(entry->_hasPlayed, true);
+    if (!entry->Clip)
+        return true;
+    ApplySlotKeys(*entry);
+
+    const auto isCrossed = [&](float time) { return time <= until && (time > from || (isFirstStep && time == from)); };
+    const auto definition = _definition;  // keeps the clip, should a callback swap the definition
+    const RigClip& clip = *entry->Clip;
+    const bool loops = Loops(*entry);
+    const int lastPass = loops ? FloorToInt(until / clip.Duration) : 0;
+    for (int pass = loops ? FloorToInt(from / clip.Duration) : 0; pass <= lastPass; ++pass) {
+        const float passStart = static_cast<float>(pass) * clip.Duration;
+        for (std::size_t i = 0; (entry->OnEvent || OnEvent) && i < clip.Events.size(); ++i) {
+            if (!isCrossed(passStart + clip.Events[i].Time))
+                continue;
+            Call(entry->OnEvent, clip.Events[i]);
+            Call(OnEvent, *entry, clip.Events[i]);
+            if (!isCurrent())
+                return false;
+        }
+        if (isCrossed(static_cast<float>(pass + 1) * clip.Duration)) {
+            Call(entry->OnComplete);
+            Call(OnComplete, *entry);
+            if (!isCurrent())
+                return false;
+        }
+    }
+    return true;
+}
+
+void Rig::ApplySlotKeys(const TrackEntry& entry) {
+    if (!entry.Clip)
+        return;
+    for (const RigSlotKey& key : entry.Clip->SlotKeys) {
+        if (key.Time > entry.ClipTime())
+            break;
+        if (RigSlot* slot = FindSlot(key.Slot)) {
+            slot->Attachment = key.Attachment.value_or(slot->Attachment);
+            slot->Tint = key.Tint.value_or(slot->Tint);
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,172 @@
+// Plays the clips of a rig on layered tracks and holds its pose: bones, slots, skins, tint and facing.
+// It is a timeline player; a renderer on the same node draws what it holds. An inactive rig stands still.
+#pragma once
+
+#include "engine/animation/RigDefinition.h"
+#include "engine/scene/Component.h"
+
+#include <array>
+#include <functional>
+
+namespace Engine {
+
+class Rig;
+
+// One playing or queued use of a clip. Keep it past the current call only in a `Handle`.
+class TrackEntry : public Tracked {
+public:
+    // Null for the empty clip, which lasts as long as its mix and then frees the track.
+    const RigClip* Clip = nullptr;
+    bool Loop = false;
+    float TimeScale = 1;
+    // Clip seconds played, loops included.
+    float TrackTime = 0;
+    // While queued: the track time of the entry before at which this one takes over.
+    float Delay = 0;
+
+    // The blend from the clip that played before, which only affects the picture.
+    const RigClip* MixingFrom = nullptr;
+    float MixingFromTime = 0;
+    float MixDuration = 0;
+    float MixTime = 0;
+
+    std::function<void()> OnStart;
+    std::function<void(const RigEvent&)> OnEvent;
+    // At the end of the clip, and of every loop.
+    std::function<void()> OnComplete;
+    // When an entry that has started is replaced or cleared.
+    std::function<void()> OnEnd;
+
+    float Duration() const { return Clip ? Clip->Duration : MixDuration; }
+    // The position within the clip.
+    float ClipTime() const;
+    bool IsComplete() const { return TrackTime >= Duration(); }
+    // Sets the speed so that one pass of the clip takes this long.
+    TrackEntry& StretchTo(float seconds);
+
+private:
+    friend class Rig;
+
+    bool _hasStarted = false;
+    bool _hasPlayed = false;
+};
+
+class RigBone {
+public:
+    RigBone(const Rig& rig, Vec2 setupPosition) : LocalPosition(setupPosition), _rig(rig), _setup(setupPosition) {}
+
+    // In the rig's own space, before the facing is applied.
+    Vec2 LocalPosition;
+    float Rotation = 0;
+
+    Vec2 SetupPosition() const { return _setup; }
+    Vec2 WorldPosition() const;
+    void SetWorldPosition(Vec2 position);
+    void SetToSetupPose();
+
+private:
+    const Rig& _rig;
+    Vec2 _setup;
+};
+
+struct RigSlot {
+    std::string Attachment;  // empty while the slot shows nothing
+    Color Tint{1, 1, 1, 1};
+
+    bool IsVisible() const { return !Attachment.empty(); }
+};
+
+class Rig : public Component {
+public:
+    static constexpr int TrackCount = 11;
+
+    // Without a definition the rig has no clips.
+    explicit Rig(std::shared_ptr<const RigDefinition> definition = nullptr);
+    ~Rig() override;
+
+    const RigDefinition& Definition() const { return *_definition; }
+    // Drops the tracks, mixes and skins and makes the bones and slots found so far invalid.
+    void SetDefinition(std::shared_ptr<const RigDefinition> definition);
+    const RigClip* FindAnimation(std::string_view name) const { return _definition->FindClip(name); }
+
+    // Tracks. A null clip plays as the empty clip; an absent name throws. A finished clip stays current.
+
+    // Replaces what plays and what is queued on the track.
+    TrackEntry& SetAnimation(int track, const RigClip* clip, bool loop);
+    TrackEntry& SetAnimation(int track, std::string_view name, bool loop);
+    // Queues. A delay of 0 means after the previous entry's end (of its current loop); a positive one counts from
+    // that entry's start, in its clip seconds. On a free track it plays at once.
+    TrackEntry& AddAnimation(int track, const RigClip* clip, bool loop, float delay = 0);
+    TrackEntry& AddAnimation(int track, std::string_view name, bool loop, float delay = 0);
+    TrackEntry& SetEmptyAnimation(int track, float mixDuration = 0);
+    TrackEntry& AddEmptyAnimation(int track, float mixDuration = 0, float delay = 0);
+    // Drops what is queued behind the current entry.
+    void ClearQueue(int track);
+    void ClearTrack(int track);
+    void ClearTracks();
+    TrackEntry* GetCurrent(int track) const;
+    const RigClip* CurrentAnimation(int track) const;
+    // How long the picture blends from one clip to the other.
+    void SetMix(const RigClip& from, const RigClip& to, float duration);
+
+    float TimeScale = 1;
+    bool UseUnscaledTime = false;
+    // For the entries of every track.
+    std::function<void(TrackEntry&, const RigEvent&)> OnEvent;
+    std::function<void(TrackEntry&)> OnComplete;
+
+    // Pose. Bones and slots keep their addresses.
+
+    RigBone* FindBone(std::string_view name);
+    RigSlot* FindSlot(std::string_view name);
+    // Those that have been asked for or keyed.
+    const std::map<std::string, RigBone, std::less<>>& Bones() const { return _bones; }
+    const std::map<std::string, RigSlot, std::less<>>& Slots() const { return _slots; }
+    void SetToSetupPose();
+
+    // Wears these skins together. An absent name throws.
+    void SetSkins(std::vector<std::string> names);
+    void SetSkin(std::string name) { SetSkins({std::move(name)}); }
+    const std::vector<std::string>& Skins() const { return _skins; }
+
+    // The art faces left; a negative x scale mirrors it and its bones.
+    float ScaleX = 1;
+    float ScaleY = 1;
+    bool IsFlippedX() const { return ScaleX < 0; }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
+    // Paints the body over with a flat colour: 0 not at all, 1 fully.
+    float FillPhase = 0;
+    Color FillColor{1, 1, 1, 1};
+
+    // Moves every track on by that many seconds, firing callbacks in order. The frame does this for a running rig.
+    void Advance(float seconds);
+    void Animate() override;
+
+private:
+    using Entry = std::shared_ptr<TrackEntry>;
+    using Track = std::vector<Entry>;  // the current entry, then its queue
+
+    Track& TrackAt(int track);
+    const RigClip& GetClip(std::string_view name) const;
+    TrackEntry& Replace(int track, Entry entry);
+    TrackEntry& Enqueue(int track, Entry entry);
+    void BeginMix(const TrackEntry& from, TrackEntry& to) const;
+    void AdvanceTrack(Track& track, float seconds);
+    bool Play(const Track& track, const Entry& entry, float until);
+    void ApplySlotKeys(const TrackEntry& entry);
+
+    std::shared_ptr<const RigDefinition> _definition;
+    std::array<Track, TrackCount> _tracks;
+    std::vector<Entry> _retired;
+    std::map<std::pair<const RigClip*, const RigClip*>, float> _mixes;
+    std::map<std::string, RigBone, std::less<>> _bones;
+    std::map<std::string, RigSlot, std::less<>> _slots;
+    std::vector<std::string> _skins;
+    Color _color{1, 1, 1, 1};
+};
+
+}  // namespace Engine

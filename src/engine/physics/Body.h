@@ -1,0 +1,33 @@
+// Gives a circle collider mass: it is pushed by other bodies and slides after a knock-back.
+// Walking and dashing write the node's position instead. With its collider disabled it slides but touches nothing.
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace Engine {
+
+class Body final : public Component {
+public:
+    // The collider is on the same node and lives as long.
+    explicit Body(CircleCollider& collider);
+
+    float Mass = 1;
+    float Drag = 0;
+    Vec2 Velocity{0, 0};
+
+    // The body slides about impulse / (mass x drag) far.
+    void AddImpulse(Vec2 impulse);
+    CircleCollider& GetCollider() const { return _collider; }
+
+    void OnEnable() override;
+    // Also stops the body.
+    void OnDisable() override;
+
+private:
+    friend class Physics;
+
+    CircleCollider& _collider;
+    int _index = -1;
+};
+
+}  // namespace Engine

@@ -1,0 +1,144 @@
+#include "engine/physics/Physics.h"
+
+#include "engine/physics/ColliderGrid.h"
+#include "engine/physics/CrowdSolver.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+
+namespace {
+
+constexpr float LightestMass = 1e-4f;
+constexpr float RestingSpeed = 1e-3f;
+constexpr LayerMask WallLayers{PhysicsLayer::LowWall, PhysicsLayer::Monster};
+
+float InverseMass(const Body& body) {
+    return 1 / std::max(body.Mass, LightestMass);
+}
+
+}  // namespace
+
+Body::Body(CircleCollider& collider) : _collider(collider) {
+    collider._hasBody = true;
+}
+
+void Body::AddImpulse(Vec2 impulse) {
+    Velocity += impulse * InverseMass(*this);
+}
+
+void Body::OnEnable() {
+    Physics::Current().Add(*this);
+}
+
+void Body::OnDisable() {
+    Velocity = {};
+    Physics::Current().Remove(*this);
+}
+
+Physics::Physics() : _grid(std::make_unique<ColliderGrid>()), _crowd(std::make_unique<CrowdSolver>()) {}
+
+Physics::~Physics() = default;
+
+Physics& Physics::Current() {
+    return World::Current().GetPhysics();
+}
+
+void Physics::Add(Body& body) {
+    body._index = static_cast<int>(_bodies.size());
+    _bodies.push_back(&body);
+}
+
+void Physics::Remove(Body& body) {
+    _bodies.back()->_index = body._index;
+    _bodies[static_cast<std::size_t>(body._index)] = _bodies.back();
+    _bodies.pop_back();
+}
+
+std::vector<Collider*> Physics::OverlapCircle(Vec2 center, float radius, LayerMask layers) {
+    std::vector<Collider*> found;
+    const Vec2 reach{radius, radius};
+    _grid->ForEachNear(center - reach, center + reach, layers, [&](Collider& collider, const WorldShape& shape) {
+        if (shape.Overlaps(center, radius))
+            found.push_back(&collider);
+    });
+    std::ranges::sort(found, {}, &Collider::_serial);
+    return found;
+}
+
+Collider* Physics::OverlapPoint(Vec2 point, LayerMask layers) {
+    const auto found = OverlapCircle(point, 0, layers);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers) {
+    constexpr float Longest = 1e6f;
+    direction = direction.Normalized();
+    const Vec2 end = origin + direction * std::min(length, Longest);
+    const Vec2 min{std::min(origin.X, end.X), std::min(origin.Y, end.Y)};
+    const Vec2 max{std::max(origin.X, end.X), std::max(origin.Y, end.Y)};
+
+    std::vector<RayHit> hits;
+    _grid->ForEachNear(min, max, layers, [&](Collider& collider, const WorldShape& shape) {
+        if (const auto distance = shape.RayDistance(origin, direction); distance && *distance <= length)
+            hits.push_back({&collider, *distance, origin + direction * *distance});
+    });
+    std::ranges::sort(hits, {}, [](const RayHit& hit) { return std::pair(hit.Distance, hit.Target->_serial); });
+    return hits;
+}
+
+void Physics::Step(float deltaTime) {
+    if (deltaTime <= 0)
+        return;
+    Slide(deltaTime);
+    Separate();
+    KeepPlayersOutOfWalls();
+}
+
+void Physics::Slide(float deltaTime) {
+    for (Body* body : _bodies) {
+        if (body->Velocity == Vec2::Zero)
+            continue;
+        body->Velocity /= 1 + body->Drag * deltaTime;
+        if (body->Velocity.SqrMagnitude() > RestingSpeed * RestingSpeed)
+            body->GetNode().Translate(body->Velocity * deltaTime);
+        else
+            body->Velocity = {};
+    }
+}
+
+void Physics::Separate() {
+    _solidBodies.clear();
+    _crowd->Circles.clear();
+    for (Body* body : _bodies) {
+        if (!body->_collider.IsRunning() || body->_collider.IsTrigger)
+            continue;
+        const WorldShape shape = body->_collider.Shape();
+        _solidBodies.push_back(body);
+        _crowd->Circles.push_back({shape.Center, shape.Radius, InverseMass(*body)});
+    }
+    _crowd->Solve();
+    for (std::size_t i = 0; i < _solidBodies.size(); ++i) {
+        Node& node = _solidBodies[i]->GetNode();
+        const Vec2 push = _crowd->Circles[i].Center - node.TransformPoint(_solidBodies[i]->_collider.Offset());
+        if (push.SqrMagnitude() > 0)
+            node.Translate(push);
+    }
+}
+
+void Physics::KeepPlayersOutOfWalls() {
+    for (Body* body : _solidBodies) {
+        if (body->_collider.Layer() != PhysicsLayer::Player)
+            continue;
+        const WorldShape shape = body->_collider.Shape();
+        for (const Collider* wall : OverlapCircle(shape.Center, shape.Radius, WallLayers)) {
+            if (wall->_hasBody || wall->IsTrigger)
+                continue;
+            const Vec2 push = wall->Shape().PushOut(body->_collider.Shape().Center, shape.Radius);
+            const Vec2 normal = push.Normalized();
+            body->GetNode().Translate(push);
+            body->Velocity -= normal * std::min(0.0f, Dot(body->Velocity, normal));
+        }
+    }
+}
+
+}  // namespace Engine

@@ -1,0 +1,56 @@
+// Moves bodies, keeps them apart and out of walls, and answers where colliders are.
+// Bodies push each other by mass. A collider without a body on `LowWall` or `Monster` blocks `Player` bodies only.
+#pragma once
+
+#include "engine/physics/Body.h"
+
+#include <memory>
+#include <vector>
+
+namespace Engine {
+
+class ColliderGrid;
+class CrowdSolver;
+
+struct RayHit {
+    Collider* Target = nullptr;
+    float Distance = 0;
+    Vec2 Point;
+};
+
+class Physics {
+public:
+    Physics();
+    ~Physics();
+
+    static Physics& Current();
+
+    // Queries see running colliders where they are right now.
+
+    // In the order in which the colliders were made.
+    std::vector<Collider*> OverlapCircle(Vec2 center, float radius, LayerMask layers = LayerMask::All());
+    // The first-made collider that covers the point, or null.
+    Collider* OverlapPoint(Vec2 point, LayerMask layers = LayerMask::All());
+    // Nearest first. A collider around the origin is hit at distance 0.
+    std::vector<RayHit> Raycast(Vec2 origin, Vec2 direction, float length, LayerMask layers = LayerMask::All());
+
+    void Step(float deltaTime);
+
+private:
+    friend class Body;
+    friend class Collider;
+
+    void Add(Body& body);
+    void Remove(Body& body);
+    void Slide(float deltaTime);
+    void Separate();
+    void KeepPlayersOutOfWalls();
+
+    std::vector<Body*> _bodies;
+    std::vector<Body*> _solidBodies;
+    std::unique_ptr<ColliderGrid> _grid;
+    std::unique_ptr<CrowdSolver> _crowd;
+    std::uint64_t _nextSerial = 0;
+};
+
+}  // namespace Engine

@@ -1,0 +1,37 @@
+// A piece of looks or logic attached to a node, made with `Node::AddComponent`.
+#pragma once
+
+#include "engine/scene/Behaviour.h"
+
+namespace Engine {
+
+class Node;
+
+class Component : public Behaviour {
+public:
+    // Valid from `Awake` on, not in the constructor.
+    Node& GetNode() const { return *_node; }
+
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled);
+
+    // Stops the component now and removes it from its node at the end of the frame.
+    void Destroy();
+    bool IsDestroyed() const final;
+
+protected:
+    // Asks for `OnNodeMoved`, which comes when the node's world transform changes after it was last read.
+    void WatchNodeMoves();
+    virtual void OnNodeMoved() {}
+
+private:
+    friend class Node;
+
+    void RefreshRunning();
+
+    Node* _node = nullptr;
+    bool _isEnabled = true;
+    bool _isDestroyed = false;
+};
+
+}  // namespace Engine

@@ -1,0 +1,314 @@
+#include "engine/scene/Node.h"
+
+#include "engine/scene/World.h"
+
+#include <algorithm>
+
+namespace Engine {
+
+namespace {
+
+// Searches from the back, where short-lived objects are.
+template <class T>
+auto FindOwned(std::vector<std::unique_ptr<T>>& owned, const T& item) {
+    const auto found = std::find_if(owned.rbegin(), owned.rend(), [&](const auto& p) { return p.get() == &item; });
+    return std::prev(found.base());
+}
+
+template <class T>
+std::unique_ptr<T> TakeOwned(std::vector<std::unique_ptr<T>>& owned, const T& item) {
+    const auto place = FindOwned(owned, item);
+    auto taken = std::move(*place);
+    owned.erase(place);
+    return taken;
+}
+
+template <class T>
+void DeleteLastToFirst(std::vector<std::unique_ptr<T>>& owned) {
+    while (!owned.empty())
+        TakeOwned(owned, *owned.back());
+}
+
+float DivideScale(float scale, float parentScale) {
+    return parentScale == 0 ? scale : scale / parentScale;
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    DeleteLastToFirst(_components);
+    DeleteLastToFirst(_children);
+}
+
+Node& Node::ActiveSceneRoot() {
+    return World::Current().ActiveScene()._root;
+}
+
+void Node::ThrowMissingComponent(const std::type_info& type) const {
+    throw LogicErrorException("Node '" + _name + "' has no component of type " + type.name() + ".");
+}
+
+void Node::Attach(std::unique_ptr<Node> child, std::string name) {
+    Node& node = *_children.emplace_back(std::move(child));
+    node._name = std::move(name);
+    node._parent = this;
+    node.MarkWorldStale();
+    node.OnParentChanged();
+    node.Awake();
+    node.RefreshRunning();
+    OnChildrenChanged();
+}
+
+void Node::Attach(std::unique_ptr<Component> component) {
+    Component& attached = *_components.emplace_back(std::move(component));
+    attached._node = this;
+    attached.Awake();
+    attached.RefreshRunning();
+}
+
+std::unique_ptr<Node> Node::Detach(Node& child) {
+    return TakeOwned(_children, child);
+}
+
+void Node::Destroy() {
+    if (std::exchange(_isDestroyed, true))
+        return;
+    World::Current()._destroyedNodes.emplace_back(*this);
+    SetActive(false);
+}
+
+void Node::DestroyChildren() {
+    for (const auto& child : ChildHandles())
+        if (child && child->_parent == this)
+            child->Destroy();
+}
+
+bool Node::IsDestroyed() const {
+    return _isDestroyed || (_parent && _parent->IsDestroyed());
+}
+
+std::vector<Handle<Node>> Node::ChildHandles() const {
+    std::vector<Handle<Node>> handles;
+    handles.reserve(_children.size());
+    for (const auto& child : _children)
+        handles.emplace_back(*child);
+    return handles;
+}
+
+// A hook may still rescue a child, say into its pool; that child is then left alone.
+void Node::NotifyDestroyed() {
+    World& world = World::Current();
+    world.Guard([this] { OnDestroy(); });
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        world.Guard([this, i] { _components[i]->OnDestroy(); });
+    for (const auto& child : ChildHandles())
+        if (child && child->_parent == this)
+            child->NotifyDestroyed();
+}
+
+void Node::Delete() {
+    NotifyDestroyed();
+    Node& parent = *_parent;
+    const auto self = parent.Detach(*this);
+    parent.OnChildrenChanged();
+}
+
+void Node::Delete(Component& component) {
+    World::Current().Guard([&] { component.OnDestroy(); });
+    TakeOwned(_components, component);
+}
+
+void Node::SetActive(bool isActive) {
+    if (_isActive == isActive || (isActive && _isDestroyed))
+        return;
+    _isActive = isActive;
+    RefreshRunning();
+    if (_parent)
+        _parent->OnChildrenChanged();
+}
+
+void Node::RefreshRunning() {
+    const bool shouldRun = _isActive && (_scene || (_parent && _parent->IsRunning()));
+    if (shouldRun == IsRunning())
+        return;
+    SetRunning(shouldRun);
+    for (std::size_t i = 0; i < _components.size(); ++i)
+        _components[i]->RefreshRunning();
+    // A hook may move children away, which shifts the later ones; then the walk starts over.
+    for (std::size_t i = 0; i < _children.size();) {
+        Node* child = _children[i].get();
+        child->RefreshRunning();
+        i = i < _children.size() && _children[i].get() == child ? i + 1 : 0;
+    }
+}
+
+Scene& Node::GetScene() const {
+    const Node* top = this;
+    while (top->_parent)
+        top = top->_parent;
+    if (!top->_scene)
+        throw LogicErrorException("A node that is still being constructed is in no scene.");
+    return *top->_scene;
+}
+
+void Node::SetParent(Node* parent, Keep keep) {
+    Reparent(parent ? *parent : GetScene()._root, keep);
+}
+
+void Node::MoveToScene(Scene& scene) {
+    Reparent(scene._root, Keep::World);
+}
+
+void Node::Reparent(Node& parent, Keep keep) {
+    if (&parent == _parent)
+        return;
+    if (!_parent || &parent == this || parent.IsDescendantOf(*this))
+        throw LogicErrorException("Node '" + _name + "' cannot become a child of '" + parent._name + "'.");
+
+    const Vec2 position = Position(), scale = WorldScale();
+    const float rotation = Rotation();
+    Node& oldParent = *_parent;
+    parent._children.push_back(oldParent.Detach(*this));
+    _parent = &parent;
+    MarkWorldStale();
+    OnParentChanged();
+    if (keep == Keep::World) {
+        const Vec2 parentScale = parent.WorldScale();
+        SetPosition(position);
+        SetRotation(rotation);
+        SetLocalScale({DivideScale(scale.X, parentScale.X), DivideScale(scale.Y, parentScale.Y)});
+    }
+    RefreshRunning();
+    oldParent.OnChildrenChanged();
+    parent.OnChildrenChanged();
+}
+
+bool Node::IsDescendantOf(const Node& ancestor) const {
+    return _parent && (_parent == &ancestor || _parent->IsDescendantOf(ancestor));
+}
+
+Node* Node::FindChild(std::string_view name) const {
+    for (const auto& child : _children)
+        if (child->_name == name && !child->_isDestroyed)
+            return child.get();
+    return nullptr;
+}
+
+Node* Node::FindDescendant(std::string_view name) const {
+    for (const auto& child : _children) {
+        if (child->_isDestroyed)
+            continue;
+        if (Node* match = child->_name == name ? child.get() : child->FindDescendant(name))
+            return match;
+    }
+    return nullptr;
+}
+
+int Node::SiblingIndex() const {
+    return _parent ? static_cast<int>(FindOwned(_parent->_children, *this) - _parent->_children.begin()) : 0;
+}
+
+void Node::SetSiblingIndex(int index) {
+    if (!_parent)
+        return;
+    auto self = _parent->Detach(*this);
+    auto& siblings = _parent->_children;
+    siblings.insert(siblings.begin() + Clamp(index, 0, _parent->ChildCount()), std::move(self));
+    _parent->OnChildrenChanged();
+}
+
+void Node::SetAsLastSibling() {
+    SetSiblingIndex(std::numeric_limits<int>::max());
+}
+
+void Node::SetLocalPosition(Vec2 position) {
+    if (_localPosition == position)
+        return;
+    _localPosition = position;
+    MarkWorldStale();
+    OnLocalPositionChanged();
+}
+
+void Node::SetLocalRotation(float degrees) {
+    if (std::exchange(_localRotation, degrees) != degrees)
+        MarkWorldStale();
+}
+
+void Node::SetLocalScale(Vec2 scale) {
+    if (std::exchange(_localScale, scale) != scale)
+        MarkWorldStale();
+}
+
+void Node::ResetLocalTransform() {
+    SetLocalPosition(Vec2::Zero);
+    SetLocalRotation(0);
+    SetLocalScale(1);
+}
+
+void Node::SetPosition(Vec2 position) {
+    const Node* parent = Parent();
+    SetLocalPosition(parent ? parent->InverseTransformPoint(position) : position);
+}
+
+bool Node::IsParentMirrored() const {
+    return _parent && _parent->WorldTransform().Determinant() < 0;
+}
+
+float Node::Rotation() const {
+    const Node* parent = Parent();
+    return parent ? parent->Rotation() + (IsParentMirrored() ? -_localRotation : _localRotation) : _localRotation;
+}
+
+void Node::SetRotation(float degrees) {
+    const Node* parent = Parent();
+    const float turn = parent ? degrees - parent->Rotation() : degrees;
+    SetLocalRotation(IsParentMirrored() ? -turn : turn);
+}
+
+Vec2 Node::Right() const {
+    return Vec2::FromAngle(Rotation());
+}
+
+void Node::SetRight(Vec2 direction) {
+    SetRotation(SignedAngle(Vec2::Right, direction));
+}
+
+Vec2 Node::Up() const {
+    return Right().Perpendicular();
+}
+
+void Node::SetUp(Vec2 direction) {
+    SetRotation(SignedAngle(Vec2::Up, direction));
+}
+
+Vec2 Node::WorldScale() const {
+    return _parent ? _parent->WorldScale() * _localScale : _localScale;
+}
+
+// Whatever lies below a stale node is stale too, so repeated moves within a frame stop here.
+void Node::MarkWorldStale() {
+    if (std::exchange(_isWorldStale, true))
+        return;
+    if (_hasMoveWatchers)
+        for (const auto& component : _components)
+            component->OnNodeMoved();
+    for (const auto& child : _children)
+        child->MarkWorldStale();
+}
+
+void Node::RefreshWorldTransform() const {
+    const auto local = Transform2D::From(_localPosition, _localRotation, _localScale);
+    const Node* parent = Parent();
+    _world = parent ? parent->WorldTransform() * local : local;
+    _isWorldStale = false;
+}
+
+Scene::Scene(std::string name) {
+    _root._name = std::move(name);
+    _root._scene = this;
+    _root.RefreshRunning();
+}
+
+}  // namespace Engine

@@ -1,0 +1,213 @@
+// One object of a scene: a name, an active flag, a place in the plane, children and components.
+// A parent owns its children. Angles are degrees, counter-clockwise; y points up.
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Transform2D.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeinfo>
+#include <vector>
+
+namespace Engine {
+
+class Scene;
+
+// What stays as it is when a node changes parent.
+enum class Keep { World, Local };
+
+class Node : public Behaviour {
+public:
+    Node();
+    ~Node() override;
+
+    // A new top-level node of the active scene. `args` go to the constructor of T.
+    template <std::derived_from<Node> T = Node, class... Args>
+    static T& Create(std::string name, Args&&... args) {
+        return ActiveSceneRoot().AddChild<T>(std::move(name), std::forward<Args>(args)...);
+    }
+    // A new last child. A node may already add children and components in its constructor.
+    template <std::derived_from<Node> T = Node, class... Args>
+    T& AddChild(std::string name, Args&&... args) {
+        auto child = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *child;
+        static_cast<Behaviour&>(result).ListOverriddenHooksOf<T>();
+        Attach(std::move(child), std::move(name));
+        return result;
+    }
+
+    // Stops the node and its subtree now and deletes them at the end of the frame.
+    void Destroy();
+    void DestroyChildren();
+    bool IsDestroyed() const final;
+
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    bool IsActive() const { return _isActive; }
+    bool IsActiveInHierarchy() const { return IsRunning(); }
+    void SetActive(bool isActive);
+
+    // Hierarchy
+
+    Scene& GetScene() const;
+    // Null for a top-level node.
+    Node* Parent() const { return _parent && !_parent->_scene ? _parent : nullptr; }
+    // Null makes it a top-level node of the scene it is in. It becomes the last child.
+    void SetParent(Node* parent, Keep keep = Keep::World);
+    void MoveToScene(Scene& scene);
+    bool IsDescendantOf(const Node& ancestor) const;
+
+    const std::vector<std::unique_ptr<Node>>& Children() const { return _children; }
+    int ChildCount() const { return static_cast<int>(_children.size()); }
+    Node& Child(int index) const { return *_children.at(static_cast<std::size_t>(index)); }
+    Node* FindChild(std::string_view name) const;
+    // Depth first, inactive nodes included.
+    Node* FindDescendant(std::string_view name) const;
+
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+
+    // Placement, relative to the parent
+
+    Vec2 LocalPosition() const { return _localPosition; }
+    void SetLocalPosition(Vec2 position);
+    float LocalRotation() const { return _localRotation; }
+    void SetLocalRotation(float degrees);
+    Vec2 LocalScale() const { return _localScale; }
+    void SetLocalScale(Vec2 scale);
+    void SetLocalScale(float scale) { SetLocalScale({scale, scale}); }
+    // Position zero, no rotation, scale one.
+    void ResetLocalTransform();
+
+    // Placement in the world
+
+    Vec2 Position() const { return WorldTransform().Origin; }
+    void SetPosition(Vec2 position);
+    void Translate(Vec2 offset) { SetPosition(Position() + offset); }
+    float Rotation() const;
+    void SetRotation(float degrees);
+    void Rotate(float degrees) { SetLocalRotation(_localRotation + degrees); }
+    // The unit x axis after rotation. Setting a zero direction turns it to +x.
+    Vec2 Right() const;
+    void SetRight(Vec2 direction);
+    Vec2 Up() const;
+    void SetUp(Vec2 direction);
+    // The product of the scales up the hierarchy; negative where mirrored.
+    Vec2 WorldScale() const;
+
+    const Transform2D& WorldTransform() const {
+        if (_isWorldStale)
+            RefreshWorldTransform();
+        return _world;
+    }
+    Vec2 TransformPoint(Vec2 local) const { return WorldTransform().Apply(local); }
+    Vec2 InverseTransformPoint(Vec2 world) const { return WorldTransform().Inverse().Apply(world); }
+
+    // Components. Each search also answers with a node that is itself a T.
+
+    template <std::derived_from<Component> T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& result = *component;
+        static_cast<Behaviour&>(result).ListOverriddenHooksOf<T>();
+        Attach(std::move(component));
+        return result;
+    }
+    template <class T>
+    T* FindComponent() {
+        for (const auto& component : _components)
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_isDestroyed)
+                return match;
+        return dynamic_cast<T*>(this);
+    }
+    // Throws when there is none.
+    template <class T>
+    T& GetComponent() {
+        if (auto* match = FindComponent<T>())
+            return *match;
+        ThrowMissingComponent(typeid(T));
+    }
+    // On this node or the nearest ancestor that has one.
+    template <class T>
+    T* FindComponentInParents() {
+        for (Node* node = this; node; node = node->Parent())
+            if (auto* match = node->FindComponent<T>())
+                return match;
+        return nullptr;
+    }
+    // On this node or below it, depth first, inactive nodes included.
+    template <class T>
+    T* FindComponentInChildren() {
+        auto* match = FindComponent<T>();
+        for (std::size_t i = 0; !match && i < _children.size(); ++i)
+            match = _children[i]->FindComponentInChildren<T>();
+        return match;
+    }
+    template <class T>
+    std::vector<T*> ComponentsInChildren() {
+        std::vector<T*> matches;
+        CollectComponents(matches);
+        return matches;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return _components; }
+
+protected:
+    // For nodes that lay themselves or their children out.
+    virtual void OnParentChanged() {}
+    // A child was added, removed, reordered, activated or deactivated.
+    virtual void OnChildrenChanged() {}
+    virtual void OnLocalPositionChanged() {}
+
+private:
+    friend class Component;
+    friend class Scene;
+    friend class World;
+
+    static Node& ActiveSceneRoot();
+    [[noreturn]] void ThrowMissingComponent(const std::type_info& type) const;
+
+    template <class T>
+    void CollectComponents(std::vector<T*>& matches) {
+        if (auto* self = dynamic_cast<T*>(this))
+            matches.push_back(self);
+        for (const auto& component : _components)
+            if (auto* match = dynamic_cast<T*>(component.get()); match && !component->_isDestroyed)
+                matches.push_back(match);
+        for (const auto& child : _children)
+            child->CollectComponents(matches);
+    }
+
+    void Attach(std::unique_ptr<Node> child, std::string name);
+    void Attach(std::unique_ptr<Component> component);
+    std::unique_ptr<Node> Detach(Node& child);
+    void Reparent(Node& parent, Keep keep);
+    void Delete();
+    void Delete(Component& component);
+    void NotifyDestroyed();
+    std::vector<Handle<Node>> ChildHandles() const;
+    void RefreshRunning();
+    void MarkWorldStale();
+    void RefreshWorldTransform() const;
+    bool IsParentMirrored() const;
+
+    mutable Transform2D _world;
+    Vec2 _localPosition{0, 0};
+    Vec2 _localScale{1, 1};
+    float _localRotation = 0;
+    mutable bool _isWorldStale = true;
+    bool _hasMoveWatchers = false;
+    bool _isActive = true;
+    bool _isDestroyed = false;
+    Node* _parent = nullptr;
+    Scene* _scene = nullptr;  // set only on the hidden node that holds a scene's top-level nodes
+    std::vector<std::unique_ptr<Node>> _children;
+    std::vector<std::unique_ptr<Component>> _components;
+    std::string _name;
+};
+
+}  // namespace Engine

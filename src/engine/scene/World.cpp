@@ -1,0 +1,153 @@
+#include "engine/scene/World.h"
+
+#include "engine/physics/Physics.h"
+#include "engine/scene/UpdateList.h"
+#include "engine/tween/Tweener.h"
+
+namespace Engine {
+
+void FrameClock::Advance(float realSeconds) {
+    _unscaledDelta = Clamp(realSeconds, 0, MaxDelta);
+    _delta = _unscaledDelta * _scale;
+    _realTime += std::max(realSeconds, 0.0f);
+    _unscaledTime += _unscaledDelta;
+    _time += _delta;
+    ++_frameCount;
+}
+
+void FrameClock::SetScale(float scale) {
+    _scale = std::max(0.0f, scale);
+}
+
+namespace GameTime {
+
+float Now() {
+    return World::Current().Clock().Now();
+}
+
+float Delta() {
+    return World::Current().Clock().Delta();
+}
+
+float UnscaledNow() {
+    return World::Current().Clock().UnscaledNow();
+}
+
+float UnscaledDelta() {
+    return World::Current().Clock().UnscaledDelta();
+}
+
+float RealTime() {
+    return World::Current().Clock().RealTime();
+}
+
+std::int64_t FrameCount() {
+    return World::Current().Clock().FrameCount();
+}
+
+float Scale() {
+    return World::Current().Clock().Scale();
+}
+
+void SetScale(float scale) {
+    World::Current().Clock().SetScale(scale);
+}
+
+}  // namespace GameTime
+
+World::World(ILogger& logger)
+    : _logger(logger),
+      _updateLists{UpdateList(UpdatePhase::Update), UpdateList(UpdatePhase::Animate),
+                   UpdateList(UpdatePhase::LateUpdate)},
+      _physics(std::make_unique<Physics>()),
+      _tweener(std::make_unique<Tweener>()) {
+    _activeScene = &CreateScene("Persistent");
+}
+
+World::~World() {
+    Clear();
+}
+
+UpdateList& World::ListOf(std::size_t phase) {
+    return _updateLists[phase];
+}
+
+void World::Step(float realSeconds, const std::function<void()>& readInput) {
+    const auto run = [this](UpdatePhase phase) { ListOf(static_cast<std::size_t>(phase)).Run(_logger); };
+
+    _clock.Advance(realSeconds);
+    if (readInput)
+        Guard(readInput);
+    _physics->Step(_clock.Delta());
+    run(UpdatePhase::Update);
+    run(UpdatePhase::Animate);
+    _tweener->Update(_clock.Delta(), _clock.UnscaledDelta(), _logger);
+    run(UpdatePhase::LateUpdate);
+    DeleteDestroyed();
+}
+
+void World::Run(float realSeconds) {
+    for (int frames = RoundToInt(realSeconds * FrameClock::TargetFrameRate); frames > 0; --frames)
+        Step();
+}
+
+bool World::Guard(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        _logger.Error("Unhandled exception.", error);
+        return false;
+    }
+}
+
+Scene& World::CreateScene(std::string name) {
+    return *_scenes.emplace_back(std::make_unique<Scene>(std::move(name)));
+}
+
+void World::UnloadScene(Scene& scene) {
+    if (&scene == &PersistentScene())
+        throw LogicErrorException("The persistent scene cannot be unloaded.");
+    if (&scene == _activeScene)
+        _activeScene = &PersistentScene();
+    scene._root._isDestroyed = true;
+    scene._root.SetActive(false);
+}
+
+void World::Clear() {
+    for (std::size_t i = 1; i < _scenes.size(); ++i)
+        UnloadScene(*_scenes[i]);
+    DeleteDestroyed();
+    // Hooks may leave new nodes behind.
+    while (!PersistentScene().Roots().empty()) {
+        Node& node = *PersistentScene().Roots().back();
+        node.Destroy();
+        node.Delete();
+    }
+    DeleteDestroyed();
+    _tweener->Clear();
+}
+
+void World::DeleteDestroyed() {
+    do {
+        for (const auto& component : std::exchange(_destroyedComponents, {}))
+            if (component)
+                component->GetNode().Delete(*component);
+        for (const auto& node : std::exchange(_destroyedNodes, {}))
+            if (node)
+                node->Delete();
+    } while (DeleteUnloadedScene() || !_destroyedComponents.empty() || !_destroyedNodes.empty());
+}
+
+bool World::DeleteUnloadedScene() {
+    const auto isUnloading = [](const auto& scene) { return scene->IsUnloading(); };
+    const auto found = std::ranges::find_if(_scenes, isUnloading);
+    if (found == _scenes.end())
+        return false;
+    const auto scene = std::move(*found);
+    _scenes.erase(found);
+    scene->_root.NotifyDestroyed();
+    return true;
+}
+
+}  // namespace Engine
