@@ -1,0 +1,111 @@
+#include "engine/animation/Rig.h"
+#include "engine/animation/SpriteClip.h"
+#include "engine/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+class RigTest : public WorldTest {
+protected:
+    static std::shared_ptr<RigDefinition> Definition() {
+        auto definition = std::make_shared<RigDefinition>();
+        definition->DefaultClip = RigDefinition::StandInClip();
+        definition->AbsentNames = {"hitted"};
+        definition->Bones["mouth"] = {-1, 2};
+        definition->AddClip({"blink", 0.5f, {{"open", 0.5f}, {"shut", 0}}, {{"eye", 0.2f, "", {}}}});
+        return definition;
+    }
+
+    void Watch(TrackEntry& entry) {
+        const std::string name = entry.Clip->Name;
+        entry.OnStart = Note(name + " start");
+        entry.OnComplete = Note(name + " complete");
+        entry.OnEnd = Note(name + " end");
+    }
+
+    Rig& Body = Node::Create("body").AddComponent<Rig>(Definition());
+};
+
+TEST_F(RigTest, AnswersEveryNameButTheAbsentOnes) {
+    const RigClip* attack = Body.FindAnimation("attack");
+    ASSERT_EQ(attack, Body.FindAnimation("attack"));
+    EXPECT_FLOAT_EQ(attack->EventTime("hit"), 0.3f);
+    EXPECT_FLOAT_EQ(attack->EventTime("hit8"), 0.9f);
+    EXPECT_EQ(Body.FindAnimation(""), nullptr);
+    EXPECT_THROW(Body.SetAnimation(0, "hitted", false), LogicErrorException);
+}
+
+TEST_F(RigTest, PlaysAQueueInOrderWithinOneLongStep) {
+    Watch(Body.SetAnimation(3, "ready", false).StretchTo(0.5f));
+    Watch(Body.AddAnimation(3, "dash", true));
+    Watch(Body.AddAnimation(3, "stop", false, 2.5f));
+    Body.Advance(3.25f);
+    EXPECT_EQ(Calls, (Lines{"ready start", "ready complete", "ready end", "dash start", "dash complete",
+                            "dash complete", "dash end", "stop start"}));
+    EXPECT_FLOAT_EQ(Body.GetCurrent(3)->TrackTime, 0.25f);
+
+    Calls.clear();
+    Frame.Run(3);
+    EXPECT_EQ(Calls, Lines{"stop complete"});
+    EXPECT_EQ(Body.CurrentAnimation(3)->Name, "stop");
+}
+
+TEST_F(RigTest, QueuesBehindTheCurrentLoopAndFreesTheTrackAfterAnEmptyClip) {
+    Body.SetAnimation(0, "move", true);
+    Body.Advance(1.5f);
+    Body.AddEmptyAnimation(0);
+    Body.Advance(0.4f);
+    EXPECT_NE(Body.GetCurrent(0), nullptr);
+    Body.Advance(0.2f);
+    EXPECT_EQ(Body.GetCurrent(0), nullptr);
+}
+
+TEST_F(RigTest, FiresEventsOncePerLoopAndKeysSlots) {
+    Body.SetAnimation(0, "blink", true).OnEvent = [&](const RigEvent& event) { Calls.push_back(event.Name); };
+    EXPECT_TRUE(Body.FindSlot("eye")->IsVisible());
+    Frame.Run(0.9f);
+    EXPECT_EQ(Calls, (Lines{"shut", "open", "shut"}));
+    EXPECT_FALSE(Body.FindSlot("eye")->IsVisible());
+    Body.SetToSetupPose();
+    EXPECT_TRUE(Body.FindSlot("eye")->IsVisible());
+}
+
+TEST_F(RigTest, StopsAnEntryThatItsOwnEventReplaced) {
+    TrackEntry& attack = Body.SetAnimation(0, "attack", false);
+    Watch(attack);
+    attack.OnEvent = [&](const RigEvent&) { Body.SetAnimation(0, "die", false); };
+    Body.Advance(2);
+    EXPECT_EQ(Calls, (Lines{"attack start", "attack end"}));
+}
+
+TEST_F(RigTest, MirrorsBonesWithTheFacing) {
+    Body.GetNode().SetPosition({10, 0});
+    Body.GetNode().SetLocalScale(2);
+    RigBone& mouth = *Body.FindBone("mouth");
+    EXPECT_TRUE(IsNear(mouth.WorldPosition(), {8, 4}));
+    Body.ScaleX = -1;
+    EXPECT_TRUE(IsNear(mouth.WorldPosition(), {12, 4}));
+    mouth.SetWorldPosition({16, 0});
+    EXPECT_TRUE(IsNear(mouth.LocalPosition, {-3, 0}));
+}
+
+using SpriteClipTest = WorldTest;
+
+TEST_F(SpriteClipTest, HitsOnceThenEndsAndRestartsWhenShownAgain) {
+    Node& node = Node::Create("bolt");
+    auto& clip = node.AddComponent<SpriteClip>(std::make_shared<SpriteClipDefinition>());
+    clip.OnHit = Note("hit");
+    clip.OnEnd = Note("end");
+    Frame.Run(0.3f);
+    node.SetActive(false);
+    Frame.Run(1);
+    EXPECT_EQ(Calls, Lines{"hit"});
+
+    node.SetActive(true);
+    clip.Speed = 100;
+    Frame.Run(1);
+    EXPECT_EQ(Calls, (Lines{"hit", "hit", "end"}));
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,117 @@
+#include "base/Random.h"
+#include "engine/physics/Physics.h"
+#include "engine/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+class PhysicsTest : public WorldTest {
+protected:
+    static Node& NodeAt(Vec2 position) {
+        Node& node = Node::Create("node");
+        node.SetPosition(position);
+        return node;
+    }
+
+    static Body& AddBody(Vec2 position, PhysicsLayer layer = PhysicsLayer::Monster, float radius = 0.5f) {
+        Node& node = NodeAt(position);
+        return node.AddComponent<Body>(node.AddComponent<CircleCollider>(layer, radius));
+    }
+
+    static Vec2 PositionOf(const Body& body) { return body.GetNode().Position(); }
+
+    Physics& Space = Frame.GetPhysics();
+};
+
+TEST_F(PhysicsTest, SpreadsAHeapOfBodiesOut) {
+    std::vector<Body*> bodies{&AddBody({3, 3}, PhysicsLayer::Monster, 3)};
+    while (bodies.size() < 50)
+        bodies.push_back(&AddBody({3, 3}));
+    Frame.Run(2);
+    for (const Body* a : bodies) {
+        EXPECT_LT(Distance(PositionOf(*a), {3, 3}), 9);
+        for (const Body* b : bodies) {
+            const float touching = a == b ? 0 : a->GetCollider().Radius() + b->GetCollider().Radius();
+            EXPECT_GE(Distance(PositionOf(*a), PositionOf(*b)), touching - 0.02f);
+        }
+    }
+}
+
+TEST_F(PhysicsTest, PushesByMassAndOnlyWithTheColliderOn) {
+    Body &heavy = AddBody({0, 0}), &light = AddBody({0.6f, 0}), &ghost = AddBody({0.3f, 0});
+    heavy.Mass = 3;
+    ghost.GetCollider().SetEnabled(false);
+    Frame.Run(0.2f);
+    EXPECT_TRUE(IsNear(PositionOf(heavy), {-0.1f, 0}));
+    EXPECT_TRUE(IsNear(PositionOf(light), {0.9f, 0}));
+    EXPECT_TRUE(IsNear(PositionOf(ghost), {0.3f, 0}));
+}
+
+TEST_F(PhysicsTest, AKnockBackTravelsImpulseOverMassTimesDrag) {
+    for (const auto& [drag, distance] : {std::pair{25.f, 2.f}, {5, 10}, {99999, 0.0005f}}) {
+        Body& body = AddBody({});
+        body.Mass = 20;
+        body.Drag = drag;
+        body.AddImpulse({1000, 0});
+        Frame.Run(4);
+        EXPECT_NEAR(PositionOf(body).X, distance, distance * 0.01f);
+        EXPECT_EQ(body.Velocity, Vec2::Zero);
+        body.GetNode().Destroy();
+    }
+}
+
+TEST_F(PhysicsTest, AWallStopsAHeroAndNotAMonster) {
+    NodeAt({3, 0}).AddComponent<BoxCollider>(PhysicsLayer::LowWall, Vec2{1, 20});
+    Body &hero = AddBody({0, 2}, PhysicsLayer::Player), &monster = AddBody({0, -2});
+    for (int frame = 0; frame < 50; ++frame) {
+        hero.GetNode().Translate({0.2f, 0.1f});
+        monster.GetNode().Translate({0.2f, 0});
+        Frame.Step();
+    }
+    EXPECT_TRUE(IsNear(PositionOf(hero), {2, 7}));
+    EXPECT_TRUE(IsNear(PositionOf(monster), {10, -2}));
+}
+
+TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
+    auto& circle = NodeAt({10, 0.6f}).AddComponent<CircleCollider>(PhysicsLayer::BreakableItem, 1.f);
+    auto& box = NodeAt({5, 0}).AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, Vec2{4, 1});
+    box.GetNode().SetRotation(90);
+    NodeAt({2, 0}).AddComponent<CircleCollider>(PhysicsLayer::LowWall, 1.f);
+
+    const auto hits = Space.Raycast({}, {3, 0}, 20, ProjectileTargets);
+    ASSERT_EQ(hits.size(), 2u);
+    EXPECT_EQ(hits[0].Target, &box);
+    EXPECT_NEAR(hits[0].Distance, 4.5f, 1e-3f);
+    EXPECT_EQ(hits[1].Target, &circle);
+    EXPECT_NEAR(hits[1].Distance, 9.2f, 1e-3f);
+    EXPECT_TRUE(Space.Raycast({}, {1, 0}, 4, ProjectileTargets).empty());
+    EXPECT_EQ(Space.OverlapPoint({5, 1.9f}), &box);
+    EXPECT_EQ(Space.OverlapPoint({6, 0}), nullptr);
+}
+
+TEST_F(PhysicsTest, OverlapsSeeEveryMoveAndSwitchAtOnce) {
+    Random random(1);
+    std::vector<CircleCollider*> colliders;
+    for (int i = 0; i < 200; ++i) {
+        Node& hitBox = NodeAt({}).AddChild("hit box");
+        colliders.push_back(&hitBox.AddComponent<CircleCollider>(PhysicsLayer::Default, random.Range(0.2f, 3.0f)));
+    }
+    for (int round = 0; round < 300; ++round) {
+        for (int change = 0; change < 20; ++change) {
+            Node& parent = *random.Pick(colliders)->GetNode().Parent();
+            parent.SetPosition(random.InsideUnitCircle() * 100);
+            parent.SetActive(random.Value() < 0.8f);
+        }
+        const Vec2 center = random.InsideUnitCircle() * 100;
+        const float radius = random.Range(0.0f, 90.0f);
+        std::vector<Collider*> expected;
+        for (CircleCollider* collider : colliders)
+            if (collider->IsRunning() &&
+                Distance(collider->GetNode().Position(), center) <= radius + collider->Radius())
+                expected.push_back(collider);
+        ASSERT_EQ(Space.OverlapCircle(center, radius), expected);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,145 @@
+#include "engine/support/WorldTest.h"
+#include "engine/tween/Tweens.h"
+
+namespace Engine {
+namespace {
+
+using SceneTest = WorldTest;
+
+struct Probe : Component {
+    Probe(std::vector<std::string>& calls, std::string name) : Calls(calls), Name(std::move(name)) {}
+
+    void OnEnable() override { Calls.push_back(Name + " on"); }
+    void OnDisable() override { Calls.push_back(Name + " off"); }
+    void OnDestroy() override { Calls.push_back(Name + " gone"); }
+
+    std::vector<std::string>& Calls;
+    std::string Name;
+};
+
+struct Script : Component {
+    void Update() override { OnUpdate(); }
+    void Animate() override { OnAnimate(); }
+    void LateUpdate() override { OnLateUpdate(); }
+
+    std::function<void()> OnUpdate = [] {}, OnAnimate = [] {}, OnLateUpdate = [] {};
+};
+
+TEST_F(SceneTest, PlacesChildrenThroughTurnedAndMirroredParents) {
+    Node& parent = Node::Create("parent");
+    Node& child = parent.AddChild("child");
+    child.SetLocalPosition({1, 0});
+    child.SetLocalRotation(30);
+    EXPECT_TRUE(IsNear(child.Position(), {1, 0}));
+
+    parent.SetPosition({10, 0});
+    parent.SetLocalRotation(90);
+    parent.SetLocalScale({-2, 2});
+    EXPECT_TRUE(IsNear(child.Position(), {10, -2}));
+    EXPECT_FLOAT_EQ(child.Rotation(), 60);
+
+    child.SetPosition({6, 0});
+    EXPECT_TRUE(IsNear(child.LocalPosition(), {0, 2}));
+}
+
+TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
+    Node& parent = Node::Create("parent");
+    parent.SetPosition({5, 5});
+    parent.SetLocalScale(2);
+    Node& node = Node::Create("node");
+    node.SetPosition({1, 1});
+
+    node.SetParent(&parent);
+    EXPECT_TRUE(IsNear(node.LocalPosition(), {-2, -2}));
+    EXPECT_TRUE(IsNear(node.LocalScale(), {0.5f, 0.5f}));
+    EXPECT_THROW(parent.SetParent(&node), LogicErrorException);
+
+    node.SetParent(nullptr, Keep::Local);
+    EXPECT_EQ(node.Parent(), nullptr);
+    EXPECT_TRUE(IsNear(node.Position(), {-2, -2}));
+}
+
+TEST_F(SceneTest, ReordersSiblings) {
+    Node& parent = Node::Create("parent");
+    Node &a = parent.AddChild("a"), &b = parent.AddChild("b"), &c = parent.AddChild("c");
+    a.SetAsLastSibling();
+    c.SetAsFirstSibling();
+    EXPECT_EQ((std::vector{c.SiblingIndex(), b.SiblingIndex(), a.SiblingIndex()}), (std::vector{0, 1, 2}));
+}
+
+TEST_F(SceneTest, RunsAComponentOnlyWhileItAndAllAboveItAreOn) {
+    Node& parent = Node::Create("parent");
+    auto& probe = parent.AddChild("child").AddComponent<Probe>(Calls, "p");
+    parent.SetActive(false);
+    probe.SetEnabled(false);
+    parent.SetActive(true);
+    EXPECT_FALSE(probe.IsRunning());
+    probe.SetEnabled(true);
+    EXPECT_EQ(Calls, (Lines{"p on", "p off", "p on"}));
+    EXPECT_EQ(parent.FindComponentInChildren<Probe>(), &probe);
+    EXPECT_THROW(parent.GetComponent<Probe>(), LogicErrorException);
+}
+
+TEST_F(SceneTest, StepsThePhasesInOrderAndGoesOnAfterAFailure) {
+    Node& node = Node::Create("node");
+    node.AddComponent<Script>().OnUpdate = [] { throw LogicErrorException("broken"); };
+    auto& script = node.AddComponent<Script>();
+    script.OnUpdate = Note("update");
+    script.OnAnimate = Note("animate");
+    script.OnLateUpdate = Note("late");
+    Tweens::Delay(node, 0, Note("tween"));
+
+    Frame.Step(0.02f, Note("input"));
+    EXPECT_EQ(Calls, (Lines{"input", "update", "animate", "tween", "late"}));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(SceneTest, ScalesAndCapsTimeAndStillUpdatesWhenPaused) {
+    GameTime::SetScale(2);
+    Frame.Step(5);
+    EXPECT_FLOAT_EQ(GameTime::Now(), 100.2f);
+    EXPECT_FLOAT_EQ(GameTime::UnscaledNow(), 100.1f);
+    EXPECT_FLOAT_EQ(GameTime::RealTime(), 105);
+
+    Node::Create("node").AddComponent<Script>().OnUpdate = Note("update");
+    GameTime::SetScale(0);
+    Frame.Step();
+    EXPECT_EQ(GameTime::Delta(), 0);
+    EXPECT_EQ(Calls, Lines{"update"});
+}
+
+TEST_F(SceneTest, LetsANodeDestroyItselfAndDeletesItAtTheEndOfTheFrame) {
+    Node& node = Node::Create("node");
+    const Handle<Node> handle = node, rescued = node.AddChild("rescued");
+    auto& script = node.AddComponent<Script>();
+    node.AddChild("child").AddComponent<Probe>(Calls, "child");
+    Tweens::Delay(node, 0, Note("tween"));
+    script.OnLateUpdate = Note("late");
+    script.OnUpdate = [&] {
+        node.Destroy();
+        node.Destroy();
+        rescued->SetParent(nullptr);
+        EXPECT_TRUE(handle);
+    };
+
+    Frame.Step();
+    EXPECT_FALSE(handle);
+    EXPECT_TRUE(rescued->IsActiveInHierarchy());
+    EXPECT_EQ(Calls, (Lines{"child on", "child off", "child gone"}));
+}
+
+TEST_F(SceneTest, UnloadsOneSceneAndLeavesTheOthers) {
+    Scene& scene = Frame.CreateScene("stage");
+    Frame.SetActiveScene(scene);
+    const Handle<Node> lost = Node::Create("lost"), kept = Node::Create("kept");
+    kept->MoveToScene(Frame.PersistentScene());
+
+    Frame.UnloadScene(scene);
+    Frame.Step();
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(kept);
+    EXPECT_EQ(&Node::Create("new").GetScene(), &Frame.PersistentScene());
+}
+
+}  // namespace
+}  // namespace Engine
