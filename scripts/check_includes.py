@@ -13,7 +13,7 @@ LAYERS = {
     "engine": ["base"],
     "shared": ["base"],
     "network": ["shared"],
-    "sheets": ["network"],
+    "sheets": ["shared"],
     "server": ["network"],
     "client/foundation": ["engine", "shared"],
     "client/stage": ["client/foundation"],
@@ -31,6 +31,8 @@ HEAVY_LIBRARIES = re.compile(r"SDL|nlohmann/|curl/|asio|spdlog/|sqlite3|httplib|
 
 
 def layer_of(path):
+    if path.startswith("tables/"):  # generated from the sheets
+        return "shared"
     return next((layer for layer in [*LAYERS, UNRESTRICTED] if path.startswith(layer + "/")), None)
 
 

@@ -1,0 +1,36 @@
+# Builds vexel-sheets and runs it on data/sheets: the tables' headers go to generated/tables, the data files and their
+# service-info list to share/sheets. Files that come out the same are not rewritten, so editing a row compiles nothing.
+
+set(VEXEL_SHEET_DIGEST_SALT "VX7Q2" CACHE STRING "Salt of the data files' digests: five capital letters or digits")
+set(VEXEL_SHEET_VERSION 1 CACHE STRING "Version number of the packed data files")
+
+# The tool needs the sheet reader, and the rest of the shared layer needs what the tool writes.
+set(VEXEL_SHEET_READER_PATTERN "/src/shared/(sheet_data/|types/SheetEnums)")
+file(GLOB readerSources CONFIGURE_DEPENDS src/shared/sheet_data/*.cpp src/shared/types/SheetEnums.cpp)
+add_library(vexel_sheet_reader STATIC ${readerSources})
+target_precompile_headers(vexel_sheet_reader REUSE_FROM vexel_pch)
+target_link_libraries(vexel_sheet_reader PUBLIC vexel_base)
+set_source_files_properties(src/shared/sheet_data/SheetDataServiceInfoList.cpp PROPERTIES
+    COMPILE_DEFINITIONS VEXEL_SHEET_DIGEST_SALT="${VEXEL_SHEET_DIGEST_SALT}")
+
+vexel_layer(sheets tools/sheets USES base LINKS vexel_sheet_reader CURL::libcurl)
+vexel_program(vexel-sheets SOURCES tools/sheets/Main.cpp LINKS vexel_sheets)
+
+set(VEXEL_GENERATED ${CMAKE_BINARY_DIR}/generated)
+file(GLOB_RECURSE sheetFiles CONFIGURE_DEPENDS data/sheets/*.tsv)
+list(TRANSFORM sheetFiles REPLACE "^.*/data/sheets/([^/]+)/([^/.]+).*$" "${VEXEL_GENERATED}/tables/\\1.\\2.h"
+     OUTPUT_VARIABLE tableHeaders)
+list(REMOVE_DUPLICATES tableHeaders)
+# Removing a file changes this list, and so packs again.
+file(CONFIGURE OUTPUT ${VEXEL_GENERATED}/SheetFiles.txt CONTENT "${sheetFiles}")
+
+add_custom_command(
+    OUTPUT ${VEXEL_GENERATED}/Packed.stamp
+    BYPRODUCTS ${tableHeaders}
+    COMMAND vexel-sheets pack ${CMAKE_SOURCE_DIR}/data/sheets --version-number ${VEXEL_SHEET_VERSION}
+            --code ${VEXEL_GENERATED}/tables --data ${CMAKE_BINARY_DIR}/share/sheets
+    COMMAND ${CMAKE_COMMAND} -E touch ${VEXEL_GENERATED}/Packed.stamp
+    DEPENDS vexel-sheets ${sheetFiles} ${VEXEL_GENERATED}/SheetFiles.txt
+    COMMENT "Packing the sheets"
+    VERBATIM)
+add_custom_target(vexel_packed_sheets DEPENDS ${VEXEL_GENERATED}/Packed.stamp)

@@ -1,0 +1,39 @@
+// The small formats that text cells are written in. What a malformed cell raises is up to each repository.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Time.h"
+#include "base/Vec2.h"
+
+namespace Shared {
+
+// "true" or "false" in any letter case, with nothing around it.
+std::optional<bool> TryParseFlag(std::string_view text);
+
+// Both mean the space character alone, not tabs or line breaks.
+std::string RemoveBlanks(std::string_view text);
+std::string_view TrimBlanks(std::string_view text);
+
+// A member's name in its exact letter case, or any number; white space around it is ignored.
+template <class Enum>
+std::optional<Enum> TryParseMember(std::string_view text) {
+    return TryParseEnum<Enum>(text);
+}
+
+// Exactly "yyyy-MM-ddTHH:mm:ss".
+std::optional<DateTime> TryParseDateTimeCell(std::string_view text);
+
+struct HitBoxCells {
+    Vec2 Offset;
+    Vec2 Size;
+};
+
+// Fails validation unless each list holds two numbers.
+HitBoxCells ReadHitBoxCells(int rowIndex, const std::vector<float>& offset, const std::vector<float>& size);
+
+}  // namespace Shared

@@ -1,0 +1,109 @@
+#include "shared/static_data/StaticDataRepository.h"
+
+#include "shared/static_data/SharedLayer.h"
+#include "shared/static_data/StaticDataSource.h"
+#include "shared/static_data/account/CollectionStaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/heroes/ExpTable.h"
+#include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
+#include "shared/static_data/modes/DominionStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/stages/ChallengeRepositories.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/QuestStaticDataRepository.h"
+#include "shared/static_data/stages/RewardGoblinStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Shared {
+namespace {
+
+template <class Repository, class... Needs>
+void Build(std::shared_ptr<const Repository>& slot, const StaticDataSource& source, const Needs&... needs) {
+    slot = std::make_shared<const Repository>(source, needs...);
+}
+
+// A check that only logs its finding does not hold the root back.
+std::shared_ptr<const StaticDataRepository> BuildRoot(const SheetDataServiceInfoList& list,
+                                                      const StaticDataSource& source) {
+    auto root = std::make_shared<const StaticDataRepository>(list, source);
+    root->ValidateData(source.Logger);
+    return root;
+}
+
+}  // namespace
+
+std::string StaticDataSource::Text(std::string_view key) const {
+    return Localizer::Instance().GetText(key);
+}
+
+const StaticDataRepository& StaticDataRepository::Instance() {
+    if (const SharedLayer* layer = SharedLayer::Find(); layer && layer->_root.Current())
+        return *layer->_root.Current();
+    throw SystemErrorException("StaticDataRepository가 초기화 되기 전에 접근하였습니다. 초기화 순서 확인해주세요.");
+}
+
+void StaticDataRepository::Initialize(ILogger& logger, const SheetDataServiceInfoList& sheetDataServiceInfoList,
+                                      IDataTableFileReader& dataTableFileReader) {
+    SharedLayer& layer = SharedLayer::Get();
+    if (layer._root.Current()) {
+        logger.Warn("StaticDataRepository 두번 초기화 시도 됨.");
+        return;
+    }
+    try {
+        layer._root.Publish(BuildRoot(sheetDataServiceInfoList, {logger, dataTableFileReader}));
+    } catch (...) {
+        layer._sheets.ForgetEverything();
+        throw;
+    }
+}
+
+void StaticDataRepository::ForceReInitialize(ILogger& logger, const SheetDataServiceInfoList& sheetDataServiceInfoList,
+                                             IDataTableFileReader& dataTableFileReader) {
+    SharedLayer& layer = SharedLayer::Get();
+    layer._sheets.ForgetExports();
+    layer._root.Publish(
+        BuildRoot(sheetDataServiceInfoList, {.Logger = logger, .Reader = dataTableFileReader, .ForceReload = true}));
+}
+
+StaticDataRepository::StaticDataRepository(SheetDataServiceInfoList sheetDataServiceInfoList,
+                                           const StaticDataSource& source)
+    : _sheetDataServiceInfoList(std::move(sheetDataServiceInfoList)) {
+    Load(source);
+}
+
+void StaticDataRepository::Load(const StaticDataSource& source) {
+    Build(_heroes, source);
+    Build(_monsters, source);
+    Build(_stages, source);
+    Build(_chapters, source, Stages());
+    Build(_rewardGoblins, source);
+    Build(_quests, source);
+    Build(_skills, source, Heroes());
+    Build(_gradeEffects, source);
+    Build(_expTable, source);
+    Build(_characterImagePaths, source);
+    Build(_monsterImagePaths, source);
+    Build(_specialEvolutions, source);
+    Build(_contentLocks, source);
+    Build(_notificationMessages, source);
+    Build(_briefPopupData, source);
+    Build(_challengeObjectives, source);
+    Build(_difficultyEffects, source);
+    Build(_collections, source, GradeEffects());
+    Build(_dungeons, source, Stages());
+    Build(_laboratories, source, Stages());
+    Build(_dominions, source, Stages(), Monsters());
+}
+
+bool StaticDataRepository::ValidateData(ILogger& logger) const {
+    return Heroes().CheckValidity(logger) && Chapters().CheckValidity(logger);
+}
+
+}  // namespace Shared

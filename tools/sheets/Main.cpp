@@ -1,0 +1,58 @@
+// vexel-sheets: the designers' tool. The build runs its "pack" command; the game never links it.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "shared/sheet_data/TypeMap.h"
+#include "sheets/Packer.h"
+
+namespace {
+
+using namespace SheetTooling;
+
+struct Output {
+    std::filesystem::path CodeDirectory;
+    std::vector<std::filesystem::path> DataDirectories;
+
+    void AddOptionsTo(CLI::App& command) {
+        command.add_option("--code", CodeDirectory, "Folder for the tables' headers")->required();
+        command.add_option("--data", DataDirectories, "Folders for the data files")->required();
+    }
+};
+
+int Pack(const std::filesystem::path& root, const SheetDataServiceInfoList& release, IFileWriter& writer) {
+    IssueCollector issues;
+    PackSheets(root, release, writer, issues);
+    for (const Issue& issue : issues.GetIssues())
+        std::cerr << "error: " << issue.IssueMessage << '\n';
+    return issues.GetIssues().empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) try {
+    CLI::App app("Turns spreadsheets into the game's tables and data files.");
+    app.require_subcommand(1);
+    Output output;
+
+    std::filesystem::path root;
+    SheetDataServiceInfoList release{.ServiceName = "Vexel", .VersionNumber = 1};
+    CLI::App& pack = *app.add_subcommand("pack", "Pack the sheets kept in tab-separated files");
+    pack.add_option("sheets", root, "Folder with a folder per export")->required()->check(CLI::ExistingDirectory);
+    pack.add_option("--service-name", release.ServiceName, "Name of the data service");
+    pack.add_option("--version-number", release.VersionNumber, "Version of this set of data files");
+    pack.add_option("--serving-url", release.ServingUrl, "Address of the service-info list; the files lie beside it");
+    output.AddOptionsTo(pack);
+
+    CLI::App& types = *app.add_subcommand("types", "List the cell types that a column header can name");
+
+    CLI11_PARSE(app, argc, argv);
+    if (types) {
+        const TypeMap listed(StandardCellTypes(), &std::cout);
+        return 0;
+    }
+    FileWriter writer(output.CodeDirectory, output.DataDirectories);
+    return Pack(root, release, writer);
+} catch (const std::exception& error) {
+    std::cerr << "error: " << error.what() << '\n';
+    return 1;
+}
