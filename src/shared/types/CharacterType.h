@@ -13,62 +13,72 @@ VEXEL_ENUM(
     // Reward goblins
     Special_Gold_Goblin = 223, Special_Gem_Goblin, Special_EventRuletteTicket_Goblin = 2000,
     // Space defence
-    Defence_Spaceship = 2200,
+    Defence_Spaceship = 2200, Defence_Soldier, Defence_Drone, Defence_Tractor, Defence_Marksman, Defence_EliteTruck,
     // Raids
     Raid_BossGoldPig = 2400,
     // Quests
-    Quest_EarthGuardian = 2600,
+    Quest_EarthGuardian = 2600, Quest_PrisonGuard, Quest_PrisonPatroller, Quest_XxperMan, Quest_CaptainLove,
+    Quest_CaptainMilitary, Quest_HelmetRider, Quest_MonoEye, Quest_QuickBlack, Quest_SolderMan, Quest_StarCloak,
+    Quest_ValorRanger,
     // The primitive era
     Primitive_BossMammothChief = 26, Primitive_BossLava = 2800, Primitive_BossTriceratops, Primitive_Raptor,
+    Primitive_Caveman, Primitive_Boar, Primitive_StoneThrower, Primitive_EliteSabertooth,
     // The ice age
-    IceAge_BossDireWolfChief = 43, IceAge_BossThreeLeapsBug = 3000, IceAge_BossIceGolem,
+    IceAge_BossDireWolfChief = 43, IceAge_BossThreeLeapsBug = 3000, IceAge_BossIceGolem, IceAge_Penguin, IceAge_Wolf,
+    IceAge_Walrus, IceAge_Snowman, IceAge_EliteBear,
     // Egypt
     Egypt_Beetle = 49, Egypt_EliteScorpion = 62, Egypt_BossRa = 69, Summon_Egypt_Archer = 72, Summon_Egypt_Mummy,
     Summon_Egypt_Bat, Egypt_BossSnakeDruid = 3200, Egypt_BossAnubisMask, Egypt_BossSphinx, Egypt_BossStoneStatue,
-    Egypt_BossPharaoh, Egypt_BossAnubisMaskHard,
+    Egypt_BossPharaoh, Egypt_BossAnubisMaskHard, Egypt_Mummy, Egypt_Hippo, Egypt_Cobra,
     // Troy
     Troy_ElitePhalanx = 85, Troy_BossTrojanHorse = 91, Summon_GreekSoldier = 96, Summon_TrojanAssaultSoldier,
-    Troy_BossGreekGeneral = 3400, Troy_BossAchilles, Troy_BossHector, Troy_BossAres, Troy_BossZeus,
+    Troy_BossGreekGeneral = 3400, Troy_BossAchilles, Troy_BossHector, Troy_BossAres, Troy_BossZeus, Troy_Hoplite,
+    Troy_Hound, Troy_Bull, Troy_Archer,
     // The three kingdoms
     ThreeKingdom_Baolin = 103, Threekingdoms_YellowHeavySoldier = 109, Threekingdoms_WuyanHeavySoldierA = 119,
     Threekingdoms_MingluArcher = 136, Threekingdoms_MingluShield_F, Threekingdoms_MingluShield_B,
     Threekingdoms_MingluSummonShield, Threekingdoms_BossQiuran = 3600, Threekingdoms_BossFengsha,
     Threekingdoms_BossRongbao, Threekingdoms_BossTiehan, Threekingdoms_BossWuyan, Threekingdoms_BossPanshi,
-    Threekingdoms_BossHeiyun, Threekingdoms_BossMinglu,
+    Threekingdoms_BossHeiyun, Threekingdoms_BossMinglu, Threekingdoms_Militia, Threekingdoms_Rider,
+    Threekingdoms_Crossbowman, Threekingdoms_EliteTigerGuard,
     // Vikings
     Viking_Raven = 161, Viking_BossLoki = 174, Viking_BossKraken, Viking_Munin = 185, Viking_Hugin,
     Viking_BossGiantOctopus, Viking_BossFreya = 189, Viking_SummonValkyrieB = 202, Viking_BossLeader = 3800,
     Viking_BossAxeLeader, Viking_BossThunderWarrior, Viking_BossTrickWarrior, Viking_BossThor, Viking_BossOdin,
+    Viking_Raider, Viking_Troll, Viking_AxeThrower, Viking_EliteBerserker,
     // Sengoku
     Sengoku_EliteGhostWarrior = 236, Sengoku_Summoned_RedNaginata = 240, Gekkou_Summon_Naginata = 255,
     Sengoku_EliteWindGod = 262, Susanoo_Summon_WindGod = 270, Susanoo_Summon_LightningGod, Sengoku_BossDenbei = 4000,
     Sengoku_BossSorajin, Sengoku_BossRaizen, Sengoku_BossHibiki, Sengoku_BossJouzen, Sengoku_BossGekkou,
-    Sengoku_BossYukimon, Sengoku_BossKazemon, Sengoku_BossKurogane, Sengoku_BossSusanoo,
+    Sengoku_BossYukimon, Sengoku_BossKazemon, Sengoku_BossKurogane, Sengoku_BossSusanoo, Sengoku_Ashigaru,
+    Sengoku_Ninja, Sengoku_Wrestler, Sengoku_Fox,
     // The crusades
     Crusades_EliteTemplar = 324, Crusades_SwordBrother = 332, Crusades_EasternEmpireShip = 338,
     Crusades_EasternEmpireShip_Collider, Crusades_EliteBallista = 340, Crusades_BossHochmeister = 4200,
     Crusades_BossHochmeisterHard, Crusades_BossKadirun, Crusades_BossEdmarr, Crusades_BossTheodrin,
     Crusades_BossCrusadesCaptain, Crusades_BossCorvain, Crusades_BossBatteringRam, Crusades_BossZaydun,
+    Crusades_Courser, Crusades_ShieldBearer, Crusades_Bowman,
     // Incas
     Inca_EliteConquerorA = 375, Inca_EliteConquerorB, Inca_Archer = 382, Inca_SpainRifle = 393,
     Inca_EliteConquistador_C = 402, Inca_EliteRodelero, Inca_BossWayrak = 4400, Inca_BossIllaro, Inca_BossViracocha,
     Inca_BossBastiar, Inca_BossRuydel, Inca_BossMontevar, Inca_BossQollan, Inca_BossEstevan, Inca_BossTomaz1,
-    Inca_BossInti,
+    Inca_BossInti, Inca_Warrior, Inca_Jaguar, Inca_StoneIdol,
     // Arabian nights
     Arabian_EliteGuardCaptain = 427, Arabian_EliteMagician2, Arabian_Warrior = 431, Arabian_EliteVeteranWarrior = 439,
     Arabian_BossAlibaba = 4600, Arabian_BossGenie, Arabian_BossAladdin, Arabian_BossWitchQueen,
     Arabian_BossBlackCyclops, Arabian_BossSinbad, Arabian_BossQasimir, Arabian_BossDuvedudor, Arabian_BossRuvovuru,
+    Arabian_Thief, Arabian_Camel, Arabian_Charmer,
     // The wild west
     Western_EliteGunslingerRider = 464, Western_EliteGunslingerRider_B, Western_ShovelMiner = 473,
     Western_Boss_BombMaster = 4800, Western_Boss_HeadMiner, Western_Boss_MiningKing, Western_Boss_Dustrey,
     Western_Boss_BombMasterHard, Western_Boss_Marshden, Western_Boss_Colter, Western_Boss_HeadMinerHard,
-    Western_Boss_Kid,
+    Western_Boss_Kid, Western_Coyote, Western_Bison, Western_Gunman,
     // Steampunk
     Steampunk_Engineer = 496, Steampunk_Alchemist, Steampunk_EliteClockworkGolem = 509, Steampunk_EliteVauclair = 511,
     Steampunk_EliteVoltmarCoil, Steampunk_Boss_WatchMan = 5000, Steampunk_Boss_AlchemyGuildLeader,
     Steampunk_Boss_Brassel, Steampunk_Boss_Lumeric, Steampunk_Boss_AbandonedSpeciMen,
     Steampunk_Boss_AlchemyGuildLeaderHard, Steampunk_Boss_Quillan, Steampunk_Boss_BattleGolem,
-    Steampunk_Boss_QuillanHard, Steampunk_Boss_Voltmar,
+    Steampunk_Boss_QuillanHard, Steampunk_Boss_Voltmar, Steampunk_WindUpRat, Steampunk_Boiler,
     // The world war
     WorldWar_EliteAssaultTrooper = 541, WorldWar_Flamethrower = 548, WorldWar_EliteSpecialMarksmanB = 550,
     WorldWar_Boss_Dravin = 5200, WorldWar_Boss_Sivert, WorldWar_Boss_Fennric, WorldWar_Boss_Halvard,
