@@ -48,7 +48,7 @@ public:
     std::vector<SkillKey> SelectSkillsForTutorialChapter(const ISkillSet& skillSet, int avatarLevel,
                                                          const HeroStaticData& hero) const;
 
-    // What a skill box may hold.
+    // Every skill of the deck that could be learnt or raised now.
     std::vector<SkillKey> GetCandidateSkillsToLearnBySkillBox(const ISkillSet& skillSet) const;
     // Up to count grants, to be learnt in order; one skill may rise several times.
     std::vector<SkillKey> SelectSkillsToLearnBySkillBox(const ISkillSet& skillSet, int count, Random& random) const;
@@ -57,7 +57,9 @@ public:
                                                                 SkillId basicSkill, Random& random) const;
 
 private:
-    std::vector<SkillKey> GetOffers(const ISkillSet& skillSet) const;
+    // Adds to the basic skill, which is already available and counts among the active ones.
+    void Draw(std::vector<SkillId> actives, int activeSkillCount, std::vector<SkillId> passives, int passiveSkillCount,
+              Random& random);
 
     std::vector<SkillId> _availableSkills;
     std::vector<SkillId> _bannedSkills;

@@ -4,7 +4,6 @@
 #include "shared/user_data/DisguiseEffectData.h"
 #include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/MailData.h"
-#include "shared/user_data/RewardItemData.h"
 #include "shared/user_data/StageRewardData.h"
 
 namespace Shared {
@@ -42,48 +41,6 @@ bool AccountLevelUpRewardData::IsEmpty() const {
                                 IncrementStarCandy, NormalSupplyBoxes, RareSupplyBoxes, ArmorTickets, GlovesTickets,
                                 ShoesTickets, NecklaceTickets, RingTickets, CharacterTickets});
     return largestCount < 1 && Equipments.empty() && Characters.empty();
-}
-
-RewardItemData RewardItemData::Create(Shared::RewardItemType type, std::int64_t amount) {
-    return {.RewardItemType = type, .Amount = amount};
-}
-
-RewardItemData RewardItemData::CreateForCharacter(HeroType hero, Shared::Grade grade, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::Character, .Amount = amount, .Grade = grade, .CharacterType = hero};
-}
-
-RewardItemData RewardItemData::CreateForCharacterPromotionPoint(HeroType hero, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::CharacterPromotionPoint, .Amount = amount, .CharacterType = hero};
-}
-
-RewardItemData RewardItemData::CreateForDisguiseKit(Shared::DisguiseKitId kit, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::DisguiseKit, .Amount = amount, .DisguiseKitId = kit};
-}
-
-RewardItemData RewardItemData::CreateForDisguiseKitPromotionPoint(Shared::DisguiseKitId kit, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::DisguiseKitPromotionPoint, .Amount = amount, .DisguiseKitId = kit};
-}
-
-RewardItemData RewardItemData::CreateForEquipment(Shared::EquipmentId equipment, Shared::Grade grade,
-                                                  std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::Equipment, .Amount = amount, .Grade = grade, .EquipmentId = equipment};
-}
-
-RewardItemData RewardItemData::CreateForEquipmentTicket(EquipmentSlot slot, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::EquipmentTicket, .Amount = amount, .SlotType = slot};
-}
-
-RewardItemData RewardItemData::CreateForEquipmentMaterial(EquipmentSlot slot, Shared::Grade grade,
-                                                          std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::EquipmentMaterial, .Amount = amount, .SlotType = slot, .Grade = grade};
-}
-
-RewardItemData RewardItemData::CreateForSculpture(Shared::SculptureId sculpture, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::Sculpture, .Amount = amount, .SculptureId = sculpture};
-}
-
-RewardItemData RewardItemData::CreateForPackageBoxKey(Shared::PackageBoxKey key, std::int64_t amount) {
-    return {.RewardItemType = RewardItemType::PackageBoxKey, .Amount = amount, .PackageBoxKey = key};
 }
 
 }  // namespace Shared
