@@ -1,0 +1,23 @@
+// The player's texts in the current language.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/Format.h"
+#include "shared/static_data/localization/Localizer.h"
+
+namespace Vexel {
+
+// Empty for an unknown key.
+inline const std::string& Localize(std::string_view key) {
+    return Localizer::Instance().GetText(key);
+}
+
+// With the arguments filled into its "{0}", "{1}" and so on.
+template <class First, class... Rest>
+std::string Localize(std::string_view key, const First& first, const Rest&... rest) {
+    return Format(Localize(key), first, rest...);
+}
+
+}  // namespace Vexel

@@ -1,0 +1,33 @@
+// What the foundation asks of a scene's UI root, which is the top-level node named `NodeName` or a component of it.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+
+struct ErrorMessage {
+    std::string Title;
+    std::string Message;
+    std::string OkButtonText;
+    std::string ProtocolName;
+    std::string AppVersion;
+    std::int64_t AccountId = 0;
+    std::function<void()> OkButtonAction;
+};
+
+class ISceneUIRoot {
+public:
+    static constexpr const char* NodeName = "@UIRoot";
+
+    virtual ~ISceneUIRoot() = default;
+
+    virtual void OnLoadingSceneRemoved() {}
+    virtual void ClearBeforeChangingScene(Scene& scene) = 0;
+    virtual void AddErrorMessagePopup(ErrorMessage error) = 0;
+};
+
+}  // namespace Vexel

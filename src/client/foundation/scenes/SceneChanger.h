@@ -1,0 +1,65 @@
+// Knows how to build each scene and takes the game from one to the next through the loading scene.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+
+#include "client/foundation/scenes/BaseScene.h"
+
+namespace Vexel {
+
+class SceneChanger final : public Component {
+public:
+    // A number other than 0 under this preference asks for a story loading screen, which stays up long enough to be
+    // seen. The loading scene resets it.
+    static constexpr std::string_view LoadingStoryKey = "TEMP_TEMP_KEY_LOADING_STORY_SCENE";
+    static constexpr float StoryLoadingSeconds = 0.99f;
+
+    // Fills the new scene, which is the active one, and returns its scene component.
+    using Builder = std::function<BaseScene&(Scene&)>;
+
+    // Without a loading scene, changes show nothing in between.
+    void RegisterScene(SceneType sceneType, Builder builder);
+    // Opens the first scene of a run at once, with no initial data.
+    BaseScene& Start(SceneType sceneType);
+    // The old scene is cleared at the end of this frame; the new one follows a frame later at the earliest.
+    // Throws while another change is under way.
+    void ChangeTo(SceneType sceneType, SceneInitialDataPtr initialData, std::string_view reason);
+    bool IsLoading() const { return _change.has_value(); }
+    // Clears and unloads the current scene, as the program ends.
+    void Shutdown();
+
+    // Both are null when the current one is not a T.
+    template <class T = BaseScene>
+    T* GetCurrentScene() const {
+        return dynamic_cast<T*>(_currentScene.Get());
+    }
+    template <class T = ISceneUIRoot>
+    T* GetCurrentSceneUI() const {
+        return _currentScene ? dynamic_cast<T*>(_currentScene->UIRoot()) : nullptr;
+    }
+
+    void LateUpdate() override;
+
+private:
+    enum class Step { LeaveOldScene, EnterNewScene, Finish };
+
+    struct Change {
+        SceneType Target;
+        SceneInitialDataPtr InitialData;
+        float EnterAt;
+        Step Next = Step::LeaveOldScene;
+    };
+
+    const Builder& BuilderOf(SceneType sceneType) const;
+    void Enter(SceneType sceneType, const SceneInitialDataPtr& initialData);
+    void Leave();
+
+    std::map<SceneType, Builder> _builders;
+    Handle<BaseScene> _currentScene;
+    std::optional<Change> _change;
+};
+
+}  // namespace Vexel

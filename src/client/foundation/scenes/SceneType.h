@@ -1,0 +1,21 @@
+// The game's scenes, and what one is started with.
+#pragma once
+
+#include <memory>
+
+#include "base/Enum.h"
+
+namespace Vexel {
+
+VEXEL_ENUM(SceneType, Invalid = 0, Splash = 1, Loading = 2, DevelopmentStarter = 3, Restarter = 4, Intro = 5, Lobby = 6,
+           Stage = 7, Stadium = 8);
+
+struct ISceneInitialData {
+    virtual ~ISceneInitialData() = default;
+};
+
+using SceneInitialDataPtr = std::shared_ptr<const ISceneInitialData>;
+
+struct RestarterSceneInitialData final : ISceneInitialData {};
+
+}  // namespace Vexel
