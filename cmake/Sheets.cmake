@@ -14,6 +14,8 @@ set_source_files_properties(src/shared/sheet_data/SheetDataServiceInfoList.cpp P
     COMPILE_DEFINITIONS VEXEL_SHEET_DIGEST_SALT="${VEXEL_SHEET_DIGEST_SALT}")
 
 vexel_layer(sheets tools/sheets USES base LINKS vexel_sheet_reader CURL::libcurl)
+# Its tests also need generated tables, and a server to talk to.
+target_link_libraries(vexel_sheets_support PUBLIC vexel_shared PkgConfig::Httplib)
 vexel_program(vexel-sheets SOURCES tools/sheets/Main.cpp LINKS vexel_sheets)
 
 set(VEXEL_GENERATED ${CMAKE_BINARY_DIR}/generated)

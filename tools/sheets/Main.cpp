@@ -2,8 +2,10 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/sheet_data/TypeMap.h"
 #include "sheets/Packer.h"
+#include "sheets/service/SheetServiceAPI.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ int Pack(const std::filesystem::path& root, const SheetDataServiceInfoList& rele
     return issues.GetIssues().empty() ? 0 : 1;
 }
 
+int Fetch(const std::string& url, const std::string& folderId, const Output& output, IFileWriter& writer) {
+    // Not an option, since other users can read a command line.
+    const char* password = std::getenv("VEXEL_SHEET_SERVICE_PASSWORD");
+    SpreadSheetParser parser;
+    DataTableFileReader reader(output.DataDirectories.at(0));
+    SheetServiceAPI service(url, password ? password : "", parser, reader, writer, std::cout);
+    service.GenerateDriveDirectory(folderId);
+    return service.HasFailed() ? 1 : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -43,6 +55,13 @@ int main(int argc, char** argv) try {
     pack.add_option("--serving-url", release.ServingUrl, "Address of the service-info list; the files lie beside it");
     output.AddOptionsTo(pack);
 
+    std::string url, folderId;
+    CLI::App& fetch = *app.add_subcommand(
+        "fetch", "Generate from the sheet service; the password is in VEXEL_SHEET_SERVICE_PASSWORD");
+    fetch.add_option("url", url, "Address of the service's web app")->required();
+    fetch.add_option("folder", folderId, "Id of the drive folder that holds the spreadsheets")->required();
+    output.AddOptionsTo(fetch);
+
     CLI::App& types = *app.add_subcommand("types", "List the cell types that a column header can name");
 
     CLI11_PARSE(app, argc, argv);
@@ -51,7 +70,7 @@ int main(int argc, char** argv) try {
         return 0;
     }
     FileWriter writer(output.CodeDirectory, output.DataDirectories);
-    return Pack(root, release, writer);
+    return fetch ? Fetch(url, folderId, output, writer) : Pack(root, release, writer);
 } catch (const std::exception& error) {
     std::cerr << "error: " << error.what() << '\n';
     return 1;
