@@ -1,0 +1,77 @@
+// What runs the game: a window, or nothing but a frame counter that can take pictures.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Input.h"
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+
+// The game as a host sees it.
+class IHostedApp {
+public:
+    virtual ~IHostedApp() = default;
+
+    // One frame, with what the player did since the last.
+    virtual void Step(float realSeconds, const std::vector<InputEvent>& input) = 0;
+    // The list comes empty. It is called for some frames only, so it must change nothing.
+    virtual void Draw(DrawList& list) = 0;
+    virtual bool WantsToQuit() const = 0;
+};
+
+struct WindowOptions {
+    std::string Title = "Vexel";
+    // In the desktop's units; the default fits the portrait canvas to most of the screen's height.
+    int Width = 0;
+    int Height = 0;
+};
+
+// A resizable window that letterboxes the canvas. The left mouse button is the finger.
+class WindowHost final : public ITextInput {
+public:
+    // Throws a SystemErrorException when there is no display.
+    explicit WindowHost(const WindowOptions& options = {});
+    ~WindowHost() override;
+
+    // Steps and draws at the target frame rate until the app wants to quit or the window is closed.
+    void Run(IHostedApp& app);
+
+    void StartTextInput(const Rect& field) override;
+    void StopTextInput() override;
+    std::string ClipboardText() const override;
+    void SetClipboardText(const std::string& text) override;
+
+private:
+    struct Window;
+
+    std::unique_ptr<Window> _window;
+};
+
+// Runs frames of exactly the target length as fast as they compute, and draws only when asked.
+class HeadlessHost final : public ITextInput {
+public:
+    // The app gets it with the next frame.
+    void Send(InputEvent event) { _pending.push_back(std::move(event)); }
+    void Step(IHostedApp& app, int frames = 1);
+    static Bitmap Capture(IHostedApp& app, Viewport viewport = {540, 960});
+
+    bool IsTextInputActive() const { return _isTextInputActive; }
+    void StartTextInput(const Rect&) override { _isTextInputActive = true; }
+    void StopTextInput() override { _isTextInputActive = false; }
+    std::string ClipboardText() const override { return _clipboard; }
+    void SetClipboardText(const std::string& text) override { _clipboard = text; }
+
+private:
+    std::vector<InputEvent> _pending;
+    bool _isTextInputActive = false;
+    std::string _clipboard;
+};
+
+// The current world through its main camera, without the UI.
+Bitmap CaptureWorld(Viewport viewport = {540, 960});
+
+}  // namespace Engine

@@ -1,0 +1,235 @@
+#include <SDL.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <thread>
+
+#include "engine/platform/Host.h"
+#include "engine/scene/GameTime.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+using Owned = std::unique_ptr<T, void (*)(T*)>;
+
+template <class T>
+Owned<T> Require(T* created, void (*destroy)(T*), const std::string& what) {
+    if (!created)
+        throw SystemErrorException("Cannot create " + what + ": " + SDL_GetError());
+    return {created, destroy};
+}
+
+struct VideoSystem {
+    VideoSystem() {
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+        if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+            throw SystemErrorException(std::string("Cannot open the display: ") + SDL_GetError());
+        // With no display SDL falls back to drawing where nobody can see or close it.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if ((driver == "offscreen" || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+            throw SystemErrorException("There is no display to open a window on.");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+};
+
+SDL_Window* OpenWindow(const WindowOptions& options) {
+    SDL_Rect screen{0, 0, 1920, 1080};
+    SDL_GetDisplayUsableBounds(0, &screen);
+    const int height = options.Height > 0 ? options.Height : screen.h * 9 / 10;
+    const int width = options.Width > 0 ? options.Width : RoundToInt(height * CanvasWidth / CanvasHeight);
+    return SDL_CreateWindow(options.Title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                            SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+}
+
+std::string TakeText(char* text) {
+    const Owned<void> owner(text, SDL_free);
+    return text ? text : "";
+}
+
+}  // namespace
+
+struct WindowHost::Window {
+    VideoSystem Video;
+    Owned<SDL_Window> Frame;
+    Owned<SDL_Renderer> Graphics;
+    // The graphics card's copies, for as long as their textures live.
+    std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
+    bool IsClosed = false;
+
+    explicit Window(const WindowOptions& options)
+        : Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
+          Graphics(Require(SDL_CreateRenderer(Frame.get(), -1, 0), SDL_DestroyRenderer, "the renderer")) {
+        SDL_SetWindowMinimumSize(Frame.get(), 180, 320);
+        SDL_StopTextInput();
+    }
+
+    Viewport Pixels() const {
+        Viewport viewport;
+        SDL_GetRendererOutputSize(Graphics.get(), &viewport.OutputWidth, &viewport.OutputHeight);
+        return viewport;
+    }
+
+    // Pointer positions come in these units, which on a dense screen are larger than pixels.
+    Viewport DesktopUnits() const {
+        Viewport viewport;
+        SDL_GetWindowSize(Frame.get(), &viewport.OutputWidth, &viewport.OutputHeight);
+        return viewport;
+    }
+
+    InputEvent PointerEvent(InputEventType type, int x, int y) const {
+        return {.Type = type, .Position = DesktopUnits().ToCanvas({static_cast<float>(x), static_cast<float>(y)})};
+    }
+
+    std::optional<InputEvent> Translate(const SDL_Event& event) const {
+        using enum InputEventType;
+        switch (event.type) {
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (event.button.button != SDL_BUTTON_LEFT)
+                    break;
+                return PointerEvent(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x,
+                                    event.button.y);
+            case SDL_MOUSEMOTION:
+                return PointerEvent(PointerMove, event.motion.x, event.motion.y);
+            case SDL_MOUSEWHEEL: {
+                InputEvent wheel = PointerEvent(Wheel, event.wheel.mouseX, event.wheel.mouseY);
+                wheel.WheelDelta = {event.wheel.preciseX, event.wheel.preciseY};
+                return wheel;
+            }
+            case SDL_KEYDOWN:
+            case SDL_KEYUP:
+                return InputEvent{.Type = event.type == SDL_KEYDOWN ? KeyDown : KeyUp,
+                                  .Code = static_cast<Key>(event.key.keysym.scancode),
+                                  .IsRepeat = event.key.repeat != 0,
+                                  .Control = (event.key.keysym.mod & KMOD_CTRL) != 0};
+            case SDL_TEXTINPUT:
+                return InputEvent{.Type = TextInput, .Text = event.text.text};
+            case SDL_TEXTEDITING:
+                return InputEvent{.Type = TextComposition, .Text = event.edit.text};
+            case SDL_TEXTEDITING_EXT:
+                return InputEvent{.Type = TextComposition, .Text = TakeText(event.editExt.text)};
+            case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    return InputEvent{.Type = FocusLost};
+                if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    return InputEvent{.Type = FocusGained};
+                break;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<InputEvent> PollInput() {
+        std::vector<InputEvent> input;
+        for (SDL_Event event; SDL_PollEvent(&event);) {
+            if (event.type == SDL_QUIT)
+                IsClosed = true;
+            else if (event.type == SDL_RENDER_DEVICE_RESET)
+                Copies.clear();
+            else if (auto translated = Translate(event))
+                input.push_back(std::move(*translated));
+        }
+        return input;
+    }
+
+    SDL_Texture* UpToDateCopy(const std::shared_ptr<const Texture>& texture) {
+        const Bitmap& pixels = texture->Pixels();
+        Texture::RowRange rows = texture->TakeChangedRows();
+        auto copy = Copies.find(texture);
+        if (copy == Copies.end()) {
+            SDL_Texture* created = SDL_CreateTexture(Graphics.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                     pixels.Width(), pixels.Height());
+            copy = Copies.emplace(texture, Require(created, SDL_DestroyTexture, "a texture")).first;
+            rows = {0, pixels.Height()};
+        }
+        if (rows.Begin < rows.End) {
+            const SDL_Rect area{0, rows.Begin, pixels.Width(), rows.End - rows.Begin};
+            SDL_UpdateTexture(copy->second.get(), &area, &pixels.At(0, rows.Begin), pixels.Width() * sizeof(Pixel));
+        }
+        return copy->second.get();
+    }
+
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+        const SDL_BlendMode blend = batch.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
+        SDL_Texture* texture = batch.Source ? UpToDateCopy(batch.Source) : nullptr;
+        if (texture)
+            SDL_SetTextureBlendMode(texture, blend);
+        else
+            SDL_SetRenderDrawBlendMode(Graphics.get(), blend);
+        const auto& [left, top, right, bottom] = batch.Clip;
+        const SDL_Rect clip{left, top, right - left, bottom - top};
+        SDL_RenderSetClipRect(Graphics.get(), &clip);
+
+        // SDL checks every vertex it is given, so it gets only the batch's own.
+        const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
+        const auto [lowest, highest] = std::ranges::minmax(indices);
+        std::vector<int> rebased(indices.begin(), indices.end());
+        for (int& index : rebased)
+            index -= lowest;
+        const DrawList::Vertex& first = list.Vertices()[lowest];
+        constexpr int Stride = sizeof(DrawList::Vertex);
+        SDL_RenderGeometryRaw(Graphics.get(), texture, &first.X, Stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
+                              Stride, &first.U, Stride, highest - lowest + 1, rebased.data(), batch.IndexCount,
+                              sizeof(int));
+    }
+
+    void Show(const DrawList& list) {
+        std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
+        SDL_RenderSetClipRect(Graphics.get(), nullptr);
+        SDL_SetRenderDrawColor(Graphics.get(), 0, 0, 0, 255);
+        SDL_RenderClear(Graphics.get());
+        for (const DrawList::Batch& batch : list.Batches())
+            DrawBatch(list, batch);
+        SDL_RenderPresent(Graphics.get());
+    }
+};
+
+WindowHost::WindowHost(const WindowOptions& options) : _window(std::make_unique<Window>(options)) {}
+
+WindowHost::~WindowHost() = default;
+
+void WindowHost::Run(IHostedApp& app) {
+    using Steady = std::chrono::steady_clock;
+    constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / FrameClock::TargetFrameRate);
+    DrawList list;
+    Steady::time_point due = Steady::now(), lastStep = due - FrameLength;
+    while (!app.WantsToQuit() && !_window->IsClosed) {
+        const Steady::time_point now = Steady::now();
+        app.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count(), _window->PollInput());
+        if (!(SDL_GetWindowFlags(_window->Frame.get()) & SDL_WINDOW_MINIMIZED)) {
+            list.Reset(_window->Pixels());
+            app.Draw(list);
+            _window->Show(list);
+        }
+        due = std::max(due + FrameLength, Steady::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+void WindowHost::StartTextInput(const Rect& field) {
+    const Viewport units = _window->DesktopUnits();
+    const Vec2 topLeft = units.ToOutput({field.X, field.YMax()}), size = field.Size() * units.Scale();
+    const SDL_Rect area{ToInt(topLeft.X), ToInt(topLeft.Y), ToInt(size.X), ToInt(size.Y)};
+    SDL_SetTextInputRect(&area);
+    SDL_StartTextInput();
+}
+
+void WindowHost::StopTextInput() {
+    SDL_StopTextInput();
+}
+
+std::string WindowHost::ClipboardText() const {
+    return TakeText(SDL_GetClipboardText());
+}
+
+void WindowHost::SetClipboardText(const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+}
+
+}  // namespace Engine

@@ -1,0 +1,118 @@
+#include "engine/render/AnimatedRenderers.h"
+
+#include "engine/animation/Rig.h"
+#include "engine/animation/SpriteClip.h"
+#include "engine/scene/GameTime.h"
+
+namespace Engine {
+namespace {
+
+const Sprite& FrameAt(const std::vector<const Sprite*>& frames, float progress) {
+    const int count = static_cast<int>(frames.size());
+    return *frames.at(Clamp(ToInt(progress * count), 0, count - 1));
+}
+
+float ProgressOf(const RigClip& clip, float time) {
+    return clip.Duration > 0 ? Clamp01(time / clip.Duration) : 1;
+}
+
+// A dropping picture starts this many of its heights up; other poses stay within one.
+float PoseReach(std::optional<EffectMotion> motion) {
+    return motion == EffectMotion::Drop ? 4 : 1;
+}
+
+void DrawPosed(DrawList& list, const Sprite& sprite, Vec2 size, const Pose& pose, SpriteStyle style) {
+    style.Tint.A *= pose.Opacity;
+    if (style.FlatAmount <= 0) {
+        style.FlatAmount = pose.Flash;
+        style.FlatColor = Color::White;
+    }
+    list.SetTransform(list.Transform() * pose.ToTransform(size.Y));
+    list.AddSprite(sprite, sprite.BoundsAt(size), style);
+}
+
+}  // namespace
+
+SpriteClipRenderer::SpriteClipRenderer(const SpriteClip& clip)
+    : SpriteRenderer(clip.Definition().Look->Frames.at(0), SortingLayer::HighParticle), _clip(clip) {}
+
+Rect SpriteClipRenderer::LocalBounds() const {
+    return SpriteRenderer::LocalBounds().Expanded(Size().Y * PoseReach(_clip.Definition().Look->Motion));
+}
+
+void SpriteClipRenderer::Draw(DrawList& list) const {
+    const SpriteClipLook& look = *_clip.Definition().Look;
+    list.SetTransform(list.Transform() * PictureTransform());
+    DrawPosed(list, FrameAt(look.Frames, _clip.Progress()), Size(),
+              EffectPose(look.Motion, _clip.Progress(), _clip.Definition().Loop), Style());
+}
+
+const RigLook* RigRenderer::Look() const {
+    return _rig.Definition().Look.get();
+}
+
+Rect RigRenderer::BodyBounds() const {
+    return Look() ? CurrentSprite().Bounds() : Rect{};
+}
+
+Rect RigRenderer::LocalBounds() const {
+    if (!Look())
+        return {};
+    const Sprite& sprite = *Look()->Frames.at(0);
+    const Vec2 size = sprite.Size() * std::max(std::abs(_rig.ScaleX), std::abs(_rig.ScaleY));
+    return ReachOf(sprite, size).Expanded(size.Y * PoseReach(Look()->Motion));
+}
+
+const Sprite& RigRenderer::CurrentSprite() const {
+    for (const std::string& skin : _rig.Skins())
+        if (const auto found = Look()->Skins.find(skin); found != Look()->Skins.end())
+            return *found->second;
+    for (int track = Rig::TrackCount - 1; track >= 0; --track)
+        if (const TrackEntry* entry = _rig.GetCurrent(track); entry && entry->Clip)
+            return FrameAt(Look()->Frames, ProgressOf(*entry->Clip, entry->ClipTime()));
+    return FrameAt(Look()->Frames, 0.5f);
+}
+
+Pose RigRenderer::PoseOf(const RigClip& clip, float time, bool loops) const {
+    if (!Look()->Motion)
+        return CreaturePose(clip, time);
+    // An effect in three clips fades in, holds and fades out instead of playing its whole motion three times.
+    const float progress = ProgressOf(clip, time);
+    const ClipKind kind = KindOfClip(clip.Name);
+    if (!loops && (kind == ClipKind::WindUp || kind == ClipKind::Appear))
+        return {.Scale = Vec2::One * Lerp(0.3f, 1.0f, progress * 2), .Opacity = Clamp01(progress * 3)};
+    if (!loops && (kind == ClipKind::Recover || kind == ClipKind::Disappear || kind == ClipKind::Die))
+        return {.Scale = Vec2::One * (1 - 0.3f * progress), .Opacity = 1 - progress};
+    return EffectPose(*Look()->Motion, progress, loops);
+}
+
+Pose RigRenderer::CurrentPose() const {
+    Pose pose;
+    for (int track = 0; track < Rig::TrackCount; ++track) {
+        const TrackEntry* entry = _rig.GetCurrent(track);
+        if (!entry)
+            continue;
+        Pose layer = entry->Clip ? PoseOf(*entry->Clip, entry->ClipTime(), entry->Loop) : Pose{};
+        if (entry->MixingFrom && entry->MixTime < entry->MixDuration)
+            layer = PoseOf(*entry->MixingFrom, entry->MixingFromTime, false)
+                        .BlendedTo(layer, entry->MixTime / entry->MixDuration);
+        pose = pose * layer;
+    }
+    pose.Degrees += Repeat(Look()->SpinSpeed * GameTime::Now(), 360);
+    return pose;
+}
+
+void RigRenderer::Draw(DrawList& list) const {
+    if (!Look())
+        return;
+    const Pose pose = CurrentPose();
+    const Color tint = _rig.GetColor() * GetColor();
+    list.SetTransform(list.Transform() * Transform2D::From({}, 0, {_rig.ScaleX, _rig.ScaleY}));
+    if (const Sprite* shadow = Look()->Shadow)
+        list.AddSprite(*shadow, shadow->Bounds(), {.Tint = Color::White.WithAlpha(tint.A * pose.Opacity)});
+    const Sprite& sprite = CurrentSprite();
+    DrawPosed(list, sprite, sprite.Size(), pose,
+              {.Tint = tint, .Blend = Blend, .FlatAmount = _rig.FillPhase, .FlatColor = _rig.FillColor});
+}
+
+}  // namespace Engine

@@ -1,0 +1,67 @@
+// The pictures of rigs and sprite clips. Each sits on the node of the timeline it shows.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/render/Pose.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace Engine {
+
+class Rig;
+class SpriteClip;
+
+struct SpriteClipLook {
+    // At least one, spread evenly over the clip.
+    std::vector<const Sprite*> Frames;
+    EffectMotion Motion = EffectMotion::Burst;
+};
+
+struct RigLook {
+    // At least one, spread evenly over each clip.
+    std::vector<const Sprite*> Frames;
+    // Shown instead while that skin is worn.
+    std::map<std::string, const Sprite*, std::less<>> Skins;
+    // Set for an effect; a rig without it moves like a creature.
+    std::optional<EffectMotion> Motion;
+    const Sprite* Shadow = nullptr;
+    float SpinSpeed = 0;
+};
+
+class SpriteClipRenderer : public SpriteRenderer {
+public:
+    explicit SpriteClipRenderer(const SpriteClip& clip);
+
+protected:
+    Rect LocalBounds() const override;
+    void Draw(DrawList& list) const override;
+
+private:
+    const SpriteClip& _clip;
+};
+
+// It follows the rig's definition, facing, colour and fill.
+class RigRenderer : public Renderer {
+public:
+    explicit RigRenderer(const Rig& rig) : _rig(rig) {}
+
+    // The body at rest in the node's units, for placing things above it or fitting it into a box.
+    Rect BodyBounds() const;
+
+protected:
+    Rect LocalBounds() const override;
+    void Draw(DrawList& list) const override;
+
+private:
+    const RigLook* Look() const;
+    const Sprite& CurrentSprite() const;
+    Pose CurrentPose() const;
+    Pose PoseOf(const RigClip& clip, float time, bool loops) const;
+
+    const Rig& _rig;
+};
+
+}  // namespace Engine

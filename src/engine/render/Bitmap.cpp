@@ -1,0 +1,121 @@
+#include "engine/render/Bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "base/Errors.h"
+
+namespace Engine {
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+struct Tap {
+    int Index;
+    float Weight;
+};
+
+// For each target pixel, the source pixels under a tent as wide as the larger of the two pixel sizes.
+std::vector<std::vector<Tap>> TapsFor(int sourceSize, int targetSize) {
+    const float step = static_cast<float>(sourceSize) / targetSize;
+    const float reach = std::max(1.0f, step * 0.8f);
+    std::vector<std::vector<Tap>> result(targetSize);
+    for (int i = 0; i < targetSize; ++i) {
+        const float centre = (i + 0.5f) * step - 0.5f;
+        float total = 0;
+        for (int s = static_cast<int>(std::ceil(centre - reach)); s <= centre + reach; ++s) {
+            const float weight = 1 - std::abs(s - centre) / reach;
+            result[i].push_back({std::clamp(s, 0, sourceSize - 1), weight});
+            total += weight;
+        }
+        for (Tap& tap : result[i])
+            tap.Weight /= total;
+    }
+    return result;
+}
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
+
+Bitmap Bitmap::Load(const std::filesystem::path& file) {
+    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw DataErrorException("Cannot read the image " + file.string() + ": " + SDL_GetError());
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch), rgba->w,
+                    &bitmap.At(0, y));
+    return bitmap;
+}
+
+void Bitmap::SavePng(const std::filesystem::path& file) const {
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    const Surface surface(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(_pixels.data()), _width, _height, 32,
+                                                             _width * 4, SDL_PIXELFORMAT_RGBA32),
+                          SDL_FreeSurface);
+    if (!surface || IMG_SavePNG(surface.get(), file.c_str()) != 0)
+        throw SystemErrorException("Cannot write the image " + file.string() + ": " + SDL_GetError());
+}
+
+Bitmap Bitmap::Resized(int width, int height) const {
+    Bitmap result(width, height);
+    if (IsEmpty())
+        return result;
+    const auto columns = TapsFor(_width, width);
+    const auto rows = TapsFor(_height, height);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            float r = 0, g = 0, b = 0, a = 0;
+            for (const Tap& row : rows[y]) {
+                for (const Tap& column : columns[x]) {
+                    const Pixel& pixel = At(column.Index, row.Index);
+                    const float weight = row.Weight * column.Weight * pixel.A;
+                    r += pixel.R * weight;
+                    g += pixel.G * weight;
+                    b += pixel.B * weight;
+                    a += weight;
+                }
+            }
+            if (a > 0)
+                result.At(x, y) = {ToByte(r / a), ToByte(g / a), ToByte(b / a), ToByte(a)};
+        }
+    }
+    return result;
+}
+
+Bitmap Bitmap::Silhouette() const {
+    Bitmap result = *this;
+    for (Pixel& pixel : result._pixels)
+        pixel = {255, 255, 255, pixel.A};
+    return result;
+}
+
+void Bitmap::BleedColors() {
+    for (int y = 0; y < _height; ++y) {
+        for (int x = 0; x < _width; ++x) {
+            if (At(x, y).A != 0)
+                continue;
+            Pixel strongest;
+            for (int ny = std::max(0, y - 1); ny <= std::min(_height - 1, y + 1); ++ny)
+                for (int nx = std::max(0, x - 1); nx <= std::min(_width - 1, x + 1); ++nx)
+                    if (At(nx, ny).A > strongest.A)
+                        strongest = At(nx, ny);
+            At(x, y) = {strongest.R, strongest.G, strongest.B, 0};
+        }
+    }
+}
+
+}  // namespace Engine

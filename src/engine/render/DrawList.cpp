@@ -1,0 +1,238 @@
+#include "engine/render/DrawList.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <numbers>
+
+#include "base/Math.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::array QuadIndices{0, 1, 2, 0, 2, 3};
+
+std::uint8_t ToByte(float value) {
+    return static_cast<std::uint8_t>(value > 0 ? std::min(value, 1.0f) * 255 + 0.5f : 0);
+}
+
+Color Faded(Color color, float factor) {
+    color.A *= factor;
+    return color;
+}
+
+std::array<MeshVertex, 4> Corners(const Rect& rect, Color top, Color bottom) {
+    const float right = rect.X + rect.Width, upper = rect.Y + rect.Height;
+    return {{{{rect.X, rect.Y}, {0, 0}, bottom},
+             {{right, rect.Y}, {1, 0}, bottom},
+             {{right, upper}, {1, 1}, top},
+             {{rect.X, upper}, {0, 1}, top}}};
+}
+
+// Counter-clockwise round the rectangle moved inwards by `inset`; the count depends on `steps` alone.
+std::vector<Vec2> RoundedPath(const Rect& rect, float radius, float inset, int steps) {
+    const float limit = std::min(rect.Width, rect.Height) / 2;
+    inset = std::min(inset, limit);
+    const float corner = std::clamp(radius, std::max(inset, 0.0f), std::max(limit, 0.0f));
+    std::vector<Vec2> path;
+    for (int quadrant = 0; quadrant < 4; ++quadrant) {
+        const Vec2 centre{quadrant == 0 || quadrant == 3 ? rect.X + rect.Width - corner : rect.X + corner,
+                          quadrant < 2 ? rect.Y + rect.Height - corner : rect.Y + corner};
+        for (int i = 0; i <= steps; ++i) {
+            const float angle = (quadrant + static_cast<float>(i) / steps) * std::numbers::pi_v<float> / 2;
+            path.push_back(centre + Vec2{std::cos(angle), std::sin(angle)} * (corner - inset));
+        }
+    }
+    return path;
+}
+
+int CornerSteps(const Rect& rect, float radius, float pixelsPerUnit) {
+    const float pixels = std::min({radius, rect.Width / 2, rect.Height / 2}) * pixelsPerUnit;
+    return std::clamp(static_cast<int>(std::sqrt(std::max(pixels, 0.0f)) * 1.5f), 1, 24);
+}
+
+void AppendQuad(std::vector<int>& indices, int a, int b, int c, int d) {
+    indices.insert(indices.end(), {a, b, c, a, c, d});
+}
+
+// Joins closed paths of `count` vertices each, which follow one another in the vertex list.
+void JoinLoops(std::vector<int>& indices, int loops, int count) {
+    for (int loop = 0; loop + 1 < loops; ++loop) {
+        for (int i = 0; i < count; ++i) {
+            const int here = loop * count + i, next = loop * count + (i + 1) % count;
+            AppendQuad(indices, here, next, next + count, here + count);
+        }
+    }
+}
+
+// The sideways offset of a band of half-width 1 at a point, lengthened at corners up to a limit.
+Vec2 MiterAt(std::span<const DrawList::StrokePoint> points, std::size_t i, bool isClosed) {
+    const std::size_t last = points.size() - 1;
+    const Vec2 here = points[i].Position;
+    const Vec2 before = i > 0 ? points[i - 1].Position : isClosed ? points[last - 1].Position : here;
+    const Vec2 after = i < last ? points[i + 1].Position : isClosed ? points[1].Position : here;
+    const Vec2 in = (here - before).Normalized(), out = (after - here).Normalized();
+    const Vec2 along = (in + out).Normalized();
+    const float cosine = std::max({Dot(along, in), Dot(along, out), 0.5f});
+    return Vec2{-along.Y, along.X} / cosine;
+}
+
+}  // namespace
+
+void DrawList::Reset(Viewport viewport) {
+    _viewport = viewport;
+    _vertices.clear();
+    _indices.clear();
+    _batches.clear();
+    _clips.assign(1, {0, 0, viewport.OutputWidth, viewport.OutputHeight});
+    SetTransform({});
+    PushClip({-CanvasWidth / 2, -CanvasHeight / 2, CanvasWidth, CanvasHeight});
+}
+
+void DrawList::SetTransform(const Transform2D& toCanvas) {
+    const float scale = _viewport.Scale();
+    _toCanvas = toCanvas;
+    _toOutput = Transform2D::From(_viewport.ToOutput({0, 0}), 0, {scale, -scale}) * toCanvas;
+}
+
+float DrawList::PixelsPerUnit() const {
+    return std::sqrt(std::abs(_toOutput.Determinant()));
+}
+
+Vec2 DrawList::SnapToPixel(Vec2 point) const {
+    const Vec2 output = _toOutput.Apply(point);
+    return _toOutput.Inverse().Apply({std::round(output.X), std::round(output.Y)});
+}
+
+DrawList::PixelRect DrawList::OutputBox(const Rect& rect) const {
+    const Vec2 half{rect.Width / 2, rect.Height / 2};
+    const Vec2 centre = _toOutput.Apply(Vec2{rect.X, rect.Y} + half);
+    const float reachX = std::abs(_toOutput.AxisX.X * half.X) + std::abs(_toOutput.AxisY.X * half.Y);
+    const float reachY = std::abs(_toOutput.AxisX.Y * half.X) + std::abs(_toOutput.AxisY.Y * half.Y);
+    return {RoundToInt(centre.X - reachX), RoundToInt(centre.Y - reachY), RoundToInt(centre.X + reachX),
+            RoundToInt(centre.Y + reachY)};
+}
+
+void DrawList::PushClip(const Rect& rect) {
+    const PixelRect box = OutputBox(rect), outer = _clips.back();
+    _clips.push_back({std::max(box.Left, outer.Left), std::max(box.Top, outer.Top), std::min(box.Right, outer.Right),
+                      std::min(box.Bottom, outer.Bottom)});
+}
+
+void DrawList::PopClip() {
+    if (_clips.size() > 2)
+        _clips.pop_back();
+}
+
+bool DrawList::IsVisible(const Rect& rect) const {
+    const PixelRect box = OutputBox(rect), clip = _clips.back();
+    return clip.Left < clip.Right && clip.Top < clip.Bottom && box.Right >= clip.Left && box.Left <= clip.Right &&
+           box.Bottom >= clip.Top && box.Top <= clip.Bottom;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture* source, BlendMode blend) {
+    if (_batches.empty() || _batches.back().Source.get() != source || _batches.back().Blend != blend ||
+        _batches.back().Clip != _clips.back())
+        _batches.push_back(
+            {source ? source->shared_from_this() : nullptr, blend, _clips.back(), static_cast<int>(_indices.size())});
+    return _batches.back();
+}
+
+void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                       BlendMode blend) {
+    const PixelRect& clip = _clips.back();
+    if (indices.empty() || clip.Left >= clip.Right || clip.Top >= clip.Bottom)
+        return;
+    const int firstVertex = static_cast<int>(_vertices.size());
+    const Vec2 texel = region.Source
+                           ? Vec2{1.0f / region.Source->Pixels().Width(), 1.0f / region.Source->Pixels().Height()}
+                           : Vec2{0, 0};
+    for (const MeshVertex& vertex : vertices) {
+        const Vec2 at = _toOutput.Apply(vertex.Position);
+        if (!std::isfinite(at.X + at.Y)) {
+            _vertices.resize(firstVertex);
+            return;
+        }
+        const Color& tint = vertex.Tint;
+        _vertices.push_back({at.X,
+                             at.Y,
+                             {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)},
+                             Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
+                             Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)});
+    }
+    BatchFor(region.Source, blend).IndexCount += static_cast<int>(indices.size());
+    for (int index : indices)
+        _indices.push_back(firstVertex + index);
+}
+
+void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend) {
+    if (tint.A > 0)
+        AddMesh(region, Corners(rect, tint, tint), QuadIndices, blend);
+}
+
+void DrawList::AddRect(const Rect& rect, Color color, BlendMode blend) {
+    AddQuad({}, rect, color, blend);
+}
+
+void DrawList::AddGradient(const Rect& rect, Color top, Color bottom) {
+    AddMesh({}, Corners(rect, top, bottom), QuadIndices);
+}
+
+void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color bottom) {
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (!(rect.Width > 0 && rect.Height > 0 && pixelsPerUnit > 0))
+        return;
+    const float feather = 0.5f / pixelsPerUnit;
+    const int steps = CornerSteps(rect, radius, pixelsPerUnit), count = 4 * (steps + 1);
+    std::vector<MeshVertex> vertices;
+    for (const auto& [inset, opacity] : {std::pair{feather, 1.0f}, {-feather, 0.0f}})
+        for (Vec2 point : RoundedPath(rect, radius, inset, steps))
+            vertices.push_back({point, {}, Faded(Lerp(bottom, top, (point.Y - rect.Y) / rect.Height), opacity)});
+    std::vector<int> indices;
+    for (int i = 1; i + 1 < count; ++i)
+        indices.insert(indices.end(), {0, i, i + 1});
+    JoinLoops(indices, 2, count);
+    AddMesh({}, vertices, indices);
+}
+
+void DrawList::AddRoundedOutline(const Rect& rect, float radius, float width, Color color) {
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (!(rect.Width > 0 && rect.Height > 0 && width > 0 && pixelsPerUnit > 0))
+        return;
+    const float feather = 0.5f / pixelsPerUnit;
+    const int steps = CornerSteps(rect, radius, pixelsPerUnit);
+    std::vector<MeshVertex> vertices;
+    for (const auto& [inset, opacity] : {std::pair{-feather, 0.0f},
+                                         {feather, 1.0f},
+                                         {std::max(feather, width - feather), 1.0f},
+                                         {width + feather, 0.0f}})
+        for (Vec2 point : RoundedPath(rect, radius, inset, steps))
+            vertices.push_back({point, {}, Faded(color, opacity)});
+    std::vector<int> indices;
+    JoinLoops(indices, 4, 4 * (steps + 1));
+    AddMesh({}, vertices, indices);
+}
+
+void DrawList::AddStroke(std::span<const StrokePoint> points, BlendMode blend) {
+    const float pixelsPerUnit = PixelsPerUnit();
+    if (points.size() < 2 || !(pixelsPerUnit > 0))
+        return;
+    const float feather = 0.5f / pixelsPerUnit;
+    const bool isClosed = points.size() > 3 && Distance(points.front().Position, points.back().Position) < feather;
+    std::vector<MeshVertex> vertices;
+    std::vector<int> indices;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const StrokePoint& point = points[i];
+        const Vec2 side = MiterAt(points, i, isClosed);
+        const float inner = std::max(0.0f, point.Width / 2 - feather), outer = inner + 2 * feather;
+        // A line thinner than a pixel fades instead of breaking up.
+        const Color solid = Faded(point.Tint, std::min(1.0f, point.Width * pixelsPerUnit)), clear = Faded(solid, 0);
+        for (const auto& [offset, tint] : {std::pair{-outer, clear}, {-inner, solid}, {inner, solid}, {outer, clear}})
+            vertices.push_back({point.Position + side * offset, {}, tint});
+        for (int lane = 0, first = static_cast<int>(i) * 4; i > 0 && lane < 3; ++lane)
+            AppendQuad(indices, first + lane - 4, first + lane - 3, first + lane + 1, first + lane);
+    }
+    AddMesh({}, vertices, indices, blend);
+}
+
+}  // namespace Engine

@@ -1,0 +1,133 @@
+// One frame's triangles in painting order, merged into as few batches as textures, blending and clipping allow.
+// The world and the UI both fill it; a window or `Rasterize` turns it into pixels.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Rect.h"
+#include "base/Vec2.h"
+#include "engine/scene/Transform2D.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Viewport.h"
+
+namespace Engine {
+
+enum class BlendMode : std::uint8_t { Normal, Additive };
+
+enum class SpriteDrawMode : std::uint8_t { Simple, Sliced, Tiled };
+
+// Which part of a sprite a fill amount below 1 keeps. The radial ones start at twelve o'clock.
+enum class FillMethod : std::uint8_t { FromLeft, FromRight, FromBottom, FromTop, Clockwise, CounterClockwise };
+
+struct SpriteStyle {
+    Color Tint{1, 1, 1, 1};
+    SpriteDrawMode Mode = SpriteDrawMode::Simple;
+    BlendMode Blend = BlendMode::Normal;
+    // Multiplies the borders of a sliced sprite and the tiles of a tiled one.
+    float DetailScale = 1;
+    float FillAmount = 1;
+    FillMethod Fill = FillMethod::FromLeft;
+    // Paints the sprite's shape over with `FlatColor`, from 0 (not at all) to 1 (a silhouette).
+    float FlatAmount = 0;
+    Color FlatColor{1, 1, 1, 1};
+    // Mirrors the picture inside its rectangle.
+    bool FlipX = false;
+    bool FlipY = false;
+};
+
+// `Uv` runs from (0, 0) at the bottom left of the region to (1, 1).
+struct MeshVertex {
+    Vec2 Position;
+    Vec2 Uv{0.5f, 0.5f};
+    Color Tint{1, 1, 1, 1};
+};
+
+class DrawList {
+public:
+    // In output pixels and whole-texture coordinates.
+    struct Vertex {
+        float X, Y;
+        Pixel Tint;
+        float U, V;
+    };
+    struct PixelRect {
+        int Left = 0, Top = 0, Right = 0, Bottom = 0;
+
+        bool operator==(const PixelRect&) const = default;
+    };
+    // One draw call. Without a texture it is plain colour.
+    struct Batch {
+        std::shared_ptr<const Texture> Source;
+        BlendMode Blend = BlendMode::Normal;
+        PixelRect Clip;
+        int FirstIndex = 0;
+        int IndexCount = 0;
+    };
+
+    explicit DrawList(Viewport viewport = {}) { Reset(viewport); }
+
+    // Starts a new frame: empty, untransformed and clipped to the canvas.
+    void Reset(Viewport viewport);
+    const Viewport& Output() const { return _viewport; }
+    // Output pixels per canvas unit: the factor to rasterise text at.
+    float OutputScale() const { return _viewport.Scale(); }
+
+    // Maps the coordinates of every later call to the canvas.
+    void SetTransform(const Transform2D& toCanvas);
+    const Transform2D& Transform() const { return _toCanvas; }
+    // Output pixels per unit under the current transform.
+    float PixelsPerUnit() const;
+    // The nearest point that lies on a pixel corner, which keeps text sharp.
+    Vec2 SnapToPixel(Vec2 point) const;
+
+    // Narrows the clip to the box around the transformed `rect`, until the matching `PopClip`.
+    void PushClip(const Rect& rect);
+    void PopClip();
+    // False when nothing inside `rect` can show.
+    bool IsVisible(const Rect& rect) const;
+
+    void AddRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
+    void AddGradient(const Rect& rect, Color top, Color bottom);
+    // Smooth-edged and needing no sprite. A radius past half the shorter side gives a pill or a disc.
+    void AddRoundedRect(const Rect& rect, float radius, Color top, Color bottom);
+    void AddRoundedOutline(const Rect& rect, float radius, float width, Color color);
+    void AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend = BlendMode::Normal);
+    // Fits the sprite's body to `rect`.
+    void AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
+    // Triangles; an empty region draws plain colour.
+    void AddMesh(const TextureRegion& region, std::span<const MeshVertex> vertices, std::span<const int> indices,
+                 BlendMode blend = BlendMode::Normal);
+
+    struct StrokePoint {
+        Vec2 Position;
+        float Width = 1;
+        Color Tint{1, 1, 1, 1};
+    };
+    // A smooth-edged band through the points. It is closed when the last point repeats the first.
+    void AddStroke(std::span<const StrokePoint> points, BlendMode blend = BlendMode::Normal);
+
+    std::span<const Vertex> Vertices() const { return _vertices; }
+    std::span<const int> Indices() const { return _indices; }
+    std::span<const Batch> Batches() const { return _batches; }
+
+private:
+    Batch& BatchFor(const Texture* source, BlendMode blend);
+    PixelRect OutputBox(const Rect& rect) const;
+
+    Viewport _viewport;
+    Transform2D _toCanvas;
+    Transform2D _toOutput;
+    std::vector<PixelRect> _clips;
+    std::vector<Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<Batch> _batches;
+};
+
+// Draws the list in software, as a window would show it.
+Bitmap Rasterize(const DrawList& list);
+
+}  // namespace Engine

@@ -1,0 +1,58 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
+
+namespace Engine {
+namespace {
+
+struct Queued {
+    std::int64_t Depth;
+    const Renderer* Item;
+};
+
+void Collect(const Node& node, std::vector<Queued>& queue) {
+    if (!node.IsActiveInHierarchy())
+        return;
+    const std::size_t before = queue.size();
+    for (const auto& component : node.Components()) {
+        if (typeid(*component) == typeid(OutsideWorld)) {
+            queue.resize(before);
+            return;
+        }
+        if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->IsRunning())
+            queue.push_back({(std::int64_t{ToNumber(renderer->Layer)} << 32) + renderer->Order, renderer});
+    }
+    for (const auto& child : node.Children())
+        Collect(*child, queue);
+}
+
+}  // namespace
+
+void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas) const {
+    list.SetTransform(IsInWorldSpace() ? worldToCanvas : worldToCanvas * GetNode().WorldTransform());
+    if (_color.A > 0 && list.IsVisible(LocalBounds()))
+        Draw(list);
+}
+
+void DrawWorld(DrawList& list) {
+    const Camera* camera = Camera::FindMain();
+    if (!camera)
+        return;
+    std::vector<Queued> queue;
+    for (const auto& scene : World::Current().Scenes())
+        for (const auto& root : scene->Roots())
+            Collect(*root, queue);
+    std::ranges::stable_sort(queue, {}, &Queued::Depth);
+
+    list.SetTransform({});
+    list.AddRect(Rect::FromCenter({}, {CanvasWidth, CanvasHeight}), camera->Background);
+    const Transform2D view = camera->ShakenView();
+    for (const Queued& queued : queue)
+        queued.Item->DrawInto(list, view);
+    list.SetTransform({});
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+// The base of every component that shows something, and the pass that draws them all through the camera.
+#pragma once
+
+#include "base/Enum.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Component.h"
+
+namespace Engine {
+
+// From the back to the front.
+VEXEL_ENUM(SortingLayer, Floor, LowShadow, LowParticle, Item, Object, HighParticle, UI);
+
+// A disabled renderer, or one on an inactive node, shows nothing.
+class Renderer : public Component {
+public:
+    SortingLayer Layer = SortingLayer::Object;
+    // Within a layer the higher order is in front; equal orders follow the scene tree.
+    int Order = 0;
+    BlendMode Blend = BlendMode::Normal;
+
+    void SetSorting(SortingLayer layer, int order) {
+        Layer = layer;
+        Order = order;
+    }
+
+    Color GetColor() const { return _color; }
+    void SetColor(Color color) { _color = color; }
+    float Alpha() const { return _color.A; }
+    void SetAlpha(float alpha) { _color.A = alpha; }
+
+    // Sets the list's transform for this renderer and draws it, unless it is out of sight.
+    void DrawInto(DrawList& list, const Transform2D& worldToCanvas) const;
+
+protected:
+    // A box around everything that `Draw` may paint.
+    virtual Rect LocalBounds() const = 0;
+    virtual void Draw(DrawList& list) const = 0;
+    // Whether the two above use world coordinates instead of the node's.
+    virtual bool IsInWorldSpace() const { return false; }
+
+    // Bounds for what is not worth culling.
+    static constexpr Rect Everywhere{-1e4f, -1e4f, 2e4f, 2e4f};
+
+private:
+    Color _color = Color::White;
+};
+
+// Keeps its node and everything below out of the world pass; the UI draws its own tree.
+class OutsideWorld : public Component {};
+
+// Draws the loaded scenes as the main camera sees them; without one, nothing.
+void DrawWorld(DrawList& list);
+
+}  // namespace Engine

@@ -1,0 +1,52 @@
+// A picture with a size in world (or canvas) units. Its pixels are made when it is first drawn, so a run without a
+// window pays only for the sizes.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <string>
+
+#include "base/Rect.h"
+#include "base/Vec2.h"
+#include "engine/render/Texture.h"
+
+namespace Engine {
+
+struct SpriteLayout {
+    // The body of the thing: for a shot or a zone, exactly what hits.
+    Vec2 Size{1, 1};
+    // The point of the body that sits on the node, from (0, 0) at the bottom left to (1, 1).
+    Vec2 Pivot{0.5f, 0.5f};
+    // How far the picture reaches past the body on each side, for glows and shadows. In the units of `Size`.
+    Vec2 Overhang{0, 0};
+    // The rim of the body that nine-slice drawing does not stretch. In the units of `Size`.
+    Vec2 Border{0, 0};
+};
+
+class Sprite {
+public:
+    static constexpr int MaxReduction = 3;
+
+    Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint);
+
+    const std::string& Name() const { return _name; }
+    const SpriteLayout& Layout() const { return _layout; }
+    Vec2 Size() const { return _layout.Size; }
+    // The body around the pivot, at its own size or at another.
+    Rect Bounds() const { return BoundsAt(_layout.Size); }
+    Rect BoundsAt(Vec2 size) const;
+
+    // The pixels, halved `reduction` times; small drawings shimmer when taken from the full picture.
+    const TextureRegion& Region(int reduction = 0) const;
+    const TextureRegion& SilhouetteRegion() const;
+
+private:
+    std::string _name;
+    Atlas* _atlas;
+    SpriteLayout _layout;
+    std::function<Bitmap()> _paint;
+    mutable std::array<TextureRegion, MaxReduction + 1> _regions;
+    mutable TextureRegion _silhouette;
+};
+
+}  // namespace Engine
