@@ -26,7 +26,7 @@ struct SpriteClipDefinition;
 class AssetLibrary {
 public:
     // It is `Current` for as long as it lives.
-    explicit AssetLibrary(std::filesystem::path folder = ShareFolder() / "assets");
+    explicit AssetLibrary(const std::filesystem::path& folder = ShareFolder() / "assets");
     ~AssetLibrary();
 
     static AssetLibrary& Current() { return ProcessWide<AssetLibrary>::Get("AssetLibrary"); }
@@ -58,7 +58,6 @@ public:
 private:
     struct Store;
 
-    std::filesystem::path _folder;
     Catalog _catalog;
     std::unique_ptr<Store> _store;
     ProcessWide<AssetLibrary> _current{*this};

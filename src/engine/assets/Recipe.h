@@ -1,0 +1,55 @@
+// A catalogue line, parsed for one address.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/RigDefinition.h"
+#include "engine/assets/art/Picture.h"
+#include "engine/audio/Synth.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Pose.h"
+
+namespace Engine {
+
+VEXEL_ENUM(AssetKind, Sprite, Clip, Rig, Particle, Trail, Floor, Group, Sound, Music);
+
+inline constexpr float DefaultClipLength = 0.5f;
+
+// The root of an object or one of its children.
+struct RecipePart {
+    std::string Name;
+    AssetKind Kind = AssetKind::Sprite;
+    // Without layers for the kinds that have no picture.
+    Art::Picture Picture;
+
+    Vec2 Position;
+    std::optional<SortingLayer> Layer;
+    int Order = 0;
+    bool IsAdditive = false;
+    float SpinSpeed = 0;
+    std::optional<Color> TrailColor;
+
+    std::optional<float> Length;
+    std::optional<float> HitTime;
+    bool Loop = false;
+    std::optional<EffectMotion> Motion;
+
+    bool HasGroundShadow = false;
+    RigDefinition Rig;
+    std::map<std::string, Art::Picture> Skins;
+
+    ParticleSettings Particles;
+
+    std::vector<Art::Picture> Decorations;
+    float DecorationDensity = 0.3f;
+
+    SoundRecipe Sound;
+};
+
+// The root comes first. Throws a DataErrorException or a FormatException that says what is wrong.
+std::vector<RecipePart> ParseRecipe(std::string_view text, std::string_view address);
+
+}  // namespace Engine
