@@ -146,7 +146,8 @@ std::vector<std::string> AssetLibrary::FindProblems() {
                     CheckEmoji(skin, _store->Sprites.Font(), knownEmoji);
             }
         } catch (const DataErrorException& error) {
-            problems.push_back(Base::Contains(error.what(), entry.Origin) ? error.what() : entry.Origin + ": " + error.what());
+            problems.push_back(Base::Contains(error.what(), entry.Origin) ? error.what()
+                                                                          : entry.Origin + ": " + error.what());
         }
     }
     return problems;

@@ -27,7 +27,8 @@ const Sprite& SpriteStore::Add(const std::string& name, const Art::Picture& pict
 
 const Sprite& SpriteStore::Add(const std::string& name, const SpriteLayout& layout, Bitmap bitmap) {
     // A sprite paints once, so the pixels can be handed over.
-    return _sprites.emplace_back(name, _atlas, layout, [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
+    return _sprites.emplace_back(name, _atlas, layout,
+                                 [bitmap = std::move(bitmap)]() mutable { return std::move(bitmap); });
 }
 
 const Sprite& SpriteStore::GroundShadowFor(const Art::Picture& body) {
@@ -42,8 +43,9 @@ AssetPart::AssetPart(std::string address, RecipePart recipe, SpriteStore& store)
 
 void AssetPart::UseImage(const std::filesystem::path& file, bool keepSize) {
     Bitmap bitmap = Bitmap::Load(file);
-    SpriteLayout layout{.Size = Vec2{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())} / ImagePixelsPerUnit,
-                        .Pivot = _recipe.Picture.Pivot};
+    SpriteLayout layout{
+        .Size = Vec2{static_cast<float>(bitmap.Width()), static_cast<float>(bitmap.Height())} / ImagePixelsPerUnit,
+        .Pivot = _recipe.Picture.Pivot};
     if (keepSize && !_recipe.Picture.Layers.empty()) {
         const SpriteLayout standIn = _recipe.Picture.Layout();
         layout.Size *= std::min(standIn.Size.X / layout.Size.X, standIn.Size.Y / layout.Size.Y);
@@ -91,7 +93,9 @@ std::shared_ptr<const RigDefinition> AssetPart::GetRig() {
 std::shared_ptr<const SpriteClipDefinition> AssetPart::GetSpriteClip() {
     if (_clip)
         return _clip;
-    const EffectMotion usual = Frames().size() > 1 ? EffectMotion::Still : _recipe.Loop ? EffectMotion::Pulse : EffectMotion::Burst;
+    const EffectMotion usual = Frames().size() > 1 ? EffectMotion::Still
+                               : _recipe.Loop      ? EffectMotion::Pulse
+                                                   : EffectMotion::Burst;
     const float length = _recipe.Length.value_or(DefaultClipLength);
     return _clip = std::make_shared<SpriteClipDefinition>(SpriteClipDefinition{
                .Address = _address,
@@ -128,12 +132,10 @@ Rig& AssetPart::AddRigTo(Node& node) {
 
 Renderer* AssetPart::AddRenderer(Node& node) {
     switch (_recipe.Kind) {
-        case AssetKind::Sprite:
-            return &node.AddComponent<SpriteRenderer>(&GetSprite());
+        case AssetKind::Sprite: return &node.AddComponent<SpriteRenderer>(&GetSprite());
         case AssetKind::Clip:
             return &node.AddComponent<SpriteClipRenderer>(node.AddComponent<SpriteClip>(GetSpriteClip()));
-        case AssetKind::Rig:
-            return &node.AddComponent<RigRenderer>(node.AddComponent<Rig>(GetRig()));
+        case AssetKind::Rig: return &node.AddComponent<RigRenderer>(node.AddComponent<Rig>(GetRig()));
         case AssetKind::Particle:
             _recipe.Particles.Picture = &GetSprite();
             return &node.AddComponent<ParticleSystem>(_recipe.Particles);
@@ -153,11 +155,9 @@ Renderer* AssetPart::AddRenderer(Node& node) {
             floor.DecorationDensity = _recipe.DecorationDensity;
             return &floor;
         }
-        case AssetKind::Group:
-            return nullptr;
+        case AssetKind::Group: return nullptr;
         case AssetKind::Sound:
-        case AssetKind::Music:
-            break;
+        case AssetKind::Music: break;
     }
     throw DataErrorException(_address + " is a sound and cannot be placed in a scene.");
 }

@@ -151,7 +151,8 @@ RigClip ParseClip(const std::string& name, std::string_view text) {
         for (std::string_view event : SplitViews(lengthAndEvents.back(), ",")) {
             const auto nameAndTime = Split(event, ":");
             if (!event.empty())
-                clip.Events.push_back({nameAndTime.size() > 1 ? nameAndTime.front() : "hit", ParseFloat(nameAndTime.back())});
+                clip.Events.push_back(
+                    {nameAndTime.size() > 1 ? nameAndTime.front() : "hit", ParseFloat(nameAndTime.back())});
         }
     }
     const auto isInside = [&](const RigEvent& event) { return event.Time >= 0 && event.Time <= clip.Duration; };

@@ -7,11 +7,11 @@ namespace Engine {
 namespace {
 
 constexpr std::pair<std::string_view, int> Palette[] = {
-    {"red", 0xff3b3b},    {"blood", 0xb8163a},  {"lava", 0xff5a1f},    {"orange", 0xff8a24}, {"amber", 0xffb224},
-    {"gold", 0xffcc33},   {"yellow", 0xffe94d}, {"poison", 0xb5e02c},  {"pink", 0xff7eb6},   {"magenta", 0xff3dcb},
-    {"purple", 0xb44dff}, {"violet", 0x7d6bff}, {"blue", 0x3d8bff},    {"cyan", 0x35d6ff},   {"ice", 0xaee6ff},
-    {"teal", 0x1fc7b6},   {"mint", 0x6bffc4},   {"green", 0x45d65c},   {"navy", 0x2b3066},   {"white", 0xffffff},
-    {"grey", 0xb4b6c2},   {"steel", 0xa9bbd1},  {"stone", 0x958b85},   {"sand", 0xe3c385},   {"brown", 0x96603a},
+    {"red", 0xff3b3b},    {"blood", 0xb8163a},  {"lava", 0xff5a1f},   {"orange", 0xff8a24}, {"amber", 0xffb224},
+    {"gold", 0xffcc33},   {"yellow", 0xffe94d}, {"poison", 0xb5e02c}, {"pink", 0xff7eb6},   {"magenta", 0xff3dcb},
+    {"purple", 0xb44dff}, {"violet", 0x7d6bff}, {"blue", 0x3d8bff},   {"cyan", 0x35d6ff},   {"ice", 0xaee6ff},
+    {"teal", 0x1fc7b6},   {"mint", 0x6bffc4},   {"green", 0x45d65c},  {"navy", 0x2b3066},   {"white", 0xffffff},
+    {"grey", 0xb4b6c2},   {"steel", 0xa9bbd1},  {"stone", 0x958b85},  {"sand", 0xe3c385},   {"brown", 0x96603a},
     {"dark", 0x1c1530},   {"black", 0x000000},
 };
 constexpr std::string_view WarmColors = "red,lava,orange,amber,pink,magenta,blood";
@@ -35,8 +35,11 @@ std::string PickFrom(std::string_view list, std::uint32_t seed) {
 Color ParseRecipeColor(std::string_view text, std::uint32_t seed) {
     if (const std::size_t slash = text.find('/'); slash != std::string_view::npos)
         return ParseRecipeColor(text.substr(0, slash), seed).WithAlpha(ParseFloat(text.substr(slash + 1)) / 100);
-    const std::string name =
-        PickFrom(text == "warm" ? WarmColors : text == "cool" ? CoolColors : text == "any" ? AnyColor : text, seed);
+    const std::string name = PickFrom(text == "warm"   ? WarmColors
+                                      : text == "cool" ? CoolColors
+                                      : text == "any"  ? AnyColor
+                                                       : text,
+                                      seed);
     for (const auto& [known, rgb] : Palette)
         if (known == name)
             return Color::FromHex(rgb);
@@ -105,7 +108,8 @@ std::optional<Vec2> RecipeOptions::Size(std::string_view name) {
     if (!text)
         return std::nullopt;
     const std::size_t by = text->find('x');
-    return Vec2{ParsePositive(text->substr(0, by)), ParsePositive(by == std::string::npos ? *text : text->substr(by + 1))};
+    return Vec2{ParsePositive(text->substr(0, by)),
+                ParsePositive(by == std::string::npos ? *text : text->substr(by + 1))};
 }
 
 std::vector<std::string> RecipeOptions::List(std::string_view name) {

@@ -49,8 +49,8 @@ private:
                                                  loaded.StereoSamples.size() * sizeof(std::int16_t)));
         }
         if (!loaded.Chunk)
-            throw DataErrorException("Cannot read the sound " + (clip.File.empty() ? clip.Address : clip.File.string()) +
-                                     ": " + SDL_GetError());
+            throw DataErrorException("Cannot read the sound " +
+                                     (clip.File.empty() ? clip.Address : clip.File.string()) + ": " + SDL_GetError());
         return *loaded.Chunk;
     }
 

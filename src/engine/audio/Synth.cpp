@@ -42,8 +42,11 @@ const std::map<std::string_view, Score>& Families() {
         {"close", Run(Triangle, {12, 5}, 0.05f, 0.12f, 0.4f)},
         {"error", Run(Square, {-5, -8}, 0.1f, 0.2f, 0.18f)},
         {"card", {{Noise, 0, 0.09f, 6000, 2500, 0.35f, 0.02f}}},
-        {"dice", {{Noise, 0, 0.04f, 3000, 2000, 0.5f}, {Noise, 0.09f, 0.04f, 3600, 2000, 0.45f},
-                  {Noise, 0.2f, 0.04f, 2600, 2000, 0.4f}, {Noise, 0.34f, 0.05f, 3200, 1500, 0.3f}}},
+        {"dice",
+         {{Noise, 0, 0.04f, 3000, 2000, 0.5f},
+          {Noise, 0.09f, 0.04f, 3600, 2000, 0.45f},
+          {Noise, 0.2f, 0.04f, 2600, 2000, 0.4f},
+          {Noise, 0.34f, 0.05f, 3200, 1500, 0.3f}}},
         {"coin", Run(Square, {23, 28}, 0.06f, 0.25f, 0.12f)},
         {"pickup", {{Sine, 0, 0.09f, 880, 1400, 0.3f}}},
         {"heal", Run(Sine, {12, 16, 19, 24}, 0.07f, 0.35f, 0.3f)},
@@ -51,8 +54,10 @@ const std::map<std::string_view, Score>& Families() {
         {"levelup", Run(Square, {0, 4, 7, 12, 16, 19, 24}, 0.06f, 0.45f, 0.14f)},
         {"fanfare", Run(Saw, {7, 7, 12, 16, 19, 16, 24}, 0.12f, 0.8f, 0.17f)},
         {"defeat", Run(Triangle, {7, 3, 0, -1, -5}, 0.2f, 0.8f, 0.4f)},
-        {"warning", {{Saw, 0, 0.45f, 440, 660, 0.22f, 0.15f}, {Saw, 0.5f, 0.45f, 440, 660, 0.22f, 0.15f},
-                     {Saw, 1, 0.45f, 440, 660, 0.22f, 0.15f}}},
+        {"warning",
+         {{Saw, 0, 0.45f, 440, 660, 0.22f, 0.15f},
+          {Saw, 0.5f, 0.45f, 440, 660, 0.22f, 0.15f},
+          {Saw, 1, 0.45f, 440, 660, 0.22f, 0.15f}}},
         {"shoot", {{Square, 0, 0.1f, 820, 260, 0.12f}, {Noise, 0, 0.05f, 5000, 1500, 0.2f}}},
         {"laser", {{Saw, 0, 0.22f, 1900, 280, 0.16f}}},
         {"slash", {{Noise, 0, 0.17f, 7000, 1100, 0.45f, 0.04f}}},
@@ -63,7 +68,10 @@ const std::map<std::string_view, Score>& Families() {
         {"explosion", {{Noise, 0, 0.65f, 2200, 90, 0.95f}, {Sine, 0, 0.4f, 110, 32, 0.6f}}},
         {"zap", {{Noise, 0, 0.25f, 9000, 3000, 0.28f}, {Saw, 0, 0.25f, 95, 70, 0.22f}}},
         {"fire", {{Noise, 0, 0.5f, 1300, 450, 0.65f, 0.08f}}},
-        {"ice", {{Sine, 0, 0.3f, 2640, 2600, 0.16f}, {Sine, 0.04f, 0.3f, 3520, 3480, 0.12f}, {Noise, 0, 0.1f, 9000, 6000, 0.2f}}},
+        {"ice",
+         {{Sine, 0, 0.3f, 2640, 2600, 0.16f},
+          {Sine, 0.04f, 0.3f, 3520, 3480, 0.12f},
+          {Noise, 0, 0.1f, 9000, 6000, 0.2f}}},
         {"splash", {{Noise, 0, 0.28f, 3200, 600, 0.4f, 0.02f}, {Sine, 0.03f, 0.1f, 300, 750, 0.3f}}},
         {"charge", {{Triangle, 0, 0.7f, 160, 1100, 0.35f, 0.5f}}},
         {"roar", {{Saw, 0, 0.8f, 105, 55, 0.35f, 0.1f}, {Noise, 0, 0.8f, 700, 200, 0.55f, 0.1f}}},
@@ -87,8 +95,8 @@ struct Mood {
 
 const std::map<std::string_view, Mood>& Moods() {
     static const std::map<std::string_view, Mood> moods{
-        {"calm", {88, Major, {0, 5, 3, 4}, Sine, 0}},       {"cheerful", {116, Major, {0, 4, 5, 3}, Triangle, 1}},
-        {"mystery", {80, Minor, {0, 5, 3, 4}, Sine, 0}},    {"battle", {136, Minor, {0, 5, 2, 6}, Square, 2}},
+        {"calm", {88, Major, {0, 5, 3, 4}, Sine, 0}},         {"cheerful", {116, Major, {0, 4, 5, 3}, Triangle, 1}},
+        {"mystery", {80, Minor, {0, 5, 3, 4}, Sine, 0}},      {"battle", {136, Minor, {0, 5, 2, 6}, Square, 2}},
         {"desert", {120, Desert, {0, 1, 0, 6}, Triangle, 1}}, {"boss", {156, Minor, {0, 0, 5, 4}, Saw, 2}},
     };
     return moods;
@@ -141,7 +149,8 @@ Score Compose(const Mood& mood, std::uint32_t seed) {
         const bool isStrong = eighth % 2 == 0;
         const int degree = isStrong ? std::array{0, 2, 4, 7}[motif.Below(4)] : std::array{1, 2, 4, 5}[motif.Below(4)];
         if (eighth == 0 || motif.Between(0, 1) < (isStrong ? 0.75f : 0.2f + 0.15f * mood.Drive))
-            play(mood.Lead, chord + degree, chord > 3 ? 0 : 1, isStrong ? 2.6f : 1.4f, mood.Lead >= Square ? 0.07f : 0.14f);
+            play(mood.Lead, chord + degree, chord > 3 ? 0 : 1, isStrong ? 2.6f : 1.4f,
+                 mood.Lead >= Square ? 0.07f : 0.14f);
     }
     return score;
 }
@@ -190,7 +199,8 @@ float LengthOf(const SoundRecipe& recipe) {
 std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
     std::vector<float> samples(CeilToInt(LengthOf(recipe) * SampleRate));
     const float pitch = recipe.Pitch * (recipe.IsMusic ? 1 : Scatter(recipe.Seed).Between(0.94f, 1.06f));
-    const Score score = recipe.IsMusic ? Compose(Named(Moods(), recipe.Family), recipe.Seed) : Named(Families(), recipe.Family);
+    const Score score =
+        recipe.IsMusic ? Compose(Named(Moods(), recipe.Family), recipe.Seed) : Named(Families(), recipe.Family);
     for (const Note& note : score)
         Mix(samples, note, pitch, recipe.Speed);
     std::vector<std::int16_t> result;

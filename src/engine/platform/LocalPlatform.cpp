@@ -80,9 +80,13 @@ private:
     void Record(AnalyticsSink sink, const std::string& event, const JsonValue::Object& parameters) override {
         Note(sink, event + " " + JsonValue(parameters).Dump());
     }
-    void Note(AnalyticsSink sink, const std::string& text) { _logger.Debug("Analytics " + EnumName(sink) + ": " + text); }
+    void Note(AnalyticsSink sink, const std::string& text) {
+        _logger.Debug("Analytics " + EnumName(sink) + ": " + text);
+    }
 
-    void Initialize(const NotificationChannel& channel) override { _logger.Debug("Notification channel: " + channel.Id); }
+    void Initialize(const NotificationChannel& channel) override {
+        _logger.Debug("Notification channel: " + channel.Id);
+    }
     NotificationPermission RequestPermission() override { return NotificationPermission::Granted; }
     int Schedule(const Notification& notification, TimeSpan delay) override {
         return NoteScheduled(notification, "in " + delay.ToString());
@@ -121,9 +125,21 @@ private:
 SystemLanguage LanguageOfLocale(std::string_view locale) {
     using enum SystemLanguage;
     static constexpr std::pair<std::string_view, SystemLanguage> Names[] = {
-        {"zh_TW", ChineseTraditional}, {"zh_HK", ChineseTraditional}, {"zh_MO", ChineseTraditional},
-        {"zh", ChineseSimplified}, {"en", English}, {"ko", Korean}, {"ja", Japanese}, {"th", Thai}, {"de", German},
-        {"fr", French}, {"es", Spanish}, {"pt", Portuguese}, {"ru", Russian}, {"vi", Vietnamese}, {"id", Indonesian},
+        {"zh_TW", ChineseTraditional},
+        {"zh_HK", ChineseTraditional},
+        {"zh_MO", ChineseTraditional},
+        {"zh", ChineseSimplified},
+        {"en", English},
+        {"ko", Korean},
+        {"ja", Japanese},
+        {"th", Thai},
+        {"de", German},
+        {"fr", French},
+        {"es", Spanish},
+        {"pt", Portuguese},
+        {"ru", Russian},
+        {"vi", Vietnamese},
+        {"id", Indonesian},
     };
     const std::string_view withRegion = locale.substr(0, locale.find_first_of(".@"));
     for (const auto& [name, language] : Names)

@@ -96,8 +96,7 @@ struct WindowHost::Window {
                     break;
                 return PointerEvent(event.button.state == SDL_PRESSED ? PointerDown : PointerUp, event.button.x,
                                     event.button.y);
-            case SDL_MOUSEMOTION:
-                return PointerEvent(PointerMove, event.motion.x, event.motion.y);
+            case SDL_MOUSEMOTION: return PointerEvent(PointerMove, event.motion.x, event.motion.y);
             case SDL_MOUSEWHEEL: {
                 InputEvent wheel = PointerEvent(Wheel, event.wheel.mouseX, event.wheel.mouseY);
                 wheel.WheelDelta = {event.wheel.preciseX, event.wheel.preciseY};
@@ -109,12 +108,9 @@ struct WindowHost::Window {
                                   .Code = static_cast<Key>(event.key.keysym.scancode),
                                   .IsRepeat = event.key.repeat != 0,
                                   .Control = (event.key.keysym.mod & KMOD_CTRL) != 0};
-            case SDL_TEXTINPUT:
-                return InputEvent{.Type = TextInput, .Text = event.text.text};
-            case SDL_TEXTEDITING:
-                return InputEvent{.Type = TextComposition, .Text = event.edit.text};
-            case SDL_TEXTEDITING_EXT:
-                return InputEvent{.Type = TextComposition, .Text = TakeText(event.editExt.text)};
+            case SDL_TEXTINPUT: return InputEvent{.Type = TextInput, .Text = event.text.text};
+            case SDL_TEXTEDITING: return InputEvent{.Type = TextComposition, .Text = event.edit.text};
+            case SDL_TEXTEDITING_EXT: return InputEvent{.Type = TextComposition, .Text = TakeText(event.editExt.text)};
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
                     return InputEvent{.Type = FocusLost};
@@ -174,9 +170,9 @@ struct WindowHost::Window {
             index -= lowest;
         const DrawList::Vertex& first = list.Vertices()[lowest];
         constexpr int Stride = sizeof(DrawList::Vertex);
-        SDL_RenderGeometryRaw(Graphics.get(), texture, &first.X, Stride, reinterpret_cast<const SDL_Color*>(&first.Tint),
-                              Stride, &first.U, Stride, highest - lowest + 1, rebased.data(), batch.IndexCount,
-                              sizeof(int));
+        SDL_RenderGeometryRaw(Graphics.get(), texture, &first.X, Stride,
+                              reinterpret_cast<const SDL_Color*>(&first.Tint), Stride, &first.U, Stride,
+                              highest - lowest + 1, rebased.data(), batch.IndexCount, sizeof(int));
     }
 
     void Show(const DrawList& list) {

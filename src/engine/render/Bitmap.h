@@ -1,4 +1,5 @@
-// Pixels in main memory: what the stand-in art is painted on, what fonts are rasterised to and what a frame is saved from.
+// Pixels in main memory: what the stand-in art is painted on, what fonts are rasterised to and what a frame is saved
+// from.
 #pragma once
 
 #include <cstdint>

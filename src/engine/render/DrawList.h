@@ -10,9 +10,9 @@
 #include "base/Color.h"
 #include "base/Rect.h"
 #include "base/Vec2.h"
-#include "engine/scene/Transform2D.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Viewport.h"
+#include "engine/scene/Transform2D.h"
 
 namespace Engine {
 

@@ -17,22 +17,16 @@ Vec2 PositionOf(ParticleMotion motion, float place, float age, Scatter& scatter)
     const Vec2 out = Vec2::FromAngle(360 * place + scatter.Between(-25, 25)) * scatter.Between(0.45f, 1);
     const float across = scatter.Between(-1, 1), slowing = 1 - (1 - age) * (1 - age) * (1 - age);
     switch (motion) {
-        case ParticleMotion::Burst:
-            return out * slowing;
+        case ParticleMotion::Burst: return out * slowing;
         case ParticleMotion::Fountain:
             return {across * 0.8f * age, (1.4f - 0.5f * std::abs(across)) * (3.3f * age - 3.5f * age * age)};
         case ParticleMotion::Rise:
             return {across * 0.65f + 0.08f * std::sin(age * 7 + place * 20), out.Y * 0.25f - 0.2f + 1.3f * age};
-        case ParticleMotion::Fall:
-            return {across - 0.15f * age, out.Y * 0.4f + 1 - 1.6f * age};
-        case ParticleMotion::Orbit:
-            return Vec2::FromAngle(360 * (place + age)) * Vec2{1, 0.4f};
-        case ParticleMotion::Implode:
-            return out * (1 - age * age);
-        case ParticleMotion::Twinkle:
-            return Vec2::FromAngle(180 * across) * std::sqrt(scatter.Between(0.05f, 1));
-        case ParticleMotion::Jet:
-            return Vec2::FromAngle(18 * across) * slowing * scatter.Between(0.7f, 1);
+        case ParticleMotion::Fall: return {across - 0.15f * age, out.Y * 0.4f + 1 - 1.6f * age};
+        case ParticleMotion::Orbit: return Vec2::FromAngle(360 * (place + age)) * Vec2{1, 0.4f};
+        case ParticleMotion::Implode: return out * (1 - age * age);
+        case ParticleMotion::Twinkle: return Vec2::FromAngle(180 * across) * std::sqrt(scatter.Between(0.05f, 1));
+        case ParticleMotion::Jet: return Vec2::FromAngle(18 * across) * slowing * scatter.Between(0.7f, 1);
     }
     throw Unhandled(motion);
 }
@@ -74,9 +68,11 @@ void ParticleSystem::Draw(DrawList& list) const {
         const float age = Repeat(lives, 1);
         Scatter scatter(Scramble(_seed + i, orbits ? 0 : FloorToInt(lives)));
         const Vec2 position = PositionOf(Settings.Motion, place, age, scatter) * Settings.Radius;
-        const float presence = orbits && Settings.Loop ? 1 : std::min(InverseLerp(0, 0.12f, age), InverseLerp(1, 0.55f, age));
+        const float presence =
+            orbits && Settings.Loop ? 1 : std::min(InverseLerp(0, 0.12f, age), InverseLerp(1, 0.55f, age));
         const float scale = StartSizeMultiplier * scatter.Between(0.7f, 1.2f) * (0.4f + 0.6f * presence);
-        list.SetTransform(base * Transform2D::From(position, scatter.Between(-50, 50) * (orbits ? 0.3f : age), {scale, scale}));
+        list.SetTransform(
+            base * Transform2D::From(position, scatter.Between(-50, 50) * (orbits ? 0.3f : age), {scale, scale}));
         list.AddSprite(*Settings.Picture, Settings.Picture->Bounds(),
                        {.Tint = GetColor().WithAlpha(Alpha() * presence), .Blend = Blend});
     }

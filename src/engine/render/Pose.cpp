@@ -65,34 +65,26 @@ Pose DeathPose(float t) {
 Pose MotionPose(EffectMotion motion, float t, bool loops) {
     const float opening = loops ? 1 : Pop(t * 5);
     switch (motion) {
-        case EffectMotion::Still:
-            return {};
+        case EffectMotion::Still: return {};
         case EffectMotion::Burst:
             return {.Scale = Vec2::One * (0.3f + 0.7f * Out(t * 2)), .Opacity = InverseLerp(1, 0.4f, t)};
         case EffectMotion::Pulse:
             return {.Scale = Vec2::One * opening * (0.97f + 0.03f * Wave(t)), .Opacity = 0.9f + 0.1f * Wave(t)};
-        case EffectMotion::Spin:
-            return {.Degrees = -360 * t, .Scale = Vec2::One * opening};
+        case EffectMotion::Spin: return {.Degrees = -360 * t, .Scale = Vec2::One * opening};
         case EffectMotion::Sweep:
             return {.Degrees = 50 - 65 * Out(t * 1.5f), .Scale = Vec2::One * (0.75f + 0.25f * Out(t * 3))};
-        case EffectMotion::Strike:
-            return {.Scale = {1.3f - 0.9f * t, Out(t * 8)}, .Flash = InverseLerp(0.3f, 0, t)};
-        case EffectMotion::Thrust:
-            return {.Scale = {Out(t * 3), 1 - 0.6f * t * t}};
-        case EffectMotion::Rise:
-            return {.Offset = {0, 0.6f * Out(t)}, .Scale = Vec2::One * opening};
+        case EffectMotion::Strike: return {.Scale = {1.3f - 0.9f * t, Out(t * 8)}, .Flash = InverseLerp(0.3f, 0, t)};
+        case EffectMotion::Thrust: return {.Scale = {Out(t * 3), 1 - 0.6f * t * t}};
+        case EffectMotion::Rise: return {.Offset = {0, 0.6f * Out(t)}, .Scale = Vec2::One * opening};
         case EffectMotion::Drop:
             return {.Offset = {0, 4 * (1 - Clamp01(t * t / 0.09f))},
                     .Scale = Squash(0.2f * Arch((t - 0.3f) * 4)),
                     .Opacity = Clamp01(t * 8)};
         case EffectMotion::Implode:
             return {.Degrees = 90 * t, .Scale = Vec2::One * (1 - 0.9f * t * t), .Opacity = Clamp01(t * 4)};
-        case EffectMotion::Grow:
-            return {.Scale = {0.6f + 0.4f * Out(t * 4), Pop(t * 4)}};
-        case EffectMotion::Blink:
-            return {.Opacity = 0.65f + 0.35f * Wave(t * (loops ? 1 : 3))};
-        case EffectMotion::Bob:
-            return {.Offset = {0, 0.07f * Wave(t)}, .Scale = Vec2::One * opening};
+        case EffectMotion::Grow: return {.Scale = {0.6f + 0.4f * Out(t * 4), Pop(t * 4)}};
+        case EffectMotion::Blink: return {.Opacity = 0.65f + 0.35f * Wave(t * (loops ? 1 : 3))};
+        case EffectMotion::Bob: return {.Offset = {0, 0.07f * Wave(t)}, .Scale = Vec2::One * opening};
     }
     throw Unhandled(motion);
 }
@@ -119,13 +111,27 @@ Pose EffectPose(EffectMotion motion, float progress, bool loops) {
 ClipKind KindOfClip(std::string_view name) {
     // The first word found decides, so "attack_ready" winds up and "disappear" does not appear.
     static constexpr std::pair<std::string_view, ClipKind> Words[] = {
-        {"idle", ClipKind::Idle},    {"move", ClipKind::Move},           {"blink", ClipKind::None},
-        {"point", ClipKind::None},   {"disappear", ClipKind::Disappear}, {"appear", ClipKind::Appear},
-        {"die", ClipKind::Die},      {"dead", ClipKind::Die},            {"hitted", ClipKind::Hurt},
-        {"heal", ClipKind::Heal},    {"ready", ClipKind::WindUp},        {"wait", ClipKind::WindUp},
-        {"begin", ClipKind::WindUp}, {"start", ClipKind::WindUp},        {"charg", ClipKind::WindUp},
-        {"end", ClipKind::Recover},  {"jump", ClipKind::Jump},           {"run", ClipKind::Move},
-        {"walk", ClipKind::Move},    {"dash", ClipKind::Move},           {"targeting", ClipKind::Idle},
+        {"idle", ClipKind::Idle},
+        {"move", ClipKind::Move},
+        {"blink", ClipKind::None},
+        {"point", ClipKind::None},
+        {"disappear", ClipKind::Disappear},
+        {"appear", ClipKind::Appear},
+        {"die", ClipKind::Die},
+        {"dead", ClipKind::Die},
+        {"hitted", ClipKind::Hurt},
+        {"heal", ClipKind::Heal},
+        {"ready", ClipKind::WindUp},
+        {"wait", ClipKind::WindUp},
+        {"begin", ClipKind::WindUp},
+        {"start", ClipKind::WindUp},
+        {"charg", ClipKind::WindUp},
+        {"end", ClipKind::Recover},
+        {"jump", ClipKind::Jump},
+        {"run", ClipKind::Move},
+        {"walk", ClipKind::Move},
+        {"dash", ClipKind::Move},
+        {"targeting", ClipKind::Idle},
     };
     const std::string lower = ToLower(name);
     for (const auto& [word, kind] : Words)
@@ -137,30 +143,21 @@ ClipKind KindOfClip(std::string_view name) {
 Pose CreaturePose(const RigClip& clip, float time) {
     const float t = clip.Duration > 0 ? Clamp01(time / clip.Duration) : 1;
     switch (KindOfClip(clip.Name)) {
-        case ClipKind::None:
-            break;
-        case ClipKind::Idle:
-            return {.Scale = Squash(0.025f * Wave(t))};
-        case ClipKind::Move:
-            return WalkPose(clip, t);
+        case ClipKind::None: break;
+        case ClipKind::Idle: return {.Scale = Squash(0.025f * Wave(t))};
+        case ClipKind::Move: return WalkPose(clip, t);
         case ClipKind::WindUp:
             return Crouched(Out(t * 3)) * Pose{.Offset = {0.015f * Wave(t * 9), 0}, .Flash = 0.3f * t};
-        case ClipKind::Strike:
-            return StrikePose(clip, t);
-        case ClipKind::Recover:
-            return Lunging(1 - Out(t));
-        case ClipKind::Jump:
-            return {.Offset = {0, 0.5f * Arch(t)}, .Scale = Squash(-0.12f * Arch(t))};
-        case ClipKind::Hurt:
-            return Crouched(1 - Out(t * 2.5f));
-        case ClipKind::Heal:
-            return {.Scale = Squash(-0.08f * Arch(t)), .Flash = 0.5f * Arch(t)};
+        case ClipKind::Strike: return StrikePose(clip, t);
+        case ClipKind::Recover: return Lunging(1 - Out(t));
+        case ClipKind::Jump: return {.Offset = {0, 0.5f * Arch(t)}, .Scale = Squash(-0.12f * Arch(t))};
+        case ClipKind::Hurt: return Crouched(1 - Out(t * 2.5f));
+        case ClipKind::Heal: return {.Scale = Squash(-0.08f * Arch(t)), .Flash = 0.5f * Arch(t)};
         case ClipKind::Appear:
             return {.Scale = {Pop(t * 2.5f), Pop(t * 2)}, .Opacity = Clamp01(t * 5), .Flash = InverseLerp(0.6f, 0, t)};
         case ClipKind::Disappear:
             return {.Offset = {0, 0.3f * t * t}, .Scale = {1 - t * t, 1 + 0.4f * t}, .Opacity = 1 - t * t, .Flash = t};
-        case ClipKind::Die:
-            return DeathPose(t);
+        case ClipKind::Die: return DeathPose(t);
     }
     return {};
 }

@@ -32,7 +32,8 @@ void AddBand(DrawList& list, const Band& band, const Sprite* picture, BlendMode 
     std::vector<int> indices;
     for (int i = 0; i <= segments; ++i) {
         const Vec2 out = Vec2::FromAngle(band.FromDegrees + band.Degrees * i / segments);
-        for (const auto& [radius, color] : {std::pair{band.InnerRadius, band.InnerColor}, {band.OuterRadius, band.OuterColor}})
+        for (const auto& [radius, color] :
+             {std::pair{band.InnerRadius, band.InnerColor}, {band.OuterRadius, band.OuterColor}})
             vertices.push_back({band.Centre + out * radius, Vec2{0.5f, 0.5f} + out * radius * uvPerUnit, color});
         if (i > 0)
             indices.insert(indices.end(), {2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i - 2, 2 * i + 1, 2 * i});
@@ -78,7 +79,8 @@ void TrailRenderer::Draw(DrawList& list) const {
 void FanRenderer::Draw(DrawList& list) const {
     const float opening = std::min(Opening, 360.0f);
     if (Radius > InnerRadius && opening > 0)
-        AddBand(list, {{}, InnerRadius, Radius, GetColor(), GetColor(), Direction - opening / 2, opening}, Picture, Blend);
+        AddBand(list, {{}, InnerRadius, Radius, GetColor(), GetColor(), Direction - opening / 2, opening}, Picture,
+                Blend);
 }
 
 void BarRenderer::Draw(DrawList& list) const {

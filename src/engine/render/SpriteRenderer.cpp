@@ -92,7 +92,8 @@ void FloorRenderer::DrawDecorations(DrawList& list, const Rect& area) const {
     ForEachCell(area.Expanded(DecorationCellSize), Vec2::One * DecorationCellSize,
                 [&](int column, int row, const Rect& cell) {
                     Scatter scatter(Scramble(column, row));
-                    const Vec2 at = cell.Min() + cell.Size() * Vec2{scatter.Between(0.15f, 0.85f), scatter.Between(0.15f, 0.85f)};
+                    const Vec2 at =
+                        cell.Min() + cell.Size() * Vec2{scatter.Between(0.15f, 0.85f), scatter.Between(0.15f, 0.85f)};
                     if (scatter.Between(0, 1) >= DecorationDensity || !ground.Contains(at))
                         return;
                     const Sprite& sprite = *Decorations[scatter.Below(Decorations.size())];

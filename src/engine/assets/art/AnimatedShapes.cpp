@@ -54,7 +54,8 @@ void Explosion(Painter& p, const ShapeStyle& s) {
     const Color ash = Darker(s.Main, 0.65f), hot = s.Second.value_or(Lerp(s.Main, Color{1, 1, 0.6f + s.Main.B}, 0.75f));
     p.Glow(Circle(0.5f * Spread(s.Phase)), Faded(s.Main, 1 - s.Phase), 0.65f);
     Rays(p, s, hot, 11);
-    Billow(p, s, Lerp(Darker(s.Main, 0.3f), ash, cooling), Lerp(s.Main, ash, cooling * 0.8f), Lerp(hot, s.Main, cooling));
+    Billow(p, s, Lerp(Darker(s.Main, 0.3f), ash, cooling), Lerp(s.Main, ash, cooling * 0.8f),
+           Lerp(hot, s.Main, cooling));
     p.Fill(Circle(0.55f * std::sin(Pi * Clamp01(s.Phase * 1.8f))), Faded(Lighter(hot, 0.7f), 1 - cooling), 0.2f);
 }
 
@@ -71,15 +72,18 @@ void Shockwave(Painter& p, const ShapeStyle& s) {
 void Impact(Painter& p, const ShapeStyle& s) {
     const float radius = 0.4f + 0.6f * Spread(s.Phase);
     Rays(p, s, Lighter(s.Main, 0.4f), 8);
-    p.Neon(Star(s.Count.value_or(7), radius, radius * 0.42f) - Circle(s.Phase * s.Phase * 1.1f - 0.1f), s.Main, 0.15f, 0.07f);
+    p.Neon(Star(s.Count.value_or(7), radius, radius * 0.42f) - Circle(s.Phase * s.Phase * 1.1f - 0.1f), s.Main, 0.15f,
+           0.07f);
 }
 
 void Splash(Painter& p, const ShapeStyle& s) {
     Scatter scatter(s.Seed);
     const float spread = Spread(s.Phase), left = 1 - s.Phase * 0.85f;
-    p.Fill(Blob(0.25f + 0.5f * spread, 0.35f, s.Seed).Rim(0.5f * left * left), Radial(Lighter(s.Main, 0.6f), s.Main, 0.7f));
+    p.Fill(Blob(0.25f + 0.5f * spread, 0.35f, s.Seed).Rim(0.5f * left * left),
+           Radial(Lighter(s.Main, 0.6f), s.Main, 0.7f));
     for (int i = 0; i < 12; ++i) {
-        const Vec2 at = Polar(30.0f * i + scatter.Between(-12, 12), (0.2f + 0.8f * spread) * scatter.Between(0.7f, 0.98f));
+        const Vec2 at =
+            Polar(30.0f * i + scatter.Between(-12, 12), (0.2f + 0.8f * spread) * scatter.Between(0.7f, 0.98f));
         p.Fill(Stroke(at, at * 0.8f, scatter.Between(0.06f, 0.13f) * left, 0.01f), Lighter(s.Main, 0.25f));
     }
 }
@@ -98,7 +102,8 @@ void Plasma(Painter& p, const ShapeStyle& s) {
     p.Glow(Circle(0.9f), Faded(s.Main, 0.6f), 0.5f);
     p.Fill(Circle(0.95f), Radial(s.Main, Darker(s.Main, 0.3f)));
     for (int i = 0; i < 6; ++i)
-        p.Fill(Zigzag({}, Polar(60.0f * i + scatter.Between(-20, 20), 1.25f), 4, 0.22f, 0.1f, 0.02f, scatter), Lighter(s.Main, 0.8f));
+        p.Fill(Zigzag({}, Polar(60.0f * i + scatter.Between(-20, 20), 1.25f), 4, 0.22f, 0.1f, 0.02f, scatter),
+               Lighter(s.Main, 0.8f));
     p.Fill(Circle(0.42f), Color::White, 0.3f);
 }
 
@@ -134,7 +139,8 @@ void Claw(Painter& p, const ShapeStyle& s) {
     const Vec2 from{-0.55f, 0.75f}, to{0.55f, -0.75f};
     for (int i = 0; i < count; ++i) {
         const Vec2 shift = Vec2{0.3f, 0.22f} * (i - (count - 1) / 2.0f) * std::min(1.0f, 3.0f / count);
-        const Vec2 tail = Lerp(from, to, s.Phase * s.Phase * 0.7f) + shift, head = Lerp(from, to, Spread(s.Phase * 0.8f + 0.2f)) + shift;
+        const Vec2 tail = Lerp(from, to, s.Phase * s.Phase * 0.7f) + shift,
+                   head = Lerp(from, to, Spread(s.Phase * 0.8f + 0.2f)) + shift;
         const Vec2 middle = (tail + head) / 2 + Vec2{0.06f, 0.05f};
         const float radius = 0.12f * (1 - 0.6f * s.Phase);
         p.Neon(Stroke(middle, tail, radius, 0) + Stroke(middle, head, radius, 0), s.Main, 0.15f, 0.04f);
@@ -144,9 +150,11 @@ void Claw(Painter& p, const ShapeStyle& s) {
 void Sparkles(Painter& p, const ShapeStyle& s) {
     Scatter scatter(s.Seed);
     for (int i = 0, count = s.Count.value_or(7); i < count; ++i) {
-        const float size = scatter.Between(0.2f, 0.36f) * std::sin(Pi * Repeat(s.Phase + static_cast<float>(i) / count, 1));
+        const float size =
+            scatter.Between(0.2f, 0.36f) * std::sin(Pi * Repeat(s.Phase + static_cast<float>(i) / count, 1));
         if (size > 0.03f)
-            p.Neon(Star(4, size, size * 0.3f).Moved(Polar(137.5f * i, scatter.Between(0.25f, 0.72f))), s.Main, 0.12f, 0.03f);
+            p.Neon(Star(4, size, size * 0.3f).Moved(Polar(137.5f * i, scatter.Between(0.25f, 0.72f))), s.Main, 0.12f,
+                   0.03f);
     }
 }
 

@@ -1,5 +1,6 @@
 #include <SDL_ttf.h>
 
+#include "base/Errors.h"
 #include "engine/assets/art/Picture.h"
 
 namespace Engine::Art {
@@ -55,7 +56,8 @@ Bitmap EmojiFont::Draw(const std::string& emoji) {
         _face = std::make_unique<Face>();
     using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
     const Surface drawn(TTF_RenderUTF8_Blended(_face->Font, emoji.c_str(), {255, 255, 255, 255}), SDL_FreeSurface);
-    const Surface rgba(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr, SDL_FreeSurface);
+    const Surface rgba(drawn ? SDL_ConvertSurfaceFormat(drawn.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
     Bitmap bitmap = rgba ? CroppedCopy(*rgba) : Bitmap();
     if (bitmap.IsEmpty())
         throw DataErrorException("the emoji font has no \"" + emoji + "\"");

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "engine/scene/Transform2D.h"
 #include "engine/render/Noise.h"
+#include "engine/scene/Transform2D.h"
 
 namespace Engine::Art {
 namespace {
@@ -143,7 +143,8 @@ Form Blob(float radius, float waviness, std::uint32_t seed) {
     const float slow = scatter.Between(0, 6), middle = scatter.Between(0, 6), fast = scatter.Between(0, 6);
     return {[=](Vec2 p) {
                 const float angle = std::atan2(p.Y, p.X);
-                const float wave = std::sin(3 * angle + slow) + std::sin(5 * angle + middle) + std::sin(8 * angle + fast);
+                const float wave =
+                    std::sin(3 * angle + slow) + std::sin(5 * angle + middle) + std::sin(8 * angle + fast);
                 return p.Magnitude() - radius * (1 - waviness * (0.5f + wave / 6));
             },
             {},

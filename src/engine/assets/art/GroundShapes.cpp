@@ -28,7 +28,8 @@ float Clouds(Vec2 at, std::uint32_t seed) {
 void FillWrapped(Painter& p, const Form& form, Color color, float softness = 0) {
     for (float x : {-2.0f, 0.0f, 2.0f})
         for (float y : {-2.0f, 0.0f, 2.0f})
-            if (std::abs(form.Centre.X + x) < 1.05f + form.Reach.X && std::abs(form.Centre.Y + y) < 1.05f + form.Reach.Y)
+            if (std::abs(form.Centre.X + x) < 1.05f + form.Reach.X &&
+                std::abs(form.Centre.Y + y) < 1.05f + form.Reach.Y)
                 p.Fill(form.Moved({x, y}), color, softness);
 }
 
@@ -57,7 +58,8 @@ void Grass(Painter& p, const ShapeStyle& s) {
         const Vec2 root = Anywhere(scatter);
         for (int blade = -1; blade <= 1; ++blade) {
             const Vec2 foot = root + Vec2{blade * 0.012f, 0};
-            FillWrapped(p, Stroke(foot, foot + Polar(90 - blade * 24.0f, scatter.Between(0.025f, 0.05f)), 0.006f, 0.001f),
+            FillWrapped(p,
+                        Stroke(foot, foot + Polar(90 - blade * 24.0f, scatter.Between(0.025f, 0.05f)), 0.006f, 0.001f),
                         i % 3 ? Darker(s.Main, 0.24f) : Lighter(s.Main, 0.13f));
         }
     }
@@ -161,11 +163,11 @@ void Starfield(Painter& p, const ShapeStyle& s) {
 }
 
 constexpr Shape Shapes[] = {
-    {"grass", Grass, "#4a7d4c", {}, ShapeFit::Ground},   {"dirt", Dirt, "#6e5a48", {}, ShapeFit::Ground},
-    {"dunes", Dunes, "#a88d5e", {}, ShapeFit::Ground},   {"snow", Snow, "#8fa6c2", {}, ShapeFit::Ground},
-    {"tiles", Tiles, "#5f6678", {}, ShapeFit::Ground},   {"bricks", Bricks, "#75665f", {}, ShapeFit::Ground},
-    {"planks", Planks, "#7d5d40", {}, ShapeFit::Ground}, {"metal", Metal, "#455269", {}, ShapeFit::Ground},
-    {"magma", Magma, "#40323a", {}, ShapeFit::Ground},   {"water", Water, "#2f6585", {}, ShapeFit::Ground},
+    {"grass", Grass, "#4a7d4c", {}, ShapeFit::Ground},         {"dirt", Dirt, "#6e5a48", {}, ShapeFit::Ground},
+    {"dunes", Dunes, "#a88d5e", {}, ShapeFit::Ground},         {"snow", Snow, "#8fa6c2", {}, ShapeFit::Ground},
+    {"tiles", Tiles, "#5f6678", {}, ShapeFit::Ground},         {"bricks", Bricks, "#75665f", {}, ShapeFit::Ground},
+    {"planks", Planks, "#7d5d40", {}, ShapeFit::Ground},       {"metal", Metal, "#455269", {}, ShapeFit::Ground},
+    {"magma", Magma, "#40323a", {}, ShapeFit::Ground},         {"water", Water, "#2f6585", {}, ShapeFit::Ground},
     {"starfield", Starfield, "#2c2458", {}, ShapeFit::Ground},
 };
 

@@ -19,7 +19,8 @@ void Gradient(Painter& p, const ShapeStyle& s) {
 }
 
 void Vignette(Painter& p, const ShapeStyle& s) {
-    p.Fill(Everything(), Ink([&](Vec2 at) { return Faded(s.Main, std::pow(InverseLerp(0.5f, 1.4f, at.Magnitude()), 1.5f)); }));
+    p.Fill(Everything(),
+           Ink([&](Vec2 at) { return Faded(s.Main, std::pow(InverseLerp(0.5f, 1.4f, at.Magnitude()), 1.5f)); }));
 }
 
 void Rounded(Painter& p, const ShapeStyle& s) {
@@ -55,7 +56,8 @@ void Card(Painter& p, const ShapeStyle& s) {
 void Rays(Painter& p, const ShapeStyle& s) {
     const int count = s.Count.value_or(12);
     p.Fill(Circle(1), Ink([&](Vec2 at) {
-               const float ray = Clamp01(0.5f + 3 * std::sin(at.Angle() * Deg2Rad * count)), near = Clamp01(1 - at.Magnitude());
+               const float ray = Clamp01(0.5f + 3 * std::sin(at.Angle() * Deg2Rad * count)),
+                           near = Clamp01(1 - at.Magnitude());
                return Faded(s.Main, near * Lerp(near * near, 1.0f, ray));
            }));
 }

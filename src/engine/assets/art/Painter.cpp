@@ -119,7 +119,8 @@ void Painter::Solid(const Form& form, Color color, float edge) {
     const Form inside = form.Grown(-edge);
     Fill(form, Darker(color, 0.75f));
     Fill(inside, Ink([&](Vec2 p) {
-             return Lerp(Darker(color, 0.25f), Lighter(color, 0.3f), Unit(0.5f + (p.Y - form.Centre.Y) / (2 * form.Reach.Y)));
+             return Lerp(Darker(color, 0.25f), Lighter(color, 0.3f),
+                         Unit(0.5f + (p.Y - form.Centre.Y) / (2 * form.Reach.Y)));
          }));
     Fill(inside - inside.Moved({edge * 0.6f, -edge}), Faded(Lighter(color, 0.7f), 0.7f));
 }

@@ -6,8 +6,8 @@
 
 #include "base/Color.h"
 #include "engine/assets/art/Form.h"
-#include "engine/scene/Transform2D.h"
 #include "engine/render/Bitmap.h"
+#include "engine/scene/Transform2D.h"
 
 namespace Engine::Art {
 

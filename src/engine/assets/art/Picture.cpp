@@ -75,7 +75,8 @@ std::vector<const Shape*> AllShapes() {
 }
 
 bool Picture::IsAnimated() const {
-    return std::ranges::any_of(Layers, [](const PictureLayer& layer) { return layer.Drawn && layer.Drawn->IsAnimated; });
+    return std::ranges::any_of(Layers,
+                               [](const PictureLayer& layer) { return layer.Drawn && layer.Drawn->IsAnimated; });
 }
 
 SpriteLayout Picture::Layout() const {
@@ -86,7 +87,8 @@ SpriteLayout Picture::Layout() const {
     const float rim = 2 / ResolutionOf(*this);
     for (const PictureLayer& layer : Layers) {
         const Vec2 past = ReachOf(*this, layer) - Size / 2;
-        layout.Overhang = {std::max({layout.Overhang.X, past.X + rim, rim}), std::max({layout.Overhang.Y, past.Y + rim, rim})};
+        layout.Overhang = {std::max({layout.Overhang.X, past.X + rim, rim}),
+                           std::max({layout.Overhang.Y, past.Y + rim, rim})};
     }
     if (const PictureLayer& base = Layers.front(); base.Drawn && base.Drawn->Fit == ShapeFit::Panel)
         layout.Border = Vec2::One * (Shorter(Size) / 2 * std::min(0.98f, base.Style.Round + 0.2f));
@@ -98,7 +100,8 @@ Bitmap Paint(const Picture& picture, float phase, EmojiFont& font) {
     const float resolution = ResolutionOf(picture);
     const int width = Clamp(RoundToInt(whole.X * resolution), 4, 2048);
     const int height = Clamp(RoundToInt(whole.Y * resolution), 4, 2048);
-    const Transform2D toPixels = Transform2D::From({width / 2.0f, height / 2.0f}, 0, {width / whole.X, -height / whole.Y});
+    const Transform2D toPixels =
+        Transform2D::From({width / 2.0f, height / 2.0f}, 0, {width / whole.X, -height / whole.Y});
 
     Painter result(width, height, toPixels);
     for (const PictureLayer& layer : picture.Layers) {

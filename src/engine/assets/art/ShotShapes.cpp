@@ -45,7 +45,8 @@ void Bullet(Painter& p, const ShapeStyle& s) {
 }
 
 void Arrow(Painter& p, const ShapeStyle& s) {
-    const Form feather = Polygon({{-1.6f, 0}, {-2.1f, 0.6f}, {-2.9f, 0.6f}, {-2.5f, 0}, {-2.9f, -0.6f}, {-2.1f, -0.6f}});
+    const Form feather =
+        Polygon({{-1.6f, 0}, {-2.1f, 0.6f}, {-2.9f, 0.6f}, {-2.5f, 0}, {-2.9f, -0.6f}, {-2.1f, -0.6f}});
     p.Solid(feather, s.Main, 0.12f);
     p.Solid(Stroke({-2.5f, 0}, {}, 0.24f, 0.24f), s.Second.value_or(Color::FromHex(0xd9b27c)), 0.1f);
     p.Solid(Polygon({{1.2f, 0}, {-0.6f, 0.9f}, {-0.25f, 0}, {-0.6f, -0.9f}}), s.Main, 0.12f);

@@ -138,7 +138,8 @@ void Pillar(Painter& p, const ShapeStyle& s) {
 
 void Chevron(Painter& p, const ShapeStyle& s) {
     const int count = s.Count.value_or(1);
-    const Form one = Polygon({{0.45f, 0}, {-0.1f, 0.85f}, {-0.45f, 0.85f}, {0.08f, 0}, {-0.45f, -0.85f}, {-0.1f, -0.85f}});
+    const Form one =
+        Polygon({{0.45f, 0}, {-0.1f, 0.85f}, {-0.45f, 0.85f}, {0.08f, 0}, {-0.45f, -0.85f}, {-0.1f, -0.85f}});
     for (int i = 0; i < count; ++i)
         p.Fill(one.Grown(0.04f).Moved({count > 1 ? static_cast<float>(i) / (count - 1) - 0.5f : 0, 0}),
                Faded(s.Main, (i + 2.0f) / (count + 1)));
