@@ -28,7 +28,7 @@ public:
     void Error(std::string_view message, const std::exception& cause) { Error(WithCause(message, cause)); }
 
 private:
-    static std::string WithCause(std::string_view message, const std::exception& cause) {
+    virtual std::string WithCause(std::string_view message, const std::exception& cause) const {
         return std::string(message) + "\n" + cause.what();
     }
 };

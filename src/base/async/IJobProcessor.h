@@ -22,6 +22,10 @@ public:
     template <class Callable>
     requires std::same_as<std::invoke_result_t<Callable&>, Task<>>
     void RunOrReserveJob(Callable) { throw InvalidOperationException("Call RunOrReserveAsyncJob instead."); }
+
+protected:
+    // Keeps the job alive until it ends. Nobody keeps this task, so a failure is queued for the exception handler.
+    static Task<> RunToEnd(AsyncJob asyncJob);
 };
 
 }  // namespace Tessel

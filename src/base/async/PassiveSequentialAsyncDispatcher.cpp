@@ -1,14 +1,6 @@
 #include "base/async/PassiveSequentialAsyncDispatcher.h"
 
 namespace Tessel {
-namespace {
-
-// Keeps the job alive until it ends. Nobody keeps this task, so a failure is queued for the exception handler.
-Task<> RunToEnd(IJobProcessor::AsyncJob asyncJob) {
-    co_await asyncJob();
-}
-
-}  // namespace
 
 PassiveSequentialSynchronizationContext::PassiveSequentialSynchronizationContext(ExceptionHandler exceptionHandler)
     : _exceptionHandler(std::move(exceptionHandler)) {}

@@ -1,0 +1,9 @@
+#include "base/async/IJobProcessor.h"
+
+namespace Tessel {
+
+Task<> IJobProcessor::RunToEnd(AsyncJob asyncJob) {
+    co_await asyncJob();
+}
+
+}  // namespace Tessel
