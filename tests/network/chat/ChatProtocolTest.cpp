@@ -1,0 +1,175 @@
+#include <gmock/gmock.h>
+
+#include "network/chat/CIConnection.h"
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
+#include "network/support/ChatTesting.h"
+#include "network/support/NetworkTesting.h"
+#include "shared/static_data/SharedLogger.h"
+#include "shared/support/SampleData.h"
+
+namespace VexelClient {
+namespace {
+
+using namespace CIPacketSerializer;
+using namespace ICPacketSerializer;
+using testing::ElementsAre;
+
+const ChattingMemberPublicInfo Kiwi{.AccountId = 5, .GuildId = 7, .Nickname = "Kiwi"};
+const RequestId One(1);
+
+TEST(ChatProtocol, FramesAreTheBytesThatPeersExpect) {
+    const std::string one = "01000000 00000000", five = "05000000 00000000", seven = "07000000 00000000",
+                      none = "FFFFFFFF FFFFFFFF";
+    const ChattingMemberPublicInfo member{5, 7, "가", static_cast<DisguiseKitId>(3), static_cast<Grade>(2)};
+    const std::pair<ByteSegment, std::string> cases[] = {
+        {SERIALIZE_CI_INITIALIZE_SESSION_REQ(One, 5, "t"), "01000000 15000000" + one + five + "01000000 74"},
+        {SERIALIZE_CI_ENTER_GUILD_CHATTING_CHANNEL_REQ(One), "02000000 08000000" + one},
+        {SERIALIZE_CI_LEAVE_GUILD_CHATTING_CHANNEL_REQ(One), "03000000 08000000" + one},
+        {SERIALIZE_CI_SEND_GUILD_CHATTING_MESSAGE_REQ(One, "hi"), "04000000 0E000000" + one + "02000000 6869"},
+        {SERIALIZE_CI_READ_GUILD_CHATTING_MEMBER_INFO_REQ(One, 5), "05000000 10000000" + one + five},
+        {SERIALIZE_CI_PUBLISH_SYSTEM_MESSAGE_NTF(), "06000000 00000000"},
+        {SERIALIZE_IC_INITIALIZE_SESSION_RSP({One, CIInitializeSessionResultCode::Success}),
+         "01000000 0C000000" + one + "00000000"},
+        {SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(7), "02000000 08000000" + seven},
+        {SERIALIZE_IC_GUILD_CHATTING_MEMBER_ENTER_NTF(7, member),
+         "03000000 27000000" + seven + five + seven + "03000000 EAB080 03000000 02000000"},
+        {SERIALIZE_IC_GUILD_CHATTING_MEMBER_LEAVE_NTF(7, 5), "04000000 10000000" + seven + five},
+        {SERIALIZE_IC_ENTER_GUILD_CHATTING_CHANNEL_RSP({}), "05000000 14000000" + none + "02000000" + none},
+        {SERIALIZE_IC_LEAVE_GUILD_CHATTING_CHANNEL_RSP({One, CILeaveGuildChattingChannelResultCode::NotInChannel, 7}),
+         "06000000 14000000" + one + "04000000" + seven},
+        {SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(7, {5, ""}),
+         "07000000 1C000000" + seven + five + "00000000 10270000 00000000"},
+        {SERIALIZE_IC_SEND_GUILD_CHATTING_MESSAGE_RSP({One, CISendGuildChattingMessageResultCode::NotInGuild}),
+         "08000000 14000000" + one + "03000000" + none},
+        {SERIALIZE_IC_READ_GUILD_CHATTING_MEMBER_INFO_RSP({One, CIReadGuildChattingMemberInfoResultCode::NotInChannel}),
+         "09000000 28000000" + one + "03000000" + none + none + "00000000 00000000 00000000"},
+    };
+    for (const auto& [frame, hex] : cases)
+        EXPECT_EQ(ToBytes(frame.View()), Hex(hex + "0B000000")) << hex;
+}
+
+TEST(ChattingMessage, HasABase64Form) {
+    EXPECT_EQ(ChattingMessage().ToBase64String(), "//////////8AAAAAECcAAAAAAAA=");
+    EXPECT_EQ(ChattingMessage::FromBase64String(ChattingMessage{5, "안녕"}.ToBase64String()).Message, "안녕");
+    EXPECT_THROW(ChattingMessage::FromBase64String("!"), FormatException);
+    EXPECT_THROW(ChattingMessage::FromBase64String("AAAA"), EndOfDataException);
+}
+
+TEST(ChattingSystemMessageAssembler, WordsRecordsAndShowsTheRestAsTheyAre) {
+    using namespace ChattingSystemMessageAssembler;
+    SampleData();
+    const struct {
+        std::string Raw, Shown;
+        size_t Errors;
+    } cases[] = {
+        {MakeRawSystemMessageString(ChattingSystemMessageType::MEMBER_ENTERED, "Kiwi"), "Kiwi has joined the guild.",
+         0},
+        {"1,Kiwi,30,c", "Kiwi earned 30 contribution points for the guild.", 0},
+        {"MEMBER_ENTERED,a,b", "MEMBER_ENTERED,a,b", 2},
+        {"member_entered,a,b,c", "member_entered,a,b,c", 2},
+        {"5,a,b,c", "", 1},
+    };
+    for (const auto& c : cases) {
+        SampleDataLog().Clear();
+        EXPECT_EQ(ParseAndMakeLocalizedSystemMessage(c.Raw), c.Shown);
+        EXPECT_EQ(SampleDataLog().Errors().size(), c.Errors) << c.Raw;
+    }
+}
+
+TEST(ChattingChannel, KeepsTheNewestMessagesAndWhatItFirstKnewOfAMember) {
+    ChattingChannel channel(7);
+    for (int i = 1; i <= 257; ++i)
+        channel.AddMessage({i});
+    EXPECT_EQ(channel.Messages.size(), 256u);
+    EXPECT_EQ(channel.Messages.front().SenderAccountId, 2);
+
+    channel.AddMember(Kiwi);
+    channel.AddMember({.AccountId = 5, .Nickname = "Renamed"});
+    EXPECT_EQ(channel.FindMember(5)->Nickname, "Renamed");
+    channel.RemoveMember(5);
+    EXPECT_EQ(channel.FindMember(5)->Nickname, "Kiwi");
+}
+
+// A connection whose server is the test.
+struct ScriptedChat : testing::Test {
+    ScriptedChat() {
+        SharedLogger::Initialize(Log);
+        Connection->StartReceive();
+    }
+    ~ScriptedChat() override { Socket->Abort(); }
+
+    void Receive(std::initializer_list<ByteSegment> frames, size_t bytesPerReceive = SIZE_MAX) {
+        Bytes bytes;
+        for (const ByteSegment& frame : frames)
+            bytes.insert(bytes.end(), frame.View().begin(), frame.View().end());
+        Socket->Deliver(bytes, bytesPerReceive);
+        Loop.Dispatcher.Dispatch();
+    }
+
+    SharedLayer Layer;
+    RecordingLogger Log;
+    SystemClock Clock;
+    MainLoop Loop;
+    RecordedChatEvents Events;
+    std::shared_ptr<CIClient> Client = std::make_shared<CIClient>(Log, Loop.Dispatcher, &Events, Clock);
+    std::shared_ptr<ScriptedSocket> Socket = std::make_shared<ScriptedSocket>();
+    std::shared_ptr<CIConnection> Connection = std::make_shared<CIConnection>(
+        Log, 0, Client, Socket, ContextJobProcessor(Loop.Dispatcher.Context),
+        [this](CIConnection&, std::string_view reason) { Events.Record(std::string(reason)); });
+};
+
+TEST_F(ScriptedChat, NoticesArriveInOrderAByteAtATimeAndOnlyForTheCurrentChannel) {
+    Receive({SERIALIZE_IC_GUILD_CHATTING_MEMBER_LEAVE_NTF(7, 5),
+             SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(7),
+             SERIALIZE_IC_GUILD_CHATTING_MEMBER_ENTER_NTF(7, Kiwi),
+             SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(8, {5, "elsewhere"}),
+             SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(7, {-2, "0,a,,"}),
+             SERIALIZE_IC_GUILD_CHATTING_MEMBER_LEAVE_NTF(7, 5),
+             SERIALIZE_IC_GUILD_CHATTING_NEW_MESSAGE_NTF(7, {5, "late"}),
+             SERIALIZE_IC_GUILD_CHATTING_MEMBER_LEAVE_NTF(7, 6)},
+            1);
+    EXPECT_THAT(Events.Lines, ElementsAre("+Kiwi", "SYSTEM: 0,a,,", "-Kiwi", "Kiwi: late"));
+    EXPECT_EQ(Client->ChattingChannel()->Messages.size(), 2u);
+    EXPECT_THAT(Log.Errors(), ElementsAre("Chatting channel not initialized or ID mismatch. Expected: , Received: 7",
+                                          "Chatting channel not initialized or ID mismatch. Expected: 7, Received: 8",
+                                          "나간 멤버정보가 채널에 없음;; 무시합니다. 7 6 "));
+}
+
+TEST_F(ScriptedChat, AResponseOfAnotherTypeFailsOnlyItsRequest) {
+    const auto enter = Connection->RequestEnterGuildChattingChannel();
+    const auto send = Connection->RequestSendGuildChattingMessage("hi");
+    Receive({SERIALIZE_IC_LEAVE_GUILD_CHATTING_CHANNEL_RSP({RequestId(0), {}}),
+             SERIALIZE_IC_INITIALIZE_SESSION_RSP({One, {}})});
+    EXPECT_EQ(ErrorOf<SystemErrorException>([&] { enter.Result(); }),
+              "Response for [ENTER_GUILD_CHATTING_CHANNEL_REQ] must be CIEnterGuildChattingChannelResponse. "
+              "Current Response Type[CILeaveGuildChattingChannelResponse]");
+    EXPECT_THAT(ErrorOf<SystemErrorException>([&] { send.Result(); }),
+                testing::EndsWith("Type [CIInitializeSessionResponse]"));
+    EXPECT_FALSE(Connection->IsClosed());
+}
+
+TEST_F(ScriptedChat, ABadFrameEndsTheConnectionAfterTheGoodOnesBeforeIt) {
+    const auto answered = Connection->RequestInitializeSession(5, "t");
+    const auto unanswered = Connection->RequestEnterGuildChattingChannel();
+    Connection.reset();  // its own operations keep it alive
+    Receive({SERIALIZE_IC_INITIALIZE_SESSION_RSP({RequestId(0), CIInitializeSessionResultCode::InvalidSession}),
+             ByteSegment(Hex("0A000000 00000000 0B000000")),
+             SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(7)});
+    Socket->EndSend(SocketError::OperationAborted);
+    Loop.Dispatcher.Dispatch();
+
+    EXPECT_EQ(answered.Result().ResultCode, CIInitializeSessionResultCode::InvalidSession);
+    EXPECT_THROW(unanswered.Result(), SystemErrorException);
+    EXPECT_FALSE(Client->ChattingChannel());
+    EXPECT_THAT(Events.Lines, ElementsAre("ReceiveError"));
+}
+
+TEST_F(ScriptedChat, QueuedNoticesOutliveTheClient) {
+    Socket->Deliver(SERIALIZE_IC_GUILD_CHATTING_MEMBER_ENTER_NTF(7, Kiwi).View());
+    Client.reset();
+    Loop.Dispatcher.Dispatch();
+    EXPECT_THAT(Log.Lines(), testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace VexelClient
