@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Errors.h"
+#include "shared/sheet_data/ReadSpreadSheetResult.h"
 #include "sheets/Namespace.h"
 
 namespace SheetTooling {
@@ -35,6 +36,17 @@ public:
     virtual ~ICodeGenerator() = default;
 
     virtual std::string Generate() const = 0;
+};
+
+// The text of an export's data file.
+class DataGenerator final : public ICodeGenerator {
+public:
+    explicit DataGenerator(const ReadSpreadSheetResult& info) : _info(info) {}
+
+    std::string Generate() const override { return _info.ToJsonText(); }
+
+private:
+    const ReadSpreadSheetResult& _info;
 };
 
 // The header of one table: its row struct and the list of its fields.

@@ -35,7 +35,7 @@ class SpreadSheetParser final : public ISpreadSheetParser {
 public:
     void ParseSheet(const ReadSpreadSheetResult& sheetJsonData, const ParseOptions& options) override;
 
-    static std::string GenerateData(const ReadSpreadSheetResult& result) { return result.ToJsonText(); }
+    static std::string GenerateData(const ReadSpreadSheetResult& result) { return DataGenerator(result).Generate(); }
     static std::string GenerateCS(const SheetInfo& info) { return MetadataCodeGenerator(info).Generate(); }
 };
 
