@@ -20,4 +20,11 @@ std::string Localize(std::string_view key, const First& first, const Rest&... re
     return Format(Localize(key), first, rest...);
 }
 
+namespace LocalizerExtensions {
+
+// Without its "#" number. A name that the game handed to another player is shown in the reader's language.
+std::string TrimAndLocalizeNickname(const Localizer& localizer, const std::string& nicknameWithSharpNumber);
+
+}  // namespace LocalizerExtensions
+
 }  // namespace Vexel

@@ -15,7 +15,7 @@
 namespace Vexel {
 
 // Its members end last to first, so the nodes go while every service is still there. Texts and static data are not
-// part of it: a test that needs them declares a SampleData before it.
+// part of it: a test that needs them calls `SampleData()` first.
 struct HeadlessFoundation {
     // Opens a bare scene of that type; its update drives the sprite animations and `EngineGlobal::Hooks().Update`.
     BaseScene& StartEmptyScene(SceneType sceneType = SceneType::Stage) {
