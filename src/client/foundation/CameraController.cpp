@@ -72,7 +72,8 @@ void CameraController::Update() {
     }
     if (_target) {
         Node& node = _camera->GetNode();
-        node.SetPosition(Lerp(node.Position(), KeepInMovableWindow(_target->Position()), _moveSpeed * GameTime::Delta()));
+        node.SetPosition(
+            Lerp(node.Position(), KeepInMovableWindow(_target->Position()), _moveSpeed * GameTime::Delta()));
     }
 }
 

@@ -36,7 +36,8 @@ TEST_F(DisplayTest, EveryFrameAndIconHasArt) {
     for (Grade grade = Grade::D; grade <= Grade::SS; grade = Grade{ToNumber(grade) + 1}) {
         paths.insert(paths.end(), {WatchBackgroundPath(grade), SlotBackgroundPath(grade), TitleBackgroundPath(grade)});
         for (const bool isSpecial : {false, true})
-            paths.insert(paths.end(), {IconBackgroundPath(grade, isSpecial), DetailedGradeBackgroundPath(grade, isSpecial)});
+            paths.insert(paths.end(),
+                         {IconBackgroundPath(grade, isSpecial), DetailedGradeBackgroundPath(grade, isSpecial)});
     }
     for (const auto slot : ValidValues<EquipmentSlot>())
         paths.insert(paths.end(), {IconPath(slot), TicketIconPath(slot), MaterialIconPath(slot, Grade::A1)});

@@ -89,7 +89,8 @@ TEST_F(ResourcePoolTest, BuildsTemplatesAndAddsScriptsToPlainArt) {
     EXPECT_EQ(Resources.InstantiateFromResource<Popup>("Test/Popup").Name(), "Test/Popup");
     EXPECT_THROW(Resources.RegisterTemplate<Popup>("Test/Popup"), LogicErrorException);
 
-    EXPECT_NE(Resources.InstantiateFromResource<Spinner>("Test/Coin").GetNode().FindComponent<SpriteRenderer>(), nullptr);
+    EXPECT_NE(Resources.InstantiateFromResource<Spinner>("Test/Coin").GetNode().FindComponent<SpriteRenderer>(),
+              nullptr);
     EXPECT_THROW(Resources.InstantiateFromResource<Rig>("Test/Coin"), LogicErrorException);
 }
 
@@ -105,8 +106,8 @@ TEST_F(ResourcePoolTest, AnAsyncLoadShowsTheFallbackUntilTheLatestRequestArrives
     Lines shown;
     for (const std::string address : {"Test/Coin", "Test/Wolf"}) {
         loader.LoadAndApplyResource<Sprite>(
-            address, [&] { shown.push_back("fallback"); }, [&shown, address](const Sprite*) { shown.push_back(address); },
-            [] { return true; });
+            address, [&] { shown.push_back("fallback"); },
+            [&shown, address](const Sprite*) { shown.push_back(address); }, [] { return true; });
     }
     Frame.Run(0.1f);
     EXPECT_EQ(shown, (Lines{"fallback", "fallback", "Test/Wolf"}));

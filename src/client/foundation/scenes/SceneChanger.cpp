@@ -33,7 +33,8 @@ void SceneChanger::ChangeTo(SceneType sceneType, SceneInitialDataPtr initialData
                                          EnumName(_change->Target), reason));
     BuilderOf(sceneType);  // an unknown scene is refused while the old one still stands
     const SceneType current = _currentScene ? _currentScene->GetSceneType() : SceneType::Invalid;
-    Log::I().Info(Format("{0} 씬에서 {1} 씬으로 전환합니다. 씬 전환 이유: {2}", EnumName(current), EnumName(sceneType), reason));
+    Log::I().Info(
+        Format("{0} 씬에서 {1} 씬으로 전환합니다. 씬 전환 이유: {2}", EnumName(current), EnumName(sceneType), reason));
 
     const bool showsStory = Preferences::Current().GetInt(LoadingStoryKey) != 0;
     _change = Change{sceneType, std::move(initialData), GameTime::RealTime() + (showsStory ? StoryLoadingSeconds : 0)};
