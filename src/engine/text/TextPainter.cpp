@@ -1,0 +1,107 @@
+#include "engine/text/TextPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <unordered_map>
+
+#include "engine/render/DrawList.h"
+
+namespace Engine {
+namespace {
+
+class GlyphCache {
+public:
+    struct Entry {
+        TextureRegion Region;
+        Vec2 TopLeft;
+        bool IsColored = false;
+    };
+
+    const Entry& Get(GlyphId id, int pixelSize, float outlinePixels) {
+        const auto quarterPixels = static_cast<std::uint16_t>(std::lround(outlinePixels * 4));
+        const std::uint64_t key = std::uint64_t{id.Face} << 48 | std::uint64_t{id.Index} << 32 |
+                                  static_cast<std::uint64_t>(pixelSize) << 16 | quarterPixels;
+        if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+
+        if (_atlas.PageCount() > MaxPages) {
+            _atlas.Clear();
+            _entries.clear();
+        }
+        ++RasterizedCount;
+        return _entries[key] = Store(RasterizeGlyph(id, pixelSize, quarterPixels / 4.0f));
+    }
+
+    std::size_t RasterizedCount = 0;
+
+private:
+    static constexpr int MaxPages = 3;
+
+    Entry Store(const GlyphBitmap& glyph) {
+        if (glyph.Rgba.empty()) return {};
+        Bitmap bitmap(glyph.Width, glyph.Height);
+        std::memcpy(static_cast<void*>(bitmap.Pixels().data()), glyph.Rgba.data(), glyph.Rgba.size());
+        return {_atlas.Add(std::move(bitmap)), {static_cast<float>(glyph.Left), static_cast<float>(glyph.Top)}, glyph.IsColored};
+    }
+
+    Atlas _atlas;
+    std::unordered_map<std::uint64_t, Entry> _entries;
+};
+
+GlyphCache& Cache() {
+    static GlyphCache cache;
+    return cache;
+}
+
+// Large text comes in coarser steps, or a label that grows would fill the atlas with every size on its way.
+int RasterSize(float pixels) {
+    const int step = pixels <= 48 ? 1 : pixels <= 96 ? 4 : 16;
+    return std::clamp(static_cast<int>(std::lround(pixels / step)) * step, 2, 256);
+}
+
+struct Pass {
+    Color Tint;
+    bool IsOutline = false;
+    float Width = 0;
+    float Drop = 0;
+};
+
+void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pass& pass) {
+    const float pixelsPerUnit = list.PixelsPerUnit();
+    for (const PlacedGlyph& glyph : layout.Glyphs) {
+        const float pixels = glyph.Size * pixelsPerUnit;
+        if (!(pixels >= 1)) continue;
+        const int rasterSize = RasterSize(pixels);
+        const GlyphCache::Entry& entry = Cache().Get(glyph.Id, rasterSize, pass.Width * rasterSize);
+        if (!entry.Region.Source) continue;
+
+        Color tint = pass.Tint;
+        if (entry.IsColored)
+            tint = {1, 1, 1, tint.A};
+        else if (glyph.Tint && !pass.IsOutline)
+            tint = {glyph.Tint->R, glyph.Tint->G, glyph.Tint->B, glyph.Tint->A * tint.A};
+
+        // Within half a pixel of its size a glyph is copied pixel for pixel, which is sharpest.
+        const float unit = std::abs(pixels - rasterSize) <= 0.5f ? 1 / pixelsPerUnit : glyph.Size / rasterSize;
+        const Vec2 size = Vec2{static_cast<float>(entry.Region.Width), static_cast<float>(entry.Region.Height)} * unit;
+        const Vec2 corner =
+            list.SnapToPixel(topLeft + glyph.Pen) + (entry.TopLeft - Vec2{0, std::ceil(pass.Drop * rasterSize)}) * unit;
+        list.AddQuad(entry.Region, {corner.X, corner.Y - size.Y, size.X, size.Y}, tint);
+    }
+}
+
+}  // namespace
+
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline) {
+    if (tint.A <= 0) return;
+    // The outline lies under the whole glyph, so it has to fade faster than the glyph or the text would turn dark.
+    Color behind = outline.Tint;
+    behind.A *= tint.A * tint.A;
+    if (outline.Drop > 0) PaintPass(list, layout, topLeft, {behind, true, outline.Width, outline.Drop});
+    if (outline.Width > 0) PaintPass(list, layout, topLeft, {behind, true, outline.Width});
+    PaintPass(list, layout, topLeft, {tint});
+}
+
+std::size_t RasterizedGlyphCount() { return Cache().RasterizedCount; }
+
+}  // namespace Engine

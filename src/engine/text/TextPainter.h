@@ -1,0 +1,24 @@
+// Draws arranged text. Glyphs are rasterised at the size they take on the output and kept in one atlas, so any number
+// of texts share a draw call and an unchanged text is never rasterised again.
+#pragma once
+
+#include "engine/text/TextLayout.h"
+
+namespace Engine {
+
+class DrawList;
+
+// What makes text readable on any background. Lengths are fractions of the font size.
+struct TextOutline {
+    Color Tint{0, 0, 0, 1};
+    float Width = 0;
+    float Drop = 0;  // the outline is repeated this much lower, as a hard shadow
+};
+
+// A colour tag replaces the hue of `tint` and keeps its alpha, which also fades the outline.
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline = {});
+
+// How many glyph pictures have been made so far.
+std::size_t RasterizedGlyphCount();
+
+}  // namespace Engine

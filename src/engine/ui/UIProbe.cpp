@@ -1,0 +1,148 @@
+#include "engine/ui/UIProbe.h"
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+
+namespace Engine::UIProbe {
+namespace {
+
+template <class Visitor>
+void VisitActive(const Node& node, Visitor visit, int depth = 0) {
+    if (auto* widget = dynamic_cast<Widget*>(const_cast<Node*>(&node))) visit(*widget, depth);
+    for (const auto& child : node.Children())
+        if (child->IsActiveInHierarchy()) VisitActive(*child, visit, depth + 1);
+}
+
+template <class Visitor>
+void VisitCanvases(Visitor visit) {
+    for (Canvas* canvas : UISystem::Current().Canvases()) VisitActive(*canvas, visit);
+}
+
+bool HasName(const Widget& widget, std::string_view name) {
+    return widget.Name() == name || widget.Name().ends_with("/" + std::string(name));
+}
+
+// The widgets that one step of a path names below any of the scopes.
+std::vector<Widget*> Match(const std::vector<Widget*>& scopes, std::string_view step) {
+    std::optional<int> index;
+    if (const auto open = step.rfind('['); open != step.npos && step.ends_with(']')) {
+        index = TryParseInt(step.substr(open + 1, step.size() - open - 2));
+        if (index) step = step.substr(0, open);
+    }
+    std::vector<Widget*> matches;
+    for (Widget* scope : scopes)
+        VisitActive(*scope, [&](Widget& widget, int depth) {
+            if ((depth > 0 || !widget.Parent()) && HasName(widget, step)) matches.push_back(&widget);
+        });
+    if (!index) return matches;
+    return *index >= 0 && *index < std::ssize(matches) ? std::vector{matches[*index]} : std::vector<Widget*>{};
+}
+
+Widget* FindBelow(const std::vector<Widget*>& scopes, std::string_view path) {
+    if (const auto whole = Match(scopes, path); !whole.empty()) return whole.back();
+    for (auto slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1))
+        if (const auto heads = Match(scopes, path.substr(0, slash)); !heads.empty())
+            if (Widget* found = FindBelow(heads, path.substr(slash + 1))) return found;
+    return nullptr;
+}
+
+std::string PathOf(const Node& node) { return (node.Parent() ? PathOf(*node.Parent()) + "/" : "") + node.Name(); }
+
+void Send(InputEventType type, Vec2 position) { UISystem::Current().HandleEvent({.Type = type, .Position = position}); }
+
+// A label or icon is reached through the button or panel it lies on.
+bool Reaches(const Widget* hit, const Widget& widget) {
+    return hit && (hit == &widget || hit->IsDescendantOf(widget) || (!widget.BlocksPointer && widget.IsDescendantOf(*hit)));
+}
+
+}  // namespace
+
+Widget* Find(std::string_view path) {
+    const std::vector<Canvas*> canvases = UISystem::Current().Canvases();
+    return FindBelow({canvases.begin(), canvases.end()}, path);
+}
+
+Widget& Get(std::string_view path) {
+    if (Widget* widget = Find(path)) return *widget;
+    throw LogicErrorException(Format("No active widget is named {0}.", path));
+}
+
+void Tap(Widget& widget) {
+    UISystem& ui = UISystem::Current();
+    ui.UpdateLayout();
+    for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget())
+        if (auto* view = dynamic_cast<ScrollView*>(above); view && !view->CanvasRect().Contains(widget.CanvasRect().Center()))
+            view->ScrollTo(widget);
+
+    // The middle may be covered, as that of a blocker is by its popup.
+    const Rect rect = widget.LocalRect();
+    for (const float y : {0.5f, 0.25f, 0.75f, 0.02f, 0.98f})
+        for (const float x : {0.5f, 0.02f, 0.98f})
+            if (const Vec2 point = widget.TransformPoint(rect.Min() + rect.Size() * Vec2{x, y}); Reaches(ui.HitTest(point), widget))
+                return TapAt(point);
+
+    const Widget* cover = ui.HitTest(widget.CanvasRect().Center());
+    throw LogicErrorException(Format("A tap on {0} would hit {1}.", PathOf(widget), cover ? PathOf(*cover) : "nothing"));
+}
+
+void Tap(std::string_view path) { Tap(Get(path)); }
+
+void TapAt(Vec2 position) {
+    Send(InputEventType::PointerDown, position);
+    Send(InputEventType::PointerUp, position);
+}
+
+void Drag(Vec2 from, Vec2 to, int frames) {
+    Send(InputEventType::PointerDown, from);
+    for (int frame = 1; frame <= frames; ++frame) {
+        Send(InputEventType::PointerMove, Lerp(from, to, static_cast<float>(frame) / frames));
+        World::Current().Step();
+    }
+    Send(InputEventType::PointerUp, to);
+}
+
+void Type(std::string text) { UISystem::Current().HandleEvent({.Type = InputEventType::TextInput, .Text = std::move(text)}); }
+
+void PressKey(Key key) {
+    UISystem::Current().HandleEvent({.Type = InputEventType::KeyDown, .Code = key});
+    UISystem::Current().HandleEvent({.Type = InputEventType::KeyUp, .Code = key});
+}
+
+std::string TextOf(const Widget& widget) {
+    std::vector<std::string> texts;
+    VisitActive(widget, [&](Widget& part, int) {
+        if (std::string text = part.DisplayedText(); part.IsEnabled() && !text.empty()) texts.push_back(std::move(text));
+    });
+    return Join(texts, " ");
+}
+
+std::string DumpTree() {
+    std::string dump;
+    VisitCanvases([&](Widget& widget, int depth) {
+        dump += std::string(2 * depth, ' ') + widget.Name();
+        if (const std::string text = widget.DisplayedText(); widget.IsEnabled() && !text.empty())
+            dump += " \"" + Replace(text, "\n", "\\n") + '"';
+        if (const auto* button = dynamic_cast<Button*>(&widget)) dump += button->IsClickable() ? " [button]" : " [button, off]";
+        dump += '\n';
+    });
+    return dump;
+}
+
+std::vector<std::string> FindOverflows() {
+    UISystem::Current().UpdateLayout();
+    std::vector<std::string> overflows;
+    VisitCanvases([&](Widget& widget, int) {
+        const std::string box = Format("{0} x {1}", RoundToInt(widget.Size().X), RoundToInt(widget.Size().Y));
+        if (auto* label = dynamic_cast<Label*>(&widget); label && label->IsEnabled() && label->Overflows())
+            overflows.push_back(Format("{0}: \"{1}\" does not fit into {2}", PathOf(widget), label->DisplayedText(), box));
+        else if (widget.IsSqueezed())
+            overflows.push_back(Format("{0}: its children do not fit into {1}", PathOf(widget), box));
+    });
+    return overflows;
+}
+
+}  // namespace Engine::UIProbe

@@ -1,0 +1,30 @@
+// Looks at the UI and works it the way a player would, for tests and scripts.
+#pragma once
+
+#include "engine/ui/UISystem.h"
+
+namespace Engine::UIProbe {
+
+// The last active widget of that name, so the topmost popup wins. "A/B" is a B anywhere below an A, and "B[2]" the
+// third B in tree order. A name that has slashes in it, such as a template address, matches whole or by its last part.
+Widget* Find(std::string_view path);
+// Throws when there is none.
+Widget& Get(std::string_view path);
+
+// Presses and releases over the widget, after scrolling it into view. Throws when something else is in the way.
+void Tap(Widget& widget);
+void Tap(std::string_view path);
+void TapAt(Vec2 position);
+// Presses, moves in steps with a frame after each, and releases.
+void Drag(Vec2 from, Vec2 to, int frames = 10);
+void Type(std::string text);
+void PressKey(Key key);
+
+// The texts that show on a widget and below it, joined by blanks.
+std::string TextOf(const Widget& widget);
+// The active widgets of all canvases, indented, with their texts.
+std::string DumpTree();
+// One line for each label that does not fit its box and each layout whose children do not fit into it.
+std::vector<std::string> FindOverflows();
+
+}  // namespace Engine::UIProbe

@@ -1,0 +1,77 @@
+// Runs the canvases of all loaded scenes: lays them out every frame, hands them the player's input and draws them.
+#pragma once
+
+#include <set>
+
+#include "base/ProcessWide.h"
+#include "engine/platform/Input.h"
+#include "engine/ui/Widget.h"
+
+namespace Engine {
+
+class InputField;
+
+class UISystem {
+public:
+    // How far the pointer may move, in canvas units, before a press becomes a drag.
+    static constexpr float DragThreshold = 20;
+
+    // Needs the world. Without a window there is no `textInput`.
+    explicit UISystem(ITextInput* textInput = nullptr);
+    ~UISystem();
+
+    static UISystem& Current() { return ProcessWide<UISystem>::Get("UISystem"); }
+
+    void HandleEvent(const InputEvent& event);
+    void UpdateLayout();
+    // Over whatever the list holds.
+    void Draw(DrawList& list);
+
+    // In the order of loading, which among equal sort orders is the order of drawing.
+    std::vector<Canvas*> Canvases() const;
+    // The topmost widget that blocks the pointer at a point of the canvas.
+    Widget* HitTest(Vec2 position);
+
+    // Keys that go to a focused text field do not count here.
+    bool IsKeyHeld(Key key) const { return _heldKeys.contains(key); }
+    // True during the updates of one frame.
+    bool WasKeyPressed(Key key) const { return _pressedKeys.contains(key); }
+    bool WasBackPressed() const { return WasKeyPressed(Key::Escape); }
+
+    // The pointer wherever it is, for screens that go on at a tap anywhere.
+    Vec2 PointerPosition() const { return _pointer.Position; }
+    bool IsPointerHeld() const { return _isPointerHeld; }
+    bool WasPointerPressed() const { return _wasPointerPressed; }
+    bool WasPointerReleased() const { return _wasPointerReleased; }
+
+    InputField* FocusedField() const { return _focused.Get(); }
+    void SetFocus(InputField* field);
+
+private:
+    class FrameHook;
+
+    void Press(Vec2 position);
+    void Move(Vec2 position);
+    void BeginDrag();
+    void Release();
+    void HandleKeyDown(const InputEvent& event);
+    void EndFrame();
+
+    ProcessWide<UISystem> _current{*this};
+    ITextInput* _textInput;
+    Handle<Node> _frameHook;
+
+    PointerEvent _pointer;
+    bool _isPointerHeld = false;
+    bool _wasPointerPressed = false;
+    bool _wasPointerReleased = false;
+    Handle<Widget> _hit;
+    Handle<Widget> _pressed;
+    Handle<Widget> _dragged;
+
+    std::set<Key> _heldKeys;
+    std::set<Key> _pressedKeys;
+    Handle<InputField> _focused;
+};
+
+}  // namespace Engine

@@ -1,0 +1,146 @@
+// A node with a rectangle: the base of everything on a canvas. Its local position is that of its pivot, so node tweens
+// move and scale widgets too.
+#pragma once
+
+#include <optional>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Layout.h"
+#include "engine/ui/Pointer.h"
+
+namespace Engine {
+
+class DrawList;
+
+// Points of a rectangle, as anchors and pivots name them.
+namespace Anchor {
+inline constexpr Vec2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
+inline constexpr Vec2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
+inline constexpr Vec2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
+}  // namespace Anchor
+
+class Widget : public Node {
+public:
+    // Size. It is that of the last layout; call `RebuildLayout` to read it right after changing the content.
+
+    Vec2 Size() const { return _size; }
+    // These three fix the size.
+    void SetSize(Vec2 size);
+    void SetWidth(float width) { SetLength(Axis::X, width); }
+    void SetHeight(float height) { SetLength(Axis::Y, height); }
+    // What the content would like.
+    Vec2 PreferredSize() const { return {_extents[0].Preferred, _extents[1].Preferred}; }
+    // Around the pivot.
+    Rect LocalRect() const { return {-_pivot.X * _size.X, -_pivot.Y * _size.Y, _size.X, _size.Y}; }
+    // The upright box around the widget on the canvas.
+    Rect CanvasRect() const;
+
+    // Anchors: fractions of the parent's rectangle. Anchors that lie apart stretch a fixed size with the parent.
+
+    void SetAnchors(Vec2 min, Vec2 max);
+    Vec2 Pivot() const { return _pivot; }
+    void SetPivot(Vec2 pivot);
+    // From the anchor to the pivot.
+    Vec2 AnchoredPosition() const { return _anchoredPosition; }
+    void SetAnchoredPosition(Vec2 position);
+    // Both leave the parent's layout. The first puts the widget's own `anchor` point on the parent's, plus an offset.
+    void PinTo(Vec2 anchor, Vec2 offset = {});
+    void StretchOverParent(Insets margin = {});
+
+    // Layout
+
+    // Lays out the whole tree this widget is in, now.
+    void RebuildLayout();
+    // True when the children need more room than the last layout could give.
+    bool IsSqueezed() const;
+
+    Layout ChildLayout;
+    Sizing WidthMode = Sizing::Fit;
+    Sizing HeightMode = Sizing::Fit;
+    float FillWeight = 1;
+    Vec2 MinSize;
+    Vec2 MaxSize{MaxFloat, MaxFloat};
+    bool IgnoresLayout = false;
+
+    // For the whole subtree
+
+    float Opacity = 1;
+    bool ClipsChildren = false;
+    bool ReceivesInput = true;
+    // Draws and hit-tests the subtree apart from its siblings, above everything of a lower order, and unclipped.
+    std::optional<int> SortOrder;
+
+    // For this widget alone
+
+    // A press stops here and goes to the nearest widget, from this one up, that takes presses.
+    bool BlocksPointer = false;
+    // A disabled image or label is not drawn and a disabled control takes no input. It keeps its room and its children.
+    bool IsEnabled() const { return _isEnabled; }
+    void SetEnabled(bool isEnabled) { _isEnabled = isEnabled; }
+
+    Widget* ParentWidget() const { return dynamic_cast<Widget*>(Parent()); }
+    // What the player reads on it, if anything.
+    virtual std::string DisplayedText() const { return {}; }
+
+    // Drawing, in local coordinates: under the children and over them.
+
+    virtual void Draw(DrawList& /*list*/, float /*opacity*/) {}
+    virtual void DrawOverChildren(DrawList& /*list*/, float /*opacity*/) {}
+
+    // The pointer. Whoever gets the press gets the release too, wherever that happens.
+
+    virtual bool TakesPresses() const { return false; }
+    virtual void OnPointerDown(const PointerEvent&) {}
+    virtual void OnPointerUp(const PointerEvent&) {}
+    // For every widget around the pressed one.
+    virtual void OnPressedInside() {}
+    // A drag goes to the nearest widget that takes one along its main direction, or else along the other.
+    virtual bool TakesDrags(Axis) const { return false; }
+    virtual void OnBeginDrag(const PointerEvent&) {}
+    virtual void OnDrag(const PointerEvent&) {}
+    virtual void OnEndDrag(const PointerEvent&) {}
+    // False passes it to the parent.
+    virtual bool OnWheel(Vec2 /*notches*/) { return false; }
+
+protected:
+    struct Extent {
+        float Minimum = 0;
+        float Preferred = 0;
+    };
+
+    // The room the widget's own content needs. Heights are asked for once the width is settled.
+    virtual Extent MeasureContent(Axis) { return {}; }
+
+    void OnParentChanged() override;
+    void OnLocalPositionChanged() override;
+
+private:
+    friend class LayoutPass;
+
+    void SetLength(Axis axis, float length);
+    Rect ParentRect() const;
+    Vec2 AnchorPoint() const;
+    float AnchoredLength(Axis axis) const;
+    void MoveToAnchor();
+
+    Vec2 _anchorMin = Anchor::Center;
+    Vec2 _anchorMax = Anchor::Center;
+    Vec2 _pivot = Anchor::Center;
+    Vec2 _anchoredPosition;
+    Vec2 _sizeBeyondAnchors;
+    Vec2 _size;
+    Extent _extents[2];
+    Vec2 _neededSize;
+    Vec2 _slot;                      // where the parent's layout wants the pivot
+    std::optional<Vec2> _takenSlot;  // it is moved only when that changes, which leaves tweens alone
+    bool _isMovingToAnchor = false;
+    bool _isEnabled = true;
+};
+
+// The top of a tree of widgets, as large as the screen. It must be a top-level node of its scene.
+class Canvas : public Widget {
+public:
+    Canvas();
+};
+
+}  // namespace Engine

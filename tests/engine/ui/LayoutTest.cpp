@@ -1,0 +1,107 @@
+#include "engine/ui/Label.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/UIFixture.h"
+
+namespace Engine {
+namespace {
+
+using Layouts = UIFixture;
+
+TEST_F(Layouts, AnchorsFollowTheParent) {
+    Widget& parent = AddBox(_canvas, "Parent", {400, 200});
+    Widget& corner = AddBox(parent, "Corner", {40, 20});
+    corner.PinTo(Anchor::TopRight, {-10, -10});
+    Widget& cover = parent.AddChild<Widget>("Cover");
+    cover.StretchOverParent({10, 20, 30, 40});
+
+    parent.SetSize({600, 400});
+    _canvas.RebuildLayout();
+    EXPECT_EQ(corner.CanvasRect(), (Rect{250, 170, 40, 20}));
+    EXPECT_EQ(cover.CanvasRect(), (Rect{-290, -160, 560, 340}));
+
+    corner.SetLocalPosition({0, 0});
+    EXPECT_EQ(corner.AnchoredPosition(), (Vec2{-300, -200}));
+}
+
+TEST_F(Layouts, ColumnFitsItsActiveChildren) {
+    Widget& column = _canvas.AddChild<Widget>("Column");
+    column.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 20};
+    Widget& first = AddBox(column, "First", {100, 50});
+    AddBox(column, "Hidden", {500, 500}).SetActive(false);
+    Widget& last = AddBox(column, "Last", {200, 30});
+    column.RebuildLayout();
+    EXPECT_EQ(column.Size(), (Vec2{240, 130}));
+    EXPECT_EQ(first.LocalPosition(), (Vec2{0, 20}));
+    EXPECT_EQ(last.LocalPosition(), (Vec2{0, -30}));
+
+    first.SetLocalPosition({77, 20});
+    _world.Step();
+    EXPECT_EQ(first.LocalPosition().X, 77) << "a tween may move a child while its slot stays the same";
+}
+
+TEST_F(Layouts, RowSharesWhatIsLeftByWeight) {
+    Widget& row = AddBox(_canvas, "Row", {720, 100});
+    row.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10};
+    AddBox(row, "Fixed", {100, 100});
+    Widget& narrow = row.AddChild<Label>("Narrow", "A rather long text");
+    Widget& wide = row.AddChild<Widget>("Wide");
+    narrow.WidthMode = wide.WidthMode = Sizing::Fill;
+    wide.FillWeight = 2;
+    row.RebuildLayout();
+    EXPECT_NEAR(narrow.Size().X, 200, 0.01);
+    EXPECT_NEAR(wide.Size().X, 400, 0.01);
+}
+
+TEST_F(Layouts, GridTakesAsManyColumnsAsFit) {
+    Widget& grid = _canvas.AddChild<Widget>("Grid");
+    grid.SetWidth(330);
+    grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 10, .Horizontal = Align::Start, .CellSize = {100, 50}};
+    for (int i = 0; i < 5; ++i) grid.AddChild<Widget>("Cell");
+    grid.RebuildLayout();
+    EXPECT_EQ(grid.Size().Y, 110);
+    EXPECT_EQ(UIProbe::Get("Cell[4]").CanvasRect(), (Rect{-55, -55, 100, 50}));
+}
+
+TEST_F(Layouts, ListGivesWayBeforeTheTextAboveIt) {
+    _canvas.ChildLayout.Kind = LayoutKind::Stack;
+    Widget& panel = _canvas.AddChild<Widget>("Panel");
+    panel.ChildLayout.Kind = LayoutKind::Column;
+    auto& title = panel.AddChild<Label>("Title", "Mail", TextStyle{.Size = 80});
+    auto& list = panel.AddChild<ScrollView>("List");
+    list.HeightMode = Sizing::Fill;
+    Widget& item = AddBox(list.Content(), "Item", {500, 300});
+    _canvas.RebuildLayout();
+    EXPECT_EQ(panel.Size().Y, 400);
+
+    item.SetHeight(5000);
+    _canvas.RebuildLayout();
+    EXPECT_NEAR(title.Size().Y, 100, 0.01);
+    EXPECT_NEAR(list.Size().Y, 1820, 0.01);
+    EXPECT_TRUE(UIProbe::FindOverflows().empty());
+}
+
+TEST_F(Layouts, LabelsWrapThenShrinkThenCountAsOverflowing) {
+    auto& label = _canvas.AddChild<Label>("Label", "one two three four five six", TextStyle{.Size = 40});
+    label.SetWidth(300);
+    _canvas.RebuildLayout();
+    EXPECT_EQ(label.Size().Y, 100);
+
+    label.SetHeight(70);
+    EXPECT_TRUE(UIProbe::FindOverflows().empty());
+    EXPECT_LT(label.Arranged().Glyphs[0].Size, 29);
+
+    label.SetSize({100, 30});
+    EXPECT_EQ(UIProbe::FindOverflows(),
+              std::vector<std::string>{"Canvas/Label: \"one two three four five six\" does not fit into 100 x 30"});
+}
+
+TEST_F(Layouts, CrowdedRowCountsAsOverflowing) {
+    Widget& row = AddBox(_canvas, "Row", {150, 100});
+    row.ChildLayout.Kind = LayoutKind::Row;
+    AddBox(row, "A", {100, 100});
+    AddBox(row, "B", {100, 100});
+    EXPECT_EQ(UIProbe::FindOverflows().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Engine
