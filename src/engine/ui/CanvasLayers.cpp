@@ -14,6 +14,13 @@ bool BelongsToLayer(const Node& node) {
     return !widget || !widget->SortOrder;
 }
 
+void DrawRenderer(Renderer& renderer, DrawList& list, float opacity) {
+    const float alpha = renderer.Alpha();
+    renderer.SetAlpha(alpha * opacity);
+    renderer.DrawInto(list, {});
+    renderer.SetAlpha(alpha);
+}
+
 void DrawSubtree(Node& node, DrawList& list, float opacity) {
     auto* widget = dynamic_cast<Widget*>(&node);
     if (widget) opacity *= widget->Opacity;
@@ -26,7 +33,7 @@ void DrawSubtree(Node& node, DrawList& list, float opacity) {
     if (widget) widget->Draw(list, opacity);
     for (const auto& component : node.Components())
         if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsRunning())
-            renderer->Draw(list);
+            DrawRenderer(*renderer, list, opacity);
 
     list.SetTransform(transform);
     if (clips) list.PushClip(widget->LocalRect());

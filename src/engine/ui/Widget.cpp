@@ -1,6 +1,6 @@
 #include "engine/ui/Widget.h"
 
-#include "engine/render/Viewport.h"
+#include "engine/render/Renderer.h"
 
 namespace Engine {
 
@@ -92,6 +92,9 @@ void Widget::MoveToAnchor() {
     _isMovingToAnchor = false;
 }
 
-Canvas::Canvas() { SetSize({CanvasWidth, CanvasHeight}); }
+Canvas::Canvas() {
+ SetSize({CanvasWidth, CanvasHeight});
+ AddComponent<OutsideWorld>();
+}
 
 }  // namespace Engine
