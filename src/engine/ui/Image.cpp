@@ -46,8 +46,16 @@ void Image::Draw(DrawList& list, float opacity) {
 }
 
 void Image::DrawPicture(DrawList& list, float opacity) const {
+    DrawOwnShape(list, opacity);
+    DrawSprite(list, opacity);
+}
+
+void Image::DrawOwnShape(DrawList& list, float opacity) const {
+    if (_shape) DrawShape(list, *_shape, LocalRect(), TintAt(opacity));
+}
+
+void Image::DrawSprite(DrawList& list, float opacity) const {
     Rect rect = LocalRect();
-    if (_shape) DrawShape(list, *_shape, rect, TintAt(opacity));
     if (!_sprite || rect.IsEmpty()) return;
 
     if (PreservesAspect && Style.Mode == SpriteDrawMode::Simple) {

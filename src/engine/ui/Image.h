@@ -64,6 +64,8 @@ public:
 
 protected:
     void DrawPicture(DrawList& list, float opacity) const;
+    void DrawOwnShape(DrawList& list, float opacity) const;
+    void DrawSprite(DrawList& list, float opacity) const;
 
 private:
     const Sprite* _sprite = nullptr;

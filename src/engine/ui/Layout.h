@@ -30,6 +30,7 @@ struct Insets {
 enum class Sizing : std::uint8_t {
     Fixed,  // as set, or as the anchors stretch it
     Fit,    // as large as its content, and smaller when the parent's layout runs out of room
+    Hug,    // the same, but never stretched
     Fill,   // all of the parent, or along a row or column a share of what the others leave
 };
 

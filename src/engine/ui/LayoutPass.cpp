@@ -107,8 +107,7 @@ private:
     void SizeAnchored(Widget& widget, float parentLength) const {
         const Sizing mode = ModeOf(widget);
         Along(widget._size, _axis) = mode == Sizing::Fixed ? widget.AnchoredLength(_axis)
-                                     : mode == Sizing::Fit ? ExtentOf(widget).Preferred
-                                                           : Limit(widget, parentLength);
+                                     : mode == Sizing::Fill ? Limit(widget, parentLength) : ExtentOf(widget).Preferred;
     }
 
     void Arrange(Item& item) {
@@ -176,14 +175,15 @@ private:
         float excess = -room;
         for (Item* child : children) excess += lengths.emplace_back(ExtentOf(*child->Self).Preferred);
 
-        for (const Sizing mode : {Sizing::Fill, Sizing::Fit}) {
+        for (const bool fills : {true, false}) {
             const auto slackOf = [&](std::size_t i) {
-                return ModeOf(*children[i]->Self) == mode ? lengths[i] - ExtentOf(*children[i]->Self).Minimum : 0;
+                Widget& child = *children[i]->Self;
+return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).Minimum : 0;
             };
             float slack = 0;
             for (std::size_t i = 0; i < children.size(); ++i) slack += slackOf(i);
             // Along a row the filling children always start from their minimum, so that equal weights give equal widths.
-            const float taken = mode == Sizing::Fill && _axis == Axis::X ? slack : std::min(slack, excess);
+            const float taken = fills && _axis == Axis::X ? slack : std::min(slack, excess);
             if (taken <= 0) continue;
             for (std::size_t i = 0; i < children.size(); ++i) lengths[i] -= slackOf(i) * taken / slack;
             excess -= taken;
