@@ -58,14 +58,15 @@ void Image::DrawSprite(DrawList& list, float opacity) const {
     Rect rect = LocalRect();
     if (!_sprite || rect.IsEmpty()) return;
 
-    if (PreservesAspect && Style.Mode == SpriteDrawMode::Simple) {
+    SpriteStyle style = Style;
+    style.Tint = TintAt(opacity);
+    const bool isFrame = _sprite->Layout().Border != Vec2::Zero;
+    if (isFrame && style.Mode == SpriteDrawMode::Simple && style.FillAmount >= 1) style.Mode = SpriteDrawMode::Sliced;
+    if (PreservesAspect && style.Mode == SpriteDrawMode::Simple && !isFrame) {
         const Vec2 own = _sprite->Size();
         rect = Rect::FromCenter(rect.Center(), own * std::min(rect.Width / own.X, rect.Height / own.Y));
     }
-    if (!list.IsVisible(rect)) return;
-    SpriteStyle style = Style;
-    style.Tint = TintAt(opacity);
-    list.AddSprite(*_sprite, rect, style);
+    if (list.IsVisible(rect)) list.AddSprite(*_sprite, rect, style);
 }
 
 }  // namespace Engine

@@ -57,7 +57,7 @@ public:
 
     // Slicing, fill direction, flat colour and mirroring of the sprite. The tint is the widget's colour.
     SpriteStyle Style;
-    // A sprite that is neither sliced nor tiled is fitted into the rectangle instead of stretched over it.
+    // Fits the sprite into the rectangle instead of stretching it. A nine-sliced one always covers the rectangle.
     bool PreservesAspect = true;
 
     void Draw(DrawList& list, float opacity) override;

@@ -19,7 +19,7 @@ protected:
     ScrollView& AddList() {
         auto& list = AddBox<ScrollView>(_canvas, "List", {400, 400});
         for (int i = 0; i < 20; ++i) AddButton(list.Content(), std::to_string(i));
-        _world.Step();
+        Frame.Step();
         return list;
     }
 
@@ -49,7 +49,7 @@ TEST_F(Controls, ButtonMayDestroyItselfInItsClick) {
     button.OnClick.Add([&button] { button.Destroy(); });
     UIProbe::TapAt({});
     UIProbe::TapAt({});
-    _world.Step();
+    Frame.Step();
     UIProbe::TapAt({});
     EXPECT_EQ(_clicks, "A");
 }
@@ -80,7 +80,7 @@ TEST_F(Controls, DragFromAButtonScrollsItsListAndDoesNotClick) {
     EXPECT_NEAR(list.Offset(), 270, 0.1);  // the first step of 30 only starts the drag
     EXPECT_EQ(_clicks, "");
 
-    _world.Run(5);
+    Frame.Run(5);
     EXPECT_GT(list.Offset(), 700) << "a flick coasts";
     EXPECT_EQ(list.Velocity, Vec2{});
 }
@@ -89,7 +89,7 @@ TEST_F(Controls, ListSpringsBackAndHidesWhatIsOutside) {
     ScrollView& list = AddList();
     UIProbe::Drag({0, 150}, {0, -150});
     EXPECT_LT(list.Offset(), -20);
-    _world.Run(1);
+    Frame.Run(1);
     EXPECT_EQ(list.Offset(), 0);
 
     UIProbe::TapAt({0, -250});
@@ -175,7 +175,7 @@ TEST_F(Controls, InputFiltersLimitsAndMasks) {
     EXPECT_FALSE(_ui.WasBackPressed()) << "the first one only leaves the field";
     UIProbe::PressKey(Key::Escape);
     EXPECT_TRUE(_ui.WasBackPressed());
-    _world.Step();
+    Frame.Step();
     EXPECT_FALSE(_ui.WasBackPressed());
 }
 

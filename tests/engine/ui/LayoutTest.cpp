@@ -35,7 +35,7 @@ TEST_F(Layouts, ColumnFitsItsActiveChildren) {
     EXPECT_EQ(last.LocalPosition(), (Vec2{0, -30}));
 
     first.SetLocalPosition({77, 20});
-    _world.Step();
+    Frame.Step();
     EXPECT_EQ(first.LocalPosition().X, 77) << "a tween may move a child while its slot stays the same";
 }
 

@@ -1,15 +1,12 @@
 // A world with one empty canvas.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include "base/support/RecordingLogger.h"
-#include "engine/scene/World.h"
+#include "engine/support/WorldTest.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Engine {
 
-class UIFixture : public testing::Test {
+class UIFixture : public WorldTest {
 protected:
     template <class T = Widget>
     static T& AddBox(Widget& parent, std::string name, Vec2 size) {
@@ -20,8 +17,6 @@ protected:
 
     void Send(InputEventType type, Vec2 position) { _ui.HandleEvent({.Type = type, .Position = position}); }
 
-    RecordingLogger _logger;
-    World _world{_logger};
     UISystem _ui;
     Canvas& _canvas = Node::Create<Canvas>("Canvas");
 };
