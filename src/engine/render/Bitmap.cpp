@@ -42,22 +42,30 @@ std::uint8_t ToByte(float value) {
     return static_cast<std::uint8_t>(std::clamp(value + 0.5f, 0.0f, 255.0f));
 }
 
+Bitmap TakeSurface(SDL_Surface* surface, const std::string& name) {
+    const Surface loaded(surface, SDL_FreeSurface);
+    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
+                       SDL_FreeSurface);
+    if (!rgba)
+        throw DataErrorException("Cannot read the image " + name + ": " + SDL_GetError());
+    Bitmap bitmap(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch), rgba->w,
+                    &bitmap.At(0, y));
+    return bitmap;
+}
+
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(static_cast<std::size_t>(width) * height, fill) {}
 
 Bitmap Bitmap::Load(const std::filesystem::path& file) {
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    const Surface rgba(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0) : nullptr,
-                       SDL_FreeSurface);
-    if (!rgba)
-        throw DataErrorException("Cannot read the image " + file.string() + ": " + SDL_GetError());
-    Bitmap bitmap(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::copy_n(reinterpret_cast<const Pixel*>(static_cast<const char*>(rgba->pixels) + y * rgba->pitch), rgba->w,
-                    &bitmap.At(0, y));
-    return bitmap;
+    return TakeSurface(IMG_Load(file.c_str()), file.string());
+}
+
+Bitmap Bitmap::Decode(std::string_view bytes) {
+    return TakeSurface(IMG_Load_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), true), "data");
 }
 
 void Bitmap::SavePng(const std::filesystem::path& file) const {

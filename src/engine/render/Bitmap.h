@@ -26,6 +26,9 @@ public:
     static Bitmap Load(const std::filesystem::path& file);
     void SavePng(const std::filesystem::path& file) const;
 
+    // From the bytes of an image file.
+    static Bitmap Decode(std::string_view bytes);
+
     int Width() const { return _width; }
     int Height() const { return _height; }
     bool IsEmpty() const { return _pixels.empty(); }

@@ -46,14 +46,16 @@ class FontFileCache {
 public:
     FontFileCache() {
         FT_Library library = nullptr;
-        if (FT_Init_FreeType(&library)) throw std::runtime_error("The font engine did not start.");
+        if (FT_Init_FreeType(&library))
+            throw std::runtime_error("The font engine did not start.");
         _library.reset(library);
     }
 
     hb_font_t* Shaper(Face face) {
         if (!_shapers[face]) {
             const Owned<hb_blob_t, hb_blob_destroy> file(hb_blob_create_from_file_or_fail(PathOf(face).c_str()));
-            if (!file) throw Unreadable(face);
+            if (!file)
+                throw Unreadable(face);
             const Owned<hb_face_t, hb_face_destroy> typeface(hb_face_create(file.get(), 0));
             _shapers[face].reset(hb_font_create(typeface.get()));
             hb_font_set_scale(_shapers[face].get(), UnitsPerEm, UnitsPerEm);
@@ -64,7 +66,8 @@ public:
     FT_Face Outlines(Face face) {
         if (!_outlines[face]) {
             FT_Face opened = nullptr;
-            if (FT_New_Face(_library.get(), PathOf(face).c_str(), 0, &opened)) throw Unreadable(face);
+            if (FT_New_Face(_library.get(), PathOf(face).c_str(), 0, &opened))
+                throw Unreadable(face);
             _outlines[face].reset(opened);
         }
         return _outlines[face].get();
@@ -94,11 +97,13 @@ bool Covers(Face face, UChar32 character) {
 Face PickFace(UChar32 character, bool wantsEmoji, FontWeight weight) {
     const int bold = weight == FontWeight::Bold;
     const Face latin = Face(Latin + bold);
-    if (character < 0x80 && !wantsEmoji) return latin;
+    if (character < 0x80 && !wantsEmoji)
+        return latin;
     if ((wantsEmoji || u_hasBinaryProperty(character, UCHAR_EMOJI_PRESENTATION)) && Covers(Emoji, character))
         return Emoji;
     for (const Face face : {latin, Face(Thai + bold), Face(Cjk + bold), Symbols, MoreSymbols, Emoji})
-        if (Covers(face, character)) return face;
+        if (Covers(face, character))
+            return face;
     return latin;
 }
 
@@ -107,7 +112,8 @@ bool JoinsPrevious(UChar32 character) {
 }
 
 void ShapeRun(std::u16string_view text, int begin, int end, Face face, std::vector<ShapedGlyph>& glyphs) {
-    if (begin == end) return;
+    if (begin == end)
+        return;
     const Owned<hb_buffer_t, hb_buffer_destroy> buffer(hb_buffer_create());
     hb_buffer_add_utf16(buffer.get(), reinterpret_cast<const std::uint16_t*>(text.data()),
                         static_cast<int>(text.size()), begin, end - begin);
@@ -129,7 +135,9 @@ void ShapeRun(std::u16string_view text, int begin, int end, Face face, std::vect
                           .Character = static_cast<int>(infos[i].cluster)});
 }
 
-bool IsHangul(char16_t character) { return character >= 0xac00 && character <= 0xd7a3; }
+bool IsHangul(char16_t character) {
+    return character >= 0xac00 && character <= 0xd7a3;
+}
 
 bool IsInsideKoreanWord(char16_t before, char16_t after) {
     const auto isWordPart = [](char16_t c) { return IsHangul(c) || (c > u' ' && c < 0x7f); };
@@ -138,14 +146,22 @@ bool IsInsideKoreanWord(char16_t before, char16_t after) {
 
 // The emoji font holds one large bitmap per glyph, which is averaged down to the size asked for.
 GlyphBitmap RasterizeEmoji(FT_Face face, std::uint16_t index, int pixelSize) {
-    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR)) return {};
+    if (FT_Select_Size(face, 0) || FT_Load_Glyph(face, index, FT_LOAD_COLOR))
+        return {};
     const FT_Bitmap& source = face->glyph->bitmap;
-    if (source.pixel_mode != FT_PIXEL_MODE_BGRA) return {};
+    if (source.pixel_mode != FT_PIXEL_MODE_BGRA)
+        return {};
 
     const float scale = static_cast<float>(pixelSize) / face->size->metrics.y_ppem;
-    const auto scaled = [scale](auto length) { return static_cast<int>(std::lround(static_cast<float>(length) * scale)); };
-    GlyphBitmap bitmap{std::max(1, scaled(source.width)), std::max(1, scaled(source.rows)),
-                       scaled(face->glyph->bitmap_left), scaled(face->glyph->bitmap_top), true, {}};
+    const auto scaled = [scale](auto length) {
+        return static_cast<int>(std::lround(static_cast<float>(length) * scale));
+    };
+    GlyphBitmap bitmap{std::max(1, scaled(source.width)),
+                       std::max(1, scaled(source.rows)),
+                       scaled(face->glyph->bitmap_left),
+                       scaled(face->glyph->bitmap_top),
+                       true,
+                       {}};
     const auto span = [](int at, int targetLength, int sourceLength) {
         const int first = at * sourceLength / targetLength;
         return std::pair(first, std::max(first + 1, (at + 1) * sourceLength / targetLength));
@@ -156,7 +172,8 @@ GlyphBitmap RasterizeEmoji(FT_Face face, std::uint16_t index, int pixelSize) {
             const auto [left, right] = span(x, bitmap.Width, source.width);
             std::array<int, 4> sum{};
             for (int row = top; row < bottom; ++row)
-                for (int at = left * 4; at < right * 4; ++at) sum[at % 4] += source.buffer[row * source.pitch + at];
+                for (int at = left * 4; at < right * 4; ++at)
+                    sum[at % 4] += source.buffer[row * source.pitch + at];
             for (const int channel : {2, 1, 0})
                 bitmap.Rgba.push_back(sum[3] ? std::min(255, sum[channel] * 255 / sum[3]) : 0);
             bitmap.Rgba.push_back(sum[3] / ((bottom - top) * (right - left)));
@@ -167,7 +184,8 @@ GlyphBitmap RasterizeEmoji(FT_Face face, std::uint16_t index, int pixelSize) {
 
 void Grow(FT_Glyph& glyph, float pixels) {
     FT_Stroker stroker = nullptr;
-    if (FT_Stroker_New(Files().Library(), &stroker)) return;
+    if (FT_Stroker_New(Files().Library(), &stroker))
+        return;
     FT_Stroker_Set(stroker, std::lround(pixels * 64), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&glyph, stroker, false, true);
     FT_Stroker_Done(stroker);
@@ -202,8 +220,10 @@ std::vector<ShapedGlyph> ShapeText(std::u16string_view text, FontWeight weight) 
 std::vector<LineBreak> FindLineBreaks(std::u16string_view text) {
     static const auto finder = [] {
         UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
-        if (U_FAILURE(status)) throw std::runtime_error(std::string("No line-breaking rules: ") + u_errorName(status));
+        std::unique_ptr<icu::BreakIterator> made(
+            icu::BreakIterator::createLineInstance(icu::Locale::getRoot(), status));
+        if (U_FAILURE(status))
+            throw std::runtime_error(std::string("No line-breaking rules: ") + u_errorName(status));
         return made;
     }();
 
@@ -212,26 +232,31 @@ std::vector<LineBreak> FindLineBreaks(std::u16string_view text) {
     finder->setText(view);
     std::vector<LineBreak> breaks(text.size(), LineBreak::Never);
     for (int at = finder->next(); at != icu::BreakIterator::DONE && at < length; at = finder->next())
-        if (!IsInsideKoreanWord(text[at - 1], text[at])) breaks[at] = LineBreak::Allowed;
+        if (!IsInsideKoreanWord(text[at - 1], text[at]))
+            breaks[at] = LineBreak::Allowed;
     return breaks;
 }
 
 GlyphBitmap RasterizeGlyph(GlyphId id, int pixelSize, float outline) {
     const FT_Face face = Files().Outlines(Face(id.Face));
-    if (id.Face == Emoji) return outline > 0 ? GlyphBitmap{} : RasterizeEmoji(face, id.Index, pixelSize);
+    if (id.Face == Emoji)
+        return outline > 0 ? GlyphBitmap{} : RasterizeEmoji(face, id.Index, pixelSize);
 
     FT_Glyph glyph = nullptr;
-    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) || FT_Load_Glyph(face, id.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) ||
-        FT_Get_Glyph(face->glyph, &glyph))
+    if (FT_Set_Pixel_Sizes(face, 0, pixelSize) ||
+        FT_Load_Glyph(face, id.Index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) || FT_Get_Glyph(face->glyph, &glyph))
         return {};
-    if (outline > 0) Grow(glyph, outline);
+    if (outline > 0)
+        Grow(glyph, outline);
     const bool failed = FT_Glyph_To_Bitmap(&glyph, FT_RENDER_MODE_NORMAL, nullptr, true);
     const Owned<FT_GlyphRec_, FT_Done_Glyph> owner(glyph);
-    if (failed) return {};
+    if (failed)
+        return {};
 
     const auto* rendered = reinterpret_cast<FT_BitmapGlyph>(glyph);
     const FT_Bitmap& source = rendered->bitmap;
-    GlyphBitmap bitmap{static_cast<int>(source.width), static_cast<int>(source.rows), rendered->left, rendered->top, false, {}};
+    GlyphBitmap bitmap{
+        static_cast<int>(source.width), static_cast<int>(source.rows), rendered->left, rendered->top, false, {}};
     bitmap.Rgba.assign(std::size_t{4} * source.width * source.rows, 255);
     for (int y = 0; y < bitmap.Height; ++y)
         for (int x = 0; x < bitmap.Width; ++x)

@@ -9,12 +9,12 @@ namespace {
 
 std::optional<Color> ParseColor(std::string_view value) {
     static constexpr std::pair<std::string_view, std::string_view> Named[] = {
-        {"black", "#000000"},  {"blue", "#0000ff"},   {"green", "#00ff00"}, {"grey", "#808080"},
-        {"orange", "#ff8000"}, {"purple", "#a020f0"}, {"red", "#ff0000"},   {"white", "#ffffff"},
-        {"yellow", "#ffeb04"},
+        {"black", "#000000"},  {"blue", "#0000ff"}, {"green", "#00ff00"}, {"grey", "#808080"},   {"orange", "#ff8000"},
+        {"purple", "#a020f0"}, {"red", "#ff0000"},  {"white", "#ffffff"}, {"yellow", "#ffeb04"},
     };
     for (const auto& [name, digits] : Named)
-        if (value == name) value = digits;
+        if (value == name)
+            value = digits;
     return Color::TryParse(value);
 }
 
@@ -23,9 +23,11 @@ public:
     void Append(std::string_view utf8) {
         const auto units = icu::UnicodeString::fromUTF8({utf8.data(), static_cast<int>(utf8.size())});
         CharacterStyle style = _sizes.empty() ? CharacterStyle{} : _sizes.back();
-        if (!_colors.empty()) style.Tint = _colors.back();
+        if (!_colors.empty())
+            style.Tint = _colors.back();
         for (int i = 0; i < units.length(); ++i) {
-            if (units[i] == u'\r') continue;
+            if (units[i] == u'\r')
+                continue;
             Result.Characters.push_back(units[i] == u'\t' ? u' ' : units[i]);
             Result.Styles.push_back(style);
         }
@@ -37,12 +39,17 @@ public:
             Append("\n");
             return true;
         }
-        if (tag == "/color") return Pop(_colors);
-        if (tag == "/size") return Pop(_sizes);
-        if (tag.starts_with("size=")) return PushSize(ValueOf(tag));
-        if (!tag.starts_with("color=") && !tag.starts_with('#')) return false;
+        if (tag == "/color")
+            return Pop(_colors);
+        if (tag == "/size")
+            return Pop(_sizes);
+        if (tag.starts_with("size="))
+            return PushSize(ValueOf(tag));
+        if (!tag.starts_with("color=") && !tag.starts_with('#'))
+            return false;
         const auto color = ParseColor(ValueOf(tag));
-        if (color) _colors.push_back(*color);
+        if (color)
+            _colors.push_back(*color);
         return color.has_value();
     }
 
@@ -50,13 +57,16 @@ public:
 
 private:
     static std::string_view ValueOf(std::string_view tag) {
-        if (const auto equals = tag.find('='); equals != tag.npos) tag.remove_prefix(equals + 1);
-        if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"') tag = tag.substr(1, tag.size() - 2);
+        if (const auto equals = tag.find('='); equals != tag.npos)
+            tag.remove_prefix(equals + 1);
+        if (tag.size() >= 2 && tag.front() == '"' && tag.back() == '"')
+            tag = tag.substr(1, tag.size() - 2);
         return tag;
     }
 
     static bool Pop(auto& stack) {
-        if (!stack.empty()) stack.pop_back();
+        if (!stack.empty())
+            stack.pop_back();
         return true;
     }
 
@@ -64,7 +74,8 @@ private:
         const bool isPercentage = value.ends_with('%');
         const char* end = value.data() + value.size() - isPercentage;
         float number = 0;
-        if (std::from_chars(value.data(), end, number).ptr != end || !(number > 0 && number <= 1000)) return false;
+        if (std::from_chars(value.data(), end, number).ptr != end || !(number > 0 && number <= 1000))
+            return false;
         CharacterStyle& style = _sizes.emplace_back();
         if (isPercentage)
             style.Scale = number / 100;
@@ -84,7 +95,8 @@ RichText ParseRichText(std::string_view text, bool markup) {
     while (markup) {
         const auto open = text.find('<');
         const auto close = text.find('>', open);
-        if (close == text.npos) break;
+        if (close == text.npos)
+            break;
         reader.Append(text.substr(0, open));
         if (reader.ApplyTag(text.substr(open + 1, close - open - 1))) {
             text.remove_prefix(close + 1);

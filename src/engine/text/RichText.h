@@ -13,7 +13,7 @@ namespace Engine {
 
 struct CharacterStyle {
     std::optional<Color> Tint;
-    float Size = 0;   // absolute; 0 keeps the size of the text
+    float Size = 0;  // absolute; 0 keeps the size of the text
     float Scale = 1;
 };
 

@@ -19,7 +19,8 @@ float ShapedText::SizeOf(const ShapedGlyph& glyph, const TextFormat& format) con
 }
 
 bool ShapedText::MayStartLine(std::size_t glyph) const {
-    if (_breaks.empty()) _breaks = FindLineBreaks(_text.Characters);
+    if (_breaks.empty())
+        _breaks = FindLineBreaks(_text.Characters);
     const int character = _glyphs[glyph].Character;
     return _breaks[character] == LineBreak::Allowed && _glyphs[glyph - 1].Character != character;
 }
@@ -30,7 +31,8 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextFormat& format, b
     std::vector<Line> lines;
     const auto addLine = [&](std::size_t begin, std::size_t end) {
         Line& line = lines.emplace_back(Line{begin, end});
-        for (std::size_t i = begin; i < end; ++i) line.Width += advanceAt(i);
+        for (std::size_t i = begin; i < end; ++i)
+            line.Width += advanceAt(i);
     };
 
     std::size_t begin = 0;
@@ -44,22 +46,27 @@ std::vector<ShapedText::Line> ShapedText::BreakLines(const TextFormat& format, b
         }
         width += advanceAt(i);
         const bool isTooLong = width > format.WrapWidth * (1 + Tolerance / 2) && characterAt(i) != u' ';
-        if (!isTooLong || _glyphs[i].Character == _glyphs[begin].Character) continue;
+        if (!isTooLong || _glyphs[i].Character == _glyphs[begin].Character)
+            continue;
 
         std::size_t next = i;
-        while (next > begin && !MayStartLine(next)) --next;
+        while (next > begin && !MayStartLine(next))
+            --next;
         if (next == begin) {
             splitsWord = true;
-            for (next = i; _glyphs[next - 1].Character == _glyphs[i].Character;) --next;
+            for (next = i; _glyphs[next - 1].Character == _glyphs[i].Character;)
+                --next;
         }
         std::size_t end = next;
-        while (end > begin && characterAt(end - 1) == u' ') --end;
+        while (end > begin && characterAt(end - 1) == u' ')
+            --end;
         addLine(begin, end);
         begin = next;
         width = 0;
         i = next - 1;
     }
-    if (!_glyphs.empty()) addLine(begin, _glyphs.size());
+    if (!_glyphs.empty())
+        addLine(begin, _glyphs.size());
     return lines;
 }
 
@@ -68,12 +75,14 @@ TextLayout ShapedText::Arrange(const TextFormat& format) const {
     const std::vector<Line> lines = BreakLines(format, layout.SplitsWord);
     layout.LineCount = static_cast<int>(lines.size());
     layout.Glyphs.reserve(_glyphs.size());
-    for (const Line& line : lines) layout.Size.X = std::max(layout.Size.X, line.Width);
+    for (const Line& line : lines)
+        layout.Size.X = std::max(layout.Size.X, line.Width);
 
     const float alignment = static_cast<float>(format.Align) / 2;
     for (const Line& line : lines) {
         float largest = line.Begin == line.End ? format.Size * format.Scale : 0;
-        for (std::size_t i = line.Begin; i < line.End; ++i) largest = std::max(largest, SizeOf(_glyphs[i], format));
+        for (std::size_t i = line.Begin; i < line.End; ++i)
+            largest = std::max(largest, SizeOf(_glyphs[i], format));
 
         Vec2 pen{(layout.Size.X - line.Width) * alignment, -layout.Size.Y - largest * BaselinePerSize};
         for (std::size_t i = line.Begin; i < line.End; ++i) {
@@ -92,7 +101,8 @@ TextLayout ShapedText::ArrangeToFit(TextFormat format, Vec2 box, float minScale)
     constexpr float Step = 0.95f;
     for (;; format.Scale = std::max(minScale, format.Scale * Step)) {
         TextLayout layout = Arrange(format);
-        if (format.Scale <= minScale || (!layout.SplitsWord && FitsInside(layout, box))) return layout;
+        if (format.Scale <= minScale || (!layout.SplitsWord && FitsInside(layout, box)))
+            return layout;
     }
 }
 

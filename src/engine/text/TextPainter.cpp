@@ -22,7 +22,8 @@ public:
         const auto quarterPixels = static_cast<std::uint16_t>(std::lround(outlinePixels * 4));
         const std::uint64_t key = std::uint64_t{id.Face} << 48 | std::uint64_t{id.Index} << 32 |
                                   static_cast<std::uint64_t>(pixelSize) << 16 | quarterPixels;
-        if (const auto found = _entries.find(key); found != _entries.end()) return found->second;
+        if (const auto found = _entries.find(key); found != _entries.end())
+            return found->second;
 
         if (_atlas.PageCount() > MaxPages) {
             _atlas.Clear();
@@ -38,10 +39,13 @@ private:
     static constexpr int MaxPages = 3;
 
     Entry Store(const GlyphBitmap& glyph) {
-        if (glyph.Rgba.empty()) return {};
+        if (glyph.Rgba.empty())
+            return {};
         Bitmap bitmap(glyph.Width, glyph.Height);
         std::memcpy(static_cast<void*>(bitmap.Pixels().data()), glyph.Rgba.data(), glyph.Rgba.size());
-        return {_atlas.Add(std::move(bitmap)), {static_cast<float>(glyph.Left), static_cast<float>(glyph.Top)}, glyph.IsColored};
+        return {_atlas.Add(std::move(bitmap)),
+                {static_cast<float>(glyph.Left), static_cast<float>(glyph.Top)},
+                glyph.IsColored};
     }
 
     Atlas _atlas;
@@ -70,10 +74,12 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
     const float pixelsPerUnit = list.PixelsPerUnit();
     for (const PlacedGlyph& glyph : layout.Glyphs) {
         const float pixels = glyph.Size * pixelsPerUnit;
-        if (!(pixels >= 1)) continue;
+        if (!(pixels >= 1))
+            continue;
         const int rasterSize = RasterSize(pixels);
         const GlyphCache::Entry& entry = Cache().Get(glyph.Id, rasterSize, pass.Width * rasterSize);
-        if (!entry.Region.Source) continue;
+        if (!entry.Region.Source)
+            continue;
 
         Color tint = pass.Tint;
         if (entry.IsColored)
@@ -93,15 +99,20 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
 }  // namespace
 
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline) {
-    if (tint.A <= 0) return;
+    if (tint.A <= 0)
+        return;
     // The outline lies under the whole glyph, so it has to fade faster than the glyph or the text would turn dark.
     Color behind = outline.Tint;
     behind.A *= tint.A * tint.A;
-    if (outline.Drop > 0) PaintPass(list, layout, topLeft, {behind, true, outline.Width, outline.Drop});
-    if (outline.Width > 0) PaintPass(list, layout, topLeft, {behind, true, outline.Width});
+    if (outline.Drop > 0)
+        PaintPass(list, layout, topLeft, {behind, true, outline.Width, outline.Drop});
+    if (outline.Width > 0)
+        PaintPass(list, layout, topLeft, {behind, true, outline.Width});
     PaintPass(list, layout, topLeft, {tint});
 }
 
-std::size_t RasterizedGlyphCount() { return Cache().RasterizedCount; }
+std::size_t RasterizedGlyphCount() {
+    return Cache().RasterizedCount;
+}
 
 }  // namespace Engine

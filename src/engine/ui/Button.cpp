@@ -2,22 +2,28 @@
 
 namespace Engine {
 
-Button::Button() { BlocksPointer = true; }
+Button::Button() {
+    BlocksPointer = true;
+}
 
 void Button::SetOnClick(std::function<void()> action) {
     OnClick.Clear();
-    if (action) OnClick.Add(std::move(action));
+    if (action)
+        OnClick.Add(std::move(action));
 }
 
 void Button::Draw(DrawList& list, float opacity) {
     constexpr Color PressedShade{0.78f, 0.78f, 0.78f};
     const Color own = GetColor();
-    if (_isPressed) SetColor(own * PressedShade);
+    if (_isPressed)
+        SetColor(own * PressedShade);
     DrawPicture(list, opacity);
     SetColor(own);
 }
 
-void Button::OnPointerDown(const PointerEvent&) { _isPressed = IsClickable(); }
+void Button::OnPointerDown(const PointerEvent&) {
+    _isPressed = IsClickable();
+}
 
 void Button::OnPointerUp(const PointerEvent& event) {
     const bool wasPressed = std::exchange(_isPressed, false);
@@ -26,12 +32,15 @@ void Button::OnPointerUp(const PointerEvent& event) {
 }
 
 void Toggle::SetIsOn(bool isOn, bool notify) {
-    if (isOn == _isOn) return;
+    if (isOn == _isOn)
+        return;
     if (auto* group = FindComponentInParents<ToggleGroup>(); group && isOn)
-        if (Toggle* previous = group->ActiveToggle()) previous->SetIsOn(false, notify);
+        if (Toggle* previous = group->ActiveToggle())
+            previous->SetIsOn(false, notify);
     _isOn = isOn;
     ShowState();
-    if (notify) OnValueChanged.Invoke(isOn);
+    if (notify)
+        OnValueChanged.Invoke(isOn);
 }
 
 void Toggle::Click() {
@@ -42,7 +51,8 @@ void Toggle::Click() {
 
 Toggle* ToggleGroup::ActiveToggle() {
     for (Toggle* toggle : Toggles())
-        if (toggle->IsOn()) return toggle;
+        if (toggle->IsOn())
+            return toggle;
     return nullptr;
 }
 

@@ -9,7 +9,8 @@ namespace Engine {
 namespace {
 
 bool BelongsToLayer(const Node& node) {
-    if (!node.IsActiveInHierarchy()) return false;
+    if (!node.IsActiveInHierarchy())
+        return false;
     const auto* widget = dynamic_cast<const Widget*>(&node);
     return !widget || !widget->SortOrder;
 }
@@ -23,65 +24,81 @@ void DrawRenderer(Renderer& renderer, DrawList& list, float opacity) {
 
 void DrawSubtree(Node& node, DrawList& list, float opacity) {
     auto* widget = dynamic_cast<Widget*>(&node);
-    if (widget) opacity *= widget->Opacity;
+    if (widget)
+        opacity *= widget->Opacity;
     const Transform2D& transform = node.WorldTransform();
-    if (opacity <= 0 || transform.Determinant() == 0) return;
+    if (opacity <= 0 || transform.Determinant() == 0)
+        return;
 
     list.SetTransform(transform);
     const bool clips = widget && widget->ClipsChildren;
-    if (clips && !list.IsVisible(widget->LocalRect())) return;
-    if (widget) widget->Draw(list, opacity);
+    if (clips && !list.IsVisible(widget->LocalRect()))
+        return;
+    if (widget)
+        widget->Draw(list, opacity);
     for (const auto& component : node.Components())
         if (auto* renderer = dynamic_cast<Renderer*>(component.get()); renderer && renderer->IsRunning())
             DrawRenderer(*renderer, list, opacity);
 
     list.SetTransform(transform);
-    if (clips) list.PushClip(widget->LocalRect());
+    if (clips)
+        list.PushClip(widget->LocalRect());
     for (const auto& child : node.Children())
-        if (BelongsToLayer(*child)) DrawSubtree(*child, list, opacity);
-    if (clips) list.PopClip();
+        if (BelongsToLayer(*child))
+            DrawSubtree(*child, list, opacity);
+    if (clips)
+        list.PopClip();
 
-    if (!widget) return;
+    if (!widget)
+        return;
     list.SetTransform(transform);
     widget->DrawOverChildren(list, opacity);
 }
 
 Widget* HitSubtree(Node& node, Vec2 position) {
     auto* widget = dynamic_cast<Widget*>(&node);
-    if (node.WorldTransform().Determinant() == 0 || (widget && !widget->ReceivesInput)) return nullptr;
+    if (node.WorldTransform().Determinant() == 0 || (widget && !widget->ReceivesInput))
+        return nullptr;
     const bool isInside = widget && widget->LocalRect().Contains(node.InverseTransformPoint(position));
-    if (widget && widget->ClipsChildren && !isInside) return nullptr;
+    if (widget && widget->ClipsChildren && !isInside)
+        return nullptr;
 
     for (int i = node.ChildCount() - 1; i >= 0; --i)
-        if (Widget* hit = BelongsToLayer(node.Child(i)) ? HitSubtree(node.Child(i), position) : nullptr) return hit;
+        if (Widget* hit = BelongsToLayer(node.Child(i)) ? HitSubtree(node.Child(i), position) : nullptr)
+            return hit;
     return isInside && widget->BlocksPointer ? widget : nullptr;
 }
 
 }  // namespace
 
 CanvasLayers::CanvasLayers(const std::vector<Canvas*>& canvases) {
-    for (Canvas* canvas : canvases) Collect(*canvas, {});
+    for (Canvas* canvas : canvases)
+        Collect(*canvas, {});
     std::ranges::stable_sort(_layers, {}, [](const Layer& layer) { return layer.Root->SortOrder.value_or(0); });
 }
 
 void CanvasLayers::Collect(Node& node, Layer inherited) {
     if (auto* widget = dynamic_cast<Widget*>(&node)) {
-        if (widget->SortOrder || !widget->Parent()) _layers.push_back({widget, inherited.Opacity, inherited.ReceivesInput});
+        if (widget->SortOrder || !widget->Parent())
+            _layers.push_back({widget, inherited.Opacity, inherited.ReceivesInput});
         inherited.Opacity *= widget->Opacity;
         inherited.ReceivesInput &= widget->ReceivesInput;
     }
     for (const auto& child : node.Children())
-        if (child->IsActiveInHierarchy()) Collect(*child, inherited);
+        if (child->IsActiveInHierarchy())
+            Collect(*child, inherited);
 }
 
 void CanvasLayers::Draw(DrawList& list) const {
-    for (const Layer& layer : _layers) DrawSubtree(*layer.Root, list, layer.Opacity);
+    for (const Layer& layer : _layers)
+        DrawSubtree(*layer.Root, list, layer.Opacity);
     list.SetTransform({});
 }
 
 Widget* CanvasLayers::HitTest(Vec2 position) const {
     for (auto layer = _layers.rbegin(); layer != _layers.rend(); ++layer)
-        if (Widget* hit = layer->ReceivesInput ? HitSubtree(*layer->Root, position) : nullptr) return hit;
+        if (Widget* hit = layer->ReceivesInput ? HitSubtree(*layer->Root, position) : nullptr)
+            return hit;
     return nullptr;
 }
 

@@ -27,7 +27,8 @@ void Dropdown::SetOptions(std::vector<std::string> options) {
 void Dropdown::SetValue(int index, bool notify) {
     index = std::max(0, std::min(index, static_cast<int>(_options.size()) - 1));
     _caption.SetText(_options.empty() ? "" : _options[index]);
-    if (std::exchange(_value, index) != index && notify) OnValueChanged.Invoke(index);
+    if (std::exchange(_value, index) != index && notify)
+        OnValueChanged.Invoke(index);
 }
 
 void Dropdown::Click() {
@@ -36,7 +37,8 @@ void Dropdown::Click() {
 }
 
 void Dropdown::OpenList() {
-    if (_openList || _options.empty()) return;
+    if (_openList || _options.empty())
+        return;
     auto& layer = AddChild<Widget>("DropdownList");
     _openList = layer;
     layer.StretchOverParent();
@@ -49,7 +51,8 @@ void Dropdown::OpenList() {
     auto& list = layer.AddChild<ScrollView>("Options");
     list.SetShape(_style.List);
     list.Content().ChildLayout.Padding = Gap;
-    for (int i = 0; i < std::ssize(_options); ++i) AddOption(list.Content(), i);
+    for (int i = 0; i < std::ssize(_options); ++i)
+        AddOption(list.Content(), i);
 
     const float height = std::min<float>(_options.size(), MostOptionsShown) * _style.OptionHeight + 2 * Gap;
     const bool opensUp = CanvasRect().Y - Gap - height < -CanvasHeight / 2;
@@ -62,7 +65,8 @@ void Dropdown::AddOption(Widget& list, int index) {
     auto& option = list.AddChild<Button>("Option" + std::to_string(index));
     option.SetHeight(_style.OptionHeight);
     option.ChildLayout = {.Kind = LayoutKind::Stack, .Padding = {2 * Gap, 0}, .Horizontal = Align::Stretch};
-    if (index == _value) option.SetShape(_style.SelectedOption);
+    if (index == _value)
+        option.SetShape(_style.SelectedOption);
     option.AddChild<Label>("Text", _options[index], _style.Text.OnOneLine());
     option.OnClick.Add([this, index] {
         CloseList();
@@ -71,7 +75,8 @@ void Dropdown::AddOption(Widget& list, int index) {
 }
 
 void Dropdown::CloseList() {
-    if (const auto list = std::exchange(_openList, nullptr)) list->Destroy();
+    if (const auto list = std::exchange(_openList, nullptr))
+        list->Destroy();
 }
 
 }  // namespace Engine

@@ -16,9 +16,11 @@ void DrawHalo(DrawList& list, const Rect& rect, float radius, Color color, float
 }  // namespace
 
 void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint) {
-    if (rect.IsEmpty() || tint.A <= 0 || !list.IsVisible(rect.Expanded(shape.HaloWidth))) return;
+    if (rect.IsEmpty() || tint.A <= 0 || !list.IsVisible(rect.Expanded(shape.HaloWidth)))
+        return;
     const float radius = std::min({shape.Radius, rect.Width / 2, rect.Height / 2});
-    if (shape.HaloWidth > 0) DrawHalo(list, rect, radius, shape.Halo * tint, shape.HaloWidth);
+    if (shape.HaloWidth > 0)
+        DrawHalo(list, rect, radius, shape.Halo * tint, shape.HaloWidth);
 
     // The body ends under the middle of the border, so neither a seam nor a fringe shows.
     Rect face = rect.Expanded(-shape.BorderWidth / 2);
@@ -38,11 +40,13 @@ void DrawShape(DrawList& list, const Shape& shape, const Rect& rect, Color tint)
             list.AddRoundedRect(gloss, std::max(0.0f, faceRadius - margin), tint.WithAlpha(tint.A * shape.Gloss),
                                 tint.WithAlpha(tint.A * shape.Gloss / 5));
     }
-    if (shape.BorderWidth > 0) list.AddRoundedOutline(rect, radius, shape.BorderWidth, shape.Border * tint);
+    if (shape.BorderWidth > 0)
+        list.AddRoundedOutline(rect, radius, shape.BorderWidth, shape.Border * tint);
 }
 
 void Image::Draw(DrawList& list, float opacity) {
-    if (IsEnabled()) DrawPicture(list, opacity);
+    if (IsEnabled())
+        DrawPicture(list, opacity);
 }
 
 void Image::DrawPicture(DrawList& list, float opacity) const {
@@ -51,22 +55,26 @@ void Image::DrawPicture(DrawList& list, float opacity) const {
 }
 
 void Image::DrawOwnShape(DrawList& list, float opacity) const {
-    if (_shape) DrawShape(list, *_shape, LocalRect(), TintAt(opacity));
+    if (_shape)
+        DrawShape(list, *_shape, LocalRect(), TintAt(opacity));
 }
 
 void Image::DrawSprite(DrawList& list, float opacity) const {
     Rect rect = LocalRect();
-    if (!_sprite || rect.IsEmpty()) return;
+    if (!_sprite || rect.IsEmpty())
+        return;
 
     SpriteStyle style = Style;
     style.Tint = TintAt(opacity);
     const bool isFrame = _sprite->Layout().Border != Vec2::Zero;
-    if (isFrame && style.Mode == SpriteDrawMode::Simple && style.FillAmount >= 1) style.Mode = SpriteDrawMode::Sliced;
+    if (isFrame && style.Mode == SpriteDrawMode::Simple && style.FillAmount >= 1)
+        style.Mode = SpriteDrawMode::Sliced;
     if (PreservesAspect && style.Mode == SpriteDrawMode::Simple && !isFrame) {
         const Vec2 own = _sprite->Size();
         rect = Rect::FromCenter(rect.Center(), own * std::min(rect.Width / own.X, rect.Height / own.Y));
     }
-    if (list.IsVisible(rect)) list.AddSprite(*_sprite, rect, style);
+    if (list.IsVisible(rect))
+        list.AddSprite(*_sprite, rect, style);
 }
 
 }  // namespace Engine

@@ -6,15 +6,20 @@
 
 namespace Engine {
 
-InputField::InputField(const TextStyle& style) : _style(style) { BlocksPointer = true; }
+InputField::InputField(const TextStyle& style) : _style(style) {
+    BlocksPointer = true;
+}
 
-std::string InputField::Text() const { return EncodeUtf8(_text); }
+std::string InputField::Text() const {
+    return EncodeUtf8(_text);
+}
 
 void InputField::SetText(std::string_view text, bool notify) {
     const std::u32string previous =
         std::exchange(_text, DecodeUtf8(CharacterLimit > 0 ? TruncateUtf16(text, CharacterLimit) : std::string(text)));
     _caret = _text.size();
-    if (notify && _text != previous) OnValueChanged.Invoke(Text());
+    if (notify && _text != previous)
+        OnValueChanged.Invoke(Text());
 }
 
 bool InputField::IsFocused() const {
@@ -23,11 +28,13 @@ bool InputField::IsFocused() const {
 }
 
 void InputField::Focus() {
-    if (Interactable && IsEnabled() && IsActiveInHierarchy()) UISystem::Current().SetFocus(this);
+    if (Interactable && IsEnabled() && IsActiveInHierarchy())
+        UISystem::Current().SetFocus(this);
 }
 
 void InputField::Unfocus() {
-    if (IsFocused()) UISystem::Current().SetFocus(nullptr);
+    if (IsFocused())
+        UISystem::Current().SetFocus(nullptr);
 }
 
 void InputField::EndEdit() {
@@ -47,10 +54,14 @@ void InputField::HandleEvent(const InputEvent& event) {
 void InputField::Type(std::string_view text) {
     _composition.clear();
     for (char32_t added : DecodeUtf8(text)) {
-        if (added < U' ' || added == 0x7f) continue;
-        if (OnValidateInput) added = OnValidateInput(Text(), static_cast<int>(_caret), added);
-        if (added == 0) continue;
-        if (CharacterLimit > 0 && Utf16Length(EncodeUtf8(_text + added)) > CharacterLimit) return;
+        if (added < U' ' || added == 0x7f)
+            continue;
+        if (OnValidateInput)
+            added = OnValidateInput(Text(), static_cast<int>(_caret), added);
+        if (added == 0)
+            continue;
+        if (CharacterLimit > 0 && Utf16Length(EncodeUtf8(_text + added)) > CharacterLimit)
+            return;
         _text.insert(_caret++, 1, added);
         OnValueChanged.Invoke(Text());
     }
@@ -59,10 +70,12 @@ void InputField::Type(std::string_view text) {
 void InputField::HandleKey(Key key) {
     switch (key) {
         case Key::Backspace:
-            if (_caret > 0) Erase(--_caret);
+            if (_caret > 0)
+                Erase(--_caret);
             break;
         case Key::Delete:
-            if (_caret < _text.size()) Erase(_caret);
+            if (_caret < _text.size())
+                Erase(_caret);
             break;
         case Key::Left: _caret -= _caret > 0; break;
         case Key::Right: _caret += _caret < _text.size(); break;
@@ -91,7 +104,9 @@ std::u32string InputField::Shown() const {
     return IsPassword ? std::u32string(shown.size(), U'•') : shown;
 }
 
-std::string InputField::DisplayedText() const { return EncodeUtf8(Shown()); }
+std::string InputField::DisplayedText() const {
+    return EncodeUtf8(Shown());
+}
 
 TextLayout InputField::Arrange(std::u32string_view text) const {
     return ShapedText(EncodeUtf8(text), _style.Weight, false).Arrange({.Size = _style.Size});
@@ -103,14 +118,16 @@ std::size_t InputField::CaretAt(float localX) const {
     std::size_t caret = 0;
     for (float left = 0; caret < _text.size(); ++caret) {
         const float right = Arrange(shown.substr(0, caret + 1)).Size.X;
-        if (wanted < (left + right) / 2) break;
+        if (wanted < (left + right) / 2)
+            break;
         left = right;
     }
     return caret;
 }
 
 void InputField::OnPointerUp(const PointerEvent& event) {
-    if (event.IsDragging) return;
+    if (event.IsDragging)
+        return;
     if (!IsFocused()) {
         _caret = _text.size();
         Focus();

@@ -17,7 +17,8 @@ public:
     // The field lost the focus, for whatever reason.
     Event<const std::string&> OnEndEdit;
 
-    // Asked for each typed character with the text so far and its place in it. Returns what to insert, or 0 for nothing.
+    // Asked for each typed character with the text so far and its place in it. Returns what to insert, or 0 for
+    // nothing.
     std::function<char32_t(const std::string& text, int index, char32_t added)> OnValidateInput;
     int CharacterLimit = 0;  // 0 for none
     bool IsPassword = false;

@@ -26,14 +26,21 @@ TextStyle TextStyle::OnOneLine() const {
     return style;
 }
 
-Label::Label(std::string text, const TextStyle& style) : _text(std::move(text)) { SetStyle(style); }
+Label::Label(std::string text, const TextStyle& style) : _text(std::move(text)) {
+    SetStyle(style);
+}
 
-void Label::SetText(std::string text) { Assign(std::move(text), true); }
+void Label::SetText(std::string text) {
+    Assign(std::move(text), true);
+}
 
-void Label::SetPlainText(std::string text) { Assign(std::move(text), false); }
+void Label::SetPlainText(std::string text) {
+    Assign(std::move(text), false);
+}
 
 void Label::Assign(std::string text, bool readsMarkup) {
-    if (text == _text && readsMarkup == _readsMarkup) return;
+    if (text == _text && readsMarkup == _readsMarkup)
+        return;
     _text = std::move(text);
     _readsMarkup = readsMarkup;
     _cache.reset();
@@ -58,11 +65,14 @@ TextFormat Label::FormatFor(float width) const {
     return {.Size = _style.Size, .WrapWidth = _style.Wraps ? width : Unbounded, .Align = _style.Horizontal};
 }
 
-float Label::PreferredWidth() { return Cached().NaturalSize.X; }
+float Label::PreferredWidth() {
+    return Cached().NaturalSize.X;
+}
 
 float Label::PreferredHeight(float width) {
     Cache& cache = Cached();
-    if (!_style.Wraps || width >= cache.NaturalSize.X) return cache.NaturalSize.Y;
+    if (!_style.Wraps || width >= cache.NaturalSize.X)
+        return cache.NaturalSize.Y;
     if (cache.MeasuredWidth != width) {
         cache.MeasuredWidth = width;
         cache.MeasuredHeight = cache.Shaped.ArrangeToFit(FormatFor(width), {width, Unbounded}, _style.MinScale).Size.Y;
@@ -79,7 +89,9 @@ const TextLayout& Label::Arranged() {
     return cache.Arranged;
 }
 
-bool Label::Overflows() { return !FitsInside(Arranged(), Size()); }
+bool Label::Overflows() {
+    return !FitsInside(Arranged(), Size());
+}
 
 Widget::Extent Label::MeasureContent(Axis axis) {
     if (axis == Axis::Y) {
@@ -91,11 +103,14 @@ Widget::Extent Label::MeasureContent(Axis axis) {
     return {_style.Wraps ? std::min(smallest, _style.Size * NarrowestColumnPerSize) : smallest, width};
 }
 
-std::string Label::DisplayedText() const { return _readsMarkup ? StripMarkup(_text) : _text; }
+std::string Label::DisplayedText() const {
+    return _readsMarkup ? StripMarkup(_text) : _text;
+}
 
 void Label::Draw(DrawList& list, float opacity) {
     const Rect box = LocalRect();
-    if (!IsEnabled() || _text.empty() || !list.IsVisible(box.Expanded(_style.Size))) return;
+    if (!IsEnabled() || _text.empty() || !list.IsVisible(box.Expanded(_style.Size)))
+        return;
     const TextLayout& layout = Arranged();
     const float across = static_cast<float>(_style.Horizontal) / 2;
     const float down = _style.Vertical == Align::Start ? 0 : _style.Vertical == Align::End ? 1 : 0.5f;

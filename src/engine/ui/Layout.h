@@ -10,8 +10,12 @@ namespace Engine {
 
 enum class Axis : std::uint8_t { X, Y };
 
-constexpr float& Along(Vec2& vector, Axis axis) { return axis == Axis::X ? vector.X : vector.Y; }
-constexpr float Along(const Vec2& vector, Axis axis) { return axis == Axis::X ? vector.X : vector.Y; }
+constexpr float& Along(Vec2& vector, Axis axis) {
+    return axis == Axis::X ? vector.X : vector.Y;
+}
+constexpr float Along(const Vec2& vector, Axis axis) {
+    return axis == Axis::X ? vector.X : vector.Y;
+}
 
 struct Insets {
     constexpr Insets(float all = 0) : Insets(all, all) {}

@@ -36,11 +36,14 @@ private:
         item.Self = &widget;
         for (const auto& node : widget.Children()) {
             auto* child = dynamic_cast<Widget*>(node.get());
-            if (!child) continue;
+            if (!child)
+                continue;
             const bool isShown = child->IsActive() && !child->IsDestroyed();
             const bool isLaidOut = isShown && !child->IgnoresLayout && widget.ChildLayout.Kind != LayoutKind::None;
-            if (!isLaidOut) child->_takenSlot.reset();
-            if (isShown) (isLaidOut ? item.LaidOut : item.Anchored).push_back(&Collect(*child));
+            if (!isLaidOut)
+                child->_takenSlot.reset();
+            if (isShown)
+                (isLaidOut ? item.LaidOut : item.Anchored).push_back(&Collect(*child));
         }
         return item;
     }
@@ -58,8 +61,10 @@ private:
     static float Share(Align align) { return align == Align::Start ? 0 : align == Align::End ? 1 : 0.5f; }
 
     void Measure(Item& item) {
-        for (Item* child : item.LaidOut) Measure(*child);
-        for (Item* child : item.Anchored) Measure(*child);
+        for (Item* child : item.LaidOut)
+            Measure(*child);
+        for (Item* child : item.Anchored)
+            Measure(*child);
 
         Widget& widget = *item.Self;
         const Extent own = widget.MeasureContent(_axis), children = MeasureChildren(item);
@@ -86,28 +91,32 @@ private:
             const float spare = padding + Gaps(layout, std::ssize(item.LaidOut));
             return {sum.Minimum + spare, sum.Preferred + spare};
         }
-        if (layout.Kind == LayoutKind::Grid) largest = MeasureGrid(item, largest);
+        if (layout.Kind == LayoutKind::Grid)
+            largest = MeasureGrid(item, largest);
         return {largest.Minimum + padding, largest.Preferred + padding};
     }
 
     Extent MeasureGrid(Item& item, Extent cell) const {
         const Layout& layout = item.Self->ChildLayout;
         const int count = std::ssize(item.LaidOut);
-        if (const float given = Along(layout.CellSize, _axis); given > 0) cell = {given, given};
+        if (const float given = Along(layout.CellSize, _axis); given > 0)
+            cell = {given, given};
         Along(item.Cell, _axis) = cell.Preferred;
         const auto span = [&](float length, int cells) { return length * cells + Gaps(layout, cells); };
         if (_axis == Axis::Y) {
             const float height = span(cell.Preferred, (count + item.Columns - 1) / item.Columns);
             return {height, height};
         }
-        if (layout.Columns > 0) return {span(cell.Minimum, layout.Columns), span(cell.Preferred, layout.Columns)};
+        if (layout.Columns > 0)
+            return {span(cell.Minimum, layout.Columns), span(cell.Preferred, layout.Columns)};
         return {cell.Preferred, span(cell.Preferred, count)};
     }
 
     void SizeAnchored(Widget& widget, float parentLength) const {
         const Sizing mode = ModeOf(widget);
-        Along(widget._size, _axis) = mode == Sizing::Fixed ? widget.AnchoredLength(_axis)
-                                     : mode == Sizing::Fill ? Limit(widget, parentLength) : ExtentOf(widget).Preferred;
+        Along(widget._size, _axis) = mode == Sizing::Fixed  ? widget.AnchoredLength(_axis)
+                                     : mode == Sizing::Fill ? Limit(widget, parentLength)
+                                                            : ExtentOf(widget).Preferred;
     }
 
     void Arrange(Item& item) {
@@ -119,22 +128,26 @@ private:
         } else if (layout.Kind == LayoutKind::Grid) {
             ArrangeGrid(item, area);
         } else {
-            for (Item* child : item.LaidOut) FitInto(*child->Self, area, 0, Along(area.Size(), _axis), AlignOf(layout));
+            for (Item* child : item.LaidOut)
+                FitInto(*child->Self, area, 0, Along(area.Size(), _axis), AlignOf(layout));
         }
 
         for (Item* child : item.LaidOut) {
-            if (_axis == Axis::Y) TakeSlot(*child->Self);
+            if (_axis == Axis::Y)
+                TakeSlot(*child->Self);
             Arrange(*child);
         }
         for (Item* child : item.Anchored) {
             SizeAnchored(*child->Self, Along(widget._size, _axis));
-            if (_axis == Axis::Y) child->Self->MoveToAnchor();
+            if (_axis == Axis::Y)
+                child->Self->MoveToAnchor();
             Arrange(*child);
         }
     }
 
     static void TakeSlot(Widget& child) {
-        if (child._takenSlot == child._slot) return;
+        if (child._takenSlot == child._slot)
+            return;
         child._takenSlot = child._slot;
         child.SetLocalPosition(child._slot);
     }
@@ -150,7 +163,8 @@ private:
         const Extent extent = ExtentOf(child);
         const Sizing mode = ModeOf(child);
         const bool stretches = mode == Sizing::Fill || (mode == Sizing::Fit && align == Align::Stretch);
-        const float length = std::max(extent.Minimum, stretches ? Limit(child, room) : std::min(extent.Preferred, room));
+        const float length =
+            std::max(extent.Minimum, stretches ? Limit(child, room) : std::min(extent.Preferred, room));
         Place(child, area, offset + (room - length) * Share(align), length);
     }
 
@@ -159,7 +173,8 @@ private:
         const int count = std::ssize(item.LaidOut);
         float spare = Along(area.Size(), _axis) - Gaps(layout, count);
         const std::vector<float> lengths = Distribute(item.LaidOut, spare);
-        for (const float length : lengths) spare -= length;
+        for (const float length : lengths)
+            spare -= length;
 
         const bool spreads = AlignOf(layout) == Align::Stretch && count > 1 && spare > 0;
         float offset = spreads ? 0 : spare * Share(AlignOf(layout));
@@ -173,22 +188,28 @@ private:
     std::vector<float> Distribute(std::span<Item* const> children, float room) const {
         std::vector<float> lengths;
         float excess = -room;
-        for (Item* child : children) excess += lengths.emplace_back(ExtentOf(*child->Self).Preferred);
+        for (Item* child : children)
+            excess += lengths.emplace_back(ExtentOf(*child->Self).Preferred);
 
         for (const bool fills : {true, false}) {
             const auto slackOf = [&](std::size_t i) {
                 Widget& child = *children[i]->Self;
-return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).Minimum : 0;
+                return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).Minimum : 0;
             };
             float slack = 0;
-            for (std::size_t i = 0; i < children.size(); ++i) slack += slackOf(i);
-            // Along a row the filling children always start from their minimum, so that equal weights give equal widths.
+            for (std::size_t i = 0; i < children.size(); ++i)
+                slack += slackOf(i);
+            // Along a row the filling children always start from their minimum, so that equal weights give equal
+            // widths.
             const float taken = fills && _axis == Axis::X ? slack : std::min(slack, excess);
-            if (taken <= 0) continue;
-            for (std::size_t i = 0; i < children.size(); ++i) lengths[i] -= slackOf(i) * taken / slack;
+            if (taken <= 0)
+                continue;
+            for (std::size_t i = 0; i < children.size(); ++i)
+                lengths[i] -= slackOf(i) * taken / slack;
             excess -= taken;
         }
-        if (excess < 0) Grow(children, lengths, -excess);
+        if (excess < 0)
+            Grow(children, lengths, -excess);
         return lengths;
     }
 
@@ -196,7 +217,8 @@ return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).M
     void Grow(std::span<Item* const> children, std::vector<float>& lengths, float spare) const {
         std::vector<std::size_t> growing;
         for (std::size_t i = 0; i < children.size(); ++i)
-            if (ModeOf(*children[i]->Self) == Sizing::Fill && children[i]->Self->FillWeight > 0) growing.push_back(i);
+            if (ModeOf(*children[i]->Self) == Sizing::Fill && children[i]->Self->FillWeight > 0)
+                growing.push_back(i);
 
         float perWeight = 0;
         const auto shareOf = [&](std::size_t i) { return perWeight * children[i]->Self->FillWeight; };
@@ -208,13 +230,15 @@ return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).M
             }
             perWeight = weight > 0 ? pool / weight : 0;
         } while (std::erase_if(growing, [&](std::size_t i) { return shareOf(i) < lengths[i]; }) > 0);
-        for (const std::size_t i : growing) lengths[i] = Limit(*children[i]->Self, shareOf(i));
+        for (const std::size_t i : growing)
+            lengths[i] = Limit(*children[i]->Self, shareOf(i));
     }
 
     void ArrangeGrid(Item& item, const Rect& area) const {
         const Layout& layout = item.Self->ChildLayout;
         const int count = std::ssize(item.LaidOut);
-        if (count == 0) return;
+        if (count == 0)
+            return;
         if (_axis == Axis::X) {
             const int fitting = FloorToInt((area.Width + layout.Spacing + 0.01f) / (item.Cell.X + layout.Spacing));
             item.Columns = layout.Columns > 0 ? layout.Columns : Clamp(fitting, 1, count);
@@ -236,7 +260,8 @@ return (ModeOf(child) == Sizing::Fill) == fills ? lengths[i] - ExtentOf(child).M
 
 void Widget::RebuildLayout() {
     Widget* root = this;
-    while (root->IsActive() && root->ParentWidget()) root = root->ParentWidget();
+    while (root->IsActive() && root->ParentWidget())
+        root = root->ParentWidget();
     // The pass would not reach into an inactive branch, so that is laid out as a tree of its own.
     LayoutPass::Run(*root);
 }

@@ -36,9 +36,13 @@ Widget::Extent ScrollView::MeasureContent(Axis axis) {
     return {axis == Axis::Y && _axis == Axis::X ? length : 0, length};
 }
 
-float ScrollView::Offset() const { return Along(_content.AnchoredPosition(), _axis) * Direction(); }
+float ScrollView::Offset() const {
+    return Along(_content.AnchoredPosition(), _axis) * Direction();
+}
 
-float ScrollView::MaxOffset() const { return std::max(0.0f, Along(_content.Size() - Size(), _axis)); }
+float ScrollView::MaxOffset() const {
+    return std::max(0.0f, Along(_content.Size() - Size(), _axis));
+}
 
 void ScrollView::MoveTo(float offset) {
     Vec2 position = _content.AnchoredPosition();
@@ -96,25 +100,29 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
 void ScrollView::OnEndDrag(const PointerEvent&) {
     _isDragging = false;
-    if (!HasInertia) Velocity = {};
+    if (!HasInertia)
+        Velocity = {};
 }
 
 bool ScrollView::OnWheel(Vec2 notches) {
-    if (!IsEnabled() || MaxOffset() <= 0) return false;
+    if (!IsEnabled() || MaxOffset() <= 0)
+        return false;
     SetOffset(Offset() + (notches.X - notches.Y) * WheelStep);
     return true;
 }
 
 void ScrollView::Animate() {
     const float seconds = GameTime::UnscaledDelta();
-    if (seconds <= 0) return;
+    if (seconds <= 0)
+        return;
     float& speed = Along(Velocity, _axis);
     if (_isDragging)
         speed = Lerp(speed, (Offset() - _lastOffset) * Direction() / seconds, seconds * 20);
     else
         Coast(seconds);
 
-    if (Offset() == _lastOffset) return;
+    if (Offset() == _lastOffset)
+        return;
     _lastOffset = Offset();
     OnValueChanged.Invoke(NormalizedPosition());
 }
@@ -122,10 +130,12 @@ void ScrollView::Animate() {
 void ScrollView::Coast(float seconds) {
     float& speed = Along(Velocity, _axis);
     speed *= std::pow(SpeedLeftAfterOneSecond, seconds);
-    if (std::abs(speed) < RestingSpeed) speed = 0;
+    if (std::abs(speed) < RestingSpeed)
+        speed = 0;
 
     float offset = Offset() + speed * Direction() * seconds;
-    if (offset < 0 || offset > MaxOffset()) RebuildLayout();  // the content may just have grown
+    if (offset < 0 || offset > MaxOffset())
+        RebuildLayout();  // the content may just have grown
     const float inside = Clamp(offset, 0, MaxOffset());
     if (offset != inside) {
         const float kept = IsElastic ? std::exp(-SpringRate * seconds) : 0;
@@ -133,18 +143,21 @@ void ScrollView::Coast(float seconds) {
         const float beyond = (offset - inside) * kept;
         offset = inside + (std::abs(beyond) < 0.5f ? 0 : beyond);
     }
-    if (offset != Offset()) MoveTo(offset);
+    if (offset != Offset())
+        MoveTo(offset);
 }
 
 void ScrollView::DrawOverChildren(DrawList& list, float opacity) {
     constexpr float Thickness = 6, Margin = 3, ShortestBar = 48;
-    if (IndicatorColor.A <= 0 || MaxOffset() < 1) return;
+    if (IndicatorColor.A <= 0 || MaxOffset() < 1)
+        return;
     const Rect track = LocalRect().Expanded(-Margin);
     const float room = Along(track.Size(), _axis);
     const float length = std::min(room, std::max(ShortestBar, room * room / (room + MaxOffset())));
     const float start = (room - length) * Clamp01(Offset() / MaxOffset());
-    const Rect bar = _axis == Axis::X ? Rect{track.X + start, track.Y, length, Thickness}
-                                      : Rect{track.XMax() - Thickness, track.YMax() - start - length, Thickness, length};
+    const Rect bar = _axis == Axis::X
+                         ? Rect{track.X + start, track.Y, length, Thickness}
+                         : Rect{track.XMax() - Thickness, track.YMax() - start - length, Thickness, length};
     const Color color = IndicatorColor.WithAlpha(IndicatorColor.A * opacity);
     list.AddRoundedRect(bar, Thickness, color, color);
 }

@@ -10,7 +10,8 @@ class ScrollView : public Image {
 public:
     explicit ScrollView(Axis axis = Axis::Y);
 
-    // Holds the items: a column or a row until it is given another layout. Its top left corner is anchored to the view's.
+    // Holds the items: a column or a row until it is given another layout. Its top left corner is anchored to the
+    // view's.
     Widget& Content() const { return _content; }
 
     // With the normalised position, in every frame in which the content has moved.

@@ -13,12 +13,15 @@ Slider::Slider(float fillMargin)
 }
 
 void Slider::SetValue(float value, bool notify) {
-    if (std::isnan(value)) value = _min;
+    if (std::isnan(value))
+        value = _min;
     value = Clamp(WholeNumbers ? std::round(value) : value, _min, _max);
-    if (value == _value) return;
+    if (value == _value)
+        return;
     _value = value;
     ShowValue();
-    if (notify) OnValueChanged.Invoke(value);
+    if (notify)
+        OnValueChanged.Invoke(value);
 }
 
 void Slider::SetRange(float min, float max) {

@@ -12,14 +12,17 @@ namespace {
 
 template <class Visitor>
 void VisitActive(const Node& node, Visitor visit, int depth = 0) {
-    if (auto* widget = dynamic_cast<Widget*>(const_cast<Node*>(&node))) visit(*widget, depth);
+    if (auto* widget = dynamic_cast<Widget*>(const_cast<Node*>(&node)))
+        visit(*widget, depth);
     for (const auto& child : node.Children())
-        if (child->IsActiveInHierarchy()) VisitActive(*child, visit, depth + 1);
+        if (child->IsActiveInHierarchy())
+            VisitActive(*child, visit, depth + 1);
 }
 
 template <class Visitor>
 void VisitCanvases(Visitor visit) {
-    for (Canvas* canvas : UISystem::Current().Canvases()) VisitActive(*canvas, visit);
+    for (Canvas* canvas : UISystem::Current().Canvases())
+        VisitActive(*canvas, visit);
 }
 
 bool HasName(const Widget& widget, std::string_view name) {
@@ -31,32 +34,42 @@ std::vector<Widget*> Match(const std::vector<Widget*>& scopes, std::string_view 
     std::optional<int> index;
     if (const auto open = step.rfind('['); open != step.npos && step.ends_with(']')) {
         index = TryParseInt(step.substr(open + 1, step.size() - open - 2));
-        if (index) step = step.substr(0, open);
+        if (index)
+            step = step.substr(0, open);
     }
     std::vector<Widget*> matches;
     for (Widget* scope : scopes)
         VisitActive(*scope, [&](Widget& widget, int depth) {
-            if ((depth > 0 || !widget.Parent()) && HasName(widget, step)) matches.push_back(&widget);
+            if ((depth > 0 || !widget.Parent()) && HasName(widget, step))
+                matches.push_back(&widget);
         });
-    if (!index) return matches;
+    if (!index)
+        return matches;
     return *index >= 0 && *index < std::ssize(matches) ? std::vector{matches[*index]} : std::vector<Widget*>{};
 }
 
 Widget* FindBelow(const std::vector<Widget*>& scopes, std::string_view path) {
-    if (const auto whole = Match(scopes, path); !whole.empty()) return whole.back();
+    if (const auto whole = Match(scopes, path); !whole.empty())
+        return whole.back();
     for (auto slash = path.find('/'); slash != path.npos; slash = path.find('/', slash + 1))
         if (const auto heads = Match(scopes, path.substr(0, slash)); !heads.empty())
-            if (Widget* found = FindBelow(heads, path.substr(slash + 1))) return found;
+            if (Widget* found = FindBelow(heads, path.substr(slash + 1)))
+                return found;
     return nullptr;
 }
 
-std::string PathOf(const Node& node) { return (node.Parent() ? PathOf(*node.Parent()) + "/" : "") + node.Name(); }
+std::string PathOf(const Node& node) {
+    return (node.Parent() ? PathOf(*node.Parent()) + "/" : "") + node.Name();
+}
 
-void Send(InputEventType type, Vec2 position) { UISystem::Current().HandleEvent({.Type = type, .Position = position}); }
+void Send(InputEventType type, Vec2 position) {
+    UISystem::Current().HandleEvent({.Type = type, .Position = position});
+}
 
 // A label or icon is reached through the button or panel it lies on.
 bool Reaches(const Widget* hit, const Widget& widget) {
-    return hit && (hit == &widget || hit->IsDescendantOf(widget) || (!widget.BlocksPointer && widget.IsDescendantOf(*hit)));
+    return hit &&
+           (hit == &widget || hit->IsDescendantOf(widget) || (!widget.BlocksPointer && widget.IsDescendantOf(*hit)));
 }
 
 }  // namespace
@@ -67,7 +80,8 @@ Widget* Find(std::string_view path) {
 }
 
 Widget& Get(std::string_view path) {
-    if (Widget* widget = Find(path)) return *widget;
+    if (Widget* widget = Find(path))
+        return *widget;
     throw LogicErrorException(Format("No active widget is named {0}.", path));
 }
 
@@ -75,21 +89,26 @@ void Tap(Widget& widget) {
     UISystem& ui = UISystem::Current();
     ui.UpdateLayout();
     for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget())
-        if (auto* view = dynamic_cast<ScrollView*>(above); view && !view->CanvasRect().Contains(widget.CanvasRect().Center()))
+        if (auto* view = dynamic_cast<ScrollView*>(above);
+            view && !view->CanvasRect().Contains(widget.CanvasRect().Center()))
             view->ScrollTo(widget);
 
     // The middle may be covered, as that of a blocker is by its popup.
     const Rect rect = widget.LocalRect();
     for (const float y : {0.5f, 0.25f, 0.75f, 0.02f, 0.98f})
         for (const float x : {0.5f, 0.02f, 0.98f})
-            if (const Vec2 point = widget.TransformPoint(rect.Min() + rect.Size() * Vec2{x, y}); Reaches(ui.HitTest(point), widget))
+            if (const Vec2 point = widget.TransformPoint(rect.Min() + rect.Size() * Vec2{x, y});
+                Reaches(ui.HitTest(point), widget))
                 return TapAt(point);
 
     const Widget* cover = ui.HitTest(widget.CanvasRect().Center());
-    throw LogicErrorException(Format("A tap on {0} would hit {1}.", PathOf(widget), cover ? PathOf(*cover) : "nothing"));
+    throw LogicErrorException(
+        Format("A tap on {0} would hit {1}.", PathOf(widget), cover ? PathOf(*cover) : "nothing"));
 }
 
-void Tap(std::string_view path) { Tap(Get(path)); }
+void Tap(std::string_view path) {
+    Tap(Get(path));
+}
 
 void TapAt(Vec2 position) {
     Send(InputEventType::PointerDown, position);
@@ -105,7 +124,9 @@ void Drag(Vec2 from, Vec2 to, int frames) {
     Send(InputEventType::PointerUp, to);
 }
 
-void Type(std::string text) { UISystem::Current().HandleEvent({.Type = InputEventType::TextInput, .Text = std::move(text)}); }
+void Type(std::string text) {
+    UISystem::Current().HandleEvent({.Type = InputEventType::TextInput, .Text = std::move(text)});
+}
 
 void PressKey(Key key) {
     UISystem::Current().HandleEvent({.Type = InputEventType::KeyDown, .Code = key});
@@ -115,7 +136,8 @@ void PressKey(Key key) {
 std::string TextOf(const Widget& widget) {
     std::vector<std::string> texts;
     VisitActive(widget, [&](Widget& part, int) {
-        if (std::string text = part.DisplayedText(); part.IsEnabled() && !text.empty()) texts.push_back(std::move(text));
+        if (std::string text = part.DisplayedText(); part.IsEnabled() && !text.empty())
+            texts.push_back(std::move(text));
     });
     return Join(texts, " ");
 }
@@ -126,7 +148,8 @@ std::string DumpTree() {
         dump += std::string(2 * depth, ' ') + widget.Name();
         if (const std::string text = widget.DisplayedText(); widget.IsEnabled() && !text.empty())
             dump += " \"" + Replace(text, "\n", "\\n") + '"';
-        if (const auto* button = dynamic_cast<Button*>(&widget)) dump += button->IsClickable() ? " [button]" : " [button, off]";
+        if (const auto* button = dynamic_cast<Button*>(&widget))
+            dump += button->IsClickable() ? " [button]" : " [button, off]";
         dump += '\n';
     });
     return dump;
@@ -138,7 +161,8 @@ std::vector<std::string> FindOverflows() {
     VisitCanvases([&](Widget& widget, int) {
         const std::string box = Format("{0} x {1}", RoundToInt(widget.Size().X), RoundToInt(widget.Size().Y));
         if (auto* label = dynamic_cast<Label*>(&widget); label && label->IsEnabled() && label->Overflows())
-            overflows.push_back(Format("{0}: \"{1}\" does not fit into {2}", PathOf(widget), label->DisplayedText(), box));
+            overflows.push_back(
+                Format("{0}: \"{1}\" does not fit into {2}", PathOf(widget), label->DisplayedText(), box));
         else if (widget.IsSqueezed())
             overflows.push_back(Format("{0}: its children do not fit into {1}", PathOf(widget), box));
     });

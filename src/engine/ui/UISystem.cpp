@@ -9,13 +9,15 @@ namespace {
 
 template <class Predicate>
 Widget* NearestFrom(Widget* widget, Predicate matches) {
-    while (widget && !matches(*widget)) widget = widget->ParentWidget();
+    while (widget && !matches(*widget))
+        widget = widget->ParentWidget();
     return widget;
 }
 
 bool StillTakesInput(const Widget& widget) {
     for (const Widget* above = &widget; above; above = above->ParentWidget())
-        if (!above->ReceivesInput) return false;
+        if (!above->ReceivesInput)
+            return false;
     return widget.IsActiveInHierarchy();
 }
 
@@ -34,7 +36,8 @@ UISystem::UISystem(ITextInput* textInput)
     : _textInput(textInput), _frameHook(World::Current().PersistentScene().CreateNode<FrameHook>("UISystem", *this)) {}
 
 UISystem::~UISystem() {
-    if (_frameHook) _frameHook->Destroy();
+    if (_frameHook)
+        _frameHook->Destroy();
 }
 
 std::vector<Canvas*> UISystem::Canvases() const {
@@ -47,7 +50,8 @@ std::vector<Canvas*> UISystem::Canvases() const {
 }
 
 void UISystem::UpdateLayout() {
-    for (Canvas* canvas : Canvases()) canvas->RebuildLayout();
+    for (Canvas* canvas : Canvases())
+        canvas->RebuildLayout();
 }
 
 void UISystem::Draw(DrawList& list) {
@@ -81,7 +85,8 @@ void UISystem::HandleEvent(const InputEvent& event) {
         case InputEventType::KeyUp: _heldKeys.erase(event.Code); break;
         case InputEventType::TextInput:
         case InputEventType::TextComposition:
-            if (_focused) _focused->HandleEvent(event);
+            if (_focused)
+                _focused->HandleEvent(event);
             break;
         case InputEventType::FocusLost:
             _heldKeys.clear();
@@ -100,18 +105,25 @@ void UISystem::Press(Vec2 position) {
     _isPointerHeld = _wasPointerPressed = true;
     _hit = HitTest(position);
     _pressed = NearestFrom(_hit.Get(), [](Widget& widget) { return widget.TakesPresses(); });
-    if (_pressed.Get() != _focused.Get()) SetFocus(nullptr);
-    for (Widget* around = _hit.Get(); around; around = around->ParentWidget()) around->OnPressedInside();
-    if (_pressed) _pressed->OnPointerDown(_pointer);
+    if (_pressed.Get() != _focused.Get())
+        SetFocus(nullptr);
+    for (Widget* around = _hit.Get(); around; around = around->ParentWidget())
+        around->OnPressedInside();
+    if (_pressed)
+        _pressed->OnPointerDown(_pointer);
 }
 
 void UISystem::Move(Vec2 position) {
-    if (position == _pointer.Position) return;
+    if (position == _pointer.Position)
+        return;
     _pointer.Delta = position - _pointer.Position;
     _pointer.Position = position;
-    if (!_isPointerHeld) return;
-    if (!_pointer.IsDragging && Distance(position, _pointer.PressPosition) > DragThreshold) BeginDrag();
-    if (_dragged && StillTakesInput(*_dragged)) _dragged->OnDrag(_pointer);
+    if (!_isPointerHeld)
+        return;
+    if (!_pointer.IsDragging && Distance(position, _pointer.PressPosition) > DragThreshold)
+        BeginDrag();
+    if (_dragged && StillTakesInput(*_dragged))
+        _dragged->OnDrag(_pointer);
 }
 
 void UISystem::BeginDrag() {
@@ -122,16 +134,21 @@ void UISystem::BeginDrag() {
     };
     Widget* preferred = takerOf(Axis::X);
     Widget* other = takerOf(Axis::Y);
-    if (std::abs(moved.Y) > std::abs(moved.X)) std::swap(preferred, other);
+    if (std::abs(moved.Y) > std::abs(moved.X))
+        std::swap(preferred, other);
     _dragged = preferred ? preferred : other;
-    if (!_dragged) return;
+    if (!_dragged)
+        return;
 
-    if (_pressed && _pressed != _dragged) std::exchange(_pressed, nullptr)->OnPointerUp(_pointer);
-    if (_dragged) _dragged->OnBeginDrag(_pointer);
+    if (_pressed && _pressed != _dragged)
+        std::exchange(_pressed, nullptr)->OnPointerUp(_pointer);
+    if (_dragged)
+        _dragged->OnBeginDrag(_pointer);
 }
 
 void UISystem::Release() {
-    if (!std::exchange(_isPointerHeld, false)) return;
+    if (!std::exchange(_isPointerHeld, false))
+        return;
     _wasPointerReleased = true;
     const Handle<Widget> pressed = std::exchange(_pressed, nullptr), dragged = std::exchange(_dragged, nullptr);
     PointerEvent event = _pointer;
@@ -140,12 +157,14 @@ void UISystem::Release() {
         event.IsDragging |= !StillTakesInput(*pressed);
         pressed->OnPointerUp(event);
     }
-    if (dragged) dragged->OnEndDrag(event);
+    if (dragged)
+        dragged->OnEndDrag(event);
 }
 
 void UISystem::HandleKeyDown(const InputEvent& event) {
     if (_focused && event.Control && event.Code == Key::V) {
-        if (_textInput) _focused->Type(_textInput->ClipboardText());
+        if (_textInput)
+            _focused->Type(_textInput->ClipboardText());
     } else if (_focused) {
         _focused->HandleEvent(event);
     } else if (!event.IsRepeat) {
@@ -155,12 +174,16 @@ void UISystem::HandleKeyDown(const InputEvent& event) {
 }
 
 void UISystem::SetFocus(InputField* field) {
-    if (field == _focused.Get()) return;
+    if (field == _focused.Get())
+        return;
     const Handle<InputField> previous = std::exchange(_focused, field);
     _heldKeys.clear();
-    if (_textInput && previous) _textInput->StopTextInput();
-    if (_textInput && field) _textInput->StartTextInput(field->CanvasRect());
-    if (previous && !previous->IsDestroyed()) previous->EndEdit();
+    if (_textInput && previous)
+        _textInput->StopTextInput();
+    if (_textInput && field)
+        _textInput->StartTextInput(field->CanvasRect());
+    if (previous && !previous->IsDestroyed())
+        previous->EndEdit();
 }
 
 }  // namespace Engine

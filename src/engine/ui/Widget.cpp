@@ -28,8 +28,10 @@ void Widget::SetAnchors(Vec2 min, Vec2 max) {
     _anchorMax = max;
     for (const Axis axis : {Axis::X, Axis::Y}) {
         Sizing& mode = axis == Axis::X ? WidthMode : HeightMode;
-        if (Along(min, axis) != Along(max, axis)) mode = Sizing::Fixed;
-        if (mode == Sizing::Fixed) Along(_size, axis) = AnchoredLength(axis);
+        if (Along(min, axis) != Along(max, axis))
+            mode = Sizing::Fixed;
+        if (mode == Sizing::Fixed)
+            Along(_size, axis) = AnchoredLength(axis);
     }
     MoveToAnchor();
 }
@@ -58,7 +60,9 @@ void Widget::StretchOverParent(Insets margin) {
     SetAnchors(Anchor::BottomLeft, Anchor::TopRight);
 }
 
-bool Widget::IsSqueezed() const { return _neededSize.X > _size.X + 1 || _neededSize.Y > _size.Y + 1; }
+bool Widget::IsSqueezed() const {
+    return _neededSize.X > _size.X + 1 || _neededSize.Y > _size.Y + 1;
+}
 
 void Widget::OnParentChanged() {
     _takenSlot.reset();
@@ -66,7 +70,8 @@ void Widget::OnParentChanged() {
 }
 
 void Widget::OnLocalPositionChanged() {
-    if (!_isMovingToAnchor) _anchoredPosition = LocalPosition() - AnchorPoint();
+    if (!_isMovingToAnchor)
+        _anchoredPosition = LocalPosition() - AnchorPoint();
 }
 
 Rect Widget::ParentRect() const {
@@ -86,15 +91,16 @@ float Widget::AnchoredLength(Axis axis) const {
 
 void Widget::MoveToAnchor() {
     const Vec2 position = AnchorPoint() + _anchoredPosition;
-    if (position == LocalPosition()) return;
+    if (position == LocalPosition())
+        return;
     _isMovingToAnchor = true;
     SetLocalPosition(position);
     _isMovingToAnchor = false;
 }
 
 Canvas::Canvas() {
- SetSize({CanvasWidth, CanvasHeight});
- AddComponent<OutsideWorld>();
+    SetSize({CanvasWidth, CanvasHeight});
+    AddComponent<OutsideWorld>();
 }
 
 }  // namespace Engine

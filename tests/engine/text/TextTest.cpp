@@ -13,7 +13,8 @@ TextLayout Arrange(std::string_view text, float width = Unbounded) {
 // The number of glyphs on each line.
 std::vector<int> LineLengths(const TextLayout& layout) {
     std::vector<int> lengths(layout.LineCount);
-    for (const PlacedGlyph& glyph : layout.Glyphs) ++lengths.at(static_cast<int>(-glyph.Pen.Y / 50));
+    for (const PlacedGlyph& glyph : layout.Glyphs)
+        ++lengths.at(static_cast<int>(-glyph.Pen.Y / 50));
     return lengths;
 }
 
@@ -25,7 +26,8 @@ TEST(RichText, DropsTagsAndKeepsEverythingElse) {
         {"<Guild> <color=nonsense>x <size=-3>", "<Guild> <color=nonsense>x <size=-3>"},
         {"</color>unbalanced<", "unbalanced<"},
     };
-    for (const auto& [text, plain] : cases) EXPECT_EQ(StripMarkup(text), plain);
+    for (const auto& [text, plain] : cases)
+        EXPECT_EQ(StripMarkup(text), plain);
     EXPECT_EQ(ParseRichText("<br>", false).Characters, u"<br>");
 }
 
@@ -51,7 +53,8 @@ TEST(TextLayout, EveryLanguageHasItsGlyphsAndWrapsInsideTheBox) {
         EXPECT_LE(layout.Size.X, 301);
         EXPECT_FALSE(layout.SplitsWord);
         EXPECT_TRUE(std::ranges::none_of(layout.Glyphs, [](const PlacedGlyph& glyph) { return glyph.Id.Index == 0; }));
-        EXPECT_TRUE(std::ranges::any_of(layout.Glyphs, [](const PlacedGlyph& glyph) { return glyph.Tint == Color::Green; }));
+        EXPECT_TRUE(
+            std::ranges::any_of(layout.Glyphs, [](const PlacedGlyph& glyph) { return glyph.Tint == Color::Green; }));
     }
 }
 
@@ -78,7 +81,8 @@ TEST(TextPainter, RasterisesAGlyphOnceAndBatchesTexts) {
     DrawList list;
     PaintText(list, layout, {}, Color::White, outline);
     const std::size_t rasterized = RasterizedGlyphCount();
-    for (int i = 0; i < 300; ++i) PaintText(list, layout, {i * 0.37f, i * 1.3f}, Color::Red, outline);
+    for (int i = 0; i < 300; ++i)
+        PaintText(list, layout, {i * 0.37f, i * 1.3f}, Color::Red, outline);
     EXPECT_EQ(RasterizedGlyphCount(), rasterized);
     EXPECT_EQ(list.Batches().size(), 1u);
 

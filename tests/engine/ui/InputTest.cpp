@@ -18,7 +18,8 @@ protected:
     // 400 high, with 2000 of buttons in it.
     ScrollView& AddList() {
         auto& list = AddBox<ScrollView>(_canvas, "List", {400, 400});
-        for (int i = 0; i < 20; ++i) AddButton(list.Content(), std::to_string(i));
+        for (int i = 0; i < 20; ++i)
+            AddButton(list.Content(), std::to_string(i));
         Frame.Step();
         return list;
     }
@@ -112,8 +113,11 @@ TEST_F(Controls, ToggleGroupKeepsOneOn) {
     auto& group = _canvas.AddChild<ToggleGroup>("Group");
     group.ChildLayout.Kind = LayoutKind::Row;
     for (const std::string name : {"A", "B"})
-        AddBox<Toggle>(group, name, {100, 100}).OnValueChanged.Add([this, name](bool isOn) { _clicks += name + (isOn ? "+" : "-"); });
-    for (const char* name : {"A", "B", "B"}) UIProbe::Tap(name);
+        AddBox<Toggle>(group, name, {100, 100}).OnValueChanged.Add([this, name](bool isOn) {
+            _clicks += name + (isOn ? "+" : "-");
+        });
+    for (const char* name : {"A", "B", "B"})
+        UIProbe::Tap(name);
     EXPECT_EQ(_clicks, "A+A-B+");
 }
 

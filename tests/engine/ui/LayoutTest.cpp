@@ -56,7 +56,8 @@ TEST_F(Layouts, GridTakesAsManyColumnsAsFit) {
     Widget& grid = _canvas.AddChild<Widget>("Grid");
     grid.SetWidth(330);
     grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 10, .Horizontal = Align::Start, .CellSize = {100, 50}};
-    for (int i = 0; i < 5; ++i) grid.AddChild<Widget>("Cell");
+    for (int i = 0; i < 5; ++i)
+        grid.AddChild<Widget>("Cell");
     grid.RebuildLayout();
     EXPECT_EQ(grid.Size().Y, 110);
     EXPECT_EQ(UIProbe::Get("Cell[4]").CanvasRect(), (Rect{-55, -55, 100, 50}));

@@ -111,6 +111,8 @@ const std::string& Localizer::GetTextByLanguage(std::string_view textKey, Langua
     static const std::string missing;
     const std::size_t column = ColumnOf(language);
     const TextsByLanguage* texts = _texts->Find(textKey);
+    if (!texts && OnMissingText)
+        OnMissingText(textKey);
     return texts ? texts->at(column) : missing;
 }
 

@@ -1,6 +1,7 @@
 // Every text that the player reads, by key, in nine languages.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -34,6 +35,9 @@ public:
     // Empty for an unknown key; no other language stands in. The text lives as long as the SharedLayer.
     const std::string& GetText(std::string_view textKey) const;
     const std::string& GetTextByLanguage(std::string_view textKey, LanguageType language) const;
+
+    // Told of each unknown key, for the tools that look for missing texts.
+    std::function<void(std::string_view textKey)> OnMissingText;
 
     const NicknameStaticDataRepository& Nicknames() const { return *_nicknames; }
 
