@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
 #include <thread>
 
 #include "base/async/PassiveSequentialAsyncDispatcher.h"
@@ -58,6 +59,8 @@ public:
     template <class T>
     T Await(const Task<T>& task) {
         PumpUntil([&] { return task.IsCompleted(); });
+        if (task.IsFaulted())
+            _failedTasks.emplace_back(task);
         return task.Result();
     }
 
@@ -71,6 +74,11 @@ public:
         ADD_FAILURE() << MessageOf(error);
         return true;
     }};
+
+private:
+    // The thread sanitizer cannot see an exception's own reference count, so it would report a race if the thread that
+    // failed a task were the last to let go of it while a test reads the message.
+    std::vector<std::any> _failedTasks;
 };
 
 // Completes operations only when the test says so. Running operations keep their connection alive until Abort.
