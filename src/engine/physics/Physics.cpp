@@ -119,7 +119,11 @@ void Physics::Separate() {
     _crowd->Solve();
     for (std::size_t i = 0; i < _solidBodies.size(); ++i) {
         Node& node = _solidBodies[i]->GetNode();
-        const Vec2 push = _crowd->Circles[i].Center - node.TransformPoint(_solidBodies[i]->_collider.Offset());
+        const Collider& collider = _solidBodies[i]->_collider;
+        Vec2 push = _crowd->Circles[i].Center - node.TransformPoint(collider.Offset());
+        // However hard a crowd presses, it must not carry a hero through a thin wall in one step.
+        if (collider.Layer() == PhysicsLayer::Player)
+            push = ClampMagnitude(push, _crowd->Circles[i].Radius / 2);
         if (push.SqrMagnitude() > 0)
             node.Translate(push);
     }

@@ -72,6 +72,15 @@ TEST_F(PhysicsTest, AWallStopsAHeroAndNotAMonster) {
     EXPECT_TRUE(IsNear(PositionOf(monster), {10, -2}));
 }
 
+TEST_F(PhysicsTest, AHeavyCrowdCannotPressAHeroThroughAThinWall) {
+    NodeAt({0.55f, 0}).AddComponent<BoxCollider>(PhysicsLayer::LowWall, Vec2{0.1f, 100});
+    const Body& hero = AddBody({}, PhysicsLayer::Player);
+    for (int i = 0; i < 10; ++i)
+        AddBody({-1, 0}, PhysicsLayer::Monster, 3).Mass = 999999;
+    Frame.Run(1);
+    EXPECT_LE(PositionOf(hero).X, 0.001f);
+}
+
 TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
     auto& circle = NodeAt({10, 0.6f}).AddComponent<CircleCollider>(PhysicsLayer::BreakableItem, 1.f);
     auto& box = NodeAt({5, 0}).AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, Vec2{4, 1});
