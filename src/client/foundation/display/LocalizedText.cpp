@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/Label.h"
 
 namespace Vexel {
 
@@ -33,6 +34,16 @@ LanguageType LocalizedText::GetCurrentLanguageSetting() {
 
 void LocalizedText::SetCurrentLanguageSetting(LanguageType language) {
     Preferences::Current().SetString(LanguageKey, EnumName(language));
+}
+
+void LocalizedText::UpdateText() {
+    GetText().SetText(Localize(_key));
+}
+
+Label& LocalizedText::GetText() {
+    if (!_text)
+        _text = &GetNode().GetComponent<Label>();
+    return *_text;
 }
 
 }  // namespace Vexel
