@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "client/foundation/scenes/SceneType.h"
 #include "engine/scene/Scene.h"
 
 namespace Vexel {
@@ -28,6 +29,15 @@ public:
     virtual void OnLoadingSceneRemoved() {}
     virtual void ClearBeforeChangingScene(Scene& scene) = 0;
     virtual void AddErrorMessagePopup(ErrorMessage error) = 0;
+};
+
+// The intro scene's root plays its cut-scene and, at the end, changes to the scene that follows.
+class IIntroSceneUIRoot {
+public:
+    virtual ~IIntroSceneUIRoot() = default;
+
+    virtual void Initialize(const IntroSceneInitialData& initialData) = 0;
+    virtual void UpdateLogic() = 0;
 };
 
 }  // namespace Vexel

@@ -22,6 +22,7 @@ public:
 
     // Without a loading scene, changes show nothing in between.
     void RegisterScene(SceneType sceneType, Builder builder);
+    bool HasScene(SceneType sceneType) const { return _builders.contains(sceneType); }
     // Opens the first scene of a run at once, with no initial data.
     BaseScene& Start(SceneType sceneType);
     // The old scene is cleared at the end of this frame; the new one follows a frame later at the earliest.

@@ -18,4 +18,10 @@ using SceneInitialDataPtr = std::shared_ptr<const ISceneInitialData>;
 
 struct RestarterSceneInitialData final : ISceneInitialData {};
 
+// The intro leads into another scene, usually the first chapter's stage.
+struct IntroSceneInitialData final : ISceneInitialData {
+    SceneType NextSceneType = SceneType::Stage;
+    SceneInitialDataPtr NextSceneInitialData;
+};
+
 }  // namespace Vexel

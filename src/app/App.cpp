@@ -1,0 +1,126 @@
+#include "app/App.h"
+
+#include "base/Files.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/DataFileReaders.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/LocalizedText.h"
+#include "client/scenes/StartUpScenes.h"
+#include "client/services/ClientSettings.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/Audio.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Preferences.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UISystem.h"
+#include "shared/sheet_data/SheetDataServiceInfoList.h"
+#include "shared/static_data/SharedInitializer.h"
+#include "shared/static_data/SharedLayer.h"
+
+namespace Vexel {
+namespace {
+
+std::filesystem::path HomeOf(const AppOptions& options) {
+    return options.Home.empty() ? DefaultHomeFolder() : options.Home;
+}
+
+LogOptions LogOptionsFor(const AppOptions& options) {
+    return {.ConsoleLevel = options.Headless ? LogLevel::Warn : LogLevel::Info,
+            .File = HomeOf(options) / "Logs" / "vexel.log"};
+}
+
+std::unique_ptr<IAudioDevice> SpeakersFor(const AppOptions& options) {
+    return options.Headless ? nullptr : OpenAudioDevice();
+}
+
+}  // namespace
+
+// Members end last to first: the nodes go first, while every service they use is still there.
+struct App::Services {
+    Services(const AppOptions& options, ITextInput* textInput)
+        : Home(HomeOf(options)),
+          Logger(LogOptionsFor(options)),
+          Settings(ClientSettings::Read(ShareFolder() / "data", Home)),
+          Speakers(SpeakersFor(options)),
+          Prefs(Home, Logger),
+          Platform(CreateLocalPlatform(Logger, {.UseDesktop = !options.Headless})),
+          Frame(Logger),
+          UI(textInput) {
+        if (options.Language)
+            LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
+        EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
+        EngineGlobal::Hooks().Update = [this](SceneType) { Frame.Guard([] {}); };
+        RegisterStartUpScenes(Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); });
+        Global.Scenes().Start(SceneType::Splash);
+    }
+
+    ~Services() { Prefs.Save(); }
+
+    // The first scene of the process starts the shared layer; later ones find it running.
+    void Bootstrap() {
+        if (SharedInitializer::IsInitialized())
+            return;
+        EngineAssetDataFileReader reader;
+        SharedInitializer::Initialize(Logger, SheetDataServiceInfoList::Read(reader), reader,
+                                      LocalizedText::GetCurrentLanguageSetting());
+    }
+
+    std::filesystem::path Home;
+    Log Logger;
+    Log::Scope LogScope{Logger};
+    ClientSettings Settings;
+    SharedLayer Shared;
+    AssetLibrary Assets;
+    Audio Speakers;
+    Preferences Prefs;
+    std::unique_ptr<IPlatform> Platform;
+    World Frame;
+    UISystem UI;
+    ResourcePool Resources;
+    CameraController Cameras;
+    EngineGlobal Global;
+    bool WantsToQuit = false;
+};
+
+App::App(const AppOptions& options, ITextInput* textInput)
+    : _services(std::make_unique<Services>(options, textInput)) {}
+
+App::~App() = default;
+
+void App::Step(float realSeconds, const std::vector<InputEvent>& input) {
+    Services& services = *_services;
+    services.Frame.Step(realSeconds, [&] {
+        for (const InputEvent& event : input)
+            services.Frame.Guard([&] { services.UI.HandleEvent(event); });
+    });
+    services.Prefs.Save();
+}
+
+void App::Draw(DrawList& list) {
+    DrawWorld(list);
+    _services->UI.Draw(list);
+}
+
+bool App::WantsToQuit() const {
+    return _services->WantsToQuit;
+}
+
+void App::Quit() {
+    _services->WantsToQuit = true;
+}
+
+int App::ErrorCount() const {
+    return _services->Logger.ErrorCount();
+}
+
+int RunInWindow(const AppOptions& options) {
+    WindowHost window;
+    App app(options, &window);
+    window.Run(app);
+    return 0;
+}
+
+}  // namespace Vexel

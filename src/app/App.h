@@ -1,0 +1,50 @@
+// The whole client: it owns every service in the order they depend on each other, wires the scenes and runs frames
+// for a window or for a script. Several can be made one after another in one process.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/platform/Host.h"
+
+namespace Vexel {
+
+struct AppOptions {
+    // The game server's base address; without one a server runs inside the program.
+    std::optional<std::string> Server;
+    // Where the preferences, the downloaded data and the log live.
+    std::filesystem::path Home;
+    // No window, sound device or desktop: frames run on simulated time.
+    bool Headless = false;
+    std::uint64_t Seed = 0;
+    // A language name such as "Korean", to start with instead of the stored or the system's one.
+    std::optional<std::string> Language;
+};
+
+class App final : public IHostedApp {
+public:
+    // Throws when a setting, the data or the assets cannot be read. A window passes itself for text input.
+    explicit App(const AppOptions& options, ITextInput* textInput = nullptr);
+    App(const App&) = delete;
+    ~App() override;
+
+    void Step(float realSeconds, const std::vector<InputEvent>& input) override;
+    void Draw(DrawList& list) override;
+    bool WantsToQuit() const override;
+    void Quit();
+
+    // The errors logged so far.
+    int ErrorCount() const;
+
+private:
+    struct Services;
+
+    std::unique_ptr<Services> _services;
+};
+
+// Opens the window and plays until it is closed; the exit code of the program.
+int RunInWindow(const AppOptions& options);
+
+}  // namespace Vexel

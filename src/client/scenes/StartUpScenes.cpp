@@ -1,0 +1,125 @@
+#include "client/scenes/StartUpScenes.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Log.h"
+#include "client/scenes/StartUpScreens.h"
+#include "engine/platform/Preferences.h"
+
+namespace Vexel {
+namespace {
+
+Label* StatusOf(const BaseScene& scene) {
+    Node* root = scene.GetScene().FindRoot(ISceneUIRoot::NodeName);
+    Node* status = root ? root->FindChild("Status") : nullptr;
+    return dynamic_cast<Label*>(status);
+}
+
+}  // namespace
+
+void SplashScene::OnLoadingSceneRemoved() {
+    BaseScene::OnLoadingSceneRemoved();
+    _isShown = true;
+    _shownAt = GameTime::RealTime();
+}
+
+void SplashScene::UpdateScene() {
+    BaseScene::UpdateScene();
+    if (!_isShown || _hasStarted || GameTime::RealTime() - _shownAt < MinimumShowSeconds)
+        return;
+    _hasStarted = true;
+    _startGame(*this);
+}
+
+void SplashScene::ShowStatus(const std::string& text) {
+    if (Label* status = StatusOf(*this))
+        status->SetText(text);
+}
+
+void SplashScene::OfferRestart(const std::string& text, const std::string& buttonText) {
+    ShowStatus(text);
+    Node* root = GetScene().FindRoot(ISceneUIRoot::NodeName);
+    auto* button = root ? dynamic_cast<Button*>(root->FindChild("RetryButton")) : nullptr;
+    if (!button)
+        return;
+    if (auto* label = dynamic_cast<Label*>(button->FindChild("Text")))
+        label->SetText(buttonText);
+    button->SetActive(true);
+    button->SetOnClick([button] {
+        button->SetInteractable(false);
+        if (!EngineGlobal::Scenes().IsLoading())
+            EngineGlobal::Scenes().ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(),
+                                            "Splash 씬에서 재시작 버튼 누름");
+    });
+}
+
+void LoadingScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    // The story variant is a one-shot request.
+    Preferences::Current().SetInt(SceneChanger::LoadingStoryKey, 0);
+}
+
+void RestarterScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    _restartAt = GameTime::RealTime() + WaitSeconds;
+}
+
+void RestarterScene::UpdateScene() {
+    BaseScene::UpdateScene();
+    if (_hasRestarted || GameTime::RealTime() < _restartAt || EngineGlobal::Scenes().IsLoading())
+        return;
+    _hasRestarted = true;
+    EngineGlobal::Scenes().ChangeTo(SceneType::Splash, nullptr, "게임 재시작");
+}
+
+void IntroScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    _data = std::dynamic_pointer_cast<const IntroSceneInitialData>(initialData);
+    if (!_data)
+        throw LogicErrorException("The Intro scene was given the wrong initial data.");
+    Node* root = GetScene().FindRoot(ISceneUIRoot::NodeName);
+    if (auto* player = root ? root->FindComponent<IIntroSceneUIRoot>() : nullptr)
+        player->Initialize(*_data);
+}
+
+void IntroScene::OnLoadingSceneRemoved() {
+    BaseScene::OnLoadingSceneRemoved();
+    EngineGlobal::Sounds().PlayBGM(Music, BGMPlayRule::SkipRePlayIfSameBGM);
+}
+
+void IntroScene::UpdateScene() {
+    BaseScene::UpdateScene();
+    Node* root = GetScene().FindRoot(ISceneUIRoot::NodeName);
+    if (auto* player = root ? root->FindComponent<IIntroSceneUIRoot>() : nullptr) {
+        player->UpdateLogic();
+        return;
+    }
+    SceneChanger& scenes = EngineGlobal::Scenes();
+    if (!scenes.IsLoading() && scenes.HasScene(_data->NextSceneType))
+        scenes.ChangeTo(_data->NextSceneType, _data->NextSceneInitialData, "Intro 종료");
+}
+
+void RegisterStartUpScenes(SceneChanger& scenes, SplashScene::StartGame startGame, IntroUIBuilder buildIntroUI) {
+    scenes.RegisterScene(SceneType::Splash, [startGame = std::move(startGame)](Scene& scene) -> BaseScene& {
+        BuildStartUpScreen(scene, "VEXEL");
+        return scene.CreateNode("@Scene").AddComponent<SplashScene>(startGame);
+    });
+    scenes.RegisterScene(SceneType::Loading, [](Scene& scene) -> BaseScene& {
+        const bool isStory = Preferences::Current().GetInt(SceneChanger::LoadingStoryKey) != 0;
+        BuildStartUpScreen(scene, isStory ? "" : "VEXEL");
+        return scene.CreateNode("@Scene").AddComponent<LoadingScene>();
+    });
+    scenes.RegisterScene(SceneType::Restarter, [](Scene& scene) -> BaseScene& {
+        BuildStartUpScreen(scene, "VEXEL");
+        return scene.CreateNode("@Scene").AddComponent<RestarterScene>();
+    });
+    scenes.RegisterScene(SceneType::Intro, [buildIntroUI = std::move(buildIntroUI)](Scene& scene) -> BaseScene& {
+        auto& intro = scene.CreateNode("@Scene").AddComponent<IntroScene>();
+        if (buildIntroUI)
+            buildIntroUI(scene);
+        else
+            BuildStartUpScreen(scene, "VEXEL");
+        return intro;
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,44 @@
+// What an installation may change without a new build: the servers, the environment and the developer log-ins.
+// It is read from "settings/client.json" in the data folder, and a file of the same name in the home folder
+// overrides single fields.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "base/JsonBinding.h"
+
+namespace Vexel {
+
+struct DeveloperLogin {
+    std::string AccountName;
+    std::string Password;
+    std::string Command;
+
+    VEXEL_FIELDS(AccountName, Password, Command)
+};
+
+struct ClientSettings {
+    // "production", or "development" on the devices that test the game.
+    std::string Environment = "production";
+    std::string DevServerAddress;
+    std::string LiveDefaultServerAddress;
+    std::string LiveLegacyServerAddress;
+    std::string ReviewFallbackServerAddress;
+    // Holds the service-group lists.
+    std::string ServiceGroupListHost;
+    // Where the server inside the program answers; the same at every launch, as credentials are kept by address.
+    std::string LocalServerAddress;
+    std::string AccountSecretSalt;
+    std::vector<DeveloperLogin> DeveloperLogins;
+
+    VEXEL_FIELDS(Environment, DevServerAddress, LiveDefaultServerAddress, LiveLegacyServerAddress,
+                 ReviewFallbackServerAddress, ServiceGroupListHost, LocalServerAddress, AccountSecretSalt,
+                 DeveloperLogins)
+
+    // Throws a DataErrorException naming the file that is missing or malformed.
+    static ClientSettings Read(const std::filesystem::path& dataFolder, const std::filesystem::path& homeFolder);
+};
+
+}  // namespace Vexel
