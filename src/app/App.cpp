@@ -6,6 +6,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/ClientSettings.h"
@@ -54,7 +55,11 @@ struct App::Services {
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
         EngineGlobal::Hooks().Update = [this](SceneType) { Frame.Guard([] {}); };
         RegisterStartUpScenes(Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); });
-        Global.Scenes().Start(SceneType::Splash);
+        RegisterStartUpScreenPreviews(Previews);
+        if (options.OpensSplash)
+            Global.Scenes().Start(SceneType::Splash);
+        else
+            Bootstrap();
     }
 
     ~Services() { Prefs.Save(); }
@@ -82,6 +87,7 @@ struct App::Services {
     ResourcePool Resources;
     CameraController Cameras;
     EngineGlobal Global;
+    ScreenPreviews Previews;
     bool WantsToQuit = false;
 };
 

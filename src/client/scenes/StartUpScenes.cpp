@@ -1,6 +1,7 @@
 #include "client/scenes/StartUpScenes.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/scenes/StartUpScreens.h"
 #include "engine/platform/Preferences.h"
@@ -38,11 +39,10 @@ void SplashScene::ShowStatus(const std::string& text) {
 void SplashScene::OfferRestart(const std::string& text, const std::string& buttonText) {
     ShowStatus(text);
     Node* root = GetScene().FindRoot(ISceneUIRoot::NodeName);
-    auto* button = root ? dynamic_cast<Button*>(root->FindChild("RetryButton")) : nullptr;
+    auto* button = root ? dynamic_cast<Theme::ThemedButton*>(root->FindChild("RetryButton")) : nullptr;
     if (!button)
         return;
-    if (auto* label = dynamic_cast<Label*>(button->FindChild("Text")))
-        label->SetText(buttonText);
+    button->Caption().SetText(buttonText);
     button->SetActive(true);
     button->SetOnClick([button] {
         button->SetInteractable(false);
@@ -96,6 +96,15 @@ void IntroScene::UpdateScene() {
     SceneChanger& scenes = EngineGlobal::Scenes();
     if (!scenes.IsLoading() && scenes.HasScene(_data->NextSceneType))
         scenes.ChangeTo(_data->NextSceneType, _data->NextSceneInitialData, "Intro 종료");
+}
+
+void RegisterStartUpScreenPreviews(ScreenPreviews& previews) {
+    previews.Register("Scenes/Splash", [](Scene& scene) {
+        StartUpScreen screen = BuildStartUpScreen(scene, "VEXEL");
+        screen.Status->SetText(Localize("UI_ERROR_NETWORK"));
+        screen.RetryButton->Caption().SetText(Localize("UI_RETRY"));
+        screen.RetryButton->SetActive(true);
+    });
 }
 
 void RegisterStartUpScenes(SceneChanger& scenes, SplashScene::StartGame startGame, IntroUIBuilder buildIntroUI) {

@@ -3,6 +3,7 @@
 
 #include <functional>
 
+#include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/scenes/SceneChanger.h"
 #include "engine/ui/Label.h"
 
@@ -81,6 +82,8 @@ using IntroUIBuilder = std::function<void(Scene&)>;
 
 // Registers the four scenes above. The splash scene calls `startGame` when it is ready; without `buildIntroUI` the
 // intro has no cut-scene.
+void RegisterStartUpScreenPreviews(ScreenPreviews& previews);
+
 void RegisterStartUpScenes(SceneChanger& scenes, SplashScene::StartGame startGame, IntroUIBuilder buildIntroUI = {});
 
 }  // namespace Vexel

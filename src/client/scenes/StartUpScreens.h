@@ -1,8 +1,7 @@
 // The plain screens that stand between the game's real ones: a dark backdrop with the title and a line of status.
 #pragma once
 
-#include "engine/ui/Button.h"
-#include "engine/ui/Label.h"
+#include "engine/ui/Theme.h"
 
 namespace Vexel {
 
@@ -11,7 +10,7 @@ struct StartUpScreen {
     Label* Title = nullptr;
     Label* Status = nullptr;
     // Hidden until a step fails and offers to start over.
-    Button* RetryButton = nullptr;
+    Theme::ThemedButton* RetryButton = nullptr;
 };
 
 // A canvas named after the scene's UI root, at the top of the scene.

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+
+namespace Vexel {
+namespace {
+
+class DriverTest : public testing::Test {
+protected:
+    int Run(const std::string& script) {
+        Driver driver({.App = {.Home = Home}}, Out);
+        std::istringstream steps(script);
+        return driver.RunSteps(steps, "script");
+    }
+
+    std::filesystem::path Home = std::filesystem::path(testing::TempDir()) / "drive-home";
+    std::ostringstream Out;
+};
+
+TEST_F(DriverTest, RunsStepsAgainstTheRealClient) {
+    EXPECT_EQ(Run("# the title first\nwait Title\nexpect Title VEXEL\nrun 0.5\ntree\nrestart\nwait Title\n"), 0)
+        << Out.str();
+    EXPECT_NE(Out.str().find("Title \"VEXEL\""), std::string::npos) << Out.str();
+}
+
+TEST_F(DriverTest, AFailingStepNamesItsLineAndShowsTheTree) {
+    const struct {
+        std::string Script;
+        std::string Says;
+    } cases[] = {
+        {"wait Title\nexpect Title Lobby\n", "script:2: expect Title Lobby: Title shows \"VEXEL\", not \"Lobby\"."},
+        {"jump Title\n", "script:1: jump Title: There is no step \"jump\"."},
+        {"run soon\n", "\"soon\" is not a number of seconds."},
+        {"key Hyperspace\n", "There is no key \"Hyperspace\"."},
+    };
+    for (const auto& c : cases) {
+        Out.str("");
+        EXPECT_EQ(Run(c.Script), 1) << c.Script;
+        EXPECT_NE(Out.str().find(c.Says), std::string::npos) << Out.str();
+        EXPECT_NE(Out.str().find("@UIRoot"), std::string::npos) << Out.str();
+    }
+}
+
+TEST_F(DriverTest, DrawsEveryScreenPreview) {
+    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "drive-screens";
+    Driver driver({.App = {.Home = Home}}, Out);
+    EXPECT_EQ(driver.DrawScreens(folder), 0) << Out.str();
+    EXPECT_TRUE(std::filesystem::exists(folder / "Scenes" / "Splash.png"));
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,201 @@
+#include "drive/Driver.h"
+
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "base/Format.h"
+#include "base/Text.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/ScreenPreviews.h"
+#include "engine/scene/World.h"
+#include "engine/ui/UIProbe.h"
+#include "shared/static_data/localization/Localizer.h"
+
+namespace Vexel {
+namespace {
+
+constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
+
+struct StepFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// "tap Name" gives {"tap", "Name"}; the rest of the line stays whole.
+std::pair<std::string, std::string> SplitCommand(const std::string& line) {
+    const std::size_t blank = line.find(' ');
+    if (blank == std::string::npos)
+        return {line, ""};
+    return {line.substr(0, blank), std::string(Trim(line.substr(blank + 1)))};
+}
+
+float SecondsOf(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const float seconds = std::stof(text, &used);
+        if (used == text.size() && seconds >= 0)
+            return seconds;
+    } catch (const std::exception&) {
+    }
+    throw StepFailure("\"" + text + "\" is not a number of seconds.");
+}
+
+Key KeyOf(const std::string& name) {
+    if (const auto key = TryParseEnum<Key>(name, true))
+        return *key;
+    throw StepFailure("There is no key \"" + name + "\".");
+}
+
+std::filesystem::path ShotFileOf(const std::filesystem::path& folder, const std::string& screenName) {
+    std::string file = screenName;
+    for (char& c : file)
+        if (c == ':' || c == ' ')
+            c = '_';
+    return folder / (file + ".png");
+}
+
+}  // namespace
+
+Driver::Driver(DriveOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
+    _options.App.Headless = true;
+    if (_options.Account != "new")
+        throw ArgumentException("Only --account new can be prepared; \"" + _options.Account +
+                                "\" needs accounts that the local server does not make.");
+}
+
+Driver::~Driver() = default;
+
+void Driver::Start() {
+    _app.reset();
+    _app = std::make_unique<App>(_options.App, &_host);
+    _errorsSeen = _app->ErrorCount();
+}
+
+void Driver::Frames(float seconds) {
+    const int frames = std::max(1, static_cast<int>(seconds * FrameClock::TargetFrameRate + 0.5f));
+    _host.Step(*_app, frames);
+}
+
+void Driver::SaveShot(const std::filesystem::path& file) {
+    if (file.has_parent_path())
+        std::filesystem::create_directories(file.parent_path());
+    HeadlessHost::Capture(*_app).SavePng(file);
+}
+
+void Driver::CheckErrors() {
+    const int errors = _app->ErrorCount();
+    if (errors > _errorsSeen) {
+        _errorsSeen = errors;
+        throw StepFailure("An error was logged.");
+    }
+}
+
+void Driver::RunStep(const std::string& line) {
+    const auto [command, argument] = SplitCommand(line);
+    if (command == "wait") {
+        for (int step = 0; !UIProbe::Find(argument); ++step) {
+            if (step == StepsOfWait)
+                throw StepFailure(Format("No {0} showed within {1} s.", argument, WaitSeconds));
+            Frames(FrameClock::TargetDelta);
+            CheckErrors();
+        }
+    } else if (command == "tap") {
+        UIProbe::Tap(argument);
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "type") {
+        UIProbe::Type(argument);
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "key") {
+        UIProbe::PressKey(KeyOf(argument));
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "hold") {
+        const auto [keyName, seconds] = SplitCommand(argument);
+        const Key key = KeyOf(keyName);
+        _host.Send({.Type = InputEventType::KeyDown, .Code = key});
+        Frames(SecondsOf(seconds));
+        _host.Send({.Type = InputEventType::KeyUp, .Code = key});
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "run") {
+        Frames(SecondsOf(argument));
+    } else if (command == "expect") {
+        const auto [name, text] = SplitCommand(argument);
+        const std::string shown = UIProbe::TextOf(UIProbe::Get(name));
+        if (shown.find(text) == std::string::npos)
+            throw StepFailure(Format("{0} shows \"{1}\", not \"{2}\".", name, shown, text));
+    } else if (command == "shot") {
+        SaveShot(argument);
+    } else if (command == "tree") {
+        _out << UIProbe::DumpTree();
+    } else if (command == "restart") {
+        Start();
+    } else {
+        throw StepFailure("There is no step \"" + command + "\".");
+    }
+    CheckErrors();
+}
+
+int Driver::RunScript(const std::filesystem::path& script) {
+    std::ifstream steps(script);
+    if (!steps) {
+        _out << "Cannot read " << script.string() << '\n';
+        return 2;
+    }
+    return RunSteps(steps, script.string());
+}
+
+int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
+    Start();
+    std::string line;
+    for (int number = 1; std::getline(steps, line); ++number) {
+        const std::string step(Trim(line));
+        if (step.empty() || step.starts_with('#'))
+            continue;
+        try {
+            RunStep(step);
+        } catch (const std::exception& failure) {
+            _out << Format("{0}:{1}: {2}: {3}\n", scriptName, number, step, failure.what());
+            _out << UIProbe::DumpTree();
+            SaveShot("drive-failure.png");
+            _out << "The screen is in drive-failure.png\n";
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Driver::DrawScreens(const std::filesystem::path& folder) {
+    _options.App.OpensSplash = false;
+    Start();
+    std::vector<std::string> missingTexts;
+    Localizer::Instance().OnMissingText = [&](std::string_view key) { missingTexts.emplace_back(key); };
+    int failures = 0;
+    World& world = World::Current();
+    for (const ScreenPreview& preview : ScreenPreviews::Current().All()) {
+        missingTexts.clear();
+        Scene& scene = world.CreateScene(preview.Name);
+        world.SetActiveScene(scene);
+        GetOrCreateMainCamera(scene);
+        std::vector<std::string> problems;
+        if (!world.Guard([&] { preview.Build(scene); }))
+            problems.push_back("it could not be built");
+        Frames(FrameClock::TargetDelta);
+        for (const std::string& key : missingTexts)
+            problems.push_back("no text for " + key);
+        for (const std::string& overflow : UIProbe::FindOverflows())
+            problems.push_back(overflow);
+        if (_app->ErrorCount() > _errorsSeen)
+            problems.push_back("an error was logged");
+        _errorsSeen = _app->ErrorCount();
+        SaveShot(ShotFileOf(folder, preview.Name));
+        world.UnloadScene(scene);
+        world.SetActiveScene(world.PersistentScene());
+        Frames(FrameClock::TargetDelta);
+        for (const std::string& problem : problems)
+            _out << preview.Name << ": " << problem << '\n';
+        failures += problems.empty() ? 0 : 1;
+    }
+    _out << Format("{0} screens drawn, {1} with problems\n", ScreenPreviews::Current().All().size(), failures);
+    return failures == 0 ? 0 : 1;
+}
+
+}  // namespace Vexel

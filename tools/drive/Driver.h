@@ -1,0 +1,49 @@
+// Runs the real client without a window, on simulated time, the way tests and CI drive it: a script of steps, or a
+// picture of every screen preview.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+#include <memory>
+
+#include "app/App.h"
+
+namespace Vexel {
+
+struct DriveOptions {
+    AppOptions App;
+    // "new" starts with no account.
+    std::string Account = "new";
+};
+
+class Driver {
+public:
+    // How long a `wait` looks for its widget, in game seconds.
+    static constexpr float WaitSeconds = 30;
+
+    Driver(DriveOptions options, std::ostream& out);
+    ~Driver();
+
+    // One step a line; empty lines and those that begin with "#" are skipped. The exit code: 0 when every step held
+    // and no error was logged.
+    int RunScript(const std::filesystem::path& script);
+    int RunSteps(std::istream& steps, const std::string& scriptName);
+    // A PNG for each registered screen preview, named after it. Fails on a missing text or asset, and on a label that
+    // does not fit its box.
+    int DrawScreens(const std::filesystem::path& folder);
+
+private:
+    void Start();
+    void RunStep(const std::string& line);
+    void Frames(float seconds);
+    void SaveShot(const std::filesystem::path& file);
+    void CheckErrors();
+
+    DriveOptions _options;
+    std::ostream& _out;
+    HeadlessHost _host;
+    std::unique_ptr<App> _app;
+    int _errorsSeen = 0;
+};
+
+}  // namespace Vexel

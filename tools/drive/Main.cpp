@@ -1,0 +1,38 @@
+// vexel-drive: plays the real client without a window, on simulated time, from a script or through its screens.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "drive/Driver.h"
+
+int main(int argc, char** argv) {
+    Vexel::DriveOptions options;
+    std::string server, language;
+    std::uint64_t seed = 0;
+    CLI::App command("Drives the Vexel client without a window.");
+    command.add_option("--server", server, "Base address of a game server; without one the client runs its own");
+    command.add_option("--home", options.App.Home, "Folder for settings, downloads and the log")->required();
+    command.add_option("--seed", seed, "Seed of the random source");
+    command.add_option("--language", language, "Language to play in, such as English or Korean");
+    command.add_option("--account", options.Account, "Account to start with")
+        ->check(CLI::IsMember({"new", "mid", "late"}));
+    command.require_subcommand(1);
+    std::filesystem::path script, folder;
+    CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");
+    run->add_option("SCRIPT", script)->required();
+    CLI::App* screens = command.add_subcommand("screens", "Draws a PNG of every screen preview");
+    screens->add_option("DIR", folder)->required();
+    CLI11_PARSE(command, argc, argv);
+
+    if (!server.empty())
+        options.App.Server = server;
+    if (!language.empty())
+        options.App.Language = language;
+    options.App.Seed = seed;
+    try {
+        Vexel::Driver driver(options, std::cout);
+        return run->parsed() ? driver.RunScript(script) : driver.DrawScreens(folder);
+    } catch (const std::exception& error) {
+        std::cerr << "vexel-drive: " << error.what() << '\n';
+        return 2;
+    }
+}
