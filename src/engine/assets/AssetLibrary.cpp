@@ -61,8 +61,13 @@ struct AssetLibrary::Store {
         Asset asset;
         for (RecipePart& part : entry ? Parse(*entry, address) : ParseRecipe("sprite square", address))
             asset.emplace_back(address, std::move(part), Sprites);
-        if (image != Images.end())
-            asset.front().UseImage(image->second, entry != nullptr);
+        if (image != Images.end()) {
+            try {
+                asset.front().UseImage(image->second, entry != nullptr);
+            } catch (const DataErrorException& error) {
+                throw DataErrorException((entry ? entry->Origin : address) + ": " + error.what());
+            }
+        }
         if (sound != Sounds.end())
             asset.front().UseSoundFile(sound->second);
         return Assets[address] = std::move(asset);

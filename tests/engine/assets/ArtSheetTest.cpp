@@ -1,0 +1,202 @@
+// Sheets of the stand-in art, to look at: VEXEL_PICTURES=<folder> engine_assets_tests. Without it only the creature
+// sheet is drawn, and checked.
+#include "base/Files.h"
+#include "base/Text.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/SpriteClip.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/assets/art/Picture.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/support/Pictures.h"
+#include "engine/support/WorldTest.h"
+#include "engine/text/WorldText.h"
+
+namespace Engine {
+namespace {
+
+// Things in a grid of cells, each with its caption, seen by a camera that takes in all rows.
+class Sheet {
+public:
+    static constexpr float Cell = 2.4f;
+
+    Sheet(std::string name, int columns, int rows) : _name(std::move(name)), _columns(columns), _rows(rows) {
+        Node& eye = Node::Create("Camera");
+        _camera = &eye.AddComponent<Camera>();
+        _camera->OrthographicSize = std::max(rows * Cell, columns * Cell / Camera::Aspect) / 2;
+        _camera->Background = Color::FromHex(0x2b2f3a);
+        eye.SetPosition({columns * Cell / 2, -rows * Cell / 2});
+    }
+
+    Vec2 CentreOf(int index) const { return {(index % _columns + 0.5f) * Cell, -(index / _columns + 0.5f) * Cell}; }
+
+    // A new node in the next cell, with the caption under it.
+    Node& Add(const std::string& caption) {
+        const Vec2 centre = CentreOf(_count++);
+        Node& node = Node::Create(caption);
+        node.SetPosition(centre + Vec2{0, 0.15f});
+        Node& text = Node::Create("Caption");
+        text.SetPosition(centre + Vec2{0, -1.0f});
+        auto& words = text.AddComponent<WorldText>(caption, 0.22f);
+        if (const float width = words.TextSize().X; width > Cell * 0.95f)
+            words.SetFontSize(0.22f * Cell * 0.95f / width);
+        return node;
+    }
+    void Skip() { ++_count; }
+    bool IsFull() const { return _count >= _columns * _rows; }
+
+    // Cut to the cells, as the view keeps the canvas's shape.
+    Bitmap Draw() const {
+        const Bitmap whole = CaptureWorld({1080, 1920});
+        const Vec2 low = PixelOf(whole, {0, -_rows * Cell}), high = PixelOf(whole, {_columns * Cell, 0});
+        const int left = std::max(0, static_cast<int>(low.X)), top = std::max(0, static_cast<int>(high.Y));
+        Bitmap cut(std::min(whole.Width(), static_cast<int>(high.X)) - left,
+                   std::min(whole.Height(), static_cast<int>(low.Y)) - top);
+        for (int y = 0; y < cut.Height(); ++y)
+            for (int x = 0; x < cut.Width(); ++x)
+                cut.At(x, y) = whole.At(left + x, top + y);
+        return cut;
+    }
+
+    // The share of the pixels around the cell's thing that differ from the background, in a picture from `Draw`.
+    float CoverageOf(const Bitmap& picture, int index) const {
+        const Vec2 centre = CentreOf(index);
+        const auto toPixel = [&](Vec2 world) {
+            return Vec2{world.X, -world.Y} * (picture.Width() / (_columns * Cell));
+        };
+        const Vec2 low = toPixel(centre + Vec2{-0.5f, -0.8f}), high = toPixel(centre + Vec2{0.5f, 0.9f});
+        const Color background = _camera->Background;
+        int differing = 0, total = 0;
+        for (int y = static_cast<int>(high.Y); y < static_cast<int>(low.Y); ++y)
+            for (int x = static_cast<int>(low.X); x < static_cast<int>(high.X); ++x, ++total) {
+                const Pixel p = picture.At(x, y);
+                const float distance = std::abs(p.R / 255.0f - background.R) + std::abs(p.G / 255.0f - background.G) +
+                                       std::abs(p.B / 255.0f - background.B);
+                differing += distance > 0.12f;
+            }
+        return total ? static_cast<float>(differing) / total : 0;
+    }
+
+    const std::string& Name() const { return _name; }
+
+private:
+    Vec2 PixelOf(const Bitmap& picture, Vec2 world) const {
+        return Viewport{picture.Width(), picture.Height()}.ToOutput(_camera->WorldToCanvas(world));
+    }
+
+    std::string _name;
+    int _columns, _rows;
+    int _count = 0;
+    Camera* _camera = nullptr;
+};
+
+class ArtSheetTest : public WorldTest {
+protected:
+    void Keep(const Sheet& sheet) { KeepPicture(sheet.Draw(), sheet.Name()); }
+
+    // Shows a creature `time` seconds into a clip.
+    void AddPose(Sheet& sheet, AssetLibrary& library, const std::string& address, const std::string& clip, float time) {
+        Node& node =
+            sheet.Add(std::string(address.substr(address.rfind('/') + 1)) + " " + clip + " " + FormatNumber(time));
+        // Creatures stand on their feet, so the cell's floor is lower.
+        node.Translate({0, -0.95f});
+        Rig& rig = library.AddRigTo(node, address);
+        rig.SetAnimation(0, clip, !Base::Contains(clip, "die"));
+        rig.Advance(time);
+        node.SetLocalScale(std::min(1.0f, 1.7f / library.GetSprite(address).Size().Y));
+    }
+
+    // Fitted into the cell and centred, whatever its pivot. Tails and glows count, so that neighbours keep apart.
+    static SpriteRenderer& Show(Node& node, const Sprite& sprite) {
+        auto& renderer = node.AddComponent<SpriteRenderer>(&sprite);
+        const Vec2 reach = sprite.Size() + sprite.Layout().Overhang * 2;
+        const Vec2 size = sprite.Size() * std::min(1.0f, 1.6f / std::max(reach.X, reach.Y));
+        renderer.SetSize(size);
+        node.Translate((sprite.Layout().Pivot - Vec2{0.5f, 0.5f}) * size);
+        return renderer;
+    }
+
+    static std::string FormatNumber(float value) {
+        std::string text = std::to_string(value);
+        text.erase(text.find_last_not_of('0') + 1);
+        if (text.back() == '.')
+            text.pop_back();
+        return text;
+    }
+};
+
+TEST_F(ArtSheetTest, CreaturesBreatheWalkWindUpStrikeFlinchAndDie) {
+    TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() / "catalog/sheet.catalog",
+                        "Hero       rig 🧑‍🚀 size=1.6 feet shadow\n"
+                        "Wolf       rig 🐺 size=1.6 feet shadow clip.attack=0.8@0.4 clip.die=0.5\n"
+                        "Golem      rig 🗿 tint=ice glow=cyan size=2 feet shadow\n"
+                        "Dragon     rig 🐉 glow=orange size=2 feet shadow absent=hitted\n");
+    AssetLibrary library(folder.Path());
+    const std::pair<std::string, float> poses[] = {{"idle", 0.3f},    {"move", 0.2f},   {"move", 0.7f},
+                                                   {"attack", 0.15f}, {"attack", 0.4f}, {"hitted", 0.05f},
+                                                   {"die", 0.2f},     {"die", 1.0f}};
+    Sheet sheet("creatures", 8, 4);
+    for (const std::string address : {"Hero", "Wolf", "Golem", "Dragon"})
+        for (const auto& [clip, time] : poses) {
+            if (address == "Dragon" && clip == "hitted")
+                sheet.Skip();
+            else
+                AddPose(sheet, library, address, clip, time);
+        }
+    const Bitmap picture = sheet.Draw();
+    KeepPicture(picture, sheet.Name());
+
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_GT(sheet.CoverageOf(picture, row * 8), 0.1f) << "row " << row << " stands";
+        EXPECT_LT(sheet.CoverageOf(picture, row * 8 + 7), 0.02f) << "row " << row << " is gone at the end of dying";
+    }
+}
+
+TEST_F(ArtSheetTest, EveryShapeOfTheVocabulary) {
+    if (!IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    const TemporaryFolder folder;
+    std::filesystem::create_directory(folder.Path() / "catalog");
+    AssetLibrary library(folder.Path());
+    const auto shapes = Art::AllShapes();
+    Sheet sheet("vocabulary", 10, static_cast<int>(shapes.size() + 9) / 10);
+    for (const Art::Shape* shape : shapes) {
+        Node& node = sheet.Add(std::string(shape->Name));
+        const Sprite& sprite = library.GetSpriteFromRecipe(std::string(shape->Name));
+        auto& renderer = Show(node, sprite);
+        if (shape->Fit == Art::ShapeFit::Panel)
+            renderer.DrawMode = SpriteDrawMode::Sliced;
+    }
+    Keep(sheet);
+}
+
+TEST_F(ArtSheetTest, EveryEntryOfEachCatalogueFile) {
+    if (!IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    AssetLibrary library;
+    std::map<std::string, std::vector<const CatalogEntry*>> byFile;
+    for (const CatalogEntry& entry : library.GetCatalog().Entries())
+        byFile[entry.Origin.substr(0, entry.Origin.find(':'))].push_back(&entry);
+    for (const auto& [file, entries] : byFile) {
+        Frame.Clear();
+        Sheet sheet("catalog-" + file.substr(0, file.find('.')), 10, static_cast<int>(entries.size() + 9) / 10);
+        for (const CatalogEntry* entry : entries) {
+            std::string address = entry->Pattern;
+            std::erase(address, '*');
+            const std::string caption = address.substr(address.rfind('/') + 1);
+            try {
+                const Sprite& sprite = library.GetSprite(address);
+                Node& node = sheet.Add(caption);
+                Show(node, sprite);
+            } catch (const DataErrorException&) {
+                sheet.Add(caption + " (sound)");
+            }
+        }
+        Keep(sheet);
+    }
+}
+
+}  // namespace
+}  // namespace Engine

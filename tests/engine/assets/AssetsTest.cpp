@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+
+#include "base/Files.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/SpriteClip.h"
+#include "engine/assets/AssetLibrary.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/Sprite.h"
+#include "engine/support/WorldTest.h"
+
+namespace Engine {
+namespace {
+
+class AssetsTest : public WorldTest {
+protected:
+    void Write(const std::filesystem::path& file, std::string_view content) const {
+        WriteFileAtomically(_folder.Path() / file, content);
+    }
+
+    static Pixel MiddleOf(const Sprite& sprite) {
+        const TextureRegion& region = sprite.Region();
+        return region.Source->Pixels().At(region.X + region.Width / 2, region.Y + region.Height / 2);
+    }
+
+    static std::string ErrorOf(const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const DataErrorException& error) {
+            return error.what();
+        }
+        return "no error";
+    }
+
+    TemporaryFolder _folder;
+};
+
+TEST_F(AssetsTest, EveryEntryOfTheGamesCatalogueMakesWhatItSays) {
+    AssetLibrary library;
+    ASSERT_GT(library.GetCatalog().Entries().size(), 100u);
+    EXPECT_EQ(library.FindProblems(), Lines{});
+}
+
+TEST_F(AssetsTest, ABrokenEntryIsAnErrorThatNamesTheFileTheLineAndTheAddress) {
+    Write("catalog/broken.catalog",
+          "in Stages\n"
+          "Good       sprite disc color=red\n"
+          "NoShape    sprite nosuchshape\n"
+          "BadSize    sprite disc size=wide\n"
+          "Good       sprite ring\n");
+    AssetLibrary library(_folder.Path());
+    const std::string error = ErrorOf([&] { library.GetSprite("Stages/NoShape"); });
+    EXPECT_THAT(error, testing::HasSubstr("broken.catalog:3"));
+    EXPECT_THAT(error, testing::HasSubstr("Stages/NoShape"));
+    EXPECT_THAT(error, testing::HasSubstr("nosuchshape"));
+    EXPECT_THAT(ErrorOf([&] { library.GetSprite("Stages/Good"); }),
+                testing::AllOf(testing::HasSubstr("broken.catalog:2"), testing::HasSubstr("broken.catalog:5")))
+        << "an address is listed once";
+
+    using testing::HasSubstr;
+    EXPECT_THAT(library.FindProblems(), testing::UnorderedElementsAre(HasSubstr("broken.catalog:3: Stages/NoShape"),
+                                                                      HasSubstr("broken.catalog:4: Stages/BadSize"),
+                                                                      HasSubstr("broken.catalog:5: Stages/Good")));
+}
+
+TEST_F(AssetsTest, AnAddressThatNothingMatchesIsAnError) {
+    Write("catalog/shots.catalog", "in Stages/Shots\nFire*  sprite fireball\n");
+    AssetLibrary library(_folder.Path());
+    EXPECT_NO_THROW(library.GetSprite("Stages/Shots/FireBallBig.prefab"));
+    EXPECT_THAT(ErrorOf([&] { library.GetSprite("Stages/Shots/Ice"); }), testing::HasSubstr("Stages/Shots/Ice"));
+    EXPECT_THAT(ErrorOf([&] { library.GetSprite("Stages/FireBall"); }), testing::HasSubstr("Stages/FireBall"))
+        << "a pattern names its folder";
+}
+
+TEST_F(AssetsTest, AFileDroppedAtAnAddressReplacesTheStandIn) {
+    Write("catalog/items.catalog",
+          "Stages/Coin   sprite coin size=2\n"
+          "Sounds/Hit    sound  hit\n");
+    {
+        AssetLibrary standIn(_folder.Path());
+        EXPECT_NE(MiddleOf(standIn.GetSprite("Stages/Coin")), (Pixel{255, 0, 0, 255}));
+        EXPECT_TRUE(standIn.GetSound("Sounds/Hit").File.empty());
+    }
+    Bitmap(40, 20, {255, 0, 0, 255}).SavePng(_folder.Path() / "Stages/Coin.png");
+    Bitmap(30, 10, {0, 0, 255, 255}).SavePng(_folder.Path() / "Stages/Unlisted.png");
+    Write("Sounds/Hit.wav", "RIFF");
+
+    AssetLibrary library(_folder.Path());
+    const Sprite& coin = library.GetSprite("Stages/Coin.prefab");
+    EXPECT_EQ(MiddleOf(coin), (Pixel{255, 0, 0, 255}));
+    EXPECT_TRUE(IsNear(coin.Size(), {2, 1})) << "fitted into the entry's size, keeping its shape";
+    EXPECT_TRUE(IsNear(library.GetSprite("Stages/Unlisted").Size(), {0.3f, 0.1f})) << "100 pixels to the unit";
+    EXPECT_EQ(library.GetSound("Sounds/Hit").File, _folder.Path() / "Sounds/Hit.wav");
+}
+
+TEST_F(AssetsTest, ABrokenImageIsAnErrorThatNamesTheFileAndTheAddress) {
+    Write("catalog/items.catalog", "Stages/Gem   sprite crystal\n");
+    Write("Stages/Gem.png", "not a picture");
+    AssetLibrary library(_folder.Path());
+    const std::string error = ErrorOf([&] { library.GetSprite("Stages/Gem"); });
+    EXPECT_THAT(error, testing::HasSubstr("Gem.png"));
+    EXPECT_THAT(error, testing::HasSubstr("items.catalog:1"));
+}
+
+TEST_F(AssetsTest, StandInRigsAnswerEveryNameAndKeepTheGameRulesOfTheirEntry) {
+    Write("catalog/monsters.catalog",
+          "Monsters/Wolf  rig  🐺 size=1.6 clip.attack=0.8@0.4 clip.die=0.5\n"
+          "Monsters/King  rig  🦁 size=4 absent=hitted\n");
+    AssetLibrary library(_folder.Path());
+    const auto wolf = library.GetRig("Monsters/Wolf");
+    EXPECT_FLOAT_EQ(wolf->FindClip("idle")->Duration, 1);
+    EXPECT_FLOAT_EQ(wolf->FindClip("idle")->EventTime("hit"), 0.3f);
+    EXPECT_FLOAT_EQ(wolf->FindClip("whatever")->EventTime("hit8"), 0.9f);
+    EXPECT_FLOAT_EQ(wolf->FindClip("attack")->Duration, 0.8f);
+    EXPECT_FLOAT_EQ(wolf->FindClip("attack")->EventTime("hit"), 0.4f);
+    EXPECT_FLOAT_EQ(wolf->FindClip("die")->Duration, 0.5f);
+    EXPECT_NE(wolf->FindClip("hitted"), nullptr);
+    EXPECT_EQ(library.GetRig("Monsters/King")->FindClip("hitted"), nullptr);
+}
+
+TEST_F(AssetsTest, AStandInClipHitsOnceThenEnds) {
+    Write("catalog/effects.catalog",
+          "Effects/Boom   clip explosion size=4 length=0.5 hit=0.1\n"
+          "Effects/Spark  clip spark\n");
+    AssetLibrary library(_folder.Path());
+    for (const auto& [address, length, hit] :
+         {std::tuple{"Effects/Boom", 0.5f, 0.1f}, {"Effects/Spark", 0.5f, 0.15f}}) {
+        const auto clip = library.GetSpriteClip(address);
+        EXPECT_FLOAT_EQ(clip->Length, length) << address;
+        EXPECT_FLOAT_EQ(clip->HitTime, hit) << address;
+        EXPECT_GT(clip->Length, 0);
+    }
+}
+
+TEST_F(AssetsTest, StandInSoundsAreShortTonesOfTheirFamily) {
+    Write("catalog/sounds.catalog",
+          "Sounds/Coin  sound coin pitch=1.2\nSounds/Boss  music boss\nSounds/Bad  sound moo\n");
+    AssetLibrary library(_folder.Path());
+    const SoundClip& coin = library.GetSound("Sounds/Coin");
+    EXPECT_GT(coin.Length, 0);
+    EXPECT_LT(coin.Length, 2);
+    const auto samples = coin.Synthesize();
+    EXPECT_NEAR(samples.size(), coin.Length * SampleRate, SampleRate * 0.05);
+    EXPECT_GT(*std::ranges::max_element(samples), 3000) << "it is audible";
+    EXPECT_GT(library.GetSound("Sounds/Boss").Length, 4);
+    EXPECT_THAT(ErrorOf([&] { library.GetSound("Sounds/Bad"); }), testing::HasSubstr("sounds.catalog:3"));
+}
+
+}  // namespace
+}  // namespace Engine
