@@ -1,0 +1,19 @@
+#include "client/ui/common/CommonTemplates.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/common/CommonPopup.h"
+#include "client/ui/common/DebugInfoScreen.h"
+#include "client/ui/framework/UIBlocker.h"
+
+namespace Vexel {
+
+void RegisterCommonTemplates(ResourcePool& pool) {
+    pool.RegisterTemplate<UIBlocker>(UIBlocker::TEMPLATE_PATH);
+    pool.RegisterTemplate<CommonPopup>(CommonPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ErrorMessagePopup>(ErrorMessagePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<NoticePopup>(NoticePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
+    pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
+}
+
+}  // namespace Vexel

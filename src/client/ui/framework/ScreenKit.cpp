@@ -1,0 +1,66 @@
+#include "client/ui/framework/ScreenKit.h"
+
+#include "client/foundation/display/GradeExtension.h"
+
+namespace Vexel::ScreenKit {
+
+namespace {
+
+VexelButton& Button(Widget& parent, std::string name, const Shape& shape, const std::string& text) {
+    auto& button = parent.AddChild<VexelButton>(std::move(name));
+    button.SetShape(shape);
+    // The lip takes the bottom of the face, so the caption sits on what is left.
+    button.ChildLayout = {.Kind = LayoutKind::Stack,
+                          .Padding = Insets(Padding, 0, Padding, 12),
+                          .Horizontal = Align::Stretch,
+                          .Vertical = Align::Stretch};
+    button.SetHeight(ButtonHeight);
+    button.MinSize = {ButtonHeight * 2.4f, ButtonHeight};
+    button.AddChild<Label>("Label", text, ButtonText());
+    return button;
+}
+
+}  // namespace
+
+Image& PopupPanel(Widget& parent, std::string name, float width) {
+    Image& panel = AddPanel(parent, std::move(name));
+    panel.SetWidth(width);
+    panel.HeightMode = Sizing::Hug;
+    // Taps on the panel are the popup's own, not taps beside it.
+    panel.BlocksPointer = true;
+    return panel;
+}
+
+VexelButton& PrimaryButton(Widget& parent, std::string name, const std::string& text) {
+    return Button(parent, std::move(name), PrimaryButtonShape(), text);
+}
+
+VexelButton& SecondaryButton(Widget& parent, std::string name, const std::string& text) {
+    return Button(parent, std::move(name), SecondaryButtonShape(), text);
+}
+
+InputField& Field(Widget& parent, std::string name) {
+    TextStyle style = BodyText().OnOneLine();
+    style.Horizontal = TextAlign::Left;
+    auto& field = parent.AddChild<InputField>(std::move(name), style);
+    field.SetShape(InsetShape());
+    field.SetHeight(FieldHeight);
+    return field;
+}
+
+Dropdown& Selector(Widget& parent, std::string name) {
+    const DropdownStyle style{.Text = BodyText().OnOneLine(),
+                              .List = PanelShape(),
+                              .SelectedOption = SecondaryButtonShape(),
+                              .OptionHeight = FieldHeight};
+    auto& selector = parent.AddChild<Dropdown>(std::move(name), style);
+    selector.SetShape(InsetShape());
+    selector.SetHeight(FieldHeight);
+    return selector;
+}
+
+Shape GradeCardShape(Grade grade) {
+    return CardShape(GradeExtension::ToColor(grade));
+}
+
+}  // namespace Vexel::ScreenKit

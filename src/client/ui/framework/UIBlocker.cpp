@@ -1,0 +1,24 @@
+#include "client/ui/framework/UIBlocker.h"
+
+#include "engine/ui/Theme.h"
+
+namespace Vexel {
+
+UIBlocker::UIBlocker() {
+    _blockImage = &AddChild<Image>("_blockImage", Theme::ScrimShape());
+    _blockImage->StretchOverParent();
+    _blockClickButton = &AddChild<Button>("_blockClickButton");
+    _blockClickButton->StretchOverParent();
+    _blockClickButton->SetColor(Color::Clear);
+}
+
+void UIBlocker::SetTargetPopup(BasePopup& targetPopup) {
+    _targetPopup = Handle<BasePopup>(targetPopup);
+    _blockClickButton->SetOnClick([this] {
+        BasePopup* popup = _targetPopup.Get();
+        if (popup && !popup->IsDestroyed() && !popup->IsClosing() && popup->IsCloseOnOutsideClick())
+            popup->Close(false);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,25 @@
+// The dark layer under the topmost blocking popup. It swallows every tap that reaches it, and closes its popup when
+// that popup allows closing by a tap outside it.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "engine/ui/Button.h"
+
+namespace Vexel {
+
+class UIBlocker : public Widget {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Commons/Popups/UIBlocker";
+
+    UIBlocker();
+
+    void SetTargetPopup(BasePopup& targetPopup);
+    BasePopup* TargetPopup() const { return _targetPopup.Get(); }
+
+private:
+    Image* _blockImage;
+    Button* _blockClickButton;
+    Handle<BasePopup> _targetPopup;
+};
+
+}  // namespace Vexel

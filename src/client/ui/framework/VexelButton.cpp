@@ -1,0 +1,79 @@
+#include "client/ui/framework/VexelButton.h"
+
+#include "client/foundation/EngineGlobal.h"
+
+namespace Vexel {
+
+Label* VexelButton::ButtonText() {
+    if (!_buttonText)
+        _buttonText = FindComponentInChildren<Label>();
+    return _buttonText;
+}
+
+void VexelButton::InitializeJustOnce() {
+    if (_isInitialized)
+        return;
+    _isInitialized = true;
+    _interactable = true;
+    Button::SetInteractable(true);
+    ButtonText();
+    _originLocalScale = LocalScale();
+    _originLocalSmallingScale = _originLocalScale * ButtonDownScalingRate;
+    _originColor = GetColor();
+}
+
+void VexelButton::SetInteractable(bool interactable, bool willDarkenIfNotInteractable) {
+    InitializeJustOnce();
+    _interactable = interactable;
+    Button::SetInteractable(interactable);
+    Graphic::SetColor(interactable || !willDarkenIfNotInteractable ? _originColor : NotInteractableColor);
+}
+
+void VexelButton::SetButtonScale(Vec2 originLocalScale) {
+    SetLocalScale(originLocalScale);
+    _originLocalScale = originLocalScale;
+    _originLocalSmallingScale = originLocalScale * ButtonDownScalingRate;
+}
+
+void VexelButton::SetColor(Color color) {
+    _originColor = color;
+    if (_interactable)
+        Graphic::SetColor(color);
+}
+
+bool VexelButton::IsActive() const {
+    return Node::IsActive() && IsEnabled() && _interactable;
+}
+
+void VexelButton::ShowRest() {
+    SetLocalScale(_originLocalScale);
+    Graphic::SetColor(_originColor);
+}
+
+void VexelButton::OnPointerDown(const PointerEvent&) {
+    InitializeJustOnce();
+    if (!IsActive())
+        return;
+    SetLocalScale(_originLocalSmallingScale);
+    const Color c = _originColor;
+    Graphic::SetColor({c.R * PressedShade, c.G * PressedShade, c.B * PressedShade, c.A});
+    EngineGlobal::Sounds().PlayBySoundTemplate(ButtonSound);
+}
+
+void VexelButton::OnPointerUp(const PointerEvent& event) {
+    InitializeJustOnce();
+    if (!IsActive())
+        return;
+    ShowRest();
+    if (event.IsDragging)
+        return;
+    // The point is pulled in by the press scale, so a finger that ends just past the edge still counts.
+    const Vec2 local = InverseTransformPoint(event.Position) * ButtonDownScalingRate;
+    const Rect rect = LocalRect();
+    const bool inside =
+        local.X >= rect.X && local.X < rect.X + rect.Width && local.Y >= rect.Y && local.Y < rect.Y + rect.Height;
+    if (inside)
+        OnClick.Invoke();
+}
+
+}  // namespace Vexel

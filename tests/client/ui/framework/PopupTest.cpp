@@ -1,0 +1,169 @@
+#include "client/ui/common/CommonPopup.h"
+#include "client/ui/framework/UIBlocker.h"
+#include "client/ui/support/UITest.h"
+#include "engine/ui/UIProbe.h"
+
+namespace Vexel {
+namespace {
+
+// A popup that notes when it stands open, and that closes by a tap beside it when asked to.
+class NotingPopup : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Test/NotingPopup";
+
+    NotingPopup() {
+        auto& panel = AddChild<Image>("Panel");
+        panel.SetSize({400, 300});
+        panel.BlocksPointer = true;
+    }
+    void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
+        InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    }
+    void OnPopupOpenAnimationFinished() override { ++OpenedCount; }
+
+    int OpenedCount = 0;
+};
+
+class PopupTest : public UITest {
+protected:
+    PopupTest() { Resources.RegisterTemplate<NotingPopup>(NotingPopup::TEMPLATE_PATH); }
+
+    NotingPopup& Open(bool useBlocker = true, bool closesOnOutsideClick = false, bool skipAnimation = false) {
+        auto& popup =
+            Root->CreateAndAddPopup<NotingPopup>(NotingPopup::TEMPLATE_PATH, skipAnimation, false, useBlocker);
+        popup.Initialize(
+            [this, &popup](bool skip) {
+                Root->CloseAndDestroyPopup(
+                    popup, [this] { ++Completions; }, skip);
+            },
+            closesOnOutsideClick);
+        return popup;
+    }
+
+    // The popups and the blocker, bottom to top.
+    std::vector<const Node*> Stack() const {
+        std::vector<const Node*> stack;
+        for (const auto& child : Root->Children())
+            if (child->IsActive() && !child->IsDestroyed())
+                stack.push_back(child.get());
+        return stack;
+    }
+
+    int Completions = 0;
+};
+
+TEST_F(PopupTest, OpensFromASmallScaleAndSaysSoOnlyAfterItsOwnerFilledIt) {
+    NotingPopup& popup = Open();
+    EXPECT_EQ(popup.LocalScale(), (Vec2{0.3f, 0.3f}));
+    EXPECT_EQ(popup.OpenedCount, 0);
+    EXPECT_EQ(popup.Size(), Root->Size());
+    Step();
+    EXPECT_GT(popup.LocalScale().X, 0.3f);
+    EXPECT_LT(popup.LocalScale().X, 1.05f);
+    StepSeconds(0.2f);
+    EXPECT_EQ(popup.LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(popup.OpenedCount, 1);
+
+    NotingPopup& skipped = Open(true, false, true);
+    EXPECT_EQ(skipped.LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(skipped.OpenedCount, 0) << "not within the create call";
+    Step();
+    EXPECT_EQ(skipped.OpenedCount, 1);
+}
+
+TEST_F(PopupTest, TheBlockerRestacksUnderTheTopmostBlockingPopup) {
+    NotingPopup& first = Open(true);
+    NotingPopup& second = Open(true);
+    NotingPopup& loose = Open(false);
+    UIBlocker* blocker = Root->Blocker();
+    ASSERT_TRUE(blocker);
+    EXPECT_EQ(Stack(), (std::vector<const Node*>{&first, blocker, &second, &loose}));
+    EXPECT_EQ(blocker->TargetPopup(), &second);
+
+    second.Close(true);
+    EXPECT_EQ(Stack(), (std::vector<const Node*>{blocker, &first, &loose}));
+    EXPECT_EQ(blocker->TargetPopup(), &first);
+    EXPECT_TRUE(Root->HasAnyPopup());
+
+    first.Close(true);
+    EXPECT_EQ(Root->Blocker(), nullptr);
+    EXPECT_FALSE(blocker->IsActive()) << "back in the pool";
+    EXPECT_EQ(Stack(), (std::vector<const Node*>{&loose}));
+
+    const Handle<Node> pooled(*blocker);
+    Open(true);
+    EXPECT_EQ(Root->Blocker(), pooled.Get()) << "the next blocking popup takes it from the pool again";
+    EXPECT_EQ(Completions, 2);
+}
+
+TEST_F(PopupTest, ATapBesideThePopupClosesItOnlyWhenItAllowsThat) {
+    NotingPopup& stubborn = Open(true, false);
+    StepSeconds(0.2f);
+    UIProbe::TapAt({0, 800});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&stubborn}));
+
+    NotingPopup& yielding = Open(true, true);
+    // A popup without the blocker lies on top, and the blocker still serves the one under it.
+    NotingPopup& loose = Open(false);
+    StepSeconds(0.2f);
+    UIProbe::TapAt({0, 800});
+    StepSeconds(0.2f);
+    EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&stubborn, &loose}));
+    EXPECT_FALSE(yielding.IsActiveInHierarchy() && !yielding.IsDestroyed());
+}
+
+TEST_F(PopupTest, ASecondCloseIsLoggedAndCompletesNothing) {
+    NotingPopup& popup = Open();
+    StepSeconds(0.2f);
+    popup.Close(false);
+    EXPECT_TRUE(Root->HasAnyPopup()) << "during the close animation";
+    StepSeconds(0.2f);
+    EXPECT_FALSE(Root->HasAnyPopup());
+    EXPECT_EQ(Completions, 1);
+
+    NotingPopup& again = Open();
+    const std::string name = again.Name();
+    again.Close(true);
+    Logger.Clear();
+    Root->CloseAndDestroyPopup(
+        again, [this] { ++Completions; }, true);
+    EXPECT_EQ(Completions, 2);
+    EXPECT_EQ(Logger.Lines(), Lines{"팝업 제거 실패. " + name});
+}
+
+TEST_F(PopupTest, ClosingDuringTheOpenAnimationRemovesAtOnceAndNeverSaysOpen) {
+    NotingPopup& popup = Open();
+    Step();
+    const Handle<NotingPopup> handle(popup);
+    popup.Close(true);
+    EXPECT_FALSE(Root->HasAnyPopup());
+    StepSeconds(0.2f);
+    EXPECT_FALSE(handle);
+}
+
+TEST_F(PopupTest, AClosingDialogTakesNoSecondTap) {
+    int presses = 0;
+    Root->AddCommonMessagePopup("Title", "Message", "OK", [&] { ++presses; });
+    StepSeconds(0.2f);
+    const Vec2 button = UIProbe::Get("_centerButton").CanvasRect().Center();
+    UIProbe::TapAt(button);
+    Step();
+    UIProbe::TapAt(button);
+    StepSeconds(0.2f);
+    EXPECT_EQ(presses, 1);
+    EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+TEST_F(PopupTest, LeavingTheSceneWithPopupsOpenWarns) {
+    Open();
+    Open(false);
+    Logger.Clear();
+    Root->ClearBeforeChangingScene(Root->GetScene());
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn),
+              Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[2]"});
+    EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+}  // namespace
+}  // namespace Vexel
