@@ -5,6 +5,8 @@
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/account/ProgressRepositories.h"
+#include "shared/static_data/account/ServiceRepositories.h"
 #include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -100,6 +102,12 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_dungeons, source, Stages());
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
+    Build(_gameService, source);
+    Build(_subscriptionRewards, source);
+    Build(_guilds, source);
+    Build(_missions, source);
+    Build(_battlePasses, source);
+    Build(_diceBoardGames, source);
 }
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {

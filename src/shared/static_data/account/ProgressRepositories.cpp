@@ -1,0 +1,77 @@
+#include "shared/static_data/account/ProgressRepositories.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "shared/static_data/CellText.h"
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/StaticDataSource.h"
+#include "tables/GameDataTable.Achievements.h"
+#include "tables/GameDataTable.BattlePassExps.h"
+#include "tables/GameDataTable.DiceBoardGameSchedules.h"
+#include "tables/ShopRewardDataTable.BattlePasses.h"
+
+namespace Shared {
+namespace {
+
+DateTime ReadScheduleTime(std::string_view cell, std::string_view owner) {
+    if (const auto time = TryParseDateTimeCell(cell))
+        return *time;
+    FailValidation("{0} 일정의 시각 {1} 을(를) 읽을 수 없습니다.", owner, cell);
+}
+
+ScheduleWindow ReadSchedule(std::string_view beginAt, std::string_view endAt, std::string_view owner) {
+    return {ReadScheduleTime(beginAt, owner), ReadScheduleTime(endAt, owner)};
+}
+
+}  // namespace
+
+MissionStaticDataRepository::MissionStaticDataRepository(const StaticDataSource& source) {
+    for (const auto& row : source.Rows<GameDataTable::Achievements>()) {
+        const auto lifetimeOnly =
+            row.IsOnlyForLifetimeMissions.empty() ? std::optional(false) : TryParseFlag(row.IsOnlyForLifetimeMissions);
+        if (!lifetimeOnly)
+            FailValidation("{0} 업적의 IsOnlyForLifetimeMissions 값은 true 혹은 false가 되어야합니다.", row.Id);
+        _achievements.Add(row.Id, {row.Id, row.DefaultValue, *lifetimeOnly});
+    }
+}
+
+const AchievementStaticData& MissionStaticDataRepository::GetAchievement(AchievementId id) const {
+    if (const auto* achievement = _achievements.Find(id))
+        return *achievement;
+    FailValidation("{0} 업적 데이터가 없습니다. 데이터테이블 확인해주세요.", id);
+}
+
+BattlePassStaticDataRepository::BattlePassStaticDataRepository(const StaticDataSource& source) {
+    for (const auto& row : source.Rows<ShopRewardDataTable::BattlePasses>())
+        _passes.Add(row.Id, {row.Id, row.MaxLevel, ReadSchedule(row.BeginAt, row.EndAt, EnumName(row.Id))});
+    for (const auto& row : source.Rows<GameDataTable::BattlePassExps>())
+        _expsForLevelUp.Add(row.Level, row.ExpsForLevelUp);
+}
+
+std::vector<BattlePassId> BattlePassStaticDataRepository::GetBattlePassesInProgress(DateTime utcNow) const {
+    std::vector<BattlePassId> passes;
+    for (const auto& [id, pass] : _passes)
+        if (pass.Schedule.IsInProgress(utcNow))
+            passes.push_back(id);
+    return passes;
+}
+
+int BattlePassStaticDataRepository::GetExpsForLevelUp(int level) const {
+    return _expsForLevelUp.GetOr(level, std::numeric_limits<int>::max());
+}
+
+DiceBoardGameStaticDataRepository::DiceBoardGameStaticDataRepository(const StaticDataSource& source) {
+    for (const auto& row : source.Rows<GameDataTable::DiceBoardGameSchedules>())
+        _schedules.emplace_back(row.game_name, ReadSchedule(row.start_at, row.end_at, row.game_name));
+}
+
+std::vector<std::string> DiceBoardGameStaticDataRepository::GetGamesInProgress(DateTime utcNow) const {
+    std::vector<std::string> games;
+    for (const auto& [name, schedule] : _schedules)
+        if (schedule.IsInProgress(utcNow) && std::ranges::count(games, name) == 0)
+            games.push_back(name);
+    return games;
+}
+
+}  // namespace Shared

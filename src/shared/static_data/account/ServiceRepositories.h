@@ -1,0 +1,65 @@
+// The game-wide settings of the service, what each subscription adds to the player's limits, and what a guild's
+// reputation levels grant.
+#pragma once
+
+#include <span>
+#include <string>
+#include <vector>
+
+#include "base/OrderedMap.h"
+#include "base/Time.h"
+#include "shared/types/GuildTypes.h"
+#include "shared/types/ShopTypes.h"
+
+namespace Shared {
+
+struct StaticDataSource;
+
+// The one row of its sheet.
+class GameServiceStaticData {
+public:
+    explicit GameServiceStaticData(const StaticDataSource& source);
+
+    std::string SpecialRoulettePlatformProductId;
+    std::string NewRankingSeasonEnterRewardItemWrapperId;
+    int MaxStamina = 0;
+    TimeSpan StaminaRecoveryInterval;  // for one point
+};
+
+struct SubscriptionRewardsStaticData {
+    SubscriptionId Id{};
+    int Days = 0;
+    int AdditionalQuickHarvestChances = 0;
+    int AdditionalMaxStamina = 0;
+    int ExtendableDays = 0;
+};
+
+class SubscriptionRewardsStaticDataRepository {
+public:
+    explicit SubscriptionRewardsStaticDataRepository(const StaticDataSource& source);
+
+    // Null for a subscription without a row, which adds nothing.
+    const SubscriptionRewardsStaticData* Find(SubscriptionId id) const { return _rewards.Find(id); }
+
+private:
+    OrderedMap<SubscriptionId, SubscriptionRewardsStaticData> _rewards;
+};
+
+struct ReputationLevelRewardStaticData {
+    int RequiredLevel = 0;
+    Shared::ReputationEffectType ReputationEffectType{};
+    float Parameter = 0;
+};
+
+class GuildStaticDataRepository {
+public:
+    explicit GuildStaticDataRepository(const StaticDataSource& source);
+
+    // In the order of the sheet, which is that of the levels.
+    std::span<const ReputationLevelRewardStaticData> ReputationLevelRewards() const { return _reputationLevelRewards; }
+
+private:
+    std::vector<ReputationLevelRewardStaticData> _reputationLevelRewards;
+};
+
+}  // namespace Shared
