@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "shared/types/MissionTypes.h"
 
 namespace Shared {
+
+struct AchievementStaticData;
 
 using AchievementAmounts = OrderedMap<AchievementId, std::int64_t>;
 // Amounts to add, as the server's answers carry them.
@@ -27,10 +31,15 @@ struct Achievement {
     DateTime DailyAchievementsUpdatedAt;
     OrderedMap<BattlePassId, DateTime> BattlePassAchievementsUpdatedAt;
 
-    // Applies the daily and weekly resets that are due and follows the passes in progress.
+    // Forgets the recent updates, applies the daily and weekly resets that are due and follows the passes in progress.
+    Achievement& CheckAndClearAchievements(DateTime utcNow, std::span<const BattlePassId> passesInProgress);
     Achievement& CheckAndClearAchievements(DateTime utcNow);
-    // Adds each amount, in order, to every counter that the achievement moves.
-    Achievement& UpdateAchievements(AchievementUpdates updates);
+    // Adds each amount, in order, to every counter that the achievement moves: the lifetime one, and unless the
+    // achievement counts for lifetime missions only, the week's, the day's and each pass's. A counter that does not
+    // exist yet starts from the achievement's default value.
+    Achievement& UpdateAchievements(const AchievementUpdates& updates,
+                                    const std::function<const AchievementStaticData&(AchievementId)>& find);
+    Achievement& UpdateAchievements(const AchievementUpdates& updates);
 
     VEXEL_FIELDS(LifetimeAchievements, WeeklyAchievements, DailyAchievements, BattlePassAchievements,
                  UpdatedAchievements, WeeklyAchievementsUpdatedAt, DailyAchievementsUpdatedAt,
@@ -39,6 +48,9 @@ struct Achievement {
 
 namespace AchievementExtension {
 
+// A missing counter reads as the achievement's default value.
+std::int64_t GetAchievedAmountOrDefaultValue(const AchievementAmounts& achievements, AchievementId id,
+                                             std::int64_t defaultValue);
 std::int64_t GetAchievedAmountOrDefaultValue(const AchievementAmounts& achievements, AchievementId id);
 
 }  // namespace AchievementExtension

@@ -6,7 +6,6 @@
 
 #include "base/JsonBinding.h"
 #include "base/OrderedMap.h"
-#include "base/Random.h"
 #include "base/Time.h"
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/HeroTypes.h"
@@ -26,12 +25,8 @@ struct DisguiseKitData {
     std::int64_t AffinityPoint = 0;
     std::int64_t LastClaimedAffinityLevelReward = 0;
 
+    // Grade D, nothing rolled, no affinity.
     static DisguiseKitData CreateDefaultKit(HeroType hero);
-
-    // Raises the grade as far as the points reach and rolls the slot of each new grade.
-    void AcquirePromotionPoints(std::int64_t points, Random& random);
-    // Raises the affinity level as far as the points reach.
-    void AcquireAffinityPoints(std::int64_t points);
 
     VEXEL_FIELDS(Id, Grade, PromotionPoint, DisguiseEffectSlots, ResetLockedSlots, DisguiseEffectCandidates,
                  CrownDisguiseEffectAcquireCounts, AffinityLevel, AffinityPoint, LastClaimedAffinityLevelReward)

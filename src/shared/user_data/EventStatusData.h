@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "base/JsonBinding.h"
@@ -37,7 +38,9 @@ using DiceBoardGameMap = OrderedMap<std::string, DiceBoardGameData>;
 
 namespace DiceBoardGameDataExtension {
 
-// Adds a fresh record for each game in progress that has none; existing records are left alone.
+// Adds a fresh record for each game in progress that has none; existing records are left alone, also those of games
+// that have ended.
+void CheckAndAddDiceBoardGameDatas(DiceBoardGameMap& diceBoardGameDatas, std::span<const std::string> gamesInProgress);
 void CheckAndAddDiceBoardGameDatas(DiceBoardGameMap& diceBoardGameDatas, DateTime utcNow);
 
 }  // namespace DiceBoardGameDataExtension
@@ -61,9 +64,6 @@ struct EventRouletteStatusData {
     std::int64_t DailyAcquiredTickets = 0;  // on the day of UpdatedAt
     DateTime UpdatedAt;
 
-    // True while the roulette is in progress and today's tickets have not run out.
-    bool CanAcquireTickets(DateTime utcNow) const;
-
     VEXEL_FIELDS(Id, Tickets, TotalPoints, LastRewardedPoints, DailyAcquiredTickets, UpdatedAt)
 };
 
@@ -81,9 +81,20 @@ struct UnlimitedStaminaEventStatusData {
     LocalizedLogicTime ClientStartAt;
     DateTime StartAt;
 
-    DateTime EndAt() const;
-    bool IsActivated(DateTime utcNow) const;
-    bool CanStart(LocalizedLogicTime clientNow, DateTime utcNow) const;
+    // The duration is that of the event in progress at ClientStartAt, zero when none was.
+    DateTime EndAt(TimeSpan eventDuration) const { return StartAt + eventDuration; }
+    bool IsActivated(DateTime utcNow, TimeSpan eventDuration) const {
+        return StartAt <= utcNow && utcNow <= EndAt(eventDuration);
+    }
+    // Once per day of the device's calendar, while an event is in progress on the device's clock.
+    bool CanStart(LocalizedLogicTime clientNow, DateTime utcNow, TimeSpan eventDuration, bool isEventInProgress) const {
+        if (IsActivated(utcNow, eventDuration))
+            return false;
+        if (clientNow.ClampAndChangeToYmdFormat() <= ClientStartAt.ClampAndChangeToYmdFormat())
+            return false;
+        return isEventInProgress;
+    }
+    void CopyFrom(const UnlimitedStaminaEventStatusData& source) { *this = source; }
 
     VEXEL_FIELDS(ClientStartAt, StartAt)
 };

@@ -2,6 +2,7 @@
 // it; the records it hands out are good until that data next changes.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "shared/user_data/EquipmentData.h"
@@ -64,7 +65,8 @@ public:
     const EquipmentData* FindEquipmentOnSlot(HeroInstanceId hero, EquipmentSlot slot) const;
     // Empty for a hero who is not in the team.
     EquippedEquipments GetEquippedEquipments(HeroInstanceId hero) const;
-    Shared::EquipmentsGroup EquipmentsGroup() const;
+    // The rarity of each piece comes from its static data.
+    Shared::EquipmentsGroup EquipmentsGroup(const std::function<Rarity(EquipmentId)>& rarityOf) const;
 
 private:
     const EquipmentSlotMap* FindSlots(HeroInstanceId hero) const;

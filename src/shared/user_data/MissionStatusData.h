@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
+#include <span>
 #include <string>
 
 #include "base/JsonBinding.h"
@@ -22,7 +24,9 @@ struct MissionStatusData {
     DateTime DailyMissionsUpdatedAt;
     OrderedMap<BattlePassId, DateTime> BattlePassMissionsUpdatedAt;
 
-    // Applies the daily and weekly resets that are due and follows the passes and events in progress.
+    // Applies the daily and weekly resets that are due and follows the passes and board-game events in progress.
+    MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow, std::span<const BattlePassId> passesInProgress,
+                                                  std::span<const std::string> eventsInProgress);
     MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow);
 
     VEXEL_FIELDS(CompletedLifetimeMissions, CompletedWeeklyMissions, CompletedDailyMissions,
@@ -40,7 +44,9 @@ struct BattlePassStatusData {
     // Level 1 with nothing claimed on either track.
     static BattlePassStatusData CreateNew(BattlePassId pass);
 
-    // Does nothing for an unknown pass.
+    // Levels up while the experience reaches the need of the level, up to the pass's highest level.
+    void AddExpsAndCalculateLevel(int exps, int maxLevel, const std::function<int(int level)>& expsForLevelUp);
+    // Does nothing for a pass without a row.
     void AddExpsAndCalculateLevel(int exps);
 
     VEXEL_FIELDS(TargetBattlePass, BattlePassLevel, BattlePassExps, HasPurchasedPremiumBattlePass, AcquiredRewards)
@@ -51,6 +57,8 @@ using BattlePassStatusMap = OrderedMap<BattlePassId, BattlePassStatusData>;
 namespace BattlePassStatusDataExtension {
 
 // Leaves exactly one status for each pass in progress.
+BattlePassStatusMap& CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses,
+                                                     std::span<const BattlePassId> passesInProgress);
 BattlePassStatusMap& CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses, DateTime utcNow);
 
 }  // namespace BattlePassStatusDataExtension

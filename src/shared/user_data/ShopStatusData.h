@@ -2,14 +2,16 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "base/JsonBinding.h"
 #include "base/OrderedMap.h"
-#include "base/Random.h"
 #include "base/Time.h"
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/EquipmentTypes.h"
+#include "shared/types/EventTypes.h"
 #include "shared/types/HeroTypes.h"
 #include "shared/types/ShopTypes.h"
 
@@ -21,11 +23,14 @@ struct DailyShopStatusData {
     OrderedMap<int, int> LeftChances;
     OrderedMap<int, int> LeftChancesOnWatchSlots;
 
-    void CheckAndRefillChances(DateTime utcNow);
+    // On a new day: 2, 4 and then 1 chance in the daily slots, and in each watch slot the purchase count of its
+    // product (slot n sells WatchDailyShopProductId n - 1).
+    void CheckAndRefillChances(DateTime utcNow, std::span<const int> watchSlotPurchaseCounts);
     int GetLeftChance(int slotNumber) const;
     int GetLeftChanceOnWatchSlot(int watchSlotNumber) const;
     DailyShopProductAvailability CheckProductAvailability(int slotNumber) const;
-    DailyShopProductAvailability CheckProductAvailabilityOnWatchSlot(int watchSlotNumber) const;
+    // The watch ticket is free while none of its purchaseCount daily chances has been used.
+    DailyShopProductAvailability CheckProductAvailabilityOnWatchSlot(int watchSlotNumber, int purchaseCount) const;
 
     VEXEL_FIELDS(UpdatedAt, LeftChances, LeftChancesOnWatchSlots)
 };
@@ -34,7 +39,9 @@ struct GoldShopStatusData {
     DateTime UpdatedAt;
     OrderedMap<GoldShopProductId, int> ProductPurchaseCounts;
 
+    // A new day clears the counts.
     void CheckAndRefillChances(DateTime utcNow);
+    void CopyFrom(const GoldShopStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(UpdatedAt, ProductPurchaseCounts)
 };
@@ -45,6 +52,7 @@ struct StaminaShopStatusData {
     int RemainingChancesForByGems = 0;
 
     void CheckAndRefillChances(DateTime utcNow);
+    void CopyFrom(const StaminaShopStatusData& other);
 
     VEXEL_FIELDS(UpdatedAt, RemainingChancesForByWatchingAd, RemainingChancesForByGems)
 };
@@ -53,8 +61,9 @@ struct PeriodicProductStatusData {
     OrderedMap<PeriodicProductId, int> PurchaseCounts;
     OrderedMap<PeriodicProductId, DateTime> PurchaseTimes;
 
-    // Forgets the purchases of products whose period has turned over or that are no longer sold.
-    void CheckAndReset(DateTime utcNow);
+    // Forgets the purchases of products whose period has turned over, and of those missing from the catalogue, which
+    // gives the reset period of every product on sale.
+    void CheckAndReset(DateTime utcNow, const OrderedMap<PeriodicProductId, PeriodicContentType>& periods);
 
     VEXEL_FIELDS(PurchaseCounts, PurchaseTimes)
 };
@@ -79,8 +88,6 @@ struct MoonCandyShopStatusData {
     std::int64_t GetNextGemRerollCost() const;
     int GetPurchaseCount(DisguiseKitId kit) const;
     int GetMaxPurchase(DisguiseKitId kit) const;
-    // Draws a new catalogue and forgets the purchases. The caller checks that the reroll is allowed and paid for.
-    void Reroll(MoonCandyShopRerollReason reason, DateTime utcNow, Random& random);
 
     VEXEL_FIELDS(MaxPurchases, Purchases, LastDayChangeRerollAt, DailyGemRerollCount)
 };
@@ -90,7 +97,11 @@ struct SpaceCoinExchangeShopStatusData {
     OrderedMap<SpaceCoinExchangeShopProductId, int> ProductPurchaseCount;
     DateTime UpdatedAt;
 
-    bool IsResetRequired(DateTime utcNow) const;
+    // True when the schedule in progress began at or after the last update; scheduleBeginAt is empty when none is.
+    bool IsResetRequired(std::optional<DateTime> scheduleBeginAt) const {
+        return scheduleBeginAt && UpdatedAt <= *scheduleBeginAt;
+    }
+    void CopyFrom(const SpaceCoinExchangeShopStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(PurchasedSpaceCoinPackages, ProductPurchaseCount, UpdatedAt)
 };

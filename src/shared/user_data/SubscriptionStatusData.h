@@ -14,7 +14,8 @@ struct SubscriptionStatusData {
     DateTime RewardReceivedAt;
 
     bool IsActivated(DateTime utcNow) const { return utcNow < EndAt; }
-    bool IsExtendable(DateTime utcNow) const;
+    // While fewer than extendableDays, the subscription's own number, are left.
+    bool IsExtendable(DateTime utcNow, int extendableDays) const;
     // One reward for each day since the last was received, up to the day the subscription ends.
     int GetAvailableDailyRewardsCount(DateTime utcNow) const;
 

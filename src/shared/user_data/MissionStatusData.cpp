@@ -1,0 +1,102 @@
+#include "shared/user_data/MissionStatusData.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "shared/game_logic/ResetSchedule.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ProgressRepositories.h"
+
+namespace Shared {
+namespace {
+
+// Drops the entries of what is over and adds an empty one for what has begun.
+template <class Key, class Value>
+void FollowInProgress(OrderedMap<Key, Value>& entries, std::span<const Key> inProgress, auto&& onAdded) {
+    std::vector<Key> ended;
+    for (const auto& [key, value] : entries)
+        if (std::ranges::count(inProgress, key) == 0)
+            ended.push_back(key);
+    for (const Key& key : ended)
+        entries.Remove(key);
+    for (const Key& key : inProgress)
+        if (entries.TryAdd(key, Value()))
+            onAdded(key);
+}
+
+const StaticDataRepository& Data() {
+    return StaticDataRepository::Instance();
+}
+
+}  // namespace
+
+MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow,
+                                                                 std::span<const BattlePassId> passesInProgress,
+                                                                 std::span<const std::string> eventsInProgress) {
+    if (ResetSchedule::HasNewDayBegun(DailyMissionsUpdatedAt, utcNow)) {
+        CompletedDailyMissions.clear();
+        for (auto& [event, missions] : CompletedEventMissions)
+            missions.clear();
+        DailyMissionsUpdatedAt = utcNow;
+        if (ResetSchedule::HasNewMissionWeekBegun(WeeklyMissionsUpdatedAt, utcNow)) {
+            CompletedWeeklyMissions.clear();
+            WeeklyMissionsUpdatedAt = utcNow;
+        }
+    }
+    FollowInProgress(CompletedBattlePassMissions, passesInProgress,
+                     [&](BattlePassId pass) { BattlePassMissionsUpdatedAt.Set(pass, utcNow); });
+    std::vector<BattlePassId> stale;
+    for (const auto& [pass, updatedAt] : BattlePassMissionsUpdatedAt)
+        if (!CompletedBattlePassMissions.Contains(pass))
+            stale.push_back(pass);
+    for (BattlePassId pass : stale)
+        BattlePassMissionsUpdatedAt.Remove(pass);
+    FollowInProgress(CompletedEventMissions, eventsInProgress, [](const std::string&) {});
+    return *this;
+}
+
+BattlePassStatusData BattlePassStatusData::CreateNew(BattlePassId pass) {
+    BattlePassStatusData status{.TargetBattlePass = pass, .BattlePassLevel = 1};
+    status.AcquiredRewards.Add(BattlePassRewardType::Free, {});
+    status.AcquiredRewards.Add(BattlePassRewardType::Premium, {});
+    return status;
+}
+
+void BattlePassStatusData::AddExpsAndCalculateLevel(int exps, int maxLevel,
+                                                    const std::function<int(int)>& expsForLevelUp) {
+    BattlePassExps += exps;
+    while (BattlePassLevel < maxLevel) {
+        const int needed = expsForLevelUp(BattlePassLevel);
+        if (BattlePassExps < needed)
+            break;
+        BattlePassExps -= needed;
+        ++BattlePassLevel;
+    }
+}
+
+BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(
+    BattlePassStatusMap& statuses, std::span<const BattlePassId> passesInProgress) {
+    FollowInProgress(statuses, passesInProgress,
+                     [&](BattlePassId pass) { statuses.Set(pass, BattlePassStatusData::CreateNew(pass)); });
+    return statuses;
+}
+
+MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow) {
+    const std::vector<BattlePassId> passes = Data().BattlePasses().GetBattlePassesInProgress(utcNow);
+    const std::vector<std::string> events = Data().DiceBoardGames().GetGamesInProgress(utcNow);
+    return CheckAndClearMissionStatus(utcNow, passes, events);
+}
+
+void BattlePassStatusData::AddExpsAndCalculateLevel(int exps) {
+    const BattlePassStaticDataRepository& passes = Data().BattlePasses();
+    if (const BattlePassStaticData* pass = passes.Find(TargetBattlePass))
+        AddExpsAndCalculateLevel(exps, pass->MaxLevel, [&](int level) { return passes.GetExpsForLevelUp(level); });
+}
+
+BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses,
+                                                                                    DateTime utcNow) {
+    const std::vector<BattlePassId> passes = Data().BattlePasses().GetBattlePassesInProgress(utcNow);
+    return CheckAndClearBattlePassStatuses(statuses, passes);
+}
+
+}  // namespace Shared

@@ -1,0 +1,21 @@
+#include "shared/user_data/SubscriptionStatusData.h"
+
+#include <algorithm>
+
+namespace Shared {
+
+bool SubscriptionStatusData::IsExtendable(DateTime utcNow, int extendableDays) const {
+    return !(EndAt < utcNow) && EndAt - utcNow < TimeSpan::FromDays(extendableDays);
+}
+
+int SubscriptionStatusData::GetAvailableDailyRewardsCount(DateTime utcNow) const {
+    const DateTime lastDay = std::min(utcNow, EndAt).Date();
+    return std::max(0, (lastDay - RewardReceivedAt.Date()).Days());
+}
+
+bool IsSubscriptionActivated(const SubscriptionMap& subscriptions, SubscriptionId id, DateTime utcNow) {
+    const SubscriptionStatusData* subscription = subscriptions.Find(id);
+    return subscription && subscription->IsActivated(utcNow);
+}
+
+}  // namespace Shared
