@@ -1,0 +1,192 @@
+// A real window, worked by real key presses and clicks. It needs a display and xdotool, so it runs only where both
+// are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`.
+#include <array>
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "base/Files.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/support/Pictures.h"
+#include "engine/support/WorldTest.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UISystem.h"
+
+namespace Engine {
+namespace {
+
+std::string RunCommand(const std::string& command) {
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        std::array<char, 256> buffer{};
+        while (fgets(buffer.data(), buffer.size(), pipe))
+            output += buffer.data();
+        pclose(pipe);
+    }
+    return output;
+}
+
+bool CanOpenWindows() {
+    return std::getenv("DISPLAY") && !RunCommand("command -v xdotool").empty() && !RunCommand("command -v xwd").empty();
+}
+
+// A screen with a button, a list of buttons and a text field.
+class CheckApp final : public IHostedApp {
+public:
+    explicit CheckApp(ITextInput& textInput) : _ui(&textInput) {
+        Node::Create("Camera").AddComponent<Camera>();
+        Theme::AddBackdrop(_canvas, "Backdrop");
+        _canvas.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 40, .Padding = 60, .Horizontal = Align::Stretch};
+        Theme::AddTitle(_canvas, "Title", "Window check · 창 확인");
+        Button = &Theme::AddPrimaryButton(_canvas, "Press", "Press me");
+        Button->SetOnClick([this] { ++Clicks; });
+        List = &Theme::AddList(_canvas, "List");
+        List->SetHeight(700);
+        for (int i = 0; i < 12; ++i) {
+            auto& item = Theme::AddSecondaryButton(List->Content(), "Item", "Item " + std::to_string(i));
+            item.SetOnClick([this] { ++ItemClicks; });
+        }
+        Field = &_canvas.AddChild<InputField>("Name", Theme::BodyText());
+        Field->SetShape(Theme::InsetShape());
+        Field->SetHeight(110);
+        Field->Placeholder = "Type here";
+        _canvas.RebuildLayout();
+    }
+
+    void Step(float realSeconds, const std::vector<InputEvent>& input) override {
+        _world.Step(realSeconds, [&] {
+            for (const InputEvent& event : input)
+                _ui.HandleEvent(event);
+            // As a screen's update reads it.
+            BackPresses += _ui.WasBackPressed();
+        });
+    }
+
+    void Draw(DrawList& list) override {
+        DrawWorld(list);
+        _ui.Draw(list);
+        LastWidth = list.Output().OutputWidth;
+        LastHeight = list.Output().OutputHeight;
+    }
+
+    bool WantsToQuit() const override { return Quit; }
+
+    RecordingLogger Logger;
+    std::atomic<bool> Quit = false;
+    std::atomic<int> LastWidth = 0, LastHeight = 0;
+    int Clicks = 0, ItemClicks = 0, BackPresses = 0;
+    Theme::ThemedButton* Button;
+    ScrollView* List;
+    InputField* Field;
+
+private:
+    World _world{Logger};
+    UISystem _ui;
+    Canvas& _canvas = Node::Create<Canvas>("Canvas");
+};
+
+// Works the window from outside, in desktop pixels.
+class Player {
+public:
+    Player(std::string window, const CheckApp& app) : _window(std::move(window)), _app(app) {}
+
+    void Tap(Vec2 canvasPoint) const { Xdotool("mousemove --window " + _window + " " + At(canvasPoint) + " click 1"); }
+    void Drag(Vec2 from, Vec2 to) const {
+        Xdotool("mousemove --window " + _window + " " + At(from) + " mousedown 1");
+        for (int step = 1; step <= 8; ++step)
+            Xdotool("mousemove --window " + _window + " " + At(Lerp(from, to, step / 8.0f)));
+        Xdotool("mouseup 1");
+    }
+    void Type(const std::string& text) const { Xdotool("type --delay 30 '" + text + "'"); }
+    void Press(const std::string& key) const { Xdotool("key " + key); }
+    void Resize(int width, int height) const {
+        Xdotool("windowsize " + _window + " " + std::to_string(width) + " " + std::to_string(height));
+        for (int wait = 0; wait < 100 && (_app.LastWidth != width || _app.LastHeight != height); ++wait)
+            Pause(0.02f);
+    }
+    Bitmap Screenshot(const std::filesystem::path& file) const {
+        RunCommand("xwd -silent -id " + _window + " | convert xwd:- png:" + file.string());
+        return Bitmap::Load(file);
+    }
+    static void Pause(float seconds) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
+    }
+
+private:
+    static void Xdotool(const std::string& arguments) {
+        RunCommand("xdotool " + arguments);
+        Pause(0.06f);
+    }
+    std::string At(Vec2 canvasPoint) const {
+        const Vec2 pixel = Viewport{_app.LastWidth, _app.LastHeight}.ToOutput(canvasPoint);
+        return std::to_string(RoundToInt(pixel.X)) + " " + std::to_string(RoundToInt(pixel.Y));
+    }
+
+    std::string _window;
+    const CheckApp& _app;
+};
+
+// Average difference per channel, 0 to 255.
+float Difference(const Bitmap& a, const Bitmap& b) {
+    double total = 0;
+    for (int y = 0; y < a.Height(); ++y)
+        for (int x = 0; x < a.Width(); ++x) {
+            const Pixel p = a.At(x, y), q = b.At(x, y);
+            total += std::abs(p.R - q.R) + std::abs(p.G - q.G) + std::abs(p.B - q.B);
+        }
+    return static_cast<float>(total / (3.0 * a.Width() * a.Height()));
+}
+
+TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel window check", .Width = 540, .Height = 960});
+    CheckApp app(host);
+    const TemporaryFolder folder;
+    Bitmap tall, wide, drawnWide;
+    std::thread player([&] {
+        const std::string window = RunCommand("xdotool search --sync --name 'Vexel window check' | head -1");
+        Player hand(window.substr(0, window.find('\n')), app);
+        for (int wait = 0; wait < 100 && app.LastWidth == 0; ++wait)
+            Player::Pause(0.02f);
+        hand.Tap(app.Button->CanvasRect().Center());
+        hand.Drag(app.List->CanvasRect().Center() + Vec2{0, -200}, app.List->CanvasRect().Center() + Vec2{0, 250});
+        hand.Tap(app.Field->CanvasRect().Center());
+        hand.Type("Hero 1");
+        hand.Press("BackSpace");
+        hand.Press("Escape");  // ends the editing
+        hand.Press("Escape");  // goes back
+        Player::Pause(0.2f);
+        tall = hand.Screenshot(folder.Path() / "tall.png");
+        hand.Resize(900, 600);
+        Player::Pause(0.3f);
+        wide = hand.Screenshot(folder.Path() / "wide.png");
+        drawnWide = HeadlessHost::Capture(app, {900, 600});
+        app.Quit = true;
+    });
+    host.Run(app);
+    player.join();
+
+    EXPECT_EQ(app.Clicks, 1);
+    EXPECT_EQ(app.ItemClicks, 0) << "a drag that starts on a button scrolls and does not click";
+    EXPECT_GT(app.List->Offset(), 100);
+    EXPECT_EQ(app.Field->Text(), "Hero ");
+    EXPECT_FALSE(app.Field->IsFocused());
+    EXPECT_EQ(app.BackPresses, 1);
+    EXPECT_EQ(app.Logger.Errors(), std::vector<std::string>{});
+
+    KeepPicture(tall, "window-tall");
+    KeepPicture(wide, "window-wide");
+    KeepPicture(drawnWide, "window-wide-drawn");
+    ASSERT_EQ(wide.Width(), 900);
+    ASSERT_EQ(wide.Height(), 600);
+    EXPECT_EQ(wide.At(20, 300), (Pixel{0, 0, 0, 255})) << "bars beside the canvas";
+    EXPECT_LT(Difference(wide, drawnWide), 4) << "the window shows what a picture drawn without it shows";
+}
+
+}  // namespace
+}  // namespace Engine
