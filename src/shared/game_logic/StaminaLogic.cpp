@@ -34,7 +34,7 @@ int CalculateCurrentStamina(const StaminaRules& rules, int lastCheckedStamina, D
 StaminaRules StaminaRules::FromStaticData() {
     const StaticDataRepository& data = StaticDataRepository::Instance();
     const SubscriptionRewardsStaticDataRepository& rewards = data.SubscriptionRewards();
-    return {.MaxStamina = data.GameService().MaxStamina,
+    return {.MaxStamina = data.GameService().DefaultMaxStamina,
             .RecoveryInterval = data.GameService().StaminaRecoveryInterval,
             .AdditionalMaxStamina = [&rewards](SubscriptionId id) {
                 const SubscriptionRewardsStaticData* reward = rewards.Find(id);

@@ -7,11 +7,15 @@
 #include "shared/static_data/account/EvolutionRepositories.h"
 #include "shared/static_data/account/ProgressRepositories.h"
 #include "shared/static_data/account/ServiceRepositories.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/modes/DominionStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
@@ -82,6 +86,11 @@ StaticDataRepository::StaticDataRepository(SheetDataServiceInfoList sheetDataSer
 
 void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_heroes, source);
+    Build(_disguises, source, Heroes());
+    Build(_equipments, source);
+    Build(_packageBoxes, source, Heroes(), Disguises(), Equipments());
+    Build(_itemWrappers, source, PackageBoxes(), Disguises(), Equipments());
+    Build(_gameService, source, ItemWrappers());
     Build(_monsters, source);
     Build(_stages, source);
     Build(_chapters, source, Stages());
@@ -102,7 +111,6 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_dungeons, source, Stages());
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
-    Build(_gameService, source);
     Build(_subscriptionRewards, source);
     Build(_guilds, source);
     Build(_missions, source);
@@ -111,7 +119,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
 }
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {
-    return Heroes().CheckValidity(logger) && Chapters().CheckValidity(logger);
+    return Equipments().CheckValidity() && Heroes().CheckValidity(logger) && Chapters().CheckValidity(logger);
 }
 
 }  // namespace Shared

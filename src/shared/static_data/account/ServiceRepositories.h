@@ -1,4 +1,4 @@
-// The game-wide settings of the service, what each subscription adds to the player's limits, and what a guild's
+// What each subscription adds to the player's limits, and what a guild's
 // reputation levels grant.
 #pragma once
 
@@ -8,23 +8,13 @@
 
 #include "base/OrderedMap.h"
 #include "base/Time.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/types/GuildTypes.h"
 #include "shared/types/ShopTypes.h"
 
 namespace Shared {
 
 struct StaticDataSource;
-
-// The one row of its sheet.
-class GameServiceStaticData {
-public:
-    explicit GameServiceStaticData(const StaticDataSource& source);
-
-    std::string SpecialRoulettePlatformProductId;
-    std::string NewRankingSeasonEnterRewardItemWrapperId;
-    int MaxStamina = 0;
-    TimeSpan StaminaRecoveryInterval;  // for one point
-};
 
 struct SubscriptionRewardsStaticData {
     SubscriptionId Id{};

@@ -1,0 +1,260 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Shared {
+namespace {
+
+using testing::ElementsAre;
+using testing::Pair;
+
+struct Cell {
+    std::string Column;
+    std::string Text;
+};
+
+constexpr char Bundles[] = "ShopRewardDataTable.ItemWrappers";
+constexpr char Boxes[] = "ShopRewardDataTable.PackageBoxes";
+
+// Writes the cells into one row of the sheet, loads everything, and gives what the load failed with.
+std::string FailureOf(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                      const std::vector<Cell>& cells) {
+    EditedSampleData data;
+    const std::size_t row = data.Sheets.FindRow(sheet, keyColumn, key);
+    for (const Cell& cell : cells)
+        data.Sheets.SetCell(sheet, cell.Column, row, cell.Text);
+    try {
+        data.Load();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+std::string BundleFailure(const std::vector<Cell>& cells) {
+    return FailureOf(Bundles, "id", "NewRankingSeasonEnter", cells);
+}
+
+TEST(ItemWrappers, ReadPairsWithOrWithoutBracketsAndCountEachCardOnce) {
+    EditedSampleData data;
+    const std::size_t row = data.Sheets.FindRow(Bundles, "id", "NewRankingSeasonEnter");
+    data.Sheets.SetCell(Bundles, "package_box_ids", row, "(NormalSupplyBox, 2) (RareSupplyBox,1)");
+    data.Sheets.SetCell(Bundles, "heroes", row, "Zavod,Zavod,Alpha");
+    data.Sheets.SetCell(Bundles, "paid_gems", row, "50");
+    data.Sheets.SetCell(Bundles, "dices", row, "AnyEvent,3");
+    data.Sheets.SetCell(Bundles, "equipments_id_and_grades", row, "TimeRulerRing,A");
+    const auto& bundle = data.Load().ItemWrappers().Get("NewRankingSeasonEnter");
+
+    ASSERT_EQ(bundle.PackageBoxes.size(), 2u);
+    EXPECT_EQ(bundle.PackageBoxes[0].Id, PackageBoxId::NormalSupplyBox);
+    EXPECT_EQ(bundle.PackageBoxes[0].Amount, 2);
+    EXPECT_EQ(bundle.PackageBoxes[1].Id, PackageBoxId::RareSupplyBox);
+    EXPECT_THAT(bundle.HeroesToAcquire, ElementsAre(HeroType::Zavod, HeroType::Zavod, HeroType::Alpha));
+    EXPECT_THAT(bundle.Dices, ElementsAre(Pair("AnyEvent", 3)));
+    EXPECT_EQ(bundle.GetTotalGemAmount(), 150);
+    // Gems, stamina, two boxes, two distinct heroes, one equipment, one kind of dice.
+    EXPECT_EQ(bundle.DistinctItemsCount, 8);
+    EXPECT_EQ(data.Load().ItemWrappers().Find(""), nullptr);
+    EXPECT_THAT([&] { data.Load().ItemWrappers().Get(""); },
+                testing::ThrowsMessage<InvalidStaticDataException>("ItemWrappers테이블 데이터[]가 없음."));
+    EXPECT_EQ(data.Load().GameService().NewRankingSeasonEnterReward.Id, "NewRankingSeasonEnter");
+}
+
+TEST(ItemWrappers, NameTheBundleAndTheCellAtFault) {
+    const std::string prefix = "아이템 주머니 NewRankingSeasonEnter";
+    const struct {
+        std::vector<Cell> Cells;
+        std::string Expected;
+    } cases[] = {
+        {{{"package_box_ids", "NormalSupplyBox,2,RareSupplyBox"}},
+         prefix + "의 패키지 박스 형식이 잘못되었습니다. 패키지 박스는 (PackageBoxId, int) 쌍으로 입력해야 합니다. "
+                  "[NormalSupplyBox,2,RareSupplyBox]"},
+        {{{"package_box_ids", "(NormalSupplyBox, 0)"}},
+         prefix + "의 패키지 박스 NormalSupplyBox의 개수 0가 양이 아닙니다."},
+        {{{"package_box_ids", "(NormalSupplyBox, 9999999999)"}},
+         prefix + "의 패키지 박스 개수가 잘못되었습니다. [9999999999]"},
+        {{{"package_box_ids", "(NormalSupplyBox,1)(NormalSupplyBox,2)"}},
+         prefix + "의 패키지 박스 NormalSupplyBox가 중복됩니다."},
+        {{{"heroes", ""}}, prefix + "의 획득할 영웅 타입이 잘못되었습니다. []"},
+        {{{"heroes", "invalid"}}, prefix + "의 획득할 영웅 타입이 잘못되었습니다. [invalid]"},
+        {{{"heroes_and_promotion_points", "(Zavod)"}},
+         prefix +
+             "의 승급할 영웅 형식이 잘못되었습니다. 승급할 영웅은 (HeroType, int) 쌍으로 입력해야 합니다. [(Zavod)]"},
+        {{{"disguiseKits", "Zavod_Default"}}, prefix + "의 획득할 변장 키트 Zavod_Default가 기본 키트입니다."},
+        {{{"equipments_id_and_grades", "(TimeRulerRing, B)"}},
+         "특급 장비의 등급은 A 이상이어야 합니다. TimeRulerRing 장비가 특급 장비임에도 불구하고 B 등급입니다."},
+        {{{"equipments_id_and_grades", "(PredatorRing, Z)"}}, prefix + "의 획득할 장비 등급이 잘못되었습니다. [Z]"},
+        {{{"dices", "(AnyEvent, 0)"}}, prefix + "의 획득할 코인 수가 잘못되었습니다. [0]"},
+        {{{"sculptures", "(Beauty, 1)(Beauty, 2)"}}, prefix + "의 획득할 조각상 Beauty가 중복됩니다."},
+        {{{"package_box_keys", "(NoSuchKey, 1)"}}, prefix + "의 획득할 패키지 박스 열쇠가 잘못되었습니다. [NoSuchKey]"},
+        {{{"event_roulette_tickets", "(LunarNewYear2026, -1)"}},
+         prefix + "의 이벤트 룰렛 티켓 LunarNewYear2026의 개수 -1가 양이 아닙니다."},
+        {{{"golds", "10"}, {"harvest_golds_hours", "2"}},
+         prefix + "에서 상수로 지급할 골드와 수확 시간에 비례해 지급할 골드 둘 중 하나는 0이어야 합니다. 한 쪽을 0으로 "
+                  "수정해주세요. Golds[10] HarvestGoldsHours[2]"},
+        {{{"id", "Invalid"}}, "ItemWrapper 테이블에 Id[Invalid] 가 중복됨. 수정하세요."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(BundleFailure(c.Cells), c.Expected) << c.Cells.front().Column << " " << c.Cells.front().Text;
+}
+
+TEST(PackageBoxes, PoolTheirNotablePrizesAndRefuseMalformedRows) {
+    const PackageBoxStaticData& box = SampleData().PackageBoxes().Get(PackageBoxId::EpicOrSpecialEquipmentRandomBox);
+    // A grade-A special piece is in both pools and counts once in the total.
+    EXPECT_EQ(box.Equipments.size(), box.EpicEquipments.size());
+    EXPECT_EQ(box.SpecialEquipments.size(), 7u);
+    EXPECT_EQ(box.EpicEquipmentsTotalChanceWeight, box.TotalChanceWeight);
+    EXPECT_TRUE(box.IsEquipmentOnly());
+    EXPECT_FALSE(SampleData().PackageBoxes().Get(PackageBoxId::NormalSupplyBox).IsEquipmentOnly());
+    EXPECT_THAT(
+        [] {
+            PackageBoxPickResult::PickedEquipmentElement({EquipmentSlot::Invalid, 1});
+        },
+        testing::Throws<ArgumentException>());
+
+    const std::string prefix = "PackageBoxes테이블 데이터[NormalSupplyBox]가 잘못됨. ";
+    const struct {
+        std::vector<Cell> Cells;
+        std::string Expected;
+    } cases[] = {
+        {{{"displayPreview", "yes"}},
+         "NormalSupplyBox 상품의 displayPreview 값은 true 혹은 false가 되어야합니다.(대소문자 무관)"},
+        {{{"equipment_id_and_grade", "PredatorArmor, A"}},
+         prefix + "row에 아이템 하나만 존재해야 함. [PredatorArmor, A] [Zavod] [Invalid] [Invalid]"},
+        {{{"hero", "Invalid"}, {"equipment_id_and_grade", "PredatorArmor,A,"}},
+         prefix + "장비는 EquipmentID, Grade 형식으로 입력해야 함. [PredatorArmor,A,]"},
+        {{{"hero", "Invalid"}, {"equipment_id_and_grade", "PredatorArmour,A"}},
+         prefix + "잘못된 장비 식별자 [PredatorArmour]"},
+        {{{"hero", "Invalid"}, {"equipment_element_and_amount", "Armor, 0"}}, prefix + "잘못된 갯수 [0]"},
+        {{{"hero", "Invalid"}, {"disguiseKit", "Zavod_Default"}}, prefix + "변장 키트 [Zavod_Default]가 기본 키트임."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf(Boxes, "hero", "Zavod", c.Cells), c.Expected) << c.Cells.back().Text;
+}
+
+TEST(Equipments, WorthOfAGradeFollowsTheCombinations) {
+    const auto& equipments = SampleData().Equipments();
+    EXPECT_EQ(equipments.GetRequiredSourceGradesForTargetGrade(Grade::S, Grade::S), 1);
+    // D takes two D, C two C: one C is three D, one B nine D.
+    EXPECT_EQ(equipments.GetRequiredSourceGradesForTargetGrade(Grade::C, Grade::D), 3);
+    EXPECT_EQ(equipments.GetRequiredSourceGradesForTargetGrade(Grade::B, Grade::D), 9);
+    EXPECT_EQ(equipments.GetRequiredSourceGradesForTargetGrade(Grade::SS, Grade::S), 6);
+    EXPECT_THROW(equipments.GetRequiredSourceGradesForTargetGrade(Grade::A, Grade::S), StaticDataValidationError);
+    EXPECT_EQ(&equipments.GetReinforcementCostForTargetLevel(1), &equipments.GetReinforcementCostForTargetLevel(1));
+    EXPECT_EQ(equipments.GetReinforcementCostForTargetLevel(1).EquipmentLevel, 1);
+    EXPECT_THROW(equipments.GetReinforcementCostForTargetLevel(0), ArgumentOutOfRangeException);
+    EXPECT_THROW(equipments.GetReinforcementCostForTargetLevel(equipments.MAX_EQUIPMENT_LEVEL + 1),
+                 ArgumentOutOfRangeException);
+    ASSERT_NE(equipments.GetEquipmentGradeEffect(EquipmentId::LaserDroneWatch, Grade::D), nullptr);
+    EXPECT_EQ(equipments.GetEquipmentGradeEffect(EquipmentId::LaserDroneWatch, Grade::A1), nullptr);
+}
+
+TEST(Equipments, RefuseACyclicCombinationAndReportBrokenOrders) {
+    EXPECT_EQ(FailureOf("EquipmentCombinations", "TargetEquipmentGrade", "C", {{"SourceEquipmentGrade", "B"}}),
+              "C 등급 장비 합성의 재료 등급 B가 합성 대상 등급보다 높습니다. 합성표가 순환합니다.");
+    EXPECT_EQ(FailureOf("EquipmentCombinations", "TargetEquipmentGrade", "C", {{"NeedsSameEquipments", "1"}}),
+              "C 등급 장비 합성의 NeedsSameEquipments 값은 true 혹은 false가 되어야합니다.(대소문자 무관)");
+
+    EditedSampleData data;
+    data.Sheets.RemoveRow("EquipmentReinforcementCosts", 2);
+    const StaticDataRepository& root = data.Load();
+    EXPECT_THAT(data.Logger.Errors(), ElementsAre("EquipmentReinforcementCosts 테이블에 기록된 장비 레벨의 순서가 "
+                                                  "잘못되었습니다. 기대값 Level[3] 실제값 Level[4]"));
+    EXPECT_FALSE(root.ValidateData(data.Logger));
+
+    EditedSampleData unbalanced;
+    unbalanced.Sheets.SetCell("EquipmentDisassemblies", "EquipmentMaterialsAmount", 0, "2");
+    const StaticDataRepository& unbalancedRoot = unbalanced.Load();
+    EXPECT_THAT(unbalanced.Logger.Errors(), ElementsAre("장비 분해에서 기대된 A1 등급의 가치는 A 등급의 3배인데 장비 "
+                                                        "합성을 통해 계산된 실제 가치는 2배입니다."));
+    EXPECT_FALSE(unbalancedRoot.ValidateData(unbalanced.Logger));
+}
+
+TEST(Disguises, GiveEveryHeroOneDefaultKitAndRefuseBrokenRows) {
+    const auto& disguises = SampleData().Disguises();
+    EXPECT_EQ(disguises.GetDefaultKitId(HeroType::Yoyo), DisguiseKitId::Yoyo_Default);
+    const auto yoyo = disguises.GetAllDisguiseKitIds(HeroType::Yoyo);
+    ASSERT_FALSE(yoyo.empty());
+    EXPECT_EQ(yoyo.front(), DisguiseKitId::Yoyo_Default);
+    EXPECT_TRUE(std::ranges::is_sorted(yoyo));
+    EXPECT_EQ(disguises.FindDisguiseEffectPool(DisguiseKitId::Yoyo_Default), nullptr);
+    const DisguiseEffectPoolStaticData* pool = disguises.FindDisguiseEffectPool(DisguiseKitId::Yoyo_Pudlo);
+    ASSERT_NE(pool, nullptr);
+    // Crowns 5, 3 and 1; each grade's ordinary weights add up to 100.
+    EXPECT_EQ(pool->GetTotalWeightForSlot(DisguiseGrade::C), 105);
+    EXPECT_EQ(pool->GetTotalWeightForSlot(DisguiseGrade::B), 203);
+    EXPECT_EQ(pool->GetTotalWeightForSlot(DisguiseGrade::A), 301);
+    EXPECT_THROW(pool->GetTotalWeightForPool(DisguiseGrade::D), KeyNotFoundException);
+    EXPECT_FALSE(disguises.FindBaseEffect(DisguiseKitId::Yoyo_Default));
+
+    const struct {
+        std::string Sheet, KeyColumn, Key;
+        std::vector<Cell> Cells;
+        std::string Expected;
+    } cases[] = {
+        {"DisguiseKits",
+         "Id",
+         "Yoyo_Default",
+         {{"IsDefault", "yes"}},
+         "Yoyo_Default의 [IsDefault: yes] 데이터가 잘못되었습니다. 대소문자 무관 true 혹은 false만 가능합니다."},
+        {"DisguiseKits",
+         "Id",
+         "Yoyo_Default",
+         {{"IsDefault", "FALSE"}},
+         "Yoyo 캐릭터의 기본 키트는 반드시 1개여야 합니다."},
+        {"DisguiseKits",
+         "Id",
+         "Yoyo_Pudlo",
+         {{"IsDefault", "True"}},
+         "Yoyo_Pudlo 기본 키트의 기본 효과 종류가 Invalid가 아닌 IncreaseBattleYoYoDamage입니다."},
+        {"DisguiseKits",
+         "Id",
+         "Yoyo_Pudlo",
+         {{"IsDefault", "True"}, {"BaseEffectType", "Invalid"}},
+         "Yoyo 캐릭터의 기본 키트는 반드시 1개여야 합니다."},
+        {"DisguiseKits",
+         "Id",
+         "Yoyo_Pudlo",
+         {{"DisplayForNotOwnedUserUntil", "2030-01-01 00:00:00"}},
+         "Yoyo_Pudlo의 BeginAt[2030-01-01 00:00:00] 데이터가 잘못됨."},
+        {"DisguiseKitImagePaths",
+         "DisguiseKitId",
+         "Yoyo_Default",
+         {{"PromotionPointIconPath", "x"}},
+         "Yoyo_Default가 기본 키트인데도 승급 포인트 아이콘 경로가 입력되어 있습니다. 기본 키트는 승급 포인트 아이콘을 "
+         "가질 "
+         "수 없습니다."},
+        {"DisguiseEffectPools",
+         "Id",
+         "Yoyo_Pudlo",
+         {{"Grade", "D"}},
+         "변장 효과 풀 Yoyo_Pudlo의 등급 D가 유효하지 않습니다."},
+        {"Sculptures",
+         "SculptureId",
+         "Beauty",
+         {{"TargetDisguiseKits", "Yoyo_Lirpo, Yoyo_Lirpo"}},
+         "조각상 Beauty의 대상 변장 키트 변장 키트 Yoyo_Lirpo가 중복됩니다."},
+        {"Sculptures",
+         "SculptureId",
+         "Beauty",
+         {{"TargetDisguiseKits", "Yoyo_Lirpo,"}},
+         "조각상 Beauty의 대상 변장 키트 식별자가 잘못되었습니다. []"},
+        {"Sculptures",
+         "SculptureId",
+         "Beauty",
+         {{"TargetDisguiseKits", "Zavod_Default"}},
+         "조각상 Beauty의 대상 변장 키트 변장 키트 Zavod_Default가 기본 키트입니다."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf(c.Sheet, c.KeyColumn, c.Key, c.Cells), c.Expected)
+            << c.Sheet << " " << c.Cells.front().Text;
+}
+
+}  // namespace
+}  // namespace Shared
