@@ -71,6 +71,31 @@ TEST_F(Themed, DisabledButtonLooksGreyAndDoesNotClick) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(Themed, KoreanJapaneseThaiAndEnglishWrapInsideTheirBoxesWithColourTags) {
+    Image& panel = Theme::AddPanel(_canvas, "Panel");
+    panel.SetWidth(560);
+    std::vector<Label*> labels;
+    for (const char* text : {
+             "Defeat the <color=#ff4f6e>boss</color> before the time runs out to win <#ffd54a>500 gold</color>.",
+             "제한 시간 안에 <color=#ff4f6e>보스</color>를 처치하고 <#ffd54a>금화 500개</color>를 받으세요.",
+             "制限時間内に<color=#ff4f6e>ボス</color>を倒して、<#ffd54a>金貨500枚</color>を受け取りましょう。",
+             "กำจัด<color=#ff4f6e>บอส</color>ให้ได้ก่อนหมดเวลาเพื่อรับ<#ffd54a>ทอง 500</color>",
+         })
+        labels.push_back(&Theme::AddText(panel, "Text", text));
+    _canvas.RebuildLayout();
+    EXPECT_EQ(UIProbe::FindOverflows(), Lines{});
+    for (Label* label : labels) {
+        SCOPED_TRACE(label->Text());
+        const TextLayout& arranged = label->Arranged();
+        EXPECT_GT(arranged.LineCount, 1);
+        EXPECT_LE(arranged.Size.X, label->Size().X + 0.5f);
+        EXPECT_FALSE(arranged.SplitsWord);
+    }
+    DrawList list(Viewport{540, 960});
+    _ui.Draw(list);
+    KeepPicture(Rasterize(list), "text-wrap");
+}
+
 TEST(ThemeColors, GradesRiseFromGreyAndClampAtTheEnds) {
     EXPECT_EQ(Theme::GradeColor(-3), Theme::GradeColors().front());
     EXPECT_EQ(Theme::GradeColor(99), Theme::GradeColors().back());
