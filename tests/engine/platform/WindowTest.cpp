@@ -1,5 +1,6 @@
 // A real window, worked by real key presses and clicks. It needs a display and xdotool, so it runs only where both
-// are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`.
+// are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`. The display libraries keep a few
+// allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
 #include <array>
 #include <atomic>
 #include <cstdio>
