@@ -41,6 +41,18 @@ TEST_F(TweenTest, TakesItsStartWhenItFirstPlaysAndKeepsItOnRestart) {
     EXPECT_TRUE(tween.IsPlaying());
 }
 
+TEST_F(TweenTest, OneOfNoLengthEndsAtTheNextUpdate) {
+    const Tween tween = Slide(5, 0).OnComplete(Note("done"));
+    EXPECT_EQ(X(), 0);
+    EXPECT_TRUE(tween.IsActive());
+    Frame.Step();
+    EXPECT_EQ(X(), 5);
+    EXPECT_EQ(Calls, Lines{"done"});
+    EXPECT_FALSE(tween.IsActive());
+    tween.Restart();
+    tween.Kill(true);
+}
+
 TEST_F(TweenTest, LoopsInEachManner) {
     for (const auto& [type, expected] :
          {std::pair{LoopType::Restart, 2.f}, {LoopType::Yoyo, 8}, {LoopType::Incremental, 12}}) {
