@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <regex>
+
 #include "base/Files.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/SpriteClip.h"
@@ -38,6 +40,26 @@ TEST_F(AssetsTest, EveryEntryOfTheGamesCatalogueMakesWhatItSays) {
     AssetLibrary library;
     ASSERT_GT(library.GetCatalog().Entries().size(), 100u);
     EXPECT_EQ(library.FindProblems(), Lines{});
+}
+
+TEST_F(AssetsTest, EveryAddressInTheSheetsHasAFileOrAnEntry) {
+    const std::regex address(R"(\b(?:Stages|Lobbys|Commons|Sounds)/[A-Za-z0-9_/.\- ]*[A-Za-z0-9_])");
+    AssetLibrary library;
+    Lines missing;
+    std::size_t found = 0;
+    for (const auto& file : std::filesystem::recursive_directory_iterator(ShareFolder() / "data/sheets")) {
+        if (file.path().extension() != ".tsv")
+            continue;
+        const std::string text = ReadFile(file.path());
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), address); match != std::sregex_iterator();
+             ++match, ++found)
+            if (!library.Contains(match->str()))
+                missing.push_back(file.path().filename().string() + ": " + match->str());
+    }
+    EXPECT_GT(found, 100u);
+    std::ranges::sort(missing);
+    missing.erase(std::unique(missing.begin(), missing.end()), missing.end());
+    EXPECT_EQ(missing, Lines{});
 }
 
 TEST_F(AssetsTest, ABrokenEntryIsAnErrorThatNamesTheFileTheLineAndTheAddress) {
