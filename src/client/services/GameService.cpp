@@ -1,0 +1,61 @@
+#include "client/services/GameService.h"
+
+#include "client/foundation/Log.h"
+#include "engine/platform/Preferences.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+
+GameService::GameService(GameServiceDevice device) : _device(std::move(device)) {
+    std::tie(_environment, _environmentString) = CheckEnvironmentType();
+}
+
+void GameService::Initialize() {
+    {
+        const std::lock_guard lock(_initializeLock);
+        if (_isInitialized)
+            return;
+        _isInitialized = true;
+    }
+    _userAuthentication.reset();
+    IsAuthenticationDataLoaded = false;
+    IsReviewFallbackMode = false;
+    InitializeAuthenticationData(GetOrDecideServerAddress());
+    InitializeClientOptions();
+}
+
+std::pair<EnvironmentType, std::string> GameService::CheckEnvironmentType() const {
+    if (IsDeviceTestLab())
+        return {EnvironmentType::Development, "development"};
+    return {EnvironmentType::Production, "production"};
+}
+
+bool GameService::IsDeviceTestLab() const {
+    return _device.Settings->Environment == "development";
+}
+
+std::string GameService::AccountKey() const {
+    return _userAuthentication ? std::to_string(_userAuthentication->AccountId) : "Guest";
+}
+
+GameService::DefaultServerAddresses GameService::DefaultServers() const {
+    const ClientSettings& settings = *_device.Settings;
+    return {Uri(settings.DevServerAddress), Uri(settings.LiveDefaultServerAddress),
+            Uri(settings.LiveLegacyServerAddress), Uri(settings.ReviewFallbackServerAddress)};
+}
+
+void GameService::InitializeClientOptions() {
+    _isPlayerEffectWeakActivated = Preferences::Current().GetInt(PLAYER_EFFECT_WEAK_KEY, 0) != 0;
+    _lastPlayedStageType.reset();
+}
+
+bool GameService::IsPlayerEffectWeakUnlocked(const Shared::UserGameData* cachedData) const {
+    return cachedData && cachedData->ClearedHighestChapter >= EFFECT_WEAK_UNLOCK_CHAPTER;
+}
+
+void GameService::ActivatePlayerEffectWeak(bool activate) {
+    Preferences::Current().SetInt(PLAYER_EFFECT_WEAK_KEY, activate ? 1 : 0);
+    _isPlayerEffectWeakActivated = activate;
+}
+
+}  // namespace Vexel

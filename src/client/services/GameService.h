@@ -1,0 +1,163 @@
+// The client's start-up services: which environment and game server this run uses, the credentials stored for each
+// server, the shipped sheet data placed on the device, the records of what the player has seen, and the client options.
+// The app owns it; `Instance` is a view on that one.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "base/Enum.h"
+#include "base/ProcessWide.h"
+#include "base/Random.h"
+#include "client/foundation/DataFileReaders.h"
+#include "client/services/ClientSettings.h"
+#include "client/services/UserAuthenticationData.h"
+#include "shared/protocols/ServiceDocuments.h"
+#include "shared/sheet_data/SheetDataServiceInfoList.h"
+#include "shared/types/DisguiseTypes.h"
+#include "shared/types/StageTypes.h"
+#include "shared/user_data/InstanceId.h"
+
+namespace Shared {
+struct UserGameData;
+}
+
+namespace Vexel {
+
+VEXEL_ENUM(EnvironmentType, Production = 0, Development = 1);
+
+// What the start-up services need from outside, so that a test can stand in for each.
+struct GameServiceDevice {
+    const ClientSettings* Settings = nullptr;
+    const DeviceKey* Key = nullptr;
+    Random* Draw = nullptr;
+    // Blocks until the document at the address is read; throws when it cannot be.
+    std::function<std::string(const std::string& url)> DownloadText;
+    std::function<bool()> IsInternetReachable = [] { return true; };
+    // The analytics client hears of each account that logs in.
+    std::function<void(std::int64_t accountId)> OnAccountIdChanged = [](std::int64_t) {};
+};
+
+class GameService {
+public:
+    struct DefaultServerAddresses {
+        Uri DevServerAddress;
+        Uri LiveDefaultServerAddress;
+        Uri LiveLegacyServerAddress;
+        Uri ReviewFallbackServerAddress;
+    };
+
+    static constexpr std::string_view PLAYER_EFFECT_WEAK_KEY = "PLAYER_EFFECT_WEAK_TYPE";
+    static constexpr int EFFECT_WEAK_UNLOCK_CHAPTER = 8;
+    static constexpr std::string_view LEGACY_CLOUD_KEY = "com.Brindlecove.Gloamtide.UserAuthenticationData";
+    static constexpr std::string_view KEY_LAST_SEEN_EQUIPMENT_IDS = "com.Brindlecove.LastSeenEquipmentIds.";
+    static constexpr std::string_view KEY_LAST_SEEN_HEROES = "com.Brindlecove.LastSeenHeroes";
+    static constexpr std::string_view KEY_LAST_SEEN_DISGUISE_KITS = "com.Brindlecove.LastSeenDisguiseKits";
+    static constexpr std::string_view KEY_HAS_OPENED_ALCHEMIZE_EQUIPMENT_POPUP =
+        "com.Brindlecove.HasOpenedAlchemizeEquipmentPopup";
+    // Past this many seen equipment ids, the record is cut back to what the player holds.
+    static constexpr std::size_t MaxSeenEquipmentIds = 2048;
+
+    // It is the `Instance` for as long as it lives. The environment is decided here, once.
+    explicit GameService(GameServiceDevice device);
+    static GameService& Instance() { return ProcessWide<GameService>::Get("GameService"); }
+
+    // Once per process; later calls do nothing.
+    void Initialize();
+    bool IsInitialized() const { return _isInitialized; }
+
+    // Environment
+    std::pair<EnvironmentType, std::string> CheckEnvironmentType() const;
+    // The devices that test the game say so in their settings.
+    bool IsDeviceTestLab() const;
+    EnvironmentType Environment() const { return _environment; }
+    bool IsDevelopmentEnvironment() const { return _environment == EnvironmentType::Development; }
+    // The account id of the credentials in use, or "Guest".
+    std::string AccountKey() const;
+    DefaultServerAddresses DefaultServers() const;
+
+    // Client options
+    void InitializeClientOptions();
+    bool IsPlayerEffectWeakUnlocked(const Shared::UserGameData* cachedData) const;
+    bool IsPlayerEffectWeakActivated() const { return _isPlayerEffectWeakActivated; }
+    void ActivatePlayerEffectWeak(bool activate);
+    std::optional<StageType> LastPlayedStageType() const { return _lastPlayedStageType; }
+    void SetLastPlayedStageType(StageType stageType) { _lastPlayedStageType = stageType; }
+
+    // Tracking permission: this platform never asks, so the answer is always there and positive.
+    bool IsUserRespondedToAttRequest() const { return true; }
+    bool IsUserApprovedToAttRequest() const { return true; }
+    void CheckAndRequestATTAuthorizationTracking() {}
+
+    // Server choice
+    // A server named on the command line, or the one inside the program, takes the place of the choice.
+    void UseServerForThisRun(const Uri& serverAddress) { _serverAddress = serverAddress; }
+    Uri GetOrDecideServerAddress();
+    Uri ChooseServerAddressByLocalData();
+    std::string ServiceGroupListURL() const;
+    ServiceGroupList ReadServiceGroupListFromOrigin() const;
+    // The entry that the weights give for `r`, if any.
+    static const ServiceGroupInformation* PickServiceGroup(const ServiceGroupList& list, std::int64_t r);
+    std::string KeyLastConnectedServiceGroupAddress() const;
+    std::optional<std::string> ReadLastConnectedService() const;
+    void WriteLastConnectedService(const Uri& serviceAddress);
+    void ClearLastConnectedServiceIfMatch(const std::string& serviceAddress);
+    void ChangeServiceByUserCommand(const Uri& serviceAddress) { WriteLastConnectedService(serviceAddress); }
+    bool IsReviewFallbackMode = false;
+    void SetReviewFallbackMode(bool turnOn) { IsReviewFallbackMode = turnOn; }
+
+    // Credentials
+    bool IsAuthenticationDataLoaded = false;
+    void InitializeAuthenticationData(const Uri& temporaryInitialServerBaseAddress);
+    std::optional<UserAuthenticationData> ReadUserAuthenticationData(const Uri& baseAddress) const;
+    const UserAuthenticationData* GetUserAuthentication(const Uri& baseAddress);
+    void SaveUserAuthenticationData(const Uri& baseAddress, std::int64_t accountId, const std::string& accountName,
+                                    const std::string& accountAccessToken);
+    void ClearAuthenticationData(const Uri& baseAddress);
+
+    // Sheet data: the shipped set goes to the device unless the device holds a newer one. Returns the set in use.
+    static SheetDataServiceInfoList PlaceLocalSheetData(IDataTableFileReader& engineAssetFileReader,
+                                                        DeviceLocalDataFileReader& deviceLocalFileReader,
+                                                        bool forceReplace);
+
+    // Seen items, per account
+    const std::set<EquipmentInstanceId>& ReadLastSeenEquipmentIds();
+    const std::set<HeroInstanceId>& ReadLastSeenHeroes();
+    const std::set<DisguiseKitId>& ReadLastSeenDisguiseKits();
+    void SaveLastSeenEquipmentIds(std::set<EquipmentInstanceId> ids);
+    void SaveLastSeenHeroes(std::set<HeroInstanceId> ids);
+    void SaveLastSeenDisguiseKits(std::set<DisguiseKitId> ids);
+    bool ReadHasOpenedAlchemizeEquipmentPopup();
+    void SaveHasOpenedAlchemizeEquipmentPopup(bool hasOpenedAlchemizeEquipmentPopup);
+    void SynchronizeRedDotSourceDatas(const Shared::UserGameData* userGameData, bool isCreated);
+
+private:
+    void StoreAuthentication(const UserAuthenticationData& record) const;
+    // The seen-item caches belong to one account; another account's records are read afresh.
+    void HoldAuthentication(std::optional<UserAuthenticationData> record);
+    std::string SeenKey(std::string_view key) const;
+    void DropSeenItemCaches();
+
+    GameServiceDevice _device;
+    std::mutex _initializeLock;
+    bool _isInitialized = false;
+    EnvironmentType _environment;
+    std::string _environmentString;
+    std::optional<UserAuthenticationData> _userAuthentication;
+    std::optional<Uri> _serverAddress;
+    bool _isPlayerEffectWeakActivated = false;
+    std::optional<StageType> _lastPlayedStageType;
+
+    std::optional<std::set<EquipmentInstanceId>> _lastSeenEquipmentIds;
+    std::optional<std::set<HeroInstanceId>> _lastSeenHeroes;
+    std::optional<std::set<DisguiseKitId>> _lastSeenDisguiseKits;
+    std::optional<bool> _hasOpenedAlchemizeEquipmentPopup;
+
+    ProcessWide<GameService> _current{*this};
+};
+
+}  // namespace Vexel
