@@ -10,6 +10,8 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/ClientSettings.h"
+#include "client/services/GameService.h"
+#include "client/ui/common/CommonTemplates.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
@@ -49,7 +51,12 @@ struct App::Services {
           Prefs(Home, Logger),
           Platform(CreateLocalPlatform(Logger, {.UseDesktop = !options.Headless})),
           Frame(Logger),
-          UI(textInput) {
+          UI(textInput),
+          Key(Home / "device.key"),
+          Draw(options.Seed),
+          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}) {
+        StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
+        RegisterCommonTemplates(Resources);
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
@@ -64,13 +71,17 @@ struct App::Services {
 
     ~Services() { Prefs.Save(); }
 
-    // The first scene of the process starts the shared layer; later ones find it running.
+    // The first scene of the process starts the services; later ones find them running.
     void Bootstrap() {
+        StartUp.Initialize();
         if (SharedInitializer::IsInitialized())
             return;
-        EngineAssetDataFileReader reader;
-        SharedInitializer::Initialize(Logger, SheetDataServiceInfoList::Read(reader), reader,
-                                      LocalizedText::GetCurrentLanguageSetting());
+        EngineAssetDataFileReader shipped;
+        DeviceLocalDataFileReader device(Home / "SheetData");
+        const SheetDataServiceInfoList list =
+            GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
+        if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
+            throw LogicErrorException("The shared layer was started twice.");
     }
 
     std::filesystem::path Home;
@@ -88,6 +99,9 @@ struct App::Services {
     CameraController Cameras;
     EngineGlobal Global;
     ScreenPreviews Previews;
+    DeviceKey Key;
+    Random Draw;
+    GameService StartUp;
     bool WantsToQuit = false;
 };
 

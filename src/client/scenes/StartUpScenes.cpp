@@ -9,10 +9,8 @@
 namespace Vexel {
 namespace {
 
-Label* StatusOf(const BaseScene& scene) {
-    Node* root = scene.GetScene().FindRoot(ISceneUIRoot::NodeName);
-    Node* status = root ? root->FindChild("Status") : nullptr;
-    return dynamic_cast<Label*>(status);
+StartUpSceneUIRoot* RootOf(const BaseScene& scene) {
+    return dynamic_cast<StartUpSceneUIRoot*>(scene.UIRoot());
 }
 
 }  // namespace
@@ -32,16 +30,16 @@ void SplashScene::UpdateScene() {
 }
 
 void SplashScene::ShowStatus(const std::string& text) {
-    if (Label* status = StatusOf(*this))
-        status->SetText(text);
+    if (StartUpSceneUIRoot* root = RootOf(*this))
+        root->Status->SetText(text);
 }
 
 void SplashScene::OfferRestart(const std::string& text, const std::string& buttonText) {
     ShowStatus(text);
-    Node* root = GetScene().FindRoot(ISceneUIRoot::NodeName);
-    auto* button = root ? dynamic_cast<Theme::ThemedButton*>(root->FindChild("RetryButton")) : nullptr;
-    if (!button)
+    StartUpSceneUIRoot* root = RootOf(*this);
+    if (!root)
         return;
+    Theme::ThemedButton* button = root->RetryButton;
     button->Caption().SetText(buttonText);
     button->SetActive(true);
     button->SetOnClick([button] {
@@ -100,25 +98,25 @@ void IntroScene::UpdateScene() {
 
 void RegisterStartUpScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Scenes/Splash", [](Scene& scene) {
-        StartUpScreen screen = BuildStartUpScreen(scene, "VEXEL");
-        screen.Status->SetText(Localize("UI_ERROR_NETWORK"));
-        screen.RetryButton->Caption().SetText(Localize("UI_RETRY"));
-        screen.RetryButton->SetActive(true);
+        StartUpSceneUIRoot& root = BuildStartUpScreen(scene, SceneType::Splash, "VEXEL");
+        root.Status->SetText(Localize("UI_ERROR_NETWORK"));
+        root.RetryButton->Caption().SetText(Localize("UI_RETRY"));
+        root.RetryButton->SetActive(true);
     });
 }
 
 void RegisterStartUpScenes(SceneChanger& scenes, SplashScene::StartGame startGame, IntroUIBuilder buildIntroUI) {
     scenes.RegisterScene(SceneType::Splash, [startGame = std::move(startGame)](Scene& scene) -> BaseScene& {
-        BuildStartUpScreen(scene, "VEXEL");
+        BuildStartUpScreen(scene, SceneType::Splash, "VEXEL");
         return scene.CreateNode("@Scene").AddComponent<SplashScene>(startGame);
     });
     scenes.RegisterScene(SceneType::Loading, [](Scene& scene) -> BaseScene& {
         const bool isStory = Preferences::Current().GetInt(SceneChanger::LoadingStoryKey) != 0;
-        BuildStartUpScreen(scene, isStory ? "" : "VEXEL");
+        BuildStartUpScreen(scene, SceneType::Loading, isStory ? "" : "VEXEL");
         return scene.CreateNode("@Scene").AddComponent<LoadingScene>();
     });
     scenes.RegisterScene(SceneType::Restarter, [](Scene& scene) -> BaseScene& {
-        BuildStartUpScreen(scene, "VEXEL");
+        BuildStartUpScreen(scene, SceneType::Restarter, "VEXEL");
         return scene.CreateNode("@Scene").AddComponent<RestarterScene>();
     });
     scenes.RegisterScene(SceneType::Intro, [buildIntroUI = std::move(buildIntroUI)](Scene& scene) -> BaseScene& {
@@ -126,7 +124,7 @@ void RegisterStartUpScenes(SceneChanger& scenes, SplashScene::StartGame startGam
         if (buildIntroUI)
             buildIntroUI(scene);
         else
-            BuildStartUpScreen(scene, "VEXEL");
+            BuildStartUpScreen(scene, SceneType::Intro, "VEXEL");
         return intro;
     });
 }

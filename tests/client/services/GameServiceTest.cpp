@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <fstream>
+
 #include "base/support/RecordingLogger.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameService.h"
@@ -225,6 +227,69 @@ TEST_F(GameServiceTest, KeepsTheDeviceKeyInAFileOnlyItsOwnerCanRead) {
     ASSERT_EQ(::stat(file.c_str(), &status), 0);
     EXPECT_EQ(status.st_mode & 0777, 0600u);
     EXPECT_EQ(DeviceKey(file).Open(sealed), "hello");
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+struct ShippedFiles final : IDataTableFileReader {
+    std::string ReadData(const std::string& fileName) override {
+        const auto found = Files.find(fileName);
+        return found == Files.end() ? "" : found->second;
+    }
+    std::map<std::string, std::string> Files;
+};
+
+class SheetPlacementTest : public testing::Test {
+protected:
+    static std::string ListText(std::int64_t version, std::vector<std::string> sheets) {
+        SheetDataServiceInfoList list{.ServiceName = "test", .VersionNumber = version};
+        for (std::string& sheet : sheets)
+            list.SheetDataInfos.push_back({.SheetName = std::move(sheet)});
+        return list.ToJsonText();
+    }
+
+    void Ship(std::int64_t version) {
+        Shipped.Files = {{"SheetDataServiceInfoList", ListText(version, {"A.json", "B.json"})}, {"A", "shipped A"}};
+    }
+    void PutOnDevice(const std::string& name, const std::string& text) {
+        std::filesystem::create_directories(Folder);
+        std::ofstream(Folder / name) << text;
+    }
+    std::string OnDevice(const std::string& name) { return Device.ReadData(name); }
+
+    std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "sheet-placement";
+    ShippedFiles Shipped;
+    DeviceLocalDataFileReader Device{Folder};
+
+    void SetUp() override { std::filesystem::remove_all(Folder); }
+};
+
+TEST_F(SheetPlacementTest, KeepsANewerDeviceSetUnlessToldToReplaceIt) {
+    Ship(11);
+    PutOnDevice("SheetDataServiceInfoList.json", ListText(12, {"A.json"}));
+    PutOnDevice("A.json", "device A");
+    EXPECT_EQ(GameService::PlaceLocalSheetData(Shipped, Device, false).VersionNumber, 12);
+    EXPECT_EQ(OnDevice("A.json"), "device A");
+
+    EXPECT_EQ(GameService::PlaceLocalSheetData(Shipped, Device, true).VersionNumber, 11);
+    EXPECT_EQ(OnDevice("A.json"), "shipped A");
+    EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), Shipped.Files["SheetDataServiceInfoList"]);
+}
+
+TEST_F(SheetPlacementTest, CopiesTheShippedSetOverAnEqualOrUnreadableOne) {
+    for (const std::string& deviceList : {ListText(11, {"A.json"}), std::string("null"), std::string("{oops")}) {
+        Ship(11);
+        PutOnDevice("SheetDataServiceInfoList.json", deviceList);
+        PutOnDevice("A.json", "device A");
+        PutOnDevice("B.json", "device B");
+        EXPECT_EQ(GameService::PlaceLocalSheetData(Shipped, Device, false).VersionNumber, 11);
+        EXPECT_EQ(OnDevice("A.json"), "shipped A");
+        EXPECT_EQ(OnDevice("B.json"), "device B");  // not shipped, so the device keeps its own
+    }
 }
 
 }  // namespace
