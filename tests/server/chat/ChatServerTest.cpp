@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "LargestAllocation.h"
 #include "base/support/RecordingLogger.h"
 #include "network/chat/CIConnection.h"
 #include "network/support/ChatTesting.h"
@@ -254,6 +255,8 @@ TEST(ChatReaders, DamagedFramesAreReadOrRefusedAndNothingWorse) {
 
     std::mt19937 random(17);
     int read = 0, refused = 0;
+    // The frames are some dozens of bytes, and a damaged count may claim two gigabytes.
+    const LargestAllocation allocations(64 * 1024);
     for (int round = 0; round < 100'000; ++round) {
         const Bytes bytes = Damage(ToBytes(frames[random() % std::size(frames)].View()), random);
         for (ITCPConnectionOwner* reader :
@@ -272,6 +275,7 @@ TEST(ChatReaders, DamagedFramesAreReadOrRefusedAndNothingWorse) {
     }
     EXPECT_GT(read, 20'000);
     EXPECT_GT(refused, 20'000);
+    EXPECT_LE(allocations.Bytes(), 64u * 1024);
 }
 
 }  // namespace
