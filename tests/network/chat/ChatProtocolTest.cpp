@@ -164,6 +164,47 @@ TEST_F(ScriptedChat, ABadFrameEndsTheConnectionAfterTheGoodOnesBeforeIt) {
     EXPECT_THAT(Events.Lines, ElementsAre("ReceiveError"));
 }
 
+TEST_F(ScriptedChat, EachEndIsReportedOnceAndFailsTheRequestsStillWaiting) {
+    const auto closing = [](CIConnection& connection, ScriptedSocket& socket) {
+        connection.Close();
+        if (socket.IsReceiving())
+            socket.EndReceive(SocketError::OperationAborted);
+    };
+    const struct {
+        std::function<void(CIConnection&, ScriptedSocket&)> Cause;
+        std::string Line, Reason;
+    } cases[] = {
+        {[](CIConnection&, ScriptedSocket& socket) { socket.EndReceive(SocketError::Success); },
+         "CIConnection Graceful Closing", "GracefulShutdown"},
+        {[](CIConnection&, ScriptedSocket& socket) { socket.EndReceive(SocketError::ConnectionReset); },
+         "CIConnection Receive Exception: Socket error: ConnectionReset", "ReceiveError"},
+        {[](CIConnection&, ScriptedSocket& socket) { socket.EndSend(SocketError::ConnectionReset); },
+         "CIConnection Send Exception: Socket error: ConnectionReset", "SendError"},
+        {closing, "CIConnection Receive Exception: Socket error: OperationAborted", "ReceiveError"},
+    };
+    for (const auto& c : cases) {
+        const auto socket = std::make_shared<ScriptedSocket>();
+        std::vector<std::string> reasons;
+        const auto connection = std::make_shared<CIConnection>(
+            Log, 0, Client, socket, ContextJobProcessor(Loop.Dispatcher.Context),
+            [&](CIConnection&, std::string_view reason) { reasons.emplace_back(reason); });
+        connection->StartReceive();
+        const auto pending = connection->RequestSendGuildChattingMessage("hi");
+
+        testing::internal::CaptureStdout();
+        c.Cause(*connection, *socket);
+        closing(*connection, *socket);  // whatever else was running ends too
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith(c.Line + "\n"));
+        Loop.Dispatcher.Dispatch();
+
+        EXPECT_THAT(reasons, ElementsAre(c.Reason));
+        EXPECT_TRUE(connection->IsClosed());
+        EXPECT_EQ(ErrorOf<SystemErrorException>([&] { pending.Result(); }),
+                  "Not responded Request : SEND_GUILD_CHATTING_MESSAGE_REQ");
+        socket->Abort();
+    }
+}
+
 TEST_F(ScriptedChat, QueuedNoticesOutliveTheClient) {
     Socket->Deliver(SERIALIZE_IC_GUILD_CHATTING_MEMBER_ENTER_NTF(7, Kiwi).View());
     Client.reset();
