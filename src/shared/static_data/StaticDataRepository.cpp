@@ -2,6 +2,7 @@
 
 #include "shared/static_data/SharedLayer.h"
 #include "shared/static_data/StaticDataSource.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
@@ -17,9 +18,11 @@
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DominionStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
@@ -96,11 +99,14 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_chapters, source, Stages());
     Build(_rewardGoblins, source);
     Build(_quests, source);
+    Build(_raids, source, Stages(), PackageBoxes());
     Build(_skills, source, Heroes());
     Build(_gradeEffects, source);
     Build(_expTable, source);
     Build(_characterImagePaths, source);
     Build(_monsterImagePaths, source);
+    Build(_accountLevels, source, ItemWrappers());
+    Build(_basicEvolutions, source, AccountLevels());
     Build(_specialEvolutions, source);
     Build(_contentLocks, source);
     Build(_notificationMessages, source);
@@ -108,6 +114,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_challengeObjectives, source);
     Build(_difficultyEffects, source);
     Build(_collections, source, GradeEffects());
+    Build(_defences, source, Stages(), ItemWrappers());
     Build(_dungeons, source, Stages());
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
