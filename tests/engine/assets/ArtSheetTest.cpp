@@ -96,7 +96,7 @@ protected:
     void Keep(const Sheet& sheet) { KeepPicture(sheet.Draw(), sheet.Name()); }
 
     // Shows a creature `time` seconds into a clip.
-    void AddPose(Sheet& sheet, AssetLibrary& library, const std::string& address, const std::string& clip, float time) {
+    Rig& AddPose(Sheet& sheet, AssetLibrary& library, const std::string& address, const std::string& clip, float time) {
         Node& node =
             sheet.Add(std::string(address.substr(address.rfind('/') + 1)) + " " + clip + " " + FormatNumber(time));
         // Creatures stand on their feet, so the cell's floor is lower.
@@ -105,6 +105,7 @@ protected:
         rig.SetAnimation(0, clip, !Base::Contains(clip, "die"));
         rig.Advance(time);
         node.SetLocalScale(std::min(1.0f, 1.7f / library.GetSprite(address).Size().Y));
+        return rig;
     }
 
     // Fitted into the cell and centred, whatever its pivot. Tails and glows count, so that neighbours keep apart.
@@ -142,6 +143,8 @@ TEST_F(ArtSheetTest, CreaturesBreatheWalkWindUpStrikeFlinchAndDie) {
         for (const auto& [clip, time] : poses) {
             if (address == "Dragon" && clip == "hitted")
                 sheet.Skip();
+            else if (clip == "hitted")
+                AddPose(sheet, library, address, clip, time).FillPhase = 0.75f;  // as a hit tints the body
             else
                 AddPose(sheet, library, address, clip, time);
         }
