@@ -157,6 +157,56 @@ TEST_F(ArtSheetTest, CreaturesBreatheWalkWindUpStrikeFlinchAndDie) {
     }
 }
 
+// A moment of a fight, to see that it reads at a glance: what hurts the hero is warm, what the hero throws is cool.
+TEST_F(ArtSheetTest, AFightReadsAtAGlance) {
+    if (!IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    TemporaryFolder folder;
+    WriteFileAtomically(folder.Path() / "catalog/fight.catalog",
+                        "Floor         floor  grass color=#55803f color2=#4a7338 decor=🌿,🌱,🪨\n"
+                        "Hero          rig    🧑‍🚀 size=1.6 feet shadow\n"
+                        "Wolf          rig    🐺 size=1.4 feet shadow\n"
+                        "Boss          rig    🐉 glow=orange size=3.5 feet shadow absent=hitted\n"
+                        "HeroShot      sprite bolt color=cool size=0.8x0.3\n"
+                        "HeroBlade     sprite shuriken color=cyan size=0.6\n"
+                        "EnemyShot     sprite fireball color=warm size=0.7\n"
+                        "EnemyOrb      sprite orb color=magenta size=0.5\n"
+                        "Warning       sprite target color=red size=3\n"
+                        "Lane          sprite lane color=orange size=6x1.2\n"
+                        "Sector        sprite sector color=red angle=70 size=5\n"
+                        "Heal          sprite plus color=green size=0.5\n"
+                        "Coin          sprite coin size=0.5\n");
+    AssetLibrary library(folder.Path());
+    Node::Create("Camera").AddComponent<Camera>();
+    library.Instantiate("Floor");
+    const auto place = [&](const char* address, Vec2 position, float degrees = 0) {
+        Node& node = library.Instantiate(address);
+        node.SetPosition(position);
+        node.SetRotation(degrees);
+        return &node;
+    };
+    place("Warning", {-2.5f, 5});
+    place("Lane", {2, -1}, -20);
+    place("Sector", {0, 6.5f}, -90);
+    place("Coin", {-4, -6});
+    place("Coin", {-3.4f, -6.4f});
+    place("Heal", {4, -7});
+    const auto rigOf = [](Node* node) -> Rig& { return node->GetComponent<Rig>(); };
+    rigOf(place("Hero", {0, -4})).SetAnimation(0, "attack", true).TrackTime = 0.4f;
+    for (const Vec2 at : {Vec2{-3, 1}, {3.5f, 2}, {-4.5f, -2}, {4, -3}, {1.5f, 3}})
+        rigOf(place("Wolf", at)).SetAnimation(0, "move", true);
+    rigOf(place("Boss", {0, 6})).SetAnimation(0, "attack_ready", true);
+    for (const auto& [at, degrees] : {std::pair{Vec2{-1, -1}, 100.f}, {Vec2{1.2f, 0.5f}, 70}, {Vec2{2.8f, 1.5f}, 40}})
+        place("HeroShot", at, degrees);
+    place("HeroBlade", {-2.2f, -0.5f});
+    for (const auto& [at, degrees] : {std::pair{Vec2{-1.5f, 2.5f}, -110.f}, {Vec2{0.6f, 2}, -80}, {Vec2{2.5f, 4}, -60}})
+        place("EnemyShot", at, degrees);
+    for (const Vec2 at : {Vec2{-0.5f, 4}, {1.5f, 4.5f}, {-3, 3.5f}})
+        place("EnemyOrb", at);
+    Frame.Step();
+    KeepPicture(CaptureWorld({1080, 1920}), "fight");
+}
+
 TEST_F(ArtSheetTest, EveryShapeOfTheVocabulary) {
     if (!IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
