@@ -11,7 +11,10 @@
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
+#include "client/ui/common/IntroGroup.h"
+#include "client/ui/framework/UIServices.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
@@ -61,8 +64,10 @@ struct App::Services {
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
         EngineGlobal::Hooks().Update = [this](SceneType) { Frame.Guard([] {}); };
-        RegisterStartUpScenes(Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); });
+        RegisterStartUpScenes(
+            Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); }, BuildIntroSceneUI);
         RegisterStartUpScreenPreviews(Previews);
+        RegisterCommonScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);
         else
@@ -99,6 +104,7 @@ struct App::Services {
     CameraController Cameras;
     EngineGlobal Global;
     ScreenPreviews Previews;
+    UIServices Screens;
     DeviceKey Key;
     Random Draw;
     GameService StartUp;

@@ -13,6 +13,8 @@ namespace Vexel {
 struct UIServices {
     // The bytes of a picture on the web.
     std::function<Task<std::string>(std::string url)> DownloadImage;
+    // Analytics: how far a new player watched the intro, as the key of the step that started.
+    std::function<void(int progress)> LogIntroCutSceneProgressChanged;
 
     // The app owns one for as long as the client runs; none in a test that does not make one.
     static UIServices* TryCurrent() { return ProcessWide<UIServices>::TryGet(); }

@@ -1,5 +1,5 @@
 #include "client/ui/common/CommonPopup.h"
-#include "client/ui/support/UITest.h"
+#include "client/ui/support/UITesting.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {

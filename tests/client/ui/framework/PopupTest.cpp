@@ -1,6 +1,6 @@
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
-#include "client/ui/support/UITest.h"
+#include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {

@@ -1,4 +1,4 @@
-#include "client/ui/support/UITest.h"
+#include "client/ui/support/UITesting.h"
 
 #include "client/ui/common/CommonTemplates.h"
 #include "engine/render/Bitmap.h"

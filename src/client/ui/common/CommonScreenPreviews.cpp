@@ -1,0 +1,74 @@
+#include "client/ui/common/CommonScreenPreviews.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/CartoonPopup.h"
+#include "client/ui/common/CommonPopup.h"
+#include "client/ui/common/IntroGroup.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+
+namespace {
+
+class PreviewSceneUIRoot final : public BaseSceneUIRoot {};
+
+BaseSceneUIRoot& PreviewRoot(Scene& scene) {
+    auto& root = scene.CreateNode<PreviewSceneUIRoot>(ISceneUIRoot::NodeName);
+    root.InitializeBase(SceneType::Lobby);
+    return root;
+}
+
+// A preview is drawn a frame after it is built, so the popups stand at full size at once.
+void Settle(BaseSceneUIRoot& root) {
+    for (BasePopup* popup : root.Popups())
+        Tweens::Complete(*popup, true);
+}
+
+void Register(ScreenPreviews& previews, const char* name, std::function<void(BaseSceneUIRoot&)> show) {
+    previews.Register(name, [show = std::move(show)](Scene& scene) {
+        BaseSceneUIRoot& root = PreviewRoot(scene);
+        show(root);
+        Settle(root);
+    });
+}
+
+}  // namespace
+
+void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
+    Register(previews, CommonPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.AddOKCancelPopup(Localize("UI_DELETE_ACCOUNT_POPUP_TITLE"), Localize("UI_DELETE_ACCOUNT_POPUP_MESSAGE"),
+                              Localize("UI_OK"), nullptr, Localize("UI_CANCEL"), nullptr);
+    });
+    Register(previews, ErrorMessagePopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.AddErrorMessagePopup({.Title = Localize("UI_INVALID_REQUEST") + "SE",
+                                   .Message = Localize("UI_ERROR_INTERNAL_ERROR"),
+                                   .OkButtonText = Localize("UI_OK"),
+                                   .ProtocolName = "ReadUserGameData",
+                                   .AppVersion = "0.1.0",
+                                   .AccountId = 1048576});
+    });
+    Register(previews, NoticePopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.AddNoticePopup({.Id = 1,
+                             .Title = "Maintenance",
+                             .Description = "The servers are being updated. We will be back at 10:00 UTC."},
+                            nullptr);
+    });
+    Register(previews, CartoonPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        auto& popup = root.CreateAndAddPopup<CartoonPopup>(CartoonPopup::TEMPLATE_PATH, true, false);
+        popup.Initialize(CartoonPopup::CHAPTER_CARTOON_1, nullptr, [](bool) {});
+        CartoonGroup& group = *popup.Group();
+        group.UpdateLogic();
+        group.SkipSequence();
+        group.SkipSequence();
+    });
+    previews.Register("Scenes/Intro", [](Scene& scene) {
+        BuildIntroSceneUI(scene);
+        auto& root = static_cast<IntroSceneUIRoot&>(*scene.FindRoot(ISceneUIRoot::NodeName));
+        root.Initialize({});
+        root.Group().SkipSequence();
+        root.Group().SkipSequence();
+    });
+}
+
+}  // namespace Vexel
