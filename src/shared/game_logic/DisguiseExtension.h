@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "base/Random.h"
 #include "shared/user_data/DisguiseKitData.h"
 
 namespace Shared {
@@ -20,12 +21,15 @@ DisguiseKitId GetSelectedDisguiseKitId(const SelectedDisguiseKitMap& selectedDis
 // The kit that is seen: the default one while the selected kit is hidden.
 DisguiseKitId GetDisplayedDisguiseKitId(const SelectedDisguiseKitMap& selectedDisguiseKits,
                                         const std::set<DisguiseKitId>& hiddenDisguiseKits, HeroType hero);
-// The kit's base effect, then those of its slots from the lowest grade up. Empty for a kit without a record.
+// The kit's base effect, then those of the player's slots from the lowest grade up.
 std::vector<DisguiseEffectData> GetAllDisguiseEffects(const DisguiseKitMap& disguiseKits, DisguiseKitId id);
 bool IsDefaultKitOrOwnedDisguiseKit(const DisguiseKitMap& disguiseKits, DisguiseKitId id);
 int GetDisguiseKitCountWithoutDefault(const DisguiseKitMap& disguiseKits);
 
-// Gives the promotion points that an owned kit received instead, or nothing when the kit is new.
+// Raises the grade as far as the points reach and rolls the slot of each new grade.
+void AcquirePromotionPoints(DisguiseKitData& kit, std::int64_t points, Random& random);
+// A new kit starts at grade C with its C slot rolled. For a kit already owned, gives the promotion points it received
+// instead.
 std::optional<std::int64_t> AddNewDisguiseKitOrPromote(DisguiseKitMap& disguiseKits, DisguiseKitId id, Random& random);
 
 DisguiseEffectTier GetRandomDisguiseEffectTier(Random& random);

@@ -11,8 +11,12 @@ struct UserGameData;
 
 namespace ShopLogic {
 
-// The gold that this many hours of harvest would yield.
-std::int64_t GetHarvestHoursGolds(std::int64_t harvestGoldsHours, int clearedHighestChapter);
+// The gold that this many hours of harvest yield, from the most gold that a full harvest holds at the player's
+// chapter: hours x maxGolds x 6 / the ten-minute steps of a full harvest.
+constexpr std::int64_t GetHarvestHoursGolds(std::int64_t harvestGoldsHours, std::int64_t maxGolds,
+                                            std::int64_t countOf10MinutesOfMaxHarvestTime) {
+    return harvestGoldsHours * maxGolds * 6 / countOf10MinutesOfMaxHarvestTime;
+}
 
 }  // namespace ShopLogic
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Shared {
@@ -119,6 +121,11 @@ Shared::EquipmentsGroup UserInventory::EquipmentsGroup(const std::function<Rarit
                     for (auto* list : {&pieces.Equipped, &pieces.Unequipped})
                         std::ranges::stable_sort(*list, std::greater{}, &EquipmentData::Level);
     return group;
+}
+
+Shared::EquipmentsGroup UserInventory::EquipmentsGroup() const {
+    const EquipmentStaticDataRepository& equipments = StaticDataRepository::Instance().Equipments();
+    return EquipmentsGroup([&](EquipmentId id) { return equipments.Get(id).Rarity; });
 }
 
 const EquipmentSlotMap* UserInventory::FindSlots(HeroInstanceId hero) const {

@@ -67,6 +67,7 @@ public:
     EquippedEquipments GetEquippedEquipments(HeroInstanceId hero) const;
     // The rarity of each piece comes from its static data.
     Shared::EquipmentsGroup EquipmentsGroup(const std::function<Rarity(EquipmentId)>& rarityOf) const;
+    Shared::EquipmentsGroup EquipmentsGroup() const;
 
 private:
     const EquipmentSlotMap* FindSlots(HeroInstanceId hero) const;

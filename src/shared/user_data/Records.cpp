@@ -1,7 +1,6 @@
 // The members of the small records that need no static data.
 #include <algorithm>
 
-#include "shared/user_data/DisguiseEffectData.h"
 #include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/MailData.h"
 #include "shared/user_data/StageRewardData.h"
@@ -15,11 +14,6 @@ bool HasMaterials(EquipmentSlot slot, Grade grade) {
 }
 
 }  // namespace
-
-DisguiseEffectData::DisguiseEffectData(DisguiseEffectType type, DisguiseEffectTier tier) : Type(type), Tier(tier) {
-    if (type == DisguiseEffectType::Invalid)
-        throw ArgumentException("Invalid 타입의 변장 효과 데이터는 생성할 수 없습니다.");
-}
 
 int EquipmentMaterialsData::GetAmount(EquipmentSlot slot, Grade grade) const {
     const auto* byGrade = Materials.Find(slot);
