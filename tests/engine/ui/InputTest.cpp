@@ -86,6 +86,33 @@ TEST_F(Controls, DragFromAButtonScrollsItsListAndDoesNotClick) {
     EXPECT_EQ(list.Velocity, Vec2{});
 }
 
+TEST_F(Controls, SidewaysStripReportsAndTakesItsNormalisedPosition) {
+    auto& strip = _canvas.AddChild<ScrollView>("Strip", Axis::X);
+    strip.SetSize({400, 100});
+    strip.Content().ChildLayout = {.Kind = LayoutKind::Grid, .Columns = 5, .CellSize = {200, 100}};
+    for (int i = 0; i < 5; ++i)
+        AddButton(strip.Content(), std::to_string(i));
+    std::vector<Vec2> reported;
+    strip.OnValueChanged.Add([&](Vec2 position) { reported.push_back(position); });
+    Frame.Step();
+    EXPECT_FLOAT_EQ(strip.MaxOffset(), 600);
+
+    strip.SetNormalizedPosition({0.5f, 0});
+    EXPECT_FLOAT_EQ(strip.Offset(), 300);
+    EXPECT_TRUE(IsNear(strip.NormalizedPosition(), {0.5f, 0}));
+    Frame.Step();  // reported once a frame
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_TRUE(IsNear(reported.back(), {0.5f, 0}));
+
+    UIProbe::Drag({150, 0}, {-150, 0});
+    EXPECT_GT(strip.NormalizedPosition().X, 0.9f) << "dragging to the left shows what lies to the right";
+    EXPECT_EQ(_clicks, "");
+    strip.Velocity = {};
+    strip.SetNormalizedPosition({0, 0});
+    Frame.Run(1);
+    EXPECT_EQ(strip.Offset(), 0);
+}
+
 TEST_F(Controls, ListSpringsBackAndHidesWhatIsOutside) {
     ScrollView& list = AddList();
     UIProbe::Drag({0, 150}, {0, -150});
