@@ -9,6 +9,7 @@
 #include "shared/static_data/account/ProgressRepositories.h"
 #include "shared/static_data/account/ServiceRepositories.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
@@ -113,6 +114,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_briefPopupData, source);
     Build(_challengeObjectives, source);
     Build(_difficultyEffects, source);
+    Build(_alchemies, source, Equipments());
     Build(_collections, source, GradeEffects());
     Build(_defences, source, Stages(), ItemWrappers());
     Build(_dungeons, source, Stages());

@@ -3,10 +3,12 @@
 
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 #include "shared/support/SampleData.h"
+#include "shared/user_data/EquipmentData.h"
 
 namespace Shared {
 namespace {
@@ -254,6 +256,77 @@ TEST(Disguises, GiveEveryHeroOneDefaultKitAndRefuseBrokenRows) {
     for (const auto& c : cases)
         EXPECT_EQ(FailureOf(c.Sheet, c.KeyColumn, c.Key, c.Cells), c.Expected)
             << c.Sheet << " " << c.Cells.front().Text;
+}
+
+}  // namespace
+}  // namespace Shared
+
+namespace Shared {
+namespace {
+
+// Draws 0 every time.
+class ZeroRandom final : public Random {
+public:
+    std::uint64_t NextBits() override { return 0; }
+};
+
+TEST(Alchemy, InterpolatesTierChancesAndNeverDrawsATierWithoutAChance) {
+    const AlchemyStaticDataRepository& alchemies = SampleData().Alchemies();
+    using enum AlchemyAdditionalEffectTier;
+    // Halfway between the rows at 0 (all Tier4) and 0.25 (0.6, 0.3, 0.1, 0).
+    const auto chances = alchemies.CalculateAlchemyAdditionalEffectProbabilitiesByTier(0.125f);
+    EXPECT_FLOAT_EQ(chances.At(Tier4), 0.8f);
+    EXPECT_FLOAT_EQ(chances.At(Tier3), 0.15f);
+    EXPECT_EQ(alchemies.CalculateAlchemyAdditionalEffectProbabilitiesByTier(-1).At(Tier4), 1);
+    EXPECT_EQ(alchemies.CalculateAlchemyAdditionalEffectProbabilitiesByTier(2).At(Tier1), 1);
+
+    // At the top factor only Tier1 has a chance, so even a draw of 0 lands there.
+    ZeroRandom zero;
+    const auto& parameters =
+        alchemies.GetAlchemyAdditionalEffectParameters(AlchemyAdditionalEffectType::MaxHp, AlchemyGrade::C);
+    EXPECT_EQ(alchemies.GetRandomAlchemyAdditionalEffectParameter(AlchemyAdditionalEffectType::MaxHp, AlchemyGrade::C,
+                                                                  1, zero),
+              parameters.ParametersByTier.At(Tier1).front());
+    EXPECT_EQ(parameters.GetDescription(parameters.ParametersByTier.At(Tier1).front()),
+              "Max HP <color=red>+220</color>");
+
+    EXPECT_FALSE(AlchemyStaticDataRepository::IsAlchemyTargetGrade(Grade::S3));
+    EXPECT_TRUE(AlchemyStaticDataRepository::IsAlchemyTargetGrade(Grade::SS));
+    EquipmentData ring{.EquipmentId = EquipmentId::PredatorRing, .Grade = Grade::SS};
+    EXPECT_TRUE(alchemies.CanAlchemizeEquipment(ring));
+    EXPECT_FALSE(alchemies.CanChangeAlchemyAdditionalEffectParameter(ring, AlchemyGrade::C));
+    ring.Grade = Grade::S3;
+    EXPECT_FALSE(alchemies.CanAlchemizeEquipment(ring));
+}
+
+TEST(Alchemy, RefusesParametersThatDoNotRiseAndChancesThatDoNotAddUp) {
+    const struct {
+        std::string Sheet, Column;
+        std::string Text;
+        std::string Expected;
+    } cases[] = {
+        {"AlchemyAdditionalEffectParameters", "Tier3Parameters", "[1,2,2]",
+         "연금술 추가 효과 파라미터는 단조 증가해야 합니다. Type[MaxHp], Grade[C], Tier[Tier3], Parameters[1, 2, 2]"},
+        {"AlchemyAdditionalEffectParameters", "Tier3Parameters", "[1,2]",
+         "연금술 추가 효과 파라미터의 개수는 3개 이상이어야 합니다. Type[MaxHp], Grade[C], Tier[Tier3], Count[2]"},
+        {"AlchemyAdditionalEffectProbabilities", "Tier3Probability", "0.5",
+         "연금술 추가 효과 확률 테이블의 확률 결정 인자가 0인 행의 티어별 확률의 총합이 1이 아닙니다. 총합이 1이 "
+         "되도록 "
+         "수정해주세요."},
+        {"AlchemyAdditionalEffectProbabilities", "ProbabilityDeterminantFactor", "0.25",
+         "연금술 추가 효과 확률 테이블의 확률 결정 인자는 단조 증가해야 합니다."},
+    };
+    for (const auto& c : cases) {
+        EditedSampleData data;
+        data.Sheets.SetCell(c.Sheet, c.Column, 0, c.Text);
+        std::string failure = "loaded";
+        try {
+            data.Load();
+        } catch (const StaticDataValidationError& error) {
+            failure = error.what();
+        }
+        EXPECT_EQ(failure, c.Expected) << c.Column;
+    }
 }
 
 }  // namespace
