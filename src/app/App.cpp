@@ -10,6 +10,7 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/ClientSettings.h"
+#include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
@@ -22,6 +23,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
+#include "network/api/CurlHttpTransport.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -57,13 +59,17 @@ struct App::Services {
           UI(textInput),
           Key(Home / "device.key"),
           Draw(options.Seed),
-          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}) {
+          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}),
+          Transport(std::make_unique<CurlHttpTransport>()) {
         StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
         RegisterCommonTemplates(Resources);
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
-        EngineGlobal::Hooks().Update = [this](SceneType) { Frame.Guard([] {}); };
+        EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
+        EngineGlobal::Hooks().ClearBeforeChangingScene = [this](Scene& scene, SceneType sceneType) {
+            Client.ClearBeforeChangingScene(scene, sceneType);
+        };
         RegisterStartUpScenes(
             Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); }, BuildIntroSceneUI);
         RegisterStartUpScreenPreviews(Previews);
@@ -87,7 +93,15 @@ struct App::Services {
             GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
+        Client.Initialize({.ServerAddress = StartUp.GetOrDecideServerAddress(),
+                           .ApplicationVersion = ApplicationVersion,
+                           .Logger = &Logger,
+                           .Transport = Transport.get(),
+                           .Clock = &Clock,
+                           .SheetDataFolder = Home / "SheetData"});
     }
+
+    static constexpr const char* ApplicationVersion = "223.1.0";
 
     std::filesystem::path Home;
     Log Logger;
@@ -100,14 +114,16 @@ struct App::Services {
     std::unique_ptr<IPlatform> Platform;
     World Frame;
     UISystem UI;
-    ResourcePool Resources;
-    CameraController Cameras;
-    EngineGlobal Global;
-    ScreenPreviews Previews;
-    UIServices Screens;
     DeviceKey Key;
     Random Draw;
     GameService StartUp;
+    ResourcePool Resources;
+    SystemClock Clock;
+    std::unique_ptr<IHttpTransport> Transport;
+    GameClient Client;
+    EngineGlobal Global;
+    ScreenPreviews Previews;
+    UIServices Screens;
     bool WantsToQuit = false;
 };
 

@@ -8,6 +8,14 @@ namespace {
 struct FakeUIRoot : Node, ISceneUIRoot {
     void ClearBeforeChangingScene(Scene&) override {}
     void AddErrorMessagePopup(ErrorMessage error) override { Errors.push_back(std::move(error)); }
+    void AddCommonMessagePopup(const std::string& title, const std::string&, const std::string&,
+                               std::function<void()>) override {
+        Errors.push_back({.Title = title});
+    }
+    void AddOKCancelPopup(const std::string& title, const std::string&, const std::string&, std::function<void()>,
+                          const std::string&, std::function<void()>) override {
+        Errors.push_back({.Title = title});
+    }
 
     std::vector<ErrorMessage> Errors;
 };

@@ -29,6 +29,12 @@ public:
     virtual void OnLoadingSceneRemoved() {}
     virtual void ClearBeforeChangingScene(Scene& scene) = 0;
     virtual void AddErrorMessagePopup(ErrorMessage error) = 0;
+    // A new popup over the others each time. Its buttons run their action and close it.
+    virtual void AddCommonMessagePopup(const std::string& title, const std::string& message,
+                                       const std::string& okButtonText, std::function<void()> okButtonAction) = 0;
+    virtual void AddOKCancelPopup(const std::string& title, const std::string& message, const std::string& okButtonText,
+                                  std::function<void()> okButtonAction, const std::string& cancelText,
+                                  std::function<void()> cancelAction) = 0;
 };
 
 // The intro scene's root plays its cut-scene and, at the end, changes to the scene that follows.

@@ -57,10 +57,10 @@ public:
 
     // The common dialogs. Each opens a new popup over the others, with the open sound and the blocking layer.
     void AddCommonMessagePopup(const std::string& title, const std::string& message, const std::string& okButtonText,
-                               std::function<void()> okButtonAction);
+                               std::function<void()> okButtonAction) override;
     void AddOKCancelPopup(const std::string& title, const std::string& message, const std::string& okButtonText,
                           std::function<void()> okButtonAction, const std::string& cancelText,
-                          std::function<void()> cancelAction);
+                          std::function<void()> cancelAction) override;
     void AddErrorMessagePopup(ErrorMessage error) override;
     // `onCompleted` runs after the notice has been closed and destroyed.
     void AddNoticePopup(const NoticeInformation& notice, std::function<void()> onCompleted);

@@ -1,0 +1,94 @@
+// The root of the running client: the main-thread dispatcher that every asynchronous job runs on, the chat client and
+// the camera. Every scene drives it once a frame. The app owns it; `Instance` is a view on that one.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "base/Clock.h"
+#include "base/ProcessWide.h"
+#include "base/async/PassiveSequentialAsyncDispatcher.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/scenes/SceneType.h"
+#include "network/api/Http.h"
+#include "network/chat/CIClient.h"
+
+namespace Shared {
+class StaticDataRepository;
+}
+
+namespace Vexel {
+
+// A scene's UI root that shows guild chat. Each call answers whether an open chat window showed the message.
+class IGuildChatView {
+public:
+    virtual ~IGuildChatView() = default;
+
+    virtual bool AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo, const std::string& message,
+                                            GlobalTime createdAt, bool isMyself) = 0;
+    virtual bool AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime createdAt) = 0;
+    // Messages that no window showed count as unread only where the player can open the chat later.
+    virtual bool CountsUnreadMessages() const = 0;
+};
+
+struct GameClientSettings {
+    Uri ServerAddress{"http://127.0.0.1/"};
+    std::string ApplicationVersion;
+    ILogger* Logger = nullptr;
+    IHttpTransport* Transport = nullptr;
+    const IClock* Clock = nullptr;
+    // The device's copy of the sheet data, which an update replaces.
+    std::filesystem::path SheetDataFolder;
+};
+
+class GameClient final : public IGuildChattingEventHandler {
+public:
+    GameClient();
+    GameClient(const GameClient&) = delete;
+    ~GameClient() override;
+
+    static GameClient& Instance() { return ProcessWide<GameClient>::Get("GameClient"); }
+
+    // Once; later calls change nothing.
+    void Initialize(GameClientSettings settings);
+    bool IsInitialized() const { return _hasInitialized; }
+
+    PassiveSequentialAsyncDispatcher& AsyncDispatcher() const { return *_asyncDispatcher; }
+    CIClient& CI() const { return *_ciClient; }
+    CameraController& Cameras() { return _cameraController; }
+    const GameClientSettings& Settings() const { return _settings; }
+    // The static data that stages are built from: always the current one, also after a data update.
+    static const Shared::StaticDataRepository& StaticData();
+
+    // Logs what escaped a job; the dispatcher goes on with the rest of its queue at the next update.
+    bool OnDispatcherError(std::exception_ptr error);
+    void Update(SceneType sceneType);
+    void ClearBeforeChangingScene(Scene& clearingScene, SceneType clearingSceneType);
+
+    // Downloads the sheet data that the list names and, once every file has arrived whole, replaces the device's copy
+    // and offers to restart. A failed download leaves the device's copy as it was.
+    void UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl);
+
+    // Guild chat
+    std::int64_t UnreadChattingMessageCount = 0;
+    void MarkReadChattingMessages() { UnreadChattingMessageCount = 0; }
+    Task<> OnMemberEntered(ChattingMemberPublicInfo memberInfo) override;
+    Task<> OnMemberLeft(ChattingMemberPublicInfo memberInfo) override;
+    Task<> OnNewChattingMessage(ChattingMemberPublicInfo memberInfo, std::string message,
+                                GlobalTime createdAt) override;
+    void OnDisconnectedFromCIServer() override {}
+
+private:
+    Task<> RunSheetDataUpdate(std::string listUrl);
+
+    bool _hasInitialized = false;
+    GameClientSettings _settings;
+    std::unique_ptr<PassiveSequentialAsyncDispatcher> _asyncDispatcher;
+    std::unique_ptr<CIClient> _ciClient;
+    CameraController _cameraController;
+    ProcessWide<GameClient> _current{*this};
+};
+
+}  // namespace Vexel

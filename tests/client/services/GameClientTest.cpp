@@ -1,0 +1,154 @@
+#include <fstream>
+#include <map>
+
+#include "base/Files.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/support/FoundationTest.h"
+#include "client/services/GameClient.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+// Answers from a table; an address it does not know fails as an unreachable server would.
+struct TableTransport final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        Requested.push_back(request.Url.ToString());
+        const auto found = Answers.find(request.Url.ToString());
+        if (found == Answers.end())
+            throw HttpRequestException("No route to " + request.Url.ToString());
+        co_return found->second;
+    }
+
+    std::map<std::string, HttpResponse> Answers;
+    std::vector<std::string> Requested;
+};
+
+struct PopupRoot : Node, ISceneUIRoot {
+    void ClearBeforeChangingScene(Scene&) override {}
+    void AddErrorMessagePopup(ErrorMessage error) override { Titles.push_back(error.Title); }
+    void AddCommonMessagePopup(const std::string& title, const std::string&, const std::string&,
+                               std::function<void()> okButtonAction) override {
+        Titles.push_back(title);
+        Ok = std::move(okButtonAction);
+    }
+    void AddOKCancelPopup(const std::string& title, const std::string&, const std::string&, std::function<void()>,
+                          const std::string&, std::function<void()>) override {
+        Titles.push_back(title);
+    }
+
+    std::vector<std::string> Titles;
+    std::function<void()> Ok;
+};
+
+class SheetDataUpdateTest : public FoundationTest {
+protected:
+    SheetDataUpdateTest() {
+        Data.Load();
+        std::filesystem::remove_all(Folder);
+        std::filesystem::create_directories(Folder);
+        for (const char* name : {"GameDataTable.json", "LocalizationTable.json"})
+            WriteFileAtomically(Folder / name, "old " + std::string(name));
+        WriteFileAtomically(Folder / "SheetDataServiceInfoList.json", "old list");
+
+        const auto restart = [](Scene& scene) -> BaseScene& {
+            scene.CreateNode<PopupRoot>(ISceneUIRoot::NodeName);
+            return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Restarter);
+        };
+        Global.Scenes().RegisterScene(SceneType::Restarter, restart);
+        StartEmptyScene(SceneType::Lobby);
+        Root = &Frame.ActiveScene().CreateNode<PopupRoot>(ISceneUIRoot::NodeName);
+        Client.Initialize({.Logger = &Logger, .Transport = &Transport, .Clock = &Clock, .SheetDataFolder = Folder});
+    }
+
+    // The shipped files as a newer release, served from the test host.
+    SheetDataServiceInfoList ServeNewRelease() {
+        EditedSheets shipped;
+        SheetDataServiceInfoList list = SheetDataServiceInfoList::Read(shipped);
+        list.VersionNumber += 1;
+        for (SheetDataServiceInfo& info : list.SheetDataInfos) {
+            info.ServingUrl = "https://files.test/" + info.SheetName;
+            const std::string text = shipped.ReadData(info.SheetName);
+            info.Note = list.DigestOf(text);
+            Transport.Answers[info.ServingUrl] = {.Body = text};
+        }
+        Transport.Answers[ListUrl] = {.Body = list.ToJsonText()};
+        return list;
+    }
+
+    std::string OnDevice(const std::string& name) const { return TryReadFile(Folder / name).value_or(""); }
+
+    void RunJobs() {
+        for (int frame = 0; frame < 5; ++frame)
+            Client.Update(SceneType::Lobby);
+    }
+
+    const std::string ListUrl = "https://files.test/SheetDataServiceInfoList.json";
+    std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "sheet-update";
+    EditedSampleData Data;
+    TableTransport Transport;
+    SystemClock Clock;
+    GameClient Client;
+    PopupRoot* Root = nullptr;
+};
+
+TEST_F(SheetDataUpdateTest, ReplacesTheDataOnlyOnceEveryFileHasArrivedAndRestartsOnTheButton) {
+    const SheetDataServiceInfoList list = ServeNewRelease();
+    Client.UpdateSheetDataAndRestart(ListUrl);
+    RunJobs();
+
+    EXPECT_EQ(Root->Titles, Lines{Localize("UI_DATASHEET_UPDATE_DONE_TITLE")});
+    EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), list.ToJsonText());
+    for (const SheetDataServiceInfo& info : list.SheetDataInfos)
+        EXPECT_EQ(list.DigestOf(OnDevice(info.SheetName)), info.Note) << info.SheetName;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}),
+              static_cast<std::ptrdiff_t>(list.SheetDataInfos.size() + 1));  // nothing left aside
+
+    const Shared::StaticDataRepository* before = &GameClient::StaticData();
+    Root->Ok();
+    Frame.Run(0.1f);
+    EXPECT_NE(&GameClient::StaticData(), before);  // stages are built from the new data
+    EXPECT_EQ(Global.Scenes().GetCurrentScene()->GetSceneType(), SceneType::Restarter);
+}
+
+TEST_F(SheetDataUpdateTest, ABadDownloadChangesNothing) {
+    const struct {
+        std::string Why;
+        HttpResponse Answer;
+    } cases[] = {
+        {"corrupt", {.Body = "{\"truncated"}},
+        {"error status", {.StatusCode = HttpStatusCode::ServiceUnavailable, .Body = "<html>down</html>"}},
+    };
+    for (const auto& c : cases) {
+        const SheetDataServiceInfoList list = ServeNewRelease();
+        Transport.Answers[list.SheetDataInfos.back().ServingUrl] = c.Answer;
+        Client.UpdateSheetDataAndRestart(ListUrl);
+        RunJobs();
+
+        EXPECT_EQ(OnDevice("GameDataTable.json"), "old GameDataTable.json") << c.Why;
+        EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), "old list") << c.Why;
+        EXPECT_EQ(Root->Titles, Lines{}) << c.Why;
+        ASSERT_EQ(TakeErrors().size(), 1u) << c.Why;
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 3) << c.Why;
+    }
+}
+
+TEST_F(SheetDataUpdateTest, RefusesAListWhoseSheetNamesLeadOutOfTheFolder) {
+    SheetDataServiceInfoList list = ServeNewRelease();
+    const std::string text = list.ToJsonText();
+    const std::string first = "\"" + list.SheetDataInfos.front().SheetName + "\"";
+    std::string escaping = text;
+    escaping.replace(escaping.find(first), first.size(), "\"../escaped.json\"");
+    Transport.Answers[ListUrl] = {.Body = escaping};
+    Client.UpdateSheetDataAndRestart(ListUrl);
+    RunJobs();
+
+    EXPECT_FALSE(std::filesystem::exists(Folder.parent_path() / "escaped.json"));
+    EXPECT_EQ(OnDevice("SheetDataServiceInfoList.json"), "old list");
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Transport.Requested, Lines{ListUrl});
+}
+
+}  // namespace
+}  // namespace Vexel
