@@ -24,7 +24,7 @@ std::string ToAsciiBytes(std::string_view text) {
 bool IsAddressCharacter(char32_t character) {
     return character > 0x20 && character != 0x7F && character != '<' && character != '>' && character != '(' &&
            character != ')' && character != ',' && character != ';' && character != ':' && character != '\\' &&
-           character != '"' && character != '[' && character != ']';
+           character != '"' && character != '[' && character != ']' && character != '@';
 }
 
 // A dotted name with no empty part.

@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shared/game_logic/DisguiseExtension.h"
+#include "shared/game_logic/EquipmentCardLogic.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Shared {
+namespace {
+
+using enum DisguiseGrade;
+using enum DisguiseEffectTier;
+
+TEST(DisguiseEffects, RollTiersSeventyToTwentyThreeAndAHalfToSixAndAHalf) {
+    Random random(7);
+    int counts[3] = {};
+    constexpr int Draws = 200'000;
+    for (int i = 0; i < Draws; ++i)
+        ++counts[ToNumber(DisguiseExtension::GetRandomDisguiseEffectTier(random))];
+    EXPECT_NEAR(counts[0] / double{Draws}, 0.700, 0.005);
+    EXPECT_NEAR(counts[1] / double{Draws}, 0.235, 0.005);
+    EXPECT_NEAR(counts[2] / double{Draws}, 0.065, 0.005);
+}
+
+TEST(DisguiseEffects, GuaranteeTheNextTierAfterTooManyCrownsOfOneTier) {
+    DisguiseKitData kit{.Id = DisguiseKitId::Gum_Spy};
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetFailureLimit(C, Low), 6);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetFailureLimit(A, Medium), 8);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetFailureLimit(B, High), 0);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetFailureLimit(D, Low), 0);
+
+    for (int i = 0; i < 4; ++i)
+        DisguiseEffectRerollLimiter::OnCrownAcquired(kit, C, Low);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetGuaranteedUpgradeTier(kit, C, Low), std::nullopt);  // 4 + 1 < 6
+    DisguiseEffectRerollLimiter::OnCrownAcquired(kit, C, Low);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetGuaranteedUpgradeTier(kit, C, Low), Medium);
+
+    // A medium count at its own limit carries the guarantee on up to High.
+    kit.CrownDisguiseEffectAcquireCounts.At(C).Set(Medium, 5);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetGuaranteedUpgradeTier(kit, C, Low), High);
+
+    // A medium crown forgets the low ones.
+    DisguiseEffectRerollLimiter::OnCrownAcquired(kit, C, Medium);
+    EXPECT_EQ(kit.CrownDisguiseEffectAcquireCounts.At(C).At(Low), 0);
+    EXPECT_EQ(kit.CrownDisguiseEffectAcquireCounts.At(C).At(Medium), 6);
+    EXPECT_EQ(DisguiseEffectRerollLimiter::GetGuaranteedUpgradeTier(kit, B, Low), std::nullopt);
+}
+
+TEST(DisguiseKits, StartAtGradeCAndTurnRepeatsIntoPromotionPoints) {
+    const DisguiseStaticDataRepository& disguises = SampleData().Disguises();
+    const DisguiseEffectPoolStaticData& pool = *disguises.FindDisguiseEffectPool(DisguiseKitId::Gum_Spy);
+    Random random(3);
+    DisguiseKitMap kits;
+
+    EXPECT_EQ(DisguiseExtension::AddNewDisguiseKitOrPromote(kits, DisguiseKitId::Gum_Spy, random), std::nullopt);
+    const DisguiseKitData& kit = kits.At(DisguiseKitId::Gum_Spy);
+    EXPECT_EQ(kit.Grade, C);
+    const DisguiseEffectType rolled = kit.DisguiseEffectSlots.At(C).Type;
+    const bool inPool =
+        std::ranges::count(pool.DisguiseEffectPools.At(C), rolled, &std::pair<DisguiseEffectType, int>::first) > 0 ||
+        pool.CrownDisguiseEffects.At(C).first == rolled;
+    EXPECT_TRUE(inPool) << EnumName(rolled);
+
+    // Three repeats give 30 points, enough for grade B and its slot.
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(DisguiseExtension::AddNewDisguiseKitOrPromote(kits, DisguiseKitId::Gum_Spy, random), 10);
+    EXPECT_EQ(kit.Grade, B);
+    EXPECT_EQ(kit.PromotionPoint, 0);
+    EXPECT_TRUE(kit.DisguiseEffectSlots.Contains(B));
+}
+
+TEST(DisguiseKits, ShowTheDefaultKitWhileTheSelectedOneIsHidden) {
+    SampleData();
+    SelectedDisguiseKitMap selected;
+    selected.Add(HeroType::Gum, DisguiseKitId::Gum_Spy);
+    const DisguiseKitId gumDefault = DisguiseExtension::GetDefaultKitId(HeroType::Gum);
+    EXPECT_EQ(gumDefault, DisguiseKitId::Gum_Default);
+    EXPECT_EQ(DisguiseExtension::GetDisplayedDisguiseKitId(selected, {}, HeroType::Gum), DisguiseKitId::Gum_Spy);
+    EXPECT_EQ(DisguiseExtension::GetDisplayedDisguiseKitId(selected, {DisguiseKitId::Gum_Spy}, HeroType::Gum),
+              gumDefault);
+    EXPECT_EQ(DisguiseExtension::GetDisplayedDisguiseKitId(selected, {}, HeroType::Dice), DisguiseKitId::Dice_Default);
+    DisguiseKitMap owned;
+    owned.Add(DisguiseKitId::Gum_Spy, {.Id = DisguiseKitId::Gum_Spy});
+    owned.Add(DisguiseKitId::Gum_Default, {.Id = DisguiseKitId::Gum_Default});
+    EXPECT_EQ(DisguiseExtension::GetDisguiseKitCountWithoutDefault(owned), 1);
+    EXPECT_TRUE(DisguiseExtension::IsDefaultKitOrOwnedDisguiseKit(owned, DisguiseKitId::Dice_Default));
+    EXPECT_FALSE(DisguiseExtension::IsDefaultKitOrOwnedDisguiseKit(owned, DisguiseKitId::Dice_Queen));
+}
+
+EquipmentData Piece(int level, Grade grade = Grade::C) {
+    return {.InstanceId = EquipmentInstanceId::CreateNew(),
+            .EquipmentId = EquipmentId::PredatorArmor,
+            .Grade = grade,
+            .Level = level};
+}
+
+TEST(EquipmentCombination, RaisesWornPiecesFirstAndThenSparePiecesInThrees) {
+    EquipmentsGroup group;
+    auto& armour = group.GroupedEquipments.GetOrAdd(EquipmentSlot::Armor);
+    EquipmentsGroup::Pieces& commons =
+        armour.GetOrAdd(Grade::C).GetOrAdd(Rarity::Common).GetOrAdd(EquipmentId::PredatorArmor);
+    commons.Equipped = {Piece(30)};
+    commons.Unequipped = {Piece(9), Piece(8), Piece(7), Piece(6), Piece(5), Piece(4)};
+    armour.GetOrAdd(Grade::A).GetOrAdd(Rarity::Common).GetOrAdd(EquipmentId::PredatorArmor).Unequipped = {
+        Piece(1, Grade::A), Piece(1, Grade::A), Piece(1, Grade::A)};
+
+    const auto sets =
+        EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(EquipmentSlot::Invalid, group, 5);
+    ASSERT_EQ(sets.size(), 2u);  // grade A is never combined automatically, and the sixth spare piece is left over
+    const auto& spare = commons.Unequipped;
+    EXPECT_EQ(sets[0].Target, commons.Equipped[0].InstanceId);
+    EXPECT_THAT(sets[0].Sources, testing::ElementsAre(spare[0].InstanceId, spare[1].InstanceId));
+    EXPECT_EQ(sets[1].Target, spare[2].InstanceId);
+    EXPECT_THAT(sets[1].Sources, testing::ElementsAre(spare[3].InstanceId, spare[4].InstanceId));
+
+    EXPECT_EQ(EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(EquipmentSlot::Armor, group, 1).size(),
+              1u);
+    EXPECT_TRUE(
+        EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(EquipmentSlot::Ring, group, 5).empty());
+
+    armour.At(Grade::C).GetOrAdd(Rarity::Special).GetOrAdd(EquipmentId::TimeRulerArmor).Unequipped = {Piece(1)};
+    EXPECT_THAT(
+        [&] { EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(EquipmentSlot::Armor, group, 9); },
+        testing::ThrowsMessage<LogicErrorException>(testing::HasSubstr("Special 장비는 모두 A 등급 이상")));
+}
+
+}  // namespace
+}  // namespace Shared
