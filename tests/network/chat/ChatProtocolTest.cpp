@@ -2,6 +2,7 @@
 
 #include "network/chat/CIConnection.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
+#include "network/framework/tcp/Acceptor.h"
 #include "network/support/ChatTesting.h"
 #include "network/support/NetworkTesting.h"
 #include "shared/static_data/SharedLogger.h"
@@ -46,6 +47,11 @@ TEST(ChatProtocol, FramesAreTheBytesThatPeersExpect) {
     };
     for (const auto& [frame, hex] : cases)
         EXPECT_EQ(ToBytes(frame.View()), Hex(hex + "0B000000")) << hex;
+
+    std::string korean;
+    for (int i = 0; i < 128; ++i)
+        korean += "가";
+    EXPECT_EQ(SERIALIZE_CI_SEND_GUILD_CHATTING_MESSAGE_REQ(One, korean).Count(), 12u + 8 + 4 + 384);
 }
 
 TEST(ChattingMessage, HasABase64Form) {
@@ -139,7 +145,8 @@ TEST_F(ScriptedChat, AResponseOfAnotherTypeFailsOnlyItsRequest) {
     const auto enter = Connection->RequestEnterGuildChattingChannel();
     const auto send = Connection->RequestSendGuildChattingMessage("hi");
     Receive({SERIALIZE_IC_LEAVE_GUILD_CHATTING_CHANNEL_RSP({RequestId(0), {}}),
-             SERIALIZE_IC_INITIALIZE_SESSION_RSP({One, {}})});
+             SERIALIZE_IC_INITIALIZE_SESSION_RSP({One, {}})},
+            1);
     EXPECT_EQ(ErrorOf<SystemErrorException>([&] { enter.Result(); }),
               "Response for [ENTER_GUILD_CHATTING_CHANNEL_REQ] must be CIEnterGuildChattingChannelResponse. "
               "Current Response Type[CILeaveGuildChattingChannelResponse]");
@@ -210,6 +217,116 @@ TEST_F(ScriptedChat, QueuedNoticesOutliveTheClient) {
     Client.reset();
     Loop.Dispatcher.Dispatch();
     EXPECT_THAT(Log.Lines(), testing::IsEmpty());
+}
+
+// A client on the loopback address whose server is the test: it writes the frames itself.
+struct ChatAgainstScript : testing::Test {
+    ChatAgainstScript() {
+        SharedLogger::Initialize(Log);
+        const int port = Listener.Listen("127.0.0.1", 0, 1).value().Port;
+        Loop.Await(Client.ConnectAsync(Uri("dns://127.0.0.1:1"), port));
+        Server = Loop.Await(Accepted.GetTask());
+    }
+
+    void Tell(const ByteSegment& frame) const {
+        Server->Send({frame}, [](SocketError, size_t) {});
+    }
+
+    // The request has already been sent, so its answer cannot overtake it.
+    template <class T>
+    T Answer(const Task<T>& request, const std::function<ByteSegment(RequestId)>& answer) {
+        Tell(answer(RequestId(_nextRequestId++)));
+        return Loop.Await(request);
+    }
+
+    SharedLayer Layer;
+    RecordingLogger Log;
+    SystemClock Clock;
+    MainLoop Loop;
+    CIClient Client{Log, Loop.Dispatcher, nullptr, Clock};
+    TaskCompletionSource<SocketPtr> Accepted;
+    SocketPtr Server;
+    IoThread Io;
+    Acceptor<ISocket> Listener{Io,
+                               {
+                                   .AcceptabilityChecker = [](const ISocket&) { return true; },
+                                   .ConnectionFactory = [](SocketPtr socket) { return socket; },
+                                   .OnNewConnection = [this](SocketPtr socket) { Accepted.TrySetResult(socket); },
+                               }};
+
+private:
+    int64_t _nextRequestId = 0;
+};
+
+TEST_F(ChatAgainstScript, ResultCodesDecideWhetherTheChannelStaysAndWhatIsLogged) {
+    using Enter = CIEnterGuildChattingChannelResultCode;
+    using Leave = CILeaveGuildChattingChannelResultCode;
+    using Send = CISendGuildChattingMessageResultCode;
+    using Read = CIReadGuildChattingMemberInfoResultCode;
+    const auto entering = [](Enter code) {
+        return [code](ChatAgainstScript& chat) {
+            chat.Answer(chat.Client.EnterGuildChattingChannelAsync(), [code](RequestId id) {
+                return SERIALIZE_IC_ENTER_GUILD_CHATTING_CHANNEL_RSP({id, code, 7});
+            });
+        };
+    };
+    const auto leaving = [](Leave code, int64_t channelId) {
+        return [code, channelId](ChatAgainstScript& chat) {
+            chat.Answer(chat.Client.LeaveGuildChattingChannelAsync(), [code, channelId](RequestId id) {
+                return SERIALIZE_IC_LEAVE_GUILD_CHATTING_CHANNEL_RSP({id, code, channelId});
+            });
+        };
+    };
+    const auto sending = [](Send code) {
+        return [code](ChatAgainstScript& chat) {
+            chat.Answer(chat.Client.SendGuildChattingMessageAsync("hi"), [code](RequestId id) {
+                return SERIALIZE_IC_SEND_GUILD_CHATTING_MESSAGE_RSP({id, code, 7});
+            });
+        };
+    };
+    const auto reading = [](Read code) {
+        return [code](ChatAgainstScript& chat) {
+            chat.Answer(chat.Client.ReadGuildChattingMemberInfoAsync(5), [code](RequestId id) {
+                return SERIALIZE_IC_READ_GUILD_CHATTING_MEMBER_INFO_RSP({id, code});
+            });
+        };
+    };
+    const struct {
+        std::function<void(ChatAgainstScript&)> Act;
+        bool KeepsChannel;
+        std::vector<std::string> Errors;
+    } cases[] = {
+        {entering(Enter::Success), true, {}},
+        {entering(Enter::AlreadyEnteredAndKickedPreviousSession), false, {}},
+        {entering(Enter::NotOnThisServer), false, {}},
+        {entering(Enter::SystemError), false, {"Failed to EnterGuildChattingChannel. ResultCode: SystemError"}},
+        {leaving(Leave::Success, 8), true, {}},
+        {leaving(Leave::Success, 7), false, {}},
+        {leaving(Leave::NotInChannel, 7), false, {}},
+        {leaving(Leave::InvalidSession, 7), false, {"Failed to LeaveGuildChattingChannel. ResultCode: InvalidSession"}},
+        {sending(Send::NotInGuild), true, {}},
+        {sending(Send::SystemError), true, {"Failed to SendGuildChattingMessage. ResultCode: SystemError"}},
+        {reading(Read::InvalidTargetMember), true, {}},
+        {reading(Read::InvalidSession), true, {"Failed to ReadGuildChattingMemberInfo. ResultCode: InvalidSession"}},
+        {[](ChatAgainstScript& chat) {
+             chat.Answer(chat.Client.InitializeSessionAsync(5, "t"), [](RequestId id) {
+                 return SERIALIZE_IC_INITIALIZE_SESSION_RSP({id, CIInitializeSessionResultCode::InvalidSession});
+             });
+             EXPECT_FALSE(chat.Client.AccountId());
+         },
+         true,
+         {"Failed InitializeSessionAsync. [InvalidSession] UserId[5]"}},
+    };
+    for (const auto& c : cases) {
+        if (!Client.ChattingChannel()) {
+            Tell(SERIALIZE_IC_GUILD_CHATTING_ENTER_NEW_CHATTING_CHANNEL_NTF(7));
+            Loop.PumpUntil([&] { return Client.ChattingChannel(); });
+        }
+        Log.Clear();
+        c.Act(*this);
+        EXPECT_EQ(Client.ChattingChannel() != nullptr, c.KeepsChannel) << testing::PrintToString(c.Errors);
+        EXPECT_EQ(Log.Errors(), c.Errors);
+    }
 }
 
 }  // namespace
