@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/AccountLoginPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/IntroGroup.h"
@@ -61,6 +62,12 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
         group.UpdateLogic();
         group.SkipSequence();
         group.SkipSequence();
+    });
+    Register(previews, AccountLoginPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        auto& popup = root.CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
+        popup.Initialize(
+            {{{1, "Asia", "https://asia.vexel-game.test/", 1}, {2, "Europe", "https://eu.vexel-game.test/", 1}}},
+            [](bool) {});
     });
     previews.Register("Scenes/Intro", [](Scene& scene) {
         BuildIntroSceneUI(scene);

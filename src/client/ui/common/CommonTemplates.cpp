@@ -1,6 +1,7 @@
 #include "client/ui/common/CommonTemplates.h"
 
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/AccountLoginPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
@@ -15,6 +16,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<NoticePopup>(NoticePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
+    pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CartoonPopup>(CartoonPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterCartoon1Group>(CartoonPopup::CHAPTER_CARTOON_1);
 }

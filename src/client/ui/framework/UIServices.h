@@ -1,5 +1,5 @@
-// What the common screens ask of the client's services, which the app fills in when it wires everything. A hook that
-// is left empty means the service is not there: the screen then does without it.
+// What the common screens ask of the client's services and of the game server, which the app fills in when it wires
+// everything. A hook that is left empty means the service is not there: the screen then does without it.
 #pragma once
 
 #include <functional>
@@ -7,17 +7,43 @@
 
 #include "base/ProcessWide.h"
 #include "base/async/Task.h"
+#include "network/framework/Uri.h"
+#include "shared/protocols/AccountOperations.h"
 
 namespace Vexel {
 
+struct ClientSettings;
+
+// One operation of the game server. The answer comes on the main thread, after it has been applied to the cached
+// player data; transport and server failures go to the standard handlers and call back nothing.
+template <class Request>
+using ServerCall = std::function<void(Request request, std::function<void(const typename Request::Response&)>)>;
+
+struct AccountServer {
+    std::function<Uri()> BaseAddress;
+    std::function<void(const Uri&)> ChangeRestServerAddress;
+    std::function<std::int64_t()> AccountId;  // 0 before a login
+    ServerCall<LoginAccountRequest> LoginAccount;
+    ServerCall<CreateOrLoginAccountRequest> CreateOrLoginAccount;
+    ServerCall<ReadUserGameDataRequest> ReadUserGameData;
+    ServerCall<DeleteAccountRequest> DeleteAccount;
+    ServerCall<ResetPasswordRequest> ResetPassword;
+};
+
 struct UIServices {
+    const ClientSettings* Settings = nullptr;
+    std::string AppVersion;
+    AccountServer Server;
     // The bytes of a picture on the web.
     std::function<Task<std::string>(std::string url)> DownloadImage;
     // Analytics: how far a new player watched the intro, as the key of the step that started.
     std::function<void(int progress)> LogIntroCutSceneProgressChanged;
+    // A developer command of the log-in popup that enters a stage, such as "EnterTestStage".
+    std::function<void(const std::string& command)> RunStageCommand;
 
     // The app owns one for as long as the client runs; none in a test that does not make one.
     static UIServices* TryCurrent() { return ProcessWide<UIServices>::TryGet(); }
+    static UIServices& Current() { return ProcessWide<UIServices>::Get("UIServices"); }
 
     UIServices() = default;
     UIServices(const UIServices&) = delete;
