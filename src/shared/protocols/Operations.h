@@ -1,0 +1,163 @@
+// Every operation of the game server, by its request record, for code that serves or checks them all.
+#pragma once
+
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/protocols/DisguiseOperations.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/EquipmentOperations.h"
+#include "shared/protocols/EventOperations.h"
+#include "shared/protocols/GuildOperations.h"
+#include "shared/protocols/HarvestOperations.h"
+#include "shared/protocols/HeroOperations.h"
+#include "shared/protocols/MailOperations.h"
+#include "shared/protocols/MissionOperations.h"
+#include "shared/protocols/OfferOperations.h"
+#include "shared/protocols/Operations.h"
+#include "shared/protocols/PiecesShopOperations.h"
+#include "shared/protocols/RaidOperations.h"
+#include "shared/protocols/RankingOperations.h"
+#include "shared/protocols/ShopOperations.h"
+
+// Calls X(Request) once for each operation.
+// clang-format off
+#define VEXEL_GAME_OPERATIONS(X) \
+    X(CreateOrLoginAccountRequest) \
+    X(LoginAccountRequest) \
+    X(SetIdAndPasswordRequest) \
+    X(ResetPasswordRequest) \
+    X(DeleteAccountRequest) \
+    X(ReadUserGameDataRequest) \
+    X(CheckCSVersionRequest) \
+    X(ChangeNicknameRequest) \
+    X(UpdateRecoveryEmailAchievementRequest) \
+    X(SendCommentReviewRequest) \
+    X(TEST_SetGameCurrenciesRequest) \
+    X(EnterChapterRequest) \
+    X(FinishChapterRequest) \
+    X(GiveUpChapterRequest) \
+    X(ResurrectRequest) \
+    X(EnterChapterChallengeRequest) \
+    X(FinishChapterChallengeRequest) \
+    X(GiveUpChapterChallengeRequest) \
+    X(GetDynamicMonsterBaseStatsRequest) \
+    X(StartUnlimitedStaminaEventRequest) \
+    X(TEST_StartUnlimitedStaminaEventRequest) \
+    X(AcquireConquestRewardRequest) \
+    X(EnterDefenceRequest) \
+    X(FinishDefenceRequest) \
+    X(GiveUpDefenceRequest) \
+    X(QuickEnterAndFinishDefenceRequest) \
+    X(AcquireDefenceRewardRequest) \
+    X(RerollSpecialDefenceAssignmentCandidatesRequest) \
+    X(BuyRocketFuelShopProductRequest) \
+    X(ResetSpaceCoinExchangeShopStatusRequest) \
+    X(TEST_ResetSpaceCoinExchangeShopStatusRequest) \
+    X(PurchaseSpaceCoinExchangeShopProductRequest) \
+    X(TEST_PurchaseSpaceCoinExchangeShopProductRequest) \
+    X(SelectDisguiseKitRequest) \
+    X(HideDisguiseKitRequest) \
+    X(LockDisguiseEffectSlotRequest) \
+    X(RerollDisguiseEffectCandidateRequest) \
+    X(ApplyDisguiseEffectCandidateRequest) \
+    X(ConvertDisguiseKitPromotionPointRequest) \
+    X(ExchangeSculptureForDisguiseKitRequest) \
+    X(ExchangeSculptureForItemWrapperRequest) \
+    X(ClaimAffinityLevelRewardRequest) \
+    X(DailyConversationRequest) \
+    X(TEST_SetAffinityLevelRequest) \
+    X(EnterDungeonRequest) \
+    X(FinishDungeonRequest) \
+    X(GiveUpDungeonRequest) \
+    X(SelectDungeonStartingSkillsRequest) \
+    X(BuyHologramDiscShopProductRequest) \
+    X(CreateWatchRequest) \
+    X(BuyWatchDailyShopProductRequest) \
+    X(EquipEquipmentRequest) \
+    X(UnequipEquipmentRequest) \
+    X(ReinforceEquipmentRequest) \
+    X(ResetEquipmentLevelRequest) \
+    X(DisassembleEquipmentRequest) \
+    X(CombineEquipmentRequest) \
+    X(TEST_CombineEquipmentRequest) \
+    X(CombineMultipleEquipmentsRequest) \
+    X(AlchemizeEquipmentRequest) \
+    X(ChangeAlchemyAdditionalEffectParameterRequest) \
+    X(CheckAttendanceStatusesRequest) \
+    X(TEST_CheckAttendanceStatusesRequest) \
+    X(GetAttendanceRewardRequest) \
+    X(GetAttendancePointRewardRequest) \
+    X(SpinNormalRouletteRequest) \
+    X(TEST_SpinNormalRouletteRequest) \
+    X(SpinEventRouletteRequest) \
+    X(ClaimEventRouletteRewardRequest) \
+    X(RollDiceRequest) \
+    X(SelectCardRequest) \
+    X(ClaimDiceBoardGameCompletionRewardRequest) \
+    X(ConvertRemainingDiceRequest) \
+    X(CreateGuildRequest) \
+    X(JoinGuildRequest) \
+    X(LeaveGuildRequest) \
+    X(CloseGuildRequest) \
+    X(ExpelGuildMemberRequest) \
+    X(AppointGuildDeputyRequest) \
+    X(DismissGuildDeputyRequest) \
+    X(DelegateGuildLeaderRequest) \
+    X(ChangeGuildNoticeRequest) \
+    X(GetGuildInfosInRankingRangeRequest) \
+    X(GetGuildInfoAndMemberInfosRequest) \
+    X(PrepareEnterGuildChattingChannelRequest) \
+    X(CalculateHarvestRewardRequest) \
+    X(TEST_CalculateHarvestRewardRequest) \
+    X(AcquireHarvestRewardRequest) \
+    X(TEST_AcquireHarvestRewardRequest) \
+    X(AcquireQuickHarvestRewardRequest) \
+    X(SelectHeroRequest) \
+    X(ReinforceHeroRequest) \
+    X(ResetHeroLevelRequest) \
+    X(ResearchBasicEvolutionRequest) \
+    X(ResearchSpecialEvolutionRequest) \
+    X(ReceiveCollectionCompletionRewardRequest) \
+    X(GetValidMailListRequest) \
+    X(GetMailInfoRequest) \
+    X(AcquireMailRewardRequest) \
+    X(AcquirePeriodicMailRewardRequest) \
+    X(TEST_AcquirePeriodicMailRewardRequest) \
+    X(TEST_AddMailRequest) \
+    X(InvalidateMailRequest) \
+    X(ReadAcquisitionMessageChannelRequest) \
+    X(CompleteNormalMissionRequest) \
+    X(CompleteBattlePassMissionRequest) \
+    X(TEST_CompleteBattlePassMissionRequest) \
+    X(CompleteEventMissionRequest) \
+    X(AcquireBattlePassRewardRequest) \
+    X(TEST_AcquireBattlePassRewardRequest) \
+    X(AcquireLinearPassFreeRewardRequest) \
+    X(AcquireAdventureRewardRequest) \
+    X(StartLimitedTimeIAPProductSaleRequest) \
+    X(TEST_StartLimitedTimeIAPProductSaleRequest) \
+    X(PurchaseLimitedTimeIAPProductByGemRequest) \
+    X(TEST_PurchaseLimitedTimeIAPProductByGemRequest) \
+    X(PurchasePeriodicProductByGemRequest) \
+    X(PurchaseSubscriptionByGemRequest) \
+    X(AcquireSubscriptionDailyRewardRequest) \
+    X(TEST_AcquireSubscriptionDailyRewardRequest) \
+    X(PurchaseCharacterPieceRequest) \
+    X(PurchasePiecesShopEquipmentBoxRequest) \
+    X(ConvertCharacterPieceIntoStarCandyRequest) \
+    X(RerollMoonCandyShopCatalogueRequest) \
+    X(BuyDisguiseKitPromotionPointRequest) \
+    X(EnterRaidRequest) \
+    X(FinishRaidRequest) \
+    X(GiveUpRaidRequest) \
+    X(ReadMyRankingRequest) \
+    X(ReadRankingRequest) \
+    X(GetUserInfosInUnifiedRankingRangeRequest) \
+    X(BuyDailyShopProductRequest) \
+    X(BuyGoldShopProductRequest) \
+    X(BuyStaminaShopProductRequest) \
+    X(BuyPackageShopProductRequest) \
+    X(GetPackageShopProductByWatchingAdRequest) \
+    X(BuyConsumableProductRequest)
+// clang-format on

@@ -1,0 +1,193 @@
+#include "network/api/CSClient.h"
+
+#include <gmock/gmock.h>
+
+#include "base/support/RecordingLogger.h"
+#include "network/support/NetworkTesting.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/OfferOperations.h"
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/support/SampleData.h"
+
+namespace VexelClient {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+// Answers from a script, and fails with a transport error once the script is used up.
+struct ScriptedServer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        Urls.push_back(request.Url.ToString());
+        Bodies.push_back(request.Body);
+        if (Answers.empty())
+            throw HttpRequestException("connection refused");
+        HttpResponse answer = Answers.front();
+        Answers.erase(Answers.begin());
+        co_return answer;
+    }
+
+    std::vector<HttpResponse> Answers;
+    std::vector<std::string> Urls;
+    std::vector<std::string> Bodies;
+};
+
+struct Client : testing::Test {
+    Client() { SampleData(); }
+
+    template <class Request>
+    void Call(Request request) {
+        Api.Call(
+            std::move(request), [this](typename Request::Response&) { ++Completions; },
+            [this](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr error) {
+                Errors.push_back(reason);
+                LastError = error;
+            },
+            [this] {
+                ++Waits;
+                Clock.Advance(WaitLength);
+                return CompletedTask();
+            });
+    }
+
+    void Pump() {
+        for (int frame = 0; frame < 50; ++frame)
+            Dispatcher.Dispatch();
+    }
+
+    void LogIn() {
+        Api.SetSessionInfo(42, "guest", "token-42");
+        Server.Answers.push_back({.Body = R"({"ResultCode":0,"UserGameData":{"ClearedHighestChapter":4}})"});
+        ReadUserGameDataRequest read;
+        Call(read);
+        Pump();
+        Server.Urls.clear();
+        Server.Bodies.clear();
+        Completions = 0;
+    }
+
+    ManualClock Clock{DateTime::Parse("2026-03-02T09:00:00Z")};
+    RecordingLogger Log;
+    ScriptedServer Server;
+    std::vector<std::string> JobFailures;
+    PassiveSequentialAsyncDispatcher Dispatcher{[this](std::exception_ptr error) {
+        JobFailures.push_back(MessageOf(error));
+        return true;
+    }};
+    std::vector<double> Delays;
+    CSClient Api{{.RestServerUri = Uri("https://game.example/"),
+                  .ApplicationVersion = "1.2.3",
+                  .Logger = &Log,
+                  .AsyncDispatcher = &Dispatcher,
+                  .Transport = &Server,
+                  .Clock = &Clock,
+                  .Delay = [this](TimeSpan delay) {
+                      Delays.push_back(delay.TotalSeconds());
+                      return CompletedTask();
+                  }}};
+    int Completions = 0;
+    int Waits = 0;
+    TimeSpan WaitLength;
+    std::vector<std::string> Errors;
+    std::exception_ptr LastError;
+};
+
+TEST_F(Client, SendsEachOperationToItsOwnPathWithTheSessionStamped) {
+    LogIn();
+    Server.Answers = {{.Body = R"({"ResultCode":6})"}, {.Body = R"({"ResultCode":3})"}};
+    EnterChapterRequest enter;
+    enter.ChapterNumber = 5;
+    Call(enter);
+    Api.SetSessionInfo(7, "other", "token-7");  // the request keeps the stamp of its call
+    Call(StartLimitedTimeIAPProductSaleRequest{});
+    Pump();
+    EXPECT_THAT(Server.Urls, ElementsAre("https://game.example/api/Game/EnterChapter/",
+                                         "https://game.example/api/Game/StartLimitedTimeIAPProductSale"));
+    EXPECT_THAT(Server.Bodies[0], HasSubstr(R"("AccountId":42,"AccessToken":"token-42")"));
+    EXPECT_THAT(Server.Bodies[1], HasSubstr(R"("AccountId":7)"));
+    EXPECT_EQ(Completions, 2);
+    EXPECT_EQ(Waits, 0);
+}
+
+TEST_F(Client, AnswersSomeChecksWithoutAsking) {
+    EXPECT_THROW(Call(EnterChapterRequest{}), InvalidSessionException);
+    LogIn();
+    EnterChapterRequest tooFar;
+    tooFar.ChapterNumber = 6;
+    Call(tooFar);
+    EXPECT_EQ(Completions, 1);  // before the call returned
+    EnterChapterRequest unknown;
+    unknown.ChapterNumber = -3;
+    Call(unknown);
+    EXPECT_EQ(Completions, 2);
+    Pump();
+    EXPECT_TRUE(Server.Urls.empty());
+}
+
+TEST_F(Client, RetriesOnItsScheduleAndThenGivesUp) {
+    LogIn();
+    WaitLength = TimeSpan::FromSeconds(0.25);
+    Call(GiveUpChapterRequest{});
+    Pump();
+    EXPECT_EQ(Server.Urls.size(), 9u);
+    EXPECT_EQ(Waits, 8);
+    EXPECT_THAT(Delays, ElementsAre(0.75, 1.75, 3.75, 7.75, 14.75, 14.75, 14.75, 14.75));
+    EXPECT_THAT(Errors,
+                ElementsAre("Failed to process request. RetryCount has exceeded. RequestURL[api/Game/GiveUpChapter/] "
+                            "RetriedCount[9]"));
+    EXPECT_EQ(MessageOf(LastError), "connection refused");
+    EXPECT_EQ(Completions, 0);
+}
+
+TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
+    LogIn();
+    WaitLength = TimeSpan::FromSeconds(20);
+    Server.Answers = {{.Body = ""}, {.Body = "null"}, {.Body = R"({"ResultCode":0})"}};
+    Call(GiveUpChapterRequest{});
+    Pump();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(Waits, 2);
+    EXPECT_TRUE(Delays.empty());
+    EXPECT_TRUE(Log.Lines(LogLevel::Error).empty());
+}
+
+TEST_F(Client, AnInternalServerErrorEndsTheJobWithoutCallbacks) {
+    LogIn();
+    Server.Answers = {{.StatusCode = HttpStatusCode::InternalServerError,
+                       .Body = R"({"ErrorCode":1,"RequestInfo":"r","ErrorMessage":"m","ExceptionMessage":"x"})"}};
+    Call(GiveUpChapterRequest{});
+    Pump();
+    EXPECT_EQ(Server.Urls.size(), 1u);
+    EXPECT_EQ(Completions, 0);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_THAT(JobFailures, ElementsAre("InternalServerError From Request[r] [LogicError] [m] [x]"));
+    EXPECT_EQ(Log.Lines(LogLevel::Error).size(), 2u);
+}
+
+TEST_F(Client, ASuccessThatLacksAValueReachesOnErrorWithWhatWasAppliedKept) {
+    LogIn();
+    Server.Answers = {{.Body = R"({"ResultCode":0,"ResultStamina":3,"StaminaLastUsedAt":"2026-03-02T08:00:00Z"})"}};
+    Call(EnterChapterRequest{});
+    Pump();
+    EXPECT_EQ(Completions, 0);
+    ASSERT_EQ(Errors.size(), 1u);
+    EXPECT_THAT(Errors[0], HasSubstr("Error on processing response. Request[api/Game/EnterChapter/]"));
+    EXPECT_THAT(Errors[0], HasSubstr("StagePlayStatus"));
+    EXPECT_EQ(Api.UserGameData()->Stamina, 3);
+    EXPECT_EQ(Server.Urls.size(), 1u);
+}
+
+TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
+    LogIn();
+    Server.Answers = {{.Body = R"({"ResultCode":5,"SheetDataServiceInfoListUrl":"https://data.example/list"})"}};
+    Call(ReadUserGameDataRequest{});
+    Pump();
+    EXPECT_EQ(Completions, 1);
+    EXPECT_EQ(Api.UserGameData(), nullptr);
+    EXPECT_FALSE(Api.HasSession());
+    EXPECT_EQ(Api.CachedAccountId(), -1);
+}
+
+}  // namespace
+}  // namespace VexelClient
