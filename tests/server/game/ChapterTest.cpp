@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+EnterChapterRequest Enter(int chapter, EnterChapterOption option = EnterChapterOption::ForcePlay) {
+    EnterChapterRequest request;
+    request.ChapterNumber = chapter;
+    request.MainChapterRewardMultiplier = 1;
+    request.EnterChapterOption = option;
+    return request;
+}
+
+FinishChapterRequest Finish(int chapter, StagePlayResult result, std::int64_t golds = 10) {
+    FinishChapterRequest request;
+    request.ChapterNumber = chapter;
+    request.PlayResult = result;
+    request.PlayedStageTime = 95.5f;
+    request.GainedGolds = golds;
+    request.EliminatedMonsters = 40;
+    request.EliminatedBosses = 1;
+    return request;
+}
+
+TEST(Chapters, ANewGuestStartsAtTheFirstChapter) {
+    GameWorld world;
+    world.StartGuest();
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.ClearedHighestChapter, -1);
+    EXPECT_EQ(data.AccountLevel, 1);
+    EXPECT_EQ(data.GuildId, -1);
+    EXPECT_EQ(data.RankingGroupId, -1);
+    EXPECT_EQ(data.CurrentStageNumber, -1);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 5);
+    EXPECT_THAT(data.Nickname, testing::HasSubstr("#"));
+    ASSERT_EQ(data.Heroes.Count(), 1);
+    EXPECT_EQ(data.Heroes.At(data.SelectedHero).HeroType, HeroType::Zavod);
+    EXPECT_GT(data.Stamina, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Chapters, AClearedFirstChapterMovesTheGuestOn) {
+    GameWorld world;
+    world.StartGuest();
+    const int staminaBefore = world.Client->UserGameData()->Stamina;
+    const auto entered = world.Call(Enter(0));
+    ASSERT_EQ(entered.ResultCode, EnterChapterResultCode::Success);
+    const int cost = StaticDataRepository::Instance().Chapters().FindChapter(0)->RequiredStamina;
+    EXPECT_EQ(world.Client->UserGameData()->Stamina, staminaBefore - cost);
+    EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::InMainChapterStage);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
+    const auto finished = world.Call(Finish(0, StagePlayResult::Cleared));
+    ASSERT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.ClearedHighestChapter, 0);
+    EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_EQ(data.CurrentStageNumber, -1);
+    EXPECT_EQ(data.Gold, goldBefore + *finished.IncrementGold);
+    EXPECT_EQ(*finished.ResultGold, data.Gold);
+    EXPECT_TRUE(finished.UpdatedAchievements.has_value());
+    EXPECT_GE(AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.LifetimeAchievements,
+                                                                    AchievementId::ClearMainChapter),
+              1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+}
+
+TEST(Chapters, RefusalsChangeNothing) {
+    GameWorld world;
+    world.StartGuest();
+    ASSERT_EQ(world.Call(Enter(0)).ResultCode, EnterChapterResultCode::Success);
+    const std::string before = world.StoredData();
+
+    const struct {
+        FinishChapterRequest Request;
+        FinishChapterResultCode Expected;
+    } finishes[] = {
+        {Finish(0, StagePlayResult::Cleared, -1), FinishChapterResultCode::SystemError},
+        {Finish(0, StagePlayResult::Cleared, std::int64_t(1) << 50), FinishChapterResultCode::SystemError},
+        {Finish(1, StagePlayResult::Cleared), FinishChapterResultCode::InvalidChapter},
+        {Finish(0, static_cast<StagePlayResult>(7)), FinishChapterResultCode::SystemError},
+    };
+    for (const auto& finish : finishes)
+        EXPECT_EQ(world.Call(finish.Request).ResultCode, finish.Expected);
+    EXPECT_EQ(world.Call(Enter(0, EnterChapterOption::Normal)).ResultCode,
+              EnterChapterResultCode::AlreadyChapterPlaying);
+    EXPECT_EQ(world.StoredData(), before);
+    EXPECT_EQ(world.CachedData(), before);
+}
+
+TEST(Chapters, GivingUpClosesTheRunAndAResumeSpendsNoStamina) {
+    GameWorld world;
+    world.StartGuest();
+    ASSERT_EQ(world.Call(Enter(0)).ResultCode, EnterChapterResultCode::Success);
+    const int stamina = world.Client->UserGameData()->Stamina;
+    EXPECT_EQ(world.Call(Enter(0, EnterChapterOption::ReEnterPlay)).ResultCode, EnterChapterResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->Stamina, stamina);
+    EXPECT_EQ(world.Call(GiveUpChapterRequest{}).ResultCode, GiveUpChapterResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_EQ(world.Call(GiveUpChapterRequest{}).ResultCode, GiveUpChapterResultCode::NotInStage);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

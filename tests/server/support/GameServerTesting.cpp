@@ -1,0 +1,46 @@
+#include "server/support/GameServerTesting.h"
+
+#include "shared/protocols/AccountOperations.h"
+
+namespace Server {
+
+GameWorld::GameWorld(std::string databasePath, bool developmentMode) {
+    Shared::SampleData();
+    Game = std::make_unique<GameServer>(GameServerSettings{.DatabasePath = std::move(databasePath),
+                                                           .DevelopmentMode = developmentMode,
+                                                           .Clock = &Clock,
+                                                           .Logger = &ServerLog,
+                                                           .Seed = 7,
+                                                           .SecretRounds = 1000});
+    Transport = std::make_unique<LocalServerTransport>(*Game);
+    Client = std::make_unique<CSClient>(CSClient::Settings{.RestServerUri = Uri(LocalServerTransport::Address),
+                                                           .ApplicationVersion = "1.0.0",
+                                                           .Logger = &ClientLog,
+                                                           .AsyncDispatcher = &Loop.Dispatcher,
+                                                           .Transport = Transport.get(),
+                                                           .Clock = &Clock,
+                                                           .Delay = [](TimeSpan) { return CompletedTask(); }});
+}
+
+void GameWorld::StartGuest(const std::string& name) {
+    const auto created = Call(CreateOrLoginAccountRequest{.AccountName = name, .AccountSecret = "secret-of-" + name});
+    if (created.ResultCode != CreateOrLoginAccountResultCode::Success_Created &&
+        created.ResultCode != CreateOrLoginAccountResultCode::Success_LoggedIn)
+        throw std::logic_error("The guest was refused.");
+    ReadUserGameDataRequest read;
+    read.ClientVersion = VersionManager::CSVersion;
+    read.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
+    if (Call(read).ResultCode != ReadUserGameDataResultCode::Success)
+        throw std::logic_error("The guest's data could not be read.");
+}
+
+std::string GameWorld::StoredData() {
+    const auto text = Game->Database().LoadAccountData(Client->CachedAccountId());
+    return text ? JsonValue::Parse(*text).DumpIndented() : std::string("(none)");
+}
+
+std::string GameWorld::CachedData() const {
+    return Client->UserGameData() ? Client->UserGameData()->ToJson().DumpIndented() : std::string("(none)");
+}
+
+}  // namespace Server

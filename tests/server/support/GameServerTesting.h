@@ -1,0 +1,78 @@
+// A local game server, a client that talks to it in the same process, and a test as the frame loop.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "base/support/RecordingLogger.h"
+#include "network/api/CSClient.h"
+#include "network/support/NetworkTesting.h"
+#include "server/game/GameServer.h"
+#include "server/game/LocalServerTransport.h"
+#include "shared/support/SampleData.h"
+
+namespace Server {
+
+using namespace VexelClient;
+
+inline DateTime TestStart() {
+    return DateTime::Parse("2026-03-02T09:00:00Z");
+}
+
+// What an operation came back with: its answer, or why it failed.
+template <class Response>
+struct Outcome {
+    std::optional<Response> Answer;
+    std::optional<std::string> Error;
+};
+
+class GameWorld {
+public:
+    explicit GameWorld(std::string databasePath = ":memory:", bool developmentMode = true);
+
+    // Runs an operation to its end through the client.
+    template <class Request>
+    Outcome<typename Request::Response> Try(Request request) {
+        using Response = typename Request::Response;
+        Outcome<Response> outcome;
+        bool isDone = false;
+        Client->Call(
+            std::move(request),
+            [&](Response& response) {
+                outcome.Answer = response;
+                isDone = true;
+            },
+            [&](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr) {
+                outcome.Error = std::move(reason);
+                isDone = true;
+            },
+            [] { return CompletedTask(); });
+        Loop.PumpUntil([&] { return isDone; });
+        return outcome;
+    }
+
+    // The same, for an operation that must be answered.
+    template <class Request>
+    typename Request::Response Call(Request request) {
+        auto outcome = Try(std::move(request));
+        if (!outcome.Answer)
+            throw std::logic_error("The operation failed: " + outcome.Error.value_or("?"));
+        return *outcome.Answer;
+    }
+
+    // A new guest, logged in and with its data read.
+    void StartGuest(const std::string& name = "guest-0001");
+    // The player's data as the server now keeps it, as JSON text.
+    std::string StoredData();
+    // The cached data, as JSON text.
+    std::string CachedData() const;
+
+    ManualClock Clock{TestStart()};
+    RecordingLogger ClientLog;
+    RecordingLogger ServerLog;
+    std::unique_ptr<GameServer> Game;
+    std::unique_ptr<LocalServerTransport> Transport;
+    Tessel::MainLoop Loop;
+    std::unique_ptr<CSClient> Client;
+};
+
+}  // namespace Server

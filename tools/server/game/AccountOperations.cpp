@@ -1,0 +1,136 @@
+// Accounts and sessions: guests, logins, the whole read of the player's data, and the account's own settings.
+#include "shared/protocols/AccountOperations.h"
+#include "base/Digest.h"
+#include "base/Text.h"
+#include "server/game/NewAccount.h"
+#include "server/game/Secrets.h"
+#include "shared/game_logic/AccountLogic.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/NicknameStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr std::size_t LongestSecret = 128;
+constexpr std::size_t LongestAccountName = 127;
+
+bool SecretMatches(const OperationContext& context, const StoredAccount& account, const std::string& secret) {
+    return SecretsEqual(StretchSecret(secret, account.Salt, context.Settings.SecretRounds), account.SecretHash);
+}
+
+// Opens a session and hands its token out; the server keeps only the token's digest.
+std::string OpenSession(OperationContext& context, std::int64_t accountId) {
+    std::string token = NewAccessToken();
+    context.Database.InsertSession(TokenDigest(token), accountId);
+    return token;
+}
+
+CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
+                                                  const CreateOrLoginAccountRequest& request) {
+    using Code = CreateOrLoginAccountResultCode;
+    if (IsBlank(request.AccountName) || request.AccountName.size() > LongestAccountName)
+        return {.ResultCode = Code::InvalidAccountName};
+    if (IsBlank(request.AccountSecret) || request.AccountSecret.size() > LongestSecret)
+        return {.ResultCode = Code::InvalidSecret};
+    if (const auto account = context.Database.FindAccountByName(request.AccountName)) {
+        if (!SecretMatches(context, *account, request.AccountSecret))
+            return {.ResultCode = Code::InvalidSecret};
+        return {.ResultCode = Code::Success_LoggedIn,
+                .AccountId = account->Id,
+                .AccessToken = OpenSession(context, account->Id)};
+    }
+    const std::string salt = NewSalt();
+    const std::int64_t id = context.Database.InsertAccount(
+        request.AccountName, salt, StretchSecret(request.AccountSecret, salt, context.Settings.SecretRounds));
+    const UserGameData data = MakeNewAccountData(context, id, request.Language);
+    context.Database.SaveAccountData(id, data.ToJson().Dump());
+    return {.ResultCode = Code::Success_Created, .AccountId = id, .AccessToken = OpenSession(context, id)};
+}
+
+LoginAccountResponse LoginAccount(OperationContext& context, const LoginAccountRequest& request) {
+    using Code = LoginAccountResultCode;
+    const auto account = context.Database.FindAccountByName(request.AccountName);
+    if (!account || !AccountLogic::IsValidAccountName(request.AccountName))
+        return {.ResultCode = Code::InvalidAccountName};
+    if (!SecretMatches(context, *account, request.AccountSecret))
+        return {.ResultCode = Code::InvalidSecret};
+    return {.ResultCode = Code::Success, .AccountId = account->Id, .AccessToken = OpenSession(context, account->Id)};
+}
+
+int FinalChapterNumber() {
+    int highest = 0;
+    for (const auto& [number, chapter] : StaticDataRepository::Instance().Chapters().ImplementedChapters())
+        highest = std::max(highest, number);
+    return highest;
+}
+
+ReadUserGameDataResponse ReadUserGameData(OperationContext& context, const ReadUserGameDataRequest& request) {
+    using Code = ReadUserGameDataResultCode;
+    const CSVersionInfo& server = VersionManager::CSVersion;
+    if (request.ClientVersion.MajorVersion < server.MajorVersion)
+        return {.ResultCode = Code::MajorVersionMismatch};
+    if (request.ClientVersion.MajorVersion > server.MajorVersion)
+        return {.ResultCode = Code::MajorVersionOvertaken};
+    const StaticDataRepository& data = StaticDataRepository::Instance();
+    if (request.SheetDataVersionNumber < data.VersionNumber())
+        return {.ResultCode = Code::SheetDataVersionUpdateRequired,
+                .SheetDataServiceInfoListUrl = data.SheetDataServiceInfoListServingUrl()};
+    const bool minorDiffers = request.ClientVersion.MinorVersion != server.MinorVersion;
+    const std::vector<SkillId> deck(GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.begin(),
+                                    GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.end());
+    return {.ResultCode = minorDiffers ? Code::Success_MinorVersionMismatch : Code::Success,
+            .UserGameData = context.Player(),
+            .GuildInfo = std::nullopt,
+            .SeasonSkillDeck = deck,
+            .SheetDataServiceInfoListUrl = data.SheetDataServiceInfoListServingUrl(),
+            .ServiceFinalChapterNumber = FinalChapterNumber()};
+}
+
+CheckCSVersionResponse CheckCSVersion(OperationContext&, const CheckCSVersionRequest& request) {
+    using Code = CheckCSVersionResultCode;
+    const CSVersionInfo& server = VersionManager::CSVersion;
+    if (request.ClientVersion.MajorVersion < server.MajorVersion)
+        return {.ResultCode = Code::MajorVersionMismatch};
+    if (request.ClientVersion.MajorVersion > server.MajorVersion)
+        return {.ResultCode = Code::MajorVersionOvertaken};
+    return {.ResultCode = request.ClientVersion.MinorVersion != server.MinorVersion ? Code::Success_MinorVersionMismatch
+                                                                                    : Code::Success};
+}
+
+ChangeNicknameResponse ChangeNickname(OperationContext& context, const ChangeNicknameRequest& request) {
+    using Code = ChangeNicknameResultCode;
+    UserGameData& data = context.Player();
+    if (!AccountLogic::IsValidNickname(request.NewNickname))
+        return {.ResultCode = Code::InvalidNickname};
+    if (!AccountLogic::IsAbleToChangeNickname(data.NicknameChangedAt, context.Now))
+        return {.ResultCode = Code::NoChanceLeft};
+    data.Nickname = NicknameStaticDataRepository::Generate(request.NewNickname, context.AccountId);
+    data.NicknameChangedAt = context.Now;
+    return {.ResultCode = Code::Success, .Nickname = data.Nickname};
+}
+
+SendCommentReviewResponse SendCommentReview(OperationContext& context, const SendCommentReviewRequest& request) {
+    using Code = SendCommentReviewResultCode;
+    UserGameData& data = context.Player();
+    if (data.IsWriteReviewComment)
+        return {.ResultCode = Code::AlreadyCommentReview};
+    if (request.CommentReview.size() > LongestSecret * 8)
+        return {.ResultCode = Code::InvalidCommentReview};
+    data.IsWriteReviewComment = !request.CommentReview.empty();
+    return {.ResultCode = Code::Success};
+}
+
+}  // namespace
+
+void ServeAccountOperations(GameServer& server) {
+    server.Serve<CreateOrLoginAccountRequest>(&CreateOrLoginAccount);
+    server.Serve<LoginAccountRequest>(&LoginAccount);
+    server.Serve<ReadUserGameDataRequest>(&ReadUserGameData);
+    server.Serve<CheckCSVersionRequest>(&CheckCSVersion);
+    server.Serve<ChangeNicknameRequest>(&ChangeNickname);
+    server.Serve<SendCommentReviewRequest>(&SendCommentReview);
+}
+
+}  // namespace Server

@@ -1,0 +1,279 @@
+// A run of a main chapter: the entry that spends stamina, resurrections, the result that pays out, giving up, and the
+// monsters' tuning while it runs.
+#include <cmath>
+
+#include "server/game/Grants.h"
+#include "shared/game_logic/ChapterLogic.h"
+#include "shared/game_logic/RandomDraws.h"
+#include "shared/game_logic/StaminaLogic.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr int ResurrectionsPerStage = 1;
+constexpr std::int64_t ResurrectionGemPrice = 30;
+constexpr TimeSpan AdvertClockAllowance = TimeSpan::FromMinutes(5);
+// More monsters than any stage holds; a report beyond it is not believed.
+constexpr std::int64_t MostMonstersPerRun = 100000;
+
+const ChapterStaticData* ChapterOfRun(const UserGameData& data) {
+    if (data.StagePlayStatus != StagePlayStatus::InMainChapterStage)
+        return nullptr;
+    return StaticDataRepository::Instance().Chapters().FindChapterByStageNumber(data.CurrentStageNumber);
+}
+
+EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterRequest& request) {
+    using Code = EnterChapterResultCode;
+    UserGameData& data = context.Player();
+    const ChapterStaticData* chapter = StaticDataRepository::Instance().Chapters().FindChapter(request.ChapterNumber);
+    if (!chapter || !chapter->StageStaticData)
+        return {.ResultCode = Code::InvalidChapter};
+    if (request.ChapterNumber > data.ClearedHighestChapter + 1)
+        return {.ResultCode = Code::NotClearedPreviousChapter};
+    const int stageNumber = chapter->StageStaticData->StageNumber;
+
+    if (request.EnterChapterOption == EnterChapterOption::ReEnterPlay) {
+        if (ChapterOfRun(data) != chapter)
+            return {.ResultCode = Code::InvalidChapter};
+    } else {
+        if (request.EnterChapterOption == EnterChapterOption::Normal &&
+            data.StagePlayStatus != StagePlayStatus::NotInStage)
+            return {.ResultCode = Code::AlreadyChapterPlaying};
+        const int multiplier = request.MainChapterRewardMultiplier;
+        if (multiplier < 1 || multiplier > ChapterLogic::GetMaxMainChapterRewardMultiplier(0))
+            return {.ResultCode = Code::InvalidChapter};
+        const int cost = chapter->RequiredStamina * multiplier;
+        const int stamina = StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt,
+                                                                  data.Subscriptions, context.Now);
+        if (stamina < cost)
+            return {.ResultCode = Code::InsufficientStamina};
+        data.Stamina = stamina - cost;
+        data.StaminaLastUsedAt = context.Now;
+        data.StagePlayStatus = StagePlayStatus::InMainChapterStage;
+        data.CurrentStageNumber = stageNumber;
+        data.MainChapterRewardMultiplier = multiplier;
+        context.Achieve(AchievementId::EnterMainChapter, 1);
+        context.Achieve(AchievementId::ConsumeStamina, cost);
+    }
+    data.StageResurrectCount = 0;
+    return {.ResultCode = Code::Success,
+            .ResultStamina = data.Stamina,
+            .StaminaLastUsedAt = data.StaminaLastUsedAt,
+            .StagePlayStatus = data.StagePlayStatus,
+            .CurrentStageNumber = data.CurrentStageNumber,
+            .MainChapterRewardMultiplier = data.MainChapterRewardMultiplier,
+            .UpdatedAchievements = context.TakeAchievements(),
+            .DailyEnterMainChapterCount = AchievementExtension::GetAchievedAmountOrDefaultValue(
+                data.Achievement.DailyAchievements, AchievementId::EnterMainChapter)};
+}
+
+void CloseRun(UserGameData& data) {
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    data.MainChapterRewardMultiplier = 0;
+}
+
+bool IsWithin(std::int64_t amount, std::int64_t most) {
+    return amount >= 0 && amount <= most;
+}
+
+bool IsBelievable(const FinishChapterRequest& request, const ChapterStaticData& chapter) {
+    return IsWithin(request.GainedGolds, chapter.PossibleMaximumGoldGaining()) &&
+           IsWithin(request.GainedGems, chapter.PossibleMaximumGemGaining()) &&
+           IsWithin(request.GainedRandomEquipmentElement, chapter.TotalRandomEquipmentTicket) &&
+           IsWithin(request.GainedEventRouletteTickets, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedElites, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) && std::isfinite(request.PlayedStageTime) &&
+           request.PlayedStageTime >= 0 &&
+           (request.PlayResult == StagePlayResult::Cleared || request.PlayResult == StagePlayResult::Failed);
+}
+
+SlotAmounts DrawEquipmentTickets(OperationContext& context, std::int64_t count) {
+    const RandomEquipmentSlotWithWeight slots{{{EquipmentSlot::Armor, 1},
+                                               {EquipmentSlot::Gloves, 1},
+                                               {EquipmentSlot::Shoes, 1},
+                                               {EquipmentSlot::Necklace, 1},
+                                               {EquipmentSlot::Ring, 1}}};
+    SlotAmounts drawn;
+    for (std::int64_t ticket = 0; ticket < count; ++ticket)
+        ++drawn.GetOrAdd(slots.Get(context.Random));
+    return drawn;
+}
+
+// The first clear of a chapter: its hero, its equipment or its supply boxes.
+FirstClearRewardData GrantFirstClear(OperationContext& context, const ChapterStaticData& chapter) {
+    UserGameData& data = context.Player();
+    FirstClearRewardData reward;
+    if (chapter.FirstClearRewardHeroType != HeroType::Invalid)
+        reward.FirstClearRewardHeroData = GrantHero(context, chapter.FirstClearRewardHeroType);
+    if (chapter.FirstClearRewardEquipmentId != EquipmentId::Invalid)
+        reward.FirstClearRewardEquipments.push_back(GrantEquipment(context, chapter.FirstClearRewardEquipmentId));
+    reward.NormalSupplyBoxIncrement = chapter.FirstClearRewardNormalSupplyBoxAmount;
+    reward.RareSupplyBoxIncrement = chapter.FirstClearRewardRareSupplyBoxAmount;
+    reward.ResultNormalSupplyBoxes =
+        data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox) + reward.NormalSupplyBoxIncrement;
+    reward.ResultRareSupplyBoxes =
+        data.PackageBoxKeys.GetOr(PackageBoxKey::RareSupplyBox) + reward.RareSupplyBoxIncrement;
+    data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, reward.ResultNormalSupplyBoxes);
+    data.PackageBoxKeys.Set(PackageBoxKey::RareSupplyBox, reward.ResultRareSupplyBoxes);
+    return reward;
+}
+
+void RecordProgress(UserGameData& data, const FinishChapterRequest& request, FinishChapterResponse& response,
+                    const ChapterStaticData& chapter, OperationContext& context) {
+    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    const bool isNextChapter = request.ChapterNumber == data.ClearedHighestChapter + 1;
+    if (isCleared && isNextChapter) {
+        response.FirstClearRewardData = GrantFirstClear(context, chapter);
+        data.ClearedHighestChapter = request.ChapterNumber;
+        data.HighestStageTimeInSeconds = 0;
+        context.Achieve(AchievementId::ClearedHighestMainChapter, 1);
+    } else if (isNextChapter) {
+        data.HighestStageTimeInSeconds =
+            std::max(data.HighestStageTimeInSeconds, static_cast<std::int64_t>(request.PlayedStageTime));
+    }
+    if (isCleared)
+        context.Achieve(AchievementId::ClearMainChapter, 1);
+    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
+    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
+}
+
+void ReportTotals(const UserGameData& data, FinishChapterResponse& response) {
+    response.ClearedHighestChapter = data.ClearedHighestChapter;
+    response.ResultAccountLevel = data.AccountLevel;
+    response.ResultAccountExp = data.AccountExp;
+    response.ResultGold = data.Gold;
+    response.HighestStageTimeInSeconds = data.HighestStageTimeInSeconds;
+    response.ResultPaidGem = data.PaidGem;
+    response.ResultFreeGem = data.FreeGem;
+    response.ResultResurrectionCoin = data.ResurrectionCoin;
+    response.ResultStamina = data.Stamina;
+    response.StaminaLastUsedAt = data.StaminaLastUsedAt;
+    response.ResultNormalSupplyBoxes = data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox);
+    response.ResultRareSupplyBoxes = data.PackageBoxKeys.GetOr(PackageBoxKey::RareSupplyBox);
+    for (const EquipmentSlot slot : {EquipmentSlot::Armor, EquipmentSlot::Gloves, EquipmentSlot::Shoes,
+                                     EquipmentSlot::Necklace, EquipmentSlot::Ring})
+        response.ResultEquipmentTickets.Set(slot, data.GetEquipmentElementAmount(slot));
+    response.ResultCharacterTickets = data.HeroElement;
+}
+
+FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapterRequest& request) {
+    using Code = FinishChapterResultCode;
+    UserGameData& data = context.Player();
+    const ChapterStaticData* chapter = ChapterOfRun(data);
+    if (!chapter)
+        return {.ResultCode = Code::NotInStage};
+    if (chapter->ChapterNumber != request.ChapterNumber)
+        return {.ResultCode = Code::InvalidChapter};
+    if (request.ChapterNumber > data.ClearedHighestChapter + 1)
+        return {.ResultCode = Code::NotClearedPreviousChapter};
+    if (!IsBelievable(request, *chapter))
+        return {.ResultCode = Code::SystemError};
+
+    const std::int64_t multiplier = std::max(1, data.MainChapterRewardMultiplier);
+    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    FinishChapterResponse response{.ResultCode = Code::Success};
+    const std::int64_t rewardGold = isCleared ? chapter->RewardGold * multiplier : 0;
+    const std::int64_t gold = request.GainedGolds * multiplier + rewardGold;
+    const std::int64_t gems = request.GainedGems * multiplier;
+    const std::int64_t exp = isCleared ? chapter->RewardAccountExp * multiplier : 0;
+    data.Gold += gold;
+    data.FreeGem += gems;
+    response.RewardGold = rewardGold;
+    response.IncrementGold = gold;
+    response.GainedGem = gems;
+    response.RandomEquipmentTicketResults = DrawEquipmentTickets(context, request.GainedRandomEquipmentElement);
+    for (const auto& [slot, count] : response.RandomEquipmentTicketResults)
+        data.SetEquipmentElementAmount(slot, data.GetEquipmentElementAmount(slot) + count);
+    response.RandomCharacterTicketResults = 0;
+    RecordProgress(data, request, response, *chapter, context);
+    response.IncrementAccountExp = exp;
+    GrantAccountExp(context, exp);
+
+    EventRouletteStatusData& roulette = EventRouletteStatusDataExtension::Get(
+        data.EventRouletteStatusDatas, EventRouletteId::LunarNewYear2026, context.Now);
+    response.GainedEventRouletteTickets = 0;
+    response.ResultEventRouletteTickets = roulette.Tickets;
+    response.ResultDailyAcquiredTickets = roulette.DailyAcquiredTickets;
+
+    CloseRun(data);
+    ReportTotals(data, response);
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+GiveUpChapterResponse GiveUpChapter(OperationContext& context, const GiveUpChapterRequest&) {
+    UserGameData& data = context.Player();
+    if (!ChapterOfRun(data))
+        return {.ResultCode = GiveUpChapterResultCode::NotInStage};
+    CloseRun(data);
+    return {.ResultCode = GiveUpChapterResultCode::Success};
+}
+
+ResurrectResponse Resurrect(OperationContext& context, const ResurrectRequest& request) {
+    using Code = ResurrectResultCode;
+    UserGameData& data = context.Player();
+    const auto refuse = [&](Code code) {
+        return ResurrectResponse{.ResultCode = code, .StageNumber = request.StageNumber};
+    };
+    if (!ChapterOfRun(data))
+        return refuse(Code::NotInStage);
+    if (request.StageNumber != data.CurrentStageNumber)
+        return refuse(Code::InvalidChapter);
+    if (data.StageResurrectCount >= ResurrectionsPerStage)
+        return refuse(Code::InsufficientResurrectCount);
+    if (request.PayByWatchingAd) {
+        if (!ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt, context.Now,
+                                                         AdvertClockAllowance))
+            return refuse(Code::InsufficientWatchingAdChance);
+        data.ResurrectedByWatchingAdAt = context.Now;
+    } else if (data.ResurrectionCoin > 0) {
+        --data.ResurrectionCoin;
+    } else if (data.GetTotalGemAmount() >= ResurrectionGemPrice) {
+        SpendGems(data, ResurrectionGemPrice);
+        context.Achieve(AchievementId::ConsumeGem, ResurrectionGemPrice);
+    } else {
+        return refuse(Code::InsufficientGemOrCoin);
+    }
+    ++data.StageResurrectCount;
+    return {.ResultCode = Code::Success,
+            .StageNumber = request.StageNumber,
+            .StageResurrectCount = data.StageResurrectCount,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .ResultResurrectionCoins = data.ResurrectionCoin,
+            .ResurrectedByWatchingAdAt = data.ResurrectedByWatchingAdAt,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Monsters grow tougher against a hero who takes almost no damage, and gentler against one who is losing.
+GetDynamicMonsterBaseStatsResponse GetDynamicMonsterBaseStats(OperationContext& context,
+                                                              const GetDynamicMonsterBaseStatsRequest& request) {
+    using Code = GetDynamicMonsterBaseStatsResultCode;
+    if (!ChapterOfRun(context.Player()) || request.StageNumber != context.Player().CurrentStageNumber)
+        return {.ResultCode = Code::SystemError};
+    const float hpShare = request.MaxHP > 0 ? request.HpMin / request.MaxHP : 1.0f;
+    if (request.StageRunningTime < 60 || !std::isfinite(hpShare))
+        return {.ResultCode = Code::Success};
+    if (hpShare > 0.9f)
+        return {.ResultCode = Code::AdjustBothRates, .MonsterBaseMaxHpRate = 1.2f, .MonsterBaseAttackPowerRate = 1.1f};
+    if (hpShare < 0.2f)
+        return {.ResultCode = Code::AdjustMonsterBaseAttackPowerRate, .MonsterBaseAttackPowerRate = 0.9f};
+    return {.ResultCode = Code::Success};
+}
+
+}  // namespace
+
+void ServeChapterOperations(GameServer& server) {
+    server.Serve<EnterChapterRequest>(&EnterChapter);
+    server.Serve<FinishChapterRequest>(&FinishChapter);
+    server.Serve<GiveUpChapterRequest>(&GiveUpChapter);
+    server.Serve<ResurrectRequest>(&Resurrect);
+    server.Serve<GetDynamicMonsterBaseStatsRequest>(&GetDynamicMonsterBaseStats);
+}
+
+}  // namespace Server

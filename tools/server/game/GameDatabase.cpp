@@ -1,0 +1,228 @@
+#include "server/game/GameDatabase.h"
+
+#include <sqlite3.h>
+
+namespace Server {
+
+class GameDatabase::Statement {
+public:
+    Statement(sqlite3* db, const char* sql) : _db(db) {
+        if (sqlite3_prepare_v2(db, sql, -1, &_statement, nullptr) != SQLITE_OK)
+            Fail();
+    }
+    Statement(const Statement&) = delete;
+    ~Statement() { sqlite3_finalize(_statement); }
+
+    Statement& Bind(std::int64_t value) {
+        Check(sqlite3_bind_int64(_statement, ++_bound, value));
+        return *this;
+    }
+    Statement& Bind(const std::string& text) {
+        Check(sqlite3_bind_text(_statement, ++_bound, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+    Statement& BindBytes(const std::string& bytes) {
+        Check(sqlite3_bind_blob(_statement, ++_bound, bytes.data(), static_cast<int>(bytes.size()), SQLITE_TRANSIENT));
+        return *this;
+    }
+
+    // True while there is a row to read.
+    bool Step() {
+        const int result = sqlite3_step(_statement);
+        if (result == SQLITE_ROW)
+            return true;
+        if (result != SQLITE_DONE)
+            Fail();
+        return false;
+    }
+    void Run() {
+        while (Step()) {
+        }
+    }
+
+    std::int64_t Integer(int column) const { return sqlite3_column_int64(_statement, column); }
+    std::string Text(int column) const {
+        const auto* bytes = static_cast<const char*>(sqlite3_column_blob(_statement, column));
+        return bytes ? std::string(bytes, sqlite3_column_bytes(_statement, column)) : std::string();
+    }
+
+private:
+    void Check(int result) const {
+        if (result != SQLITE_OK)
+            Fail();
+    }
+    [[noreturn]] void Fail() const { throw DatabaseException(std::string("SQLite: ") + sqlite3_errmsg(_db)); }
+
+    sqlite3* _db;
+    sqlite3_stmt* _statement = nullptr;
+    int _bound = 0;
+};
+
+GameDatabase::GameDatabase(const std::string& path) {
+    if (sqlite3_open_v2(path.c_str(), &_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
+                        nullptr) != SQLITE_OK) {
+        const std::string message = _db ? sqlite3_errmsg(_db) : "out of memory";
+        sqlite3_close(_db);
+        throw DatabaseException("SQLite cannot open " + path + ": " + message);
+    }
+    sqlite3_busy_timeout(_db, 5000);
+    Execute("PRAGMA journal_mode=WAL");
+    Execute("PRAGMA synchronous=FULL");
+    Execute("PRAGMA foreign_keys=ON");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS accounts (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, "
+        "salt BLOB NOT NULL, secret_hash BLOB NOT NULL, data TEXT)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS sessions (token_hash TEXT PRIMARY KEY, account_id INTEGER NOT NULL "
+        "REFERENCES accounts(id) ON DELETE CASCADE)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, "
+        "record TEXT NOT NULL)");
+    Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
+}
+
+GameDatabase::~GameDatabase() {
+    sqlite3_close(_db);
+}
+
+void GameDatabase::Execute(const char* sql) {
+    Statement(_db, sql).Run();
+}
+
+GameDatabase::Transaction::Transaction(GameDatabase& database) : _database(&database) {
+    _database->Execute("BEGIN IMMEDIATE");
+}
+
+GameDatabase::Transaction::~Transaction() {
+    if (_isOpen)
+        sqlite3_exec(_database->_db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
+void GameDatabase::Transaction::Commit() {
+    _database->Execute("COMMIT");
+    _isOpen = false;
+}
+
+namespace {
+
+StoredAccount ReadAccount(std::int64_t id, std::string name, std::string salt, std::string hash) {
+    return {.Id = id, .Name = std::move(name), .Salt = std::move(salt), .SecretHash = std::move(hash)};
+}
+
+}  // namespace
+
+std::optional<StoredAccount> GameDatabase::FindAccountByName(const std::string& name) {
+    Statement query(_db, "SELECT id, name, salt, secret_hash FROM accounts WHERE name = ?");
+    query.Bind(name);
+    if (!query.Step())
+        return std::nullopt;
+    return ReadAccount(query.Integer(0), query.Text(1), query.Text(2), query.Text(3));
+}
+
+std::optional<StoredAccount> GameDatabase::FindAccount(std::int64_t id) {
+    Statement query(_db, "SELECT id, name, salt, secret_hash FROM accounts WHERE id = ?");
+    query.Bind(id);
+    if (!query.Step())
+        return std::nullopt;
+    return ReadAccount(query.Integer(0), query.Text(1), query.Text(2), query.Text(3));
+}
+
+std::int64_t GameDatabase::InsertAccount(const std::string& name, const std::string& salt,
+                                         const std::string& secretHash) {
+    Statement(_db, "INSERT INTO accounts (name, salt, secret_hash) VALUES (?, ?, ?)")
+        .Bind(name)
+        .BindBytes(salt)
+        .BindBytes(secretHash)
+        .Run();
+    return sqlite3_last_insert_rowid(_db);
+}
+
+void GameDatabase::ChangeAccountName(std::int64_t id, const std::string& name) {
+    Statement(_db, "UPDATE accounts SET name = ? WHERE id = ?").Bind(name).Bind(id).Run();
+}
+
+void GameDatabase::ChangeSecret(std::int64_t id, const std::string& salt, const std::string& secretHash) {
+    Statement(_db, "UPDATE accounts SET salt = ?, secret_hash = ? WHERE id = ?")
+        .BindBytes(salt)
+        .BindBytes(secretHash)
+        .Bind(id)
+        .Run();
+}
+
+void GameDatabase::DeleteAccount(std::int64_t id) {
+    Statement(_db, "DELETE FROM mails WHERE account_id = ?").Bind(id).Run();
+    Statement(_db, "DELETE FROM accounts WHERE id = ?").Bind(id).Run();
+}
+
+std::vector<std::int64_t> GameDatabase::AccountIds() {
+    Statement query(_db, "SELECT id FROM accounts ORDER BY id");
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Integer(0));
+    return ids;
+}
+
+std::optional<std::string> GameDatabase::LoadAccountData(std::int64_t id) {
+    Statement query(_db, "SELECT data FROM accounts WHERE id = ? AND data IS NOT NULL");
+    query.Bind(id);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
+}
+
+void GameDatabase::SaveAccountData(std::int64_t id, const std::string& dataJson) {
+    Statement(_db, "UPDATE accounts SET data = ? WHERE id = ?").Bind(dataJson).Bind(id).Run();
+}
+
+void GameDatabase::InsertSession(const std::string& tokenHash, std::int64_t accountId) {
+    Statement(_db, "INSERT INTO sessions (token_hash, account_id) VALUES (?, ?)").Bind(tokenHash).Bind(accountId).Run();
+}
+
+std::optional<std::int64_t> GameDatabase::FindSessionAccount(const std::string& tokenHash) {
+    Statement query(_db, "SELECT account_id FROM sessions WHERE token_hash = ?");
+    query.Bind(tokenHash);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Integer(0);
+}
+
+void GameDatabase::DeleteSessionsOf(std::int64_t accountId) {
+    Statement(_db, "DELETE FROM sessions WHERE account_id = ?").Bind(accountId).Run();
+}
+
+std::int64_t GameDatabase::InsertMail(std::int64_t accountId, const std::string& record) {
+    Statement(_db, "INSERT INTO mails (account_id, record) VALUES (?, ?)").Bind(accountId).Bind(record).Run();
+    return sqlite3_last_insert_rowid(_db);
+}
+
+std::vector<StoredMail> GameDatabase::MailsFor(std::int64_t accountId) {
+    Statement query(_db,
+                    "SELECT id, account_id, record FROM mails WHERE account_id = ? OR account_id = -1 ORDER BY id");
+    query.Bind(accountId);
+    std::vector<StoredMail> mails;
+    while (query.Step())
+        mails.push_back({.Id = query.Integer(0), .AccountId = query.Integer(1), .Record = query.Text(2)});
+    return mails;
+}
+
+void GameDatabase::DeleteMail(std::int64_t id) {
+    Statement(_db, "DELETE FROM mails WHERE id = ?").Bind(id).Run();
+}
+
+std::optional<std::string> GameDatabase::ReadSetting(const std::string& key) {
+    Statement query(_db, "SELECT value FROM settings WHERE key = ?");
+    query.Bind(key);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
+}
+
+void GameDatabase::WriteSetting(const std::string& key, const std::string& value) {
+    Statement(_db,
+              "INSERT INTO settings (key, value) VALUES (?, ?) ON CONFLICT(key) DO UPDATE SET value = excluded.value")
+        .Bind(key)
+        .Bind(value)
+        .Run();
+}
+
+}  // namespace Server

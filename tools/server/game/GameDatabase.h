@@ -1,0 +1,88 @@
+// Where the local game server keeps accounts, sessions and mail: one SQLite file, changed only inside a transaction,
+// so that an operation is kept whole or not at all, even when the process is killed.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "base/Errors.h"
+
+struct sqlite3;
+
+namespace Server {
+
+using namespace Base;
+
+struct DatabaseException : Exception {
+    using Exception::Exception;
+};
+
+struct StoredAccount {
+    std::int64_t Id = 0;
+    std::string Name;
+    std::string Salt;        // bytes
+    std::string SecretHash;  // bytes
+};
+
+struct StoredMail {
+    std::int64_t Id = 0;
+    std::int64_t AccountId = -1;  // -1 for everyone
+    std::string Record;           // the mail's text, as JSON
+};
+
+class GameDatabase {
+public:
+    // ":memory:" keeps everything in memory.
+    explicit GameDatabase(const std::string& path);
+    GameDatabase(const GameDatabase&) = delete;
+    ~GameDatabase();
+
+    // Ends by rolling back unless committed.
+    class Transaction {
+    public:
+        explicit Transaction(GameDatabase& database);
+        Transaction(const Transaction&) = delete;
+        ~Transaction();
+        void Commit();
+
+    private:
+        GameDatabase* _database;
+        bool _isOpen = true;
+    };
+
+    std::optional<StoredAccount> FindAccountByName(const std::string& name);
+    std::optional<StoredAccount> FindAccount(std::int64_t id);
+    // The new account's id, which its data does not know yet.
+    std::int64_t InsertAccount(const std::string& name, const std::string& salt, const std::string& secretHash);
+    void ChangeAccountName(std::int64_t id, const std::string& name);
+    void ChangeSecret(std::int64_t id, const std::string& salt, const std::string& secretHash);
+    void DeleteAccount(std::int64_t id);
+    std::vector<std::int64_t> AccountIds();
+
+    std::optional<std::string> LoadAccountData(std::int64_t id);
+    void SaveAccountData(std::int64_t id, const std::string& dataJson);
+
+    void InsertSession(const std::string& tokenHash, std::int64_t accountId);
+    std::optional<std::int64_t> FindSessionAccount(const std::string& tokenHash);
+    void DeleteSessionsOf(std::int64_t accountId);
+
+    std::int64_t InsertMail(std::int64_t accountId, const std::string& record);
+    // The mails of one account and those for everyone, oldest first.
+    std::vector<StoredMail> MailsFor(std::int64_t accountId);
+    void DeleteMail(std::int64_t id);
+
+    // A key-value store for what the server keeps of its own, such as its counters.
+    std::optional<std::string> ReadSetting(const std::string& key);
+    void WriteSetting(const std::string& key, const std::string& value);
+
+private:
+    class Statement;
+    void Execute(const char* sql);
+
+    sqlite3* _db = nullptr;
+};
+
+}  // namespace Server

@@ -1,0 +1,155 @@
+#include "server/game/GameServer.h"
+
+#include <cstring>
+
+#include "base/Digest.h"
+#include "server/game/Secrets.h"
+#include "shared/protocols/InternalServerError.h"
+#include "shared/protocols/ServiceDocuments.h"
+
+namespace Server {
+namespace {
+
+std::uint64_t DrawSeed() {
+    const std::string bytes = SecureRandomBytes(sizeof(std::uint64_t));
+    std::uint64_t seed = 0;
+    std::memcpy(&seed, bytes.data(), sizeof(seed));
+    return seed;
+}
+
+ServerAnswer PlainAnswer(int status, std::string text) {
+    return {.Status = status, .Body = std::move(text)};
+}
+
+}  // namespace
+
+UserGameData& OperationContext::Player() const {
+    if (!Data)
+        throw InvalidOperationException("This operation has no account.");
+    return *Data;
+}
+
+void OperationContext::Achieve(AchievementId id, std::int64_t amount) {
+    if (amount > 0)
+        PendingAchievements.emplace_back(id, amount);
+}
+
+AchievementUpdates OperationContext::TakeAchievements() {
+    AchievementUpdates updates = std::exchange(PendingAchievements, {});
+    Player().Achievement.CheckAndClearAchievements(Now).UpdateAchievements(updates);
+    return updates;
+}
+
+GameServer::GameServer(GameServerSettings settings)
+    : _settings(std::move(settings)),
+      _database(_settings.DatabasePath),
+      _random(_settings.Seed ? _settings.Seed : DrawSeed()) {
+    if (!_settings.Clock)
+        throw ArgumentException("The game server needs a clock.");
+    ServeAccountOperations(*this);
+    ServeChapterOperations(*this);
+    ServeLobbyStartOperations(*this);
+}
+
+GameServer::~GameServer() = default;
+
+ServerAnswer GameServer::Handle(std::string_view method, std::string_view path, std::string_view body) {
+    if (body.size() > _settings.MaxBodyBytes)
+        return PlainAnswer(413, "The request is too large.");
+    if (method == "GET") {
+        if (auto document = HandleDocument(path))
+            return *document;
+        return PlainAnswer(404, "There is no such document.");
+    }
+    const auto route = _routes.find(path);
+    if (method != "POST" || route == _routes.end() || (route->second.DevelopmentOnly && !_settings.DevelopmentMode))
+        return PlainAnswer(404, "There is no such operation.");
+    return HandleOperation(route->second, path, body);
+}
+
+void GameServer::WithTransaction(const std::function<void(OperationContext&)>& action) {
+    const std::lock_guard lock(_mutex);
+    GameDatabase::Transaction transaction(_database);
+    OperationContext context{
+        .Now = _settings.Clock->UtcNow(), .Random = _random, .Database = _database, .Settings = _settings};
+    action(context);
+    transaction.Commit();
+}
+
+ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view path, std::string_view body) {
+    JsonValue json;
+    try {
+        json = JsonValue::Parse(body);
+    } catch (const JsonException&) {
+        return PlainAnswer(400, "The request is not JSON.");
+    }
+    if (!json.IsObject())
+        return PlainAnswer(400, "The request is not a record.");
+
+    const std::lock_guard lock(_mutex);
+    try {
+        GameDatabase::Transaction transaction(_database);
+        OperationContext context{
+            .Now = _settings.Clock->UtcNow(), .Random = _random, .Database = _database, .Settings = _settings};
+        std::optional<UserGameData> data;
+        if (route.NeedsSession) {
+            const std::optional<std::int64_t> account = CheckSession(json);
+            const std::optional<std::string> stored = account ? _database.LoadAccountData(*account) : std::nullopt;
+            if (!stored)
+                return PlainAnswer(200, route.InvalidSession().Dump());
+            data = UserGameData::FromJson(JsonValue::Parse(*stored));
+            context.AccountId = *account;
+            context.Data = &*data;
+        }
+        const auto [answer, isSuccess] = route.Run(context, json);
+        if (isSuccess) {
+            if (data)
+                _database.SaveAccountData(context.AccountId, data->ToJson().Dump());
+            transaction.Commit();
+        }
+        return PlainAnswer(200, answer.Dump());
+    } catch (const BadRequestException& error) {
+        return PlainAnswer(400, error.what());
+    } catch (const std::exception& error) {
+        return InternalError(path, error);
+    }
+}
+
+std::optional<std::int64_t> GameServer::CheckSession(const JsonValue& request) {
+    const JsonValue* accountId = request.Find("AccountId");
+    const JsonValue* token = request.Find("AccessToken");
+    if (!accountId || !accountId->IsInteger() || !token || !token->IsString())
+        return std::nullopt;
+    const std::optional<std::int64_t> owner = _database.FindSessionAccount(TokenDigest(token->AsString()));
+    if (!owner || *owner != accountId->AsLong())
+        return std::nullopt;
+    return owner;
+}
+
+ServerAnswer GameServer::InternalError(std::string_view path, const std::exception& error) const {
+    if (_settings.Logger)
+        _settings.Logger->Error(Format("The operation {0} failed.", path), error);
+    const bool isDatabase = dynamic_cast<const DatabaseException*>(&error) != nullptr;
+    const InternalServerErrorResponse record{
+        .ErrorCode = isDatabase ? InternalServerErrorCode::DBError : InternalServerErrorCode::LogicError,
+        .RequestInfo = std::string(path),
+        .ErrorMessage = "The operation failed.",
+        .ExceptionMessage = error.what(),
+        .StackTrace = std::nullopt};
+    return PlainAnswer(500, ToJsonText(record));
+}
+
+std::optional<ServerAnswer> GameServer::HandleDocument(std::string_view path) const {
+    if (path.starts_with("maintenance/maintenance_and_") && path.ends_with(".json"))
+        return PlainAnswer(200, ToJsonText(NoticeInformation{}));
+    if (path == "devshared/ServiceGroupListDev.json" || path == "live/ServiceGroupList.json") {
+        const ServiceGroupList list{.ServiceGroups = {{.ServiceNumber = 1,
+                                                       .ServiceName = "Local",
+                                                       .ServiceAddress = _settings.PublicAddress,
+                                                       .AllocationWeight = 1}}};
+        return PlainAnswer(200, ToJsonText(list));
+    }
+    return std::nullopt;
+}
+
+}  // namespace Server

@@ -1,0 +1,146 @@
+// The game half of the local server: it answers the client's operations from the same records and shared rules, and
+// keeps every account in a GameDatabase. Each operation runs in one transaction, which is kept only when the answer is
+// a success, so a refusal changes nothing. Requests are served one at a time; any thread may call Handle.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <mutex>
+
+#include "base/Clock.h"
+#include "base/ILogger.h"
+#include "base/JsonBinding.h"
+#include "base/Random.h"
+#include "server/game/GameDatabase.h"
+#include "shared/protocols/Protocol.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Server {
+
+using namespace Shared;
+
+struct GameServerSettings {
+    std::string DatabasePath = ":memory:";
+    // Serves the TEST_ operations and the making of sample accounts.
+    bool DevelopmentMode = false;
+    const IClock* Clock = nullptr;
+    ILogger* Logger = nullptr;
+    std::uint64_t Seed = 0;  // 0 draws one from the secure source
+    int SecretRounds = 20000;
+    std::size_t MaxBodyBytes = 1 << 20;
+    // The base address under which clients reach this server, for the service-group list.
+    std::string PublicAddress = "http://127.0.0.1/";
+};
+
+struct ServerAnswer {
+    int Status = 200;
+    std::string Body;
+};
+
+// What a handler works with. Data is the caller's account, loaded for a request that carries a session.
+struct OperationContext {
+    DateTime Now;
+    Base::Random& Random;
+    GameDatabase& Database;
+    const GameServerSettings& Settings;
+    std::int64_t AccountId = -1;
+    UserGameData* Data = nullptr;
+
+    UserGameData& Player() const;
+    // Collects progress of the achievements; TakeAchievements applies it to the account, as the client will.
+    void Achieve(AchievementId id, std::int64_t amount);
+    AchievementUpdates TakeAchievements();
+
+    AchievementUpdates PendingAchievements;
+};
+
+// A refusal of the request itself, before any rule ran.
+struct BadRequestException : Exception {
+    using Exception::Exception;
+};
+
+class GameServer {
+public:
+    explicit GameServer(GameServerSettings settings);
+    GameServer(const GameServer&) = delete;
+    ~GameServer();
+
+    // method is "GET" or "POST"; path has no leading slash and no query.
+    ServerAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
+
+    const GameServerSettings& Settings() const { return _settings; }
+    GameDatabase& Database() { return _database; }
+
+    template <class Request>
+    using Handler = typename Request::Response (*)(OperationContext&, const Request&);
+
+    template <class Request>
+    void Serve(Handler<Request> handler);
+
+    // Runs an action inside a transaction of its own, as the operations do.
+    void WithTransaction(const std::function<void(OperationContext&)>& action);
+
+private:
+    struct Route {
+        bool NeedsSession = false;
+        bool DevelopmentOnly = false;
+        // Yields the answer's JSON and whether it was a success.
+        std::function<std::pair<JsonValue, bool>(OperationContext&, const JsonValue&)> Run;
+        // The answer to a request whose session is not valid.
+        std::function<JsonValue()> InvalidSession;
+    };
+
+    ServerAnswer HandleOperation(const Route& route, std::string_view path, std::string_view body);
+    std::optional<ServerAnswer> HandleDocument(std::string_view path) const;
+    std::optional<std::int64_t> CheckSession(const JsonValue& request);
+    ServerAnswer InternalError(std::string_view path, const std::exception& error) const;
+
+    template <class Code>
+    static bool IsSuccess(Code code) {
+        return ToNumber(code) == 0 || EnumName(code).starts_with("Success");
+    }
+    template <class Code>
+    static Code InvalidSessionCode() {
+        for (const char* name : {"InvalidSession", "InvalidSessionInfo", "SystemError"})
+            if (auto code = TryParseEnum<Code>(name))
+                return *code;
+        return static_cast<Code>(1);
+    }
+
+    GameServerSettings _settings;
+    GameDatabase _database;
+    Base::Random _random;
+    std::mutex _mutex;
+    std::map<std::string, Route, std::less<>> _routes;
+};
+
+template <class Request>
+void GameServer::Serve(Handler<Request> handler) {
+    using Response = typename Request::Response;
+    Route route;
+    route.NeedsSession = SessionRequest<Request>;
+    route.DevelopmentOnly = Request::Path.find("TEST_") != std::string_view::npos;
+    route.Run = [handler](OperationContext& context, const JsonValue& json) {
+        Request request;
+        try {
+            ReadJson(json, request);
+        } catch (const JsonException& error) {
+            throw BadRequestException(error.what());
+        }
+        Response response = handler(context, request);
+        return std::pair{ToJson(response), IsSuccess(ResultCodeOf(response))};
+    };
+    route.InvalidSession = [] {
+        Response response{};
+        ResultCodeOf(response) = InvalidSessionCode<std::remove_cvref_t<decltype(ResultCodeOf(response))>>();
+        return ToJson(response);
+    };
+    _routes.insert_or_assign(std::string(Request::Path), std::move(route));
+}
+
+// The families of operations, each in a file of its own.
+void ServeAccountOperations(GameServer& server);
+void ServeChapterOperations(GameServer& server);
+void ServeLobbyStartOperations(GameServer& server);
+
+}  // namespace Server

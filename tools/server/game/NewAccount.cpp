@@ -1,0 +1,47 @@
+#include "server/game/NewAccount.h"
+
+#include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/localization/Localizer.h"
+#include "shared/static_data/localization/NicknameStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr HeroType FirstHero = HeroType::Zavod;
+
+std::string FirstNickname(OperationContext& context, std::int64_t accountId, LanguageType language) {
+    return Localizer::Instance().Nicknames().GenerateRandom(accountId, language, context.Random);
+}
+
+}  // namespace
+
+UserGameData MakeNewAccountData(OperationContext& context, std::int64_t accountId, LanguageType language) {
+    const DateTime now = context.Now;
+    UserGameData data;
+    data.Id = accountId;
+    data.Nickname = FirstNickname(context, accountId, language);
+    data.AccountCreatedAt = now;
+    data.AccountLevel = 1;
+    data.GuildId = -1;
+    data.RankingGroupId = -1;
+    data.LastSeasonId = -1;
+    data.LastSeasonRank = -1;
+    data.ClearedHighestChapter = -1;
+    data.CurrentStageNumber = -1;
+
+    const HeroData hero{.InstanceId = HeroInstanceId::CreateNew(), .HeroType = FirstHero, .Level = 1, .CreatedAt = now};
+    data.Heroes.Add(hero.InstanceId, hero);
+    data.SelectedHero = hero.InstanceId;
+
+    data.Stamina = StaminaLogic::CalculateMaxStamina(data.Subscriptions, now);
+    data.StaminaLastUsedAt = now;
+    data.RocketFuelData.RocketFuels = RocketFuelData::INITIAL_MAX_ROCKET_FUELS;
+    data.RocketFuelData.RemainingChancesToRefuel = RocketFuelData::DEFAULT_CHANCES_TO_REFUEL;
+    data.RocketFuelData.UpdatedAt = now;
+    data.HarvestStatusData.HarvestedAt = now;
+    data.HarvestStatusData.CalculatedAt = now;
+    data.Achievement.CheckAndClearAchievements(now);
+    return data;
+}
+
+}  // namespace Server
