@@ -70,6 +70,12 @@ struct App::Services {
         EngineGlobal::Hooks().ClearBeforeChangingScene = [this](Scene& scene, SceneType sceneType) {
             Client.ClearBeforeChangingScene(scene, sceneType);
         };
+        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
+            if (ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI())
+                GameService::CheckNetworkAndContinueRetry(*root, std::move(retry));
+            else
+                retry();
+        };
         RegisterStartUpScenes(
             Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); }, BuildIntroSceneUI);
         RegisterStartUpScreenPreviews(Previews);

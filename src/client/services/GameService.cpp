@@ -1,7 +1,10 @@
 #include "client/services/GameService.h"
 
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "engine/platform/Preferences.h"
+#include "engine/tween/Tweens.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -42,6 +45,23 @@ GameService::DefaultServerAddresses GameService::DefaultServers() const {
     const ClientSettings& settings = *_device.Settings;
     return {Uri(settings.DevServerAddress), Uri(settings.LiveDefaultServerAddress),
             Uri(settings.LiveLegacyServerAddress), Uri(settings.ReviewFallbackServerAddress)};
+}
+
+void GameService::CheckNetworkAndReconnect(ISceneUIRoot& uiRoot) const {
+    if (_device.IsInternetReachable())
+        return;
+    uiRoot.AddCommonMessagePopup(Localize("UI_TITLE_NOTICE"), Localize("UI_ERROR_NETWORK"), Localize("UI_OK"), [] {
+        const Tracked& owner = EngineGlobal::Scenes();
+        Tweens::Delay(owner, 1, [] {
+            EngineGlobal::Scenes().ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(),
+                                            "Splash 씬에서 인터넷에 연결 안 됨");
+        }).SetUnscaled();
+    });
+}
+
+void GameService::CheckNetworkAndContinueRetry(ISceneUIRoot& uiRoot, std::function<void()> retryAction) {
+    uiRoot.AddCommonMessagePopup(Localize("UI_TITLE_NOTICE") + "NR", Localize("UI_ERROR_NETWORK_RETRY"),
+                                 Localize("UI_RETRY"), std::move(retryAction));
 }
 
 void GameService::InitializeClientOptions() {

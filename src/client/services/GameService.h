@@ -14,6 +14,7 @@
 #include "base/ProcessWide.h"
 #include "base/Random.h"
 #include "client/foundation/DataFileReaders.h"
+#include "client/foundation/scenes/ISceneUIRoot.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/UserAuthenticationData.h"
 #include "shared/protocols/ServiceDocuments.h"
@@ -69,6 +70,13 @@ public:
     // Once per process; later calls do nothing.
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }
+
+    const ClientSettings& Settings() const { return *_device.Settings; }
+
+    // Network checks, shown on the given screen. The first offers only a restart; the second lets the player
+    // retry what failed.
+    void CheckNetworkAndReconnect(ISceneUIRoot& uiRoot) const;
+    static void CheckNetworkAndContinueRetry(ISceneUIRoot& uiRoot, std::function<void()> retryAction);
 
     // Environment
     std::pair<EnvironmentType, std::string> CheckEnvironmentType() const;
