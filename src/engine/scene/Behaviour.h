@@ -4,8 +4,8 @@
 #include "base/Handle.h"
 
 #include <array>
-#include <concepts>
 #include <cstdint>
+#include <type_traits>
 
 namespace Engine {
 
@@ -45,24 +45,17 @@ private:
     using Hook = void (Behaviour::*)();
     static constexpr std::int32_t NotListed = -1;
 
+    // A hook that no class below Behaviour overrides still has Behaviour's type.
     template <class T>
     void ListOverriddenHooksOf() {
-        _usesPhase = {!requires {{&T::Update} -> std::same_as<Hook>;
+        _usesPhase = {!std::is_same_v<decltype(&T::Update), Hook>, !std::is_same_v<decltype(&T::Animate), Hook>,
+                      !std::is_same_v<decltype(&T::LateUpdate), Hook>};
     }
-    , !requires {
-        { &T::Animate } -> std::same_as<Hook>;
-    }
-    , !requires {
-        { &T::LateUpdate } -> std::same_as<Hook>;
-    }
-};
-}  // namespace Engine
-void SetRunning(bool isRunning);
+    void SetRunning(bool isRunning);
 
-std::array<std::int32_t, UpdatePhaseCount> _listIndex{NotListed, NotListed, NotListed};
-std::array<bool, UpdatePhaseCount> _usesPhase{};
-bool _isRunning = false;
-}
-;
+    std::array<std::int32_t, UpdatePhaseCount> _listIndex{NotListed, NotListed, NotListed};
+    std::array<bool, UpdatePhaseCount> _usesPhase{};
+    bool _isRunning = false;
+};
 
 }  // namespace Engine
