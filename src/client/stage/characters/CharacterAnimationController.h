@@ -1,0 +1,146 @@
+// What every character's animator can do, whether its body is a rig or a sprite clip: idle, move, attack, be hit, die,
+// appear, disappear, heal, face a way, and tint the body for hits, burns and deaths. Actions and the character drive
+// it; the character updates it once a frame after its action and status effects.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "base/Color.h"
+#include "base/Enum.h"
+#include "base/Vec2.h"
+
+namespace Engine {
+class Renderer;
+}
+
+namespace Vexel {
+
+using namespace Engine;
+
+VEXEL_ENUM(BodyAnimationTrack, Face = 0, Movement, AttackAction, WholeBody, OverBodyEffect);
+VEXEL_ENUM(CharacterBodyEffectType, Dead = 0, Burn, Hitted);
+
+// A timed tint. `progressiveBodyEffect` gets the seconds left and the seconds gone.
+struct CharacterBodyEffect {
+    CharacterBodyEffectType Type{};
+    float CreatedAt = 0;
+    float EndAt = 0;
+    std::function<void()> bodyEffectApplier;
+    std::function<void(float leftTime, float progressedTime)> progressiveBodyEffect;
+
+    void Apply() const { bodyEffectApplier(); }
+    void Progress(float now) const {
+        if (progressiveBodyEffect)
+            progressiveBodyEffect(EndAt - now, now - CreatedAt);
+    }
+
+    static CharacterBodyEffect Dead(std::function<void()> applier, std::function<void(float, float)> progressive);
+    static CharacterBodyEffect Burn(float duration, std::function<void()> applier);
+    static CharacterBodyEffect Hitted(float duration, std::function<void()> applier,
+                                      std::function<void(float, float)> progressive);
+};
+
+class CharacterAnimationController {
+public:
+    explicit CharacterAnimationController(bool isPlayerOrBoss, Renderer* renderer = nullptr);
+    virtual ~CharacterAnimationController() = default;
+    CharacterAnimationController(const CharacterAnimationController&) = delete;
+    CharacterAnimationController& operator=(const CharacterAnimationController&) = delete;
+
+    virtual bool IsPlayingMovement() const = 0;
+    virtual float BodyLocalScale() const = 0;
+    virtual bool IsFlippedX() const = 0;
+    // Resets animations and body effects; concrete controllers call the base.
+    virtual void SetToInitialState();
+    virtual void Update() { UpdateBodyEffect(); }
+    virtual void StopMovement() = 0;
+    virtual void PlayIdleAttackActionInfinitely() = 0;
+    virtual void PlayMoveInfinitely(Vec2 moveVector) = 0;
+    virtual void PlayAttackForce(float attackDuration) = 0;
+    virtual void StopAttack() = 0;
+    virtual void PlayHitted(bool continuePreviousAnimation) = 0;
+    virtual void StopAllAndPlayDead() = 0;
+    virtual float DeadAnimationDuration() const = 0;
+    virtual void PlayAppear(float appearDuration) = 0;
+    virtual float AppearAnimationDuration() const = 0;
+    virtual void PlayDisappear() = 0;
+    virtual float DisappearAnimationDuration() const = 0;
+    virtual void PlayHeal(float healDuration) = 0;
+    virtual void ClearBodyEffectShader();
+    // A rate of 0 or less clears the tint.
+    virtual void FillBody(float fillingRate, Color color);
+    virtual void UpdateBodyDirectionByMoveDirection(Vec2 moveDir) = 0;
+    virtual void BeginHittedBodyEffect(bool isBigCharacter) = 0;
+    virtual void SetBodyAlpha(float alpha) = 0;
+
+    bool IsSkipHitAnimation() const { return _isSkipHitAnimation; }
+    bool IsPlayerOrBoss() const { return _isPlayerOrBoss; }
+    void SetPlayerOrBoss(bool isPlayerOrBoss) { _isPlayerOrBoss = isPlayerOrBoss; }
+    int SortingOrder() const;
+    void SetSortingOrder(int order);
+    void SkipHitAnimation(bool skipIfTrue) { _isSkipHitAnimation = skipIfTrue; }
+    // Does nothing for a hero or a boss.
+    void BeginDeadBodyEffect();
+    void BeginBurnBodyEffect(float duration);
+
+    // The tint now on the body.
+    float FillPhase() const { return _fillPhase; }
+    Color FillColor() const { return _fillColor; }
+    const std::vector<CharacterBodyEffect>& ActiveBodyEffects() const { return _activeBodyEffects; }
+
+protected:
+    // Puts the tint on the body's pictures.
+    virtual void ApplyFill(float /*fillingRate*/, Color /*color*/) {}
+    // Replaces an effect of the same type, applies the new one at once unless told not to, and keeps it.
+    void BeginBodyEffect(CharacterBodyEffect effect, bool applyNow = true);
+    void ClearBodyEffects();
+    void UpdateBodyEffect();
+
+    Renderer* _renderer;
+
+private:
+    std::vector<CharacterBodyEffect> _activeBodyEffects;
+    std::vector<CharacterBodyEffect> _expiredBodyEffects;
+    bool _isSkipHitAnimation = false;
+    bool _isPlayerOrBoss;
+    float _fillPhase = 0;
+    Color _fillColor{1, 1, 1, 1};
+};
+
+// A body that shows nothing and whose clips all last 0 s: for characters without art and for headless runs.
+class NullAnimationController : public CharacterAnimationController {
+public:
+    using CharacterAnimationController::CharacterAnimationController;
+
+    bool IsPlayingMovement() const override { return _isMoving; }
+    float BodyLocalScale() const override { return 1; }
+    bool IsFlippedX() const override { return _isFlippedX; }
+    void SetToInitialState() override;
+    void StopMovement() override { _isMoving = false; }
+    void PlayIdleAttackActionInfinitely() override {}
+    void PlayMoveInfinitely(Vec2) override { _isMoving = true; }
+    void PlayAttackForce(float) override {}
+    void StopAttack() override {}
+    void PlayHitted(bool) override {}
+    void StopAllAndPlayDead() override { _isMoving = false; }
+    float DeadAnimationDuration() const override { return DeadDuration; }
+    void PlayAppear(float) override {}
+    float AppearAnimationDuration() const override { return AppearDuration; }
+    void PlayDisappear() override {}
+    float DisappearAnimationDuration() const override { return DisappearDuration; }
+    void PlayHeal(float) override {}
+    void UpdateBodyDirectionByMoveDirection(Vec2 moveDir) override;
+    void BeginHittedBodyEffect(bool) override {}
+    void SetBodyAlpha(float) override {}
+
+    float AppearDuration = 0;
+    float DeadDuration = 0;
+    float DisappearDuration = 0;
+
+private:
+    bool _isMoving = false;
+    bool _isFlippedX = false;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,167 @@
+#include "client/stage/characters/CombatSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/physics/Physics.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel::CombatSystem {
+
+float CalculateCharacterBasicAttackDamage(CharacterStatCalculators& stats, float characterAttackPowerRate) {
+    return (characterAttackPowerRate + 1) * stats.AttackPower.Value();
+}
+
+float CalculateSkillAttackDamage(CharacterStatCalculators& stats, float skillAttackPowerRate) {
+    return (skillAttackPowerRate + 1) * stats.AttackPower.Value();
+}
+
+float CalculateBurnAttackDamage(CharacterStatCalculators& stats, float burnDamageRate) {
+    return stats.AttackPower.Value() * burnDamageRate;
+}
+
+float CalculateCharacterAttackKnockBackPower(PlayerCharacterStatCalculators& stats, float rate) {
+    return stats.CharacterAttackKnockBackPower.Value() * rate;
+}
+
+float CalculateSkillAttackKnockBackPower(PlayerCharacterStatCalculators& stats, float rate) {
+    return stats.SkillAttackKnockBackPower.Value() * rate;
+}
+
+std::pair<bool, float> CalculateCharacterHittedDamage(CharacterStatCalculators& stats, float damage,
+                                                      float attackerCriticalChance, float attackerCriticalCoefficient,
+                                                      Random& random) {
+    const float roll = random.Range(0.0f, 0.9999999f);
+    const bool isCritical = roll < attackerCriticalChance;
+    float final = ((stats.ReceivedDamageIncrease.Value() - stats.DamageReduction.Value()) + 1) * damage;
+    final *= isCritical ? attackerCriticalCoefficient : 1;
+    return {isCritical, std::max(final, 1.0f)};
+}
+
+void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
+                     const AreaHit& hit) {
+    for (Character* candidate : findedCharacters) {
+        if (hit.ExceptedCharacters && hit.ExceptedCharacters->contains(candidate))
+            continue;
+        Vec2 push;
+        switch (hit.KnockBack) {
+            case KnockBackType::Direction: push = hit.KnockBackPivot; break;
+            case KnockBackType::Pivot: push = candidate->Pos() - hit.KnockBackPivot; break;
+            default:
+                throw NotImplementedException(
+                    Format("구현되지 않은 KnockBackType({0}) 입니다. 추가해주세요.", hit.KnockBack));
+        }
+        const Vec2 hitVector = hit.KnockBackPower == 0 ? Vec2{} : push.Normalized() * hit.KnockBackPower;
+        candidate->Hitted(stage, &attacker, hit.Damage, false, hitVector, candidate->Pos(), hit.HitSoundPrefabPath);
+        if (hit.HittedCharacterCollector)
+            hit.HittedCharacterCollector->insert(candidate);
+    }
+}
+
+namespace {
+
+template <class Area, class InArea>
+void HitArea(Stage& stage, const Area& area, Character& attacker, const AreaHit& hit, const InArea& breaksItemAt) {
+    std::vector<Character*> candidates;
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(attacker.Alliance()), area, candidates);
+    TryHitCharacter(stage, attacker, candidates, hit);
+    if (attacker.Alliance() != AllianceType::Players)
+        return;
+    // Breaking may remove items from the list.
+    const std::vector<IStageBreakableItem*> items = stage.BreakableItemObjects();
+    for (IStageBreakableItem* item : items) {
+        const auto& current = stage.BreakableItemObjects();
+        if (std::find(current.begin(), current.end(), item) == current.end())
+            continue;
+        if (breaksItemAt(item->Position()))
+            item->OnBroken(attacker, hit.Damage, stage);
+    }
+}
+
+}  // namespace
+
+void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, Character& attacker, const AreaHit& hit) {
+    HitArea(stage, area, attacker, hit, [&](Vec2 at) { return Distance(at, area.Center) <= area.Radius + 1; });
+}
+
+void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, Character& attacker, const AreaHit& hit) {
+    HitArea(stage, area, attacker, hit, [&](Vec2 at) { return area.Contains(at, 1); });
+}
+
+void HitOnTargetArea(Stage& stage, const CircularSectorTargetArea& area, Character& attacker, const AreaHit& hit) {
+    HitArea(stage, area, attacker, hit, [&](Vec2 at) { return area.Contains(at); });
+}
+
+bool IsInEllipseAreaArea(const EllipseTargetArea& targetArea, Vec2 position) {
+    return Distance(position, targetArea.dot1) + Distance(position, targetArea.dot2) < 2 * targetArea.xRadius;
+}
+
+void HandleAreaEffectCollisionWithCharacter(AllianceType areaEffectAlliance, const std::function<bool()>& isAlive,
+                                            Vec2 position, float radius, Vec2 direction, float speed, float deltaTime,
+                                            const std::function<void(Character&)>& onHitCharacter) {
+    if (!isAlive())
+        return;
+    const auto tryCollider = [&](Collider* collider) {
+        if (!isAlive() || !collider || collider->Layer() != PhysicsLayer::CharacterHitBox)
+            return;
+        Node* parent = collider->GetNode().Parent();
+        Character* character = parent ? parent->FindComponent<Character>() : nullptr;
+        if (character && character->Alliance() != areaEffectAlliance)
+            onHitCharacter(*character);
+    };
+    for (Collider* collider : Physics::Current().OverlapCircle(position, radius, ProjectileTargets)) {
+        if (!isAlive())
+            return;
+        tryCollider(collider);
+    }
+    for (const RayHit& hit : Physics::Current().Raycast(position, direction, speed * deltaTime, ProjectileTargets)) {
+        if (!isAlive())
+            return;
+        tryCollider(hit.Target);
+    }
+}
+
+Vec2 GetRandomInsideUnitCirclePos(Vec2 offset, float randomRange, Random& random) {
+    return offset + random.InsideUnitCircle() * randomRange;
+}
+
+std::vector<Vec2> GetRandomInsideRectPositions(const Rect& rect, float areaEffectRadius, int positionCount,
+                                               Random& random) {
+    const float r = areaEffectRadius, d = 2 * r;
+    const float startX = rect.XMin() + rect.Width * 0.5f - rect.Width * 0.9f * 0.5f;
+    const float startY = rect.YMin() + rect.Height * 0.5f - rect.Height * 0.9f * 0.5f;
+    const int cx = static_cast<int>(std::ceil((rect.Width * 0.9f - d) / d)) + 1;
+    const int cy = static_cast<int>(std::ceil((rect.Height * 0.9f - d) / d)) + 1;
+    const auto place = [&](int i, int j) {
+        const float ox = random.Range(-r / 2, r / 2);
+        const float oy = random.Range(-r / 2, r / 2);
+        return Vec2{startX + d * static_cast<float>(i) + r + ox, startY + d * static_cast<float>(j) + r + oy};
+    };
+    std::vector<Vec2> positions;
+    std::vector<std::pair<int, int>> used;
+    for (int attempt = 0; attempt < 100 && static_cast<int>(positions.size()) < positionCount; ++attempt) {
+        const int i = random.Range(0, cx);
+        const int j = random.Range(0, cy);
+        const bool crowded = std::any_of(used.begin(), used.end(), [&](const auto& cell) {
+            const float di = static_cast<float>(cell.first - i), dj = static_cast<float>(cell.second - j);
+            return std::sqrt(di * di + dj * dj) <= 1;
+        });
+        if (crowded)
+            continue;
+        used.emplace_back(i, j);
+        positions.push_back(place(i, j));
+    }
+    while (static_cast<int>(positions.size()) < positionCount) {
+        const int i = random.Range(0, cx);
+        const int j = random.Range(0, cy);
+        positions.push_back(place(i, j));
+    }
+    return positions;
+}
+
+}  // namespace Vexel::CombatSystem

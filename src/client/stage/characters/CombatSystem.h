@@ -1,0 +1,73 @@
+// The rules of a fight: how much a hit does after criticals and reductions, whom an area attack reaches, how hard
+// targets are pushed, how a moving area effect finds what it touches, and where random drops fall in a rectangle.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Random.h"
+#include "base/Rect.h"
+#include "client/stage/characters/AllianceType.h"
+#include "client/stage/characters/TargetAreas.h"
+
+namespace Vexel {
+
+class Character;
+class CharacterStatCalculators;
+class PlayerCharacterStatCalculators;
+class Stage;
+
+namespace CombatSystem {
+
+VEXEL_ENUM(KnockBackType, Pivot = 0, Direction = 1);
+
+using CharacterSet = std::unordered_set<Character*>;
+
+struct AreaHit {
+    float Damage = 0;
+    KnockBackType KnockBack = KnockBackType::Pivot;
+    // The point pushed from, or the push itself.
+    Vec2 KnockBackPivot;
+    float KnockBackPower = 0;
+    CharacterSet* HittedCharacterCollector = nullptr;
+    const CharacterSet* ExceptedCharacters = nullptr;
+    std::string HitSoundPrefabPath;
+};
+
+float CalculateCharacterBasicAttackDamage(CharacterStatCalculators& stats, float characterAttackPowerRate);
+float CalculateSkillAttackDamage(CharacterStatCalculators& stats, float skillAttackPowerRate);
+float CalculateBurnAttackDamage(CharacterStatCalculators& stats, float burnDamageRate);
+float CalculateCharacterAttackKnockBackPower(PlayerCharacterStatCalculators& stats, float rate);
+float CalculateSkillAttackKnockBackPower(PlayerCharacterStatCalculators& stats, float rate);
+// With the stats of the one hit. One random draw per call; at least 1.
+std::pair<bool, float> CalculateCharacterHittedDamage(CharacterStatCalculators& stats, float damage,
+                                                      float attackerCriticalChance, float attackerCriticalCoefficient,
+                                                      Random& random);
+
+// Hits the attacker's enemies in the area; a hero's attack also breaks the boxes in it.
+void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, Character& attacker, const AreaHit& hit);
+void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, Character& attacker, const AreaHit& hit);
+void HitOnTargetArea(Stage& stage, const CircularSectorTargetArea& area, Character& attacker, const AreaHit& hit);
+void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
+                     const AreaHit& hit);
+
+bool IsInEllipseAreaArea(const EllipseTargetArea& targetArea, Vec2 position);
+
+// The opposing characters whose hit boxes the circle, or its sweep along the direction this frame, touches. One
+// character may be reported twice; the callback decides. `isAlive` is asked before every try.
+void HandleAreaEffectCollisionWithCharacter(AllianceType areaEffectAlliance, const std::function<bool()>& isAlive,
+                                            Vec2 position, float radius, Vec2 direction, float speed, float deltaTime,
+                                            const std::function<void(Character&)>& onHitCharacter);
+
+Vec2 GetRandomInsideUnitCirclePos(Vec2 offset, float randomRange, Random& random);
+// Spread over the rectangle shrunk to 90 %, no two in the same or a side-neighbouring cell while that is possible.
+std::vector<Vec2> GetRandomInsideRectPositions(const Rect& rect, float areaEffectRadius, int positionCount,
+                                               Random& random);
+
+}  // namespace CombatSystem
+
+}  // namespace Vexel

@@ -1,0 +1,237 @@
+// The kinds of status effect and their constants. `CreateStatusEffect` builds them from a kind and two numbers.
+#pragma once
+
+#include <limits>
+
+#include "base/Rect.h"
+#include "client/stage/characters/AllianceType.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
+
+namespace Vexel {
+
+// Damage over time: a hit without attacker every period.
+class BurnStatusEffect : public StatusEffect {
+public:
+    static constexpr float PERIOD = 0.66f;
+    static constexpr const char* EFFECT_ANIMATION_RESOURCE_PATH = "Stages/StatusEffects/StatusEffect_Fire.prefab";
+
+    BurnStatusEffect(float duration, float dotDamage, StatusEffectType type = StatusEffectType::Burn)
+        : StatusEffect(type, duration), _dotDamage(dotDamage) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+    void End(Stage&, Character&, float) override {}
+    void Cancel(Character&, Stage&) override {}
+
+protected:
+    float _dotDamage;
+    float _lastDamagedAt = 0;
+};
+
+class ChillStatusEffect final : public StatusEffect {
+public:
+    static constexpr float DAMAGE_TICK_PERIOD = 0.25f;
+
+    // Rates outside [0, 1] are logged and clamped.
+    ChillStatusEffect(float duration, float moveSpeedDecreaseRate, float proportionalDamageRatePerSecond);
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+    void End(Stage&, Character& owner, float) override { Undo(owner); }
+    void Cancel(Character& owner, Stage&) override { Undo(owner); }
+
+private:
+    void Undo(Character& owner);
+
+    StatModifierRef _moveSpeedDecreaser;
+    float _proportionalDamageRatePerSecond;
+    float _damageTickAt = 0;
+};
+
+// Multiplies the move speed by the rate kept.
+class SlowMove final : public StatusEffect {
+public:
+    SlowMove(float moveSpeedRate, float duration);
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage&, Character&, float) override {}
+    void End(Stage&, Character& owner, float) override { Undo(owner); }
+    void Cancel(Character& owner, Stage&) override { Undo(owner); }
+
+private:
+    void Undo(Character& owner);
+
+    StatModifierRef _moveSpeedMultiplyDecreaser;
+};
+
+// Immune to hits and knock-back. An immunity the owner already had stays when it ends.
+class SuperArmorStatusEffect final : public StatusEffect {
+public:
+    explicit SuperArmorStatusEffect(float duration) : StatusEffect(StatusEffectType::SuperArmor, duration) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage&, Character&, float) override {}
+    void End(Stage&, Character& owner, float) override { Undo(owner); }
+    void Cancel(Character& owner, Stage&) override { Undo(owner); }
+
+private:
+    void Undo(Character& owner);
+
+    bool _wasImmuneToHit = false;
+    bool _wasImmuneToKnockBack = false;
+};
+
+class StunStatusEffect : public StatusEffect {
+public:
+    explicit StunStatusEffect(float duration, StatusEffectType type = StatusEffectType::Stun)
+        : StatusEffect(type, duration) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage&, Character&, float) override {}
+    void End(Stage&, Character&, float) override {}
+    void Cancel(Character&, Stage&) override {}
+};
+
+class VisionRestrictionStatusEffect final : public StatusEffect {
+public:
+    VisionRestrictionStatusEffect(float visionRadius, float duration)
+        : StatusEffect(StatusEffectType::VisionRestriction, duration), _visionRadius(visionRadius) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+    void End(Stage&, Character&, float) override { _isFadeOut = true; }
+    void Cancel(Character&, Stage&) override { _isFadeOut = true; }
+
+    float VisionRadius() const { return _visionRadius; }
+    bool IsFadeOut() const { return _isFadeOut; }
+
+private:
+    float _visionRadius;
+    float _fadeOutAt = std::numeric_limits<float>::max();
+    bool _isFadeOut = false;
+};
+
+// A stun that pushes the owner along, but never out of the fence or the arena.
+class PushedBackStatusEffect final : public StunStatusEffect {
+public:
+    PushedBackStatusEffect(float duration, float angle, float speed);
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+
+private:
+    Vec2 _pushedBackVelocity;
+    Rect _rect;
+};
+
+class InvisibleStatusEffect final : public StatusEffect {
+public:
+    static constexpr float FadeDuration = 0.3f;
+
+    explicit InvisibleStatusEffect(float duration) : StatusEffect(StatusEffectType::Invisible, duration) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+    void End(Stage&, Character& owner, float) override { Undo(owner); }
+    void Cancel(Character& owner, Stage&) override { Undo(owner); }
+    bool IsFadingIn() const { return _isFadeIn; }
+
+private:
+    void Undo(Character& owner);
+
+    float _createAt = 0;
+    bool _isFadeIn = false;
+    bool _wasImmuneToHit = false;
+    bool _wasImmuneToKnockBack = false;
+};
+
+// A burn that passes to the nearest of its owner's side when the owner dies.
+class SpreadBurnStatusEffect final : public BurnStatusEffect {
+public:
+    static constexpr float SPREAD_RADIUS = 4;
+
+    SpreadBurnStatusEffect(float duration, float dotDamage, int spreadAmount)
+        : BurnStatusEffect(duration, dotDamage, StatusEffectType::SpreadBurn), _spreadAmount(spreadAmount) {}
+
+    void OwnerDead(Character& owner, Stage& stage) override;
+
+private:
+    int _spreadAmount;
+};
+
+// The Dice hero's grade effects: a custom flag while they last.
+class HeroFlagStatusEffect final : public StatusEffect {
+public:
+    HeroFlagStatusEffect(StatusEffectType type, float duration) : StatusEffect(type, duration) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage&, Character&, float) override {}
+    void End(Stage&, Character& owner, float) override { Undo(owner); }
+    void Cancel(Character& owner, Stage&) override { Undo(owner); }
+
+private:
+    void Undo(Character& owner);
+};
+
+class BleedingStatusEffect final : public StatusEffect {
+public:
+    static constexpr const char* BleedingStackStatusKey = "BleedingStackStatus";
+    static constexpr float HEALING_TOMATO_AREA_CREATE_CHANCE_PERCENT = 2;
+    static constexpr float HEALING_TOMATO_AREA_RADIUS = 2.5f;
+    static constexpr float HEALING_TOMATO_AREA_LIFE_TIME = 6;
+    static constexpr float HEALING_TOMATO_AREA_HEALING_PERIOD = 0.66f;
+    static constexpr float DOT_DAMAGE_PERIOD = 0.66f;
+    static constexpr int FATAL_BLEEDING_STACK_COUNT = 5;
+    static constexpr float FATAL_BLEEDING_ADDITIONAL_DAMAGE_RATE = 15;
+
+    BleedingStatusEffect(float duration, float dotDamage, float healingTomatoAreaHealingAmountPercent)
+        : StatusEffect(StatusEffectType::Bleeding, duration),
+          _dotDamage(dotDamage),
+          _healingTomatoAreaHealingAmountPercent(healingTomatoAreaHealingAmountPercent) {}
+
+    void Begin(Stage& stage, Character& owner, float now) override;
+    void Update(Stage& stage, Character& owner, float now) override;
+    void End(Stage&, Character&, float) override {}
+    void Cancel(Character&, Stage&) override {}
+    bool HandleStackEffect(Stage& stage, Character& owner, float now) override;
+    void OwnerDead(Character& owner, Stage& stage) override;
+    int StackCount() const { return _stackCount; }
+
+private:
+    float _dotDamage;
+    float _healingTomatoAreaHealingAmountPercent;
+    int _stackCount = 1;
+    float _lastDamagedAt = 0;
+};
+
+// Stuns once it has been applied enough times.
+class StackableStun final : public StatusEffect {
+public:
+    static constexpr const char* StackStatusKey = "StackableStun";
+
+    StackableStun(float duration, int stackToStun, float stunDuration)
+        : StatusEffect(StatusEffectType::StackableStun, duration),
+          _stackToStun(stackToStun),
+          _stunDuration(stunDuration) {}
+
+    void Update(Stage&, Character&, float) override {}
+    void End(Stage&, Character&, float) override {}
+    void Cancel(Character&, Stage&) override {}
+    bool HandleStackEffect(Stage& stage, Character& owner, float now) override;
+
+private:
+    int _currentStack = 1;
+    int _stackToStun;
+    float _stunDuration;
+};
+
+// Where the stage asks for a healing tomato area, which the area-effect pool makes.
+class IHealingTomatoAreas {
+public:
+    virtual ~IHealingTomatoAreas() = default;
+    virtual void CreateHealingTomatoAreaObject(Stage& stage, AllianceType allianceType, Vec2 position, float areaRadius,
+                                               float lifeTime, float healPercent, float healPeriod) = 0;
+};
+
+}  // namespace Vexel

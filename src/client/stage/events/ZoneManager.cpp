@@ -1,0 +1,62 @@
+#include "client/stage/events/ZoneManager.h"
+
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/Character.h"
+#include "shared/static_data/GameConstants.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr float ZoneSize = Shared::GameConstants::ZONE_WIDTH;
+
+int ZoneOf(float coordinate) {
+    // Truncation, one lower for negatives: exact negative multiples of a zone fall one zone lower.
+    return static_cast<int>(coordinate / ZoneSize) - (coordinate < 0 ? 1 : 0);
+}
+
+}  // namespace
+
+ZoneManager::ZoneManager(float width, float height)
+    : _numberOfColumms(static_cast<int>(width / ZoneSize) + 1), _numberOfRows(static_cast<int>(height / ZoneSize) + 1) {
+    const Vec2 size{ZoneSize * static_cast<float>(_numberOfColumms), ZoneSize * static_cast<float>(_numberOfRows)};
+    _areaRect = Rect::FromCenter({}, size);
+    _characters.reserve(static_cast<std::size_t>(_numberOfColumms * _numberOfRows));
+}
+
+ZoneIndex ZoneManager::GetZoneIndexFromWorldPosition(Vec2 worldPosition) {
+    return {ZoneOf(worldPosition.X), ZoneOf(worldPosition.Y)};
+}
+
+void ZoneManager::ComputeZone(const std::vector<Character*>& characters) {
+    for (auto& [index, zone] : _characters)
+        zone.Characters.clear();
+    for (Character* character : characters) {
+        const Vec2 position = character->Pos();
+        if (!_areaRect.Contains(position)) {
+            Log::I().Warn(Format("Zone 밖에 존재하는 몬스터{0}가 존재합니다. 확인필요", character->Type));
+            continue;
+        }
+        _characters[GetZoneIndexFromWorldPosition(position)].Characters.push_back(character);
+    }
+}
+
+void ZoneManager::TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const {
+    const ZoneIndex first = GetZoneIndexFromWorldPosition(rect.Min());
+    const ZoneIndex last = GetZoneIndexFromWorldPosition(rect.Max());
+    for (int x = first.X; x <= last.X; ++x) {
+        for (int y = first.Y; y <= last.Y; ++y) {
+            const auto zone = _characters.find({x, y});
+            if (zone != _characters.end())
+                characters.insert(characters.end(), zone->second.Characters.begin(), zone->second.Characters.end());
+        }
+    }
+}
+
+void ZoneManager::ClearBeforeChangingScene() {
+    for (auto& [index, zone] : _characters)
+        zone.Characters.clear();
+}
+
+}  // namespace Vexel

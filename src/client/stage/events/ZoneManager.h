@@ -1,0 +1,55 @@
+// The stage's spatial index of characters: square zones over the arena, rebuilt every frame, so that an area search
+// looks only at the characters of the zones under the area's bounding rectangle.
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "base/Rect.h"
+
+namespace Vexel {
+
+using namespace Base;
+
+class Character;
+
+struct ZoneIndex {
+    int X = 0;
+    int Y = 0;
+
+    bool operator==(const ZoneIndex&) const = default;
+};
+
+struct ZoneIndexHash {
+    std::size_t operator()(ZoneIndex index) const {
+        return std::hash<long long>()((static_cast<long long>(index.X) << 32) ^ static_cast<unsigned>(index.Y));
+    }
+};
+
+struct Zone {
+    std::vector<Character*> Characters;
+};
+
+class ZoneManager {
+public:
+    ZoneManager(float width, float height);
+
+    // A character outside the covered area is logged and left out.
+    void ComputeZone(const std::vector<Character*>& characters);
+    // Appends the characters of every zone the rectangle touches, column by column; the caller filters them.
+    void TryGetCharacters(const Rect& rect, std::vector<Character*>& characters) const;
+    static ZoneIndex GetZoneIndexFromWorldPosition(Vec2 worldPosition);
+    void ClearBeforeChangingScene();
+
+    const Rect& AreaRect() const { return _areaRect; }
+    int Columns() const { return _numberOfColumms; }
+    int Rows() const { return _numberOfRows; }
+
+private:
+    Rect _areaRect;
+    int _numberOfColumms;
+    int _numberOfRows;
+    std::unordered_map<ZoneIndex, Zone, ZoneIndexHash> _characters;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,41 @@
+#include "client/stage/heroes/LevelCalculator.h"
+
+#include <algorithm>
+
+#include "shared/static_data/heroes/ExpTable.h"
+
+namespace Vexel {
+
+LevelCalculator::LevelCalculator(const Shared::ExpTable& table) : _table(table) {
+    Initialize(1);
+}
+
+void LevelCalculator::Initialize(int level) {
+    _level = level;
+    _exp = 0;
+    _expToNextLevel = _table.GetExpForLevelUp(level);
+}
+
+void LevelCalculator::TEST_ForceSetLevel(int level) {
+    Initialize(std::min(level, _table.MaxLevel()));
+}
+
+void LevelCalculator::CalculateAndConveyExp() {
+    const std::int64_t reserve = _reservedExp;
+    if (reserve < 1)
+        return;
+    const std::int64_t moved = reserve <= 4 ? reserve : std::min(_expToNextLevel / 20, reserve / 10);
+    _exp += moved;
+    _reservedExp -= moved;
+}
+
+bool LevelCalculator::CheckAndIncreaseOneLevel() {
+    if (_exp < _expToNextLevel)
+        return false;
+    _exp -= _expToNextLevel;
+    ++_level;
+    _expToNextLevel = _table.GetExpForLevelUp(_level);
+    return true;
+}
+
+}  // namespace Vexel

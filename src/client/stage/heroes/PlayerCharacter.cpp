@@ -1,0 +1,452 @@
+#include "client/stage/heroes/PlayerCharacter.h"
+
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/heroes/HPBuffer.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/physics/Body.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+// What a hero knows before it has learnt anything.
+class NoSkills final : public Shared::ISkillSet {
+public:
+    std::vector<Shared::SkillId> GetAcquiredSkillIds() const override { return {}; }
+    std::vector<Shared::SkillKey> GetAcquiredSkillKeys() const override { return {}; }
+    bool IsAbleToTranscend(Shared::SkillId) const override { return false; }
+    int GetSkillLevel(Shared::SkillId) const override { return 0; }
+    bool HasSkill(Shared::SkillId) const override { return false; }
+    bool IsAcquirableSkill(Shared::SkillId) const override { return true; }
+    bool IsSlotFull() const override { return false; }
+};
+
+constexpr float TargetKeptFor = 0.95f;
+
+}  // namespace
+
+PlayerCharacter::PlayerCharacter() = default;
+PlayerCharacter::~PlayerCharacter() = default;
+
+std::unique_ptr<CharacterActionController> PlayerCharacter::CreateCharacterActionController() {
+    return std::make_unique<PCActionController>(AnimationController());
+}
+
+std::unique_ptr<CharacterStatCalculators> PlayerCharacter::CreateStatCalculators() {
+    return std::make_unique<PlayerCharacterStatCalculators>();
+}
+
+std::unique_ptr<CharacterAnimationController> PlayerCharacter::CreateCharacterAnimationController(Node&,
+                                                                                                  const std::string&) {
+    return std::make_unique<NullAnimationController>(true);
+}
+
+void PlayerCharacter::InitializePlayerCharacter(const Setup& setup) {
+    _staticData = setup.StaticData;
+    _disguiseKitId = setup.DisguiseKitId;
+    _isAIPC = setup.IsAIPC;
+    _isAbleToAcquireItem = setup.IsAbleToAcquireItem || !setup.IsAIPC;
+    _levelCalculator = setup.Level;
+    _skills = setup.Skills;
+    _conditionalEffects = setup.ConditionalEffects;
+    _gold = 0;
+    _gem = 0;
+    AcquiredRandomEquipmentElement = AcquiredRandomEquipmentBox = AcquiredMainHeroElement = 0;
+    AcquiredSubHeroElement = AcquiredTemporarySpaceCoin = AcquiredStarCores = AcquiredEventRouletteTickets = 0;
+    _isInvincible = false;
+    _leftSkillRefreshChances = 0;
+    _isFakeDead = false;
+    _isResurrecting = false;
+    _leftResurrectCount = 0;
+    _hpBuffer.reset();
+    _shield.reset();
+    _entryStatus = EntryStatus::NotEntered;
+    _lastDamageTakenAt = 0;
+    _previousTarget = nullptr;
+    _targetChangedAt = 0;
+    _customParameters.clear();
+    InitializeCharacter(AllianceType::Players, setup.Stats, DEFAULT_RIGIDBODY_MASS, DEFAULT_RIGIDBODY_DRAG);
+}
+
+float PlayerCharacter::RangeAttackPower() const {
+    return Stats().AttackPower.Value();
+}
+
+PlayerCharacterStatCalculators& PlayerCharacter::HeroStats() const {
+    return static_cast<PlayerCharacterStatCalculators&>(Stats());
+}
+
+void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
+    _entryStatus = EntryStatus::Entered;
+    Character::OnEnterredIntoStage(stage);
+    if (_conditionalEffects)
+        _conditionalEffects->EnterredIntoStage(*this, stage);
+    ForceAdjustCurrentHP(MaxHP() - CurrentHP());
+    if (_skills)
+        _skills->Initialize(*this, stage);
+    if (_conditionalEffects)
+        _conditionalEffects->OnSkillSetInitialized(*this, stage);
+    _leftResurrectCount =
+        stage.GetStageType() == StageType::Dungeon ? 0 : static_cast<int>(HeroStats().MaxResurrectCount.Value());
+    if (stage.IsTutorialChapter())
+        _leftSkillRefreshChances = 0;
+}
+
+void PlayerCharacter::OnExitingFromStage(Stage& stage) {
+    Character::OnExitingFromStage(stage);
+    AnimationController().SetToInitialState();
+}
+
+void PlayerCharacter::UpdateLogic(Stage& stage) {
+    if (!GetNode().IsActive())
+        return;
+    if (stage.FenceRect())
+        stage.ForceClampCharacterToCurrentRect(*this);
+    Character::UpdateLogic(stage);
+    const float now = GameTime::Now();
+    if (!IsDead() && _skills)
+        _skills->Update(*this, stage, now);
+    if (_conditionalEffects)
+        _conditionalEffects->UpdateConditionalEffects(*this, stage, now);
+    const CharacterActionController& action = Action();
+    if (action.IsStunned() || action.IsDead() || action.IsAppearing())
+        return;
+    if (_isAbleToAcquireItem)
+        AcquireItemsInReach(stage);
+    if (!_isAIPC) {
+        bool isAnyEntering = false;
+        for (const PlayerCharacter* hero : stage.PlayerCharacters())
+            isAnyEntering = isAnyEntering || hero->GetEntryStatus() == EntryStatus::Entering;
+        if (!isAnyEntering)
+            UpdateLevelExp(stage);
+    }
+    if (_shield)
+        _shield->UpdateLogic();
+    if (_hpBuffer)
+        _hpBuffer->UpdateLogic();
+}
+
+void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
+    const auto items =
+        stage.TakeAcquirableItemObjectsInDistance(Pos(), HeroStats().AcquisitionDistance.Value(), _isAIPC, this);
+    for (IStageAcquirableItem* item : items)
+        item->OnAcquired(*this, stage);
+}
+
+void PlayerCharacter::PuttingBackToPool() {
+    Character::PuttingBackToPool();
+    if (_hpBuffer) {
+        _hpBuffer->Destroy();
+        _hpBuffer.reset();
+    }
+    if (_shield) {
+        _shield->Destroy();
+        _shield.reset();
+    }
+    _levelCalculator.reset();
+    _skills = nullptr;
+    _conditionalEffects = nullptr;
+}
+
+float PlayerCharacter::Hitted(Stage& stage, Character* attacker, float inputDamage, bool isMinorHazardProjectile,
+                              Vec2 hitVector, Vec2 hitPosition, const std::string& hitSoundPrefabPath) {
+    if (_isInvincible)
+        return 0;
+    if (IsShieldActive()) {
+        _shield->DecreaseShieldAmount(1);
+        if (_conditionalEffects)
+            _conditionalEffects->OnShieldDecreased(*this, stage);
+        return 0;
+    }
+    _lastDamageTakenAt = GameTime::Now();
+    float damage = inputDamage;
+    if (_hpBuffer && _hpBuffer->IsActive()) {
+        if (damage <= 0)
+            return 0;
+        damage = _hpBuffer->TakeDamage(damage);
+        if (damage <= 0)
+            return 0;
+    }
+    if (damage <= 0)
+        return 0;
+    Random& random = stage.GetRandom();
+    const bool dodged = isMinorHazardProjectile && HeroStats().MinorHazardProjectileDodgeRate.Value() >= random.Value()
+                            ? true
+                            : HeroStats().DodgeRate.Value() >= random.Value();
+    if (dodged) {
+        if (IStageVisuals* visuals = stage.Visuals())
+            visuals->CreateAvoidPopup(CenterPos(), {0, 0.1f});
+        return 0;
+    }
+    const float applied =
+        Character::Hitted(stage, attacker, damage, isMinorHazardProjectile, hitVector, hitPosition, hitSoundPrefabPath);
+    if (_conditionalEffects)
+        _conditionalEffects->HittedByEnemy(*this, stage, attacker, applied);
+    return applied;
+}
+
+void PlayerCharacter::AttackedEnemy(Stage& stage, Character& enemy, float damage) {
+    Character::AttackedEnemy(stage, enemy, damage);
+    if (_conditionalEffects)
+        _conditionalEffects->AttackedEnemy(*this, stage, enemy, damage);
+    if (_skills)
+        _skills->AttackedEnemy(*this, stage, enemy, damage);
+}
+
+void PlayerCharacter::KilledEnemy(Stage& stage, Character& enemy) {
+    Character::KilledEnemy(stage, enemy);
+    if (!_conditionalEffects)
+        return;
+    _conditionalEffects->KilledEnemy(*this, stage, enemy);
+    if (enemy.IsBoss())
+        _conditionalEffects->KilledBoss(*this, stage, enemy);
+}
+
+void PlayerCharacter::KilledStunnedEnemy(Stage& stage, Character& enemy) {
+    Character::KilledStunnedEnemy(stage, enemy);
+    if (_conditionalEffects)
+        _conditionalEffects->KilledStunnedEnemy(*this, stage, enemy);
+}
+
+void PlayerCharacter::RecoverHP(Stage& stage, float increment) {
+    Character::RecoverHP(stage, increment * HeroStats().HPRecoveryRate.Value());
+}
+
+void PlayerCharacter::RecoverHPFromResorativeObject(Stage& stage) {
+    RecoverHP(stage, HeroStats().EatingHPRecoveryRate.Value() * 0.3f * MaxHP());
+    if (_conditionalEffects)
+        _conditionalEffects->AcquiredHeart(*this, stage);
+}
+
+void PlayerCharacter::Dead(Stage& stage, Vec2 /*hitVector*/) {
+    if (IsDead())
+        return;
+    if (_leftResurrectCount > 0 && !_isResurrecting) {
+        _isFakeDead = true;
+        _isResurrecting = true;
+        const float now = GameTime::Now();
+        // Both steps belong to this use of the hero and to this stage: a hero taken back by its pool, or a stage
+        // that has ended, drops them.
+        stage.Delays().At(now + 0.25f, *this, [this, &stage] { stage.Host().View.PlayResurrectSequence(*this); });
+        stage.Delays().At(now + 2.25f, *this, [this, &stage] {
+            --_leftResurrectCount;
+            stage.OnResurrected(*this, MaxHP() * HeroStats().ResurrectHpRate.Value());
+            _isResurrecting = false;
+        });
+    }
+    if (stage.GetStageType() == StageType::Defence && _isAIPC)
+        _isFakeDead = true;
+    Character::Dead(stage, {});
+    if (_skills)
+        _skills->OnPlayerCharacterDead(*this, stage, GameTime::Now());
+}
+
+void PlayerCharacter::OnResurrected(Stage& stage) {
+    _isFakeDead = false;
+    if (_conditionalEffects)
+        _conditionalEffects->OnResurrected(*this, stage);
+}
+
+void PlayerCharacter::DisappearFromStage(Stage& stage) {
+    _entryStatus = EntryStatus::Exited;
+    Character::DisappearFromStage(stage);
+    if (_skills)
+        _skills->OnPlayerCharacterDead(*this, stage, GameTime::Now());
+    _isFakeDead = true;
+    GetNode().SetActive(false);
+}
+
+bool PlayerCharacter::IsAbleToRangeAttackNow(float now) const {
+    return Character::IsAbleToRangeAttackNow(now) && !Action().IsReloading();
+}
+
+Shield& PlayerCharacter::CreateShield() {
+    if (_shield) {
+        Log::I().Warn(
+            "방어막이 이미 생성되어 있습니다. 방어막은 여러 번 생성할 수 없습니다. 등급 효과를 확인해주세요.");
+        return *_shield;
+    }
+    _shield = std::make_unique<PlayerShield>(*this);
+    return *_shield;
+}
+
+void PlayerCharacter::ReserveToGainExp(std::int64_t increment) {
+    const float bonus = HeroStats().ExpIncreaseRate.Value() * static_cast<float>(increment);
+    _levelCalculator->ReserveToGainExp(increment + static_cast<std::int64_t>(bonus));
+}
+
+void PlayerCharacter::UpdateLevelExp(Stage& stage) {
+    LevelCalculator& level = *_levelCalculator;
+    level.CalculateAndConveyExp();
+    IStagePrompts& prompts = stage.Host().Prompts;
+    while (true) {
+        stage.Host().View.UpdateExp(*this);
+        if (prompts.IsSkillChoiceOpen() || !level.CheckAndIncreaseOneLevel())
+            break;
+        stage.Host().View.UpdateLevel(*this);
+        if (_conditionalEffects)
+            _conditionalEffects->OnLevelUp(stage, *this);
+        if (stage.IsTutorialChapter()) {
+            static const NoSkills noSkills;
+            const Shared::ISkillSet& held = _skills ? static_cast<const Shared::ISkillSet&>(*_skills) : noSkills;
+            prompts.AskSkillChoice(*this,
+                                   {_skillDeck.SelectSkillsForTutorialChapter(held, level.Level(), *_staticData)});
+        } else {
+            prompts.AskSkillChoice(*this, GetSkillCandidates(stage));
+        }
+    }
+}
+
+std::pair<int, int> PlayerCharacter::RequiredActiveAndPassiveSkills(int level) {
+    if (level <= 5)
+        return {3, 0};
+    if (level <= 10)
+        return {2, 1};
+    if (level <= 13)
+        return {1, 2};
+    return {0, 0};
+}
+
+std::vector<std::vector<Shared::SkillKey>> PlayerCharacter::GetSkillCandidates(Stage& stage) const {
+    static const NoSkills noSkills;
+    const Shared::ISkillSet& held = _skills ? static_cast<const Shared::ISkillSet&>(*_skills) : noSkills;
+    const auto [active, passive] = RequiredActiveAndPassiveSkills(_levelCalculator->Level());
+    std::vector<std::vector<Shared::SkillKey>> offers;
+    for (int set = 0; set <= _leftSkillRefreshChances; ++set)
+        offers.push_back(_skillDeck.Select3SkillsToLearn(_isAIPC, held, active, passive, stage.GetRandom()));
+    return offers;
+}
+
+void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage) {
+    if (!_skillDeck.ContainsSkill(skillId))
+        throw LogicErrorException("스킬덱에 없는 스킬을 획득하려 함. 무시합니다.");
+    if (_skills)
+        _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
+}
+
+void PlayerCharacter::IncreaseSkillRefreshChances(int amount) {
+    if (amount < 1) {
+        Log::I().Warn(Format("스킬 새로고침 기회 증가량 {0}가 음수입니다. 무시합니다.", amount));
+        return;
+    }
+    _leftSkillRefreshChances += amount;
+}
+
+void PlayerCharacter::DecreaseSkillRefreshChances(int amount) {
+    if (amount < 1) {
+        Log::I().Warn(Format("스킬 새로고침 기회 감소량 {0}가 음수입니다. 무시합니다.", amount));
+        return;
+    }
+    _leftSkillRefreshChances -= amount;
+}
+
+void PlayerCharacter::GainGold(std::int64_t incrementGold) {
+    if (incrementGold <= 0) {
+        Log::I().Warn(Format("골드 증가량({0})이 비정상입니다. 무시합니다. 확인해주세요.", incrementGold));
+        return;
+    }
+    _gold += incrementGold +
+             static_cast<std::int64_t>(HeroStats().GoldIncreaseRate.Value() * static_cast<float>(incrementGold));
+    if (Stage* stage = Stage::Current())
+        stage->Host().View.UpdateGold(_gold);
+}
+
+void PlayerCharacter::GainGem(std::int64_t incrementGem) {
+    if (incrementGem <= 0) {
+        Log::I().Warn(Format("보석 증가량({0})이 비정상입니다. 무시합니다. 확인해주세요.", incrementGem));
+        return;
+    }
+    _gem += incrementGem;
+    if (Stage* stage = Stage::Current())
+        stage->Host().View.UpdateGem(_gem);
+}
+
+void PlayerCharacter::AcquireMainHeroElement(bool isMainHeroElement) {
+    if (isMainHeroElement)
+        ++AcquiredMainHeroElement;
+    else
+        ++AcquiredSubHeroElement;
+}
+
+Character* PlayerCharacter::FindBasicAttackTarget(Stage& stage, float effectiveRange) {
+    const float now = GameTime::Now();
+    Character* target = _previousTarget.Get();
+    const bool keep = target && !target->IsDead() && !target->IsImmuneToHit() &&
+                      target->GetNode().IsActiveInHierarchy() && now - _targetChangedAt <= TargetKeptFor;
+    if (!keep) {
+        const auto living = [](Character& enemy) { return !enemy.IsDead() && !enemy.IsImmuneToHit(); };
+        const AllianceType enemies = ToEnemyAlliance(Alliance());
+        target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange, living);
+        if (!target) {
+            target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange + 6, living);
+            if (target && Distance(target->Pos(), Pos()) > target->ColliderRadius() + effectiveRange)
+                target = nullptr;
+        }
+        _targetChangedAt = now;
+    }
+    if (target && !target->IsDead() && Distance(target->Pos(), Pos()) <= target->ColliderRadius() + effectiveRange) {
+        _previousTarget = target;
+        return target;
+    }
+    _previousTarget = nullptr;
+    return nullptr;
+}
+
+IStageBreakableItem* PlayerCharacter::FindClosestBreakableItemObjectExceptFence(Stage& stage,
+                                                                                float effectiveRange) const {
+    IStageBreakableItem* item = stage.FindClosestBreakableItemObjectExceptFence(Pos());
+    return item && Distance(item->Position(), Pos()) <= effectiveRange + 1 ? item : nullptr;
+}
+
+void PlayerCharacter::CreateHPBuffer(float maxHpPercentage, float baseMaxHp) {
+    if (_hpBuffer) {
+        Log::I().Warn(
+            "체력 버퍼가 이미 생성되어 있습니다. 체력 버퍼는 여러 번 생성할 수 없습니다. 등급 효과를 "
+            "확인해주세요.");
+        return;
+    }
+    _hpBuffer = std::make_unique<HPBuffer>(*this, baseMaxHp, maxHpPercentage);
+}
+
+void PlayerCharacter::DestroyHPBuffer() {
+    if (!_hpBuffer) {
+        Log::I().Warn("체력 버퍼가 null인데 파괴하려고 했습니다.");
+        return;
+    }
+    _hpBuffer->Destroy();
+    _hpBuffer.reset();
+}
+
+bool PlayerCharacter::IsHPBufferActive() const {
+    return _hpBuffer && _hpBuffer->IsActive();
+}
+
+float PlayerCharacter::GetCustomParameter(const std::string& name) const {
+    const auto found = _customParameters.find(name);
+    return found == _customParameters.end() ? 0 : found->second;
+}
+
+void PlayerCharacter::SetCustomFlag(StatusEffectType type, bool on) {
+    SetCustomParameter(type == StatusEffectType::BulkUp ? "IsBulkedUp" : "IsInGym", on ? 1 : 0);
+}
+
+void PlayerCharacter::SetMassAndDrag(float mass, float drag) {
+    RigidBody().Mass = mass;
+    RigidBody().Drag = drag;
+}
+
+}  // namespace Vexel

@@ -1,0 +1,195 @@
+// A hero on the arena: the one the player steers, or an AI companion. Beyond a character it has a run's level and
+// experience (shared by all heroes of the stage), the skill deck that level-ups draw from, pickups and currencies,
+// an HP buffer, and resurrections.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "client/stage/characters/Character.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "shared/game_logic/SkillDeck.h"
+#include "shared/types/DisguiseTypes.h"
+#include "shared/types/HeroTypes.h"
+
+namespace Shared {
+struct HeroStaticData;
+}
+
+namespace Vexel {
+
+class HPBuffer;
+class IHeroConditionalEffects;
+class IHeroSkillSet;
+class IStageBreakableItem;
+class LevelCalculator;
+class PlayerCharacterStatCalculators;
+
+VEXEL_ENUM(EntryStatus, NotEntered = 0, Entering, Entered, Exited);
+
+class PlayerCharacter : public Character {
+public:
+    static constexpr float MAX_RIGIDBODY_MASS = 999999;
+    static constexpr float MAX_RIGIDBODY_DRAG = 99999;
+    static constexpr float DEFAULT_RIGIDBODY_MASS = 20;
+    static constexpr float DEFAULT_RIGIDBODY_DRAG = 25;
+
+    PlayerCharacter();
+    ~PlayerCharacter() override;
+
+    // What one use of a hero starts with.
+    struct Setup {
+        const Shared::HeroStaticData* StaticData = nullptr;
+        Shared::DisguiseKitId DisguiseKitId{};
+        BaseStats Stats;
+        bool IsAIPC = false;
+        bool IsAbleToAcquireItem = true;
+        // The player's hero owns the level; AI heroes share it.
+        std::shared_ptr<LevelCalculator> Level;
+        IHeroSkillSet* Skills = nullptr;
+        IHeroConditionalEffects* ConditionalEffects = nullptr;
+    };
+    void InitializePlayerCharacter(const Setup& setup);
+
+    float RangeAttackPower() const override;
+    PlayerCharacterStatCalculators& HeroStats() const;
+    const Shared::HeroStaticData& StaticData() const { return *_staticData; }
+    Shared::DisguiseKitId DisguiseKitId() const { return _disguiseKitId; }
+    bool IsAIPC() const { return _isAIPC; }
+    bool IsAbleToAcquireItem() const { return _isAbleToAcquireItem; }
+    IHeroSkillSet* Skills() const { return _skills; }
+    IHeroConditionalEffects* ConditionalEffects() const { return _conditionalEffects; }
+    Shared::SkillDeck& SkillDeck() { return _skillDeck; }
+
+    // Stage life
+
+    void OnEnterredIntoStage(Stage& stage) override;
+    void OnExitingFromStage(Stage& stage) override;
+    void UpdateLogic(Stage& stage) override;
+    void PuttingBackToPool() override;
+    EntryStatus GetEntryStatus() const { return _entryStatus; }
+    void SetEntryStatus(EntryStatus status) { _entryStatus = status; }
+
+    // Hits: the shield, then the HP buffer, then dodging, then the shared rules.
+    float Hitted(Stage& stage, Character* attacker, float inputDamage, bool isMinorHazardProjectile, Vec2 hitVector,
+                 Vec2 hitPosition, const std::string& hitSoundPrefabPath) override;
+    void AttackedEnemy(Stage& stage, Character& enemy, float damage) override;
+    void KilledEnemy(Stage& stage, Character& enemy) override;
+    void KilledStunnedEnemy(Stage& stage, Character& enemy) override;
+    void CreateDamagePopup(Stage&, Character*, Vec2, float, Vec2, bool) override {}
+    void RecoverHP(Stage& stage, float increment) override;
+    void RecoverHPFromResorativeObject(Stage& stage);
+    void Dead(Stage& stage, Vec2 hitVector) override;
+    void DisappearFromStage(Stage& stage) override;
+    bool IsAbleToRangeAttackNow(float now) const override;
+    Shield& CreateShield() override;
+    float LastDamageTakenAt() const { return _lastDamageTakenAt; }
+    void SetInvincible(bool invincible) { _isInvincible = invincible; }
+    bool IsInvincible() const { return _isInvincible; }
+
+    // Resurrection
+
+    bool IsFakeDead() const { return _isFakeDead; }
+    void SetFakeDead(bool isFakeDead) { _isFakeDead = isFakeDead; }
+    bool IsResurrecting() const { return _isResurrecting; }
+    int LeftResurrectCount() const { return _leftResurrectCount; }
+    void SetResurrectCount(int resurrectCount) { _leftResurrectCount = resurrectCount; }
+    void IncreaseResurrectCount(int amount) { _leftResurrectCount += amount; }
+    void DecreaseResurrectCount() { --_leftResurrectCount; }
+    // Called by the stage once it has revived the hero.
+    void OnResurrected(Stage& stage);
+
+    // Level, experience and offers
+
+    LevelCalculator& Level() const { return *_levelCalculator; }
+    // Adds the hero's experience bonus, truncated.
+    void ReserveToGainExp(std::int64_t increment);
+    void UpdateLevelExp(Stage& stage);
+    // One offer set per re-roll left, plus one; the level sets the mix of active and passive skills.
+    std::vector<std::vector<Shared::SkillKey>> GetSkillCandidates(Stage& stage) const;
+    static std::pair<int, int> RequiredActiveAndPassiveSkills(int level);
+    void AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage);
+    int LeftSkillRefreshChances() const { return _leftSkillRefreshChances; }
+    void IncreaseSkillRefreshChances(int amount);
+    void DecreaseSkillRefreshChances(int amount);
+
+    // Pickups and currencies
+
+    std::int64_t Gold() const { return _gold; }
+    std::int64_t Gem() const { return _gem; }
+    void GainGold(std::int64_t incrementGold);
+    void GainGem(std::int64_t incrementGem);
+    void AcquireRandomEquipmentElement() { ++AcquiredRandomEquipmentElement; }
+    void AcquireRandomEquipmentBox() { ++AcquiredRandomEquipmentBox; }
+    void AcquireTemporarySpaceCoin() { ++AcquiredTemporarySpaceCoin; }
+    void AcquireEventRouletteTicket() { ++AcquiredEventRouletteTickets; }
+    void AcquireMainHeroElement(bool isMainHeroElement);
+    void AcquireStarCore() { ++AcquiredStarCores; }
+    void ClearAcquiredStarCores() { AcquiredStarCores = 0; }
+    int AcquiredRandomEquipmentElement = 0;
+    int AcquiredRandomEquipmentBox = 0;
+    int AcquiredMainHeroElement = 0;
+    int AcquiredSubHeroElement = 0;
+    int AcquiredTemporarySpaceCoin = 0;
+    int AcquiredStarCores = 0;
+    int AcquiredEventRouletteTickets = 0;
+
+    // Targeting
+
+    // The nearest living enemy in range, kept for a while once chosen.
+    Character* FindBasicAttackTarget(Stage& stage, float effectiveRange);
+    IStageBreakableItem* FindClosestBreakableItemObjectExceptFence(Stage& stage, float effectiveRange) const;
+
+    // The HP buffer
+
+    void CreateHPBuffer(float maxHpPercentage, float baseMaxHp);
+    void DestroyHPBuffer();
+    HPBuffer* GetHPBuffer() const { return _hpBuffer.get(); }
+    bool IsHPBufferActive() const;
+
+    // Numbers that skills and conditional effects share; 0 until set.
+    float GetCustomParameter(const std::string& name) const;
+    void SetCustomParameter(const std::string& name, float value) { _customParameters[name] = value; }
+    // "IsInGym" for the gym effect, "IsBulkedUp" for bulking up.
+    void SetCustomFlag(StatusEffectType type, bool on);
+
+    void SetMassAndDrag(float mass, float drag);
+    void SetDefaultMassAndDrag() { SetMassAndDrag(DEFAULT_RIGIDBODY_MASS, DEFAULT_RIGIDBODY_DRAG); }
+    void SetMaxMassAndDrag() { SetMassAndDrag(MAX_RIGIDBODY_MASS, MAX_RIGIDBODY_DRAG); }
+
+protected:
+    std::unique_ptr<CharacterActionController> CreateCharacterActionController() override;
+    std::unique_ptr<CharacterStatCalculators> CreateStatCalculators() override;
+    std::unique_ptr<CharacterAnimationController> CreateCharacterAnimationController(
+        Node& body, const std::string& skeletonDataPath) override;
+
+private:
+    void AcquireItemsInReach(Stage& stage);
+
+    const Shared::HeroStaticData* _staticData = nullptr;
+    Shared::DisguiseKitId _disguiseKitId{};
+    std::shared_ptr<LevelCalculator> _levelCalculator;
+    IHeroSkillSet* _skills = nullptr;
+    IHeroConditionalEffects* _conditionalEffects = nullptr;
+    Shared::SkillDeck _skillDeck;
+    std::int64_t _gold = 0;
+    std::int64_t _gem = 0;
+    bool _isInvincible = false;
+    int _leftSkillRefreshChances = 0;
+    bool _isFakeDead = false;
+    bool _isResurrecting = false;
+    int _leftResurrectCount = 0;
+    bool _isAIPC = false;
+    bool _isAbleToAcquireItem = true;
+    std::unique_ptr<HPBuffer> _hpBuffer;
+    EntryStatus _entryStatus = EntryStatus::NotEntered;
+    float _lastDamageTakenAt = 0;
+    std::map<std::string, float> _customParameters;
+    Handle<Character> _previousTarget;
+    float _targetChangedAt = 0;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,768 @@
+#include "client/stage/runtime/Stage.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/events/ZoneManager.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr float ResultPopupDelay = 1.85f;
+constexpr float ProgressSavePeriod = 10;
+constexpr float RePositionDistanceRatio = 1.77f;
+
+template <class T>
+bool Contains(const std::vector<T*>& list, const T* item) {
+    return std::find(list.begin(), list.end(), item) != list.end();
+}
+
+template <class T>
+bool Erase(std::vector<T*>& list, const T* item) {
+    const auto found = std::find(list.begin(), list.end(), item);
+    if (found == list.end())
+        return false;
+    list.erase(found);
+    return true;
+}
+
+float TargetOrthographicSize() {
+    const CameraController* camera = ProcessWide<CameraController>::TryGet();
+    return camera ? camera->TargetOrthographicSize() : CameraController::InitialOrthographicSize;
+}
+
+}  // namespace
+
+Stage::Stage(const StageSetup& setup)
+    : _type(setup.Type),
+      _stageNumber(setup.StageNumber),
+      _chapterNumber(setup.ChapterNumber),
+      _data(setup.Data),
+      _staticData(&setup.Data.Stages().Get(setup.StageNumber)),
+      _scene(setup.Scene),
+      _host(setup.Host),
+      _random(setup.Random),
+      _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
+      _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
+      _delays(std::make_unique<DelayedCalls>()) {}
+
+Stage::~Stage() {
+    // Calls that are still waiting end with the stage.
+    _delays->Clear();
+}
+
+Rect Stage::WalkableArea() const {
+    return {-_staticData->Width / 2, -_staticData->Height / 2, _staticData->Width, _staticData->Height};
+}
+
+Vec2 Stage::ConfineToWalkableArea(Vec2 position) const {
+    const Rect area = WalkableArea();
+    return {Clamp(position.X, area.XMin(), area.XMax()), Clamp(position.Y, area.YMin(), area.YMax())};
+}
+
+Vec2 Stage::ConfineToWalkableArea(Vec2 position, float modifyingRatio) const {
+    const Rect area = WalkableArea();
+    return {Clamp(position.X, area.XMin() * modifyingRatio, area.XMax() * modifyingRatio),
+            Clamp(position.Y, area.YMin() * modifyingRatio, area.YMax() * modifyingRatio)};
+}
+
+void Stage::ForceClampCharacterToCurrentRect(Character& character) const {
+    Vec2 position = ConfineToWalkableArea(character.Pos());
+    if (_fenceRect) {
+        const float reach = character.ColliderRadius();
+        const Rect inner = _fenceRect->Expanded(-reach);
+        position = {Clamp(position.X, inner.XMin(), inner.XMax()), Clamp(position.Y, inner.YMin(), inner.YMax())};
+    }
+    if (position != character.Pos())
+        character.GetNode().SetPosition(position);
+}
+
+float Stage::Now() const {
+    return GameTime::Now();
+}
+
+void Stage::SetSchedule(std::unique_ptr<IStageSchedule> schedule) {
+    _schedule = std::move(schedule);
+}
+
+float Stage::StageRunningTime() const {
+    return _schedule ? _schedule->StageRunningTime() : 0;
+}
+
+float Stage::MaxStageTime() const {
+    return _schedule ? _schedule->MaxStageTime() : _staticData->TotalStageTimeSec;
+}
+
+StageExtension* Stage::FindExtension(std::type_index type) const {
+    for (const auto& [key, extension] : _extensions)
+        if (key == type)
+            return extension.get();
+    return nullptr;
+}
+
+StageExtension& Stage::AddExtension(std::type_index type, std::unique_ptr<StageExtension> extension) {
+    _extensions.emplace_back(type, std::move(extension));
+    return *_extensions.back().second;
+}
+
+// The frame
+
+void Stage::Update() {
+    if (GameTime::Scale() <= 0)
+        return;
+    const float now = GameTime::Now();
+    const float deltaTime = GameTime::Delta();
+    _zones->ComputeZone(_allCharacters);
+    UpdateCharacters(now);
+    UpdateProjectiles(now, deltaTime);
+    UpdateAreaEffects(now, deltaTime);
+    UpdateIndicators(deltaTime);
+    UpdateAcquirableItemObjects();
+    UpdatePendingBoxRewards();
+    UpdateBreakableItemObjects(now);
+    _delays->Update(now);
+    CheckAndSaveCurrentProgress(now);
+    if (!_result && _schedule)
+        _schedule->Update(*this, now);
+    CheckResult(now);
+}
+
+// Characters
+
+void Stage::AddCharacter(Character& character) {
+    if (!Contains(_charactersCreatedOnThisFrame, &character))
+        _charactersCreatedOnThisFrame.push_back(&character);
+}
+
+void Stage::AddPlayerCharacter(PlayerCharacter& hero) {
+    if (!Contains(_playerCharacters, &hero))
+        _playerCharacters.push_back(&hero);
+    AddCharacter(hero);
+}
+
+const std::vector<Character*>& Stage::CharactersOf(AllianceType alliance) const {
+    return alliance == AllianceType::Players ? _playerSideCharacters : _monsterSideCharacters;
+}
+
+void Stage::TakeInCreatedCharacters() {
+    for (Character* character : _charactersCreatedOnThisFrame) {
+        auto& side = character->Alliance() == AllianceType::Players ? _playerSideCharacters : _monsterSideCharacters;
+        if (!Contains(side, character)) {
+            side.push_back(character);
+            _allCharacters.push_back(character);
+        }
+    }
+    _charactersCreatedOnThisFrame.clear();
+}
+
+void Stage::UpdateCharacters(float now) {
+    TakeInCreatedCharacters();
+    // Lists may grow while they are walked, so by index.
+    for (std::size_t i = 0; i < _playerSideCharacters.size(); ++i)
+        _playerSideCharacters[i]->UpdateLogic(*this);
+    for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
+        Character& monster = *_monsterSideCharacters[i];
+        monster.UpdateLogic(*this);
+        if (!monster.IsDead())
+            CheckAndRePosition(monster);
+    }
+    RemoveFinishedCharacters(_playerSideCharacters, now);
+    RemoveFinishedCharacters(_monsterSideCharacters, now);
+}
+
+void Stage::RemoveFinishedCharacters(std::vector<Character*>& characters, float now) {
+    std::vector<Character*> leaving;
+    std::erase_if(characters, [&](Character* character) {
+        if (!character->IsDead() || now < character->WillBeRemovedFromStageAt)
+            return false;
+        if (auto* hero = dynamic_cast<PlayerCharacter*>(character); hero && (hero->IsFakeDead() || hero == PC()))
+            return false;
+        leaving.push_back(character);
+        return true;
+    });
+    for (Character* character : leaving) {
+        Erase(_allCharacters, character);
+        if (auto* hero = dynamic_cast<PlayerCharacter*>(character))
+            Erase(_playerCharacters, hero);
+        character->OnExitingFromStage(*this);
+        PutBackCharacter(*character);
+    }
+}
+
+void Stage::PutBackCharacter(Character& character) {
+    _characterPool->PutBackCharacter(character);
+}
+
+void Stage::KillAllMonsterAllianceCharacters() {
+    TakeInCreatedCharacters();
+    const std::vector<Character*> monsters = _monsterSideCharacters;
+    for (Character* monster : monsters)
+        monster->ForceKillSelf(*this);
+}
+
+void Stage::RemoveAllMonstersOnBossSpawn() {
+    TakeInCreatedCharacters();
+    const std::vector<Character*> monsters = _monsterSideCharacters;
+    for (Character* monster : monsters)
+        monster->DisappearFromStage(*this);
+}
+
+void Stage::CheckAndRePosition(Character& character) {
+    const PlayerCharacter* hero = PC();
+    if (_type == StageType::Defence || character.IsBoss() || !hero)
+        return;
+    const float limit = RePositionDistanceRatio * TargetOrthographicSize();
+    const Vec2 center = hero->Pos();
+    if (Distance(character.Pos(), center) <= limit)
+        return;
+    Vec2 target;
+    if (_staticData->SpawnLogicType == Shared::SpawnLogicType::FromVerticalBoundary) {
+        const Rect area = WalkableArea();
+        const float x = _random.Range(area.XMin(), area.XMax());
+        const float side = _random.Range(0, 2) == 0 ? 1.0f : -1.0f;
+        target = {x, center.Y + side * limit};
+    } else {
+        target = center + _random.Direction() * limit;
+    }
+    character.GetNode().SetPosition(ConfineToWalkableArea(target));
+    if (OnRePosition)
+        OnRePosition(character);
+}
+
+void Stage::IncreaseMonsterKillCount(bool isBoss, bool isElite) {
+    if (isBoss)
+        ++_eliminatedBosses;
+    if (isElite)
+        ++_eliminatedElites;
+    ++_eliminatedMonsters;
+    _host.View.UpdateKillCount(_eliminatedMonsters);
+}
+
+// Searches
+
+template <class Area>
+void Stage::FindInArea(AllianceType alliance, const Area& area, const CharacterCondition& condition,
+                       std::vector<Character*>& result) const {
+    const auto inside = [&](const Character& character) {
+        if constexpr (std::is_same_v<Area, CircularSectorTargetArea>)
+            return area.Contains(character.Pos());
+        else
+            return area.Contains(character.Pos(), character.ColliderRadius());
+    };
+    if (alliance == AllianceType::Monsters && !std::is_same_v<Area, CircularSectorTargetArea>) {
+        std::vector<Character*> candidates;
+        _zones->TryGetCharacters(area.GetMinMaxRect(), candidates);
+        for (Character* character : candidates)
+            if (character->Alliance() == alliance && inside(*character) && (!condition || condition(*character)))
+                result.push_back(character);
+        return;
+    }
+    for (Character* character : CharactersOf(alliance))
+        if (inside(*character) && (!condition || condition(*character)))
+            result.push_back(character);
+}
+
+namespace {
+
+bool IsAlive(Character& character) {
+    return !character.IsDead();
+}
+
+}  // namespace
+
+void Stage::FindAliveCharactersInArea(AllianceType alliance, const CircularTargetArea& area,
+                                      std::vector<Character*>& result) const {
+    FindInArea(alliance, area, IsAlive, result);
+}
+
+void Stage::FindAliveCharactersInArea(AllianceType alliance, const SquareTargetArea& area,
+                                      std::vector<Character*>& result) const {
+    FindInArea(alliance, area, IsAlive, result);
+}
+
+void Stage::FindAliveCharactersInArea(AllianceType alliance, const CircularSectorTargetArea& area,
+                                      std::vector<Character*>& result) const {
+    FindInArea(alliance, area, IsAlive, result);
+}
+
+void Stage::FindCharactersInArea(AllianceType alliance, const CircularTargetArea& area,
+                                 const CharacterCondition& condition, std::vector<Character*>& result) const {
+    FindInArea(alliance, area, condition, result);
+}
+
+void Stage::FindCharactersInArea(AllianceType alliance, const SquareTargetArea& area,
+                                 const CharacterCondition& condition, std::vector<Character*>& result) const {
+    FindInArea(alliance, area, condition, result);
+}
+
+void Stage::FindCharactersInArea(AllianceType alliance, const CircularSectorTargetArea& area,
+                                 const CharacterCondition& condition, std::vector<Character*>& result) const {
+    FindInArea(alliance, area, condition, result);
+}
+
+void Stage::FindCharactersInStage(AllianceType alliance, const CharacterCondition& condition,
+                                  std::vector<Character*>& result) const {
+    for (Character* character : CharactersOf(alliance))
+        if (!condition || condition(*character))
+            result.push_back(character);
+}
+
+Character* Stage::FindClosestCharacterFromPosition(Vec2 position, const std::vector<Character*>& candidates,
+                                                   const CharacterCondition& condition) {
+    if (candidates.empty())
+        return nullptr;
+    if (candidates.size() == 1)
+        return candidates.front();
+    Character* closest = nullptr;
+    float closestDistance = MaxFloat;
+    for (Character* candidate : candidates) {
+        if (condition && !condition(*candidate))
+            continue;
+        const float distance = SqrDistance(candidate->Pos(), position);
+        if (distance < closestDistance) {
+            closest = candidate;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+Character* Stage::FindClosestCharacter(AllianceType alliance, Vec2 position, float limitDistance,
+                                       const CharacterCondition& condition) const {
+    const float nearRadius = 1.5f * Shared::GameConstants::ZONE_WIDTH;
+    std::vector<Character*> found;
+    if (limitDistance > nearRadius) {
+        FindCharactersInArea(alliance, CircularTargetArea(position, nearRadius), condition, found);
+        if (!found.empty())
+            return FindClosestCharacterFromPosition(position, found, condition);
+    }
+    FindCharactersInArea(alliance, CircularTargetArea(position, limitDistance), condition, found);
+    return FindClosestCharacterFromPosition(position, found, condition);
+}
+
+// Projectiles
+
+void Stage::AddProjectile(IStageProjectile& projectile) {
+    _projectilesCreatedOnThisFrame.push_back(&projectile);
+}
+
+void Stage::ReserveToRemoveProjectile(IStageProjectile& projectile) {
+    if (Contains(_projectilesToRemove, &projectile))
+        return;
+    _projectilesToRemove.push_back(&projectile);
+    projectile.ReserveToRemove();
+}
+
+void Stage::UpdateProjectiles(float, float deltaTime) {
+    _aliveProjectiles.insert(_aliveProjectiles.end(), _projectilesCreatedOnThisFrame.begin(),
+                             _projectilesCreatedOnThisFrame.end());
+    _projectilesCreatedOnThisFrame.clear();
+    DoRemoveReservedProjectiles();
+    for (std::size_t i = 0; i < _aliveProjectiles.size(); ++i) {
+        IStageProjectile& projectile = *_aliveProjectiles[i];
+        projectile.UpdateLogic(*this, deltaTime);
+        if (!projectile.IsAlive() && !Contains(_projectilesToRemove, &projectile)) {
+            projectile.CallFinishedHander(*this);
+            ReserveToRemoveProjectile(projectile);
+        }
+    }
+    DoRemoveReservedProjectiles();
+}
+
+void Stage::DoRemoveReservedProjectiles() {
+    const std::vector<IStageProjectile*> removing = std::move(_projectilesToRemove);
+    _projectilesToRemove.clear();
+    for (IStageProjectile* projectile : removing) {
+        if (!Erase(_aliveProjectiles, projectile) && !Erase(_projectilesCreatedOnThisFrame, projectile)) {
+            Log::I().Warn("프로젝타일이 이미 제거된 것 같은데요? " + projectile->SceneObject().Name());
+            continue;
+        }
+        projectile->SceneObject().SetActive(false);
+        projectile->PutBackToPool();
+    }
+}
+
+void Stage::FindAliveProjectilesInArea(AllianceType alliance, const CircularTargetArea& area,
+                                       std::vector<IStageProjectile*>& result) const {
+    for (IStageProjectile* projectile : _aliveProjectiles)
+        if (projectile->Alliance() == alliance &&
+            Distance(area.Center, projectile->Position()) <= area.Radius + projectile->CollidingRadius())
+            result.push_back(projectile);
+}
+
+// Area effects
+
+void Stage::AddAreaEffect(IStageAreaEffect& areaEffect) {
+    _areaEffectsCreatedOnThisFrame.push_back(&areaEffect);
+}
+
+void Stage::ReserveToRemoveAreaEffect(IStageAreaEffect& areaEffect) {
+    areaEffect.SceneObject().SetActive(false);
+    if (Contains(_areaEffectsToRemove, &areaEffect)) {
+        Log::I().Warn(areaEffect.SceneObject().Name() + "이 중복 삭제 요청됨. 뒤의 요청은 무시합니다.");
+        return;
+    }
+    _areaEffectsToRemove.push_back(&areaEffect);
+}
+
+void Stage::UpdateAreaEffects(float now, float deltaTime) {
+    // Begin may create more effects, which then wait for the next frame.
+    const std::vector<IStageAreaEffect*> created = std::move(_areaEffectsCreatedOnThisFrame);
+    _areaEffectsCreatedOnThisFrame.clear();
+    for (IStageAreaEffect* areaEffect : created) {
+        areaEffect->Begin(*this, now);
+        _aliveAreaEffects.push_back(areaEffect);
+    }
+    DoRemoveReservedAreaEffects();
+    for (std::size_t i = 0; i < _aliveAreaEffects.size(); ++i) {
+        IStageAreaEffect& areaEffect = *_aliveAreaEffects[i];
+        if (areaEffect.IsAlive()) {
+            areaEffect.UpdateLogic(*this, deltaTime);
+        } else if (!Contains(_areaEffectsToRemove, &areaEffect)) {
+            areaEffect.End(*this, now);
+            _areaEffectsToRemove.push_back(&areaEffect);
+        }
+    }
+    DoRemoveReservedAreaEffects();
+}
+
+void Stage::DoRemoveReservedAreaEffects() {
+    const std::vector<IStageAreaEffect*> removing = std::move(_areaEffectsToRemove);
+    _areaEffectsToRemove.clear();
+    for (IStageAreaEffect* areaEffect : removing) {
+        if (!Erase(_aliveAreaEffects, areaEffect) && !Erase(_areaEffectsCreatedOnThisFrame, areaEffect)) {
+            Log::I().Warn("장판이 이미 제거된 것 같은데요? " + areaEffect->SceneObject().Name());
+            continue;
+        }
+        areaEffect->SceneObject().SetActive(false);
+        areaEffect->PutBackToPool();
+    }
+}
+
+void Stage::ForAllAliveAreaEffects(const std::function<bool(IStageAreaEffect&)>& doAction) const {
+    for (std::size_t i = 0; i < _aliveAreaEffects.size(); ++i)
+        if (!doAction(*_aliveAreaEffects[i]))
+            return;
+}
+
+// Indicators
+
+void Stage::AddIndicator(IStageIndicator& indicator) {
+    _indicatorsCreatedOnThisFrame.push_back(&indicator);
+}
+
+void Stage::UpdateIndicators(float deltaTime) {
+    _aliveIndicators.insert(_aliveIndicators.end(), _indicatorsCreatedOnThisFrame.begin(),
+                            _indicatorsCreatedOnThisFrame.end());
+    _indicatorsCreatedOnThisFrame.clear();
+    DoRemoveReservedIndicators();
+    for (std::size_t i = 0; i < _aliveIndicators.size(); ++i) {
+        IStageIndicator& indicator = *_aliveIndicators[i];
+        if (indicator.IsAlive())
+            indicator.UpdateLogic(*this, deltaTime);
+        else if (!Contains(_indicatorsToRemove, &indicator))
+            _indicatorsToRemove.push_back(&indicator);
+    }
+    DoRemoveReservedIndicators();
+}
+
+void Stage::DoRemoveReservedIndicators() {
+    const std::vector<IStageIndicator*> removing = std::move(_indicatorsToRemove);
+    _indicatorsToRemove.clear();
+    for (IStageIndicator* indicator : removing) {
+        if (!Erase(_aliveIndicators, indicator) && !Erase(_indicatorsCreatedOnThisFrame, indicator)) {
+            Log::I().Warn("인디케이터 이미 제거된 것 같은데요? " + indicator->SceneObject().Name());
+            continue;
+        }
+        indicator->SceneObject().SetActive(false);
+        indicator->PutBackToPool();
+    }
+}
+
+// Pickups and breakables
+
+void Stage::AddAcquirableItem(IStageAcquirableItem& item) {
+    _acquirableItems.push_back(&item);
+}
+
+void Stage::RemoveAcquirableItemObject(IStageAcquirableItem& item) {
+    if (item.IsReserved())
+        return;
+    item.ReserveToPutBack();
+    _acquirableItemsToRemove.push_back(&item);
+}
+
+std::vector<IStageAcquirableItem*> Stage::TakeAcquirableItemObjectsInDistance(Vec2 position, float distance,
+                                                                              bool isAIPC, const Character* acquirer) {
+    using Shared::DropItemType;
+    const auto leftForThePlayer = [](DropItemType type) {
+        switch (type) {
+            case DropItemType::Gold:
+            case DropItemType::Gem:
+            case DropItemType::RandomEquipmentElement:
+            case DropItemType::GoldBox:
+            case DropItemType::StarCore:
+            case DropItemType::MainHeroElement:
+            case DropItemType::SubHeroElement:
+            case DropItemType::TemporarySpaceCoin: return true;
+            default: return false;
+        }
+    };
+    std::vector<IStageAcquirableItem*> taken;
+    std::erase_if(_acquirableItems, [&](IStageAcquirableItem* item) {
+        if (item->IsReserved() || Distance(item->Position(), position) > distance)
+            return false;
+        if (isAIPC && leftForThePlayer(item->ItemType()))
+            return false;
+        if (item->ItemType() == DropItemType::ProteinJuice && (!acquirer || acquirer->Type != CharacterType::Dice))
+            return false;
+        taken.push_back(item);
+        return true;
+    });
+    return taken;
+}
+
+std::vector<IStageAcquirableItem*> Stage::ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const {
+    std::vector<IStageAcquirableItem*> found;
+    for (IStageAcquirableItem* item : _acquirableItems)
+        if (!item->IsReserved() && Distance(item->Position(), position) <= distance)
+            found.push_back(item);
+    return found;
+}
+
+void Stage::UpdateAcquirableItemObjects() {
+    for (std::size_t i = 0; i < _acquirableItems.size(); ++i)
+        _acquirableItems[i]->UpdateLogic(*this);
+    const std::vector<IStageAcquirableItem*> removing = std::move(_acquirableItemsToRemove);
+    _acquirableItemsToRemove.clear();
+    for (IStageAcquirableItem* item : removing) {
+        Erase(_acquirableItems, item);
+        item->SceneObject().SetActive(false);
+        item->PutBackToPool();
+    }
+}
+
+void Stage::AddBreakableItem(IStageBreakableItem& item) {
+    _breakableItems.push_back(&item);
+}
+
+void Stage::RemoveBreakableItemObject(IStageBreakableItem& item) {
+    if (!Erase(_breakableItems, &item))
+        return;
+    item.SceneObject().SetActive(false);
+    item.PutBackToPool();
+}
+
+void Stage::UpdateBreakableItemObjects(float now) {
+    for (std::size_t i = 0; i < _breakableItems.size(); ++i)
+        _breakableItems[i]->UpdateLogic(*this, now);
+}
+
+IStageBreakableItem* Stage::FindClosestBreakableItemObjectExceptFence(Vec2 position) const {
+    IStageBreakableItem* closest = nullptr;
+    float closestDistance = MaxFloat;
+    for (IStageBreakableItem* item : _breakableItems) {
+        if (item->IsFence())
+            continue;
+        const float distance = SqrDistance(item->Position(), position);
+        if (distance < closestDistance) {
+            closest = item;
+            closestDistance = distance;
+        }
+    }
+    return closest;
+}
+
+void Stage::ForAllFenceObjects(const std::function<void(IStageBreakableItem&)>& doAction) const {
+    for (std::size_t i = 0; i < _breakableItems.size(); ++i)
+        if (_breakableItems[i]->IsFence())
+            doAction(*_breakableItems[i]);
+}
+
+void Stage::FindBreakableItemObjectsInAreaExceptFence(Vec2 position, float radius,
+                                                      std::vector<IStageBreakableItem*>& result) const {
+    for (IStageBreakableItem* item : _breakableItems)
+        if (!item->IsFence() && Distance(item->Position(), position) <= radius)
+            result.push_back(item);
+}
+
+// Box rewards
+
+void Stage::EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount) {
+    _pendingBoxRewards.push_back({owner, selectSkillCount});
+}
+
+void Stage::UpdatePendingBoxRewards() {
+    IStagePrompts& prompts = _host.Prompts;
+    while (!_pendingBoxRewards.empty() && !prompts.IsSkillBoxOpen() && !prompts.IsSkillChoiceOpen()) {
+        const PendingBoxReward reward = _pendingBoxRewards.front();
+        _pendingBoxRewards.erase(_pendingBoxRewards.begin());
+        if (PlayerCharacter* owner = reward.Owner.Get())
+            prompts.OpenSkillBox(*owner, reward.SelectSkillCount);
+    }
+}
+
+// The result
+
+void Stage::CheckResult(float now) {
+    if (_result || _isAskingResurrection)
+        return;
+    // A schedule that runs out in the frame in which the hero falls still clears the stage.
+    if (_schedule && _schedule->IsFinished()) {
+        DecideResult(StagePlayResult::Cleared, now);
+        return;
+    }
+    PlayerCharacter* hero = PC();
+    if (!hero || !hero->IsDead() || hero->IsFakeDead())
+        return;
+    if (!_isResurrectionSkipped && _staticData->IsResurrectable) {
+        _isAskingResurrection = true;
+        Handle<PlayerCharacter> asked = hero;
+        _host.Prompts.AskResurrection(*hero, WhileAlive(*this, [this, asked](bool revive) {
+            _isAskingResurrection = false;
+            PlayerCharacter* revived = asked.Get();
+            if (revive && revived)
+                OnResurrected(*revived, revived->MaxHP());
+            else
+                DecideResult(StagePlayResult::Failed, Now());
+        }));
+        return;
+    }
+    DecideResult(StagePlayResult::Failed, now);
+}
+
+void Stage::DecideResult(StagePlayResult result, float now) {
+    _result = result;
+    if (result == StagePlayResult::Failed || result == StagePlayResult::Cleared)
+        _host.Progress.ClearCurrentStageProgress();
+    _delays->At(now + ResultPopupDelay, *this, [this, result] {
+        if (_result == result)
+            ShowStageResultPopup(result);
+    });
+}
+
+StageReport Stage::MakeReport(StagePlayResult result) const {
+    StageReport report{.Result = result,
+                       .StageNumber = _stageNumber,
+                       .EliminatedMonsters = _eliminatedMonsters,
+                       .EliminatedElites = _eliminatedElites,
+                       .EliminatedBosses = _eliminatedBosses,
+                       .PlayedTime = StageRunningTime()};
+    if (const PlayerCharacter* hero = PC()) {
+        report.Gold = hero->Gold();
+        report.Gem = hero->Gem();
+        report.RandomEquipmentElements = hero->AcquiredRandomEquipmentElement;
+    }
+    return report;
+}
+
+void Stage::ShowStageResultPopup(StagePlayResult result) {
+    if (IsTutorialChapter() && result == StagePlayResult::Failed) {
+        StageReport report = MakeReport(result);
+        report.PlayedTime = _staticData->TotalStageTimeSec;
+        _host.Reports.FinishChapterWithoutStageResultPopup(report);
+        return;
+    }
+    _host.Reports.ReportStageResult(MakeReport(result));
+    _host.View.ShowStageResult(*this, result);
+}
+
+void Stage::OnResurrected(PlayerCharacter& hero, float resurrectedHP) {
+    _result.reset();
+    hero.Action().ChangeTo(this, std::make_unique<IdleAction>(hero.AnimationController()));
+    hero.RecoverHP(*this, resurrectedHP);
+    hero.InitializeEffects();
+    hero.StatusEffects().AddOrUpdateStatusEffect(*this, hero, StatusEffectType::SuperArmor, 1.5f, Now());
+    hero.OnResurrected(*this);
+    ForceSaveCurrentProgress(Now());
+}
+
+StageProgressRecord Stage::MakeProgressRecord() const {
+    StageProgressRecord record{.StageNumber = _stageNumber,
+                               .StageRunningTime = StageRunningTime(),
+                               .EliminatedMonsters = _eliminatedMonsters,
+                               .EliminatedElites = _eliminatedElites,
+                               .EliminatedBosses = _eliminatedBosses};
+    if (const PlayerCharacter* hero = PC()) {
+        record.Level = hero->Level().Level();
+        record.Exp = static_cast<float>(hero->Level().CurrentExp());
+        record.CurrentHP = hero->CurrentHP();
+        record.Gold = hero->Gold();
+        record.Gem = hero->Gem();
+    }
+    return record;
+}
+
+void Stage::CheckAndSaveCurrentProgress(float now) {
+    if (_result || !PC() || now - _lastSavedAt < ProgressSavePeriod)
+        return;
+    ForceSaveCurrentProgress(now);
+}
+
+void Stage::ForceSaveCurrentProgress(float now) {
+    if (!PC())
+        return;
+    _lastSavedAt = now;
+    _host.Progress.WriteCurrentStageProgress(MakeProgressRecord());
+}
+
+void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
+    _delays->Clear();
+    _zones->ClearBeforeChangingScene();
+    TakeInCreatedCharacters();
+    for (Character* character : _allCharacters)
+        PutBackCharacter(*character);
+    _allCharacters.clear();
+    _playerSideCharacters.clear();
+    _monsterSideCharacters.clear();
+    _playerCharacters.clear();
+    const auto putBack = [](const auto& lists) {
+        for (auto* list : lists) {
+            for (auto* object : *list) {
+                object->SceneObject().SetActive(false);
+                object->PutBackToPool();
+            }
+            list->clear();
+        }
+    };
+    _projectilesToRemove.clear();
+    _areaEffectsToRemove.clear();
+    _indicatorsToRemove.clear();
+    putBack(std::array{&_projectilesCreatedOnThisFrame, &_aliveProjectiles});
+    putBack(std::array{&_areaEffectsCreatedOnThisFrame, &_aliveAreaEffects});
+    putBack(std::array{&_indicatorsCreatedOnThisFrame, &_aliveIndicators});
+    for (IStageAcquirableItem* item : _acquirableItems)
+        if (!item->IsReserved())
+            item->ReserveToPutBack();
+    putBack(std::array{&_acquirableItems});
+    _acquirableItemsToRemove.clear();
+    putBack(std::array{&_breakableItems});
+    _pendingBoxRewards.clear();
+    _characterPool->ClearBeforeChangingScene(clearingScene);
+    std::vector<StageExtension*> extensions;
+    for (const auto& [type, extension] : _extensions)
+        extensions.push_back(extension.get());
+    std::stable_sort(extensions.begin(), extensions.end(),
+                     [](const StageExtension* a, const StageExtension* b) { return a->ClearRank() < b->ClearRank(); });
+    for (StageExtension* extension : extensions)
+        extension->ClearBeforeChangingScene(clearingScene);
+}
+
+}  // namespace Vexel

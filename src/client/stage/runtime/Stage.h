@@ -1,0 +1,311 @@
+// One play session on one arena: it owns the characters, projectiles, area effects, indicators, pickups and
+// breakables of the run, updates them in a fixed order each frame, answers area and proximity searches, and decides
+// when the run is cleared or failed. What it shows, asks, stores and reports goes through its `StageHost`.
+//
+// Each frame, unless the game is paused: the zone grid, the characters, the projectiles, the area effects, the
+// indicators, the pickups, the pending box rewards, the breakables, the delayed calls, the saved progress, then
+// (while no result is decided) the schedule, and then the result test.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <typeindex>
+#include <vector>
+
+#include "base/Handle.h"
+#include "base/ProcessWide.h"
+#include "base/Random.h"
+#include "base/Rect.h"
+#include "client/stage/characters/AllianceType.h"
+#include "client/stage/runtime/StageHost.h"
+#include "shared/types/StageTypes.h"
+
+namespace Engine {
+class Scene;
+}
+
+namespace Shared {
+class StaticDataRepository;
+struct StageStaticData;
+}  // namespace Shared
+
+namespace Vexel {
+
+class Character;
+class CharacterPool;
+class CircularSectorTargetArea;
+class DelayedCalls;
+class IStageAcquirableItem;
+class IStageAreaEffect;
+class IStageBreakableItem;
+class IStageIndicator;
+class IStageProjectile;
+class IHealingTomatoAreas;
+class IStageVisuals;
+class PlayerCharacter;
+class ZoneManager;
+struct CircularTargetArea;
+struct SquareTargetArea;
+
+using Shared::StageType;
+using CharacterCondition = std::function<bool(Character&)>;
+
+// A part of a stage that others add: pools, managers, mode rules. Made on first use and cleared, by rank, when the
+// scene is left.
+class StageExtension {
+public:
+    virtual ~StageExtension() = default;
+    virtual void ClearBeforeChangingScene(Engine::Scene& /*scene*/) {}
+    // Lower ranks clear first.
+    virtual int ClearRank() const { return 100; }
+};
+
+// The timed events of a stage: waves, bosses, hazards. The stage runs it while no result is decided.
+class IStageSchedule {
+public:
+    virtual ~IStageSchedule() = default;
+    virtual void Update(Stage& stage, float now) = 0;
+    // The last event is over.
+    virtual bool IsFinished() const = 0;
+    virtual float StageRunningTime() const = 0;
+    virtual float MaxStageTime() const = 0;
+};
+
+struct StageSetup {
+    StageType Type = StageType::Chapter;
+    int StageNumber = 0;
+    // The chapter of a chapter stage; 0 is the tutorial.
+    int ChapterNumber = -1;
+    const Shared::StaticDataRepository& Data;
+    Engine::Scene& Scene;
+    StageHost Host;
+    Base::Random& Random;
+};
+
+class Stage : public Tracked {
+public:
+    explicit Stage(const StageSetup& setup);
+    ~Stage();
+    Stage(const Stage&) = delete;
+    Stage& operator=(const Stage&) = delete;
+
+    // The stage of the scene being played, or null.
+    static Stage* Current() { return ProcessWide<Stage>::TryGet(); }
+
+    StageType GetStageType() const { return _type; }
+    int StageNumber() const { return _stageNumber; }
+    bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
+    const Shared::StageStaticData& StaticData() const { return *_staticData; }
+    const Shared::StaticDataRepository& Data() const { return _data; }
+    Engine::Scene& RelatedScene() const { return _scene; }
+    StageHost& Host() { return _host; }
+    Random& GetRandom() const { return _random; }
+    // The rectangle (-Width / 2, -Height / 2, Width, Height) of the stage's row.
+    Rect WalkableArea() const;
+    Vec2 ConfineToWalkableArea(Vec2 position) const;
+    // Into the walkable area scaled about the origin.
+    Vec2 ConfineToWalkableArea(Vec2 position, float modifyingRatio) const;
+    const std::optional<Rect>& FenceRect() const { return _fenceRect; }
+    void SetFenceRect(std::optional<Rect> fenceRect) { _fenceRect = fenceRect; }
+    // Keeps a character inside the fence while one is up, and always inside the arena.
+    void ForceClampCharacterToCurrentRect(Character& character) const;
+
+    // The frame
+
+    void Update();
+    float Now() const;
+    DelayedCalls& Delays() { return *_delays; }
+    void SetSchedule(std::unique_ptr<IStageSchedule> schedule);
+    IStageSchedule* Schedule() const { return _schedule.get(); }
+    float StageRunningTime() const;
+    float MaxStageTime() const;
+    void SetVisuals(IStageVisuals* visuals) { _visuals = visuals; }
+    // Where bleeding monsters drop healing areas; none are dropped without it.
+    IHealingTomatoAreas* HealingTomatoAreas = nullptr;
+    IStageVisuals* Visuals() const { return _visuals; }
+
+    // A part that others add, made with `T(Stage&)` on first use.
+    template <class T>
+    T& Extension() {
+        if (auto* found = FindExtension(typeid(T)))
+            return static_cast<T&>(*found);
+        return static_cast<T&>(AddExtension(typeid(T), std::make_unique<T>(*this)));
+    }
+
+    // Characters
+
+    CharacterPool& Characters() { return *_characterPool; }
+    const std::vector<PlayerCharacter*>& PlayerCharacters() const { return _playerCharacters; }
+    // The player's own hero; null before it is made.
+    PlayerCharacter* PC() const { return _playerCharacters.empty() ? nullptr : _playerCharacters.front(); }
+    // Takes a character into the stage from the next update on. Heroes are also added to `PlayerCharacters`.
+    void AddCharacter(Character& character);
+    void AddPlayerCharacter(PlayerCharacter& hero);
+    const std::vector<Character*>& CharactersOf(AllianceType alliance) const;
+    // Every monster-side character dies; `RemoveAllMonsters` makes them leave without dying.
+    void KillAllMonsterAllianceCharacters();
+    void RemoveAllMonstersOnBossSpawn();
+    // Brings a straggler back near the hero.
+    void CheckAndRePosition(Character& character);
+    std::function<void(Character&)> OnRePosition;
+    void IncreaseMonsterKillCount(bool isBoss, bool isElite);
+    std::int64_t EliminatedMonsters() const { return _eliminatedMonsters; }
+    std::int64_t EliminatedElites() const { return _eliminatedElites; }
+    std::int64_t EliminatedBosses() const { return _eliminatedBosses; }
+    bool IsMonsterCCImmune() const { return _isMonsterCCImmune; }
+    void ActivateMonsterCCImmune() { _isMonsterCCImmune = true; }
+    void DeactivateMonsterCCImmune() { _isMonsterCCImmune = false; }
+    // A listener to the damage of every hit, by the side that took it.
+    std::function<void(float damage, AllianceType alliance)> OnDamage;
+
+    // Searches. Results are appended, never cleared first.
+
+    void FindAliveCharactersInArea(AllianceType alliance, const CircularTargetArea& area,
+                                   std::vector<Character*>& result) const;
+    void FindAliveCharactersInArea(AllianceType alliance, const SquareTargetArea& area,
+                                   std::vector<Character*>& result) const;
+    void FindAliveCharactersInArea(AllianceType alliance, const CircularSectorTargetArea& area,
+                                   std::vector<Character*>& result) const;
+    void FindCharactersInArea(AllianceType alliance, const CircularTargetArea& area,
+                              const CharacterCondition& condition, std::vector<Character*>& result) const;
+    void FindCharactersInArea(AllianceType alliance, const SquareTargetArea& area, const CharacterCondition& condition,
+                              std::vector<Character*>& result) const;
+    void FindCharactersInArea(AllianceType alliance, const CircularSectorTargetArea& area,
+                              const CharacterCondition& condition, std::vector<Character*>& result) const;
+    void FindCharactersInStage(AllianceType alliance, const CharacterCondition& condition,
+                               std::vector<Character*>& result) const;
+    Character* FindClosestCharacter(AllianceType alliance, Vec2 position, float limitDistance,
+                                    const CharacterCondition& condition = {}) const;
+    static Character* FindClosestCharacterFromPosition(Vec2 position, const std::vector<Character*>& candidates,
+                                                       const CharacterCondition& condition = {});
+
+    // Projectiles, area effects and indicators: added now, running from the next update.
+
+    void AddProjectile(IStageProjectile& projectile);
+    void ReserveToRemoveProjectile(IStageProjectile& projectile);
+    void FindAliveProjectilesInArea(AllianceType alliance, const CircularTargetArea& area,
+                                    std::vector<IStageProjectile*>& result) const;
+    void AddAreaEffect(IStageAreaEffect& areaEffect);
+    void ReserveToRemoveAreaEffect(IStageAreaEffect& areaEffect);
+    // Stops at the first call that returns false.
+    void ForAllAliveAreaEffects(const std::function<bool(IStageAreaEffect&)>& doAction) const;
+    void AddIndicator(IStageIndicator& indicator);
+    int AliveProjectileCount() const { return static_cast<int>(_aliveProjectiles.size()); }
+    int AliveAreaEffectCount() const { return static_cast<int>(_aliveAreaEffects.size()); }
+    int AliveIndicatorCount() const { return static_cast<int>(_aliveIndicators.size()); }
+
+    // Pickups and breakables
+
+    void AddAcquirableItem(IStageAcquirableItem& item);
+    void RemoveAcquirableItemObject(IStageAcquirableItem& item);
+    // Not reserved and within the distance; for an AI hero the valuables are left; protein juice only for Dice.
+    std::vector<IStageAcquirableItem*> TakeAcquirableItemObjectsInDistance(Vec2 position, float distance, bool isAIPC,
+                                                                           const Character* acquirer);
+    std::vector<IStageAcquirableItem*> ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const;
+    const std::vector<IStageAcquirableItem*>& AcquirableItems() const { return _acquirableItems; }
+    void AddBreakableItem(IStageBreakableItem& item);
+    void RemoveBreakableItemObject(IStageBreakableItem& item);
+    const std::vector<IStageBreakableItem*>& BreakableItemObjects() const { return _breakableItems; }
+    IStageBreakableItem* FindClosestBreakableItemObjectExceptFence(Vec2 position) const;
+    void ForAllFenceObjects(const std::function<void(IStageBreakableItem&)>& doAction) const;
+    void FindBreakableItemObjectsInAreaExceptFence(Vec2 position, float radius,
+                                                   std::vector<IStageBreakableItem*>& result) const;
+
+    // Rewards that open a popup, one at a time
+
+    void EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount);
+    int PendingBoxRewardCount() const { return static_cast<int>(_pendingBoxRewards.size()); }
+
+    // The result
+
+    bool HasStagePlayResult() const { return _result.has_value(); }
+    std::optional<StagePlayResult> Result() const { return _result; }
+    // The next death of the hero skips the offer to revive.
+    void ActivatePlayerResurrectionSkip() { _isResurrectionSkipped = true; }
+    void OnResurrected(PlayerCharacter& hero, float resurrectedHP);
+    void CheckAndSaveCurrentProgress(float now);
+    void ForceSaveCurrentProgress(float now);
+
+    // Hands back what the stage holds before its scene is left.
+    void ClearBeforeChangingScene(Engine::Scene& clearingScene);
+
+private:
+    void UpdateCharacters(float now);
+    void TakeInCreatedCharacters();
+    void RemoveFinishedCharacters(std::vector<Character*>& characters, float now);
+    void UpdateProjectiles(float now, float deltaTime);
+    void DoRemoveReservedProjectiles();
+    void UpdateAreaEffects(float now, float deltaTime);
+    void DoRemoveReservedAreaEffects();
+    void UpdateIndicators(float deltaTime);
+    void DoRemoveReservedIndicators();
+    void UpdateAcquirableItemObjects();
+    void UpdatePendingBoxRewards();
+    void UpdateBreakableItemObjects(float now);
+    void CheckResult(float now);
+    void DecideResult(StagePlayResult result, float now);
+    void ShowStageResultPopup(StagePlayResult result);
+    StageReport MakeReport(StagePlayResult result) const;
+    void PutBackCharacter(Character& character);
+    StageProgressRecord MakeProgressRecord() const;
+    template <class Area>
+    void FindInArea(AllianceType alliance, const Area& area, const CharacterCondition& condition,
+                    std::vector<Character*>& result) const;
+    StageExtension* FindExtension(std::type_index type) const;
+    StageExtension& AddExtension(std::type_index type, std::unique_ptr<StageExtension> extension);
+
+    struct PendingBoxReward {
+        Handle<PlayerCharacter> Owner;
+        int SelectSkillCount;
+    };
+
+    StageType _type;
+    int _stageNumber;
+    int _chapterNumber;
+    const Shared::StaticDataRepository& _data;
+    const Shared::StageStaticData* _staticData;
+    Engine::Scene& _scene;
+    StageHost _host;
+    Random& _random;
+    std::optional<Rect> _fenceRect;
+    std::unique_ptr<ZoneManager> _zones;
+    std::unique_ptr<CharacterPool> _characterPool;
+    std::unique_ptr<DelayedCalls> _delays;
+    std::unique_ptr<IStageSchedule> _schedule;
+    IStageVisuals* _visuals = nullptr;
+    std::vector<std::pair<std::type_index, std::unique_ptr<StageExtension>>> _extensions;
+
+    // Pooled objects have stable addresses; the stage alone adds them to and takes them off these lists.
+    std::vector<PlayerCharacter*> _playerCharacters;
+    std::vector<Character*> _playerSideCharacters;
+    std::vector<Character*> _monsterSideCharacters;
+    std::vector<Character*> _charactersCreatedOnThisFrame;
+    std::vector<Character*> _allCharacters;
+    std::vector<IStageProjectile*> _projectilesCreatedOnThisFrame;
+    std::vector<IStageProjectile*> _aliveProjectiles;
+    std::vector<IStageProjectile*> _projectilesToRemove;
+    std::vector<IStageAreaEffect*> _areaEffectsCreatedOnThisFrame;
+    std::vector<IStageAreaEffect*> _aliveAreaEffects;
+    std::vector<IStageAreaEffect*> _areaEffectsToRemove;
+    std::vector<IStageIndicator*> _indicatorsCreatedOnThisFrame;
+    std::vector<IStageIndicator*> _aliveIndicators;
+    std::vector<IStageIndicator*> _indicatorsToRemove;
+    std::vector<IStageAcquirableItem*> _acquirableItems;
+    std::vector<IStageAcquirableItem*> _acquirableItemsToRemove;
+    std::vector<IStageBreakableItem*> _breakableItems;
+    std::vector<PendingBoxReward> _pendingBoxRewards;
+
+    std::int64_t _eliminatedMonsters = 0;
+    std::int64_t _eliminatedElites = 0;
+    std::int64_t _eliminatedBosses = 0;
+    bool _isMonsterCCImmune = false;
+    bool _isResurrectionSkipped = false;
+    bool _isAskingResurrection = false;
+    std::optional<StagePlayResult> _result;
+    float _lastSavedAt = 0;
+    ProcessWide<Stage> _current{*this};
+};
+
+}  // namespace Vexel

@@ -1,0 +1,106 @@
+// How a stage reaches beyond itself: what it shows, what it asks the player, what it stores and what it reports. The
+// stage scene implements these; tests use a recording stand-in.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "base/Enum.h"
+#include "base/Vec2.h"
+
+namespace Shared {
+struct SkillKey;
+}
+
+namespace Vexel {
+
+using namespace Base;
+
+class PlayerCharacter;
+class Stage;
+
+VEXEL_ENUM(StagePlayResult, Cleared = 0, Failed);
+
+// What the stage shows on its screen. The calls only draw.
+class IStageView {
+public:
+    virtual ~IStageView() = default;
+    virtual void UpdateKillCount(std::int64_t count) = 0;
+    virtual void UpdateLevel(const PlayerCharacter& hero) = 0;
+    virtual void UpdateExp(const PlayerCharacter& hero) = 0;
+    virtual void UpdateGold(std::int64_t gold) = 0;
+    virtual void UpdateGem(std::int64_t gem) = 0;
+    // The hero is about to rise again.
+    virtual void PlayResurrectSequence(const PlayerCharacter& hero) = 0;
+    // The result screen of the stage's mode.
+    virtual void ShowStageResult(Stage& stage, StagePlayResult result) = 0;
+};
+
+// What the stage asks the player. Each question ends in its callback, possibly frames later.
+class IStagePrompts {
+public:
+    virtual ~IStagePrompts() = default;
+    // The skills offered at a level-up: the first set, and one more for each re-roll the hero has left. The choice
+    // comes back through the hero's `AcquireOrUpgradeSkill`.
+    virtual void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) = 0;
+    // Whether to revive; `answer` gets true for a revival, false to accept the failure.
+    virtual void AskResurrection(PlayerCharacter& hero, std::function<void(bool)> answer) = 0;
+    // Open until the player has taken its skills.
+    virtual void OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) = 0;
+    virtual bool IsSkillBoxOpen() const = 0;
+    virtual bool IsSkillChoiceOpen() const = 0;
+};
+
+// The run record of an unfinished stage, kept so that the player can resume it.
+struct StageProgressRecord {
+    int StageNumber = 0;
+    float StageRunningTime = 0;
+    int Level = 0;
+    float Exp = 0;
+    float CurrentHP = 0;
+    std::int64_t EliminatedMonsters = 0;
+    std::int64_t EliminatedElites = 0;
+    std::int64_t EliminatedBosses = 0;
+    std::int64_t Gold = 0;
+    std::int64_t Gem = 0;
+    std::vector<std::string> Skills;
+};
+
+class IStageProgressStore {
+public:
+    virtual ~IStageProgressStore() = default;
+    virtual void WriteCurrentStageProgress(const StageProgressRecord& record) = 0;
+    virtual void ClearCurrentStageProgress() = 0;
+};
+
+// What a finished stage tells the game: its totals, for the server and for the lobby that follows.
+struct StageReport {
+    StagePlayResult Result = StagePlayResult::Failed;
+    int StageNumber = 0;
+    std::int64_t Gold = 0;
+    std::int64_t Gem = 0;
+    std::int64_t RandomEquipmentElements = 0;
+    std::int64_t EliminatedMonsters = 0;
+    std::int64_t EliminatedElites = 0;
+    std::int64_t EliminatedBosses = 0;
+    float PlayedTime = 0;
+};
+
+class IStageReporter {
+public:
+    virtual ~IStageReporter() = default;
+    // A failed tutorial chapter ends without a result screen: the report is sent and the lobby follows.
+    virtual void FinishChapterWithoutStageResultPopup(const StageReport& report) = 0;
+    virtual void ReportStageResult(const StageReport& report) = 0;
+};
+
+struct StageHost {
+    IStageView& View;
+    IStagePrompts& Prompts;
+    IStageProgressStore& Progress;
+    IStageReporter& Reports;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,134 @@
+// A stage without a window: the sample data, a recording host in place of the stage screen, a scripted joystick and
+// keyboard, and stand-in monsters with neither art nor AI. Each frame runs as in the game: the hero's controller,
+// then the stage's update.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "client/foundation/support/FoundationTest.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/support/WorldTest.h"
+
+namespace Vexel {
+
+// Everything the stage shows, asks, stores and reports, written down in order.
+class RecordingStageHost final : public IStageView,
+                                 public IStagePrompts,
+                                 public IStageProgressStore,
+                                 public IStageReporter {
+public:
+    StageHost Host() { return {*this, *this, *this, *this}; }
+
+    void UpdateKillCount(std::int64_t count) override { KillCounts.push_back(count); }
+    void UpdateLevel(const PlayerCharacter& hero) override;
+    void UpdateExp(const PlayerCharacter&) override { ++ExpUpdates; }
+    void UpdateGold(std::int64_t gold) override { Golds.push_back(gold); }
+    void UpdateGem(std::int64_t gem) override { Gems.push_back(gem); }
+    void PlayResurrectSequence(const PlayerCharacter&) override { Calls.push_back("PlayResurrectSequence"); }
+    void ShowStageResult(Stage&, StagePlayResult result) override { Results.push_back(result); }
+
+    // An open popup stays open until the test closes it.
+    void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
+    void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override;
+    void OpenSkillBox(PlayerCharacter&, int selectSkillCount) override;
+    bool IsSkillBoxOpen() const override { return SkillBoxOpen; }
+    bool IsSkillChoiceOpen() const override { return SkillChoiceOpen; }
+
+    void WriteCurrentStageProgress(const StageProgressRecord& record) override { Saved.push_back(record); }
+    void ClearCurrentStageProgress() override { Calls.push_back("ClearCurrentStageProgress"); }
+    void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
+    void ReportStageResult(const StageReport& report) override { Reports.push_back(report); }
+
+    std::vector<std::string> Calls;
+    std::vector<std::int64_t> KillCounts;
+    std::vector<int> Levels;
+    int ExpUpdates = 0;
+    std::vector<std::int64_t> Golds;
+    std::vector<std::int64_t> Gems;
+    std::vector<StagePlayResult> Results;
+    std::vector<std::vector<std::vector<Shared::SkillKey>>> SkillOffers;
+    std::vector<int> SkillBoxes;
+    std::vector<StageProgressRecord> Saved;
+    std::vector<StageReport> Reports;
+    std::vector<std::function<void(bool)>> ResurrectionAnswers;
+    bool SkillChoiceOpen = false;
+    bool SkillBoxOpen = false;
+};
+
+class ScriptedInput final : public IStageInput {
+public:
+    Vec2 JoystickDirection() const override { return Joystick; }
+    bool IsKeyHeld(Engine::Key key) const override { return Held.contains(key); }
+
+    Vec2 Joystick;
+    std::set<Engine::Key> Held;
+};
+
+// The stage's timed events, run by hand.
+class ScriptedSchedule final : public IStageSchedule {
+public:
+    void Update(Stage&, float) override { RunningTime += GameTime::Delta(); }
+    bool IsFinished() const override { return Finished; }
+    float StageRunningTime() const override { return RunningTime; }
+    float MaxStageTime() const override { return 600; }
+
+    bool Finished = false;
+    float RunningTime = 0;
+};
+
+// A monster body for tests: it fights with its base stats alone and leaves no corpse behind.
+class TestMonster final : public Character {
+public:
+    float RangeAttackPower() const override;
+    void CreateDamagePopup(Stage&, Character*, Vec2, float, Vec2, bool) override { ++DamagePopups; }
+    Shield& CreateShield() override;
+    void Initialize(const BaseStats& stats, bool isBoss = false, bool isElite = false);
+
+    int DamagePopups = 0;
+
+protected:
+    std::unique_ptr<CharacterAnimationController> CreateCharacterAnimationController(Node& body,
+                                                                                     const std::string&) override;
+};
+
+struct StageFixture : HeadlessFoundation {
+    // Stage 4 of the sample data: a 44 x 44 arena on which the hero may revive.
+    explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1);
+    ~StageFixture();
+
+    // The player's hero, entered at the point, with auto-play off.
+    PlayerCharacter& SpawnHero(Vec2 at = {}, Shared::HeroType heroType = Shared::HeroType::Zavod);
+    TestMonster& SpawnMonster(Vec2 at, BaseStats stats = {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1},
+                              CharacterType type = CharacterType::Primitive_Caveman);
+    void Step(int frames = 1);
+    void RunFor(float seconds);
+    // The errors logged since the last call.
+    std::vector<std::string> TakeStageErrors();
+
+    Random Rng{7};
+    RecordingStageHost Recorder;
+    ScriptedInput Input;
+    std::shared_ptr<LevelCalculator> Level;
+    std::unique_ptr<Stage> TheStage;
+    std::unique_ptr<PlayerCharacterController> Controller;
+    ScriptedSchedule* Schedule = nullptr;
+    // Given to the heroes spawned from then on.
+    IHeroConditionalEffects* HeroEffects = nullptr;
+    IHeroSkillSet* HeroSkills = nullptr;
+};
+
+class StageTest : public testing::Test, public StageFixture {
+protected:
+    using Lines = std::vector<std::string>;
+
+    void TearDown() override { EXPECT_EQ(TakeStageErrors(), Lines{}); }
+};
+
+}  // namespace Vexel
