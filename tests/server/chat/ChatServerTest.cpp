@@ -215,6 +215,22 @@ TEST_F(Chat, ConnectsDoNotOverlapAndDisconnectEndsThem) {
               CIInitializeSessionResultCode::Success);
 }
 
+TEST(ChatSession, AnswersARequestThatArrivesAByteAtATime) {
+    const std::string request = "01000000 1A000000 01000000 00000000 01000000 00000000 06000000 746F6B656E";
+    const struct { std::string LastTokenByte, ResultCode; } cases[] = {{"31", "00000000"}, {"32", "01000000"}};
+    for (const auto& c : cases) {
+        World world;
+        ChatRooms rooms(world.Accounts, world.Clock);
+        const auto socket = std::make_shared<ScriptedSocket>();
+        const auto session = std::make_shared<ChatSession>(socket, world.Loop.Dispatcher, world.Accounts, rooms);
+        session->StartReceive();
+        socket->Deliver(Hex(request + c.LastTokenByte + "0B000000"), 1);
+        world.Loop.Dispatcher.Dispatch();
+        EXPECT_EQ(socket->TakeSent(), Hex("01000000 0C000000 01000000 00000000" + c.ResultCode + "0B000000"));
+        socket->Abort();
+    }
+}
+
 Bytes Damage(Bytes frame, std::mt19937& random) {
     for (auto flips = 1 + random() % 3; flips > 0; --flips)
         frame[random() % frame.size()] = random() % 4 ? static_cast<uint8_t>(random()) : 0xFF;
