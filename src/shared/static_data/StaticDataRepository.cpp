@@ -11,6 +11,9 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/RouletteStaticDataRepository.h"
+#include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
 #include "shared/static_data/heroes/GradeEffectStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -24,6 +27,8 @@
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
+#include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
@@ -120,6 +125,11 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_dungeons, source, Stages());
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
+    Build(_rankings, source, ItemWrappers());
+    Build(_stadiums, source, ItemWrappers());
+    Build(_roulettes, source);
+    Build(_unlimitedStaminaEvents, source);
+    Build(_eventRoulettes, source, ItemWrappers());
     Build(_subscriptionRewards, source);
     Build(_guilds, source);
     Build(_missions, source);

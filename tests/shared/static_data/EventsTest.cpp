@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/RouletteStaticDataRepository.h"
+#include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
+#include "shared/static_data/social/StadiumStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Shared {
+namespace {
+
+std::string FailureWith(const std::string& sheet, const std::string& column, std::size_t row, const std::string& text) {
+    EditedSampleData data;
+    data.Sheets.SetCell(sheet, column, row, text);
+    try {
+        data.Load();
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+DateTime At(int year, int month, int day, int hour = 0) {
+    return DateTime(year, month, day, hour, 0, 0);
+}
+
+TEST(Rankings, FindTheRangeOfARankAndChainTheirSeasons) {
+    const RankingStaticDataRepository& rankings = SampleData().Rankings();
+    const struct {
+        std::int64_t Rank;
+        std::int64_t ExpectedStart;
+    } cases[] = {{0, 0}, {1, 1}, {2, 1}, {3, 3}, {9, 3}, {10, 10}, {99, 10}, {100, 100}, {123456, 100}};
+    for (const auto& c : cases)
+        EXPECT_EQ(rankings.GetSeasonRewardForRank(1, false, c.Rank).StartRank, c.ExpectedStart) << c.Rank;
+    EXPECT_THROW(rankings.GetSeasonRewardForRank(1, false, -1), InvalidStaticDataException);
+    EXPECT_EQ(rankings.GetDailyRewardForRank(1, true, 5).StartRank, 1);
+    EXPECT_EQ(rankings.FindEntireDailyRewardsByRankingSeasonId(1, false), nullptr);
+    EXPECT_THAT([&] { rankings.GetDailyRewardForRank(1, false, 0); },
+                testing::ThrowsMessage<InvalidStaticDataException>(
+                    "일일 보상 그룹을 찾지 못함. RankingSeasonId[1], IsChampionsLeague[False]"));
+    EXPECT_THROW(rankings.GetRankingSeason(0), InvalidStaticDataException);
+
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingSeasons", "startAt", 1, "2026-02-01T00:00:01"),
+              "RankingSeason의 EndAt[2026-02-01T00:00:00Z]와 다음 Season의 StartAt[2026-02-01T00:00:01Z]이 연결되어야 "
+              "합니다. SeasonId[1]");
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingRewards", "startRank", 2, "4"),
+              "랭킹보상은 비는 순위가 없도록 촘촘히 배치되어야 합니다. [NormalSeason] LastRank[2] StartRank[4]");
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.RankingRewards", "endRank", 4, "1000"),
+              "랭킹보상의 마지막 범위의 EndRank는 반드시 -1 (무한대) 여야 합니다. 입력된 EndRank[1000]");
+}
+
+TEST(Stadium, RewardsEveryTierButTheLast) {
+    const StadiumSeasonStaticData& season = SampleData().Stadiums().GetStadiumSeason(1);
+    EXPECT_EQ(season.StadiumRewardGroup->TierEnteringRewards.size(), 8u);
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.StadiumTierEnteringRewards", "tier", 3, "8"),
+              "Stadium Tier must be a number between [0] and [7]. [8]");
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.StadiumTierEnteringRewards", "tier", 3, "7"),
+              "An item with the same key has already been added. Key: 7");
+}
+
+TEST(Roulettes, DrawBySectorWeight) {
+    const RouletteStaticData& wheel = *SampleData().Roulettes().FindRoulette(RouletteId::Normal);
+    ASSERT_EQ(wheel.RouletteRewards.size(), 8u);
+    EXPECT_EQ(wheel.TotalWeight, 100);
+    std::map<const RouletteRewardStaticData*, int> drawn;
+    Random random(3);
+    for (int i = 0; i < 2000; ++i)
+        ++drawn[&wheel.GetRandomRouletteReward(random)];
+    // The heaviest sector, 25 of 100, against the lightest, 2 of 100.
+    EXPECT_GT(drawn[&wheel.RouletteRewards[1]], 400);
+    EXPECT_LT(drawn[&wheel.RouletteRewards[7]], 100);
+
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.RouletteRewards", "PaidGems", 0, "5"),
+              "일반 룰렛에 유료 보석이 포함되어 있습니다. RouletteRewards 테이블을 확인해주세요. TargetRoulette: "
+              "[Normal], PaidGems: [5], FreeGems: [30]");
+    EXPECT_EQ(
+        FailureWith("ShopRewardDataTable.RouletteRewards", "Golds", 0, "5"),
+        "룰렛 보상의 종류는 반드시 1개여야 합니다. RouletteRewards 테이블을 확인해주세요. TargetRoulette: [Normal], "
+        "Gems: [30], Golds: [5], SupplyBoxes: [0], Weight: [20]");
+}
+
+TEST(UnlimitedStamina, RunsOnItsDaysWithinItsWindowBothEndsIncluded) {
+    const auto& events = SampleData().UnlimitedStaminaEvents();
+    // 2026-01-03 is a Saturday, 2026-01-07 a Wednesday and 2026-01-05 a Monday.
+    const auto at = [](DateTime time) { return LocalizedLogicTime::FromUtcTime(time); };
+    ASSERT_NE(events.FindEventInProgress(at(At(2026, 1, 3, 18))), nullptr);
+    EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 3, 18)))->EventName, "Weekend Free Stamina");
+    EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 7, 12)))->Duration, TimeSpan::FromMinutes(30));
+    EXPECT_EQ(events.FindEventInProgress(at(At(2026, 1, 5, 12))), nullptr);
+    EXPECT_EQ(events.FindEventInProgress(at(At(2025, 12, 31, 12))), nullptr);
+
+    EXPECT_EQ(FailureWith("UnlimitedStaminaEvents", "DaysOfWeek", 0, "Saturday,Funday"),
+              "Funday은 유효한 요일이 아닙니다.");
+    EXPECT_EQ(FailureWith("UnlimitedStaminaEvents", "OpenAt", 0, "2026-01-01 18:00:00"),
+              "1의 OpenAt[2026-01-01 18:00:00]이 잘못됨.");
+}
+
+TEST(EventRoulettes, WinPointsByWeightAndGiveSingleRewards) {
+    const auto& roulettes = SampleData().EventRoulettes();
+    const EventRouletteStaticData& lunar = *roulettes.FindEventRoulette(EventRouletteId::LunarNewYear2026);
+    EXPECT_TRUE(lunar.IsInProgress(lunar.EndAt));
+    EXPECT_FALSE(lunar.IsInProgress(lunar.StartAt - TimeSpan::FromSeconds(1)));
+    Random random(5);
+    std::set<std::int64_t> points;
+    for (int i = 0; i < 500; ++i)
+        points.insert(roulettes.GetRandomEventRoulettePoints(EventRouletteId::LunarNewYear2026, random));
+    EXPECT_EQ(points, (std::set<std::int64_t>{10, 20, 50, 100, 500}));
+
+    EXPECT_EQ(FailureWith("EventRouletteRewards", "RewardItemWrapperId", 0, "NewRankingSeasonEnter"),
+              "LunarNewYear2026 보상의 아이템 래퍼에 있는 아이템이 한 종류가 아닙니다.");
+}
+
+}  // namespace
+}  // namespace Shared
