@@ -41,6 +41,8 @@ UserGameData MakeNewAccountData(OperationContext& context, std::int64_t accountI
     data.HarvestStatusData.HarvestedAt = now;
     data.HarvestStatusData.CalculatedAt = now;
     data.Achievement.CheckAndClearAchievements(now);
+    // A chapter's result reports this roulette's tickets, so the player has it from the start.
+    EventRouletteStatusDataExtension::Get(data.EventRouletteStatusDatas, EventRouletteId::LunarNewYear2026, now);
     return data;
 }
 

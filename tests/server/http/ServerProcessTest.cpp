@@ -1,0 +1,137 @@
+// vexel-server as its own process: what it answered survives a kill, and a client rides out its absence.
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "network/api/CurlHttpTransport.h"
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/ChapterOperations.h"
+
+namespace Server {
+namespace {
+
+std::filesystem::path ServerProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
+}
+
+// Runs the program until the test kills it, and reads the port it listens on from its first line.
+class ServerProcess {
+public:
+    explicit ServerProcess(const std::filesystem::path& database) {
+        int output[2];
+        if (pipe(output) != 0)
+            throw std::runtime_error("pipe");
+        _pid = fork();
+        if (_pid == 0) {
+            dup2(output[1], STDOUT_FILENO);
+            close(output[0]);
+            const std::string program = ServerProgram().string();
+            const std::string db = database.string();
+            execl(program.c_str(), program.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+            _exit(127);
+        }
+        close(output[1]);
+        std::string line;
+        char character = 0;
+        while (read(output[0], &character, 1) == 1 && character != '\n')
+            line += character;
+        close(output[0]);
+        const auto colon = line.rfind(':');
+        if (colon == std::string::npos)
+            throw std::runtime_error("The server did not start: " + line);
+        Port = std::stoi(line.substr(colon + 1));
+    }
+    ~ServerProcess() { Kill(); }
+
+    void Kill() {
+        if (_pid <= 0)
+            return;
+        kill(_pid, SIGKILL);
+        waitpid(_pid, nullptr, 0);
+        _pid = -1;
+    }
+
+    int Port = 0;
+
+private:
+    pid_t _pid = -1;
+};
+
+class OverHttp {
+public:
+    // The server keeps the real time, and the client's clock must agree with it.
+    explicit OverHttp(int port) {
+        World.Clock.Set(SystemClock().UtcNow());
+        World.Client = std::make_unique<CSClient>(
+            CSClient::Settings{.RestServerUri = Uri("http://127.0.0.1:" + std::to_string(port) + "/"),
+                               .ApplicationVersion = "1.0.0",
+                               .Logger = &World.ClientLog,
+                               .AsyncDispatcher = &World.Loop.Dispatcher,
+                               .Transport = &Curl,
+                               .Clock = &World.Clock,
+                               .Delay = [](TimeSpan) { return CompletedTask(); }});
+    }
+
+    GameWorld World;
+    CurlHttpTransport Curl{{.ConnectTimeout = TimeSpan::FromSeconds(2), .RequestTimeout = TimeSpan::FromSeconds(5)}};
+};
+
+TEST(ServerProcess, LosesNoAnsweredOperationWhenKilled) {
+    const auto database = std::filesystem::temp_directory_path() / ("vexel-kill-" + std::to_string(getpid()) + ".db");
+    std::filesystem::remove(database);
+    std::string before;
+    {
+        ServerProcess server(database);
+        OverHttp client(server.Port);
+        client.World.StartGuest("kill-test");
+        EnterChapterRequest enter;
+        enter.MainChapterRewardMultiplier = 1;
+        enter.EnterChapterOption = EnterChapterOption::ForcePlay;
+        ASSERT_EQ(client.World.Call(enter).ResultCode, EnterChapterResultCode::Success);
+        FinishChapterRequest finish;
+        finish.PlayResult = StagePlayResult::Cleared;
+        ASSERT_EQ(client.World.Call(finish).ResultCode, FinishChapterResultCode::Success);
+        before = client.World.CachedData();
+        server.Kill();
+    }
+    ServerProcess again(database);
+    OverHttp client(again.Port);
+    client.World.StartGuest("kill-test");
+    EXPECT_EQ(client.World.Client->UserGameData()->ClearedHighestChapter, 0);
+    EXPECT_EQ(client.World.CachedData(), before);
+
+    std::ifstream file(database, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(bytes.find("secret-of-kill-test"), std::string::npos);
+    EXPECT_EQ(bytes.find(client.World.Client->SessionInfo()->AccessToken), std::string::npos);
+    std::filesystem::remove(database);
+}
+
+TEST(ServerProcess, AClientRetriesWhileNoServerAnswers) {
+    int port = 0;
+    {
+        ServerProcess server(std::filesystem::temp_directory_path() / "vexel-gone.db");
+        port = server.Port;
+    }
+    OverHttp client(port);
+    std::vector<std::string> errors;
+    client.World.Client->Call(
+        CreateOrLoginAccountRequest{.AccountName = "nobody", .AccountSecret = "x"},
+        [](CreateOrLoginAccountResponse&) { ADD_FAILURE() << "answered"; },
+        [&](std::string reason, std::string, std::string, std::int64_t, std::exception_ptr) {
+            errors.push_back(reason);
+        },
+        [] { return CompletedTask(); });
+    client.World.Loop.PumpUntil([&] { return !errors.empty(); });
+    EXPECT_THAT(errors[0], testing::HasSubstr("RetriedCount[9]"));
+    EXPECT_EQ(client.World.ClientLog.Lines(LogLevel::Error).size(), 9u);
+    std::filesystem::remove(std::filesystem::temp_directory_path() / "vexel-gone.db");
+}
+
+}  // namespace
+}  // namespace Server
