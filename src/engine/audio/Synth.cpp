@@ -203,6 +203,14 @@ std::vector<std::int16_t> Synthesize(const SoundRecipe& recipe) {
         recipe.IsMusic ? Compose(Named(Moods(), recipe.Family), recipe.Seed) : Named(Families(), recipe.Family);
     for (const Note& note : score)
         Mix(samples, note, pitch, recipe.Speed);
+    // Soft families are brought up to a common floor, so that a coin is heard beside an explosion.
+    constexpr float QuietestPeak = 0.4f;
+    float peak = 0;
+    for (const float sample : samples)
+        peak = std::max(peak, std::abs(sample));
+    if (!recipe.IsMusic && peak > 0 && peak < QuietestPeak)
+        for (float& sample : samples)
+            sample *= QuietestPeak / peak;
     std::vector<std::int16_t> result;
     for (float sample : samples)
         result.push_back(Saturate<std::int16_t>(std::tanh(sample * recipe.Volume) * 22000));

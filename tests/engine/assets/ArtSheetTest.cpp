@@ -6,8 +6,10 @@
 #include "engine/animation/SpriteClip.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/assets/art/Picture.h"
+#include "engine/audio/Audio.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/support/Pictures.h"
 #include "engine/support/WorldTest.h"
@@ -116,6 +118,24 @@ protected:
         renderer.SetSize(size);
         node.Translate((sprite.Layout().Pivot - Vec2{0.5f, 0.5f}) * size);
         return renderer;
+    }
+
+    // The loudness of a sound over its first two seconds, as a line.
+    static void ShowWaveOf(Node& node, const SoundClip& sound) {
+        if (!sound.Synthesize)
+            return;
+        const std::vector<std::int16_t> samples = sound.Synthesize();
+        const std::size_t shown = std::min<std::size_t>(samples.size(), 2 * SampleRate), step = SampleRate / 50;
+        auto& line = node.AddComponent<LineRenderer>();
+        line.Width = 0.05f;
+        line.SetColor(Color::FromHex(0x7fd8ff));
+        for (std::size_t at = 0; at + step <= shown; at += step) {
+            int loudest = 0;
+            for (std::size_t i = at; i < at + step; ++i)
+                loudest = std::max(loudest, std::abs(static_cast<int>(samples[i])));
+            line.Points.push_back({-0.9f + 1.8f * static_cast<float>(at) / static_cast<float>(shown),
+                                   0.8f * static_cast<float>(loudest) / 32768 - 0.4f});
+        }
     }
 
     static std::string FormatNumber(float value) {
@@ -244,7 +264,7 @@ TEST_F(ArtSheetTest, EveryEntryOfEachCatalogueFile) {
                 Node& node = sheet.Add(caption);
                 Show(node, sprite);
             } catch (const DataErrorException&) {
-                sheet.Add(caption + " (sound)");
+                ShowWaveOf(sheet.Add(caption + " (sound)"), library.GetSound(address));
             }
         }
         Keep(sheet);

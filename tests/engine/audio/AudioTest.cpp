@@ -79,7 +79,9 @@ TEST(Synth, EveryFamilyAndMoodMakesAShortAudibleSound) {
         EXPECT_GT(LengthOf(recipe), 0.03f) << family;
         EXPECT_LT(LengthOf(recipe), 3) << family;
         EXPECT_NEAR(samples.size(), LengthOf(recipe) * SampleRate, SampleRate * 0.02) << family;
-        EXPECT_GT(*std::ranges::max_element(samples), 2000) << family;
+        const auto [lowest, highest] = std::ranges::minmax(samples);
+        EXPECT_GT(std::max(-static_cast<int>(lowest), static_cast<int>(highest)), 8000)
+            << family << " is no softer than the others";
     }
     for (const std::string_view mood : MusicMoods()) {
         const SoundRecipe recipe{.Family = std::string(mood), .IsMusic = true, .Seed = 7};
