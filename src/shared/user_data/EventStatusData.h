@@ -64,6 +64,10 @@ struct EventRouletteStatusData {
     std::int64_t DailyAcquiredTickets = 0;  // on the day of UpdatedAt
     DateTime UpdatedAt;
 
+    // While the roulette runs and today's tickets have not reached its daily most. The day of UpdatedAt is over at the
+    // next midnight UTC.
+    bool CanAcquireTickets(DateTime utcNow) const;
+
     VEXEL_FIELDS(Id, Tickets, TotalPoints, LastRewardedPoints, DailyAcquiredTickets, UpdatedAt)
 };
 
@@ -94,6 +98,10 @@ struct UnlimitedStaminaEventStatusData {
             return false;
         return isEventInProgress;
     }
+    // The same, with the event that the static data has in progress at ClientStartAt.
+    DateTime EndAt() const;
+    bool IsActivated(DateTime utcNow) const;
+    bool CanStart(LocalizedLogicTime clientNow, DateTime utcNow) const;
     void CopyFrom(const UnlimitedStaminaEventStatusData& source) { *this = source; }
 
     VEXEL_FIELDS(ClientStartAt, StartAt)

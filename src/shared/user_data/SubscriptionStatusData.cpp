@@ -2,10 +2,18 @@
 
 #include <algorithm>
 
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ServiceRepositories.h"
+
 namespace Shared {
 
 bool SubscriptionStatusData::IsExtendable(DateTime utcNow, int extendableDays) const {
     return !(EndAt < utcNow) && EndAt - utcNow < TimeSpan::FromDays(extendableDays);
+}
+
+bool SubscriptionStatusData::IsExtendable(DateTime utcNow) const {
+    const SubscriptionRewardsStaticData* row = StaticDataRepository::Instance().SubscriptionRewards().Find(Id);
+    return row && IsExtendable(utcNow, row->ExtendableDays);
 }
 
 int SubscriptionStatusData::GetAvailableDailyRewardsCount(DateTime utcNow) const {

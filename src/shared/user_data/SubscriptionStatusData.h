@@ -16,6 +16,8 @@ struct SubscriptionStatusData {
     bool IsActivated(DateTime utcNow) const { return utcNow < EndAt; }
     // While fewer than extendableDays, the subscription's own number, are left.
     bool IsExtendable(DateTime utcNow, int extendableDays) const;
+    // With the subscription's row; one without a row is never extendable.
+    bool IsExtendable(DateTime utcNow) const;
     // One reward for each day since the last was received, up to the day the subscription ends.
     int GetAvailableDailyRewardsCount(DateTime utcNow) const;
 
