@@ -11,6 +11,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
@@ -126,6 +127,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
     Build(_rankings, source, ItemWrappers());
+    Build(_attendances, source, ItemWrappers());
     Build(_stadiums, source, ItemWrappers());
     Build(_roulettes, source);
     Build(_unlimitedStaminaEvents, source);
@@ -138,7 +140,8 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
 }
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {
-    return Equipments().CheckValidity() && Heroes().CheckValidity(logger) && Chapters().CheckValidity(logger);
+    return Equipments().CheckValidity() && Heroes().CheckValidity(logger) && Attendances().CheckValidity(logger) &&
+           Chapters().CheckValidity(logger);
 }
 
 }  // namespace Shared

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
@@ -112,6 +113,25 @@ TEST(EventRoulettes, WinPointsByWeightAndGiveSingleRewards) {
 
     EXPECT_EQ(FailureWith("EventRouletteRewards", "RewardItemWrapperId", 0, "NewRankingSeasonEnter"),
               "LunarNewYear2026 보상의 아이템 래퍼에 있는 아이템이 한 종류가 아닙니다.");
+}
+
+TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {
+    const auto& attendances = SampleData().Attendances();
+    const AttendanceEventStaticData& basic = *attendances.Get(AttendanceEventId::Basic);
+    EXPECT_EQ(basic.DayCount(), 7);
+    const struct { int Points, Reached; } cases[] = {{0, 0}, {29, 0}, {30, 1}, {69, 2}, {70, 3}, {1000, 3}};
+    for (const auto& c : cases)
+        EXPECT_EQ(basic.CalculatePointRewardAmount(c.Points), c.Reached) << c.Points;
+    EXPECT_EQ(attendances.GetReward(AttendanceEventId::Basic, 0), nullptr);
+    EXPECT_EQ(attendances.GetReward(AttendanceEventId::Basic, 8), nullptr);
+    EXPECT_EQ(attendances.GetReward(AttendanceEventId::Basic, 7)->DayNumber, 7);
+    EXPECT_EQ(attendances.GetPointReward(AttendanceEventId::Cindergrave, 0), nullptr);
+
+    EditedSampleData data;
+    data.Sheets.SetCell("ShopRewardDataTable.AttendanceRewards", "day_number", 2, "4");
+    const StaticDataRepository& root = data.Load();
+    EXPECT_THAT(data.Logger.Errors(), testing::ElementsAre("Basic, 4 가 잘 못됨. [3]가 없음."));
+    EXPECT_FALSE(root.ValidateData(data.Logger));
 }
 
 }  // namespace
