@@ -5,6 +5,7 @@
 #include "client/ui/common/AccountLoginPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
+#include "client/ui/common/DialogPopup.h"
 #include "client/ui/common/IntroGroup.h"
 #include "engine/tween/Tweens.h"
 
@@ -68,6 +69,15 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
         popup.Initialize(
             {{{1, "Asia", "https://asia.vexel-game.test/", 1}, {2, "Europe", "https://eu.vexel-game.test/", 1}}},
             [](bool) {});
+    });
+    Register(previews, DialogPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        auto& popup = root.CreateAndAddPopup<DialogPopup>(DialogPopup::TEMPLATE_PATH, true);
+        popup.Initialize(1, DialogPopup::StageBottomMargin, true, nullptr, [](bool) {});
+        Tweens::Complete(popup, true);
+        for (int tap = 0; tap < 3; ++tap) {
+            popup.Update();
+            popup.OnClickNextButton();
+        }
     });
     previews.Register("Scenes/Intro", [](Scene& scene) {
         BuildIntroSceneUI(scene);

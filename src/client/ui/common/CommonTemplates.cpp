@@ -5,6 +5,7 @@
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
+#include "client/ui/common/DialogPopup.h"
 #include "client/ui/framework/UIBlocker.h"
 
 namespace Vexel {
@@ -17,6 +18,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DialogPopup>(DialogPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CartoonPopup>(CartoonPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterCartoon1Group>(CartoonPopup::CHAPTER_CARTOON_1);
 }
