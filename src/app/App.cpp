@@ -1,5 +1,6 @@
 #include "app/App.h"
 
+#include "app/ScreenServices.h"
 #include "base/Files.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/DataFileReaders.h"
@@ -8,6 +9,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
+#include "client/scenes/SplashStart.h"
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
@@ -24,6 +26,8 @@
 #include "engine/scene/World.h"
 #include "engine/ui/UISystem.h"
 #include "network/api/CurlHttpTransport.h"
+#include "server/game/GameServer.h"
+#include "server/game/LocalServerTransport.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -59,9 +63,25 @@ struct App::Services {
           UI(textInput),
           Key(Home / "device.key"),
           Draw(options.Seed),
-          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}),
-          Transport(std::make_unique<CurlHttpTransport>()) {
+          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}) {
+        if (options.Server) {
+            Transport = std::make_unique<CurlHttpTransport>();
+        } else {
+            LocalServer = std::make_unique<Server::GameServer>(
+                Server::GameServerSettings{.DatabasePath = (Home / "LocalServer.sqlite").string(),
+                                           .Clock = &Clock,
+                                           .Logger = &Logger,
+                                           .Seed = options.Seed,
+                                           .PublicAddress = Settings.LocalServerAddress});
+            Transport = std::make_unique<Server::LocalServerTransport>(*LocalServer);
+        }
         StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
+        StartUp.OnStartedWithoutNextScene = [](const std::string& accountName) {
+            if (auto* splash = EngineGlobal::Scenes().GetCurrentScene<SplashScene>())
+                splash->ShowStatus(accountName);
+        };
+        StartUp.OpenAccountLogin = OpenAccountLogin;
+        ConnectScreenServices(Screens, Settings, ApplicationVersion);
         RegisterCommonTemplates(Resources);
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
@@ -76,8 +96,7 @@ struct App::Services {
             else
                 retry();
         };
-        RegisterStartUpScenes(
-            Global.Scenes(), [](SplashScene& splash) { splash.ShowStatus("..."); }, BuildIntroSceneUI);
+        RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterStartUpScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
         if (options.OpensSplash)
@@ -125,6 +144,7 @@ struct App::Services {
     GameService StartUp;
     ResourcePool Resources;
     SystemClock Clock;
+    std::unique_ptr<Server::GameServer> LocalServer;
     std::unique_ptr<IHttpTransport> Transport;
     GameClient Client;
     EngineGlobal Global;

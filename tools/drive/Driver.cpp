@@ -3,6 +3,7 @@
 #include <fstream>
 #include <iostream>
 #include <sstream>
+#include <thread>
 
 #include "base/Format.h"
 #include "base/Text.h"
@@ -15,6 +16,7 @@
 namespace Vexel {
 namespace {
 
+constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 
 struct StepFailure : std::runtime_error {
@@ -71,9 +73,14 @@ void Driver::Start() {
     _errorsSeen = _app->ErrorCount();
 }
 
+// The game's clock is simulated, but the server answers on threads of its own, so each frame also lets a moment of
+// real time pass.
 void Driver::Frames(float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * FrameClock::TargetFrameRate + 0.5f));
-    _host.Step(*_app, frames);
+    for (int frame = 0; frame < frames; ++frame) {
+        _host.Step(*_app);
+        std::this_thread::sleep_for(RealTimePerFrame);
+    }
 }
 
 void Driver::SaveShot(const std::filesystem::path& file) {

@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/scenes/StartUpScreens.h"
+#include "client/services/GameService.h"
 #include "engine/platform/Preferences.h"
 
 namespace Vexel {
@@ -14,6 +15,13 @@ StartUpSceneUIRoot* RootOf(const BaseScene& scene) {
 }
 
 }  // namespace
+
+void SplashScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    auto* service = ProcessWide<GameService>::TryGet();
+    if (ISceneUIRoot* root = UIRoot(); service && root)
+        service->CheckNetworkAndReconnect(*root);
+}
 
 void SplashScene::OnLoadingSceneRemoved() {
     BaseScene::OnLoadingSceneRemoved();

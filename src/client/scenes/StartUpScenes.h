@@ -21,6 +21,8 @@ public:
 
     explicit SplashScene(StartGame startGame) : BaseScene(SceneType::Splash), _startGame(std::move(startGame)) {}
 
+    // Checks the network first, when the start-up services run.
+    void Initialize(const SceneInitialDataPtr& initialData) override;
     void OnLoadingSceneRemoved() override;
     // Tells the player what is happening, such as "connecting".
     void ShowStatus(const std::string& text);

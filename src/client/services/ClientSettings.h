@@ -26,16 +26,18 @@ struct ClientSettings {
     std::string LiveDefaultServerAddress;
     std::string LiveLegacyServerAddress;
     std::string ReviewFallbackServerAddress;
-    // Holds the service-group lists.
+    // Holds the service-group lists; the game server itself when empty.
     std::string ServiceGroupListHost;
+    // Holds the maintenance notices; the game server itself when empty.
+    std::string ServiceDataStoreAddress;
     // Where the server inside the program answers; the same at every launch, as credentials are kept by address.
     std::string LocalServerAddress;
     std::string AccountSecretSalt;
     std::vector<DeveloperLogin> DeveloperLogins;
 
     VEXEL_FIELDS(Environment, DevServerAddress, LiveDefaultServerAddress, LiveLegacyServerAddress,
-                 ReviewFallbackServerAddress, ServiceGroupListHost, LocalServerAddress, AccountSecretSalt,
-                 DeveloperLogins)
+                 ReviewFallbackServerAddress, ServiceGroupListHost, ServiceDataStoreAddress, LocalServerAddress,
+                 AccountSecretSalt, DeveloperLogins)
 
     // Throws a DataErrorException naming the file that is missing or malformed.
     static ClientSettings Read(const std::filesystem::path& dataFolder, const std::filesystem::path& homeFolder);

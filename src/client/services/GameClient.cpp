@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
 
@@ -12,6 +13,8 @@ GameClient::GameClient() = default;
 GameClient::~GameClient() {
     if (_ciClient)
         _ciClient->Dispose();
+    if (_csClient)
+        _csClient->Dispose();
     if (_asyncDispatcher)
         _asyncDispatcher->Dispose();
 }
@@ -23,11 +26,59 @@ void GameClient::Initialize(GameClientSettings settings) {
     _settings = std::move(settings);
     _asyncDispatcher = std::make_unique<PassiveSequentialAsyncDispatcher>(
         [this](std::exception_ptr error) { return OnDispatcherError(std::move(error)); });
+    _csClient = std::make_unique<CSClient>(CSClient::Settings{.RestServerUri = _settings.ServerAddress,
+                                                              .ApplicationVersion = _settings.ApplicationVersion,
+                                                              .Logger = _settings.Logger,
+                                                              .AsyncDispatcher = _asyncDispatcher.get(),
+                                                              .Transport = _settings.Transport,
+                                                              .Clock = _settings.Clock});
     _ciClient = std::make_unique<CIClient>(*_settings.Logger, *_asyncDispatcher, this, *_settings.Clock);
+}
+
+void GameClient::CheckMaintenance(std::function<void(NoticeInformation&)> onService,
+                                  std::function<void(NoticeInformation&)> onMaintenance,
+                                  CSClient::ErrorResponseHandler onError) {
+    _csClient->ReadMaintenanceNotice(
+        GetMaintenanceUrl(),
+        [onService = std::move(onService), onMaintenance = std::move(onMaintenance)](NoticeInformation& notice) {
+            if (notice.Id != 0)
+                onMaintenance(notice);
+            else
+                onService(notice);
+        },
+        std::move(onError));
+}
+
+std::string GameClient::GetMaintenanceUrl() const {
+    const char* file = "maintenance/maintenance_and_eng.json";
+    switch (Localizer::Instance().CurrentLanguage()) {
+        case LanguageType::Korean: file = "maintenance/maintenance_and_kor.json"; break;
+        case LanguageType::TraditionalChinese: file = "maintenance/maintenance_and_tw.json"; break;
+        case LanguageType::SimplifiedChinese: file = "maintenance/maintenance_and_cn.json"; break;
+        case LanguageType::Japanese: file = "maintenance/maintenance_and_jp.json"; break;
+        case LanguageType::Portuguese: file = "maintenance/maintenance_and_pt.json"; break;
+        case LanguageType::Vietnamese: file = "maintenance/maintenance_and_vi.json"; break;
+        case LanguageType::Thai: file = "maintenance/maintenance_and_th.json"; break;
+        case LanguageType::Spanish: file = "maintenance/maintenance_and_sp.json"; break;
+        default: break;
+    }
+    const std::string& store = _settings.ServiceDataStoreAddress;
+    return (store.empty() ? _csClient->BaseAddress() : Uri(store)).Resolve(file).ToString();
 }
 
 const Shared::StaticDataRepository& GameClient::StaticData() {
     return Shared::StaticDataRepository::Instance();
+}
+
+CSClient::ErrorResponseHandler GameClient::StandardOnError() {
+    return
+        [](std::string reason, std::string url, std::string version, std::int64_t accountId, std::exception_ptr error) {
+            EngineGlobal::HandleInternalServerError_LogAndRestart(reason, url, version, accountId, std::move(error));
+        };
+}
+
+CSClient::WaitBeforeRetry GameClient::StandardWaitBeforeRetry() {
+    return [] { return EngineGlobal::HandleNetworkErrorAndContinueRetry(); };
 }
 
 bool GameClient::OnDispatcherError(std::exception_ptr error) {

@@ -12,7 +12,7 @@
 #include "base/async/PassiveSequentialAsyncDispatcher.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/scenes/SceneType.h"
-#include "network/api/Http.h"
+#include "network/api/CSClient.h"
 #include "network/chat/CIClient.h"
 
 namespace Shared {
@@ -39,6 +39,8 @@ struct GameClientSettings {
     ILogger* Logger = nullptr;
     IHttpTransport* Transport = nullptr;
     const IClock* Clock = nullptr;
+    // Where the maintenance notices are kept: the game server's base address when empty.
+    std::string ServiceDataStoreAddress;
     // The device's copy of the sheet data, which an update replaces.
     std::filesystem::path SheetDataFolder;
 };
@@ -56,16 +58,27 @@ public:
     bool IsInitialized() const { return _hasInitialized; }
 
     PassiveSequentialAsyncDispatcher& AsyncDispatcher() const { return *_asyncDispatcher; }
+    CSClient& CS() const { return *_csClient; }
     CIClient& CI() const { return *_ciClient; }
     CameraController& Cameras() { return _cameraController; }
     const GameClientSettings& Settings() const { return _settings; }
     // The static data that stages are built from: always the current one, also after a data update.
     static const Shared::StaticDataRepository& StaticData();
 
+    // The standard reactions of a server call: log, show the error and restart; ask the player before a retry.
+    static CSClient::ErrorResponseHandler StandardOnError();
+    static CSClient::WaitBeforeRetry StandardWaitBeforeRetry();
+
     // Logs what escaped a job; the dispatcher goes on with the rest of its queue at the next update.
     bool OnDispatcherError(std::exception_ptr error);
     void Update(SceneType sceneType);
     void ClearBeforeChangingScene(Scene& clearingScene, SceneType clearingSceneType);
+
+    // Asks the service-data store whether the game is under maintenance: a notice with an id other than 0.
+    void CheckMaintenance(std::function<void(NoticeInformation&)> onService,
+                          std::function<void(NoticeInformation&)> onMaintenance,
+                          CSClient::ErrorResponseHandler onError);
+    std::string GetMaintenanceUrl() const;
 
     // Downloads the sheet data that the list names and, once every file has arrived whole, replaces the device's copy
     // and offers to restart. A failed download leaves the device's copy as it was.
@@ -86,6 +99,7 @@ private:
     bool _hasInitialized = false;
     GameClientSettings _settings;
     std::unique_ptr<PassiveSequentialAsyncDispatcher> _asyncDispatcher;
+    std::unique_ptr<CSClient> _csClient;
     std::unique_ptr<CIClient> _ciClient;
     CameraController _cameraController;
     ProcessWide<GameClient> _current{*this};

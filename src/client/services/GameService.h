@@ -13,10 +13,12 @@
 #include "base/Enum.h"
 #include "base/ProcessWide.h"
 #include "base/Random.h"
+#include "base/async/Task.h"
 #include "client/foundation/DataFileReaders.h"
 #include "client/foundation/scenes/ISceneUIRoot.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/UserAuthenticationData.h"
+#include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ServiceDocuments.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
 #include "shared/types/DisguiseTypes.h"
@@ -143,7 +145,24 @@ public:
     void SaveHasOpenedAlchemizeEquipmentPopup(bool hasOpenedAlchemizeEquipmentPopup);
     void SynchronizeRedDotSourceDatas(const Shared::UserGameData* userGameData, bool isCreated);
 
+    // Login. Each sends through the game client's API client, asks before retrying and restarts the game on a
+    // failure that cannot be mended here.
+    Task<> WaitUntilAuthenticationDataLoaded();
+    Task<> ReadAuthenticationDataAndProceedToNextScene(Uri baseAddress);
+    void CreateNewAccountAndStartGame();
+    // A new guest name and a secret drawn on its own, both from the secure source.
+    static std::pair<std::string, std::string> CreateGuestAccountPair();
+
+    // First scene
+    void ChangeToNextScene(const Shared::UserGameData& userGameData, const std::vector<SkillId>& userSkillDeck);
+    void GoToInitialChapter(const Shared::UserGameData& userGameData, const std::vector<SkillId>& userSkillDeck);
+    // Opens the account login over the current screen; the screens fill it in.
+    std::function<void()> OpenAccountLogin;
+    // Where the start stops when the next scene is not part of this build; the splash shows it.
+    std::function<void(const std::string& accountName)> OnStartedWithoutNextScene = [](const std::string&) {};
+
 private:
+    void HandleReadUserGameData(Shared::ReadUserGameDataResponse& response, bool afterCreation, bool isCreated);
     void StoreAuthentication(const UserAuthenticationData& record) const;
     // The seen-item caches belong to one account; another account's records are read afresh.
     void HoldAuthentication(std::optional<UserAuthenticationData> record);

@@ -69,7 +69,8 @@ const ServiceGroupInformation* GameService::PickServiceGroup(const ServiceGroupL
 
 std::string GameService::ServiceGroupListURL() const {
     const bool isDevelopment = CheckEnvironmentType().first == EnvironmentType::Development;
-    return Uri(_device.Settings->ServiceGroupListHost)
+    const std::string& host = _device.Settings->ServiceGroupListHost;
+    return (host.empty() ? (_serverAddress ? *_serverAddress : DefaultServers().LiveDefaultServerAddress) : Uri(host))
         .Resolve(isDevelopment ? "devshared/ServiceGroupListDev.json" : "live/ServiceGroupList.json")
         .ToString();
 }

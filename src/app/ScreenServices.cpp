@@ -1,0 +1,55 @@
+#include "app/ScreenServices.h"
+
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
+#include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/SceneActions.h"
+
+namespace Vexel {
+namespace {
+
+template <class Request>
+ServerCall<Request> CallThroughGameClient() {
+    return [](Request request, std::function<void(const typename Request::Response&)> onCompleted) {
+        GameClient::Instance().CS().Call(
+            std::move(request), [onCompleted](typename Request::Response& response) { onCompleted(response); },
+            GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+    };
+}
+
+}  // namespace
+
+void ConnectScreenServices(UIServices& screens, const ClientSettings& settings, const std::string& appVersion) {
+    screens.Settings = &settings;
+    screens.AppVersion = appVersion;
+    screens.Server = {
+        .BaseAddress = [] { return GameClient::Instance().CS().BaseAddress(); },
+        .ChangeRestServerAddress =
+            [](const Uri& address) { GameClient::Instance().CS().ChangeRestServerAddress(address); },
+        .AccountId = [] { return std::max<std::int64_t>(0, GameClient::Instance().CS().CachedAccountId()); },
+        .LoginAccount = CallThroughGameClient<LoginAccountRequest>(),
+        .CreateOrLoginAccount = CallThroughGameClient<CreateOrLoginAccountRequest>(),
+        .ReadUserGameData = CallThroughGameClient<ReadUserGameDataRequest>(),
+        .DeleteAccount = CallThroughGameClient<DeleteAccountRequest>(),
+        .ResetPassword = CallThroughGameClient<ResetPasswordRequest>(),
+    };
+}
+
+void OpenAccountLogin() {
+    GameClient::Instance().CS().ReserveGetRequest(
+        GameService::Instance().ServiceGroupListURL(),
+        [](const JsonValue& json) {
+            BaseSceneUIRoot* root = CurrentSceneUIRoot();
+            if (!root)
+                return;
+            auto& popup = root->CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
+            popup.Initialize(FromJson<ServiceGroupList>(json), [root, &popup](bool skipAnimation) {
+                root->CloseAndDestroyPopup(
+                    popup, [] {}, skipAnimation);
+            });
+        },
+        GameClient::StandardOnError(), CSClient::MaintenanceRetryCount);
+}
+
+}  // namespace Vexel

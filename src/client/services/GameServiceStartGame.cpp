@@ -1,0 +1,284 @@
+// After the splash: resume the stored session or make a guest account, read the player's data, and open the first
+// scene.
+#include "base/Digest.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
+#include "engine/platform/Platform.h"
+#include "engine/tween/Tweens.h"
+#include "shared/game_logic/AccountLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+constexpr float AuthenticationWaitLimitSeconds = 21;
+constexpr float AuthenticationPollSeconds = 0.3f;
+
+CSClient& CS() {
+    return GameClient::Instance().CS();
+}
+
+void Restart(const std::string& reason) {
+    SceneChanger& scenes = EngineGlobal::Scenes();
+    if (!scenes.IsLoading())
+        scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
+}
+
+void ShowMessage(const std::string& title, const std::string& message, const std::string& button,
+                 std::function<void()> action) {
+    if (ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI())
+        root->AddCommonMessagePopup(title, message, button, std::move(action));
+}
+
+CSClient::ErrorResponseHandler StandardOnError() {
+    return GameClient::StandardOnError();
+}
+
+CSClient::WaitBeforeRetry StandardWaitBeforeRetry() {
+    return GameClient::StandardWaitBeforeRetry();
+}
+
+Task<> WaitUnscaled(float seconds) {
+    const TaskCompletionSource<> waited;
+    const Tracked& owner = EngineGlobal::Scenes();
+    Tweens::Delay(owner, seconds, [waited] { waited.TrySetResult(); }).SetUnscaled();
+    co_await waited.GetTask();
+}
+
+// 8-4-4-4-12 lower-case hexadecimal digits.
+std::string NewGuidText() {
+    const std::string hex = ToHex(SecureRandomBytes(16));
+    return hex.substr(0, 8) + "-" + hex.substr(8, 4) + "-" + hex.substr(12, 4) + "-" + hex.substr(16, 4) + "-" +
+           hex.substr(20);
+}
+
+Shared::ReadUserGameDataRequest ReadUserGameDataNow() {
+    Shared::ReadUserGameDataRequest request;
+    request.ClientVersion = VersionManager::CSVersion;
+    request.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
+    return request;
+}
+
+}  // namespace
+
+Task<> GameService::WaitUntilAuthenticationDataLoaded() {
+    const float startedAt = GameTime::RealTime();
+    while (!IsAuthenticationDataLoaded) {
+        if (GameTime::RealTime() - startedAt > AuthenticationWaitLimitSeconds) {
+            ShowMessage("CloudData Synchronization Error", "Too long to synchronize data from cloud. Restarting game.",
+                        "OK", [] { Restart("클라우드 인증 실패"); });
+            co_return;
+        }
+        co_await WaitUnscaled(AuthenticationPollSeconds);
+    }
+}
+
+Task<> GameService::ReadAuthenticationDataAndProceedToNextScene(Uri baseAddress) {
+    co_await WaitUntilAuthenticationDataLoaded();
+    const UserAuthenticationData* record = GetUserAuthentication(baseAddress);
+    if (!record) {
+        CreateNewAccountAndStartGame();
+        co_return;
+    }
+    CS().SetSessionInfo(record->AccountId, record->AccountName, record->AccountAccessToken);
+    const auto onError = [](std::string reason, std::string url, std::string version, std::int64_t accountId,
+                            std::exception_ptr error) {
+        Log::I().Error(error ? reason + "\n" + MessageOf(error) : reason);
+        ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();
+        if (!root)
+            return;
+        root->AddErrorMessagePopup(
+            {.Title = Localize("UI_INVALID_REQUEST") + "AE",
+             .Message = Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
+             .OkButtonText = Localize("UI_OK"),
+             .ProtocolName = url.substr(url.rfind('/') + 1),
+             .AppVersion = version,
+             .AccountId = accountId,
+             .OkButtonAction = [reason] { Restart("errorReason[" + reason + "] ReadUserGameData 오류 발생"); }});
+    };
+    CS().Call(
+        ReadUserGameDataNow(),
+        [this](Shared::ReadUserGameDataResponse& response) { HandleReadUserGameData(response, false, false); }, onError,
+        StandardWaitBeforeRetry());
+}
+
+std::pair<std::string, std::string> GameService::CreateGuestAccountPair() {
+    // The secret shares nothing with the name, which the server keeps and logs.
+    return {"GV_" + NewGuidText(), ToHex(SecureRandomBytes(32))};
+}
+
+void GameService::CreateNewAccountAndStartGame() {
+    const auto [accountName, secret] = CreateGuestAccountPair();
+    Shared::CreateOrLoginAccountRequest request{
+        .AccountName = accountName,
+        .AccountSecret = AccountLogic::HashString(secret, Settings().AccountSecretSalt),
+        .Language = Localizer::Instance().CurrentLanguage()};
+    const auto restartOnOk = [] { Restart("게스트 계정 생성 실패"); };
+    CS().Call(
+        std::move(request),
+        [this, restartOnOk](Shared::CreateOrLoginAccountResponse& response) {
+            using Code = Shared::CreateOrLoginAccountResultCode;
+            switch (response.ResultCode) {
+                case Code::InvalidAccountInfo:
+                    ShowMessage("에러", "플랫폼 계정 인증정보가 잘못되었습니다.\n플랫폼 계정에 다시 로그인 해주세요.",
+                                "확인", restartOnOk);
+                    return;
+                case Code::InvalidAccountName:
+                case Code::InvalidSecret:
+                    ShowMessage("계정 이름 확인", "계정 이름을 올바로 입력해주세요.", "확인", restartOnOk);
+                    return;
+                case Code::Success_Created:
+                case Code::Success_LoggedIn: break;
+                default:
+                    ShowMessage("에러", "서버와 연결이 끊어졌습니다. 시작화면으로 돌아갑니다.", "확인", restartOnOk);
+                    return;
+            }
+            const Shared::SessionInfo& session = *CS().SessionInfo();
+            SaveUserAuthenticationData(CS().BaseAddress(), session.AccountId, session.AccountName, session.AccessToken);
+            const bool isCreated = response.ResultCode == Code::Success_Created;
+            CS().Call(
+                ReadUserGameDataNow(),
+                [this, isCreated](Shared::ReadUserGameDataResponse& read) {
+                    HandleReadUserGameData(read, true, isCreated);
+                },
+                StandardOnError(), StandardWaitBeforeRetry());
+        },
+        StandardOnError(), StandardWaitBeforeRetry());
+}
+
+void GameService::HandleReadUserGameData(Shared::ReadUserGameDataResponse& response, bool afterCreation,
+                                         bool isCreated) {
+    using Code = Shared::ReadUserGameDataResultCode;
+    const std::string prefix = afterCreation ? "계정 생성 후 " : "";
+    const auto goOn = [this, isCreated](bool synchronize) {
+        const Shared::UserGameData* data = CS().UserGameData();
+        if (!data)
+            throw LogicErrorException("ReadUserGameData succeeded without the player's data.");
+        if (synchronize) {
+            SynchronizeRedDotSourceDatas(data, isCreated);
+            _device.OnAccountIdChanged(data->Id);
+        }
+        ChangeToNextScene(*data, CS().UserSkillDeck());
+    };
+    switch (response.ResultCode) {
+        case Code::Success: goOn(true); return;
+        case Code::MajorVersionMismatch:
+            ShowMessage(
+                Localize("UI_UPDATE_REQUIRED_TITLE"), Localize("UI_UPDATE_REQUIRED_BODY"),
+                Localize("UI_UPDATE_REQUIRED_BUTTON"), [prefix] {
+                    IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
+                    GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob([prefix]() -> Task<> {
+                        co_await WaitUnscaled(1);
+                        Restart(prefix +
+                                "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 다름");
+                    });
+                });
+            return;
+        case Code::MajorVersionOvertaken:
+            ShowMessage(
+                Localize("UI_CLIENT_VERSION_OVERTAKEN_TITLE"), Localize("UI_CLIENT_VERSION_OVERTAKEN_MESSAGE"),
+                Localize("UI_OK"), [this, prefix] {
+                    SetReviewFallbackMode(true);
+                    CS().ChangeRestServerAddress(DefaultServers().ReviewFallbackServerAddress);
+                    Restart(prefix +
+                            "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 앞서 있음");
+                });
+            return;
+        case Code::Success_MinorVersionMismatch:
+            ShowMessage(Localize("UI_UPDATE_AVAILABLE_TITLE"), Localize("UI_UPDATE_AVAILABLE_BODY"),
+                        Localize("UI_UPDATE_AVAILABLE_BUTTON"), [goOn, afterCreation] { goOn(afterCreation); });
+            return;
+        case Code::SheetDataVersionUpdateRequired:
+            Log::I().Info(Format("{0} 수신. 시트데이터 업데이트 합니다.", EnumName(response.ResultCode)));
+            GameClient::Instance().UpdateSheetDataAndRestart(response.SheetDataServiceInfoListUrl);
+            return;
+        default: break;
+    }
+    const std::string code = EnumName(response.ResultCode);
+    if (afterCreation) {
+        Log::I().Error(Format("ReadUserGameData 실패. ErrorCode[{0}]", code));
+        ShowMessage("에러", "서버와 연결이 끊어졌습니다. 시작화면으로 돌아갑니다.", "확인",
+                    [code] { Restart("resultCode[" + code + "] 계정 생성 후 ReadUserGameData 프로토콜 실패"); });
+        return;
+    }
+    ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();
+    if (!root)
+        return;
+    root->AddOKCancelPopup(
+        Localize("UI_TITLE_NOTICE"), Localize("UI_ERROR_INVALID_SESSION_INFO"), Localize("UI_RETRY"),
+        [this, code] {
+            if (OpenAccountLogin)
+                OpenAccountLogin();
+            else
+                Restart("resultCode[" + code + "] ReadUserGameData 프로토콜 실패(다시 시도 버튼 누름)");
+        },
+        Localize("UI_CREATE_NEW_ACCOUNT"),
+        [this, code] {
+            ISceneUIRoot* warningRoot = EngineGlobal::Scenes().GetCurrentSceneUI();
+            if (!warningRoot)
+                return;
+            warningRoot->AddOKCancelPopup(
+                Localize("UI_WARNING"), Localize("UI_WARNING_CREATE_NEW_ACCOUNT"), Localize("UI_OK"),
+                [this, code] {
+                    ClearAuthenticationData(CS().BaseAddress());
+                    Restart("resultCode[" + code + "] ReadUserGameData 프로토콜 실패(확인 버튼 누름)");
+                },
+                Localize("UI_CANCEL"),
+                [code] { Restart("resultCode[" + code + "] ReadUserGameData 프로토콜 실패(취소 버튼 누름)"); });
+        });
+}
+
+void GameService::ChangeToNextScene(const Shared::UserGameData& userGameData,
+                                    const std::vector<SkillId>& userSkillDeck) {
+    if (userGameData.ClearedHighestChapter < 0 && userGameData.HighestStageTimeInSeconds <= 0) {
+        GoToInitialChapter(userGameData, userSkillDeck);
+        return;
+    }
+    SceneChanger& scenes = EngineGlobal::Scenes();
+    if (!scenes.HasScene(SceneType::Lobby)) {
+        OnStartedWithoutNextScene(CS().AccountName());
+        return;
+    }
+    scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(userGameData),
+                    "0챕터 입장이나 이어하기 없음");
+}
+
+void GameService::GoToInitialChapter(const Shared::UserGameData&, const std::vector<SkillId>&) {
+    const Shared::ChapterStaticData* chapter = StaticDataRepository::Instance().Chapters().FindChapter(0);
+    if (!chapter)
+        throw LogicErrorException("The static data has no chapter 0.");
+    Shared::EnterChapterRequest request;
+    request.ChapterNumber = chapter->ChapterNumber;
+    request.MainChapterRewardMultiplier = 1;
+    request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+    CS().Call(
+        std::move(request),
+        [](Shared::EnterChapterResponse& response) {
+            using Code = Shared::EnterChapterResultCode;
+            const std::string version = CS().ApplicationVersion();
+            const std::int64_t accountId = CS().CachedAccountId();
+            switch (response.ResultCode) {
+                case Code::Success: break;
+                case Code::InsufficientStamina:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        "처음 게임 켰는데, 챕터 입장하면서 스태미너가 없다. 말이 안 됨.", "EnterChapterRequest",
+                        version, accountId);
+                    return;
+                case Code::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", version, accountId);
+                    return;
+                default: EngineGlobal::HandleAbusingUser("EnterChapterRequest", version, accountId); return;
+            }
+            auto intro = std::make_shared<IntroSceneInitialData>();
+            intro->NextSceneType = SceneType::Stage;
+            EngineGlobal::Scenes().ChangeTo(SceneType::Intro, std::move(intro), "0챕터 자동 입장 성공");
+        },
+        StandardOnError(), StandardWaitBeforeRetry());
+}
+
+}  // namespace Vexel
