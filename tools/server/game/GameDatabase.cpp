@@ -205,8 +205,8 @@ std::vector<StoredMail> GameDatabase::MailsFor(std::int64_t accountId) {
     return mails;
 }
 
-void GameDatabase::DeleteMail(std::int64_t id) {
-    Statement(_db, "DELETE FROM mails WHERE id = ?").Bind(id).Run();
+void GameDatabase::ReplaceMail(std::int64_t id, const std::string& record) {
+    Statement(_db, "UPDATE mails SET record = ? WHERE id = ?").Bind(record).Bind(id).Run();
 }
 
 std::optional<std::string> GameDatabase::ReadSetting(const std::string& key) {

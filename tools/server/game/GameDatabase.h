@@ -72,7 +72,7 @@ public:
     std::int64_t InsertMail(std::int64_t accountId, const std::string& record);
     // The mails of one account and those for everyone, oldest first.
     std::vector<StoredMail> MailsFor(std::int64_t accountId);
-    void DeleteMail(std::int64_t id);
+    void ReplaceMail(std::int64_t id, const std::string& record);
 
     // A key-value store for what the server keeps of its own, such as its counters.
     std::optional<std::string> ReadSetting(const std::string& key);

@@ -49,6 +49,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeAccountOperations(*this);
     ServeChapterOperations(*this);
     ServeLobbyStartOperations(*this);
+    ServeMailOperations(*this);
 }
 
 GameServer::~GameServer() = default;

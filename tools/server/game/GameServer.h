@@ -142,5 +142,6 @@ void GameServer::Serve(Handler<Request> handler) {
 void ServeAccountOperations(GameServer& server);
 void ServeChapterOperations(GameServer& server);
 void ServeLobbyStartOperations(GameServer& server);
+void ServeMailOperations(GameServer& server);
 
 }  // namespace Server

@@ -1,11 +1,45 @@
 #include "server/game/Grants.h"
 
+#include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+
 namespace Server {
+
+namespace {
+
+constexpr std::size_t KeptAcquisitionMessages = 50;
+constexpr const char* AcquisitionMessagesKey = "acquisition-messages";
+
+void Announce(OperationContext& context, AcquisitionType type, std::string productKey, Grade productGrade) {
+    const UserGameData& data = context.Player();
+    const HeroData* hero = data.GetSelectedHeroData();
+    std::vector<PublicAcquisitionMessage> messages = ReadAcquisitionMessages(context.Database);
+    messages.push_back({.CreatedAt = context.Now,
+                        .Nickname = data.Nickname,
+                        .Hero = hero ? hero->HeroType : HeroType::Invalid,
+                        .Grade = hero ? hero->Grade : Grade::D,
+                        .Rank = -1,
+                        .AcquisitionType = type,
+                        .ProductKey = std::move(productKey),
+                        .ProductGrade = productGrade,
+                        .Source = AcquisitionSource::Unknown});
+    if (messages.size() > KeptAcquisitionMessages)
+        messages.erase(messages.begin(), messages.end() - KeptAcquisitionMessages);
+    context.Database.WriteSetting(AcquisitionMessagesKey, ToJsonText(messages));
+}
+
+}  // namespace
+
+std::vector<PublicAcquisitionMessage> ReadAcquisitionMessages(GameDatabase& database) {
+    const std::optional<std::string> text = database.ReadSetting(AcquisitionMessagesKey);
+    return text ? FromJsonText<std::vector<PublicAcquisitionMessage>>(*text) : std::vector<PublicAcquisitionMessage>();
+}
 
 HeroData GrantHero(OperationContext& context, HeroType heroType) {
     const HeroData hero{
         .InstanceId = HeroInstanceId::CreateNew(), .HeroType = heroType, .Level = 1, .CreatedAt = context.Now};
     context.Player().Heroes.Add(hero.InstanceId, hero);
+    Announce(context, AcquisitionType::Hero, EnumName(heroType), hero.Grade);
     return hero;
 }
 
@@ -15,11 +49,89 @@ EquipmentData GrantEquipment(OperationContext& context, EquipmentId equipmentId)
                                   .Level = 1,
                                   .CreateAt = context.Now};
     context.Player().Equipments.Add(equipment.InstanceId, equipment);
+    Announce(context, AcquisitionType::Equipment, EnumName(equipmentId), equipment.Grade);
     return equipment;
 }
 
 void GrantAccountExp(OperationContext& context, std::int64_t exp) {
     context.Player().AccountExp += exp;
+}
+
+namespace {
+
+void GrantBundleCurrencies(AcquiredItemWrapper& wrapper, const ItemWrapperStaticData& bundle) {
+    wrapper.AcquiredGolds = bundle.Golds;
+    wrapper.AcquiredPaidGems = bundle.PaidGems;
+    wrapper.AcquiredFreeGems = bundle.FreeGems;
+    wrapper.AcquiredResurrectionCoins = bundle.ResurrectionCoins;
+    wrapper.AcquiredStarCandies = bundle.StarCandies;
+    wrapper.AcquiredMoonCandies = bundle.MoonCandies;
+    wrapper.AcquiredMainHeroElements = bundle.MainCharacterTickets;
+    wrapper.AcquiredSubHeroElements = bundle.SubCharacterTickets;
+    wrapper.AcquiredTemporarySpaceCoins = bundle.TemporarySpaceCoins;
+    wrapper.AcquiredPermanentSpaceCoins = bundle.PermanentSpaceCoins;
+    wrapper.AcquiredEnergyCores = bundle.EnergyCores;
+    wrapper.AcquiredRocketFuels = bundle.RocketFuels;
+    wrapper.AcquiredHologramDiscs = bundle.HologramDiscs;
+    const std::pair<EquipmentSlot, int> tickets[] = {
+        {EquipmentSlot::Armor, bundle.ArmorTickets}, {EquipmentSlot::Gloves, bundle.GlovesTickets},
+        {EquipmentSlot::Shoes, bundle.ShoesTickets}, {EquipmentSlot::Necklace, bundle.NecklaceTickets},
+        {EquipmentSlot::Ring, bundle.RingTickets},   {EquipmentSlot::Watch, bundle.WatchTickets}};
+    for (const auto& [slot, amount] : tickets)
+        if (amount > 0)
+            wrapper.AcquiredEquipmentElements.Set(slot, amount);
+}
+
+void GrantBundleItems(OperationContext& context, AcquiredItemWrapper& wrapper, const ItemWrapperStaticData& bundle) {
+    UserGameData& data = context.Player();
+    for (const HeroType hero : bundle.HeroesToAcquire) {
+        const bool isOwned =
+            std::ranges::any_of(data.Heroes, [&](const auto& entry) { return entry.second.HeroType == hero; }) ||
+            std::ranges::any_of(wrapper.UpdatedHeroes,
+                                [&](const auto& entry) { return entry.second.HeroType == hero; });
+        if (isOwned)
+            continue;
+        const HeroData created{
+            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = hero, .Level = 1, .CreatedAt = context.Now};
+        wrapper.AcquiredHeroes.push_back(hero);
+        wrapper.UpdatedHeroes.Set(created.InstanceId, created);
+    }
+    for (const auto& [equipment, grade] : bundle.EquipmentsToAcquire)
+        wrapper.AcquiredEquipments.push_back({.InstanceId = EquipmentInstanceId::CreateNew(),
+                                              .EquipmentId = equipment,
+                                              .Grade = grade,
+                                              .Level = 1,
+                                              .CreateAt = context.Now});
+    for (const auto& [game, amount] : bundle.Dices)
+        wrapper.AcquiredDices.GetOrAdd(game) += amount;
+    for (const auto& [sculpture, amount] : bundle.Sculptures)
+        wrapper.AcquiredSculptures.GetOrAdd(sculpture) += amount;
+    for (const auto& [key, amount] : bundle.PackageBoxKeys)
+        wrapper.AcquiredPackageBoxKeys.GetOrAdd(key) += amount;
+    for (const auto& [roulette, amount] : bundle.EventRoulettesTickets)
+        wrapper.AcquiredEventRouletteTickets.GetOrAdd(roulette) += amount;
+}
+
+}  // namespace
+
+AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle) {
+    UserGameData& data = context.Player();
+    AcquiredItemWrapper wrapper;
+    GrantBundleCurrencies(wrapper, bundle);
+    GrantBundleItems(context, wrapper, bundle);
+    if (bundle.Stamina > 0) {
+        wrapper.AcquiredStamina = bundle.Stamina;
+        wrapper.ResultStamina = StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt,
+                                                                      data.Subscriptions, context.Now) +
+                                bundle.Stamina;
+        wrapper.ResultStaminaLastUsedAt = context.Now;
+    }
+    data.AcquireItemsInAcquiredItemWrapper(wrapper, context.Now);
+    for (const HeroType hero : wrapper.AcquiredHeroes)
+        Announce(context, AcquisitionType::Hero, EnumName(hero), Grade::D);
+    for (const EquipmentData& equipment : wrapper.AcquiredEquipments)
+        Announce(context, AcquisitionType::Equipment, EnumName(equipment.EquipmentId), equipment.Grade);
+    return wrapper;
 }
 
 void SpendGems(UserGameData& data, std::int64_t amount) {

@@ -2,13 +2,25 @@
 #pragma once
 
 #include "server/game/GameServer.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
+#include "shared/user_data/PublicInfos.h"
 #include "shared/user_data/StageRewardData.h"
+
+namespace Shared {
+struct ItemWrapperStaticData;
+}
 
 namespace Server {
 
 HeroData GrantHero(OperationContext& context, HeroType heroType);
 EquipmentData GrantEquipment(OperationContext& context, EquipmentId equipmentId);
 void GrantAccountExp(OperationContext& context, std::int64_t exp);
+// Pays a reward bundle of the static data: the answer's wrapper, already applied to the account the way the client
+// applies it, so that both end up the same.
+AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
+// What the lobbies announce: the latest heroes and equipment that players found, newest last.
+std::vector<PublicAcquisitionMessage> ReadAcquisitionMessages(GameDatabase& database);
+
 // Free gems go first. The caller has checked that there are enough.
 void SpendGems(UserGameData& data, std::int64_t amount);
 

@@ -1,8 +1,7 @@
-// What the lobby asks as it opens: attendance, the limited-time offers, the mailbox and the harvest.
+// What the lobby asks as it opens: attendance, the limited-time offers and the harvest.
 #include "server/game/GameServer.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/protocols/HarvestOperations.h"
-#include "shared/protocols/MailOperations.h"
 #include "shared/protocols/OfferOperations.h"
 
 namespace Server {
@@ -82,20 +81,6 @@ StartLimitedTimeIAPProductSaleResponse TestStartLimitedTimeIAPProductSale(
     return StartSale(context, request.TargetLimitedTimeIAPProduct, request.TestTime);
 }
 
-GetValidMailListResponse GetValidMailList(OperationContext& context, const GetValidMailListRequest&) {
-    UserGameData& data = context.Player();
-    MailListData mails;
-    for (const StoredMail& stored : context.Database.MailsFor(context.AccountId)) {
-        const auto mail = FromJsonText<MailInfo>(stored.Record);
-        if (mail.ValidAt > context.Now || mail.ExpiredAt <= context.Now)
-            continue;
-        const bool isRewarded = std::ranges::count(data.MailListData.RewardedMails, stored.Id) > 0;
-        (isRewarded ? mails.RewardedMails : mails.UnrewardedMails).push_back(stored.Id);
-    }
-    data.MailListData = mails;
-    return {.ResultCode = GetValidMailListResultCode::Success, .MailListData = mails};
-}
-
 CalculateHarvestRewardResponse CalculateHarvest(OperationContext& context, DateTime now) {
     HarvestStatusData& harvest = context.Player().HarvestStatusData;
     harvest.CalculatedAt = now;
@@ -118,7 +103,6 @@ void ServeLobbyStartOperations(GameServer& server) {
     server.Serve<TEST_CheckAttendanceStatusesRequest>(&TestCheckAttendanceStatuses);
     server.Serve<StartLimitedTimeIAPProductSaleRequest>(&StartLimitedTimeIAPProductSale);
     server.Serve<TEST_StartLimitedTimeIAPProductSaleRequest>(&TestStartLimitedTimeIAPProductSale);
-    server.Serve<GetValidMailListRequest>(&GetValidMailList);
     server.Serve<CalculateHarvestRewardRequest>(&CalculateHarvestReward);
     server.Serve<TEST_CalculateHarvestRewardRequest>(&TestCalculateHarvestReward);
 }

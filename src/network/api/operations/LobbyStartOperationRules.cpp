@@ -1,4 +1,4 @@
-// What the lobby asks as it opens: attendance, the mailbox, the harvest and the limited-time offers.
+// What the lobby asks as it opens: attendance, the harvest and the limited-time offers.
 #include "network/api/operations/OperationHelpers.h"
 
 namespace VexelClient {
@@ -18,15 +18,6 @@ void ApplyTestCheckAttendance(CSClient& client, const TEST_CheckAttendanceStatus
                               CheckAttendanceStatusesResponse& response) {
     if (Succeeded(response))
         CachedData(client).AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
-}
-
-void ApplyValidMailList(CSClient& client, const GetValidMailListRequest&, GetValidMailListResponse& response) {
-    if (!Succeeded(response))
-        return;
-    MailListData& mails = CachedData(client).MailListData;
-    const MailListData& answer = VEXEL_VALUE(response, MailListData);
-    mails.UnrewardedMails = answer.UnrewardedMails;
-    mails.RewardedMails = answer.RewardedMails;
 }
 
 template <class Request>
@@ -67,7 +58,6 @@ OperationRules<Request> HarvestCalculationRules() {
 VEXEL_OPERATION_RULES(CheckAttendanceStatusesRequest, MakeRules<CheckAttendanceStatusesRequest>(&ApplyCheckAttendance))
 VEXEL_OPERATION_RULES(TEST_CheckAttendanceStatusesRequest,
                       MakeRules<TEST_CheckAttendanceStatusesRequest>(&ApplyTestCheckAttendance))
-VEXEL_OPERATION_RULES(GetValidMailListRequest, MakeRules<GetValidMailListRequest>(&ApplyValidMailList))
 VEXEL_OPERATION_RULES(CalculateHarvestRewardRequest, HarvestCalculationRules<CalculateHarvestRewardRequest>())
 VEXEL_OPERATION_RULES(TEST_CalculateHarvestRewardRequest, HarvestCalculationRules<TEST_CalculateHarvestRewardRequest>())
 VEXEL_OPERATION_RULES(

@@ -9,8 +9,13 @@ UserGameData& CachedData(CSClient& client) {
 }
 
 void RefreshAchievements(CSClient& client, const std::optional<AchievementUpdates>& updatedAchievements) {
+    RefreshAchievementsAt(client, updatedAchievements, client.UtcNow());
+}
+
+void RefreshAchievementsAt(CSClient& client, const std::optional<AchievementUpdates>& updatedAchievements,
+                           DateTime clearAt) {
     const AchievementUpdates& updates = ValueOf(updatedAchievements, "UpdatedAchievements");
-    CachedData(client).Achievement.CheckAndClearAchievements(client.UtcNow()).UpdateAchievements(updates);
+    CachedData(client).Achievement.CheckAndClearAchievements(clearAt).UpdateAchievements(updates);
 }
 
 void InsertNewEquipments(UserGameData& data, const std::vector<EquipmentData>& equipments) {

@@ -64,6 +64,9 @@ bool Succeeded(const Response& response) {
 
 // Clears the daily and weekly counters that are due, then adds the answer's updates.
 void RefreshAchievements(CSClient& client, const std::optional<AchievementUpdates>& updatedAchievements);
+// The same, with the clearing done as of another time.
+void RefreshAchievementsAt(CSClient& client, const std::optional<AchievementUpdates>& updatedAchievements,
+                           DateTime clearAt);
 
 // Adds each new piece of equipment; one already held means the answer and the cache disagree.
 void InsertNewEquipments(UserGameData& data, const std::vector<EquipmentData>& equipments);

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/MailOperations.h"
+
+namespace Server {
+namespace {
+
+using testing::ElementsAre;
+
+TEST_AddMailRequest Mail(std::string reward, DateTime validAt, DateTime expiredAt) {
+    TEST_AddMailRequest request;
+    request.AddMailRequest = {.MailSender = MailSender::GameMaster,
+                              .ValidAt = validAt,
+                              .ExpiredAt = expiredAt,
+                              .RewardItemWrapperId = std::move(reward),
+                              .KoreanSubject = "선물",
+                              .KoreanBody = "받으세요",
+                              .EnglishSubject = "A gift",
+                              .EnglishBody = "Take it"};
+    return request;
+}
+
+TEST(Mail, AMailIsListedReadAndRewardedOnce) {
+    GameWorld world;
+    world.StartGuest();
+    const DateTime now = world.Clock.UtcNow();
+    const auto added = world.Call(Mail("NewRankingSeasonEnter", now.AddHours(-1), now.AddDays(3)));
+    ASSERT_EQ(added.ResultCode, AddMailResultCode::Success);
+    const std::int64_t id = *added.MailId;
+    EXPECT_EQ(world.Call(Mail("NoSuchBundle", now, now.AddDays(1))).ResultCode,
+              AddMailResultCode::InvalidItemWrapperId);
+    EXPECT_EQ(world.Call(Mail("", now, now)).ResultCode, AddMailResultCode::InvalidExpiredAt);
+    const auto later = world.Call(Mail("", now.AddDays(1), now.AddDays(2)));
+
+    world.Call(GetValidMailListRequest{});
+    EXPECT_THAT(world.Client->UserGameData()->MailListData.UnrewardedMails, ElementsAre(id));
+
+    GetMailInfoRequest info{.MailIds = {id, *later.MailId}, .LanguageType = LanguageType::Thai};
+    const auto texts = world.Call(info);
+    ASSERT_EQ(texts.MailInfos.size(), 2u);
+    EXPECT_EQ(texts.MailInfos[0].Subject, "A gift");  // no Thai text, so the English one
+
+    const std::int64_t gemsBefore = world.Client->UserGameData()->FreeGem;
+    AcquireMailRewardRequest take;
+    take.MailId = id;
+    const auto taken = world.Call(take);
+    ASSERT_EQ(taken.ResultCode, AcquireMailRewardResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gemsBefore + 100);
+    EXPECT_THAT(world.Client->UserGameData()->MailListData.RewardedMails, ElementsAre(id));
+    EXPECT_EQ(world.Call(take).ResultCode, AcquireMailRewardResultCode::NotInUnrewardedMails);
+    take.MailId = *later.MailId;
+    EXPECT_EQ(world.Call(take).ResultCode, AcquireMailRewardResultCode::InvalidDate);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    EXPECT_EQ(world.Call(InvalidateMailRequest{.MailId = id}).ResultCode, InvalidateMailResultCode::Success);
+    EXPECT_EQ(world.Call(InvalidateMailRequest{.MailId = id}).ResultCode, InvalidateMailResultCode::AlreadyInvalidated);
+    world.Call(GetValidMailListRequest{});
+    EXPECT_TRUE(world.Client->UserGameData()->MailListData.RewardedMails.empty());
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server
