@@ -25,6 +25,27 @@ void DamageOverTime(Stage& stage, Character& owner, float damage, Vec2 at) {
 
 }  // namespace
 
+void EffectAnimation::Show(Stage& stage, const char* address, Character& owner, float minScale, float maxScale,
+                           bool heroHigh, bool anySize) {
+    Hide();
+    const float width = owner.GetHitBoxSize().X;
+    if (!anySize && width > 8)
+        return;
+    _visuals = stage.Visuals();
+    if (!_visuals)
+        return;
+    const bool isHero = dynamic_cast<PlayerCharacter*>(&owner) != nullptr;
+    const Vec2 at = heroHigh && isHero ? Vec2{0, 1.3f} : owner.UIPositionOffset();
+    _id = _visuals->AttachEffectAnimation(address, owner, at, Clamp(width, minScale, maxScale));
+}
+
+void EffectAnimation::Hide() {
+    if (_visuals && _id != 0)
+        _visuals->DetachEffectAnimation(_id);
+    _visuals = nullptr;
+    _id = 0;
+}
+
 std::unique_ptr<StatusEffect> CreateStatusEffect(StatusEffectType type, float duration, float p1, float p2) {
     switch (type) {
         case StatusEffectType::Burn: return std::make_unique<BurnStatusEffect>(duration, p1);
@@ -51,6 +72,7 @@ void BurnStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
     _lastDamagedAt = now;
     owner.AnimationController().BeginBurnBodyEffect(Duration());
+    _effectAnimation.Show(stage, EFFECT_ANIMATION_RESOURCE_PATH, owner, 1, 2, true, false);
 }
 
 void BurnStatusEffect::Update(Stage& stage, Character& owner, float now) {
@@ -133,6 +155,7 @@ void SuperArmorStatusEffect::Undo(Character& owner) {
 void StunStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
     owner.Action().ChangeTo(&stage, std::make_unique<StunAction>(owner.AnimationController(), Duration()));
+    _effectAnimation.Show(stage, EFFECT_ANIMATION_RESOURCE_PATH, owner, 1, 2, false, false);
 }
 
 void VisionRestrictionStatusEffect::Begin(Stage& stage, Character& owner, float now) {
@@ -221,6 +244,7 @@ void BleedingStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     _lastDamagedAt = now;
     _stackCount = std::max(_stackCount, 1);
     owner.AnimationController().BeginBurnBodyEffect(Duration());
+    _effectAnimation.Show(stage, EFFECT_ANIMATION_RESOURCE_PATH, owner, 0.75f, 1.3f, true, true);
 }
 
 void BleedingStatusEffect::Update(Stage& stage, Character& owner, float now) {

@@ -10,6 +10,21 @@
 
 namespace Vexel {
 
+class IStageVisuals;
+
+// The little animation an effect puts on its owner, handed back exactly once.
+class EffectAnimation {
+public:
+    // Heroes carry fire and bleeding higher; boss-sized bodies get no fire or stun icon unless `anySize`.
+    void Show(Stage& stage, const char* address, Character& owner, float minScale, float maxScale, bool heroHigh,
+              bool anySize);
+    void Hide();
+
+private:
+    IStageVisuals* _visuals = nullptr;
+    int _id = 0;
+};
+
 // Damage over time: a hit without attacker every period.
 class BurnStatusEffect : public StatusEffect {
 public:
@@ -21,12 +36,13 @@ public:
 
     void Begin(Stage& stage, Character& owner, float now) override;
     void Update(Stage& stage, Character& owner, float now) override;
-    void End(Stage&, Character&, float) override {}
-    void Cancel(Character&, Stage&) override {}
+    void End(Stage&, Character&, float) override { _effectAnimation.Hide(); }
+    void Cancel(Character&, Stage&) override { _effectAnimation.Hide(); }
 
 protected:
     float _dotDamage;
     float _lastDamagedAt = 0;
+    EffectAnimation _effectAnimation;
 };
 
 class ChillStatusEffect final : public StatusEffect {
@@ -84,13 +100,18 @@ private:
 
 class StunStatusEffect : public StatusEffect {
 public:
+    static constexpr const char* EFFECT_ANIMATION_RESOURCE_PATH = "Stages/StatusEffects/StatusEffect_Stun.prefab";
+
     explicit StunStatusEffect(float duration, StatusEffectType type = StatusEffectType::Stun)
         : StatusEffect(type, duration) {}
 
     void Begin(Stage& stage, Character& owner, float now) override;
     void Update(Stage&, Character&, float) override {}
-    void End(Stage&, Character&, float) override {}
-    void Cancel(Character&, Stage&) override {}
+    void End(Stage&, Character&, float) override { _effectAnimation.Hide(); }
+    void Cancel(Character&, Stage&) override { _effectAnimation.Hide(); }
+
+private:
+    EffectAnimation _effectAnimation;
 };
 
 class VisionRestrictionStatusEffect final : public StatusEffect {
@@ -185,6 +206,8 @@ public:
     static constexpr int FATAL_BLEEDING_STACK_COUNT = 5;
     static constexpr float FATAL_BLEEDING_ADDITIONAL_DAMAGE_RATE = 15;
 
+    static constexpr const char* EFFECT_ANIMATION_RESOURCE_PATH = "Stages/StatusEffects/Bleeding/Bleeding.prefab";
+
     BleedingStatusEffect(float duration, float dotDamage, float healingTomatoAreaHealingAmountPercent)
         : StatusEffect(StatusEffectType::Bleeding, duration),
           _dotDamage(dotDamage),
@@ -192,13 +215,14 @@ public:
 
     void Begin(Stage& stage, Character& owner, float now) override;
     void Update(Stage& stage, Character& owner, float now) override;
-    void End(Stage&, Character&, float) override {}
-    void Cancel(Character&, Stage&) override {}
+    void End(Stage&, Character&, float) override { _effectAnimation.Hide(); }
+    void Cancel(Character&, Stage&) override { _effectAnimation.Hide(); }
     bool HandleStackEffect(Stage& stage, Character& owner, float now) override;
     void OwnerDead(Character& owner, Stage& stage) override;
     int StackCount() const { return _stackCount; }
 
 private:
+    EffectAnimation _effectAnimation;
     float _dotDamage;
     float _healingTomatoAreaHealingAmountPercent;
     int _stackCount = 1;

@@ -114,8 +114,8 @@ void PlayerCharacter::OnExitingFromStage(Stage& stage) {
 void PlayerCharacter::UpdateLogic(Stage& stage) {
     if (!GetNode().IsActive())
         return;
-    if (stage.FenceRect())
-        stage.ForceClampCharacterToCurrentRect(*this);
+    // Heroes never leave the arena, nor the fence while one is up.
+    stage.ForceClampCharacterToCurrentRect(*this);
     Character::UpdateLogic(stage);
     const float now = GameTime::Now();
     if (!IsDead() && _skills)

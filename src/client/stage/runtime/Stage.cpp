@@ -4,7 +4,10 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/SoundManager.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -15,6 +18,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/static_data/GameConstants.h"
@@ -61,7 +65,20 @@ Stage::Stage(const StageSetup& setup)
       _random(setup.Random),
       _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
       _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
-      _delays(std::make_unique<DelayedCalls>()) {}
+      _delays(std::make_unique<DelayedCalls>()) {
+    BuildArena();
+}
+
+void Stage::BuildArena() {
+    Node& floor = _scene.CreateNode("@Floor");
+    const Sprite* tile = ResourcePool::Instance().LoadResource<Sprite>(_staticData->FloorTileResourcePath);
+    auto& renderer = floor.AddComponent<FloorRenderer>(tile);
+    renderer.SetSize(WalkableArea().Size());
+    renderer.SetSorting(SortingLayer::Floor, 0);
+    _floor = floor;
+    if (!_staticData->BGMPath.empty())
+        EngineGlobal::Sounds().PlayBGM(_staticData->BGMPath, BGMPlayRule::SkipRePlayIfSameBGM);
+}
 
 Stage::~Stage() {
     // Calls that are still waiting end with the stage.

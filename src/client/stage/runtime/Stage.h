@@ -23,8 +23,9 @@
 #include "shared/types/StageTypes.h"
 
 namespace Engine {
+class Node;
 class Scene;
-}
+}  // namespace Engine
 
 namespace Shared {
 class StaticDataRepository;
@@ -232,6 +233,8 @@ public:
     void ClearBeforeChangingScene(Engine::Scene& clearingScene);
 
 private:
+    // The floor of the walkable area, and the stage's music.
+    void BuildArena();
     void UpdateCharacters(float now);
     void TakeInCreatedCharacters();
     void RemoveFinishedCharacters(std::vector<Character*>& characters, float now);
@@ -270,6 +273,7 @@ private:
     StageHost _host;
     Random& _random;
     std::optional<Rect> _fenceRect;
+    Handle<Engine::Node> _floor;
     std::unique_ptr<ZoneManager> _zones;
     std::unique_ptr<CharacterPool> _characterPool;
     std::unique_ptr<DelayedCalls> _delays;

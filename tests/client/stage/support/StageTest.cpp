@@ -37,6 +37,18 @@ void RecordingStageHost::FinishChapterWithoutStageResultPopup(const StageReport&
     Reports.push_back(report);
 }
 
+int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2, float) {
+    Attached.emplace(_nextId, address);
+    return _nextId++;
+}
+
+void RecordingVisuals::DetachEffectAnimation(int id) {
+    if (Attached.erase(id) == 0)
+        ++DetachedTwice;
+    else
+        ++Detached;
+}
+
 float TestMonster::RangeAttackPower() const {
     return Stats().AttackPower.Value();
 }
@@ -74,11 +86,14 @@ StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumb
                                                   .Scene = scene,
                                                   .Host = Recorder.Host(),
                                                   .Random = Rng});
+    TheStage->SetVisuals(&Visuals);
     auto schedule = std::make_unique<ScriptedSchedule>();
     Schedule = schedule.get();
     TheStage->SetSchedule(std::move(schedule));
     Level = std::make_shared<LevelCalculator>(data.ExpTable());
     EngineGlobal::Hooks().Update = [this](SceneType) {
+        if (!TheStage)
+            return;
         if (Controller)
             Controller->Update(*TheStage);
         TheStage->Update();

@@ -3,6 +3,7 @@
 // then the stage's update.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -62,6 +63,32 @@ public:
     bool SkillBoxOpen = false;
 };
 
+// Damage numbers, popups, particles and carried animations, counted instead of drawn.
+class RecordingVisuals final : public IStageVisuals {
+public:
+    void CreateDamagePopup(Character*, Vec2, float damage, Vec2, bool isAttack, bool) override {
+        (isAttack ? Damages : Heals).push_back(damage);
+    }
+    void CreateFatalBleedingPopup(Vec2) override { ++FatalBleedings; }
+    void CreateAvoidPopup(Vec2, Vec2) override { ++Avoids; }
+    int AttachEffectAnimation(const std::string& address, Character&, Vec2, float) override;
+    void DetachEffectAnimation(int id) override;
+    void CreateParticle(const std::string& address, Character&, bool) override { Particles.push_back(address); }
+
+    std::vector<float> Damages;
+    std::vector<float> Heals;
+    int FatalBleedings = 0;
+    int Avoids = 0;
+    std::vector<std::string> Particles;
+    // Those still carried, by number.
+    std::map<int, std::string> Attached;
+    int Detached = 0;
+    int DetachedTwice = 0;
+
+private:
+    int _nextId = 1;
+};
+
 class ScriptedInput final : public IStageInput {
 public:
     Vec2 JoystickDirection() const override { return Joystick; }
@@ -114,6 +141,7 @@ struct StageFixture : HeadlessFoundation {
 
     Random Rng{7};
     RecordingStageHost Recorder;
+    RecordingVisuals Visuals;
     ScriptedInput Input;
     std::shared_ptr<LevelCalculator> Level;
     std::unique_ptr<Stage> TheStage;

@@ -1,0 +1,46 @@
+#include "client/stage/support/StageTest.h"
+
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/events/ZoneManager.h"
+
+namespace Vexel {
+namespace {
+
+class ZoneManagerTest : public StageTest {};
+
+TEST_F(ZoneManagerTest, CoversTheArenaInZonesOfFiveAndLeavesOutWhatIsOutside) {
+    const ZoneManager zones(30, 30);
+    EXPECT_EQ(zones.Columns(), 7);
+    EXPECT_EQ(zones.AreaRect(), (Rect{-17.5f, -17.5f, 35, 35}));
+    EXPECT_EQ(ZoneManager::GetZoneIndexFromWorldPosition({-5, 4.9f}), (ZoneIndex{-2, 0}));
+    EXPECT_EQ(ZoneManager::GetZoneIndexFromWorldPosition({-4.9f, 5}), (ZoneIndex{-1, 1}));
+
+    ZoneManager grid(30, 30);
+    TestMonster& inside = SpawnMonster({0.5f, 0.5f});
+    TestMonster& edge = SpawnMonster({17.5f, 0});
+    grid.ComputeZone({&inside, &edge});
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 1u) << "the right edge is outside";
+    std::vector<Character*> found;
+    grid.TryGetCharacters({-1, -1, 2, 2}, found);
+    EXPECT_EQ(found, std::vector<Character*>{&inside});
+}
+
+TEST_F(ZoneManagerTest, AreaSearchesFindMonstersThroughTheGridAndOnlyTheLiving) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& near = SpawnMonster({2.4f, 0});
+    TestMonster& beyond = SpawnMonster({2.6f, 0});
+    TestMonster& dying = SpawnMonster({1, 1});
+    Step(2);
+    dying.Dead(*TheStage, {});
+    std::vector<Character*> found;
+    TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({0, 0}, 2), found);
+    EXPECT_EQ(found, std::vector<Character*>{&near});
+    found.clear();
+    TheStage->FindAliveCharactersInArea(AllianceType::Players, CircularTargetArea({3, 0}, 1), found);
+    EXPECT_EQ(found, std::vector<Character*>{});
+    EXPECT_EQ(TheStage->FindClosestCharacter(AllianceType::Monsters, {3, 0}, 20), &beyond);
+    EXPECT_EQ(TheStage->FindClosestCharacter(AllianceType::Players, {3, 0}, 20), &hero);
+}
+
+}  // namespace
+}  // namespace Vexel

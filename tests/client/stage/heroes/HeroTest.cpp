@@ -1,0 +1,119 @@
+#include "client/stage/support/StageTest.h"
+
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/heroes/HPBuffer.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/ExpTable.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class HeroTest : public StageTest {};
+
+TEST_F(HeroTest, AHitMeetsTheShieldThenTheBufferThenTheDodge) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& monster = SpawnMonster({2, 0});
+    Step();
+    hero.CreateShield().IncreaseShieldAmount(1);
+    hero.CreateHPBuffer(0.5f, 100);  // holds 50
+    EXPECT_FLOAT_EQ(hero.Hitted(*TheStage, &monster, 500, false, {}, {}, {}), 0) << "the shield takes a whole hit";
+    EXPECT_FALSE(hero.IsShieldActive());
+    EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(), 50);
+
+    EXPECT_FLOAT_EQ(hero.Hitted(*TheStage, &monster, 30, false, {}, {}, {}), 0);
+    EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(), 20);
+    EXPECT_FLOAT_EQ(hero.Hitted(*TheStage, &monster, 20, false, {}, {}, {}), 0) << "exactly the buffer's content";
+    EXPECT_FALSE(hero.IsHPBufferActive());
+    EXPECT_FALSE(hero.GetHPBuffer()->IsBarShown());
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 200);
+
+    hero.HeroStats().DodgeRate.SetBaseValue(1);
+    EXPECT_FLOAT_EQ(hero.Hitted(*TheStage, &monster, 30, false, {}, {}, {}), 0);
+    EXPECT_EQ(Visuals.Avoids, 1);
+    hero.HeroStats().DodgeRate.SetBaseValue(0);
+    EXPECT_FLOAT_EQ(hero.Hitted(*TheStage, &monster, 30, false, {}, {}, {}), 30);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 170);
+
+    hero.GetHPBuffer()->ChargeHP(1000);
+    EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(), 50);
+    EXPECT_TRUE(hero.GetHPBuffer()->IsBarShown());
+}
+
+TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
+    const Shared::ExpTable& table = Shared::SampleData().ExpTable();
+    const std::int64_t requirement = table.GetExpForLevelUp(1);
+    const struct {
+        std::int64_t Reserve;
+        std::int64_t Moved;
+    } cases[] = {
+        {4, 4},
+        {7, 0},  // a tenth of it is nothing yet
+        {1000, std::min<std::int64_t>(requirement / 20, 100)},
+        {30, std::min<std::int64_t>(requirement / 20, 3)},
+    };
+    for (const auto& c : cases) {
+        LevelCalculator level(table);
+        level.ReserveToGainExp(c.Reserve);
+        level.CalculateAndConveyExp();
+        EXPECT_EQ(level.CurrentExp(), c.Moved) << c.Reserve;
+        EXPECT_EQ(level.ReservedExp(), c.Reserve - c.Moved) << c.Reserve;
+    }
+    LevelCalculator level(table);
+    level.SetExp(requirement * 2);
+    EXPECT_TRUE(level.CheckAndIncreaseOneLevel());
+    EXPECT_EQ(level.Level(), 2) << "one level per call";
+    level.TEST_ForceSetLevel(table.MaxLevel() + 5);
+    level.SetExp(1'000'000'000);
+    EXPECT_FALSE(level.CheckAndIncreaseOneLevel());
+}
+
+TEST_F(HeroTest, ALevelUpOffersOneSetPerRerollWithTheMixOfItsLevel) {
+    const struct {
+        int Level;
+        int Active, Passive;
+    } mixes[] = {{1, 3, 0}, {5, 3, 0}, {6, 2, 1}, {10, 2, 1}, {11, 1, 2}, {13, 1, 2}, {14, 0, 0}, {30, 0, 0}};
+    for (const auto& mix : mixes)
+        EXPECT_EQ(PlayerCharacter::RequiredActiveAndPassiveSkills(mix.Level), std::make_pair(mix.Active, mix.Passive))
+            << mix.Level;
+
+    PlayerCharacter& hero = SpawnHero();
+    hero.IncreaseSkillRefreshChances(2);
+    hero.ReserveToGainExp(Level->ExpToNextLevel() * 3);
+    RunFor(3);
+    ASSERT_EQ(Recorder.SkillOffers.size(), 1u) << "the open offer holds the next level back";
+    EXPECT_EQ(Recorder.SkillOffers[0].size(), 3u);
+    EXPECT_EQ(Level->Level(), 2);
+    Recorder.SkillChoiceOpen = false;
+    Step();
+    EXPECT_EQ(Recorder.SkillOffers.size(), 2u);
+    EXPECT_EQ(Level->Level(), 3);
+}
+
+TEST_F(HeroTest, GoldCountsItsBonusAndRefusesNothing) {
+    PlayerCharacter& hero = SpawnHero();
+    hero.HeroStats().GoldIncreaseRate.SetBaseValue(0.5f);
+    hero.GainGold(10);
+    hero.GainGold(0);
+    EXPECT_EQ(hero.Gold(), 15);
+    EXPECT_EQ(Recorder.Golds, std::vector<std::int64_t>{15});
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 1u);
+}
+
+TEST_F(HeroTest, TheBasicAttackTargetIsKeptForUnderASecondThenSoughtAgain) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& first = SpawnMonster({3, 0});
+    Step(2);  // the zone grid sees it from its second frame on
+    EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 3), &first);
+    TestMonster& closer = SpawnMonster({1, 0});
+    Step(2);
+    EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 3), &first);
+    RunFor(1);
+    EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 3), &closer);
+    EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 0.1f), nullptr) << "out of reach, edge included";
+}
+
+}  // namespace
+}  // namespace Vexel
