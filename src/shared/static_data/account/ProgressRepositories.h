@@ -10,6 +10,7 @@
 #include "base/OrderedMap.h"
 #include "base/Time.h"
 #include "shared/types/AchievementId.h"
+#include "shared/types/ContentTypes.h"
 #include "shared/types/MissionTypes.h"
 
 namespace Shared {
@@ -28,10 +29,14 @@ struct AchievementStaticData {
     AchievementId Id{};
     std::int64_t DefaultValue = 0;  // the amount before anything was counted
     bool IsOnlyForLifetimeMissions = false;
+    std::string Description;                    // {0} takes a mission's target amount
+    Shared::MetaGameContent MetaGameContent{};  // where the go-now button leads
+    int RequiredChapterNumber = 0;
 };
 
 class MissionStaticDataRepository {
 public:
+    // Every achievement must have its row.
     explicit MissionStaticDataRepository(const StaticDataSource& source);
 
     // Throws for an achievement without a row.

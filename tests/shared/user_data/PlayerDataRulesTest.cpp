@@ -1,0 +1,149 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/account/ProgressRepositories.h"
+#include "shared/support/SampleData.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Shared {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(AchievementData, MovesEveryCounterButThoseOfLifetimeOnlyAchievements) {
+    SampleData();
+    Achievement achievement;
+    const BattlePassId pass{};
+    const BattlePassId passes[] = {pass};
+    achievement.CheckAndClearAchievements(DateTime(2026, 5, 6), passes);
+
+    achievement.UpdateAchievements(
+        {{AchievementId::ClearMainChapter, 2}, {AchievementId::ClearedHighestMainChapter, 7}});
+
+    EXPECT_EQ(achievement.DailyAchievements.At(AchievementId::ClearMainChapter), 2);
+    EXPECT_EQ(achievement.BattlePassAchievements.At(pass).At(AchievementId::ClearMainChapter), 2);
+    EXPECT_EQ(achievement.LifetimeAchievements.At(AchievementId::ClearedHighestMainChapter), 7);
+    EXPECT_FALSE(achievement.WeeklyAchievements.Contains(AchievementId::ClearedHighestMainChapter));
+    EXPECT_EQ(AchievementExtension::GetAchievedAmountOrDefaultValue(achievement.WeeklyAchievements,
+                                                                    AchievementId::ClearedHighestMainChapter),
+              0);
+}
+
+TEST(AchievementData, RefusesDataThatLacksAnAchievement) {
+    EditedSampleData data;
+    data.Sheets.RemoveRow("Achievements", data.Sheets.FindRow("Achievements", "Id", "RecoveryEmail"));
+    EXPECT_THAT([&] { data.Load(); },
+                testing::ThrowsMessage<StaticDataValidationError>(testing::HasSubstr("RecoveryEmail")));
+}
+
+// A main hero and one sub hero, each wearing some of the player's pieces.
+struct Team {
+    UserGameData Data;
+    HeroInstanceId Zavod = HeroInstanceId::CreateNew();
+    HeroInstanceId Dice = HeroInstanceId::CreateNew();
+    HeroInstanceId Gum = HeroInstanceId::CreateNew();
+    EquipmentInstanceId Armour = EquipmentInstanceId::CreateNew();
+    EquipmentInstanceId Ring = EquipmentInstanceId::CreateNew();
+    EquipmentInstanceId SpareArmour = EquipmentInstanceId::CreateNew();
+    EquipmentInstanceId OldArmour = EquipmentInstanceId::CreateNew();
+
+    Team() {
+        Data.Heroes.Add(Zavod, {Zavod, HeroType::Zavod, Grade::D, 0, 10, {}});
+        Data.Heroes.Add(Dice, {Dice, HeroType::Dice, Grade::C, 0, 3, {}});
+        Data.Heroes.Add(Gum, {Gum, HeroType::Gum, Grade::D, 0, 1, {}});
+        Data.SelectedHero = Zavod;
+        Data.Equipments.Add(Armour, {Armour, EquipmentId::PredatorArmor, Grade::D, 10, {}});
+        Data.Equipments.Add(Ring, {Ring, EquipmentId::PredatorRing, Grade::D, 4, {}});
+        Data.Equipments.Add(SpareArmour, {SpareArmour, EquipmentId::PredatorArmor, Grade::D, 2, {}});
+        Data.Equipments.Add(OldArmour, {OldArmour, EquipmentId::PredatorArmor, Grade::D, 7, {}});
+        Data.EquipmentSlots.Add(EquipmentSlot::Armor, Armour);
+        Data.EquipmentSlots.Add(EquipmentSlot::Gloves, EquipmentInstanceId::Invalid);
+        HeroTemplate dice{.SelectedHero = Dice};
+        dice.EquipmentSlots.Add(EquipmentSlot::Ring, Ring);
+        Data.SubHeroTemplates.push_back(dice);
+    }
+};
+
+TEST(UserInventory, FindsWhoWearsWhat) {
+    SampleData();
+    const Team team;
+    const UserInventory inventory = team.Data.CreateUserInventory();
+
+    EXPECT_EQ(inventory.MainHero().InstanceId, team.Zavod);
+    ASSERT_EQ(inventory.SubHeroes().size(), 1u);
+    EXPECT_EQ(inventory.SubHeroes()[0].InstanceId, team.Dice);
+    EXPECT_TRUE(inventory.IsSelected(team.Dice));
+    EXPECT_FALSE(inventory.IsSelected(team.Gum));
+    EXPECT_EQ(inventory.FindHero(HeroType::Gum)->InstanceId, team.Gum);
+    EXPECT_EQ(inventory.FindHero(HeroType::Alpha), nullptr);
+    EXPECT_EQ(inventory.FindEquippedHero(team.Ring)->InstanceId, team.Dice);
+    EXPECT_EQ(inventory.FindEquippedHero(team.SpareArmour), nullptr);
+    EXPECT_EQ(inventory.FindEquipmentOnSlot(team.Zavod, EquipmentSlot::Gloves), nullptr);
+    EXPECT_EQ(inventory.FindEquipmentOnSlot(team.Gum, EquipmentSlot::Armor), nullptr);
+    EXPECT_EQ(team.Data.EquipmentInventory().GetEquippedEquipments().Count(), 1);  // the empty gloves slot is skipped
+    EXPECT_TRUE(inventory.GetEquippedEquipments(team.Gum).empty());
+
+    const EquipmentsGroup group = inventory.EquipmentsGroup();
+    const auto& armours =
+        group.GroupedEquipments.At(EquipmentSlot::Armor).At(Grade::D).At(Rarity::Common).At(EquipmentId::PredatorArmor);
+    ASSERT_EQ(armours.Equipped.size(), 1u);
+    EXPECT_THAT(armours.Unequipped, testing::SizeIs(2));
+    EXPECT_EQ(armours.Unequipped[0].InstanceId, team.OldArmour);  // the highest level first
+}
+
+TEST(AvatarLogic, AddsHeroEquipmentAndResearchAndWeighsThemIntoBattlePower) {
+    SampleData();
+    Team team;
+    const HeroData& zavod = team.Data.Heroes.At(team.Zavod);
+    const EquipmentData& armour = team.Data.Equipments.At(team.Armour);
+
+    // A common hero of grade D at level 10: 92 + 8 x 10 attack power, 920 + 80 x 10 hit points.
+    EXPECT_FLOAT_EQ(AvatarLogic::CalculateHeroBasicAttackPower(zavod), 172);
+    EXPECT_FLOAT_EQ(AvatarLogic::CalculateHeroBasicMaxHp(zavod), 1720);
+    // Common armour of grade D at level 10: 60 + 3 x 10 hit points. Two research steps: 5 attack power, 50 hit points.
+    const EquipmentData worn[] = {armour};
+    EXPECT_FLOAT_EQ(AvatarLogic::CalculateMaxHp(zavod, worn, {2, 0}), 1720 + 90 + 50);
+    EXPECT_FLOAT_EQ(AvatarLogic::CalculateAttackPower(zavod, worn, {2, 0}), 172 + 5);
+
+    // 172 + 0.2 x 1720, the armour's 0.2 x 90, and 1000 for a kit of grade B.
+    const DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::B};
+    EXPECT_EQ(AvatarLogic::CalculateHeroBattlePower(zavod, &kit, team.Data.EquipmentSlots, team.Data.Equipments),
+              516 + 18 + 1000);
+    EXPECT_EQ(AvatarLogic::CalculateHeroBattlePower(zavod, nullptr, {}, team.Data.Equipments), 516);
+}
+
+TEST(AcquiredItems, AddCurrenciesAndReplaceTheRecordsTheyCarry) {
+    SampleData();
+    UserGameData data;
+    data.Gold = 100;
+    data.Stamina = 5;
+    const DateTime now(2026, 5, 6, 9, 0, 0);
+    data.RocketFuelData = {.RocketFuels = 0, .UpdatedAt = now.AddDays(-1)};
+    AcquiredItemWrapper wrapper{.AcquiredGolds = 50,
+                                .AcquiredFreeGems = 7,
+                                .ResultStamina = 30,
+                                .ResultStaminaLastUsedAt = now,
+                                .AcquiredRocketFuels = 1};
+    wrapper.AcquiredEquipmentElements.Add(EquipmentSlot::Ring, 3);
+    wrapper.AcquiredPackageBoxKeys.Add(PackageBoxKey::NormalSupplyBox, 2);
+    wrapper.AcquiredEventRouletteTickets.Add(EventRouletteId::LunarNewYear2026, 4);
+    const EquipmentInstanceId piece = EquipmentInstanceId::CreateNew();
+    wrapper.AcquiredEquipments.push_back({piece, EquipmentId::PredatorRing, Grade::C, 1, now});
+
+    data.AcquireItemsInAcquiredItemWrapper(wrapper, now);
+
+    EXPECT_EQ(data.Gold, 150);
+    EXPECT_EQ(data.GetTotalGemAmount(), 7);
+    EXPECT_EQ(data.Stamina, 30);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, RocketFuelData::DEFAULT_MAX_ROCKET_FUELS + 1);  // refilled, then added
+    EXPECT_EQ(data.EquipmentElementRing, 3);
+    EXPECT_EQ(data.PackageBoxKeys.At(PackageBoxKey::NormalSupplyBox), 2);
+    EXPECT_EQ(data.EventRouletteStatusDatas.At(EventRouletteId::LunarNewYear2026).Tickets, 4);
+    EXPECT_EQ(data.Equipments.At(piece).Grade, Grade::C);
+}
+
+}  // namespace
+}  // namespace Shared
