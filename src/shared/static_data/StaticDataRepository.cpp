@@ -28,6 +28,7 @@
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
@@ -126,6 +127,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_dungeons, source, Stages());
     Build(_laboratories, source, Stages());
     Build(_dominions, source, Stages(), Monsters());
+    Build(_shops, source, ItemWrappers(), PackageBoxes());
     Build(_rankings, source, ItemWrappers());
     Build(_attendances, source, ItemWrappers());
     Build(_stadiums, source, ItemWrappers());
@@ -141,7 +143,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {
     return Equipments().CheckValidity() && Heroes().CheckValidity(logger) && Attendances().CheckValidity(logger) &&
-           Chapters().CheckValidity(logger);
+           Shops().CheckValidity() && Chapters().CheckValidity(logger);
 }
 
 }  // namespace Shared

@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "base/Clock.h"
+#include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Shared {
+namespace {
+
+struct Cell {
+    std::string Column;
+    std::string Text;
+};
+
+constexpr char Packages[] = "ShopRewardDataTable.PackageShopProducts";
+
+// Loads with the cells written into one row, and gives what the load or the validation failed with.
+std::string FailureOf(const std::string& sheet, const std::string& keyColumn, const std::string& key,
+                      const std::vector<Cell>& cells) {
+    EditedSampleData data;
+    const std::size_t row = data.Sheets.FindRow(sheet, keyColumn, key);
+    for (const Cell& cell : cells)
+        data.Sheets.SetCell(sheet, cell.Column, row, cell.Text);
+    try {
+        data.Load().ValidateData(data.Logger);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
+TEST(Shops, CheckPackagePricesKeysAndPityPools) {
+    const struct {
+        std::vector<Cell> Cells;
+        std::string Expected;
+    } cases[] = {
+        {{{"required_gem", "100"}, {"required_gem_10_bulk", "1000"}}, "loaded"},
+        {{{"required_gem", "100"}, {"required_gem_10_bulk", "1001"}},
+         "보석으로 구매할 수 있는 패키지 상품 NormalSupplyBox의 10회 구매 비용 [1001]이 1회 구매 비용 [100]의 10배보다 "
+         "큽니다."},
+        {{{"required_gem", "0"}, {"required_gem_10_bulk", "0"}},
+         "보석으로 구매할 수 없는 패키지 상품 NormalSupplyBox의 보석 비용이 음이 아닙니다. 1회 구매 비용[0], 10회 구매 "
+         "비용[0]"},
+        {{{"required_key", "0"}},
+         "열쇠로 구매할 수 있는 패키지 상품 NormalSupplyBox의 열쇠 개수가 양이 아닙니다. 필요한 열쇠 개수[0]"},
+        {{{"package_box_key", "Invalid"},
+          {"required_key", "-1"},
+          {"required_gem", "-1"},
+          {"required_gem_10_bulk", "-1"}},
+         "패키지 상품 NormalSupplyBox가 보석으로도, 열쇠로도 구매할 수 없습니다."},
+        {{{"special_character_failure_limit", "10"}},
+         "NormalSupplyBox에 특급 캐릭터 천장 횟수가 설정되었는데 PackageBox에 특급 캐릭터가 없습니다. 데이터 유효성 "
+         "확인해주세요."},
+        {{{"target_equipments", "PredatorArmor"}},
+         "패키지 상품 NormalSupplyBox의 지정 장비가 패키지 박스의 특급 장비 목록에 포함되어 있지 않습니다. 패키지 박스 "
+         "구성을 확인해주세요."},
+        {{{"target_equipments", "PredatorArmor,,PredatorRing"}}, "을 EquipmentId로 Parse할 수 없습니다."},
+        {{{"beginAt", "2026-01-01"}}, "NormalSupplyBox의 BeginAt[2026-01-01] 데이터가 잘못됨."},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FailureOf(Packages, "id", "NormalSupplyBox", c.Cells), c.Expected) << c.Cells.front().Text;
+}
+
+TEST(Shops, RefuseOffersSoldTwiceOverOrCheaperThanFree) {
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.LimitedTimeIAPProducts", "Id", "AlphaPowerUp",
+                        {{"PlatformProductId", "vexel.alpha"}}),
+              "시간제한 상품은 보석에 판매하거나 IAP상품으로 판매하거나 둘 중 하나만 해야 함. Id[AlphaPowerUp] "
+              "GemPrice[300] PlatformProductID[vexel.alpha]");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.LimitedTimeIAPProducts", "Id", "AlphaPowerUp", {{"SaleDuration", "8"}}),
+              "판매 주기[7.00:00:00]는 판매 기간[8.00:00:00]보다 길거나 같아야 합니다.");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.GoldShopProducts", "Id", "FreeGold",
+                        {{"PurchaseChances", "2"}, {"RequiredGemsForEachPurchase", "[0,5]"}}),
+              "무료로 골드를 얻을 수 있는 골드 상점 상품 FreeGold는 필요한 보석이 반드시 0개여야 하는데 5개로 설정되어 "
+              "있습니다. ShopRewardDataTable의 GoldShopProducts 시트를 확인해주세요.");
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.PeriodicProducts", "Id", "Ostrel_Package_Free", {{"PurchaseChances", "-1"}}),
+        "Id[Ostrel_Package_Free] PurchaseChances[-1] ResetPeriod[Daily]");
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.StaminaShopProducts", "Id", "ByWatchingAd", {{"RequiredGems", "1"}}),
+        "광고를 보고 스태미나를 얻을 수 있는 스태미나 상점 상품 ByWatchingAd는 필요한 보석이 반드시 0개여야 하는데 "
+        "1개로 설정되어 있습니다. ShopRewardDataTable의 StaminaShopProducts 시트를 확인해주세요.");
+}
+
+TEST(Shops, OfferLevelUpPackagesRateUpsAndTheDailyShopInOrder) {
+    const ShopStaticDataRepository& shops = SampleData().Shops();
+    EXPECT_EQ(shops.FindNextLevelUpPackage(-1)->RequiredChapter, 1);
+    EXPECT_EQ(shops.FindNextLevelUpPackage(5)->RequiredChapter, 6);
+    EXPECT_EQ(shops.FindNextLevelUpPackage(12), nullptr);
+    const auto& gum = shops.GetPackageShopProduct(PackageShopProductId::GumRateUp_01);
+    EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt), testing::Contains(PackageShopProductId::GumRateUp_01));
+    EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt),
+                testing::Not(testing::Contains(PackageShopProductId::NormalSupplyBox)));
+    EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt + TimeSpan::FromSeconds(1)), testing::IsEmpty());
+    EXPECT_EQ(shops.FindGemIAPProductByProductId("vexel.gem_500")->GetTotalGemAmount(), 550);
+
+    // 2026-01-05 is a Monday, the first day of the shop's week.
+    ManualClock monday(DateTime(2026, 1, 5, 0, 0, 0));
+    EXPECT_EQ(shops.GetDailyShopScheduleForToday(monday).DayNumber, ShopStaticDataRepository::DAYNUMBER_MON);
+    monday.Advance(TimeSpan::FromDays(6));
+    EXPECT_EQ(shops.GetDailyShopScheduleForToday(monday).DayNumber, ShopStaticDataRepository::DAYNUMBER_SUN);
+    const DailyShopScheduleStaticData& day = shops.GetDailyShopSchedule(0);
+    EXPECT_EQ(day.GetProductOnSlot(2, 4).Id, DailyShopProductId::FirstStarCandy);
+    EXPECT_EQ(day.GetProductOnSlot(2, 1).Id, DailyShopProductId::FourthStarCandy);
+    EXPECT_EQ(day.GetProductOnSlot(2, 0).Id, DailyShopProductId::FirstStarCandy);
+    EXPECT_THROW(day.GetProductOnSlot(7, 1), ArgumentOutOfRangeException);
+    EXPECT_THROW(shops.GetDailyShopSchedule(7), ArgumentException);
+
+    const WatchDailyShopProductStaticData& drone = *shops.FindWatchDailyShopProductBySlotNumber(1);
+    EXPECT_EQ(drone.GetPrices(2), (std::pair<std::int64_t, std::int64_t>(0, 100)));
+    EXPECT_EQ(drone.GetPrices(1), (std::pair<std::int64_t, std::int64_t>(300, 0)));
+    EXPECT_THROW(drone.GetPrices(3), ArgumentOutOfRangeException);
+}
+
+}  // namespace
+}  // namespace Shared
