@@ -5,6 +5,9 @@
 #include "base/Digest.h"
 #include "base/Text.h"
 #include "shared/game_logic/NameRules.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Shared {
 namespace AccountLogic {
@@ -86,6 +89,44 @@ bool IsVvipTrialActivated(const SubscriptionMap& subscriptions,
         return false;
     const DateTime lastTrialDay = (trial->EndOfSaleAt + TimeSpan::FromDays(VVIP_TRIAL_APPLY_DAY)).Date();
     return vvip->EndAt <= lastTrialDay && vvip->GetAvailableDailyRewardsCount(utcNow) < VVIP_TRIAL_APPLY_DAY;
+}
+
+std::optional<AccountLevelUpRewardData> GetAccountLevelUpReward(int previousLevel, int currentLevel, DateTime utcNow) {
+    const AccountLevelStaticDataRepository& levels = StaticDataRepository::Instance().AccountLevels();
+    AccountLevelUpRewardData reward;
+    for (int level = previousLevel + 1; level <= currentLevel; ++level) {
+        const ItemWrapperStaticData* bundle = levels.Get(level).AccountLevelUpRewards;
+        if (!bundle)
+            continue;
+        reward.IncrementGem += bundle->GetTotalGemAmount();
+        reward.IncrementStamina += bundle->Stamina;
+        reward.IncrementGold += bundle->Golds;
+        reward.IncrementResurrectionCoin += bundle->ResurrectionCoins;
+        reward.IncrementStarCandy += bundle->StarCandies;
+        for (const auto& [equipment, grade] : bundle->EquipmentsToAcquire)
+            reward.Equipments.push_back({.InstanceId = EquipmentInstanceId::CreateNew(),
+                                         .EquipmentId = equipment,
+                                         .Grade = grade,
+                                         .Level = 1,
+                                         .CreateAt = utcNow});
+        reward.Characters.insert(reward.Characters.end(), bundle->HeroesToAcquire.begin(),
+                                 bundle->HeroesToAcquire.end());
+        for (const auto& [key, amount] : bundle->PackageBoxKeys) {
+            if (key == PackageBoxKey::NormalSupplyBox)
+                reward.NormalSupplyBoxes += amount;
+            else if (key == PackageBoxKey::RareSupplyBox)
+                reward.RareSupplyBoxes += amount;
+        }
+        reward.ArmorTickets += bundle->ArmorTickets;
+        reward.GlovesTickets += bundle->GlovesTickets;
+        reward.ShoesTickets += bundle->ShoesTickets;
+        reward.NecklaceTickets += bundle->NecklaceTickets;
+        reward.RingTickets += bundle->RingTickets;
+        reward.CharacterTickets += bundle->MainCharacterTickets;
+    }
+    if (reward.IsEmpty())
+        return std::nullopt;
+    return reward;
 }
 
 }  // namespace AccountLogic

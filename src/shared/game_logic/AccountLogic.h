@@ -1,9 +1,11 @@
 // Rules about the account itself: its names, its secret, its level and its trial subscription.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "shared/user_data/StageRewardData.h"
 #include "shared/user_data/SubscriptionStatusData.h"
 
 namespace Shared {
@@ -25,6 +27,10 @@ bool IsAbleToChangeNickname(DateTime nicknameChangedAt, DateTime now);
 
 bool IsVvipTrialActivated(const SubscriptionMap& subscriptions,
                           const LimitedTimeIAPProductStatusMap& limitedTimeIAPProductStatuses, DateTime utcNow);
+
+// The rewards of every level after previousLevel up to currentLevel, with new pieces of equipment made at utcNow;
+// nothing when they hold nothing.
+std::optional<AccountLevelUpRewardData> GetAccountLevelUpReward(int previousLevel, int currentLevel, DateTime utcNow);
 
 }  // namespace AccountLogic
 }  // namespace Shared

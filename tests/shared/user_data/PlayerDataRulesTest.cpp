@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/account/ProgressRepositories.h"
@@ -143,6 +144,18 @@ TEST(AcquiredItems, AddCurrenciesAndReplaceTheRecordsTheyCarry) {
     EXPECT_EQ(data.PackageBoxKeys.At(PackageBoxKey::NormalSupplyBox), 2);
     EXPECT_EQ(data.EventRouletteStatusDatas.At(EventRouletteId::LunarNewYear2026).Tickets, 4);
     EXPECT_EQ(data.Equipments.At(piece).Grade, Grade::C);
+}
+
+TEST(AccountLevelUp, SumsTheRewardsOfEveryLevelReached) {
+    SampleData();
+    const DateTime now(2026, 5, 6);
+    // Levels 2 and 3 each give 2,000 gold, 20 gems and 10 stamina; level 1 gives nothing.
+    const auto reward = AccountLogic::GetAccountLevelUpReward(1, 3, now);
+    ASSERT_TRUE(reward);
+    EXPECT_EQ(reward->IncrementGold, 4000);
+    EXPECT_EQ(reward->IncrementGem, 40);
+    EXPECT_EQ(reward->IncrementStamina, 20);
+    EXPECT_EQ(AccountLogic::GetAccountLevelUpReward(2, 2, now), std::nullopt);
 }
 
 }  // namespace
