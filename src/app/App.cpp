@@ -118,12 +118,15 @@ struct App::Services {
             GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
-        Client.Initialize({.ServerAddress = StartUp.GetOrDecideServerAddress(),
-                           .ApplicationVersion = ApplicationVersion,
-                           .Logger = &Logger,
-                           .Transport = Transport.get(),
-                           .Clock = &Clock,
-                           .SheetDataFolder = Home / "SheetData"});
+        Client.Initialize(
+            {.ServerAddress = StartUp.GetOrDecideServerAddress(),
+             .ApplicationVersion = ApplicationVersion,
+             .Logger = &Logger,
+             .Transport = Transport.get(),
+             .Clock = &Clock,
+             // On the game's clock, so that a script's simulated time also runs out the retries.
+             .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
+             .SheetDataFolder = Home / "SheetData"});
     }
 
     static constexpr const char* ApplicationVersion = "223.1.0";

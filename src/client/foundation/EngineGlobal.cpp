@@ -83,6 +83,13 @@ void EngineGlobal::HandleAbusingUser(const std::string& requestName, const std::
     ShowErrorAndRestart({"AB", "UI_INVALID_REQUEST_AND_RESTARTING", reason}, requestName, appVersion, accountId);
 }
 
+Task<> EngineGlobal::WaitUnscaled(float seconds) {
+    const TaskCompletionSource<> waited;
+    const Tracked& owner = Current();
+    Tweens::Delay(owner, seconds, [waited] { waited.TrySetResult(); }).SetUnscaled();
+    return waited.GetTask();
+}
+
 Task<> EngineGlobal::HandleNetworkErrorAndContinueRetry() {
     const TaskCompletionSource<> waited;
     const auto retry = [waited] {

@@ -54,6 +54,8 @@ public:
     static void HandleAbusingUser(const std::string& requestName, const std::string& appVersion,
                                   std::int64_t accountId);
 
+    // Completes after that many seconds of the game's unscaled clock, which a pause does not stop.
+    static Task<> WaitUnscaled(float seconds);
     // Completes a second after the player has chosen to retry.
     static Task<> HandleNetworkErrorAndContinueRetry();
 

@@ -5,17 +5,9 @@
 #include "client/scenes/StartUpScreens.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
-#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 namespace {
-
-Task<> Wait(const Handle<SplashScene>& splash, float seconds) {
-    const TaskCompletionSource<> waited;
-    if (splash)
-        Tweens::Delay(*splash, seconds, [waited] { waited.TrySetResult(); }).SetUnscaled();
-    co_await waited.GetTask();
-}
 
 void ContinueStartGame(const Handle<SplashScene>& splash) {
     if (!splash)
@@ -44,7 +36,7 @@ Task<> RunStartSequence(Handle<SplashScene> splash) {
     GameService& service = GameService::Instance();
     for (int round = 0; round < SplashScene::TrackingRequestRounds && !service.IsUserRespondedToAttRequest(); ++round) {
         service.CheckAndRequestATTAuthorizationTracking();
-        co_await Wait(splash, SplashScene::TrackingRequestInterval);
+        co_await EngineGlobal::WaitUnscaled(SplashScene::TrackingRequestInterval);
     }
     co_await service.WaitUntilAuthenticationDataLoaded();
     if (!splash)

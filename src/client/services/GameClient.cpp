@@ -31,7 +31,8 @@ void GameClient::Initialize(GameClientSettings settings) {
                                                               .Logger = _settings.Logger,
                                                               .AsyncDispatcher = _asyncDispatcher.get(),
                                                               .Transport = _settings.Transport,
-                                                              .Clock = _settings.Clock});
+                                                              .Clock = _settings.Clock,
+                                                              .Delay = _settings.Delay});
     _ciClient = std::make_unique<CIClient>(*_settings.Logger, *_asyncDispatcher, this, *_settings.Clock);
 }
 

@@ -39,6 +39,8 @@ struct GameClientSettings {
     ILogger* Logger = nullptr;
     IHttpTransport* Transport = nullptr;
     const IClock* Clock = nullptr;
+    // Waits between a server call's attempts; real time when empty.
+    CSClient::DelayFunction Delay;
     // Where the maintenance notices are kept: the game server's base address when empty.
     std::string ServiceDataStoreAddress;
     // The device's copy of the sheet data, which an update replaces.

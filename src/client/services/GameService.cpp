@@ -3,8 +3,8 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
 #include "engine/platform/Preferences.h"
-#include "engine/tween/Tweens.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -51,11 +51,11 @@ void GameService::CheckNetworkAndReconnect(ISceneUIRoot& uiRoot) const {
     if (_device.IsInternetReachable())
         return;
     uiRoot.AddCommonMessagePopup(Localize("UI_TITLE_NOTICE"), Localize("UI_ERROR_NETWORK"), Localize("UI_OK"), [] {
-        const Tracked& owner = EngineGlobal::Scenes();
-        Tweens::Delay(owner, 1, [] {
+        GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob([]() -> Task<> {
+            co_await EngineGlobal::WaitUnscaled(1);
             EngineGlobal::Scenes().ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(),
                                             "Splash 씬에서 인터넷에 연결 안 됨");
-        }).SetUnscaled();
+        });
     });
 }
 

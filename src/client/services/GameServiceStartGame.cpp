@@ -8,7 +8,6 @@
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "engine/platform/Platform.h"
-#include "engine/tween/Tweens.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -43,13 +42,6 @@ CSClient::WaitBeforeRetry StandardWaitBeforeRetry() {
     return GameClient::StandardWaitBeforeRetry();
 }
 
-Task<> WaitUnscaled(float seconds) {
-    const TaskCompletionSource<> waited;
-    const Tracked& owner = EngineGlobal::Scenes();
-    Tweens::Delay(owner, seconds, [waited] { waited.TrySetResult(); }).SetUnscaled();
-    co_await waited.GetTask();
-}
-
 // 8-4-4-4-12 lower-case hexadecimal digits.
 std::string NewGuidText() {
     const std::string hex = ToHex(SecureRandomBytes(16));
@@ -64,6 +56,14 @@ Shared::ReadUserGameDataRequest ReadUserGameDataNow() {
     return request;
 }
 
+constexpr const char* MajorVersionMismatchReason =
+    "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 다름";
+
+Task<> RestartAfterASecond(std::string reason) {
+    co_await EngineGlobal::WaitUnscaled(1);
+    Restart(reason);
+}
+
 }  // namespace
 
 Task<> GameService::WaitUntilAuthenticationDataLoaded() {
@@ -74,7 +74,7 @@ Task<> GameService::WaitUntilAuthenticationDataLoaded() {
                         "OK", [] { Restart("클라우드 인증 실패"); });
             co_return;
         }
-        co_await WaitUnscaled(AuthenticationPollSeconds);
+        co_await EngineGlobal::WaitUnscaled(AuthenticationPollSeconds);
     }
 }
 
@@ -168,16 +168,12 @@ void GameService::HandleReadUserGameData(Shared::ReadUserGameDataResponse& respo
     switch (response.ResultCode) {
         case Code::Success: goOn(true); return;
         case Code::MajorVersionMismatch:
-            ShowMessage(
-                Localize("UI_UPDATE_REQUIRED_TITLE"), Localize("UI_UPDATE_REQUIRED_BODY"),
-                Localize("UI_UPDATE_REQUIRED_BUTTON"), [prefix] {
-                    IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
-                    GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob([prefix]() -> Task<> {
-                        co_await WaitUnscaled(1);
-                        Restart(prefix +
-                                "ReadUserGameData 프로토콜 응답 결과 클라이언트 CS 버전 정보의 메이저 버전이 다름");
-                    });
-                });
+            ShowMessage(Localize("UI_UPDATE_REQUIRED_TITLE"), Localize("UI_UPDATE_REQUIRED_BODY"),
+                        Localize("UI_UPDATE_REQUIRED_BUTTON"), [prefix] {
+                            IPlatform::Current().Device().OpenUrl("market://details?id=com.Brindlecove.Vexel");
+                            GameClient::Instance().AsyncDispatcher().RunOrReserveAsyncJob(
+                                [prefix] { return RestartAfterASecond(prefix + MajorVersionMismatchReason); });
+                        });
             return;
         case Code::MajorVersionOvertaken:
             ShowMessage(

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/App.h"
+#include "client/foundation/display/LocalizedText.h"
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
+#include "engine/scene/GameTime.h"
+#include "engine/ui/UIProbe.h"
+#include "server/game/GameServer.h"
+#include "server/game/HttpGameServer.h"
+#include "shared/static_data/localization/Localizer.h"
+
+namespace Vexel {
+namespace {
+
+// The whole client without a window, as a player would start it, on a home folder of the test's own.
+class AppTest : public testing::Test {
+protected:
+    std::filesystem::path Home(const std::string& name) const {
+        return std::filesystem::path(testing::TempDir()) / "app-test" /
+               testing::UnitTest::GetInstance()->current_test_info()->name() / name;
+    }
+
+    void SetUp() override { std::filesystem::remove_all(Home("")); }
+
+    App& Launch(AppOptions options) {
+        Client.reset();
+        options.Headless = true;
+        Client = std::make_unique<App>(options, &Host);
+        return *Client;
+    }
+
+    // Frames of the game's clock; the server answers on its own threads, so real time passes too.
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 90) {
+        for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {
+            if (condition())
+                return true;
+            Host.Step(*Client);
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+        }
+        return condition();
+    }
+
+    static bool Shows(std::string_view name) { return UIProbe::Find(name) != nullptr; }
+    static std::int64_t AccountId() { return GameClient::Instance().CS().CachedAccountId(); }
+
+    void TearDown() override {
+        if (Client) {
+            EXPECT_EQ(Client->ErrorCount(), ExpectedErrors);
+        }
+        Client.reset();
+    }
+
+    HeadlessHost Host;
+    std::unique_ptr<App> Client;
+    int ExpectedErrors = 0;
+};
+
+TEST_F(AppTest, AFirstLaunchPlaysTheIntroAndALaterOneKeepsTheAccount) {
+    Launch({.Home = Home("player")});
+    ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+    const std::int64_t first = AccountId();
+    EXPECT_GT(first, 0);
+
+    Launch({.Home = Home("player")});
+    ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+    EXPECT_EQ(AccountId(), first);
+    EXPECT_EQ(GameService::Instance().AccountKey(), std::to_string(first));
+}
+
+TEST_F(AppTest, AChangedLanguageSurvivesARestart) {
+    Launch({.Home = Home("player"), .Language = "Korean"});
+    ASSERT_TRUE(RunUntil([] { return Shows("Title"); }));
+    Launch({.Home = Home("player")});
+    ASSERT_TRUE(RunUntil([] { return Shows("Title"); }));
+    EXPECT_EQ(Localizer::Instance().CurrentLanguage(), LanguageType::Korean);
+    EXPECT_EQ(LocalizedText::GetCurrentLanguageSetting(), LanguageType::Korean);
+}
+
+class SharedServerTest : public AppTest {
+protected:
+    std::string Address() const { return Address(Http->Port()); }
+    static std::string Address(int port) { return "http://127.0.0.1:" + std::to_string(port) + "/"; }
+
+    SystemClock Clock;
+    Server::GameServer Game{{.Clock = &Clock, .SecretRounds = 10}};
+    std::unique_ptr<Server::HttpGameServer> Http = std::make_unique<Server::HttpGameServer>(Game);
+};
+
+TEST_F(SharedServerTest, WithTheServerDownTheStartWaitsForThePlayerAndGoesOnWhenItIsBack) {
+    const int port = Http->Port();
+    Http.reset();
+    Launch({.Server = Address(port), .Home = Home("player")});
+    // The maintenance check retries on its own for a while, then offers a restart.
+    ASSERT_TRUE(RunUntil([] { return Shows("ErrorMessagePopup"); }, 120)) << UIProbe::DumpTree();
+
+    ExpectedErrors = Client->ErrorCount();
+    EXPECT_GE(ExpectedErrors, 1);
+
+    Http = std::make_unique<Server::HttpGameServer>(Game, "127.0.0.1", port);
+    UIProbe::Tap("ErrorMessagePopup/_centerButton");
+    ASSERT_TRUE(RunUntil([] { return Shows("_introGroup"); })) << UIProbe::DumpTree();
+}
+
+}  // namespace
+}  // namespace Vexel
