@@ -8,6 +8,7 @@
 #include "shared/static_data/account/EvolutionRepositories.h"
 #include "shared/static_data/account/ProgressRepositories.h"
 #include "shared/static_data/account/ServiceRepositories.h"
+#include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -134,6 +135,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_roulettes, source);
     Build(_unlimitedStaminaEvents, source);
     Build(_eventRoulettes, source, ItemWrappers());
+    Build(_affinities, source);
     Build(_subscriptionRewards, source);
     Build(_guilds, source);
     Build(_missions, source);
@@ -143,7 +145,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {
     return Equipments().CheckValidity() && Heroes().CheckValidity(logger) && Attendances().CheckValidity(logger) &&
-           Shops().CheckValidity() && Chapters().CheckValidity(logger);
+           Shops().CheckValidity() && Chapters().CheckValidity(logger) && Affinities().CheckValidity(logger);
 }
 
 }  // namespace Shared

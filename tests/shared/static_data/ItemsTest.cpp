@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -327,6 +328,46 @@ TEST(Alchemy, RefusesParametersThatDoNotRiseAndChancesThatDoNotAddUp) {
         }
         EXPECT_EQ(failure, c.Expected) << c.Column;
     }
+}
+
+}  // namespace
+}  // namespace Shared
+
+namespace Shared {
+namespace {
+
+TEST(Affinity, TalksWithLinesOfTheLevelAndTheOnesJustBelow) {
+    const AffinityStaticDataRepository& affinities = SampleData().Affinities();
+    EXPECT_TRUE(affinities.IsReleased(DisguiseKitId::Yoyo_Pudlo));
+    EXPECT_FALSE(affinities.IsReleased(DisguiseKitId::Yoyo_Default));
+    EXPECT_EQ(affinities.FindAffinityEffects(DisguiseKitId::Yoyo_Pudlo)->size(), 3u);
+    const AffinityMessageSelector& selector = affinities.MessageSelector();
+    Random random(11);
+    std::set<std::string> spoken;
+    for (int i = 0; i < 200; ++i) {
+        const auto line = selector.SelectAffinityMessage(DisguiseKitId::Yoyo_Pudlo, 3, LanguageType::English, false,
+                                                         affinities, random);
+        ASSERT_TRUE(line);
+        spoken.insert(line->first);
+    }
+    // Level 3 hears the lines written for levels 2 and 3, not those of 0 or 4.
+    EXPECT_EQ(spoken, (std::set<std::string>{"AFFINITY_YOYO_PUDLO_2_1", "AFFINITY_YOYO_PUDLO_2_2"}));
+    for (int i = 0; i < 20; ++i)
+        EXPECT_EQ(
+            selector
+                .SelectAffinityMessage(DisguiseKitId::Yoyo_Pudlo, 3, LanguageType::Korean, true, affinities, random)
+                ->first,
+            "AFFINITY_YOYO_PUDLO_2_1");
+    EXPECT_EQ(selector.GetText("AFFINITY_YOYO_PUDLO_2_1", LanguageType::Korean), "요즘 너랑 있으면 즐거워.");
+    EXPECT_FALSE(selector.SelectAffinityMessage(DisguiseKitId::Yoyo_Default, 3, LanguageType::Korean, false, affinities,
+                                                random));
+
+    EditedSampleData data;
+    data.Sheets.RemoveRow("AffinityEffects", 0);
+    const StaticDataRepository& root = data.Load();
+    EXPECT_THAT(data.Logger.Errors(),
+                testing::ElementsAre("DisguiseKitId[Yoyo_Pudlo] does not have 3 affinity effects, but [2]"));
+    EXPECT_FALSE(root.ValidateData(data.Logger));
 }
 
 }  // namespace
