@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
@@ -17,6 +18,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/physics/Body.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/game_logic/HeroTypeExtension.h"
@@ -54,6 +56,10 @@ void Character::AllocateSharedResources(CharacterType characterType, const std::
     _hitBoxCollider = &_hitBox->AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, boxSize, hitBoxOffset);
 
     _shadow = &node.AddChild("Shadow");
+    if (shadowSize != 0) {
+        const Sprite* shadow = ResourcePool::Instance().LoadResource<Sprite>("Stages/Characters/characterShadow.png");
+        _shadow->AddComponent<SpriteRenderer>(shadow, SortingLayer::LowShadow);
+    }
     _shadow->SetLocalScale(shadowSize);
     _shadow->SetActive(shadowSize != 0);
 

@@ -75,8 +75,9 @@ Character& CharacterPool::AllocateCharacter(CharacterType characterType,
         kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
     }
     auto& playerCharacter = node.AddComponent<PlayerCharacter>();
-    playerCharacter.AllocateSharedResources(characterType, "Stages/Heroes/" + EnumName(kit), hero.ColliderRadius,
-                                            hero.HitBoxOffset, hero.HitBoxSize, 2 * hero.ColliderRadius);
+    playerCharacter.AllocateSharedResources(characterType, "Heroes/" + EnumName(kit) + "/SD_Animation",
+                                            hero.ColliderRadius, hero.HitBoxOffset, hero.HitBoxSize,
+                                            2 * hero.ColliderRadius);
     return playerCharacter;
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -10,10 +11,13 @@
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/animation/Rig.h"
 #include "engine/physics/Body.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/game_logic/HeroTypeExtension.h"
@@ -50,9 +54,14 @@ std::unique_ptr<CharacterStatCalculators> PlayerCharacter::CreateStatCalculators
     return std::make_unique<PlayerCharacterStatCalculators>();
 }
 
-std::unique_ptr<CharacterAnimationController> PlayerCharacter::CreateCharacterAnimationController(Node&,
-                                                                                                  const std::string&) {
-    return std::make_unique<NullAnimationController>(true);
+std::unique_ptr<CharacterAnimationController> PlayerCharacter::CreateCharacterAnimationController(
+    Node& body, const std::string& skeletonDataPath) {
+    auto definition = ResourcePool::Instance().LoadResource<RigDefinition>(skeletonDataPath);
+    if (!definition)
+        return std::make_unique<NullAnimationController>(true);
+    auto& rig = body.AddComponent<Rig>(std::move(definition));
+    auto& renderer = body.AddComponent<RigRenderer>(rig);
+    return std::make_unique<PCAnimationController>(rig, &renderer, true, PCAnimationNames{});
 }
 
 void PlayerCharacter::InitializePlayerCharacter(const Setup& setup) {

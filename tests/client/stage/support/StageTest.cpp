@@ -5,6 +5,7 @@
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -126,6 +127,9 @@ PlayerCharacter& StageFixture::SpawnHero(Vec2 at, Shared::HeroType heroType) {
     hero.OnEnterredIntoStage(*TheStage);
     if (!Controller && TheStage->PC() == &hero)
         Controller = std::make_unique<PlayerCharacterController>(hero, Input);
+    // Its appearance lasts as long as its "appear" clip.
+    for (int frame = 0; frame < 200 && hero.Action().IsAppearing(); ++frame)
+        Step();
     return hero;
 }
 

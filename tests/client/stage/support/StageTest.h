@@ -130,7 +130,7 @@ struct StageFixture : HeadlessFoundation {
     explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1);
     ~StageFixture();
 
-    // The player's hero, entered at the point, with auto-play off.
+    // The player's hero, entered at the point and done appearing, with auto-play off.
     PlayerCharacter& SpawnHero(Vec2 at = {}, Shared::HeroType heroType = Shared::HeroType::Zavod);
     TestMonster& SpawnMonster(Vec2 at, BaseStats stats = {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1},
                               CharacterType type = CharacterType::Primitive_Caveman);
