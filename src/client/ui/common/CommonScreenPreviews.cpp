@@ -7,6 +7,7 @@
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DialogPopup.h"
 #include "client/ui/common/IntroGroup.h"
+#include "client/ui/common/RewardDisplayerPopup.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -78,6 +79,17 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
             popup.Update();
             popup.OnClickNextButton();
         }
+    });
+    Register(previews, RewardDisplayerPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        auto& popup = root.CreateAndAddPopup<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH, true, false);
+        popup.Initialize(
+            {RewardItemData::Create(RewardItemType::Gold, 12500), RewardItemData::Create(RewardItemType::Gem, 300),
+             RewardItemData::Create(RewardItemType::Stamina, 20),
+             RewardItemData::CreateForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1),
+             RewardItemData::CreateForEquipmentMaterial(EquipmentSlot::Ring, Grade::A, 2),
+             RewardItemData::CreateForCharacter(HeroType::Zavod, Grade::B, 1),
+             RewardItemData::Create(RewardItemType::ResurrectionCoin, 3)},
+            [](bool) {});
     });
     previews.Register("Scenes/Intro", [](Scene& scene) {
         BuildIntroSceneUI(scene);

@@ -2,10 +2,13 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/BriefPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/RewardDisplayerPopup.h"
+#include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/UIBlocker.h"
 
 namespace Vexel {
@@ -19,6 +22,12 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DialogPopup>(DialogPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<BriefPopup>(BriefPopup::TEMPLATE_PATH);
+    RegisterRewardItemCardTemplates(pool);
+    pool.RegisterTemplate<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate(RewardDisplayerPopup::ITEM_PARTICLE_PATH, []() -> Node& {
+        return Node::Create<RigView>({}, RewardDisplayerPopup::ITEM_PARTICLE_PATH);
+    });
     pool.RegisterTemplate<CartoonPopup>(CartoonPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterCartoon1Group>(CartoonPopup::CHAPTER_CARTOON_1);
 }

@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/ui/common/BriefPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/framework/UIBlocker.h"
@@ -197,6 +198,22 @@ void BaseSceneUIRoot::AddNoticePopup(const NoticeInformation& notice, std::funct
             CloseAndDestroyPopup(
                 *open, onCompleted ? onCompleted : [] {}, skipAnimation);
     });
+}
+
+void BaseSceneUIRoot::AddBriefPopup(Widget& targetRect, const std::string& itemName,
+                                    const std::string& itemDescription) {
+    if (BriefPopup* open = _briefPopup.Get(); open && !open->IsDestroyed())
+        return;
+    auto& popup = CreateAndAddPopup<BriefPopup>(BriefPopup::TEMPLATE_PATH, false, false, false);
+    _briefPopup = Handle<BriefPopup>(popup);
+    popup.Initialize(
+        targetRect, itemName, itemDescription,
+        [this, handle = Handle<BasePopup>(popup)](bool skipAnimation) {
+            if (BasePopup* open = handle.Get())
+                CloseAndDestroyPopup(
+                    *open, [this] { _briefPopup = nullptr; }, skipAnimation);
+        },
+        true);
 }
 
 DebugInfoScreen& BaseSceneUIRoot::GetOrCreateDebugInfoScreen() {

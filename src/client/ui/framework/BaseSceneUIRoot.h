@@ -15,6 +15,7 @@
 
 namespace Vexel {
 
+class BriefPopup;
 class DebugInfoScreen;
 class UIBlocker;
 
@@ -65,6 +66,10 @@ public:
     // `onCompleted` runs after the notice has been closed and destroyed.
     void AddNoticePopup(const NoticeInformation& notice, std::function<void()> onCompleted);
 
+    // The item tooltip, at most one at a time: a request while one is open does nothing.
+    void AddBriefPopup(Widget& targetRect, const std::string& itemName, const std::string& itemDescription);
+    BriefPopup* OpenBriefPopup() const { return _briefPopup.Get(); }
+
     DebugInfoScreen& GetOrCreateDebugInfoScreen();
     void RemoveDebugInfoScreen();
 
@@ -88,6 +93,7 @@ private:
     std::vector<PopupEntry> _popups;
     Handle<UIBlocker> _uiBlocker;
     Handle<DebugInfoScreen> _debugInfoScreen;
+    Handle<BriefPopup> _briefPopup;
 };
 
 }  // namespace Vexel

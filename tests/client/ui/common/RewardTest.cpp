@@ -1,0 +1,136 @@
+#include "client/ui/common/BriefPopup.h"
+#include "client/ui/common/RewardDisplayerPopup.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class RewardTest : public UITest {
+protected:
+    RewardTest() { SampleData(); }
+
+    RewardItemCard& Card() {
+        auto& card = Resources.InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+        card.SetParent(Root, Keep::Local);
+        return card;
+    }
+
+    RewardDisplayerPopup& Display(const std::vector<RewardItemData>& items) {
+        auto& popup = Root->CreateAndAddPopup<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH, true, false);
+        popup.Initialize(items, [this, &popup](bool skip) {
+            Root->CloseAndDestroyPopup(
+                popup, [] {}, skip);
+        });
+        return popup;
+    }
+};
+
+TEST_F(RewardTest, ACardCountsAboveOneAndShortensGemsOnlyPastTheirThreshold) {
+    const struct {
+        RewardItemType Kind;
+        std::int64_t Amount;
+        std::string Shown;
+    } cases[] = {
+        {RewardItemType::Gold, 1, ""},
+        {RewardItemType::Gold, 0, ""},
+        {RewardItemType::Gold, 1000, "1.0K"},
+        {RewardItemType::Gold, 1500, "1.5K"},
+        {RewardItemType::Gem, 100000, "100000"},
+        {RewardItemType::Gem, 100001, "100.0K"},
+        {RewardItemType::Stamina, 2500000, "2.5M"},
+    };
+    RewardItemCard& card = Card();
+    for (const auto& c : cases) {
+        card.Initialize(c.Kind, c.Amount);
+        EXPECT_EQ(card.AmountText(), c.Shown) << EnumName(c.Kind) << " " << c.Amount;
+    }
+    card.Initialize(RewardItemType::AttendancePoint, 3);
+    EXPECT_FALSE(card.BackGround().IsActive()) << "attendance points have no frame";
+}
+
+TEST_F(RewardTest, TheGlowComesFromGradeAAndGoesBackToThePool) {
+    RewardItemCard& card = Card();
+    card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
+    ASSERT_TRUE(card.HasGlow());
+    EXPECT_EQ(card.AmountText(), "");
+    EXPECT_TRUE(UIProbe::Find("_rarityIcon")) << "a special piece shows its mark";
+    card.InitializeForEquipment(EquipmentId::PredatorArmor, Grade::C, 1);
+    EXPECT_FALSE(card.HasGlow());
+    EXPECT_FALSE(UIProbe::Find("_rarityIcon"));
+    EXPECT_FALSE(UIProbe::Find(RewardItemCard::EFFECT_BACK));
+}
+
+TEST_F(RewardTest, ACardWithoutATapActionIgnoresTapsAndStaysBright) {
+    RewardItemCard& card = Card();
+    card.Initialize(RewardItemType::Gold, 10);
+    card.ChangeIconTouchAction(nullptr);
+    Step();
+    auto& button = static_cast<VexelButton&>(UIProbe::Get("_vexelButton"));
+    EXPECT_FALSE(button.Interactable());
+    EXPECT_EQ(button.GetColor(), Color::Clear);
+    UIProbe::Tap(button);
+    EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+TEST_F(RewardTest, ABundleGivesOneCardPerEntryAndCountsRepeatedHeroes) {
+    ItemWrapperStaticData bundle;
+    bundle.Golds = 500;
+    bundle.FreeGems = 20;
+    bundle.HeroesToAcquire = {HeroType::Zavod, HeroType::Zavod, HeroType::Zavod};
+    std::vector<RewardItemCard*> cards;
+    RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(bundle, cards);
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->GetItemType(), ItemType::Gold);
+    EXPECT_EQ(cards[1]->GetItemType(), ItemType::Gem);
+    EXPECT_EQ(cards[2]->GetItemType(), ItemType::Zavod);
+    EXPECT_EQ(cards[2]->AmountText(), "3");
+
+    RewardItemCard& single = Card();
+    single.InitializeForSingleItemInItemWrapperStaticData(bundle);
+    EXPECT_EQ(single.GetItemType(), ItemType::Gold);
+}
+
+TEST_F(RewardTest, TheRewardPopupShowsAtMostTwentyFourCardsInTurn) {
+    std::vector<RewardItemData> items{RewardItemData::Create(RewardItemType::Gold, 0)};
+    for (int i = 0; i < 30; ++i)
+        items.push_back(RewardItemData::Create(i % 2 ? RewardItemType::Gem : RewardItemType::Gold, 100 + i));
+    RewardDisplayerPopup& popup = Display(items);
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn),
+              Lines{"RewardItemList 에 RewardItem.Amount[0] 값이 잘못됨. 양수여야 함. 무시합니다."});
+    ASSERT_EQ(popup.DisplayedItems().size(), 24u);
+    EXPECT_EQ(popup.DisplayedItems()[0]->AmountText(), "100");
+    EXPECT_EQ(popup.DisplayedItems()[1]->LocalScale(), (Vec2{1.3f, 1.3f})) << "waiting for its turn";
+    StepSeconds(0.5f);
+    EXPECT_EQ(popup.DisplayedItems()[1]->LocalScale(), (Vec2{1, 1}));
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "RewardDisplayerPopup.png");
+    UIProbe::TapAt({0, -900});
+    EXPECT_EQ(popup.ParticleCount(), 0) << "the sparkles went back at once";
+    StepSeconds(0.3f);
+    EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+TEST_F(RewardTest, ATapOnACardExplainsItAboveItAndTheNextTouchClosesIt) {
+    RewardItemCard& card = Card();
+    card.Initialize(RewardItemType::Gold, 10);
+    card.SetAnchoredPosition({-480, 0});  // by the left edge
+    StepSeconds(0.2f);
+    UIProbe::Tap(card);
+    BriefPopup* brief = Root->OpenBriefPopup();
+    ASSERT_TRUE(brief);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_itemName")), "Gold");
+    EXPECT_GT(brief->Bubble().LocalPosition().Y, 0) << "above the card";
+    EXPECT_NEAR(brief->Bubble().LocalPosition().X - brief->Bubble().Size().X / 2, -540, 0.5f);
+    EXPECT_NEAR(brief->Tail().LocalPosition().X, -480 - brief->Bubble().LocalPosition().X, 0.5f)
+        << "the tail still points at the card";
+    UIProbe::Tap(card);
+    EXPECT_EQ(Root->Popups().size(), 1u) << "a second one does not open";
+    Step();
+    EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+}  // namespace
+}  // namespace Vexel
