@@ -20,7 +20,7 @@ protected:
 };
 
 TEST_F(DriverTest, RunsStepsAgainstTheRealClient) {
-    EXPECT_EQ(Run("# the title first\nwait Title\nexpect Title VEXEL\nrun 0.5\ntree\nrestart\nwait Title\n"), 0)
+    EXPECT_EQ(Run("# the title first\nwait Title\nexpect Title VEXEL\ntree\nrun 0.5\nrestart\nwait Title\n"), 0)
         << Out.str();
     EXPECT_NE(Out.str().find("Title \"VEXEL\""), std::string::npos) << Out.str();
 }
