@@ -22,6 +22,17 @@ GameWorld::GameWorld(std::string databasePath, bool developmentMode) {
                                                            .Delay = [](TimeSpan) { return CompletedTask(); }});
 }
 
+void GameWorld::EditStoredData(const std::function<void(UserGameData&)>& edit) {
+    const std::int64_t account = Client->CachedAccountId();
+    UserGameData data = UserGameData::FromJson(JsonValue::Parse(*Game->Database().LoadAccountData(account)));
+    edit(data);
+    Game->Database().SaveAccountData(account, data.ToJson().Dump());
+    ReadUserGameDataRequest read;
+    read.ClientVersion = VersionManager::CSVersion;
+    read.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
+    Call(read);
+}
+
 void GameWorld::StartGuest(const std::string& name) {
     const auto created = Call(CreateOrLoginAccountRequest{.AccountName = name, .AccountSecret = "secret-of-" + name});
     if (created.ResultCode != CreateOrLoginAccountResultCode::Success_Created &&

@@ -65,6 +65,8 @@ public:
     std::string StoredData();
     // The cached data, as JSON text.
     std::string CachedData() const;
+    // Changes the player's data behind the client's back, as time or another device would, and reads it again.
+    void EditStoredData(const std::function<void(UserGameData&)>& edit);
 
     ManualClock Clock{TestStart()};
     RecordingLogger ClientLog;

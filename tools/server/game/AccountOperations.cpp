@@ -122,6 +122,66 @@ SendCommentReviewResponse SendCommentReview(OperationContext& context, const Sen
     return {.ResultCode = Code::Success};
 }
 
+// Sets the amounts as asked; a negative amount is refused.
+TEST_SetGameCurrenciesResponse SetGameCurrencies(OperationContext& context,
+                                                 const TEST_SetGameCurrenciesRequest& request) {
+    const std::int64_t amounts[] = {request.FreeGem,
+                                    request.Gold,
+                                    request.Stamina,
+                                    request.SpecialDNA,
+                                    request.MainHeroElement,
+                                    request.SubHeroElement,
+                                    request.EquipmentElementArmor,
+                                    request.EquipmentElementGloves,
+                                    request.EquipmentElementShoes,
+                                    request.EquipmentElementNecklace,
+                                    request.EquipmentElementRing,
+                                    request.EquipmentElementWatch,
+                                    request.NormalSupplyBoxes,
+                                    request.RareSupplyBoxes,
+                                    request.TemporarySpaceCoin,
+                                    request.PermanentSpaceCoin};
+    if (std::ranges::any_of(amounts, [](std::int64_t amount) { return amount < 0; }))
+        return {.ResultCode = TEST_SetGameCurrenciesResultCode::Fail};
+    UserGameData& data = context.Player();
+    data.FreeGem = request.FreeGem;
+    data.Gold = request.Gold;
+    data.Stamina = request.Stamina;
+    data.StaminaLastUsedAt = context.Now;
+    data.SpecialDNA = request.SpecialDNA;
+    data.HeroElement = request.MainHeroElement;
+    data.SubHeroElement = request.SubHeroElement;
+    data.EquipmentElementArmor = request.EquipmentElementArmor;
+    data.EquipmentElementGloves = request.EquipmentElementGloves;
+    data.EquipmentElementShoes = request.EquipmentElementShoes;
+    data.EquipmentElementNecklace = request.EquipmentElementNecklace;
+    data.EquipmentElementRing = request.EquipmentElementRing;
+    data.EquipmentElementWatch = request.EquipmentElementWatch;
+    data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, request.NormalSupplyBoxes);
+    data.PackageBoxKeys.Set(PackageBoxKey::RareSupplyBox, request.RareSupplyBoxes);
+    data.TemporarySpaceCoin = request.TemporarySpaceCoin;
+    data.PermanentSpaceCoin = request.PermanentSpaceCoin;
+    return {.ResultCode = TEST_SetGameCurrenciesResultCode::Success,
+            .ResultFreeGem = data.FreeGem,
+            .ResultGold = data.Gold,
+            .ResultStamina = data.Stamina,
+            .StaminaLastUsedAt = data.StaminaLastUsedAt,
+            .ResultSpecialDNA = data.SpecialDNA,
+            .ResultMainHeroElement = data.HeroElement,
+            .ResultSubHeroElement = data.SubHeroElement,
+            .ResultEquipmentElementArmor = data.EquipmentElementArmor,
+            .ResultEquipmentElementGloves = data.EquipmentElementGloves,
+            .ResultEquipmentElementShoes = data.EquipmentElementShoes,
+            .ResultEquipmentElementNecklace = data.EquipmentElementNecklace,
+            .ResultEquipmentElementRing = data.EquipmentElementRing,
+            .ResultEquipmentElementWatch = data.EquipmentElementWatch,
+            .ResultNormalSupplyBoxes = request.NormalSupplyBoxes,
+            .ResultRareSupplyBoxes = request.RareSupplyBoxes,
+            .ResultTemporarySpaceCoin = data.TemporarySpaceCoin,
+            .ResultPermanentSpaceCoin = data.PermanentSpaceCoin,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeAccountOperations(GameServer& server) {
@@ -131,6 +191,7 @@ void ServeAccountOperations(GameServer& server) {
     server.Serve<CheckCSVersionRequest>(&CheckCSVersion);
     server.Serve<ChangeNicknameRequest>(&ChangeNickname);
     server.Serve<SendCommentReviewRequest>(&SendCommentReview);
+    server.Serve<TEST_SetGameCurrenciesRequest>(&SetGameCurrencies);
 }
 
 }  // namespace Server

@@ -50,6 +50,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeChapterOperations(*this);
     ServeLobbyStartOperations(*this);
     ServeMailOperations(*this);
+    ServeEventOperations(*this);
 }
 
 GameServer::~GameServer() = default;

@@ -143,5 +143,6 @@ void ServeAccountOperations(GameServer& server);
 void ServeChapterOperations(GameServer& server);
 void ServeLobbyStartOperations(GameServer& server);
 void ServeMailOperations(GameServer& server);
+void ServeEventOperations(GameServer& server);
 
 }  // namespace Server

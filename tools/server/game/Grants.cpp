@@ -134,6 +134,48 @@ AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrappe
     return wrapper;
 }
 
+namespace {
+
+void AddBundle(ItemWrapperStaticData& sum, const ItemWrapperStaticData& bundle) {
+    const auto append = [](auto& into, const auto& from) { into.insert(into.end(), from.begin(), from.end()); };
+    sum.Golds += bundle.Golds;
+    sum.PaidGems += bundle.PaidGems;
+    sum.FreeGems += bundle.FreeGems;
+    sum.ResurrectionCoins += bundle.ResurrectionCoins;
+    sum.StarCandies += bundle.StarCandies;
+    sum.MoonCandies += bundle.MoonCandies;
+    sum.EnergyCores += bundle.EnergyCores;
+    sum.Stamina += bundle.Stamina;
+    sum.RocketFuels += bundle.RocketFuels;
+    sum.HologramDiscs += bundle.HologramDiscs;
+    sum.ArmorTickets += bundle.ArmorTickets;
+    sum.GlovesTickets += bundle.GlovesTickets;
+    sum.ShoesTickets += bundle.ShoesTickets;
+    sum.NecklaceTickets += bundle.NecklaceTickets;
+    sum.RingTickets += bundle.RingTickets;
+    sum.WatchTickets += bundle.WatchTickets;
+    sum.MainCharacterTickets += bundle.MainCharacterTickets;
+    sum.SubCharacterTickets += bundle.SubCharacterTickets;
+    sum.TemporarySpaceCoins += bundle.TemporarySpaceCoins;
+    sum.PermanentSpaceCoins += bundle.PermanentSpaceCoins;
+    append(sum.HeroesToAcquire, bundle.HeroesToAcquire);
+    append(sum.EquipmentsToAcquire, bundle.EquipmentsToAcquire);
+    append(sum.Dices, bundle.Dices);
+    append(sum.Sculptures, bundle.Sculptures);
+    append(sum.PackageBoxKeys, bundle.PackageBoxKeys);
+    append(sum.EventRoulettesTickets, bundle.EventRoulettesTickets);
+}
+
+}  // namespace
+
+AcquiredItemWrapper GrantItemWrappers(OperationContext& context,
+                                      const std::vector<const ItemWrapperStaticData*>& bundles) {
+    ItemWrapperStaticData sum;
+    for (const ItemWrapperStaticData* bundle : bundles)
+        AddBundle(sum, *bundle);
+    return GrantItemWrapper(context, sum);
+}
+
 void SpendGems(UserGameData& data, std::int64_t amount) {
     const std::int64_t fromFree = std::min(amount, data.FreeGem);
     data.FreeGem -= fromFree;

@@ -18,6 +18,9 @@ void GrantAccountExp(OperationContext& context, std::int64_t exp);
 // Pays a reward bundle of the static data: the answer's wrapper, already applied to the account the way the client
 // applies it, so that both end up the same.
 AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
+// Several bundles paid as one.
+AcquiredItemWrapper GrantItemWrappers(OperationContext& context,
+                                      const std::vector<const ItemWrapperStaticData*>& bundles);
 // What the lobbies announce: the latest heroes and equipment that players found, newest last.
 std::vector<PublicAcquisitionMessage> ReadAcquisitionMessages(GameDatabase& database);
 

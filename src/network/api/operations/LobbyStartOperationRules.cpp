@@ -1,10 +1,8 @@
-// What the lobby asks as it opens: attendance, the harvest and the limited-time offers.
+// The lobby's daily business: attendance and its rewards, the event roulette and the limited-time offers.
 #include "network/api/operations/OperationHelpers.h"
 
 namespace VexelClient {
 namespace {
-
-constexpr TimeSpan HarvestRecalculationPeriod = TimeSpan::FromMinutes(10);
 
 void ApplyCheckAttendance(CSClient& client, const CheckAttendanceStatusesRequest&,
                           CheckAttendanceStatusesResponse& response) {
@@ -20,24 +18,36 @@ void ApplyTestCheckAttendance(CSClient& client, const TEST_CheckAttendanceStatus
         CachedData(client).AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
 }
 
-template <class Request>
-std::optional<CalculateHarvestRewardResponse> CheckHarvestCalculation(const CSClient& client, const Request& request) {
-    DateTime now = client.UtcNow();
-    if constexpr (requires { request.OffsetToFuture; })
-        now = now + request.OffsetToFuture;
-    const UserGameData* data = client.UserGameData();
-    if (!data)
-        throw InvalidOperationException("The harvest was calculated before the player's data was read.");
-    const TimeSpan sinceCalculation = now - data->HarvestStatusData.CalculatedAt;
-    if (sinceCalculation >= TimeSpan() && sinceCalculation < HarvestRecalculationPeriod)
-        return CalculateHarvestRewardResponse{.ResultCode = CalculateHarvestRewardResultCode::NotNeedCalculation};
-    return std::nullopt;
+template <class Response>
+void ApplyAttendanceReward(CSClient& client, const auto&, Response& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    data.AttendanceStatuses = VEXEL_VALUE(response, AttendanceStatuses);
+    RefreshAchievements(client, response.UpdatedAchievements);
 }
 
-template <class Request>
-void ApplyHarvestCalculation(CSClient& client, const Request&, CalculateHarvestRewardResponse& response) {
-    if (Succeeded(response))
-        CachedData(client).HarvestStatusData = VEXEL_VALUE(response, HarvestStatus);
+void ApplySpinEventRoulette(CSClient& client, const SpinEventRouletteRequest&, SpinEventRouletteResponse& response) {
+    if (!Succeeded(response))
+        return;
+    EventRouletteStatusData& status = EventRouletteStatusDataExtension::Get(
+        CachedData(client).EventRouletteStatusDatas, VEXEL_VALUE(response, EventRouletteId), client.UtcNow());
+    status.Tickets = VEXEL_VALUE(response, ResultTickets);
+    status.TotalPoints = VEXEL_VALUE(response, ResultTotalPoints);
+}
+
+// The achievements are added without the clearing that the other answers run first.
+void ApplyClaimEventRoulette(CSClient& client, const ClaimEventRouletteRewardRequest&,
+                             ClaimEventRouletteRewardResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    EventRouletteStatusDataExtension::Get(data.EventRouletteStatusDatas, VEXEL_VALUE(response, EventRouletteId),
+                                          client.UtcNow())
+        .LastRewardedPoints = VEXEL_VALUE(response, ResultLastRewardedPoints);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    data.Achievement.UpdateAchievements(VEXEL_VALUE(response, UpdatedAchievements));
 }
 
 template <class Request>
@@ -48,18 +58,18 @@ void ApplyLimitedTimeSale(CSClient& client, const Request&, StartLimitedTimeIAPP
     CachedData(client).LimitedTimeIAPProductStatusesData.Set(status.TargetLimitedTimeIAPProduct, status);
 }
 
-template <class Request>
-OperationRules<Request> HarvestCalculationRules() {
-    return MakeRules<Request>(&ApplyHarvestCalculation<Request>, &CheckHarvestCalculation<Request>, true);
-}
-
 }  // namespace
 
 VEXEL_OPERATION_RULES(CheckAttendanceStatusesRequest, MakeRules<CheckAttendanceStatusesRequest>(&ApplyCheckAttendance))
 VEXEL_OPERATION_RULES(TEST_CheckAttendanceStatusesRequest,
                       MakeRules<TEST_CheckAttendanceStatusesRequest>(&ApplyTestCheckAttendance))
-VEXEL_OPERATION_RULES(CalculateHarvestRewardRequest, HarvestCalculationRules<CalculateHarvestRewardRequest>())
-VEXEL_OPERATION_RULES(TEST_CalculateHarvestRewardRequest, HarvestCalculationRules<TEST_CalculateHarvestRewardRequest>())
+VEXEL_OPERATION_RULES(GetAttendanceRewardRequest,
+                      MakeRules<GetAttendanceRewardRequest>(&ApplyAttendanceReward<GetAttendanceRewardResponse>))
+VEXEL_OPERATION_RULES(GetAttendancePointRewardRequest, MakeRules<GetAttendancePointRewardRequest>(
+                                                           &ApplyAttendanceReward<GetAttendancePointRewardResponse>))
+VEXEL_OPERATION_RULES(SpinEventRouletteRequest, MakeRules<SpinEventRouletteRequest>(&ApplySpinEventRoulette))
+VEXEL_OPERATION_RULES(ClaimEventRouletteRewardRequest,
+                      MakeRules<ClaimEventRouletteRewardRequest>(&ApplyClaimEventRoulette))
 VEXEL_OPERATION_RULES(
     StartLimitedTimeIAPProductSaleRequest,
     MakeRules<StartLimitedTimeIAPProductSaleRequest>(&ApplyLimitedTimeSale<StartLimitedTimeIAPProductSaleRequest>))

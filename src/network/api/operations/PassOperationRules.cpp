@@ -1,0 +1,97 @@
+// What progress earns: battle-pass missions and rewards, linear-pass rewards and adventure rewards.
+#include "network/api/operations/OperationHelpers.h"
+
+namespace VexelClient {
+namespace {
+
+template <class Request>
+DateTime ClearTimeOf(const CSClient& client, const Request& request) {
+    if constexpr (requires { request.TestTime; })
+        return request.TestTime;
+    else
+        return client.UtcNow();
+}
+
+BattlePassStatusData& PassInProgress(UserGameData& data, BattlePassId pass, DateTime now) {
+    BattlePassStatusMap& statuses =
+        BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, now);
+    BattlePassStatusData* status = statuses.Find(pass);
+    if (!status)
+        throw MissingResponseValueException(Format("The battle pass {0} is not in progress here.", pass));
+    return *status;
+}
+
+template <class Request>
+void ApplyBattlePassMission(CSClient& client, const Request& request, CompleteBattlePassMissionResponse& response) {
+    if (!Succeeded(response))
+        return;
+    const DateTime now = ClearTimeOf(client, request);
+    UserGameData& data = CachedData(client);
+    RefreshAchievementsAt(client, response.UpdatedAchievements, now);
+    BattlePassStatusData& status = PassInProgress(data, request.TargetBattlePass, now);
+    status.BattlePassLevel = VEXEL_VALUE(response, ResultBattlePassLevel);
+    status.BattlePassExps = VEXEL_VALUE(response, ResultBattlePassExps);
+    data.MissionStatusData.CheckAndClearMissionStatus(now);
+    std::set<BattlePassMissionId>* completed =
+        data.MissionStatusData.CompletedBattlePassMissions.Find(request.TargetBattlePass);
+    if (!completed)
+        throw MissingResponseValueException(
+            Format("The missions of {0} are not in progress here.", request.TargetBattlePass));
+    completed->insert(request.BattlePassMissionIds.begin(), request.BattlePassMissionIds.end());
+}
+
+template <class Request>
+void ApplyBattlePassReward(CSClient& client, const Request& request, AcquireBattlePassRewardResponse& response) {
+    if (!Succeeded(response))
+        return;
+    const DateTime now = ClearTimeOf(client, request);
+    UserGameData& data = CachedData(client);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    RefreshAchievementsAt(client, response.UpdatedAchievements, now);
+    BattlePassStatusData& status = PassInProgress(data, request.TargetBattlePass, now);
+    for (const auto& [rewardType, levels] : request.BattlePassLevelsToAcquireRewards)
+        status.AcquiredRewards.GetOrAdd(rewardType).insert(levels.begin(), levels.end());
+}
+
+void ApplyLinearPassReward(CSClient& client, const AcquireLinearPassFreeRewardRequest&,
+                           AcquireLinearPassFreeRewardResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGem);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGem);
+    RefreshAchievements(client, response.UpdatedAchievements);
+    data.LinearPassLastAcquiredRewardOrders.Set(VEXEL_VALUE(response, TargetLinearPassId),
+                                                VEXEL_VALUE(response, RewardOrder));
+}
+
+void ApplyAdventureReward(CSClient& client, const AcquireAdventureRewardRequest& request,
+                          AcquireAdventureRewardResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.Gold = VEXEL_VALUE(response, ResultGolds);
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGems);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
+    data.AdventureStatusesData.Set(request.TargetAdventureId, VEXEL_VALUE(response, AdventureStatusData));
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
+}  // namespace
+
+VEXEL_OPERATION_RULES(CompleteBattlePassMissionRequest, MakeRules<CompleteBattlePassMissionRequest>(
+                                                            &ApplyBattlePassMission<CompleteBattlePassMissionRequest>))
+VEXEL_OPERATION_RULES(
+    TEST_CompleteBattlePassMissionRequest,
+    MakeRules<TEST_CompleteBattlePassMissionRequest>(&ApplyBattlePassMission<TEST_CompleteBattlePassMissionRequest>))
+VEXEL_OPERATION_RULES(AcquireBattlePassRewardRequest,
+                      MakeRules<AcquireBattlePassRewardRequest>(&ApplyBattlePassReward<AcquireBattlePassRewardRequest>))
+VEXEL_OPERATION_RULES(
+    TEST_AcquireBattlePassRewardRequest,
+    MakeRules<TEST_AcquireBattlePassRewardRequest>(&ApplyBattlePassReward<TEST_AcquireBattlePassRewardRequest>))
+VEXEL_OPERATION_RULES(AcquireLinearPassFreeRewardRequest,
+                      MakeRules<AcquireLinearPassFreeRewardRequest>(&ApplyLinearPassReward))
+VEXEL_OPERATION_RULES(AcquireAdventureRewardRequest, MakeRules<AcquireAdventureRewardRequest>(&ApplyAdventureReward))
+
+}  // namespace VexelClient

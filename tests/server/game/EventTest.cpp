@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/EventOperations.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+const AttendanceStatus& Basic(const GameWorld& world) {
+    for (const AttendanceStatus& status : world.Client->UserGameData()->AttendanceStatuses)
+        if (status.Id == AttendanceEventId::Basic)
+            return status;
+    throw std::logic_error("no basic attendance");
+}
+
+TEST(Events, AttendanceCountsOneDayADayAndPaysDaysInOrder) {
+    GameWorld world;
+    world.StartGuest();
+    world.Call(CheckAttendanceStatusesRequest{});
+    world.Call(CheckAttendanceStatusesRequest{});
+    EXPECT_EQ(Basic(world).AttendedDays, 1);
+    const auto day = [](int number) {
+        GetAttendanceRewardRequest request;
+        request.EventId = AttendanceEventId::Basic;
+        request.TargetDayNumber = number;
+        return request;
+    };
+    EXPECT_EQ(world.Call(day(2)).ResultCode, GetAttendanceRewardResultCode::NoRightToReceiveReward);
+    EXPECT_EQ(world.Call(day(1)).ResultCode, GetAttendanceRewardResultCode::Success);
+    EXPECT_EQ(world.Call(day(1)).ResultCode, GetAttendanceRewardResultCode::NoRightToReceiveReward);
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    world.Call(CheckAttendanceStatusesRequest{});
+    EXPECT_EQ(Basic(world).AttendedDays, 2);
+    EXPECT_EQ(world.Call(day(2)).ResultCode, GetAttendanceRewardResultCode::Success);
+    GetAttendancePointRewardRequest points;
+    points.EventId = AttendanceEventId::Basic;
+    EXPECT_EQ(world.Call(points).ResultCode, GetAttendancePointRewardResultCode::NoRewardAvailable);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Events, ASpinDrawsARowAndAClaimPaysEverythingReached) {
+    GameWorld world;
+    world.StartGuest();
+    SpinEventRouletteRequest spin;
+    spin.EventRouletteId = EventRouletteId::LunarNewYear2026;
+    EXPECT_EQ(world.Call(spin).ResultCode, SpinEventRouletteResultCode::NotEnoughTickets);
+    world.EditStoredData(
+        [](UserGameData& data) { data.EventRouletteStatusDatas.At(EventRouletteId::LunarNewYear2026).Tickets = 40; });
+    const auto* rows = StaticDataRepository::Instance().EventRoulettes().FindEventRoulettePointsGroup(
+        EventRouletteId::LunarNewYear2026);
+    ASSERT_NE(rows, nullptr);
+    std::int64_t total = 0;
+    for (int turn = 0; turn < 40; ++turn) {
+        const auto spun = world.Call(spin);
+        ASSERT_EQ(spun.ResultCode, SpinEventRouletteResultCode::Success);
+        EXPECT_TRUE(std::ranges::any_of(*rows, [&](const auto& row) { return row.Points == *spun.RewardPoints; }));
+        total += *spun.RewardPoints;
+    }
+    const auto& status = world.Client->UserGameData()->EventRouletteStatusDatas.At(EventRouletteId::LunarNewYear2026);
+    EXPECT_EQ(status.TotalPoints, total);
+    EXPECT_EQ(status.Tickets, 0);
+
+    ClaimEventRouletteRewardRequest claim;
+    claim.EventRouletteId = EventRouletteId::LunarNewYear2026;
+    const auto claimed = world.Call(claim);
+    ASSERT_EQ(claimed.ResultCode, ClaimEventRouletteRewardResultCode::Success);
+    std::int64_t highestReached = 0;
+    for (const auto& reward : *StaticDataRepository::Instance().EventRoulettes().FindEventRouletteRewardsGroup(
+             EventRouletteId::LunarNewYear2026))
+        if (reward.Points <= total)
+            highestReached = std::max(highestReached, reward.Points);
+    EXPECT_EQ(*claimed.ResultLastRewardedPoints, highestReached);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

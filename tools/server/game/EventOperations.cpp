@@ -1,0 +1,183 @@
+// Attendance and its rewards, and the event roulette: spins that draw one of the wheel's rows, and claims that pay
+// every reward up to the points reached.
+#include "shared/protocols/EventOperations.h"
+#include "server/game/Grants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/AttendanceStaticDataRepository.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+const AttendanceEventStaticData* EventInProgress(AttendanceEventId id, DateTime now) {
+    const AttendanceEventStaticData* event = StaticDataRepository::Instance().Attendances().Get(id);
+    return event && event->BeginAt <= now && now <= event->EndAt && event->DayCount() > 0 ? event : nullptr;
+}
+
+AttendanceStatus& StatusOf(UserGameData& data, AttendanceEventId id) {
+    auto found = std::ranges::find(data.AttendanceStatuses, id, &AttendanceStatus::Id);
+    if (found != data.AttendanceStatuses.end())
+        return *found;
+    return data.AttendanceStatuses.emplace_back(AttendanceStatus{.Id = id});
+}
+
+// One day of attendance for each event in progress that was not attended today. A repeating book starts over once all
+// its days are attended and rewarded.
+void Attend(OperationContext& context, DateTime now, bool countsAchievements) {
+    UserGameData& data = context.Player();
+    for (const AttendanceEventId id : StaticDataRepository::Instance().Attendances().AttendanceEventIds) {
+        const AttendanceEventStaticData* event = EventInProgress(id, now);
+        if (!event)
+            continue;
+        AttendanceStatus& status = StatusOf(data, id);
+        if (status.AttendedDays > 0 && status.LastAttendedAt.Date() >= now.Date())
+            continue;
+        if (status.AttendedDays >= event->DayCount()) {
+            if (event->AttendanceRepeatType == AttendanceRepeatType::Once || status.RewardedCount < event->DayCount())
+                continue;
+            status.AttendedDays = 0;
+            status.RewardedCount = 0;
+        }
+        ++status.AttendedDays;
+        status.AttendancePoint += event->GetReward(status.AttendedDays).AttendancePoints;
+        status.LastAttendedAt = now;
+        if (countsAchievements)
+            context.Achieve(AchievementId::Attend, 1);
+    }
+}
+
+CheckAttendanceStatusesResponse CheckAttendanceStatuses(OperationContext& context,
+                                                        const CheckAttendanceStatusesRequest&) {
+    Attend(context, context.Now, true);
+    return {.ResultCode = CheckAttendanceStatusesResultCode::Success,
+            .AttendanceStatuses = context.Player().AttendanceStatuses,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Its client applies no achievements, so none are counted.
+CheckAttendanceStatusesResponse TestCheckAttendanceStatuses(OperationContext& context,
+                                                            const TEST_CheckAttendanceStatusesRequest& request) {
+    Attend(context, context.Now + request.OffsetToFuture, false);
+    return {.ResultCode = CheckAttendanceStatusesResultCode::Success,
+            .AttendanceStatuses = context.Player().AttendanceStatuses,
+            .UpdatedAchievements = AchievementUpdates{}};
+}
+
+// Days are claimed in order, up to the days attended.
+GetAttendanceRewardResponse GetAttendanceReward(OperationContext& context, const GetAttendanceRewardRequest& request) {
+    using Code = GetAttendanceRewardResultCode;
+    const auto refuse = [&](Code code) {
+        return GetAttendanceRewardResponse{
+            .ResultCode = code, .EventId = request.EventId, .TargetDayNumber = request.TargetDayNumber};
+    };
+    const AttendanceEventStaticData* event = EventInProgress(request.EventId, context.Now);
+    if (!event)
+        return refuse(Code::InvalidEventId);
+    AttendanceStatus& status = StatusOf(context.Player(), request.EventId);
+    if (request.TargetDayNumber != status.RewardedCount + 1 || request.TargetDayNumber > status.AttendedDays ||
+        request.TargetDayNumber > event->DayCount())
+        return refuse(Code::NoRightToReceiveReward);
+    AcquiredItemWrapper granted =
+        GrantItemWrapper(context, *event->GetReward(request.TargetDayNumber).AttendanceReward);
+    ++status.RewardedCount;
+    return {.ResultCode = Code::Success,
+            .EventId = request.EventId,
+            .TargetDayNumber = request.TargetDayNumber,
+            .ResultAttendancePoints = status.AttendancePoint,
+            .AcquiredItemWrapper = std::move(granted),
+            .AttendanceStatuses = context.Player().AttendanceStatuses,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Pays every point reward that the points have reached and that is not paid yet.
+GetAttendancePointRewardResponse GetAttendancePointReward(OperationContext& context,
+                                                          const GetAttendancePointRewardRequest& request) {
+    using Code = GetAttendancePointRewardResultCode;
+    const AttendanceEventStaticData* event = EventInProgress(request.EventId, context.Now);
+    if (!event)
+        return {.ResultCode = Code::InvalidEventId, .EventId = request.EventId};
+    AttendanceStatus& status = StatusOf(context.Player(), request.EventId);
+    const int reached = event->CalculatePointRewardAmount(status.AttendancePoint);
+    if (reached <= status.AttendancePointRewardedCount)
+        return {.ResultCode = Code::NoRewardAvailable, .EventId = request.EventId};
+    std::vector<const ItemWrapperStaticData*> bundles;
+    for (int index = status.AttendancePointRewardedCount; index < reached; ++index)
+        bundles.push_back(event->PointRewards.at(index).AttendancePointReward);
+    AcquiredItemWrapper granted = GrantItemWrappers(context, bundles);
+    status.AttendancePointRewardedCount = reached;
+    return {.ResultCode = Code::Success,
+            .EventId = request.EventId,
+            .AcquiredItemWrapper = std::move(granted),
+            .AttendanceStatuses = context.Player().AttendanceStatuses,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+const EventRouletteStaticData* RouletteInProgress(EventRouletteId id, DateTime now) {
+    const EventRouletteStaticData* roulette = StaticDataRepository::Instance().EventRoulettes().FindEventRoulette(id);
+    return roulette && roulette->IsInProgress(now) ? roulette : nullptr;
+}
+
+SpinEventRouletteResponse SpinEventRoulette(OperationContext& context, const SpinEventRouletteRequest& request) {
+    using Code = SpinEventRouletteResultCode;
+    if (!IsDefined(request.EventRouletteId))
+        return {.ResultCode = Code::InvalidEventRouletteId};
+    if (!RouletteInProgress(request.EventRouletteId, context.Now))
+        return {.ResultCode = Code::NotInProgress};
+    EventRouletteStatusData& status = EventRouletteStatusDataExtension::Get(context.Player().EventRouletteStatusDatas,
+                                                                            request.EventRouletteId, context.Now);
+    if (status.Tickets < 1)
+        return {.ResultCode = Code::NotEnoughTickets};
+    const std::int64_t points = StaticDataRepository::Instance().EventRoulettes().GetRandomEventRoulettePoints(
+        request.EventRouletteId, context.Random);
+    --status.Tickets;
+    status.TotalPoints += points;
+    return {.ResultCode = Code::Success,
+            .EventRouletteId = request.EventRouletteId,
+            .ResultTickets = status.Tickets,
+            .ResultTotalPoints = status.TotalPoints,
+            .RewardPoints = points};
+}
+
+ClaimEventRouletteRewardResponse ClaimEventRouletteReward(OperationContext& context,
+                                                          const ClaimEventRouletteRewardRequest& request) {
+    using Code = ClaimEventRouletteRewardResultCode;
+    const auto& roulettes = StaticDataRepository::Instance().EventRoulettes();
+    const auto* rewards = roulettes.FindEventRouletteRewardsGroup(request.EventRouletteId);
+    if (!IsDefined(request.EventRouletteId) || !rewards)
+        return {.ResultCode = Code::InvalidEventRouletteId};
+    if (!RouletteInProgress(request.EventRouletteId, context.Now))
+        return {.ResultCode = Code::NotInProgress};
+    UserGameData& data = context.Player();
+    EventRouletteStatusData& status =
+        EventRouletteStatusDataExtension::Get(data.EventRouletteStatusDatas, request.EventRouletteId, context.Now);
+    std::vector<const ItemWrapperStaticData*> bundles;
+    std::int64_t paidUpTo = status.LastRewardedPoints;
+    for (const EventRouletteRewardStaticData& reward : *rewards)
+        if (reward.Points > status.LastRewardedPoints && reward.Points <= status.TotalPoints) {
+            bundles.push_back(reward.RewardItemWrapper);
+            paidUpTo = std::max(paidUpTo, reward.Points);
+        }
+    AcquiredItemWrapper granted = GrantItemWrappers(context, bundles);
+    status.LastRewardedPoints = paidUpTo;
+    // Its client adds the achievements without clearing them first.
+    AchievementUpdates updates = std::exchange(context.PendingAchievements, {});
+    data.Achievement.UpdateAchievements(updates);
+    return {.ResultCode = Code::Success,
+            .EventRouletteId = request.EventRouletteId,
+            .ResultLastRewardedPoints = paidUpTo,
+            .AcquiredItemWrapper = std::move(granted),
+            .UpdatedAchievements = std::move(updates)};
+}
+
+}  // namespace
+
+void ServeEventOperations(GameServer& server) {
+    server.Serve<CheckAttendanceStatusesRequest>(&CheckAttendanceStatuses);
+    server.Serve<TEST_CheckAttendanceStatusesRequest>(&TestCheckAttendanceStatuses);
+    server.Serve<GetAttendanceRewardRequest>(&GetAttendanceReward);
+    server.Serve<GetAttendancePointRewardRequest>(&GetAttendancePointReward);
+    server.Serve<SpinEventRouletteRequest>(&SpinEventRoulette);
+    server.Serve<ClaimEventRouletteRewardRequest>(&ClaimEventRouletteReward);
+}
+
+}  // namespace Server
