@@ -12,6 +12,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
@@ -136,6 +137,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_unlimitedStaminaEvents, source);
     Build(_eventRoulettes, source, ItemWrappers());
     Build(_affinities, source);
+    Build(_harvestRewards, source, Equipments());
     Build(_subscriptionRewards, source);
     Build(_guilds, source);
     Build(_missions, source);

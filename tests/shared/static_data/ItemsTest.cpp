@@ -6,6 +6,7 @@
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+#include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -368,6 +369,34 @@ TEST(Affinity, TalksWithLinesOfTheLevelAndTheOnesJustBelow) {
     EXPECT_THAT(data.Logger.Errors(),
                 testing::ElementsAre("DisguiseKitId[Yoyo_Pudlo] does not have 3 affinity effects, but [2]"));
     EXPECT_FALSE(root.ValidateData(data.Logger));
+}
+
+}  // namespace
+}  // namespace Shared
+
+namespace Shared {
+namespace {
+
+TEST(Harvest, KeepsTheLastRowBeyondTheTableAndDrawsEquipmentByWeight) {
+    const HarvestRewardStaticDataRepository& harvests = SampleData().HarvestRewards();
+    EXPECT_EQ(harvests.FindHarvestRewardByChapterRequirement(-2).ChapterNumber, 0);
+    EXPECT_EQ(harvests.FindHarvestRewardByChapterRequirement(4).ChapterNumber, 4);
+    EXPECT_EQ(harvests.FindQuickHarvestRewardByChapterRequirement(99).ChapterNumber, 12);
+    Random random(2);
+    int special = 0;
+    for (int i = 0; i < 1000; ++i)
+        special += SampleData().Equipments().Get(harvests.GetRandomHarvestEquipmentReward(random).EquipmentId).Rarity ==
+                   Rarity::Special;
+    // Seven special pieces of weight 1 against 23 common ones of weight 93.
+    EXPECT_LT(special, 20);
+
+    EditedSampleData data;
+    data.Sheets.SetCell("HarvestEquipmentRewards", "Grade",
+                        data.Sheets.FindRow("HarvestEquipmentRewards", "EquipmentId", "TimeRulerArmor"), "B");
+    EXPECT_THAT(
+        [&] { data.Load(); },
+        testing::ThrowsMessage<StaticDataValidationError>(
+            "특급 장비의 등급은 A 이상이어야 합니다. TimeRulerArmor 장비가 특급 장비임에도 불구하고 B 등급입니다."));
 }
 
 }  // namespace

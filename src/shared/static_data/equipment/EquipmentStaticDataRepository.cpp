@@ -64,6 +64,15 @@ const EquipmentStaticData& EquipmentStaticDataRepository::Get(EquipmentId id) co
     return _equipments.At(id);
 }
 
+const EquipmentStaticData& EquipmentStaticDataRepository::RequireAcquirableGrade(EquipmentId id, Grade grade) const {
+    const EquipmentStaticData& equipment = Get(id);
+    const Grade minimum = GameConstants::InitialGrade(Rarity::Special);
+    if (equipment.Rarity == Rarity::Special && grade < minimum)
+        FailValidation("특급 장비의 등급은 {0} 이상이어야 합니다. {1} 장비가 특급 장비임에도 불구하고 {2} 등급입니다.",
+                       minimum, id, grade);
+    return equipment;
+}
+
 const EquipmentStatStaticData& EquipmentStaticDataRepository::GetEquipmentStat(
     const EquipmentData& equipmentData) const {
     const EquipmentStaticData& equipment = Get(equipmentData.EquipmentId);

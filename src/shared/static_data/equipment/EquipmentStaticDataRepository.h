@@ -79,6 +79,8 @@ public:
 
     const EquipmentStaticData& Get(EquipmentId id) const;
     const EquipmentStaticData* Find(EquipmentId id) const { return _equipments.Find(id); }
+    // Special equipment is never handed out below the grade it is acquired at; the piece must exist.
+    const EquipmentStaticData& RequireAcquirableGrade(EquipmentId id, Grade grade) const;
     const EquipmentStatStaticData& GetEquipmentStat(const EquipmentData& equipmentData) const;
     const EquipmentStatStaticData& GetEquipmentStat(EquipmentSlot slot, Rarity rarity, Grade grade) const;
     const EquipmentReinforcementCostStaticData& GetReinforcementCostForTargetLevel(int targetLevel) const;

@@ -7,7 +7,6 @@
 
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
-#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -256,11 +255,7 @@ private:
             const std::optional<Grade> grade = TryParseMember<Grade>(gradeText);
             if (!grade)
                 reader.Fail("의 획득할 장비 등급이 잘못되었습니다.", gradeText);
-            const Grade minimum = GameConstants::InitialGrade(Rarity::Special);
-            if (_equipments.Get(*id).Rarity == Rarity::Special && *grade < minimum)
-                FailValidation(
-                    "특급 장비의 등급은 {0} 이상이어야 합니다. {1} 장비가 특급 장비임에도 불구하고 {2} 등급입니다.",
-                    minimum, *id, *grade);
+            _equipments.RequireAcquirableGrade(*id, *grade);
             bundle.EquipmentsToAcquire.emplace_back(*id, *grade);
         }
     }

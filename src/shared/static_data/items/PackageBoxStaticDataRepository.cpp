@@ -2,7 +2,6 @@
 
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
-#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/RepositoryHelpers.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -91,12 +90,7 @@ private:
         if (!grade)
             FailBox(_box.Id, "잘못된 장비 등급 [{2}]", pieces[1]);
 
-        const bool special = _equipments.Get(*id).Rarity == Rarity::Special;
-        const Grade minimum = GameConstants::InitialGrade(Rarity::Special);
-        if (special && *grade < minimum)
-            FailValidation(
-                "특급 장비의 등급은 {0} 이상이어야 합니다. {1} 장비가 특급 장비임에도 불구하고 {2} 등급입니다.",
-                minimum, *id, *grade);
+        const bool special = _equipments.RequireAcquirableGrade(*id, *grade).Rarity == Rarity::Special;
         const EquipmentChanceInfo chance{*id, *grade, row.weight};
         _box.Equipments.push_back(chance);
         if (*grade == Grade::A) {
