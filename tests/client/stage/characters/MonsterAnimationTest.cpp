@@ -1,0 +1,72 @@
+#include "client/stage/support/StageTest.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
+
+namespace Vexel {
+namespace {
+
+class MonsterAnimationTest : public StageTest {
+protected:
+    SkeletalMonsterAnimationController& Controller(bool isBoss = false) {
+        Node& body = TheStage->RelatedScene().CreateNode("Body");
+        auto& rig = body.AddComponent<Rig>(
+            ResourcePool::Instance().LoadResource<RigDefinition>("Stages/Monsters/Primitive_Caveman"));
+        auto& renderer = body.AddComponent<RigRenderer>(rig);
+        _controller = std::make_unique<SkeletalMonsterAnimationController>(rig, &renderer, isBoss,
+                                                                           CharacterType::Primitive_Caveman);
+        return *_controller;
+    }
+    std::unique_ptr<SkeletalMonsterAnimationController> _controller;
+};
+
+TEST_F(MonsterAnimationTest, AHitWhileWalkingPlaysOnceThenWalksOn) {
+    SkeletalMonsterAnimationController& animator = Controller();
+    animator.PlayMoveInfinitely({1, 0});
+    EXPECT_TRUE(animator.IsPlayingMovement());
+    animator.PlayHitted(true);
+    EXPECT_EQ(animator.GetCurrentAnimation(), animator.FindAnimation("hitted"));
+    RunFor(0.3f);
+    EXPECT_TRUE(animator.IsPlayingMovement());
+}
+
+TEST_F(MonsterAnimationTest, AShortAttackPlaysAtNormalSpeedThenIdles) {
+    SkeletalMonsterAnimationController& animator = Controller();
+    animator.PlayAttackForce(5);
+    EXPECT_FLOAT_EQ(animator.Body().GetCurrent(3)->TimeScale, 1);
+    RunFor(1.2f);
+    EXPECT_EQ(animator.GetCurrentAnimation(), animator.FindAnimation("idle"));
+    animator.PlayAttackForceSlowwing(2);
+    EXPECT_FLOAT_EQ(animator.Body().GetCurrent(3)->TimeScale, animator.AttackAnimationDuration() / 2);
+}
+
+TEST_F(MonsterAnimationTest, AHitFlashesWhiteAndFaintlyOnBosses) {
+    SkeletalMonsterAnimationController& monster = Controller(false);
+    monster.BeginHittedBodyEffect(false);
+    EXPECT_FLOAT_EQ(monster.FillPhase(), 0.55f);
+    Step();
+    monster.Update();
+    EXPECT_FLOAT_EQ(monster.FillPhase(), 0.95f);
+    RunFor(0.2f);
+    monster.Update();
+    EXPECT_FLOAT_EQ(monster.FillPhase(), 0) << "the tint clears when the flash ends";
+    EXPECT_FLOAT_EQ(monster.Body().FillPhase, 0);
+
+    monster.BeginHittedBodyEffect(true);
+    EXPECT_FLOAT_EQ(monster.FillPhase(), 0.05f);
+}
+
+TEST_F(MonsterAnimationTest, ABurnReturnsWhenAHitFlashEnds) {
+    SkeletalMonsterAnimationController& monster = Controller();
+    monster.BeginBurnBodyEffect(2);
+    monster.BeginHittedBodyEffect(false);
+    RunFor(0.2f);
+    monster.Update();
+    EXPECT_FLOAT_EQ(monster.FillPhase(), 0.55f);
+    EXPECT_EQ(monster.FillColor(), (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace Vexel
