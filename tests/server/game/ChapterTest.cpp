@@ -109,5 +109,23 @@ TEST(Chapters, GivingUpClosesTheRunAndAResumeSpendsNoStamina) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Chapters, ClearingChaptersLevelsTheAccountUpAndPaysTheLevels) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.Stamina = 500; });
+    std::optional<FinishChapterResponse> levelledUp;
+    for (int chapter = 0; chapter < 6 && !levelledUp; ++chapter) {
+        ASSERT_EQ(world.Call(Enter(chapter)).ResultCode, EnterChapterResultCode::Success);
+        const auto finished = world.Call(Finish(chapter, StagePlayResult::Cleared));
+        ASSERT_EQ(finished.ResultCode, FinishChapterResultCode::Success);
+        if (finished.LevelUpRewardData)
+            levelledUp = finished;
+    }
+    ASSERT_TRUE(levelledUp) << "six chapters never levelled the account up";
+    EXPECT_GT(*levelledUp->ResultAccountLevel, 1);
+    EXPECT_EQ(world.Client->UserGameData()->AccountLevel, *levelledUp->ResultAccountLevel);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

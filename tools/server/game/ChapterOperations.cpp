@@ -192,7 +192,13 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     response.RandomCharacterTicketResults = 0;
     RecordProgress(data, request, response, *chapter, context);
     response.IncrementAccountExp = exp;
-    GrantAccountExp(context, exp);
+    GrantAccountExp(context, exp, response.LevelUpRewardData, response.AcquiredHeroesByLevelUp);
+    if (response.FirstClearRewardData) {
+        // The level-ups may have brought boxes too, and the client takes these totals last.
+        response.FirstClearRewardData->ResultNormalSupplyBoxes =
+            data.PackageBoxKeys.GetOr(PackageBoxKey::NormalSupplyBox);
+        response.FirstClearRewardData->ResultRareSupplyBoxes = data.PackageBoxKeys.GetOr(PackageBoxKey::RareSupplyBox);
+    }
 
     EventRouletteStatusData& roulette = EventRouletteStatusDataExtension::Get(
         data.EventRouletteStatusDatas, EventRouletteId::LunarNewYear2026, context.Now);

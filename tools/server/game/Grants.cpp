@@ -1,6 +1,9 @@
 #include "server/game/Grants.h"
 
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Server {
@@ -53,8 +56,55 @@ EquipmentData GrantEquipment(OperationContext& context, EquipmentId equipmentId)
     return equipment;
 }
 
-void GrantAccountExp(OperationContext& context, std::int64_t exp) {
-    context.Player().AccountExp += exp;
+namespace {
+
+bool OwnsHero(const UserGameData& data, HeroType hero) {
+    return std::ranges::any_of(data.Heroes, [&](const auto& entry) { return entry.second.HeroType == hero; });
+}
+
+void PayLevelUpReward(OperationContext& context, const AccountLevelUpRewardData& reward,
+                      std::vector<HeroData>& acquiredHeroes) {
+    UserGameData& data = context.Player();
+    data.FreeGem += reward.IncrementGem;
+    data.Stamina += reward.IncrementStamina;
+    data.Gold += reward.IncrementGold;
+    data.ResurrectionCoin += reward.IncrementResurrectionCoin;
+    data.StarCandy += reward.IncrementStarCandy;
+    for (const EquipmentData& equipment : reward.Equipments)
+        data.Equipments.Add(equipment.InstanceId, equipment);
+    for (const HeroType hero : reward.Characters)
+        if (!OwnsHero(data, hero))
+            acquiredHeroes.push_back(GrantHero(context, hero));
+    data.PackageBoxKeys.GetOrAdd(PackageBoxKey::NormalSupplyBox) += reward.NormalSupplyBoxes;
+    data.PackageBoxKeys.GetOrAdd(PackageBoxKey::RareSupplyBox) += reward.RareSupplyBoxes;
+    data.EquipmentElementArmor += reward.ArmorTickets;
+    data.EquipmentElementGloves += reward.GlovesTickets;
+    data.EquipmentElementShoes += reward.ShoesTickets;
+    data.EquipmentElementNecklace += reward.NecklaceTickets;
+    data.EquipmentElementRing += reward.RingTickets;
+    data.HeroElement += reward.CharacterTickets;
+}
+
+}  // namespace
+
+void GrantAccountExp(OperationContext& context, std::int64_t exp,
+                     std::optional<AccountLevelUpRewardData>& levelUpReward,
+                     std::optional<std::vector<HeroData>>& acquiredHeroes) {
+    UserGameData& data = context.Player();
+    const AccountLevelStaticDataRepository& levels = StaticDataRepository::Instance().AccountLevels();
+    const int previousLevel = data.AccountLevel;
+    data.AccountExp += exp;
+    while (data.AccountLevel < levels.MaxLevel() && data.AccountExp >= levels.GetExpForLevelUp(data.AccountLevel)) {
+        data.AccountExp -= levels.GetExpForLevelUp(data.AccountLevel);
+        ++data.AccountLevel;
+    }
+    if (data.AccountLevel == previousLevel)
+        return;
+    levelUpReward = AccountLogic::GetAccountLevelUpReward(previousLevel, data.AccountLevel, context.Now);
+    if (!levelUpReward)
+        return;
+    acquiredHeroes.emplace();
+    PayLevelUpReward(context, *levelUpReward, *acquiredHeroes);
 }
 
 namespace {

@@ -14,7 +14,10 @@ namespace Server {
 
 HeroData GrantHero(OperationContext& context, HeroType heroType);
 EquipmentData GrantEquipment(OperationContext& context, EquipmentId equipmentId);
-void GrantAccountExp(OperationContext& context, std::int64_t exp);
+// Adds the experience, levels the account up as far as it reaches, and pays the levels' rewards.
+void GrantAccountExp(OperationContext& context, std::int64_t exp,
+                     std::optional<AccountLevelUpRewardData>& levelUpReward,
+                     std::optional<std::vector<HeroData>>& acquiredHeroes);
 // Pays a reward bundle of the static data: the answer's wrapper, already applied to the account the way the client
 // applies it, so that both end up the same.
 AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
