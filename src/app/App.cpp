@@ -14,6 +14,7 @@
 #include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/services/NotificationService.h"
 #include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
@@ -150,6 +151,7 @@ struct App::Services {
     std::unique_ptr<Server::GameServer> LocalServer;
     std::unique_ptr<IHttpTransport> Transport;
     GameClient Client;
+    NotificationService Notifications;
     EngineGlobal Global;
     ScreenPreviews Previews;
     UIServices Screens;
