@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/AccountSettingsPopups.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DialogPopup.h"
@@ -90,6 +91,12 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
              RewardItemData::CreateForCharacter(HeroType::Zavod, Grade::B, 1),
              RewardItemData::Create(RewardItemType::ResurrectionCoin, 3)},
             [](bool) {});
+    });
+    Register(previews, DeleteAccountPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.CreateAndAddPopup<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH, true).Initialize([](bool) {});
+    });
+    Register(previews, ResetPasswordPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.CreateAndAddPopup<ResetPasswordPopup>(ResetPasswordPopup::TEMPLATE_PATH, true).Initialize([](bool) {});
     });
     previews.Register("Scenes/Intro", [](Scene& scene) {
         BuildIntroSceneUI(scene);

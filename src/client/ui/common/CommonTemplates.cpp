@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/AccountSettingsPopups.h"
 #include "client/ui/common/BriefPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
@@ -21,6 +22,8 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ResetPasswordPopup>(ResetPasswordPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DialogPopup>(DialogPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BriefPopup>(BriefPopup::TEMPLATE_PATH);
     RegisterRewardItemCardTemplates(pool);

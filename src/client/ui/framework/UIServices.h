@@ -5,6 +5,7 @@
 #include <functional>
 #include <string>
 
+#include "base/Clock.h"
 #include "base/ProcessWide.h"
 #include "base/async/Task.h"
 #include "network/framework/Uri.h"
@@ -32,6 +33,8 @@ struct AccountServer {
 
 struct UIServices {
     const ClientSettings* Settings = nullptr;
+    // The device's clock; null is the system's.
+    const IClock* Clock = nullptr;
     std::string AppVersion;
     AccountServer Server;
     // The bytes of a picture on the web.
@@ -44,6 +47,9 @@ struct UIServices {
     // The app owns one for as long as the client runs; none in a test that does not make one.
     static UIServices* TryCurrent() { return ProcessWide<UIServices>::TryGet(); }
     static UIServices& Current() { return ProcessWide<UIServices>::Get("UIServices"); }
+    DateTime UtcNow() const;
+    // 0 before a login.
+    std::int64_t CachedAccountId() const { return Server.AccountId ? Server.AccountId() : 0; }
 
     UIServices() = default;
     UIServices(const UIServices&) = delete;
