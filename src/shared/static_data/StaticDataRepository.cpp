@@ -15,6 +15,7 @@
 #include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/PeriodicMailStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -136,6 +137,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_roulettes, source);
     Build(_unlimitedStaminaEvents, source);
     Build(_eventRoulettes, source, ItemWrappers());
+    Build(_periodicMails, source, ItemWrappers());
     Build(_affinities, source);
     Build(_harvestRewards, source, Equipments());
     Build(_subscriptionRewards, source);

@@ -4,6 +4,7 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/PeriodicMailStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -132,6 +133,35 @@ TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {
     const StaticDataRepository& root = data.Load();
     EXPECT_THAT(data.Logger.Errors(), testing::ElementsAre("Basic, 4 가 잘 못됨. [3]가 없음."));
     EXPECT_FALSE(root.ValidateData(data.Logger));
+}
+
+TEST(PeriodicMails, ArriveEveryPeriodAndStayValidUntilTheyExpire) {
+    const PeriodicMailStaticData& lunch = *SampleData().PeriodicMails().FindPeriodicMail(100000001);
+    const auto local = [](int day, int hour, int minute = 0) {
+        return LocalizedLogicTime::FromUtcTime(DateTime(2026, 3, day, hour, minute, 0));
+    };
+    // Daily from 12:00, valid for two hours.
+    EXPECT_TRUE(lunch.IsValid(local(10, 12)));
+    EXPECT_TRUE(lunch.IsValid(local(10, 14)));
+    EXPECT_FALSE(lunch.IsValid(local(10, 14, 1)));
+    EXPECT_FALSE(lunch.IsValid(local(10, 11, 59)));
+    EXPECT_EQ(lunch.GetLatestPeriodUntil(local(10, 11, 59))->first, local(9, 12));
+    EXPECT_EQ(lunch.GetNearestFuturePeriodSince(local(10, 11, 59))->first, local(10, 12));
+    EXPECT_FALSE(lunch.GetLatestPeriodUntil(LocalizedLogicTime::FromUtcTime(DateTime(2025, 12, 31))));
+
+    // Nine hours ahead of UTC, the noon mail is valid from 03:00 UTC.
+    const auto mails = SampleData().PeriodicMails().GetValidPeriodicMailInfos(local(10, 13), TimeSpan::FromHours(9));
+    ASSERT_EQ(mails.size(), 1u);
+    EXPECT_EQ(mails.At(100000001).ValidAt, DateTime(2026, 3, 10, 3, 0, 0));
+    EXPECT_EQ(mails.At(100000001).RewardItemWrapperId, "PeriodicMail_Lunch");
+
+    EXPECT_EQ(
+        FailureWith("ShopRewardDataTable.PeriodicMails", "FirstSendAt", 0, "2025-12-31T12:00:00"),
+        "정기 우편 100000001의 FirstSendAt이 잘못되었습니다. FirstSendAt은 OpeningDate보다 크고 ClosingDate보다 작아야 "
+        "합니다. FirstSendAt[2025-12-31T12:00:00Z], OpeningDate[2026-01-01T00:00:00Z], "
+        "ClosingDate[2035-12-31T23:59:59Z]");
+    EXPECT_EQ(FailureWith("ShopRewardDataTable.PeriodicMails", "RewardItemWrapperId", 0, "Invalid"),
+              "정기 우편의 보상은 Invalid가 아니어야 합니다. Id[100000001], RewardItemWrapper.Id[Invalid]");
 }
 
 }  // namespace
