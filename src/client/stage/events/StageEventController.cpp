@@ -1,0 +1,174 @@
+#include "client/stage/events/StageEventController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/Log.h"
+#include "client/stage/events/StageEvents.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+// Events
+
+StageEventBase::StageEventBase(const StageEventStaticData& row)
+    : StageNumber(row.StageNumber),
+      BeginAt(row.BeginAt),
+      EndAt(row.EndAt),
+      StageEventTickMaxNumber(row.TickPeriod == 0 ? 0 : static_cast<int>((row.EndAt - row.BeginAt) / row.TickPeriod)),
+      _row(row) {}
+
+void StageEventBase::Begin(Stage&) {
+    if (auto* camera = ProcessWide<CameraController>::TryGet())
+        camera->SetOrthographicSize(TargetCameraOrthographicSize());
+}
+
+void StageEventBase::RunBegin(Stage& stage) {
+    _hasBegun = true;
+    Begin(stage);
+}
+
+void StageEventBase::RunUpdate(Stage& stage, int tick) {
+    if (_hasBegun && !_hasEnded)
+        Update(stage, tick);
+}
+
+void StageEventBase::RunEnd(Stage& stage) {
+    if (!_hasBegun || _hasEnded)
+        return;
+    _hasEnded = true;
+    End(stage);
+}
+
+bool StageEventExecutionInfo::operator<(const StageEventExecutionInfo& other) const {
+    return std::tuple(ExecutingAt, PriorityIndex, ToNumber(CallType)) <
+           std::tuple(other.ExecutingAt, other.PriorityIndex, ToNumber(other.CallType));
+}
+
+// The schedule
+
+StageEventController::StageEventController(const std::vector<StageEventStaticData>& rows,
+                                           const StageStaticData& stageStaticData) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const StageEventStaticData& row = rows[i];
+        std::unique_ptr<StageEventBase> event = CreateStageEvent(row, stageStaticData, *this);
+        if (!event) {
+            Log::I().Warn("stageEventType이 잘못되었습니다.");
+            continue;
+        }
+        const int priority = static_cast<int>(i);
+        StageEventBase* raw = event.get();
+        _entries.push_back({priority, StageEventCallType::Begin, raw->BeginAt, raw, 0});
+        if (row.EventType == Shared::StageEventType::BossSpawn)
+            _bossSpawnEvents.push_back(raw);
+        if (row.EventType == Shared::StageEventType::StageEnterInit && !_stageEnterEvent)
+            _stageEnterEvent = raw;
+        for (int k = 0; k < raw->StageEventTickMaxNumber; ++k)
+            _entries.push_back(
+                {priority, StageEventCallType::Update, raw->BeginAt + row.TickPeriod * static_cast<float>(k), raw, k});
+        // A boss fight ends itself when the boss dies.
+        if (row.EventType != Shared::StageEventType::BossSpawn)
+            _entries.push_back({priority, StageEventCallType::End, raw->EndAt, raw, 0});
+        _events.push_back(std::move(event));
+    }
+    std::stable_sort(_entries.begin(), _entries.end());
+    if (!_entries.empty())
+        _maxStageTime = _entries.back().ExecutingAt;
+}
+
+StageEventController::~StageEventController() = default;
+
+std::unique_ptr<StageEventController> StageEventController::ForStage(const Stage& stage) {
+    const auto* rows = stage.Data().Stages().FindStageEvents(stage.StageNumber());
+    if (!rows || rows->empty())
+        throw DataErrorException(Format("스테이지 이벤트가 없습니다. StageNumber[{0}]", stage.StageNumber()));
+    return std::make_unique<StageEventController>(*rows, stage.StaticData());
+}
+
+StageEventController& StageEventController::Start(Stage& stage, float resumeAt) {
+    std::unique_ptr<StageEventController> owned = ForStage(stage);
+    StageEventController& schedule = *owned;
+    stage.SetSchedule(std::move(owned));
+    stage.OnRePosition = [&stage](Character& character) {
+        if (auto* monster = dynamic_cast<Monster*>(&character); monster && monster->Controller())
+            monster->AI().OnRePosition(stage);
+    };
+    if (!schedule.StartStageTimer(resumeAt))
+        schedule.InitializeStageEnterEvent(stage);
+    return schedule;
+}
+
+bool StageEventController::StartStageTimer(float startRunningTime) {
+    _stageRunningTime = startRunningTime;
+    _isStageTimerEnabled = true;
+    if (startRunningTime < 0.1f) {
+        _prevExecutionIndex = 0;
+        return false;
+    }
+    // The entry show never runs again, and the last ten seconds before the saved time are replayed at once.
+    _prevExecutionIndex = std::min<std::size_t>(2, _entries.size());
+    while (_prevExecutionIndex < _entries.size() && _entries[_prevExecutionIndex].ExecutingAt < startRunningTime - 10)
+        ++_prevExecutionIndex;
+    return true;
+}
+
+void StageEventController::PauseStageTimer(StageEventBase& pauser) {
+    if (_pauser)
+        Log::I().Error(
+            "StageEventController가 이미 멈춰있습니다. PauseStageTimer 처리가 중복요청되면 안 됩니다. "
+            "상황파악 후 수정해주세요.");
+    _isStageTimerEnabled = false;
+    _pauser = &pauser;
+}
+
+void StageEventController::ResumeStageTimer(StageEventBase&) {
+    if (!_pauser)
+        Log::I().Error(
+            "StageEventController가 비어있습니다. ResumeStageTimer 처리가 중복요청되면 안 됩니다. 상황 "
+            "파악 후 수정해주세요.");
+    _pauser = nullptr;
+    _isStageTimerEnabled = true;
+}
+
+void StageEventController::InitializeStageEnterEvent(Stage& stage) {
+    if (auto* enter = dynamic_cast<StageEnterInitEvent*>(_stageEnterEvent))
+        enter->StageEnterInitialize(stage);
+}
+
+void StageEventController::Update(Stage& stage, float) {
+    if (_isStageTimerEnabled) {
+        _stageRunningTime += GameTime::Delta();
+        std::size_t index = _prevExecutionIndex;
+        while (index < _entries.size() && _entries[index].ExecutingAt < _stageRunningTime) {
+            const StageEventExecutionInfo entry = _entries[index];
+            ++index;
+            _prevExecutionIndex = index;
+            switch (entry.CallType) {
+                case StageEventCallType::Begin: entry.StageEvent->RunBegin(stage); break;
+                case StageEventCallType::Update: entry.StageEvent->RunUpdate(stage, entry.StageEventTickNumber); break;
+                case StageEventCallType::End: entry.StageEvent->RunEnd(stage); break;
+            }
+            if (!_isStageTimerEnabled)
+                break;
+        }
+        _prevExecutionIndex = index;
+    } else if (_pauser) {
+        _pauser->RunUpdate(stage, -1);
+    }
+}
+
+void StageEventController::GetBossSpawnTimes(std::vector<float>& times) const {
+    for (const StageEventBase* boss : _bossSpawnEvents)
+        times.push_back(boss->BeginAt);
+}
+
+float StageEventController::GetLastBossSpawnTime() const {
+    return _bossSpawnEvents.empty() ? -1 : _bossSpawnEvents.back()->BeginAt;
+}
+
+}  // namespace Vexel

@@ -1,0 +1,236 @@
+// The kinds of stage event: monster waves, elites, mass spawns, formations, the auto-respawning crowd, the boss
+// fight, the warnings and the stage's opening show. The schedule builds one per row and calls it.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "base/Rect.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/events/StageEventController.h"
+#include "shared/types/DropItemType.h"
+
+namespace Vexel {
+
+class Monster;
+using Shared::DropItemType;
+
+// The event for a row, or null for a kind that has none.
+std::unique_ptr<StageEventBase> CreateStageEvent(const StageEventStaticData& row, const StageStaticData& stageData,
+                                                 IStageTimerControllable& timer);
+
+// Where waves come from: a ring around the hero, kept inside the arena.
+namespace MonsterSpawnTools {
+
+inline constexpr float SPAWN_RADIUS_RATE = 1.072f;
+inline constexpr float SPAWN_OUTLINE_RATE = 0.185f;
+inline constexpr float MAX_SPAWN_RADIUS_INNER = 17.0f;
+inline constexpr float MAX_SPAWN_RADIUS_OUTER = 22.5f;
+
+struct SpawnRadius {
+    float Inner = 0;
+    float Outer = 0;
+};
+SpawnRadius CalculateSpawnRadius(float targetCameraOrthographicSize, Shared::StageFormType stageFormType);
+Rect CalculateSpawnBoundary(const Stage& stage, float halfWidth, float halfHeight);
+Vec2 PickRandomPointFromAnnulus(Random& random, Vec2 center, float innerRadius, float outerRadius);
+Vec2 PickRandomPointFromHalfAnnulus(Random& random, Vec2 center, float innerRadius, float outerRadius,
+                                    Vec2 halfDirection);
+Vec2 PickRandomPointFromAnnulusWithinBoundary(Random& random, const Rect& boundary, float innerRadius,
+                                              float outerRadius, Vec2 pcPosition);
+Vec2 PickRandomPointFromVertical(Random& random, const Rect& boundary, float beginRadius, float endRadius);
+// One point by the stage's spawn logic, for an event of that camera size.
+Vec2 PickSpawnPoint(Stage& stage, float targetCameraOrthographicSize);
+
+}  // namespace MonsterSpawnTools
+
+// A wave whose monsters share out its experience and items, so that the wave as a whole drops exactly its budget.
+class MonsterSpawnStageEventBase : public StageEventBase {
+public:
+    explicit MonsterSpawnStageEventBase(const StageEventStaticData& row);
+
+    void Begin(Stage& stage) override;
+    void Update(Stage&, int) override {}
+    void End(Stage&) override {}
+    virtual void SpawnMonsters(Stage& stage, int amount);
+    virtual void SpawnMonster(Stage& stage, Vec2 spawnPoint);
+
+    std::int64_t TotalExpAmount() const { return _totalExpAmount; }
+    const std::vector<DropItemType>& DropItems() const { return _dropItems; }
+    int RemainingSpawnAmount() const { return _remainingSpawnAmountForThisEvent; }
+    std::int64_t TakeExpToDrop(Random& random);
+    std::vector<DropItemType> TakeItemsToDrop(Random& random);
+
+protected:
+    virtual bool IsElite() const { return false; }
+    // The whole wave at once, in the kind's formation.
+    void SpawnWholeWave(Stage& stage) { SpawnMonsters(stage, _remainingSpawnAmountForThisEvent); }
+
+    CharacterType _spawnMonsterType;
+    float _hpWeight = 0;
+    float _attackPowerWeight = 0;
+    int _totalAmount = 0;
+    std::vector<DropItemType> _dropItems;
+    int _remainingSpawnAmountForThisEvent = 0;
+    std::int64_t _totalExpAmount = 0;
+    std::int64_t _remainingExpToDrop = 0;
+    std::vector<DropItemType> _remainingItemsToDrop;
+    std::int64_t _averageDropExp = 0;
+};
+
+// Spread over the event's ticks; what is left comes at its end.
+class MonsterSpawnStageEvent : public MonsterSpawnStageEventBase {
+public:
+    using MonsterSpawnStageEventBase::MonsterSpawnStageEventBase;
+
+    void Begin(Stage& stage) override;
+    void Update(Stage& stage, int tick) override;
+    void End(Stage& stage) override;
+
+private:
+    float _leftoverSpawnAmountFromPreviousTick = 0;
+    float _amountBySpawnPeriod = 0;
+};
+
+class EliteSpawnStageEvent final : public MonsterSpawnStageEvent {
+public:
+    using MonsterSpawnStageEvent::MonsterSpawnStageEvent;
+
+protected:
+    bool IsElite() const override { return true; }
+};
+
+// One pack around one point.
+class MonsterMassSpawnStageEvent final : public MonsterSpawnStageEventBase {
+public:
+    using MonsterSpawnStageEventBase::MonsterSpawnStageEventBase;
+    void Begin(Stage& stage) override;
+    void SpawnMonsters(Stage& stage, int amount) override;
+};
+
+// Rows of monsters across the top or the bottom of the arena.
+class MonsterFormationStageEvent final : public MonsterSpawnStageEventBase {
+public:
+    static constexpr float MaxSapwnWidth = 20.0f;
+
+    MonsterFormationStageEvent(const StageEventStaticData& row, bool toTop)
+        : MonsterSpawnStageEventBase(row), _toTop(toTop) {}
+    void Begin(Stage& stage) override;
+    void SpawnMonsters(Stage& stage, int amount) override;
+
+private:
+    bool _toTop;
+};
+
+// Keeps a population on the arena, sharing the event's experience out phase by phase.
+class AutoRespawnMonsterStageEvent final : public StageEventBase {
+public:
+    static constexpr int MaxSpawnsPerTick = 39;
+
+    explicit AutoRespawnMonsterStageEvent(const StageEventStaticData& row);
+
+    void Begin(Stage& stage) override;
+    void Update(Stage& stage, int tick) override;
+    void End(Stage& stage) override;
+
+    int AliveMonsterCount() const { return static_cast<int>(_alive.size()); }
+    std::int64_t RemainingExpToDrop() const { return _remainingExpToDrop; }
+
+private:
+    void NextPhase();
+    std::int64_t TakeExp(const Stage& stage);
+    void CountOffRemoved();
+
+    CharacterType _spawnMonsterType;
+    float _hpWeight;
+    float _attackPowerWeight;
+    int _targetAmountToMaintain;
+    std::int64_t _totalExpAmount;
+    std::int64_t _remainingExpToDrop;
+    std::int64_t _remainingExpForCurrentPhase = 0;
+    std::int64_t _unitExpForCurrentPhase = 10;
+    float _phasePeriod;
+    int _maxPhases;
+    int _currentPhase = -1;
+    int _leftPhases;
+    bool _isActivated = false;
+    // Every monster that left the arena, however it left, makes room for another.
+    std::vector<CharacterHandle> _alive;
+};
+
+// Clears the arena, fences the fight, brings the boss in after 1.2 s and holds the stage clock until it dies.
+class BossSpawnStageEvent final : public StageEventBase {
+public:
+    static constexpr float DungeonBossTimeAttackHurryTime = 10.0f;
+
+    BossSpawnStageEvent(IStageTimerControllable& timer, const StageEventStaticData& row,
+                        const StageStaticData& stageData);
+
+    void Begin(Stage& stage) override;
+    void Update(Stage& stage, int tick) override;
+    void End(Stage& stage) override;
+
+    struct Placement {
+        Vec2 FenceCenter;
+        Vec2 BossPosition;
+    };
+    Placement CalculateFenceAndBossPosition(const Stage& stage) const;
+    Monster* Boss() const;
+    bool IsLastBoss() const { return _isLastBoss; }
+
+private:
+    void SpawnFence(Stage& stage);
+    void SpawnBossMonster(Stage& stage);
+
+    IStageTimerControllable& _timer;
+    CharacterType _bossMonsterType;
+    Shared::StageFormType _stageFormType;
+    std::int64_t _dropExp;
+    std::vector<DropItemType> _dropItems;
+    Handle<Character> _bossMonster;
+    Vec2 _bossSpawnPosition;
+    Vec2 _fenceSpawnPosition;
+    float _spawningBossAt = 0;
+    bool _isLastBoss = false;
+    bool _hasSpawned = false;
+};
+
+// The banners before a rush, a boss or a hazard. Their screen is the stage's; the schedule only times them.
+class WarningStageEvent final : public StageEventBase {
+public:
+    using StageEventBase::StageEventBase;
+    void Update(Stage&, int) override {}
+    void End(Stage&) override {}
+};
+
+// The opening of a fresh stage: a ring of harmless monsters that the landing hero blasts into the first experience.
+class StageEnterInitEvent final : public StageEventBase {
+public:
+    static constexpr float MoveSpeed = 60;
+    static constexpr float ArrivalTimeDuration = 1;
+
+    StageEnterInitEvent(IStageTimerControllable& timer, const StageEventStaticData& row);
+
+    // Before the first frame of a fresh start.
+    void StageEnterInitialize(Stage& stage);
+    void Begin(Stage& stage) override;
+    void Update(Stage& stage, int tick) override;
+    void End(Stage& stage) override;
+
+private:
+    void CreateMonsters(Stage& stage);
+
+    struct Walker {
+        CharacterHandle Monster;
+        Vec2 Target;
+    };
+
+    IStageTimerControllable& _timer;
+    int _monsterAmount;
+    std::int64_t _totalExp;
+    CharacterType _spawnCharacterType;
+    float _arrivalTimeAt = 0;
+    std::vector<Walker> _monsters;
+};
+
+}  // namespace Vexel

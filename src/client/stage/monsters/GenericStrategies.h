@@ -1,0 +1,101 @@
+// The strategies of ordinary and elite monsters: one idle record that waits and searches, and the combat mechanisms it
+// hands over to. The AI types differ only in the values of these records.
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "client/stage/characters/Character.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/monsters/MonsterAI.h"
+
+namespace Vexel {
+
+// Which found enemy an idle monster may wake for.
+VEXEL_ENUM(SearchFilter,
+           // The search skips the dead and those that cannot be hit.
+           Hittable = 0,
+           // The search skips only the dead; a nearest enemy that cannot be hit blocks the waking.
+           NearestMustBeHittable);
+
+// Builds the combat strategy for the enemy that woke the monster.
+using CombatFactory = std::function<StrategyPtr(Monster& owner, Character& target)>;
+
+struct IdleRecord {
+    // Seconds before the first search after the strategy begins.
+    float FirstDelay = 0;
+    // Seconds between searches; 0 searches every frame.
+    float SearchPeriod = 0;
+    SearchFilter Filter = SearchFilter::Hittable;
+    bool StopOnBegin = true;
+    // A hit hands over to combat against the attacker at once.
+    bool WakeOnHit = false;
+};
+
+class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
+public:
+    GenericIdleAIStrategy(const IdleRecord& record, CombatFactory combat)
+        : _record(record), _combat(std::move(combat)) {}
+
+    void Begin(Stage& stage, Monster& owner) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+
+private:
+    const IdleRecord& _record;
+    CombatFactory _combat;
+    float _searchAt = 0;
+};
+
+// Walks straight at its target and re-chooses the nearest enemy every period; with nobody left, back to idle.
+class ChaseCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
+
+    ChaseCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle);
+
+    void Begin(Stage&, Monster&) override {}
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+
+private:
+    CharacterHandle _target;
+    std::function<StrategyPtr()> _idle;
+    float _findTargetAt;
+};
+
+// Runs along the one axis that pointed at its target when it woke, for the rest of its life; with `StopAndGo` it
+// alternates a second at full speed with a second at 30 % of it.
+class AxisRunnerCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float MOVE_TIME = 1.0f;
+    static constexpr float STOP_TIME = 1.0f;
+    static constexpr float SLOW_PERCENT = -0.7f;
+
+    AxisRunnerCombatAIStrategy(Character& target, Vec2 moveDir, bool stopAndGo);
+
+    // One of the four axis directions from the owner towards the target; a tie runs vertically.
+    static Vec2 GetMoveDirection(const Character& target, const Monster& owner);
+
+    void Begin(Stage& stage, Monster& owner) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage& stage, Monster& owner) override;
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnRePosition(Stage& stage, Monster& owner) override;
+
+private:
+    CharacterHandle _target;
+    Vec2 _moveDir;
+    bool _stopAndGo;
+    float _moveAt = 0;
+    float _stopAt = 0;
+    bool _isMoving = true;
+    StatModifierRef _moveSpeedDecreaser;
+};
+
+// The closest living enemy within the AI search distance, by the filter.
+Character* FindTarget(Stage& stage, const Monster& owner, SearchFilter filter);
+
+}  // namespace Vexel

@@ -1,0 +1,306 @@
+#include "client/stage/monsters/Monster.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "base/Random.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/events/StageDifficulty.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/monsters/MonsterAI.h"
+#include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/runtime/StageObjects.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+MonsterInstanceInitialData MonsterInstanceInitialData::CreateForStageMonster(Vec2 spawnPoint, float hpWeight,
+                                                                             float attackPowerWeight,
+                                                                             std::int64_t dropExp,
+                                                                             std::int64_t dropGolds,
+                                                                             std::vector<DropItemType> dropItems) {
+    return {.SpawnPoint = spawnPoint,
+            .HpWeight = hpWeight,
+            .AttackPowerWeight = attackPowerWeight,
+            .DropExp = dropExp,
+            .DropGolds = dropGolds,
+            .DropItems = std::move(dropItems)};
+}
+
+MonsterInstanceInitialData MonsterInstanceInitialData::CreateForSummonMonster(Vec2 spawnPoint,
+                                                                              const Monster& summoner) {
+    return {.SpawnPoint = spawnPoint,
+            .HpWeight = summoner.InitialHPWeight,
+            .AttackPowerWeight = summoner.InitialAttackPowerWeight};
+}
+
+MonsterInstanceInitialData MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
+    Vec2 spawnPoint, float hpWeight, float attackPowerWeight) {
+    return {.SpawnPoint = spawnPoint, .HpWeight = hpWeight, .AttackPowerWeight = attackPowerWeight};
+}
+
+// A monster's shield: it shows while it holds.
+class MonsterShield final : public Shield {
+public:
+    using Shield::Shield;
+    void UpdateLogic() override {}
+};
+
+Monster::Monster() = default;
+Monster::~Monster() = default;
+
+void Monster::AllocateSharedResources(CharacterType characterType, const MonsterStaticData& row) {
+    Character::AllocateSharedResources(characterType, row.SkeletonDataPath, row.ColliderRadius, row.HitBoxOffset,
+                                       row.HitBoxSize, row.ShadowSize);
+    _lastCollisionAttackedAt = 0;
+    Body().SetLocalScale(AnimationController().BodyLocalScale());
+    SetBodyPixelYOffset(row.BodyPixelYOffset);
+}
+
+void Monster::SetBodyPixelYOffset(float offsetPixel) {
+    Body().SetLocalPosition(Body().LocalPosition() + Vec2{0, offsetPixel * 0.01f});
+}
+
+std::unique_ptr<CharacterAnimationController> Monster::CreateCharacterAnimationController(Node&, const std::string&) {
+    // Monsters fight headless with clips of no length until their rigs are drawn.
+    return std::make_unique<NullAnimationController>(false);
+}
+
+void Monster::InitializeMonster(AllianceType alliance, const MonsterStaticData& staticData,
+                                const MonsterInstanceInitialData& initialData, Stage& stage, bool isBoss, bool isElite,
+                                std::unique_ptr<MonsterAIBlackboardBase> aiBlackboard) {
+    StaticData = staticData;
+    const StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
+    const float hpWeight = initialData.HpWeight + difficulty.AdditionalMaxHPWeight;
+    const float attackWeight = initialData.AttackPowerWeight + difficulty.AdditionalAttackPowerWeight;
+    float moveSpeedWeight = 1;
+    if (StaticData.MoveSpeed <= 5)
+        moveSpeedWeight += isBoss || isElite ? difficulty.AdditionalEliteAndBossMoveSpeedWeight
+                                             : difficulty.AdditionalBasicMonsterMoveSpeedWeight;
+    InitializeCharacter(alliance, BaseStats::FromMonsterStaticData(staticData, hpWeight, attackWeight, moveSpeedWeight),
+                        staticData.Mass, staticData.Drag);
+    if (stage.IsMonsterCCImmune())
+        SetImmuneToKnockBack();
+    // Shields and the hit-animation switch belong to one spawn.
+    if (_shield)
+        DestroyShield();
+    AnimationController().SkipHitAnimation(false);
+    _controller = std::make_unique<MonsterAIController>();
+    _controller->InitializeAIStrategy(*this, stage, std::move(aiBlackboard));
+    CopySpawnValues(initialData, isBoss, isElite, stage.GetRandom());
+}
+
+void Monster::CopySpawnValues(const MonsterInstanceInitialData& initialData, bool isBoss, bool isElite,
+                              Random& random) {
+    DropExp = initialData.DropExp;
+    DropGolds = initialData.DropGolds;
+    DropItems = initialData.DropItems;
+    InitialHPWeight = initialData.HpWeight;
+    InitialAttackPowerWeight = initialData.AttackPowerWeight;
+    _isBoss = isBoss;
+    _isCheckHitOnCollisionArea = initialData.IsHitOnCollision;
+    _projectileCount = initialData.ProjectileCount;
+    _projectileSpeed = initialData.ProjectileSpeed;
+    _isElite = isElite;
+    _attackRange = initialData.AttackRange;
+    _lastCollisionAttackedAt = GameTime::Now() - CollisionAttackDuration() + random.Range(-0.05f, 0.05f);
+}
+
+float Monster::CollisionAttackDuration() const {
+    return StaticData.CollisionAttackSpeed <= 0 ? 10.0f : 1 / StaticData.CollisionAttackSpeed;
+}
+
+float Monster::CollisionAttackPower() const {
+    return Stats().AttackPower.Value();
+}
+
+float Monster::SpecialAttackPower() const {
+    return Stats().AttackPower.Value() * StaticData.SpecialAttack1DamageRate;
+}
+
+IMonsterAIEvent& Monster::AI() const {
+    return *_controller;
+}
+
+void Monster::OnEnterredIntoStage(Stage& stage) {
+    Character::OnEnterredIntoStage(stage);
+    if (_controller)
+        _controller->OnEnterredIntoStage(stage);
+}
+
+void Monster::UpdateLogic(Stage& stage) {
+    const float now = GameTime::Now();
+    Character::UpdateLogic(stage);
+    if (Action().IsDead())
+        return;
+    if (_isCheckHitOnCollisionArea)
+        HitOnCollisionArea(stage, now);
+    _controller->Update(stage);
+    if (_shield)
+        _shield->UpdateLogic();
+}
+
+void Monster::HitOnCollisionArea(Stage& stage, float now) {
+    if (now < _lastCollisionAttackedAt + CollisionAttackDuration())
+        return;
+    _targets.clear();
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea{Pos(), CollisionAttackRadius()},
+                                    _targets);
+    const float damage = CollisionAttackPower();
+    const Vec2 position = Pos();
+    // A hit may kill this monster through a thorn effect; the list is ours until cleared.
+    for (Character* target : _targets) {
+        const Vec2 toTarget = target->Pos() - position;
+        target->Hitted(stage, this, damage, false, toTarget.Normalized(), position + 0.4f * toTarget, {});
+    }
+    if (!_targets.empty())
+        _lastCollisionAttackedAt = now;
+    _targets.clear();
+}
+
+void Monster::Move(Vec2 moveVector) {
+    Character::Move(moveVector);
+}
+
+void Monster::StopMovement() {
+    Character::StopMovement();
+    AnimationController().PlayIdleAttackActionInfinitely();
+}
+
+float Monster::Hitted(Stage& stage, Character* attacker, float inputDamage, bool isMinorHazardProjectile,
+                      Vec2 hitVector, Vec2 hitPosition, const std::string& hitSoundPrefabPath) {
+    if (IsShieldActive()) {
+        _shield->DecreaseShieldAmount(1);
+        return 0;
+    }
+    const float damage = Character::Hitted(stage, attacker, inputDamage, isMinorHazardProjectile, hitVector,
+                                           hitPosition, hitSoundPrefabPath);
+    _controller->OnHitted(stage, attacker);
+    return damage;
+}
+
+void Monster::CreateDamagePopup(Stage& stage, Character* attacker, Vec2 hitPosition, float finalDamage, Vec2,
+                                bool isAttack) {
+    if (Alliance() == AllianceType::Players || !stage.Visuals())
+        return;
+    const Vec2 center = CenterPos();
+    stage.Visuals()->CreateDamagePopup(attacker, center + 0.5f * (center - hitPosition), finalDamage, {0, 0.05f},
+                                       isAttack, IsLastHittedCritical());
+}
+
+Vec2 Monster::DropPoint(Stage& stage) const {
+    return Pos() + 2 * stage.GetRandom().InsideUnitCircle();
+}
+
+void Monster::Dead(Stage& stage, Vec2 hitVector) {
+    if (Action().IsDead()) {
+        Log::I().Warn("이미 죽엇는데 또 죽으려함. 뭔가 이상합니다. 확인해주세요. " + GetNode().Name());
+        return;
+    }
+    Character::Dead(stage, hitVector);
+    MonsterDrops& drops = stage.Extension<MonsterDrops>();
+    if (DropExp > 0)
+        drops.DropExp(DropExp, Pos());
+    if (DropGolds > 0)
+        drops.DropGold(DropGolds, DropPoint(stage));
+    if (_isBoss && stage.GetStageType() == StageType::Chapter)
+        DropChapterBossEquipmentElements(stage);
+    for (DropItemType item : DropItems)
+        CreateDropItem(item, stage);
+    _controller->OnDead(stage);
+    if (Alliance() == AllianceType::Monsters)
+        stage.IncreaseMonsterKillCount(_isBoss, _isElite);
+}
+
+void Monster::DropChapterBossEquipmentElements(Stage& stage) {
+    const auto* chapter = stage.Data().Chapters().FindChapterByStageNumber(stage.StageNumber());
+    const auto* schedule = dynamic_cast<const StageEventController*>(stage.Schedule());
+    if (!chapter || !schedule)
+        return;
+    MonsterDrops& drops = stage.Extension<MonsterDrops>();
+    const std::int64_t tickets = chapter->TotalRandomEquipmentTicket;
+    const std::int64_t bosses = schedule->GetTotalBossAmount();
+    const std::int64_t eliminated = stage.EliminatedBosses();
+    const std::int64_t remaining = drops.RemainingRandomEquipmentElements();
+    std::int64_t request = 0;
+    if (tickets < bosses)
+        request = remaining > bosses - eliminated - 1 ? 1 : stage.GetRandom().Range(0, 2);
+    else
+        request = static_cast<std::int64_t>(
+            stage.GetRandom().Range(1.0f, static_cast<float>(remaining - (bosses - eliminated) + 2)));
+    const std::int64_t granted = drops.TakeMonsterDropRandomEquipmentElement(request);
+    for (std::int64_t i = 0; i < granted; ++i)
+        drops.DropItem(DropItemType::RandomEquipmentElement, DropPoint(stage));
+}
+
+void Monster::CreateDropItem(DropItemType itemType, Stage& stage) {
+    MonsterDrops& drops = stage.Extension<MonsterDrops>();
+    const Vec2 position = DropPoint(stage);
+    switch (itemType) {
+        case DropItemType::ExpMagnet:
+        case DropItemType::SkillBox:
+        case DropItemType::Tutorial3SkillBox:
+        case DropItemType::Tutorial5SkillBox:
+        case DropItemType::HpResorative:
+        case DropItemType::StarCore: drops.DropItem(itemType, position); return;
+        case DropItemType::Gold:
+            Log::I().Error(Format("스테이지[{0}]의 몬스터[{1}]에서 골드[{2}]가 드롭되었습니다.\n", stage.StageNumber(),
+                                  Type, itemType) +
+                           "몬스터 한테 골드 드랍 될 시 기획확인이 필요합니다.\n스테이지마다 드랍 가능한 골드량이 "
+                           "정해져있습니다. 영향이 있는지 없는지 확인하고 수정해주세요.\n");
+            drops.DropGold(1, position);
+            return;
+        default: Log::I().Error(Format("{0}은 몬스터에서 스폰할 수 없음", itemType));
+    }
+}
+
+void Monster::DisappearFromStage(Stage& stage, bool /*withDeadEffect*/) {
+    if (Action().IsDead())
+        return;
+    Character::DisappearFromStage(stage);
+    _controller->OnDisappearing(stage);
+}
+
+Shield& Monster::CreateShield() {
+    if (_shield)
+        Log::I().Warn(
+            "방어막이 이미 생성되어 있습니다. 방어막은 여러 번 생성할 수 없습니다. 등급 효과를 확인해주세요.");
+    else
+        _shield = std::make_unique<MonsterShield>(*this);
+    return *_shield;
+}
+
+// Spawning
+
+Monster& CreateMonster(Stage& stage, MonsterSpawn spawn) {
+    const MonsterStaticData& row = stage.Data().Monsters().Get(spawn.Type);
+    auto& monster = dynamic_cast<Monster&>(stage.Characters().TakeOne(spawn.Type));
+    monster.GetNode().SetActive(true);
+    monster.InitializeMonster(spawn.Alliance, row, spawn.Data, stage, spawn.IsBoss, spawn.IsElite,
+                              std::move(spawn.Blackboard));
+    monster.GetNode().SetPosition(spawn.Data.SpawnPoint);
+    stage.AddCharacter(monster);
+    monster.OnEnterredIntoStage(stage);
+    return monster;
+}
+
+void RegisterMonsters() {
+    CharacterPool::RegisterMonsterAllocator([](Node& node, CharacterType type) -> Character& {
+        const Stage* stage = Stage::Current();
+        if (!stage)
+            throw InvalidOperationException(Format("{0} can only be built on a stage.", type));
+        auto& monster = node.AddComponent<Monster>();
+        monster.AllocateSharedResources(type, stage->Data().Monsters().Get(type));
+        return monster;
+    });
+}
+
+}  // namespace Vexel

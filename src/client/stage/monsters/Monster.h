@@ -1,0 +1,126 @@
+// Every enemy on the arena: ordinary monsters, elites, bosses, goblins and summons. On top of the character it keeps
+// its sheet row and the spawn's own values, its AI controller, the contact damage it deals to whoever touches it, a
+// squash on every hit and what it drops on death. Monsters are pooled per type; `InitializeMonster` sets up each spawn.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "base/Random.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/monsters/MonsterAI.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/types/DropItemType.h"
+
+namespace Vexel {
+
+class Monster;
+
+using Shared::DropItemType;
+using Shared::MonsterStaticData;
+
+// What one spawn hands to its monster. Spawners build it only through the three factories.
+struct MonsterInstanceInitialData {
+    Vec2 SpawnPoint;
+    float HpWeight = 1;
+    float AttackPowerWeight = 1;
+    float AttackRange = 0;
+    std::int64_t DropExp = 0;
+    std::int64_t DropGolds = 0;
+    std::vector<DropItemType> DropItems;
+    int ProjectileCount = 0;
+    float ProjectileSpeed = 0;
+    bool IsHitOnCollision = true;
+
+    static MonsterInstanceInitialData CreateForStageMonster(Vec2 spawnPoint, float hpWeight, float attackPowerWeight,
+                                                            std::int64_t dropExp, std::int64_t dropGolds,
+                                                            std::vector<DropItemType> dropItems);
+    // The summoner's own weights, and no drops.
+    static MonsterInstanceInitialData CreateForSummonMonster(Vec2 spawnPoint, const Monster& summoner);
+    static MonsterInstanceInitialData CreateForSummonedMonsterWithoutSummoner(Vec2 spawnPoint, float hpWeight,
+                                                                              float attackPowerWeight);
+};
+
+class Monster : public Character {
+public:
+    Monster();
+    ~Monster() override;
+
+    void AllocateSharedResources(CharacterType characterType, const MonsterStaticData& row);
+    void SetBodyPixelYOffset(float offsetPixel);
+
+    // One stage spawn; the first strategy begins inside it, before the spawn's flags and drops are set.
+    void InitializeMonster(AllianceType alliance, const MonsterStaticData& staticData,
+                           const MonsterInstanceInitialData& initialData, Stage& stage, bool isBoss, bool isElite,
+                           std::unique_ptr<MonsterAIBlackboardBase> aiBlackboard);
+
+    bool IsBigSizeMonster() const { return ColliderRadius() > 1; }
+    float CollisionAttackDuration() const;
+    float CollisionAttackPower() const;
+    float SpecialAttackPower() const;
+    float RangeAttackPower() const override { return SpecialAttackPower(); }
+    float AttackRange() const { return _attackRange; }
+    int ProjectileCount() const { return _projectileCount; }
+    float ProjectileSpeed() const { return _projectileSpeed; }
+    IMonsterAIEvent& AI() const;
+    MonsterAIController* Controller() const { return _controller.get(); }
+
+    void OnEnterredIntoStage(Stage& stage) override;
+    void UpdateLogic(Stage& stage) override;
+    void Move(Vec2 moveVector) override;
+    void StopMovement() override;
+    float Hitted(Stage& stage, Character* attacker, float inputDamage, bool isMinorHazardProjectile, Vec2 hitVector,
+                 Vec2 hitPosition, const std::string& hitSoundPrefabPath) override;
+    void CreateDamagePopup(Stage& stage, Character* attacker, Vec2 hitPosition, float finalDamage, Vec2 hitVector,
+                           bool isAttack) override;
+    void Dead(Stage& stage, Vec2 hitVector) override;
+    void DisappearFromStage(Stage& stage) override { DisappearFromStage(stage, true); }
+    void DisappearFromStage(Stage& stage, bool withDeadEffect);
+    Shield& CreateShield() override;
+
+    void HitOnCollisionArea(Stage& stage, float now);
+    void SetCheckHitOnCollisionArea(bool check) { _isCheckHitOnCollisionArea = check; }
+    bool IsCheckHitOnCollisionArea() const { return _isCheckHitOnCollisionArea; }
+    void CreateDropItem(DropItemType itemType, Stage& stage);
+
+    MonsterStaticData StaticData;
+    std::int64_t DropExp = 0;
+    std::int64_t DropGolds = 0;
+    std::vector<DropItemType> DropItems;
+    float InitialHPWeight = 1;
+    float InitialAttackPowerWeight = 1;
+
+protected:
+    std::unique_ptr<CharacterAnimationController> CreateCharacterAnimationController(
+        Node& body, const std::string& skeletonDataPath) override;
+
+private:
+    void CopySpawnValues(const MonsterInstanceInitialData& initialData, bool isBoss, bool isElite, Random& random);
+    Vec2 DropPoint(Stage& stage) const;
+    void DropChapterBossEquipmentElements(Stage& stage);
+
+    std::unique_ptr<MonsterAIController> _controller;
+    float _lastCollisionAttackedAt = 0;
+    bool _isCheckHitOnCollisionArea = true;
+    float _attackRange = 0;
+    int _projectileCount = 0;
+    float _projectileSpeed = 0;
+    std::vector<Character*> _targets;
+};
+
+// Takes a monster of the type from the pool, initialises it for this spawn, places it and lets it enter the stage.
+struct MonsterSpawn {
+    AllianceType Alliance = AllianceType::Monsters;
+    CharacterType Type = CharacterType::None;
+    MonsterInstanceInitialData Data;
+    bool IsBoss = false;
+    bool IsElite = false;
+    std::unique_ptr<MonsterAIBlackboardBase> Blackboard;
+};
+Monster& CreateMonster(Stage& stage, MonsterSpawn spawn);
+
+// Lets the character pool build monsters from their sheet rows.
+void RegisterMonsters();
+
+}  // namespace Vexel

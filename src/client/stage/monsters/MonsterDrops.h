@@ -1,0 +1,50 @@
+// What dying monsters leave on the floor. The pickups register the factories that make the objects; this part of the
+// stage hands each drop to them and keeps the totals of the run, so that a wave can be checked against its budget.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+#include "base/Vec2.h"
+#include "client/stage/runtime/Stage.h"
+#include "shared/types/DropItemType.h"
+
+namespace Vexel {
+
+struct MonsterDropFactories {
+    std::function<void(Stage& stage, std::int64_t exp, Vec2 position)> Exp;
+    std::function<void(Stage& stage, std::int64_t gold, Vec2 position)> Gold;
+    std::function<void(Stage& stage, Shared::DropItemType item, Vec2 position)> Item;
+};
+
+class MonsterDrops final : public StageExtension {
+public:
+    explicit MonsterDrops(Stage& stage);
+
+    // The pickups call it at start-up; a drop that no factory makes is still counted.
+    static void RegisterFactories(MonsterDropFactories factories);
+
+    void DropExp(std::int64_t exp, Vec2 position);
+    void DropGold(std::int64_t gold, Vec2 position);
+    void DropItem(Shared::DropItemType item, Vec2 position);
+
+    // How many of the chapter's random equipment elements may drop now, at most `request`.
+    std::int64_t TakeMonsterDropRandomEquipmentElement(std::int64_t request);
+    std::int64_t RemainingRandomEquipmentElements() const { return _remainingEquipmentElements; }
+    // Gold for the next monster of a wave; raids share out their gold, other stages give none.
+    std::int64_t TakeRaidMonsterDropGolds() { return 0; }
+
+    std::int64_t DroppedExp() const { return _droppedExp; }
+    std::int64_t DroppedGold() const { return _droppedGold; }
+    int DroppedItems(Shared::DropItemType item) const;
+
+private:
+    Stage& _stage;
+    std::int64_t _droppedExp = 0;
+    std::int64_t _droppedGold = 0;
+    std::map<Shared::DropItemType, int> _droppedItems;
+    std::int64_t _remainingEquipmentElements = 0;
+};
+
+}  // namespace Vexel

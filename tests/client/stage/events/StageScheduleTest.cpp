@@ -1,0 +1,135 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/events/StageEvents.h"
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+using enum CharacterType;
+using Shared::StageEventType;
+
+StageEventStaticData Row(StageEventType type, float beginAt, float endAt, float tickPeriod = 0,
+                         CharacterType monster = None, int amount = 0, int totalExp = 0) {
+    return {.StageNumber = 4,
+            .EventType = type,
+            .BeginAt = beginAt,
+            .EndAt = endAt,
+            .MonsterType = monster,
+            .Amount = amount,
+            .TickPeriod = tickPeriod,
+            .RespawnPhasePeriod = 5,
+            .MonsterHPWeight = 1,
+            .MonsterAttackPowerWeight = 1,
+            .TotalExp = totalExp,
+            .CameraSize = 14};
+}
+
+class StageScheduleTest : public MonsterStageTest {
+protected:
+    StageEventController& Install(std::vector<StageEventStaticData> rows) {
+        auto owned = std::make_unique<StageEventController>(rows, TheStage->StaticData());
+        StageEventController& schedule = *owned;
+        TheStage->SetSchedule(std::move(owned));
+        return schedule;
+    }
+
+    int MonstersOnStage() const { return static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()); }
+};
+
+TEST_F(StageScheduleTest, OrdersCallsByTimeThenRowThenKindAndCountsWholeTicks) {
+    const StageEventController& schedule = Install({
+        Row(StageEventType::RushWarning, 5, 5),
+        Row(StageEventType::RushWarning, 0, 4.9f, 1),
+        Row(StageEventType::BossSpawn, 5, 5, 0, Troy_BossAchilles, 1),
+    });
+    std::vector<std::string> calls;
+    for (const StageEventExecutionInfo& entry : schedule.Entries())
+        calls.push_back(Format("{0}:{1}{2}", entry.ExecutingAt, entry.PriorityIndex, entry.CallType));
+    // (4.9 - 0) / 1 gives four ticks, the first with the begin; a boss fight has no end of its own.
+    EXPECT_EQ(calls, (std::vector<std::string>{"0:1Begin", "0:1Update", "1:1Update", "2:1Update", "3:1Update",
+                                               "4.9:1End", "5:0Begin", "5:0End", "5:2Begin"}));
+    EXPECT_EQ(schedule.MaxStageTime(), 5);
+    EXPECT_EQ(schedule.GetLastBossSpawnTime(), 5);
+    EXPECT_EQ(schedule.GetTotalBossAmount(), 1);
+}
+
+TEST_F(StageScheduleTest, ClearsTheStageOneSecondAfterItsLastCall) {
+    SpawnHero();
+    StageEventController& schedule = Install({Row(StageEventType::RushWarning, 2, 3)});
+    EXPECT_FALSE(schedule.StartStageTimer(0.05f));  // a fresh start
+    RunFor(3.9f);
+    EXPECT_FALSE(TheStage->HasStagePlayResult());
+    RunFor(0.2f);
+    EXPECT_EQ(TheStage->Result(), StagePlayResult::Cleared);
+}
+
+TEST_F(StageScheduleTest, AWaveDropsExactlyItsExperienceAndItsLastMonsterTakesTheRest) {
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install({Row(StageEventType::MonsterSpawn, 0, 4, 1, Primitive_Caveman, 10, 1000)});
+    schedule.StartStageTimer(0);
+    RunFor(4.1f);
+    EXPECT_EQ(MonstersOnStage(), 10);
+    TheStage->KillAllMonsterAllianceCharacters();
+    EXPECT_EQ(Drops().DroppedExp(), 1000);
+    EXPECT_EQ(TheStage->EliminatedMonsters(), 10);
+}
+
+TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndSkipsCallsOfEventsThatNeverBegan) {
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install({
+        Row(StageEventType::StageEnterInit, std::numeric_limits<float>::lowest(), 0, 0, Primitive_Caveman, 4, 40),
+        Row(StageEventType::MonsterSpawn, 50, 102, 0, Primitive_Caveman, 6, 60),
+        Row(StageEventType::MonsterSpawn, 95, 101, 0, Primitive_Raptor, 3, 30),
+    });
+    EXPECT_TRUE(schedule.StartStageTimer(100));
+    RunFor(2.5f);
+    // The entry ring never comes, the wave that began at 50 stays away, the one from 95 arrives whole.
+    EXPECT_EQ(MonstersOnStage(), 3);
+    EXPECT_EQ(TheStage->CharactersOf(AllianceType::Monsters).front()->Type, Primitive_Raptor);
+}
+
+TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeaths) {
+    SpawnHero({0, 0});
+    StageEventController& schedule =
+        Install({Row(StageEventType::AutoRespawnMonster, 0, 60, 0.166f, Primitive_Caveman, 12, 600)});
+    schedule.StartStageTimer(0);
+    RunFor(0.5f);
+    EXPECT_EQ(MonstersOnStage(), 12);
+    TheStage->RemoveAllMonstersOnBossSpawn();
+    RunFor(0.5f);
+    EXPECT_EQ(MonstersOnStage(), 12);
+}
+
+TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
+    RegisterMonsterAI(MonsterAIType::TroyAchillesAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{}, [](Monster&, Character&) { return nullptr; });
+    });
+    SpawnHero({0, 0});
+    StageEventController& schedule = Install({
+        Row(StageEventType::AutoRespawnMonster, 0, 30, 0.166f, Primitive_Caveman, 5, 100),
+        Row(StageEventType::BossSpawn, 2, 2, 0.5f, Troy_BossAchilles, 1, 900),
+        Row(StageEventType::RushWarning, 3, 3),
+    });
+    schedule.StartStageTimer(0);
+    RunFor(2.1f);
+    EXPECT_EQ(MonstersOnStage(), 0);  // the crowd left for the fight
+    RunFor(1.3f);
+    ASSERT_EQ(MonstersOnStage(), 1);
+    Character& boss = *TheStage->CharactersOf(AllianceType::Monsters).front();
+    EXPECT_TRUE(boss.IsBoss());
+    RunFor(10);
+    EXPECT_NEAR(schedule.StageRunningTime(), 2, 0.05f);
+    boss.ForceKillSelf(*TheStage);
+    RunFor(1);
+    EXPECT_GT(schedule.StageRunningTime(), 2.5f);
+    EXPECT_EQ(schedule.Pauser(), nullptr);
+    EXPECT_GE(Drops().DroppedExp(), 900);
+    EXPECT_EQ(TheStage->EliminatedBosses(), 1);
+}
+
+}  // namespace
+}  // namespace Vexel

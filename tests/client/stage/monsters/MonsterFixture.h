@@ -1,0 +1,34 @@
+// A headless stage whose character pool builds real monsters from the sample sheets, with the generic AI types
+// registered.
+#pragma once
+
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/support/StageTest.h"
+
+namespace Vexel {
+
+struct MonsterStageFixture : StageFixture {
+    explicit MonsterStageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1)
+        : StageFixture(stageNumber, stageType, chapterNumber) {
+        RegisterMonsters();
+        RegisterGenericMonsterAIs();
+    }
+
+    Monster& Spawn(CharacterType type, Vec2 at, MonsterInstanceInitialData data = {}) {
+        data.SpawnPoint = at;
+        return CreateMonster(*TheStage, {.Type = type, .Data = std::move(data)});
+    }
+
+    MonsterDrops& Drops() { return TheStage->Extension<MonsterDrops>(); }
+};
+
+class MonsterStageTest : public testing::Test, public MonsterStageFixture {
+protected:
+    using Lines = std::vector<std::string>;
+
+    void TearDown() override { EXPECT_EQ(TakeStageErrors(), Lines{}); }
+};
+
+}  // namespace Vexel

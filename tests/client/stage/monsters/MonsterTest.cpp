@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+using enum CharacterType;
+
+// A caveman deals 50 a touch, once a second.
+TEST_F(MonsterStageTest, TouchesTheHeroAtOnceAndThenOncePerInterval) {
+    PlayerCharacter& hero = SpawnHero();
+    const float start = hero.CurrentHP();
+    Monster& caveman = Spawn(Primitive_Caveman, {0.5f, 0});
+    caveman.SetCheckHitOnCollisionArea(true);
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), start - 50);
+    RunFor(0.8f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), start - 50);
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), start - 100);
+}
+
+TEST_F(MonsterStageTest, MeleeMonsterWaitsForAnEnemyInRangeThenWalksAtIt) {
+    Monster& far = Spawn(Primitive_Caveman, {0, -15});
+    RunFor(1);
+    EXPECT_EQ(far.Pos(), (Vec2{0, -15}));  // nobody on the arena yet
+
+    SpawnHero({0, 0});
+    RunFor(2.5f);
+    // The next search, at most a second later, wakes it; from then on it walks at 2 a second.
+    EXPECT_GT(far.Pos().Y, -15 + 2 * 1.4f);
+    EXPECT_LT(far.Pos().Y, -15 + 2 * 2.6f);
+    EXPECT_NEAR(far.Pos().X, 0, 1e-3f);
+}
+
+TEST_F(MonsterStageTest, AHitWakesAMeleeMonsterThatGoesBackToIdleWhenItFindsNobodyToChase) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Step(1);
+    hero.SetImmuneToHit();
+    Monster& caveman = Spawn(Primitive_Caveman, {0, 10});
+    Step(2);
+    EXPECT_NE(dynamic_cast<GenericIdleAIStrategy*>(caveman.Controller()->Current()), nullptr);
+    caveman.Hitted(*TheStage, &hero, 1, false, {0, 1}, caveman.Pos(), {});
+    EXPECT_NE(dynamic_cast<ChaseCombatAIStrategy*>(caveman.Controller()->Current()), nullptr);
+    Step(2);
+    EXPECT_NE(dynamic_cast<GenericIdleAIStrategy*>(caveman.Controller()->Current()), nullptr);
+}
+
+TEST_F(MonsterStageTest, AxisRunnerPicksOneAxisTowardsItsTargetAndATieRunsVertically) {
+    const struct {
+        Vec2 Owner, Target, Expected;
+    } cases[] = {
+        {{0, 0}, {3, 3}, {0, 1}},  {{0, 0}, {-3, 1}, {-1, 0}}, {{5, 0}, {0, 0}, {-1, 0}},
+        {{0, 5}, {0, 0}, {0, -1}}, {{-5, 0}, {0, 0}, {1, 0}},
+    };
+    PlayerCharacter& hero = SpawnHero();
+    Monster& monster = Spawn(Primitive_Caveman, {});
+    for (const auto& c : cases) {
+        monster.GetNode().SetPosition(c.Owner);
+        hero.GetNode().SetPosition(c.Target);
+        EXPECT_EQ(AxisRunnerCombatAIStrategy::GetMoveDirection(hero, monster), c.Expected) << c.Target.X;
+    }
+}
+
+TEST_F(MonsterStageTest, UnregisteredAITypesAreErrorsUnlessTheyHaveAlwaysFoughtAsMelee) {
+    Spawn(Primitive_Caveman, {});
+    Monster& monster = Spawn(Primitive_Caveman, {3, 0});
+    EXPECT_THROW(CreateAIStrategy(monster, MonsterAIType::EgyptRaAI, nullptr), NotImplementedException);
+    const StrategyPtr fallback = CreateAIStrategy(monster, MonsterAIType::WereWolfAI, nullptr);
+    EXPECT_NE(dynamic_cast<GenericIdleAIStrategy*>(fallback.get()), nullptr);
+    EXPECT_EQ(TakeStageErrors(), Lines{"WereWolfAI 작업 안 됨. 구현해주세요."});
+}
+
+TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndDoesNotOutliveItsSpawn) {
+    PlayerCharacter& hero = SpawnHero({0, 30});
+    Monster& first = Spawn(Primitive_Boar, {});
+    first.CreateShield().IncreaseShieldAmount(2);
+    EXPECT_EQ(first.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
+    EXPECT_EQ(first.GetShield()->Amount(), 1);
+    EXPECT_FLOAT_EQ(first.CurrentHP(), 450);
+    first.ForceKillSelf(*TheStage);
+    Step(2);
+
+    Monster& second = Spawn(Primitive_Boar, {});
+    EXPECT_EQ(&second, &first);  // the pool hands the same body back
+    Step(1);
+    EXPECT_FALSE(second.IsShieldActive());
+    EXPECT_GT(second.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
+}
+
+TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
+    SpawnHero({0, 30});
+    Monster& boar = Spawn(Primitive_Boar, {},
+                          MonsterInstanceInitialData::CreateForStageMonster(
+                              {}, 1, 1, 70, 5, {DropItemType::SkillBox, DropItemType::Bomb}));
+    boar.ForceKillSelf(*TheStage);
+    boar.Dead(*TheStage, {});
+    EXPECT_EQ(Drops().DroppedExp(), 70);
+    EXPECT_EQ(Drops().DroppedGold(), 5);
+    EXPECT_EQ(Drops().DroppedItems(DropItemType::SkillBox), 1);
+    EXPECT_EQ(TheStage->EliminatedMonsters(), 1);
+    EXPECT_EQ(TakeStageErrors(), Lines{"Bomb은 몬스터에서 스폰할 수 없음"});
+}
+
+}  // namespace
+}  // namespace Vexel
