@@ -2,6 +2,8 @@
 
 #include "shared/game_logic/ResetSchedule.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Shared {
 namespace {
@@ -52,10 +54,10 @@ DailyShopProductAvailability DailyShopStatusData::CheckProductAvailability(int s
 }
 
 DailyShopProductAvailability DailyShopStatusData::CheckProductAvailabilityOnWatchSlot(int watchSlotNumber,
+                                                                                      WatchDailyShopProductId product,
                                                                                       int purchaseCount) const {
     const int left = GetLeftChanceOnWatchSlot(watchSlotNumber);
     using enum DailyShopProductAvailability;
-    const auto product = static_cast<WatchDailyShopProductId>(watchSlotNumber - 1);
     if (product != WatchDailyShopProductId::WatchTicket)
         return left > 0 ? Available : NotAvailable;
     return left >= purchaseCount && left > 0 ? Free : left >= 1 ? FreeForWatchingAd : NotAvailable;
@@ -136,6 +138,34 @@ void PeriodicProductStatusData::CheckAndReset(DateTime utcNow,
         PurchaseTimes.Remove(product);
         PurchaseCounts.Remove(product);
     }
+}
+
+void DailyShopStatusData::CheckAndRefillChances(DateTime utcNow) {
+    const ShopStaticDataRepository& shops = StaticDataRepository::Instance().Shops();
+    std::vector<int> counts;
+    for (int slot = 1; slot <= GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot) {
+        const WatchDailyShopProductStaticData* product = shops.FindWatchDailyShopProductBySlotNumber(slot);
+        counts.push_back(product ? product->PurchaseCount : 0);
+    }
+    CheckAndRefillChances(utcNow, counts);
+}
+
+DailyShopProductAvailability DailyShopStatusData::CheckProductAvailabilityOnWatchSlot(int watchSlotNumber) const {
+    GetLeftChanceOnWatchSlot(watchSlotNumber);  // the range check comes first
+    const WatchDailyShopProductStaticData* product =
+        StaticDataRepository::Instance().Shops().FindWatchDailyShopProductBySlotNumber(watchSlotNumber);
+    if (!product)
+        return DailyShopProductAvailability::NotAvailable;
+    return CheckProductAvailabilityOnWatchSlot(watchSlotNumber, product->Id, product->PurchaseCount);
+}
+
+void PeriodicProductStatusData::CheckAndReset(DateTime utcNow) {
+    const ShopStaticDataRepository& shops = StaticDataRepository::Instance().Shops();
+    OrderedMap<PeriodicProductId, PeriodicContentType> periods;
+    for (const auto& [product, purchasedAt] : PurchaseTimes)
+        if (const PeriodicProductStaticData* data = shops.FindPeriodicProduct(product))
+            periods.Add(product, data->ResetPeriod);
+    CheckAndReset(utcNow, periods);
 }
 
 }  // namespace Shared

@@ -23,14 +23,18 @@ struct DailyShopStatusData {
     OrderedMap<int, int> LeftChances;
     OrderedMap<int, int> LeftChancesOnWatchSlots;
 
-    // On a new day: 2, 4 and then 1 chance in the daily slots, and in each watch slot the purchase count of its
-    // product (slot n sells WatchDailyShopProductId n - 1).
+    // On a new day: 2, 4 and then 1 chance in the daily slots, and in each watch slot the purchase count of the product
+    // sold there, the first slot's first.
     void CheckAndRefillChances(DateTime utcNow, std::span<const int> watchSlotPurchaseCounts);
+    void CheckAndRefillChances(DateTime utcNow);
     int GetLeftChance(int slotNumber) const;
     int GetLeftChanceOnWatchSlot(int watchSlotNumber) const;
     DailyShopProductAvailability CheckProductAvailability(int slotNumber) const;
     // The watch ticket is free while none of its purchaseCount daily chances has been used.
-    DailyShopProductAvailability CheckProductAvailabilityOnWatchSlot(int watchSlotNumber, int purchaseCount) const;
+    DailyShopProductAvailability CheckProductAvailabilityOnWatchSlot(int watchSlotNumber,
+                                                                     WatchDailyShopProductId product,
+                                                                     int purchaseCount) const;
+    DailyShopProductAvailability CheckProductAvailabilityOnWatchSlot(int watchSlotNumber) const;
 
     VEXEL_FIELDS(UpdatedAt, LeftChances, LeftChancesOnWatchSlots)
 };
@@ -64,6 +68,7 @@ struct PeriodicProductStatusData {
     // Forgets the purchases of products whose period has turned over, and of those missing from the catalogue, which
     // gives the reset period of every product on sale.
     void CheckAndReset(DateTime utcNow, const OrderedMap<PeriodicProductId, PeriodicContentType>& periods);
+    void CheckAndReset(DateTime utcNow);
 
     VEXEL_FIELDS(PurchaseCounts, PurchaseTimes)
 };

@@ -158,5 +158,27 @@ TEST(AccountLevelUp, SumsTheRewardsOfEveryLevelReached) {
     EXPECT_EQ(AccountLogic::GetAccountLevelUpReward(2, 2, now), std::nullopt);
 }
 
+TEST(DailyShop, RefillsEachWatchSlotWithItsProductsCountAndGivesTheFirstTicketsFree) {
+    SampleData();
+    DailyShopStatusData shop;
+    shop.CheckAndRefillChances(DateTime(2026, 5, 6));
+    using enum DailyShopProductAvailability;
+    // Every watch product of the shipped shop sells twice a day; the watch ticket stands in slot 7.
+    EXPECT_EQ(shop.GetLeftChanceOnWatchSlot(1), 2);
+    EXPECT_EQ(shop.CheckProductAvailabilityOnWatchSlot(7), Free);
+    shop.LeftChancesOnWatchSlots.Set(7, 1);
+    EXPECT_EQ(shop.CheckProductAvailabilityOnWatchSlot(7), FreeForWatchingAd);
+    shop.LeftChancesOnWatchSlots.Set(7, 0);
+    EXPECT_EQ(shop.CheckProductAvailabilityOnWatchSlot(7), NotAvailable);
+    shop.LeftChancesOnWatchSlots.Set(1, 1);
+    EXPECT_EQ(shop.CheckProductAvailabilityOnWatchSlot(1), Available);
+    EXPECT_EQ(shop.CheckProductAvailability(1), Free);
+    shop.LeftChances.Set(2, 3);
+    EXPECT_EQ(shop.CheckProductAvailability(2), Available);
+    EXPECT_THAT([&] { shop.CheckProductAvailability(7); },
+                testing::ThrowsMessage<ArgumentOutOfRangeException>(testing::HasSubstr("slotNumber: 7")));
+    EXPECT_THROW(shop.GetLeftChanceOnWatchSlot(0), ArgumentOutOfRangeException);
+}
+
 }  // namespace
 }  // namespace Shared
