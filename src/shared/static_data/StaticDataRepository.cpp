@@ -31,6 +31,8 @@
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/static_data/shops/AdventureStaticDataRepository.h"
+#include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
@@ -138,6 +140,8 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_unlimitedStaminaEvents, source);
     Build(_eventRoulettes, source, ItemWrappers());
     Build(_periodicMails, source, ItemWrappers());
+    Build(_adventures, source, ItemWrappers());
+    Build(_linearPasses, source, ItemWrappers());
     Build(_affinities, source);
     Build(_harvestRewards, source, Equipments());
     Build(_subscriptionRewards, source);

@@ -3,6 +3,8 @@
 
 #include "base/Clock.h"
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/shops/AdventureStaticDataRepository.h"
+#include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -111,6 +113,48 @@ TEST(Shops, OfferLevelUpPackagesRateUpsAndTheDailyShopInOrder) {
     EXPECT_EQ(drone.GetPrices(2), (std::pair<std::int64_t, std::int64_t>(0, 100)));
     EXPECT_EQ(drone.GetPrices(1), (std::pair<std::int64_t, std::int64_t>(300, 0)));
     EXPECT_THROW(drone.GetPrices(3), ArgumentOutOfRangeException);
+}
+
+TEST(LinearPasses, KeepTheirTrackInOrderAndFindTheStoreRewards) {
+    const LinearPassStaticDataRepository& passes = SampleData().LinearPasses();
+    const LinearPassStaticData& ostrel = *passes.FindLinearPass(LinearPassId::Ostrel);
+    EXPECT_TRUE(ostrel.IsInAvailableChapterRange(6));
+    EXPECT_FALSE(ostrel.IsInAvailableChapterRange(7));
+    EXPECT_EQ(passes.FindLinearPassReward(LinearPassId::Ostrel, 1)->ProductSaleType, ProductSaleType::ByGem);
+    const LinearPassRewardStaticData* second = passes.FindLinearPassRewardByPlatformProductId("vexel.linear_ostrel_2");
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->Order, 2);
+    EXPECT_EQ(passes.FindLinearPassReward(LinearPassId::Ostrel, 9), nullptr);
+    EXPECT_EQ(passes.FindAllLinearPassRewards(LinearPassId::Ostrel3), nullptr);
+
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.LinearPassRewards", "IapProductId", "vexel.linear_ostrel_2", {{"Order", "9"}}),
+        "한줄패스 Ostrel의 3번째 보상의 순서가 잘못되었습니다. 보상 순서는 1부터 시작해서 1씩 증가해야 합니다.");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.LinearPassRewards", "IapProductId", "vexel.linear_ostrel_2",
+                        {{"GemPrice", "0"}}),
+              "Ostrel의 2번째 상품이 인앱 결제 상품인데 IapProductId가 Invalid입니다.");
+}
+
+TEST(Adventures, FindRewardsInARangeAndTheTierAProductBuys) {
+    const AdventureStaticDataRepository& adventures = SampleData().Adventures();
+    const auto rewards = adventures.FindAdventureRewardsInTargetAmountRange(AdventureId::ChapterAdventure_01, 2, 4);
+    ASSERT_EQ(rewards.size(), 3u);
+    EXPECT_EQ(rewards.front()->TargetAmount, 2);
+    EXPECT_TRUE(adventures.FindAdventureRewardsInTargetAmountRange(AdventureId::LevelAdventure_05, 0, 99).empty());
+    EXPECT_EQ(adventures.FindAdventureIdAndTypeByProductId("vexel.chapteradventure_01_premium"),
+              (std::pair{AdventureId::ChapterAdventure_01, AdventureType::Premium}));
+    EXPECT_FALSE(adventures.FindAdventureIdAndTypeByProductId("nothing"));
+    EXPECT_EQ(adventures.FindAdventuresByGoal(AdventureGoal::MainChapter)->front()->Id,
+              AdventureId::ChapterAdventure_01);
+
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.AdventureRewards", "TargetAdventureId", "ChapterAdventure_01",
+                  {{"NormalRewardPaidGems", "1"}}),
+        "대상 모험이 ChapterAdventure_01이고 목표량이 1인 보상 중에 골드와 보석이 동시에 0이 아닌 경우가 있습니다. "
+        "둘 중 하나를 0으로 수정해주세요.");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.Adventures", "Id", "ChapterAdventure_01",
+                        {{"AdvancedAdventurePurchaseRewardItemWrapperId", "NewRankingSeasonEnter"}}),
+              "모험 상품 ChapterAdventure_01의 고급 모험 구매 보상이 보석이 아닙니다.");
 }
 
 }  // namespace
