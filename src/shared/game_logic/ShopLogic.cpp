@@ -1,8 +1,18 @@
 #include "shared/game_logic/ShopLogic.h"
 
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Shared {
+
+std::int64_t ShopLogic::GetHarvestHoursGolds(std::int64_t harvestGoldsHours, int clearedHighestChapter) {
+    const HarvestRewardStaticData& harvest =
+        StaticDataRepository::Instance().HarvestRewards().FindHarvestRewardByChapterRequirement(clearedHighestChapter);
+    return GetHarvestHoursGolds(harvestGoldsHours, harvest.MaxGolds,
+                                GameConstants::COUNT_OF_10_MINUTES_OF_MAX_HARVEST_TIME);
+}
 
 bool AdventureGoalExtension::HasAchievedAdventureTargetAmount(const UserGameData& data, AdventureGoal goal,
                                                               std::int64_t targetAmount) {

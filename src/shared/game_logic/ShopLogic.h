@@ -17,6 +17,8 @@ constexpr std::int64_t GetHarvestHoursGolds(std::int64_t harvestGoldsHours, std:
                                             std::int64_t countOf10MinutesOfMaxHarvestTime) {
     return harvestGoldsHours * maxGolds * 6 / countOf10MinutesOfMaxHarvestTime;
 }
+// With the harvest row of the player's chapter.
+std::int64_t GetHarvestHoursGolds(std::int64_t harvestGoldsHours, int clearedHighestChapter);
 
 }  // namespace ShopLogic
 

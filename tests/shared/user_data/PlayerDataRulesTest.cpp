@@ -3,6 +3,7 @@
 
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/game_logic/ShopLogic.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/account/ProgressRepositories.h"
 #include "shared/support/SampleData.h"
@@ -156,6 +157,12 @@ TEST(AccountLevelUp, SumsTheRewardsOfEveryLevelReached) {
     EXPECT_EQ(reward->IncrementGem, 40);
     EXPECT_EQ(reward->IncrementStamina, 20);
     EXPECT_EQ(AccountLogic::GetAccountLevelUpReward(2, 2, now), std::nullopt);
+}
+
+TEST(Harvest, PaysHoursAtTheShareOfAFullHarvest) {
+    // A full harvest of 144 ten-minute steps holding 1,440 gold pays 60 gold an hour.
+    EXPECT_EQ(ShopLogic::GetHarvestHoursGolds(3, 1440, 144), 180);
+    EXPECT_EQ(ShopLogic::GetHarvestHoursGolds(1, 100, 144), 4);  // whole gold, rounded down
 }
 
 TEST(DailyShop, RefillsEachWatchSlotWithItsProductsCountAndGivesTheFirstTicketsFree) {
