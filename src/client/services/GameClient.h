@@ -14,6 +14,7 @@
 #include "client/foundation/scenes/SceneType.h"
 #include "network/api/CSClient.h"
 #include "network/chat/CIClient.h"
+#include "shared/protocols/ChattingServerInfo.h"
 
 namespace Shared {
 class StaticDataRepository;
@@ -87,6 +88,11 @@ public:
     void UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl);
 
     // Guild chat
+    // Connects, opens the session and enters the guild's channel: the channel's id, or -1 when the chat server
+    // refused. A refused connection is closed, so that the next attempt starts afresh.
+    Task<std::int64_t> ConnectAndEnterGuildChattingChannel(ChattingServerInfo guildChattingServerInfo,
+                                                           std::int64_t accountId, std::string accessToken);
+    void OnEnteredIntoGuildChattingRoom(std::int64_t guildId, std::int64_t chattingChannelId);
     std::int64_t UnreadChattingMessageCount = 0;
     void MarkReadChattingMessages() { UnreadChattingMessageCount = 0; }
     Task<> OnMemberEntered(ChattingMemberPublicInfo memberInfo) override;
