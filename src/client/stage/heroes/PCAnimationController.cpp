@@ -29,6 +29,7 @@ float RandomRange(float min, float max) {
 PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool isPlayerOrBoss,
                                              const PCAnimationNames& names)
     : CharacterAnimationController(isPlayerOrBoss, renderer), _body(body) {
+    body.GetNode().SetLocalScale(BODY_LOCAL_SCALE);
     _idleMovement = Find(names.IdleMovement);
     _run = Find(names.Run);
     _runBackward = Find(names.RunBackward);

@@ -36,7 +36,7 @@ struct PCAnimationNames {
 
 class PCAnimationController final : public CharacterAnimationController {
 public:
-    // Skeletons are authored three times too large; the stand-in rigs come at their size in the world.
+    // A hero's skeleton is authored at three times its size on the arena.
     static constexpr float BODY_LOCAL_SCALE = 0.3333f;
 
     PCAnimationController(Engine::Rig& body, Engine::Renderer* renderer, bool isPlayerOrBoss,

@@ -87,7 +87,6 @@ void PlayerCharacter::InitializePlayerCharacter(const Setup& setup) {
     _lastDamageTakenAt = 0;
     _previousTarget = nullptr;
     _targetChangedAt = 0;
-    _customParameters.clear();
     InitializeCharacter(AllianceType::Players, setup.Stats, DEFAULT_RIGIDBODY_MASS, DEFAULT_RIGIDBODY_DRAG);
 }
 
@@ -117,6 +116,7 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {
     Character::OnExitingFromStage(stage);
+    DestroyEquipmentEffects();
     AnimationController().SetToInitialState();
 }
 
@@ -158,6 +158,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 
 void PlayerCharacter::PuttingBackToPool() {
     Character::PuttingBackToPool();
+    DestroyEquipmentEffects();
     if (_hpBuffer) {
         _hpBuffer->Destroy();
         _hpBuffer.reset();
@@ -166,6 +167,7 @@ void PlayerCharacter::PuttingBackToPool() {
         _shield->Destroy();
         _shield.reset();
     }
+    _customParameters.Clear();
     _levelCalculator.reset();
     _skills = nullptr;
     _conditionalEffects = nullptr;
@@ -444,13 +446,9 @@ bool PlayerCharacter::IsHPBufferActive() const {
     return _hpBuffer && _hpBuffer->IsActive();
 }
 
-float PlayerCharacter::GetCustomParameter(const std::string& name) const {
-    const auto found = _customParameters.find(name);
-    return found == _customParameters.end() ? 0 : found->second;
-}
-
 void PlayerCharacter::SetCustomFlag(StatusEffectType type, bool on) {
-    SetCustomParameter(type == StatusEffectType::BulkUp ? "IsBulkedUp" : "IsInGym", on ? 1 : 0);
+    _customParameters.ChangeParameterValue(
+        type == StatusEffectType::BulkUp ? CustomParameterType::IsBulkedUp : CustomParameterType::IsInGym, on ? 1 : 0);
 }
 
 void PlayerCharacter::SetMassAndDrag(float mass, float drag) {

@@ -4,13 +4,15 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <vector>
 
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
+#include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/HeroSetup.h"
+#include "client/stage/runtime/StageHost.h"
 #include "shared/game_logic/SkillDeck.h"
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/HeroTypes.h"
@@ -53,6 +55,20 @@ public:
         IHeroConditionalEffects* ConditionalEffects = nullptr;
     };
     void InitializePlayerCharacter(const Setup& setup);
+
+    // From the player's data: base stats, the skill deck, equipment and the element bonus. The player's own hero
+    // gets a level of its own; an AI hero shares the player hero's.
+    void InitializePlayerCharacter(Stage& stage, const HeroLoadout& loadout);
+    void InitializeAIPC(Stage& stage, const HeroLoadout& loadout, bool isAbleToAcquireItem,
+                        PlayerCharacter& userPlayerCharacter, DefenceSector defenceSector,
+                        float arriveInDefenceSectorAt);
+    void ApplyElementBonusToStats(float elementBonusRate);
+    void DestroyEquipmentEffects();
+    // A resumed run: its level, experience, hit points and revivals left.
+    void SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record, int leftResurrectCount);
+    void InitializeEffects() override;
+    DefenceSector GetDefenceSector() const { return _defenceSector; }
+    float ArriveInDefenceSectorAt() const { return _arriveInDefenceSectorAt; }
 
     float RangeAttackPower() const override;
     PlayerCharacterStatCalculators& HeroStats() const;
@@ -150,10 +166,9 @@ public:
     HPBuffer* GetHPBuffer() const { return _hpBuffer.get(); }
     bool IsHPBufferActive() const;
 
-    // Numbers that skills and conditional effects share; 0 until set.
-    float GetCustomParameter(const std::string& name) const;
-    void SetCustomParameter(const std::string& name, float value) { _customParameters[name] = value; }
-    // "IsInGym" for the gym effect, "IsBulkedUp" for bulking up.
+    // Numbers that skills and conditional effects share.
+    CustomParameterManager& CustomParameters() { return _customParameters; }
+    // `IsInGym` for the gym effect, `IsBulkedUp` for bulking up.
     void SetCustomFlag(StatusEffectType type, bool on);
 
     void SetMassAndDrag(float mass, float drag);
@@ -168,6 +183,9 @@ protected:
 
 private:
     void AcquireItemsInReach(Stage& stage);
+    void InitializeCommonResources(Stage& stage, const HeroLoadout& loadout);
+    void InitializeSkillDeck(Stage& stage, const HeroLoadout& loadout);
+    void InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments);
 
     const Shared::HeroStaticData* _staticData = nullptr;
     Shared::DisguiseKitId _disguiseKitId{};
@@ -185,9 +203,12 @@ private:
     bool _isAIPC = false;
     bool _isAbleToAcquireItem = true;
     std::unique_ptr<HPBuffer> _hpBuffer;
+    std::vector<StatModifierRef> _equipmentStatModifiers;
+    DefenceSector _defenceSector = DefenceSector::None;
+    float _arriveInDefenceSectorAt = 0;
     EntryStatus _entryStatus = EntryStatus::NotEntered;
     float _lastDamageTakenAt = 0;
-    std::map<std::string, float> _customParameters;
+    CustomParameterManager _customParameters;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
 };

@@ -14,6 +14,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/ZoneManager.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DelayedCalls.h"
@@ -162,6 +163,49 @@ void Stage::Update() {
 }
 
 // Characters
+
+namespace {
+
+float ElementBonusRateOf(StageType type, float rate) {
+    return type == StageType::Raid || type == StageType::Laboratory ? 0 : rate;
+}
+
+}  // namespace
+
+PlayerCharacter& Stage::CreatePlayerCharacter(const HeroLoadout& loadout) {
+    PlayerCharacter& hero =
+        _characterPool->TakeOnePlayerCharacterFromPool(loadout.HeroData.HeroType, loadout.DisguiseKitId);
+    _playerCharacters.insert(_playerCharacters.begin(), &hero);
+    HeroLoadout adjusted = loadout;
+    adjusted.ElementBonusRate = ElementBonusRateOf(_type, loadout.ElementBonusRate);
+    hero.InitializePlayerCharacter(*this, adjusted);
+    hero.GetNode().SetPosition({});
+    hero.GetNode().SetActive(false);
+    AddCharacter(hero);
+    return hero;
+}
+
+PlayerCharacter& Stage::CreateAIPC(const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
+                                   DefenceSector defenceSector, float arriveInDefenceSectorAt) {
+    PlayerCharacter* user = PC();
+    if (!user)
+        throw LogicErrorException("An AI hero needs the player's hero first.");
+    PlayerCharacter& hero =
+        _characterPool->TakeOnePlayerCharacterFromPool(loadout.HeroData.HeroType, loadout.DisguiseKitId);
+    HeroLoadout adjusted = loadout;
+    adjusted.ElementBonusRate = ElementBonusRateOf(_type, loadout.ElementBonusRate);
+    hero.InitializeAIPC(*this, adjusted, isAbleToAcquireItem, *user, defenceSector, arriveInDefenceSectorAt);
+    hero.GetNode().SetPosition(spawnPos);
+    AddPlayerCharacter(hero);
+    if (_type == StageType::Defence) {
+        hero.SetImmuneToHit();
+        hero.GetNode().SetActive(false);
+    } else {
+        hero.GetNode().SetActive(true);
+        hero.OnEnterredIntoStage(*this);
+    }
+    return hero;
+}
 
 void Stage::AddCharacter(Character& character) {
     if (!Contains(_charactersCreatedOnThisFrame, &character))

@@ -47,7 +47,9 @@ class IHealingTomatoAreas;
 class IStageVisuals;
 class PlayerCharacter;
 class ZoneManager;
+enum class DefenceSector : std::int32_t;
 struct CircularTargetArea;
+struct HeroLoadout;
 struct SquareTargetArea;
 
 using Shared::StageType;
@@ -97,6 +99,7 @@ public:
 
     StageType GetStageType() const { return _type; }
     int StageNumber() const { return _stageNumber; }
+    int ChapterNumber() const { return _chapterNumber; }
     bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
     const Shared::StageStaticData& StaticData() const { return *_staticData; }
     const Shared::StaticDataRepository& Data() const { return _data; }
@@ -141,6 +144,12 @@ public:
     const std::vector<PlayerCharacter*>& PlayerCharacters() const { return _playerCharacters; }
     // The player's own hero; null before it is made.
     PlayerCharacter* PC() const { return _playerCharacters.empty() ? nullptr : _playerCharacters.front(); }
+    // The player's hero, made from the player's data as the first hero of the stage, inactive until it enters.
+    PlayerCharacter& CreatePlayerCharacter(const HeroLoadout& loadout);
+    // A companion that shares the player hero's level. A defence guard waits inactive and untouchable for its
+    // time; any other enters at once.
+    PlayerCharacter& CreateAIPC(const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
+                                DefenceSector defenceSector, float arriveInDefenceSectorAt);
     // Takes a character into the stage from the next update on. Heroes are also added to `PlayerCharacters`.
     void AddCharacter(Character& character);
     void AddPlayerCharacter(PlayerCharacter& hero);

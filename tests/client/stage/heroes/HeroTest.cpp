@@ -3,9 +3,13 @@
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/HPBuffer.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -113,6 +117,50 @@ TEST_F(HeroTest, TheBasicAttackTargetIsKeptForUnderASecondThenSoughtAgain) {
     RunFor(1);
     EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 3), &closer);
     EXPECT_EQ(hero.FindBasicAttackTarget(*TheStage, 0.1f), nullptr) << "out of reach, edge included";
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+float RoundedAttack(float value) {
+    return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10000) / 10000);
+}
+
+class HeroSetupTest : public StageTest {
+protected:
+    HeroLoadout Loadout() {
+        const auto& data = Shared::SampleData();
+        HeroLoadout loadout;
+        loadout.StaticData = &data.Heroes().Get(Shared::HeroType::Zavod);
+        loadout.HeroData = {.HeroType = Shared::HeroType::Zavod, .Grade = Shared::Grade::D, .Level = 1};
+        loadout.DisguiseKitId = Shared::DisguiseKitId::Zavod_Default;
+        loadout.SkillCounts = std::pair{3, 2};
+        for (const auto& [key, skill] : data.Skills().Skills())
+            if (key.Level == 1)
+                loadout.UserSkillDeck.push_back(key.Id);
+        loadout.ElementBonusRate = 0.5f;
+        return loadout;
+    }
+};
+
+TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(Loadout());
+    EXPECT_EQ(TheStage->PC(), &hero);
+    EXPECT_FALSE(hero.GetNode().IsActive()) << "it waits for its entry";
+    const Shared::HeroData data = Loadout().HeroData;
+    EXPECT_FLOAT_EQ(hero.MaxHP(), Shared::AvatarLogic::CalculateHeroBasicMaxHp(data));
+    EXPECT_FLOAT_EQ(hero.Stats().AttackPower.Value(),
+                    RoundedAttack(Shared::AvatarLogic::CalculateHeroBasicAttackPower(data) * 1.5f));
+    EXPECT_TRUE(hero.IsImmuneToKnockBack());
+    EXPECT_EQ(hero.LeftSkillRefreshChances(), 1);
+    EXPECT_TRUE(hero.SkillDeck().ContainsSkill(hero.StaticData().BasicSkill));
+
+    PlayerCharacter& companion = TheStage->CreateAIPC(Loadout(), false, {2, 0}, DefenceSector::None, 0);
+    EXPECT_EQ(&companion.Level(), &hero.Level()) << "companions share the player hero's level";
+    EXPECT_TRUE(companion.IsAIPC());
 }
 
 }  // namespace

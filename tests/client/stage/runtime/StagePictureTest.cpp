@@ -1,5 +1,6 @@
 #include "client/stage/support/StageTest.h"
 
+#include "client/foundation/SoundManager.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/HPBar.h"
 #include "engine/platform/Host.h"
@@ -23,6 +24,19 @@ TEST_F(StagePictureTest, DrawsTheArenaFloorAndTheHeroAtItsCentre) {
     const auto centre = picture.At(135, 240);
     EXPECT_GT(corner.G, corner.B);
     EXPECT_NE(centre, corner);
+}
+
+TEST_F(StagePictureTest, EveryMarkACharacterCarriesHasItsArt) {
+    for (const char* address :
+         {"Stages/StatusEffects/StatusEffect_Fire.prefab", "Stages/StatusEffects/StatusEffect_Stun.prefab",
+          "Stages/StatusEffects/StatusEffect_Slow.prefab", "Stages/StatusEffects/Bleeding/Bleeding.prefab",
+          "Stages/AreaEffects/fx_heal.prefab", "Stages/AreaEffects/fx_drainHP.prefab",
+          "Stages/ETCEffects/fx_ServantAura.prefab"}) {
+        Node& instance = Resources.InstantiateFromResource(address);
+        EXPECT_TRUE(instance.IsActive()) << address;
+        Resources.PutBackInstance(address, instance);
+    }
+    EngineGlobal::Sounds().PlayBySoundPrefab("Sounds/SoundEffects/CommonSkills/1-Appear_SFX.prefab");
 }
 
 }  // namespace

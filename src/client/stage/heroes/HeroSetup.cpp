@@ -1,0 +1,160 @@
+#include "client/stage/heroes/HeroSetup.h"
+
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/HPBar.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
+#include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+BaseStats BaseStats::FromHeroData(const Shared::HeroStaticData& heroStaticData, const Shared::HeroData& heroData) {
+    return {.MaxHP = Shared::AvatarLogic::CalculateHeroBasicMaxHp(heroData),
+            .AttackPower = Shared::AvatarLogic::CalculateHeroBasicAttackPower(heroData),
+            .BasicAttackSpeed = 0,
+            .SkillAttackSpeed = 1,
+            .MoveSpeed = heroStaticData.MoveSpeed,
+            .KnockBackResistance = 0};
+}
+
+void PlayerCharacter::InitializePlayerCharacter(Stage& stage, const HeroLoadout& loadout) {
+    _isAIPC = false;
+    _isAbleToAcquireItem = true;
+    _levelCalculator = std::make_shared<LevelCalculator>(stage.Data().ExpTable());
+    _defenceSector = DefenceSector::Leader;
+    _arriveInDefenceSectorAt = 0;
+    InitializeCommonResources(stage, loadout);
+    InitializeEquipmentEffects(loadout.EquippedEquipments);
+    ApplyElementBonusToStats(loadout.ElementBonusRate);
+    if (stage.GetStageType() == StageType::ChapterChallenge)
+        HeroStats().MaxResurrectCount.AddModifier(MakeModifier(1, StatModType::Flat, this));
+}
+
+void PlayerCharacter::InitializeAIPC(Stage& stage, const HeroLoadout& loadout, bool isAbleToAcquireItem,
+                                     PlayerCharacter& userPlayerCharacter, DefenceSector defenceSector,
+                                     float arriveInDefenceSectorAt) {
+    _isAIPC = true;
+    _isAbleToAcquireItem = isAbleToAcquireItem;
+    _levelCalculator = userPlayerCharacter._levelCalculator;
+    _defenceSector = defenceSector;
+    _arriveInDefenceSectorAt = arriveInDefenceSectorAt;
+    InitializeCommonResources(stage, loadout);
+    InitializeEquipmentEffects(loadout.EquippedEquipments);
+    ApplyElementBonusToStats(loadout.ElementBonusRate);
+}
+
+void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout& loadout) {
+    _staticData = loadout.StaticData;
+    _disguiseKitId = loadout.DisguiseKitId;
+    InitializeCharacter(AllianceType::Players, BaseStats::FromHeroData(*loadout.StaticData, loadout.HeroData),
+                        DEFAULT_RIGIDBODY_MASS, DEFAULT_RIGIDBODY_DRAG);
+    if (stage.GetStageType() == StageType::Laboratory) {
+        Stats().MaxHP.SetBaseValue(999999);
+        InitializeHp();
+    }
+    InitializeSkillDeck(stage, loadout);
+    if (!_equipmentStatModifiers.empty()) {
+        Log::I().Warn(
+            Format("{0} PC 초기화하려는데 {1}가 null이 아님. 초기화 잘못된듯.", Type, "_equipmentStatModifiers"));
+        _equipmentStatModifiers.clear();
+    }
+    _isInvincible = false;
+    _isFakeDead = false;
+    _gold = 0;
+    _gem = 0;
+    AnimationController().PlayIdleAttackActionInfinitely();
+    AcquiredRandomEquipmentElement = AcquiredMainHeroElement = AcquiredSubHeroElement = 0;
+    AcquiredTemporarySpaceCoin = AcquiredStarCores = 0;
+    _leftSkillRefreshChances = 1;
+    _isResurrecting = false;
+    _leftResurrectCount = 0;
+    _entryStatus = EntryStatus::NotEntered;
+    _lastDamageTakenAt = GameTime::Now();
+    SetImmuneToKnockBack();
+}
+
+void PlayerCharacter::InitializeSkillDeck(Stage& stage, const HeroLoadout& loadout) {
+    std::optional<std::pair<int, int>> counts = loadout.SkillCounts;
+    if (!counts && stage.GetStageType() == StageType::Dungeon)
+        counts = std::pair{-1, -1};
+    if (!counts && stage.GetStageType() == StageType::Chapter)
+        if (const auto* chapter = stage.Data().Chapters().FindChapter(stage.ChapterNumber()))
+            counts = std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
+    if (!counts) {
+        Log::I().Error("스킬덱 초기화가 필요합니다. 스테이지 타입에 맞춰 스킬덱을 초기화 해주세요");
+        return;
+    }
+    _skillDeck = {};
+    _skillDeck.Initialize(loadout.HeroData.HeroType, _isAIPC, loadout.UserSkillDeck, counts->first, counts->second,
+                          stage.GetRandom());
+    if (loadout.ForcedSkill)
+        _skillDeck.ForceInclude(loadout.HeroData.HeroType, std::span(&*loadout.ForcedSkill, 1));
+}
+
+void PlayerCharacter::InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments) {
+    float addMaxHP = 0, addAttackPower = 0;
+    for (const Shared::EquipmentData& equipment : equippedEquipments) {
+        const Shared::EquipmentStat stat = Shared::AvatarLogic::CalculateEquipmentStat(equipment);
+        switch (stat.Type) {
+            case Shared::StatType::MaxHP: addMaxHP += stat.Value; break;
+            case Shared::StatType::AttackPower: addAttackPower += stat.Value; break;
+            default: throw NotImplementedException(Format("{0} 구현 안 됨", stat.Type));
+        }
+    }
+    // Added to the max HP and attack power, then multiplied; only the two flat ones carry anything in play.
+    _equipmentStatModifiers = {
+        MakeModifier(addMaxHP, StatModType::Flat, this), MakeModifier(0, StatModType::PercentAdd, this),
+        MakeModifier(addAttackPower, StatModType::Flat, this), MakeModifier(0, StatModType::PercentMult, this)};
+    Stats().MaxHP.AddModifier(_equipmentStatModifiers[0]);
+    Stats().MaxHP.AddModifier(_equipmentStatModifiers[1]);
+    Stats().AttackPower.AddModifier(_equipmentStatModifiers[2]);
+    Stats().AttackPower.AddModifier(_equipmentStatModifiers[3]);
+    InitializeHp();
+}
+
+void PlayerCharacter::DestroyEquipmentEffects() {
+    for (std::size_t i = 0; i < _equipmentStatModifiers.size(); ++i)
+        (i < 2 ? Stats().MaxHP : Stats().AttackPower).RemoveModifier(_equipmentStatModifiers[i]);
+    _equipmentStatModifiers.clear();
+}
+
+void PlayerCharacter::ApplyElementBonusToStats(float elementBonusRate) {
+    const Shared::ElementType element = _staticData->ElementType;
+    if (ToNumber(element) < 0 || ToNumber(element) > 3)
+        throw NotImplementedException(Format("원소 종류 {0}에 대한 처리가 구현되지 않았습니다.", element));
+    const auto multiplier = static_cast<CustomParameterType>(ToNumber(element) + 45);
+    Stats().AttackPower.AddModifier(MakeModifier(_customParameters.GetParameterValue(multiplier) * elementBonusRate,
+                                                 StatModType::PercentAdd, this));
+}
+
+void PlayerCharacter::InitializeEffects() {
+    Character::InitializeEffects();
+    ShowHPBar({0, -0.4f}, {1, 1}, _isAIPC ? HPBar::AIPC_COLOR : HPBar::PC_COLOR);
+    AnimationController().SetToInitialState();
+}
+
+void PlayerCharacter::SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record,
+                                                             int leftResurrectCount) {
+    _levelCalculator->Initialize(record.Level);
+    _levelCalculator->SetExp(static_cast<std::int64_t>(record.Exp));
+    SetCurrnetHP(record.CurrentHP);
+    const int maximum = static_cast<int>(HeroStats().MaxResurrectCount.Value());
+    if (leftResurrectCount <= maximum) {
+        _leftResurrectCount = leftResurrectCount;
+        return;
+    }
+    Log::I().Error(
+        Format("어뷰징 유저. AccountId[{0}][{1}] 저장된 최대부활횟수[{2}]가 플레이어 최대부활가능횟수[{3}]를 넘음.", 0,
+               "", leftResurrectCount, maximum));
+    _leftResurrectCount = 0;
+}
+
+}  // namespace Vexel
