@@ -279,5 +279,54 @@ TEST(Achievements, AddFromTheDefaultValueToEveryCounterTheyMove) {
     EXPECT_EQ(achievement.LifetimeAchievements.At(startsAtOne.Id), 6);
 }
 
+TEST(SeasonalProgress, FollowsThePassesAndBoardGamesInProgress) {
+    const DateTime now(2026, 5, 6, 10, 0, 0);
+    const auto ended = static_cast<BattlePassId>(0);
+    const auto running = static_cast<BattlePassId>(1);
+    const auto begun = static_cast<BattlePassId>(2);
+    const BattlePassId passes[] = {running, begun};
+    const std::string events[] = {"CindergraveA"};
+
+    MissionStatusData missions{.WeeklyMissionsUpdatedAt = now, .DailyMissionsUpdatedAt = now};
+    missions.CompletedBattlePassMissions.Add(ended, {BattlePassMissionId{}});
+    missions.CompletedBattlePassMissions.Add(running, {BattlePassMissionId{}});
+    missions.BattlePassMissionsUpdatedAt.Add(ended, now);
+    missions.CompletedEventMissions.Add("Ostrel2A", {EventMissionId{}});
+    missions.CheckAndClearMissionStatus(now, passes, events);
+    EXPECT_FALSE(missions.CompletedBattlePassMissions.Contains(ended));
+    EXPECT_FALSE(missions.BattlePassMissionsUpdatedAt.Contains(ended));
+    EXPECT_EQ(missions.CompletedBattlePassMissions.At(running).size(), 1u);  // what is in progress keeps its record
+    EXPECT_TRUE(missions.CompletedBattlePassMissions.At(begun).empty());
+    EXPECT_EQ(missions.BattlePassMissionsUpdatedAt.At(begun), now);
+    EXPECT_FALSE(missions.CompletedEventMissions.Contains("Ostrel2A"));
+    EXPECT_TRUE(missions.CompletedEventMissions.Contains("CindergraveA"));
+
+    BattlePassStatusMap statuses;
+    statuses.Add(ended, BattlePassStatusData::CreateNew(ended));
+    statuses.Add(running, {.TargetBattlePass = running, .BattlePassLevel = 7});
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(statuses, passes);
+    EXPECT_FALSE(statuses.Contains(ended));
+    EXPECT_EQ(statuses.At(running).BattlePassLevel, 7);
+    EXPECT_EQ(statuses.At(begun).BattlePassLevel, 1);
+    EXPECT_EQ(statuses.At(begun).AcquiredRewards.Count(), 2);
+
+    DiceBoardGameMap games;
+    games.Add("Ostrel2A", {.GameName = "Ostrel2A", .AvailableDices = 3});
+    DiceBoardGameDataExtension::CheckAndAddDiceBoardGameDatas(games, events);
+    EXPECT_EQ(games.At("Ostrel2A").AvailableDices, 3);  // an ended game's record stays
+    EXPECT_EQ(games.At("CindergraveA").GameName, "CindergraveA");
+}
+
+TEST(SeasonalProgress, LevelsAPassUpWhileItsExperienceCoversTheNeed) {
+    BattlePassStatusData status = BattlePassStatusData::CreateNew(BattlePassId{});
+    const auto needs = [](int level) { return level * 10; };  // 10 to leave level 1, 20 to leave level 2, ...
+    status.AddExpsAndCalculateLevel(35, 5, needs);
+    EXPECT_EQ(status.BattlePassLevel, 3);
+    EXPECT_EQ(status.BattlePassExps, 5);
+    status.AddExpsAndCalculateLevel(1000, 5, needs);
+    EXPECT_EQ(status.BattlePassLevel, 5);  // the highest level keeps what is left
+    EXPECT_EQ(status.BattlePassExps, 1005 - 30 - 40);
+}
+
 }  // namespace
 }  // namespace Shared
