@@ -70,6 +70,13 @@ public:
     void AddBriefPopup(Widget& targetRect, const std::string& itemName, const std::string& itemDescription);
     BriefPopup* OpenBriefPopup() const { return _briefPopup.Get(); }
 
+    // The lobby asks the player before it plays an advert; other scenes play it at once and answer false.
+    virtual bool AddWatchAdPopup(const std::string& /*adUnitId*/, int /*adContent*/,
+                                 std::function<void(const std::string&)> /*rewardGranter*/,
+                                 std::function<void()> /*onAdOpened*/, std::function<void()> /*onAdClosed*/) {
+        return false;
+    }
+
     DebugInfoScreen& GetOrCreateDebugInfoScreen();
     void RemoveDebugInfoScreen();
 

@@ -31,12 +31,28 @@ struct AccountServer {
     ServerCall<ResetPasswordRequest> ResetPassword;
 };
 
+// Rewarded adverts, as the advertisement service offers them.
+struct Adverts {
+    // The build's three advert units.
+    std::string ADUNIT_HIGH = "AdUnitHigh";
+    std::string ADUNIT_MID = "AdUnitMid";
+    std::string ADUNIT_LOW = "AdUnitLow";
+    std::function<bool()> IsAdsRemoved;
+    std::function<bool(const std::string& adUnitId)> IsAdAvailable;
+    // False when no advert is loaded. The granter hears the reward type that the advert network reports.
+    std::function<bool(const std::string& adUnitId, std::function<void(const std::string&)> rewardGranter,
+                       std::function<void()> onAdOpened, std::function<void()> onAdClosed)>
+        TryPlayAdUnit;
+    std::function<void(const std::string& adUnitId)> PreloadAndCacheAdUnit;
+};
+
 struct UIServices {
     const ClientSettings* Settings = nullptr;
     // The device's clock; null is the system's.
     const IClock* Clock = nullptr;
     std::string AppVersion;
     AccountServer Server;
+    Adverts Ads;
     // The bytes of a picture on the web.
     std::function<Task<std::string>(std::string url)> DownloadImage;
     // Analytics: how far a new player watched the intro, as the key of the step that started.
