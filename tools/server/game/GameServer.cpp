@@ -48,9 +48,10 @@ GameServer::GameServer(GameServerSettings settings)
         throw ArgumentException("The game server needs a clock.");
     ServeAccountOperations(*this);
     ServeChapterOperations(*this);
-    ServeLobbyStartOperations(*this);
+    ServeHarvestOperations(*this);
     ServeMailOperations(*this);
     ServeEventOperations(*this);
+    ServeShopOperations(*this);
 }
 
 GameServer::~GameServer() = default;
