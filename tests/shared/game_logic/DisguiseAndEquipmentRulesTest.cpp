@@ -3,6 +3,7 @@
 
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/EquipmentCardLogic.h"
+#include "shared/game_logic/RandomDraws.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -123,6 +124,45 @@ TEST(EquipmentCombination, RaisesWornPiecesFirstAndThenSparePiecesInThrees) {
     EXPECT_THAT(
         [&] { EquipmentCardLogic::FindMultipleCombinableSetsForAutoCombination(EquipmentSlot::Armor, group, 9); },
         testing::ThrowsMessage<LogicErrorException>(testing::HasSubstr("Special 장비는 모두 A 등급 이상")));
+}
+
+}  // namespace
+}  // namespace Shared
+
+namespace Shared {
+namespace {
+
+TEST(RandomValueWithMeanOne, AveragesOneWithTheAskedShareOfZerosAndSpread) {
+    const RandomValueWithMeanOne draw(0.25f, 3);
+    Random random(11);
+    constexpr int Draws = 200'000;
+    double sum = 0;
+    int zeros = 0;
+    float smallest = 1e9f;
+    float largest = 0;
+    for (int i = 0; i < Draws; ++i) {
+        const float value = draw.Generate(random);
+        sum += value;
+        if (value == 0) {
+            ++zeros;
+        } else {
+            smallest = std::min(smallest, value);
+            largest = std::max(largest, value);
+        }
+    }
+    EXPECT_NEAR(sum / Draws, 1.0, 0.01);
+    EXPECT_NEAR(zeros / double{Draws}, 0.25, 0.005);
+    EXPECT_NEAR(largest / smallest, 3.0, 0.01);
+}
+
+TEST(RandomEquipmentSlotWithWeight, DrawsByWeightAndRefusesNothingToDraw) {
+    const RandomEquipmentSlotWithWeight slots{{{EquipmentSlot::Armor, 0}, {EquipmentSlot::Ring, 5}}};
+    Random random(2);
+    for (int i = 0; i < 50; ++i)
+        EXPECT_EQ(slots.Get(random), EquipmentSlot::Ring);
+    const RandomEquipmentSlotWithWeight none{{{EquipmentSlot::Armor, 0}}};
+    EXPECT_THAT([&] { none.Get(random); }, testing::ThrowsMessage<LogicErrorException>(
+                                               testing::HasSubstr("랜덤 장비 슬롯을 반환하지 않았습니다")));
 }
 
 }  // namespace
