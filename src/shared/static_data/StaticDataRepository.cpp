@@ -38,6 +38,7 @@
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
 #include "shared/static_data/stages/RewardGoblinStaticDataRepository.h"
@@ -143,6 +144,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_adventures, source, ItemWrappers());
     Build(_linearPasses, source, ItemWrappers());
     Build(_affinities, source);
+    Build(_conquestReward, source, Chapters(), Stages(), ItemWrappers());
     Build(_harvestRewards, source, Equipments());
     Build(_subscriptionRewards, source);
     Build(_guilds, source);

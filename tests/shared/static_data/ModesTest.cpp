@@ -7,6 +7,8 @@
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -136,6 +138,31 @@ TEST(AccountLevels, NeverLeaveTheLastLevelAndNameAMissingReward) {
     EXPECT_EQ(
         LoadFailure(data),
         "계정 레벨 [2]에 입력된 accountLevelUpReward[NoSuchReward]의 보상 데이터의 아이템 정보가 존재하지 않습니다.");
+}
+
+TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {
+    const auto& conquests = SampleData().ConquestReward();
+    const ConquestRewardStaticData& third = *conquests.FindConquestRewardData(ConquestRewardId::_1_1);
+    const ConquestRewardStaticData& boss = *conquests.FindConquestRewardData(ConquestRewardId::_1_2);
+    ASSERT_EQ(third.ConquestRewardOpenType, ConquestRewardOpenType::ChapterOneThird);
+    ASSERT_EQ(boss.ConquestRewardOpenType, ConquestRewardOpenType::ChapterFirstBossMeet);
+    EXPECT_FLOAT_EQ(third.GetConditionClearTime(),
+                    third.ChapterStaticData->StageStaticData->TotalStageTimeSec * 0.333333f);
+    EXPECT_EQ(boss.GetConditionClearTime(), boss.BossSpawnSageEventStaticDatas.front()->BeginAt);
+
+    const auto bossTime = static_cast<std::int64_t>(boss.GetConditionClearTime());
+    EXPECT_TRUE(boss.IsConditionClear(0, bossTime));
+    EXPECT_FALSE(boss.IsConditionClear(0, bossTime - 1));
+    EXPECT_TRUE(boss.IsConditionClear(1, 0));
+    EXPECT_FALSE(conquests.FindConquestRewardData(ConquestRewardId::_3_1)->IsConditionClear(1, 100000));
+    EXPECT_FALSE(boss.IsAcquirableOnConditionClear(1, 0, {ConquestRewardId::_1_2}));
+    EXPECT_EQ(conquests.FindChapterConquestRewardData(12).size(), 3u);
+
+    EditedSampleData data;
+    data.Sheets.RemoveRow("ConquestReward", 35);
+    EXPECT_EQ(LoadFailure(data),
+              "생존 보상 개수가 [36]개여야 하는데 [35]개입니다. 생존 보상 데이터 확인이 필요합니다. "
+              "챕터가 추가되었는데 생존 보상이 추가되지 않은 것으로 추정됩니다. 구현된 마지막 챕터[12]");
 }
 
 }  // namespace
