@@ -1,0 +1,143 @@
+#include <map>
+#include <regex>
+
+#include "client/foundation/Localize.h"
+#include "client/scenes/SplashStart.h"
+#include "client/services/GameClient.h"
+#include "client/services/GameService.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+// A game server that answers each path with what the test wrote for it, and remembers what it was sent.
+struct ScriptedServer final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest request) override {
+        const std::string url = request.Url.ToString();
+        Received.push_back({url, request.Body});
+        for (const auto& [path, body] : Answers)
+            if (url.find(path) != std::string::npos)
+                co_return HttpResponse{.Body = body};
+        throw HttpRequestException("offline: " + url);
+    }
+
+    std::map<std::string, std::string> Answers;
+    std::vector<std::pair<std::string, std::string>> Received;
+};
+
+class SplashStartTest : public UITest {
+protected:
+    SplashStartTest() {
+        SampleData();
+        Settings.LocalServerAddress = "http://127.0.0.1/local/";
+        Settings.LiveDefaultServerAddress = Settings.LiveLegacyServerAddress = "https://live.test/";
+        Service.UseServerForThisRun(Uri(Settings.LocalServerAddress));
+        Client.Initialize({.ServerAddress = Uri(Settings.LocalServerAddress),
+                           .ApplicationVersion = "1",
+                           .Logger = &Logger,
+                           .Transport = &Server,
+                           .Clock = &Clock,
+                           .Delay = [](TimeSpan wait) {
+                               return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds()));
+                           }});
+        EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
+        EngineGlobal::Hooks().CheckNetworkAndContinueRetry = [](std::function<void()> retry) {
+            GameService::CheckNetworkAndContinueRetry(*EngineGlobal::Scenes().GetCurrentSceneUI(), std::move(retry));
+        };
+        Service.Initialize();
+        RegisterStartUpScenes(EngineGlobal::Scenes(), StartGameFromSplash);
+        Server.Answers["maintenance/"] = ToJsonText(NoticeInformation{});
+    }
+
+    void Play(float seconds) {
+        for (float passed = 0; passed < seconds; passed += FrameClock::TargetDelta)
+            Step();
+    }
+    void StartSplash() {
+        EngineGlobal::Scenes().ChangeTo(SceneType::Splash, nullptr, "test");
+        Play(1);
+    }
+    SceneType Showing() const { return EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(); }
+    std::vector<std::string> SentPaths() const {
+        std::vector<std::string> paths;
+        for (const auto& [url, body] : Server.Received)
+            paths.push_back(url.substr(url.find("/local/") + 7));
+        return paths;
+    }
+
+    // The API client logs each failed attempt of a request that it will try again.
+    void ExpectOnlyRetries() {
+        for (const std::string& error : TakeErrors())
+            EXPECT_NE(error.find("Request might be retried"), std::string::npos) << error;
+    }
+
+    ClientSettings Settings;
+    DeviceKey Key;
+    Random Draw{1};
+    GameService Service{{.Settings = &Settings, .Key = &Key, .Draw = &Draw}};
+    SystemClock Clock;
+    ScriptedServer Server;
+    GameClient Client;
+};
+
+TEST_F(SplashStartTest, AGuestGetsANameAndASecretOfItsOwn) {
+    const auto [firstName, firstSecret] = GameService::CreateGuestAccountPair();
+    const auto [secondName, secondSecret] = GameService::CreateGuestAccountPair();
+    EXPECT_TRUE(
+        std::regex_match(firstName, std::regex("GV_[0-9a-f]{8}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{4}-[0-9a-f]{12}")));
+    EXPECT_NE(firstName, secondName);
+    EXPECT_EQ(firstSecret.find(firstName.substr(3)), std::string::npos);
+    EXPECT_EQ(firstSecret.size(), 64u);
+    EXPECT_NE(firstSecret, secondSecret);
+}
+
+TEST_F(SplashStartTest, AFailedGuestCreationOffersARestart) {
+    Server.Answers["CreateOrLoginAccount"] =
+        ToJsonText(CreateOrLoginAccountResponse{.ResultCode = CreateOrLoginAccountResultCode::InvalidAccountName});
+    StartSplash();
+    ASSERT_EQ(SentPaths(), (Lines{"maintenance/maintenance_and_eng.json", "api/Game/CreateOrLoginAccount/"}));
+    UIProbe::Tap("CommonPopup/_centerButton");
+    Play(1);
+    EXPECT_EQ(Showing(), SceneType::Splash);  // by way of the restarter
+    const Lines sent = SentPaths();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), "api/Game/CreateOrLoginAccount/"), 2);
+    EXPECT_EQ(TakeErrors(), Lines{});
+}
+
+TEST_F(SplashStartTest, MaintenanceShowsItsNoticeAndStopsTheStart) {
+    Server.Answers["maintenance/"] = ToJsonText(NoticeInformation{.Id = 3, .Title = "Down for repairs"});
+    StartSplash();
+    EXPECT_NE(UIProbe::Find("NoticePopup"), nullptr) << UIProbe::DumpTree();
+    EXPECT_NE(UIProbe::DumpTree().find("Down for repairs"), std::string::npos);
+    EXPECT_EQ(SentPaths(), Lines{"maintenance/maintenance_and_eng.json"});
+}
+
+TEST_F(SplashStartTest, WithTheServerDownTheLoginWaitsForThePlayerToRetry) {
+    StartSplash();
+    EXPECT_NE(UIProbe::DumpTree().find(Localize("UI_TITLE_NOTICE") + "NR"), std::string::npos) << UIProbe::DumpTree();
+    const std::size_t tries = SentPaths().size();
+    Play(5);
+    EXPECT_EQ(SentPaths().size(), tries);  // nothing more until the player asks
+
+    Server.Answers["CreateOrLoginAccount"] = ToJsonText(CreateOrLoginAccountResponse{
+        .ResultCode = CreateOrLoginAccountResultCode::Success_Created, .AccountId = 5, .AccessToken = "t"});
+    UIProbe::Tap("CommonPopup/_centerButton");
+    Play(2);
+    EXPECT_EQ(Service.AccountKey(), "5");
+    ExpectOnlyRetries();
+}
+
+TEST_F(SplashStartTest, AnAnswerAfterItsSceneIsGoneIsStillKept) {
+    Server.Answers["CreateOrLoginAccount"] = ToJsonText(CreateOrLoginAccountResponse{
+        .ResultCode = CreateOrLoginAccountResultCode::Success_Created, .AccountId = 9, .AccessToken = "t"});
+    EngineGlobal::Scenes().ChangeTo(SceneType::Splash, nullptr, "test");
+    Play(SplashScene::MinimumShowSeconds + 0.05f);
+    EngineGlobal::Scenes().ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), "away");
+    Play(2);
+    EXPECT_EQ(Service.AccountKey(), "9");
+    ExpectOnlyRetries();
+}
+
+}  // namespace
+}  // namespace Vexel
