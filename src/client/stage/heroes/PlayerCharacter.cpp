@@ -349,6 +349,11 @@ void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stag
         _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
 }
 
+void PlayerCharacter::ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage) {
+    if (_skills)
+        _skills->ForceAcquireSkill(skillId, level, *this, stage);
+}
+
 void PlayerCharacter::IncreaseSkillRefreshChances(int amount) {
     if (amount < 1) {
         Log::I().Warn(Format("스킬 새로고침 기회 증가량 {0}가 음수입니다. 무시합니다.", amount));

@@ -128,6 +128,8 @@ public:
     std::vector<std::vector<Shared::SkillKey>> GetSkillCandidates(Stage& stage) const;
     static std::pair<int, int> RequiredActiveAndPassiveSkills(int level);
     void AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage);
+    // Without asking the deck.
+    void ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage);
     int LeftSkillRefreshChances() const { return _leftSkillRefreshChances; }
     void IncreaseSkillRefreshChances(int amount);
     void DecreaseSkillRefreshChances(int amount);

@@ -16,6 +16,7 @@
 #include "client/stage/events/ZoneManager.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/StageObjects.h"
@@ -66,7 +67,8 @@ Stage::Stage(const StageSetup& setup)
       _random(setup.Random),
       _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
       _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
-      _delays(std::make_unique<DelayedCalls>()) {
+      _delays(std::make_unique<DelayedCalls>()),
+      _pcAI(std::make_unique<PCAIController>()) {
     BuildArena();
 }
 
@@ -185,7 +187,7 @@ PlayerCharacter& Stage::CreatePlayerCharacter(const HeroLoadout& loadout) {
     return hero;
 }
 
-PlayerCharacter& Stage::CreateAIPC(const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
+PlayerCharacter& Stage::CreateAIPC(PCAIType aiType, const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
                                    DefenceSector defenceSector, float arriveInDefenceSectorAt) {
     PlayerCharacter* user = PC();
     if (!user)
@@ -204,6 +206,7 @@ PlayerCharacter& Stage::CreateAIPC(const HeroLoadout& loadout, bool isAbleToAcqu
         hero.GetNode().SetActive(true);
         hero.OnEnterredIntoStage(*this);
     }
+    _pcAI->AttachPCAI(*this, &hero, aiType);
     return hero;
 }
 
@@ -238,6 +241,7 @@ void Stage::UpdateCharacters(float now) {
     // Lists may grow while they are walked, so by index.
     for (std::size_t i = 0; i < _playerSideCharacters.size(); ++i)
         _playerSideCharacters[i]->UpdateLogic(*this);
+    _pcAI->Update(*this);
     for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
         Character& monster = *_monsterSideCharacters[i];
         monster.UpdateLogic(*this);
@@ -260,8 +264,11 @@ void Stage::RemoveFinishedCharacters(std::vector<Character*>& characters, float 
     });
     for (Character* character : leaving) {
         Erase(_allCharacters, character);
-        if (auto* hero = dynamic_cast<PlayerCharacter*>(character))
+        if (auto* hero = dynamic_cast<PlayerCharacter*>(character)) {
             Erase(_playerCharacters, hero);
+            if (_pcAI->IsAttached(*hero))
+                _pcAI->DetachPCAI(*this, *hero);
+        }
         character->OnExitingFromStage(*this);
         PutBackCharacter(*character);
     }
@@ -786,6 +793,7 @@ void Stage::ForceSaveCurrentProgress(float now) {
 
 void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
     _delays->Clear();
+    _pcAI->Clear();
     _zones->ClearBeforeChangingScene();
     TakeInCreatedCharacters();
     for (Character* character : _allCharacters)

@@ -48,6 +48,8 @@ class IStageVisuals;
 class PlayerCharacter;
 class ZoneManager;
 enum class DefenceSector : std::int32_t;
+enum class PCAIType : std::int32_t;
+class PCAIController;
 struct CircularTargetArea;
 struct HeroLoadout;
 struct SquareTargetArea;
@@ -148,8 +150,9 @@ public:
     PlayerCharacter& CreatePlayerCharacter(const HeroLoadout& loadout);
     // A companion that shares the player hero's level. A defence guard waits inactive and untouchable for its
     // time; any other enters at once.
-    PlayerCharacter& CreateAIPC(const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
+    PlayerCharacter& CreateAIPC(PCAIType aiType, const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
                                 DefenceSector defenceSector, float arriveInDefenceSectorAt);
+    PCAIController& PCAI() { return *_pcAI; }
     // Takes a character into the stage from the next update on. Heroes are also added to `PlayerCharacters`.
     void AddCharacter(Character& character);
     void AddPlayerCharacter(PlayerCharacter& hero);
@@ -286,6 +289,7 @@ private:
     std::unique_ptr<ZoneManager> _zones;
     std::unique_ptr<CharacterPool> _characterPool;
     std::unique_ptr<DelayedCalls> _delays;
+    std::unique_ptr<PCAIController> _pcAI;
     std::unique_ptr<IStageSchedule> _schedule;
     IStageVisuals* _visuals = nullptr;
     std::vector<std::pair<std::type_index, std::unique_ptr<StageExtension>>> _extensions;

@@ -3,8 +3,10 @@
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/HPBuffer.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PCAIController.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -158,9 +160,53 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     EXPECT_EQ(hero.LeftSkillRefreshChances(), 1);
     EXPECT_TRUE(hero.SkillDeck().ContainsSkill(hero.StaticData().BasicSkill));
 
-    PlayerCharacter& companion = TheStage->CreateAIPC(Loadout(), false, {2, 0}, DefenceSector::None, 0);
+    PlayerCharacter& companion =
+        TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
     EXPECT_EQ(&companion.Level(), &hero.Level()) << "companions share the player hero's level";
     EXPECT_TRUE(companion.IsAIPC());
+}
+
+// Remembers the levels it was told to learn.
+class RecordingSkills final : public IHeroSkillSet {
+public:
+    std::vector<Shared::SkillId> GetAcquiredSkillIds() const override { return {}; }
+    std::vector<Shared::SkillKey> GetAcquiredSkillKeys() const override { return {}; }
+    bool IsAbleToTranscend(Shared::SkillId) const override { return false; }
+    int GetSkillLevel(Shared::SkillId) const override { return 0; }
+    bool HasSkill(Shared::SkillId) const override { return false; }
+    bool IsAcquirableSkill(Shared::SkillId) const override { return true; }
+    bool IsSlotFull() const override { return false; }
+    void Initialize(PlayerCharacter&, Stage&) override {}
+    void Update(PlayerCharacter&, Stage&, float) override {}
+    void AcquireOrUpgradeSkill(Shared::SkillId, PlayerCharacter&, Stage&) override {}
+    void ForceAcquireSkill(Shared::SkillId, int level, PlayerCharacter&, Stage&) override { Levels.push_back(level); }
+    void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override {}
+    void OnPlayerCharacterDead(PlayerCharacter&, Stage&, float) override {}
+
+    std::vector<int> Levels;
+};
+
+TEST_F(HeroSetupTest, ACompanionWaitsForAnEnemyThenTrailsItsLeaderAndGrowsItsBasicSkill) {
+    PlayerCharacter& leader = SpawnHero();
+    RecordingSkills skills;
+    HeroSkills = &skills;
+    PlayerCharacter& companion = SpawnHero({4, 0});
+    TheStage->PCAI().AttachPCAI(*TheStage, &companion, PCAIType::FollowLeader);
+    RunFor(3);
+    EXPECT_TRUE(dynamic_cast<FollowLeaderIdleAIStrategy*>(TheStage->PCAI().CurrentStrategy(companion)))
+        << "no enemy within 20";
+    SpawnMonster({15, 0});
+    RunFor(0.2f);
+    ASSERT_TRUE(dynamic_cast<FollowLeaderCombatAIStrategy*>(TheStage->PCAI().CurrentStrategy(companion)));
+    EXPECT_EQ(skills.Levels, std::vector<int>{3});
+    RunFor(4);
+    EXPECT_LE(Distance(companion.Pos(), leader.Pos()), 3.3f + 0.8f);
+    RunFor(6);
+    EXPECT_EQ(skills.Levels, (std::vector<int>{3, 6}));
+
+    TheStage->PCAI().DetachPCAI(*TheStage, companion);
+    TheStage->PCAI().DetachPCAI(*TheStage, companion);
+    EXPECT_EQ(TakeStageErrors().size(), 1u);
 }
 
 }  // namespace
