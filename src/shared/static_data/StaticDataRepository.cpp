@@ -34,6 +34,7 @@
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
@@ -140,6 +141,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_roulettes, source);
     Build(_unlimitedStaminaEvents, source);
     Build(_eventRoulettes, source, ItemWrappers());
+    Build(_spaceCoinExchangeShops, source, ItemWrappers());
     Build(_periodicMails, source, ItemWrappers());
     Build(_adventures, source, ItemWrappers());
     Build(_linearPasses, source, ItemWrappers());

@@ -6,6 +6,7 @@
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -155,6 +156,28 @@ TEST(Adventures, FindRewardsInARangeAndTheTierAProductBuys) {
     EXPECT_EQ(FailureOf("ShopRewardDataTable.Adventures", "Id", "ChapterAdventure_01",
                         {{"AdvancedAdventurePurchaseRewardItemWrapperId", "NewRankingSeasonEnter"}}),
               "모험 상품 ChapterAdventure_01의 고급 모험 구매 보상이 보석이 아닙니다.");
+}
+
+TEST(SpaceCoinExchange, ShowsOneWindowAtATimeAndNoneAtTheInstantTheyMeet) {
+    const auto& exchange = SampleData().SpaceCoinExchangeShops();
+    const DateTime meeting(2026, 7, 1);
+    EXPECT_EQ(exchange.FindSpaceCoinExchangeShopScheduleInProgress(meeting), nullptr);
+    const auto* first = exchange.FindSpaceCoinExchangeShopScheduleInProgress(meeting - TimeSpan::FromSeconds(1));
+    const auto* second = exchange.FindSpaceCoinExchangeShopScheduleInProgress(meeting + TimeSpan::FromSeconds(1));
+    ASSERT_NE(first, nullptr);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(first->EndAt, second->BeginAt);
+    EXPECT_EQ(first->ProductsInRows[0].size(), 3u);
+    EXPECT_EQ(exchange.FindSpaceCoinPackageIAPProductByProductId("vexel.space_coin_2")->Id,
+              SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level2);
+
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "1",
+                        {{"ProductsInRow4", "Gold, Gem, Stamina, StarCandy"}}),
+              "1번째 우주 코인 교환소의 4행에 진열할 상품의 개수가 4개입니다. 1개 이상 3개 이하여야 합니다.");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.SpaceCoinExchangeShopSchedules", "Index", "2",
+                        {{"BeginAt", "2026-07-01T00:00:01"}}),
+              "0번째 우주 코인 교환소 종료 시각 2026-07-01T00:00:00Z과 1번째 우주 코인 교환소 시작 시각 "
+              "2026-07-01T00:00:01Z이 서로 다릅니다.");
 }
 
 }  // namespace
