@@ -23,6 +23,22 @@ constexpr int ArrowOrder = 9999;
 
 }  // namespace
 
+Tween BlinkingCircleLoops(const Tracked& owner, Engine::SpriteRenderer& outline, Engine::SpriteRenderer& disc,
+                          float radius) {
+    const Vec2 outlineSize = Vec2{2, 2} * radius;
+    Tween outlineLoop = Tweens::Sequence(owner)
+                            .Append(Tweens::Scale(outline.GetNode(), outlineSize, 0.15f).From(Vec2{}))
+                            .Join(Tweens::Fade(outline, 1, 0.15f).From(0.3f))
+                            .Append(Tweens::Fade(outline, 0, 0.35f))
+                            .SetLoops(Tween::Forever);
+    Tween discLoop = Tweens::Sequence(owner)
+                         .Append(Tweens::Fade(disc, 1, 0.35f).From(0.2f))
+                         .Join(Tweens::Scale(disc.GetNode(), outlineSize * 0.8f, 0.5f).From(Vec2{}))
+                         .Insert(0.35f, Tweens::Fade(disc, 0, 0.15f))
+                         .SetLoops(Tween::Forever);
+    return Tweens::Sequence(owner).Insert(0, outlineLoop).Insert(0, discLoop);
+}
+
 // The base
 
 bool IndicatorObjectBase::IsAlive() const {
@@ -136,20 +152,7 @@ void BlinkCircularAttackRangeIndicator::AllocateSharedResources() {
 void BlinkCircularAttackRangeIndicator::Initialize(Vec2 position, float radius, float duration) {
     StartUse(duration);
     GetNode().SetPosition(position);
-    Engine::SpriteRenderer& outline = *_renderers.Renderers[0];
-    Engine::SpriteRenderer& disc = *_renderers.Renderers[1];
-    const Vec2 outlineSize = Vec2{2, 2} * radius;
-    Tween outlineLoop = Tweens::Sequence(*this)
-                            .Append(Tweens::Scale(outline.GetNode(), outlineSize, 0.15f).From(Vec2{}))
-                            .Join(Tweens::Fade(outline, 1, 0.15f).From(0.3f))
-                            .Append(Tweens::Fade(outline, 0, 0.35f))
-                            .SetLoops(Tween::Forever);
-    Tween discLoop = Tweens::Sequence(*this)
-                         .Append(Tweens::Fade(disc, 1, 0.35f).From(0.2f))
-                         .Join(Tweens::Scale(disc.GetNode(), outlineSize * 0.8f, 0.5f).From(Vec2{}))
-                         .Insert(0.35f, Tweens::Fade(disc, 0, 0.15f))
-                         .SetLoops(Tween::Forever);
-    _sequence = Tweens::Sequence(*this).Insert(0, outlineLoop).Insert(0, discLoop);
+    _sequence = BlinkingCircleLoops(*this, *_renderers.Renderers[0], *_renderers.Renderers[1], radius);
 }
 
 void BlinkCircularAttackRangeIndicator::PuttingBackToPool() {

@@ -14,11 +14,16 @@
 
 namespace Engine {
 class RigBone;
-}
+class SpriteRenderer;
+}  // namespace Engine
 
 namespace Vexel {
 
 class IndicatorPool;
+
+// An outline that grows and fades and a disc that swells and fades, every half second without end.
+Engine::Tween BlinkingCircleLoops(const Tracked& owner, Engine::SpriteRenderer& outline, Engine::SpriteRenderer& disc,
+                                  float radius);
 
 VEXEL_ENUM(IndicatorType, SquareAttackRange = 0, DashAttackRange, DirectionalSquareRange, CircularAttackRange,
            Directional, Sector, BoneToTarget, BlinkCircularAttackRange);
@@ -112,7 +117,7 @@ public:
     void Initialize(Vec2 position, float radius, float duration);
 };
 
-// An outline that grows and fades and a disc that swells and fades, every half second, until it is given back.
+// The blinking loops until it is given back.
 class BlinkCircularAttackRangeIndicator final : public IndicatorObjectBase {
 public:
     void AllocateSharedResources() override;
