@@ -10,6 +10,7 @@
 #include "client/ui/common/DialogPopup.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/UIBlocker.h"
 
 namespace Vexel {
@@ -26,6 +27,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ResetPasswordPopup>(ResetPasswordPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DialogPopup>(DialogPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BriefPopup>(BriefPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ToastMessageDisplayer>(ToastMessageDisplayer::TEMPLATE_PATH);
     RegisterRewardItemCardTemplates(pool);
     pool.RegisterTemplate<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH);
     pool.RegisterTemplate(RewardDisplayerPopup::ITEM_PARTICLE_PATH, []() -> Node& {

@@ -7,6 +7,7 @@
 
 #include "base/Clock.h"
 #include "base/ProcessWide.h"
+#include "base/Random.h"
 #include "base/async/Task.h"
 #include "network/framework/Uri.h"
 #include "shared/protocols/AccountOperations.h"
@@ -50,6 +51,8 @@ struct UIServices {
     const ClientSettings* Settings = nullptr;
     // The device's clock; null is the system's.
     const IClock* Clock = nullptr;
+    // What the screens draw their small surprises from, such as the pauses of a twinkle.
+    Random* Draw = nullptr;
     std::string AppVersion;
     AccountServer Server;
     Adverts Ads;

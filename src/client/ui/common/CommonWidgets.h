@@ -1,0 +1,62 @@
+// Widgets that screens of several features share: a button that also reports the pointer going down and up, a hero's
+// portrait with its element and grade stars, and the white sweep-and-flash of the result popups.
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "shared/types/Grade.h"
+#include "shared/types/HeroTypes.h"
+
+namespace Vexel {
+
+class CustomActionButton : public Button {
+public:
+    using PointerAction = std::function<void(const PointerEvent&)>;
+
+    void SetPointerDownAction(PointerAction action) { _pointerDownAction = std::move(action); }
+    void SetPointerUpAction(PointerAction action) { _pointerUpAction = std::move(action); }
+
+    void OnPointerDown(const PointerEvent& event) override;
+    void OnPointerUp(const PointerEvent& event) override;
+
+private:
+    PointerAction _pointerDownAction;
+    PointerAction _pointerUpAction;
+};
+
+class PlayerProfileIcon : public Widget {
+public:
+    PlayerProfileIcon();
+
+    void Initialize(HeroType heroType, Grade grade);
+
+    HeroType GetHeroType() const { return _heroType; }
+    Grade GetGrade() const { return _grade; }
+
+private:
+    Image* _profileImage;
+    Image* _elementIcon;
+    Widget* _gradeStarDisplayer;
+    HeroType _heroType{};
+    Grade _grade{};
+};
+
+class WhiteWipeEffect : public Widget {
+public:
+    static constexpr float BarStartY = -145;
+    static constexpr float BarEndY = 300;
+
+    WhiteWipeEffect();
+
+    // Restarts it when it is already running.
+    void Play();
+
+    Image& WhiteBar() const { return *_whiteBar; }
+    Image& WhiteScreen() const { return *_whiteScreen; }
+
+private:
+    Image* _whiteBar;
+    Image* _whiteScreen;
+};
+
+}  // namespace Vexel

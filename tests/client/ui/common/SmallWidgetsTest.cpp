@@ -1,0 +1,105 @@
+#include "client/ui/common/CommonWidgets.h"
+#include "client/ui/common/DebugInfoScreen.h"
+#include "client/ui/common/SmallComponents.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class SmallWidgetsTest : public UITest {
+protected:
+    SmallWidgetsTest() { SampleData(); }
+
+    ToastMessageDisplayer& Toast(float duration) {
+        auto& toast = Resources.InstantiateFromResource<ToastMessageDisplayer>(ToastMessageDisplayer::TEMPLATE_PATH);
+        toast.Initialize(*Root, HeroType::Zavod, Grade::S, "Zavod reached grade S!", duration, [this] { ++Gone; });
+        return toast;
+    }
+
+    // The lobby ticks its toasts every frame.
+    void Tick(ToastMessageDisplayer& toast, float seconds) {
+        for (float t = 0; t < seconds; t += FrameClock::TargetDelta) {
+            toast.UpdateLogic();
+            Step();
+        }
+    }
+
+    int Gone = 0;
+};
+
+TEST_F(SmallWidgetsTest, AShortToastStillSlidesAllTheWayInBeforeItLeaves) {
+    ToastMessageDisplayer& toast = Toast(0.1f);
+    float lowest = toast.LocalPosition().Y;
+    for (int frame = 0; frame < 40; ++frame) {
+        Tick(toast, FrameClock::TargetDelta);
+        lowest = std::min(lowest, toast.LocalPosition().Y);
+        if (frame == 14 && std::getenv("VEXEL_PICTURES"))
+            SavePicture(std::filesystem::path(std::getenv("VEXEL_PICTURES")) / "Toast.png");
+    }
+    EXPECT_EQ(lowest, 900);
+    EXPECT_EQ(Gone, 1);
+}
+
+TEST_F(SmallWidgetsTest, AHeldToastStaysAndGoesAsSoonAsItIsLetGo) {
+    ToastMessageDisplayer& toast = Toast(0.5f);
+    toast.OnPointerDown({});  // while it slides in: ignored
+    Tick(toast, 0.35f);
+    EXPECT_TRUE(toast.IsInteractable());
+    toast.OnPointerDown({});
+    Tick(toast, 2);
+    EXPECT_EQ(toast.LocalPosition().Y, 900) << "held past its time";
+    toast.OnPointerUp({});
+    Tick(toast, 0.4f);
+    EXPECT_EQ(Gone, 1);
+}
+
+TEST_F(SmallWidgetsTest, TheStageWalletShowsPlainFigures) {
+    auto& wallet = Root->AddChild<StageSceneWalletBarGroup>("Wallet");
+    wallet.UpdateGoldAmount(1234567);
+    wallet.UpdateGemAmount(40);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_goldAmount")), "1234567");
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_gemAmount")), "40");
+}
+
+TEST_F(SmallWidgetsTest, ACustomButtonReportsEveryPressEvenOneThatEndsOutside) {
+    auto& button = Root->AddChild<CustomActionButton>("Start");
+    button.SetSize({300, 120});
+    int downs = 0, ups = 0, clicks = 0;
+    button.SetPointerDownAction([&](const PointerEvent&) { ++downs; });
+    button.SetPointerUpAction([&](const PointerEvent&) { ++ups; });
+    button.SetOnClick([&] { ++clicks; });
+    Step();
+    UIProbe::Drag({0, 0}, {0, 700}, 3);
+    UIProbe::Tap(button);
+    EXPECT_EQ(downs, 2);
+    EXPECT_EQ(ups, 2);
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(SmallWidgetsTest, AWipeCalledAgainStartsOverInsteadOfFighting) {
+    auto& wipe = Root->AddChild<WhiteWipeEffect>("Wipe");
+    wipe.Play();
+    StepSeconds(0.3f);
+    wipe.Play();
+    EXPECT_EQ(wipe.WhiteBar().LocalPosition().Y, WhiteWipeEffect::BarStartY);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(wipe.WhiteScreen().Alpha(), 1, 0.2f) << "the flash";
+    StepSeconds(1);
+    EXPECT_EQ(wipe.WhiteBar().LocalPosition().Y, WhiteWipeEffect::BarEndY);
+    EXPECT_NEAR(wipe.WhiteScreen().Alpha(), 0, 1e-3f);
+}
+
+TEST_F(SmallWidgetsTest, TheDebugScreenLendsItsLinesFromThePool) {
+    DebugInfoScreen& screen = Root->GetOrCreateDebugInfoScreen();
+    EXPECT_EQ(&Root->GetOrCreateDebugInfoScreen(), &screen);
+    screen.AddDebugInfoTextLine().UpdateText("fps 50");
+    screen.AddDebugInfoTextLine().UpdateText("monsters 12");
+    EXPECT_EQ(screen.GetDebugInfoText(1)->Text->Text(), "monsters 12");
+    EXPECT_EQ(screen.GetDebugInfoText(2), nullptr);
+    Root->ClearBeforeChangingScene(Root->GetScene());
+    EXPECT_TRUE(screen.DebugInfoTexts.empty());
+}
+
+}  // namespace
+}  // namespace Vexel
