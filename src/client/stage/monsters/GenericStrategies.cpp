@@ -38,13 +38,13 @@ StrategyPtr GenericIdleAIStrategy::Update(Stage& stage, Monster& owner) {
     Character* target = FindTarget(stage, owner, _record.Filter);
     if (!target || !IsEnemyInSearchDistance(owner, target))
         return nullptr;
-    return _combat(owner, *target);
+    return _combat(stage, owner, *target);
 }
 
-StrategyPtr GenericIdleAIStrategy::OnHitted(Stage&, Monster& owner, Character* attacker) {
+StrategyPtr GenericIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Character* attacker) {
     if (!_record.WakeOnHit || !attacker || owner.Action().IsBeingSummoned())
         return nullptr;
-    return _combat(owner, *attacker);
+    return _combat(stage, owner, *attacker);
 }
 
 // Chase
@@ -124,6 +124,90 @@ StrategyPtr AxisRunnerCombatAIStrategy::OnRePosition(Stage& stage, Monster& owne
     return nullptr;
 }
 
+// Countdown shooter
+
+CountdownShooterCombatAIStrategy::CountdownShooterCombatAIStrategy(Random& random, Character& target,
+                                                                   std::function<StrategyPtr()> idle)
+    : _target(target),
+      _idle(std::move(idle)),
+      _vectorToDestination(target.Pos()),
+      _randomAttackDelay(random.Range(0.01f, 2.0f)),
+      _findTargetCheckAt(GameTime::Now()) {}
+
+StrategyPtr CountdownShooterCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    const float now = GameTime::Now();
+    const float deltaTime = GameTime::Delta();
+    if (now > _findTargetCheckAt) {
+        Character* found = FindTarget(stage, owner, SearchFilter::NearestMustBeHittable);
+        if (found != _target.Get())
+            return found ? std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), *found, _idle)
+                         : _idle();
+        _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
+    }
+    Character* target = _target.Get();
+    if (!IsEnemyInSearchDistance(owner, target))
+        return _idle();
+    const Vec2 d = target->Pos() - owner.Pos();
+    const float range = owner.StaticData.SpecialAttack1EffectiveRange;
+    if (d.SqrMagnitude() < range * range && owner.IsAbleToRangeAttackNow(now)) {
+        _randomAttackDelay -= deltaTime;
+        if (_randomAttackDelay <= 0 && owner.TryRangeAttack(stage, *target))
+            _randomAttackDelay = stage.GetRandom().Range(0.01f, 2.0f);
+        return nullptr;
+    }
+    if (owner.Action().IsAttacking())
+        return nullptr;
+    _timeAfterSetDestination += deltaTime;
+    if (_timeAfterSetDestination > DESTINATION_PERIOD) {
+        _timeAfterSetDestination = 0;
+        const float m = 0.4f * range;
+        const float x = stage.GetRandom().Range(-m, m);
+        const float y = stage.GetRandom().Range(-m, m);
+        _vectorToDestination = d - m * d.Normalized() + Vec2{x, y};
+    }
+    owner.Move(_vectorToDestination);
+    return nullptr;
+}
+
+StrategyPtr CountdownShooterCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
+    if (!attacker || attacker == _target.Get())
+        return nullptr;
+    return std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), *attacker, _idle);
+}
+
+// Dasher
+
+void DasherCombatAIStrategy::Begin(Stage&, Monster&) {
+    _isDashing = false;
+    _findTargetAt = 0;
+    _dashEndedAt = 0;
+}
+
+StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    if (!owner.Action().IsIdle())
+        return nullptr;
+    const float now = GameTime::Now();
+    if (_isDashing) {
+        _dashEndedAt = now;
+        _isDashing = false;
+    }
+    if (now > _findTargetAt) {
+        _findTargetAt = now + TARGET_CHECK_PERIOD;
+        _target = FindTarget(stage, owner, SearchFilter::Hittable);
+    }
+    Character* target = _target.Get();
+    if (!target)
+        return _idle();
+    if (now > _dashEndedAt + DASH_COOL_TIME) {
+        owner.DoDashAction(stage, *target, owner.StaticData.Param1, DASH_PRE_DELAY, owner.StaticData.Param2,
+                           DASH_POST_DELAY);
+        _isDashing = true;
+    } else {
+        owner.Move(target->Pos() - owner.Pos());
+    }
+    return nullptr;
+}
+
 // The records
 
 namespace {
@@ -134,15 +218,35 @@ constexpr IdleRecord MeleeIdle{.SearchPeriod = 1, .WakeOnHit = true};
 constexpr IdleRecord AxisRunnerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
 
 StrategyPtr MeleeIdleStrategy() {
-    return std::make_unique<GenericIdleAIStrategy>(MeleeIdle, [](Monster&, Character& target) -> StrategyPtr {
+    return std::make_unique<GenericIdleAIStrategy>(MeleeIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
         return std::make_unique<ChaseCombatAIStrategy>(target, MeleeIdleStrategy);
     });
 }
 
 StrategyPtr AxisRunnerIdleStrategy(bool stopAndGo) {
-    return std::make_unique<GenericIdleAIStrategy>(AxisRunnerIdle, [stopAndGo](Monster& owner, Character& target) {
-        return std::make_unique<AxisRunnerCombatAIStrategy>(
-            target, AxisRunnerCombatAIStrategy::GetMoveDirection(target, owner), stopAndGo);
+    return std::make_unique<GenericIdleAIStrategy>(
+        AxisRunnerIdle, [stopAndGo](Stage&, Monster& owner, Character& target) {
+            return std::make_unique<AxisRunnerCombatAIStrategy>(
+                target, AxisRunnerCombatAIStrategy::GetMoveDirection(target, owner), stopAndGo);
+        });
+}
+
+// Ranged monsters do not stop when they go idle, and wake when hit.
+constexpr IdleRecord ShooterIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .StopOnBegin = false, .WakeOnHit = true};
+// Dashers ignore hits.
+constexpr IdleRecord DasherIdle{.SearchPeriod = 1};
+
+StrategyPtr ShooterIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(
+        ShooterIdle, [](Stage& stage, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), target, ShooterIdleStrategy);
+        });
+}
+
+StrategyPtr DasherIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<DasherCombatAIStrategy>(target, DasherIdleStrategy);
     });
 }
 
@@ -161,6 +265,8 @@ void RegisterGenericMonsterAIs() {
           MonsterAIType::EraHard_Boss_YukimonAI, MonsterAIType::EraHard_Boss_KazemonAI,
           MonsterAIType::EraHard_Boss_KuroganeAI, MonsterAIType::EraHard_Boss_SusanooAI})
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::RangeAttackAI, WithoutBlackboard(ShooterIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAI, WithoutBlackboard([] { return AxisRunnerIdleStrategy(false); }));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAndStopAI,
                       WithoutBlackboard([] { return AxisRunnerIdleStrategy(true); }));

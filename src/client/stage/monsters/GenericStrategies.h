@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 
+#include "base/Random.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/MonsterAI.h"
@@ -19,7 +20,7 @@ VEXEL_ENUM(SearchFilter,
            NearestMustBeHittable);
 
 // Builds the combat strategy for the enemy that woke the monster.
-using CombatFactory = std::function<StrategyPtr(Monster& owner, Character& target)>;
+using CombatFactory = std::function<StrategyPtr(Stage& stage, Monster& owner, Character& target)>;
 
 struct IdleRecord {
     // Seconds before the first search after the strategy begins.
@@ -93,6 +94,53 @@ private:
     float _stopAt = 0;
     bool _isMoving = true;
     StatModifierRef _moveSpeedDecreaser;
+};
+
+// Drifts around its target, a little short of its range, and shoots after a random countdown that runs only while
+// the target is in range and the monster may shoot.
+class CountdownShooterCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
+    static constexpr float DESTINATION_PERIOD = 2.5f;
+
+    CountdownShooterCombatAIStrategy(Random& random, Character& target, std::function<StrategyPtr()> idle);
+
+    void Begin(Stage&, Monster&) override {}
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+
+private:
+    CharacterHandle _target;
+    std::function<StrategyPtr()> _idle;
+    Vec2 _vectorToDestination;
+    float _timeAfterSetDestination = 9999;
+    float _randomAttackDelay;
+    float _findTargetCheckAt;
+};
+
+// Walks at its target and dashes at it every three seconds after its last dash ended, the first at once.
+class DasherCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
+    static constexpr float DASH_PRE_DELAY = 1.0f;
+    static constexpr float DASH_POST_DELAY = 1.0f;
+    static constexpr float DASH_COOL_TIME = 3.0f;
+
+    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle)
+        : _target(target), _idle(std::move(idle)) {}
+
+    void Begin(Stage&, Monster&) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    CharacterHandle _target;
+    std::function<StrategyPtr()> _idle;
+    float _findTargetAt = 0;
+    float _dashEndedAt = 0;
+    bool _isDashing = false;
 };
 
 // The closest living enemy within the AI search distance, by the filter.

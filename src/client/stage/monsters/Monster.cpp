@@ -5,8 +5,10 @@
 #include "base/Format.h"
 #include "base/Random.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -14,8 +16,11 @@
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/monsters/MonsterAI.h"
+#include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -69,8 +74,18 @@ void Monster::SetBodyPixelYOffset(float offsetPixel) {
     Body().SetLocalPosition(Body().LocalPosition() + Vec2{0, offsetPixel * 0.01f});
 }
 
-std::unique_ptr<CharacterAnimationController> Monster::CreateCharacterAnimationController(Node&, const std::string&) {
-    // Monsters fight headless with clips of no length until their rigs are drawn.
+std::unique_ptr<CharacterAnimationController> Monster::CreateCharacterAnimationController(
+    Node& body, const std::string& bodyDataPath) {
+    if (bodyDataPath.ends_with(".asset")) {
+        if (auto definition = ResourcePool::Instance().LoadResource<RigDefinition>(bodyDataPath)) {
+            auto& rig = body.AddComponent<Rig>(std::move(definition));
+            auto& renderer = body.AddComponent<RigRenderer>(rig);
+            return std::make_unique<SkeletalMonsterAnimationController>(rig, &renderer, false, Type);
+        }
+    }
+    Log::I().Error(bodyDataPath +
+                   "에 해당하는 애니메이션 컨트롤러를 찾을 수 없습니다. 올바로 동작하지 않습니다. "
+                   "리소스 경로 확인해주세요.");
     return std::make_unique<NullAnimationController>(false);
 }
 
@@ -146,6 +161,29 @@ void Monster::UpdateLogic(Stage& stage) {
     _controller->Update(stage);
     if (_shield)
         _shield->UpdateLogic();
+}
+
+void Monster::Do(Stage& stage, std::unique_ptr<ActionBase> action) {
+    Action().ChangeTo(&stage, std::move(action));
+}
+
+bool Monster::TryRangeAttack(Stage& stage, Character& target) {
+    const float now = GameTime::Now();
+    if (target.IsImmuneToHit() || !IsAbleToRangeAttackNow(now))
+        return false;
+    SetLastRangeAttackedAt(now);
+    Do(stage, std::make_unique<MonsterRangeAttackAction>(target, *this, ProjectileBodyPath()));
+    return true;
+}
+
+void Monster::DoDashAction(Stage& stage, Character& target, float dashSpeed, float dashPreDaly, float dashDuration,
+                           float dashPostDelay) {
+    Do(stage, std::make_unique<DashAction>(*this, target, dashSpeed, dashPreDaly, dashDuration, dashPostDelay));
+}
+
+std::string Monster::ProjectileBodyPath() const {
+    return StaticData.SpecialAttack1ResourcePath.empty() ? DummyProjectileBodyPath
+                                                         : StaticData.SpecialAttack1ResourcePath;
 }
 
 void Monster::HitOnCollisionArea(Stage& stage, float now) {

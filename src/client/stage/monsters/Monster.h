@@ -15,6 +15,7 @@
 
 namespace Vexel {
 
+class ActionBase;
 class Monster;
 
 using Shared::DropItemType;
@@ -78,6 +79,14 @@ public:
     void DisappearFromStage(Stage& stage) override { DisappearFromStage(stage, true); }
     void DisappearFromStage(Stage& stage, bool withDeadEffect);
     Shield& CreateShield() override;
+
+    // Attacks. The action becomes the monster's current one; the `Try` forms start it only when the monster may.
+    void Do(Stage& stage, std::unique_ptr<ActionBase> action);
+    bool TryRangeAttack(Stage& stage, Character& target);
+    void DoDashAction(Stage& stage, Character& target, float dashSpeed, float dashPreDaly, float dashDuration,
+                      float dashPostDelay);
+    // The row's projectile art, or the plain body when it names none.
+    std::string ProjectileBodyPath() const;
 
     void HitOnCollisionArea(Stage& stage, float now);
     void SetCheckHitOnCollisionArea(bool check) { _isCheckHitOnCollisionArea = check; }

@@ -37,7 +37,12 @@ protected:
         return schedule;
     }
 
-    int MonstersOnStage() const { return static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()); }
+    // Those that are leaving or dying do not count.
+    int MonstersOnStage() const {
+        const auto& monsters = TheStage->CharactersOf(AllianceType::Monsters);
+        return static_cast<int>(
+            std::count_if(monsters.begin(), monsters.end(), [](Character* c) { return !c->IsDead(); }));
+    }
 };
 
 TEST_F(StageScheduleTest, OrdersCallsByTimeThenRowThenKindAndCountsWholeTicks) {
@@ -106,7 +111,8 @@ TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeat
 
 TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     RegisterMonsterAI(MonsterAIType::TroyAchillesAI, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
-        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{}, [](Monster&, Character&) { return nullptr; });
+        return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                       [](Stage&, Monster&, Character&) { return nullptr; });
     });
     SpawnHero({0, 0});
     StageEventController& schedule = Install({
@@ -119,7 +125,7 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     EXPECT_EQ(MonstersOnStage(), 0);  // the crowd left for the fight
     RunFor(1.3f);
     ASSERT_EQ(MonstersOnStage(), 1);
-    Character& boss = *TheStage->CharactersOf(AllianceType::Monsters).front();
+    Character& boss = *TheStage->CharactersOf(AllianceType::Monsters).back();
     EXPECT_TRUE(boss.IsBoss());
     RunFor(10);
     EXPECT_NEAR(schedule.StageRunningTime(), 2, 0.05f);

@@ -43,7 +43,7 @@ TEST_F(MonsterStageTest, AHitWakesAMeleeMonsterThatGoesBackToIdleWhenItFindsNobo
     Step(1);
     hero.SetImmuneToHit();
     Monster& caveman = Spawn(Primitive_Caveman, {0, 10});
-    Step(2);
+    RunFor(0.5f);  // past its appearing, which shields it from hits
     EXPECT_NE(dynamic_cast<GenericIdleAIStrategy*>(caveman.Controller()->Current()), nullptr);
     caveman.Hitted(*TheStage, &hero, 1, false, {0, 1}, caveman.Pos(), {});
     EXPECT_NE(dynamic_cast<ChaseCombatAIStrategy*>(caveman.Controller()->Current()), nullptr);
@@ -79,16 +79,17 @@ TEST_F(MonsterStageTest, UnregisteredAITypesAreErrorsUnlessTheyHaveAlwaysFoughtA
 TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndDoesNotOutliveItsSpawn) {
     PlayerCharacter& hero = SpawnHero({0, 30});
     Monster& first = Spawn(Primitive_Boar, {});
+    RunFor(0.5f);
     first.CreateShield().IncreaseShieldAmount(2);
     EXPECT_EQ(first.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
     EXPECT_EQ(first.GetShield()->Amount(), 1);
     EXPECT_FLOAT_EQ(first.CurrentHP(), 450);
     first.ForceKillSelf(*TheStage);
-    Step(2);
+    RunFor(0.6f);  // its death clip, then it goes back to the pool
 
     Monster& second = Spawn(Primitive_Boar, {});
     EXPECT_EQ(&second, &first);  // the pool hands the same body back
-    Step(1);
+    RunFor(0.5f);
     EXPECT_FALSE(second.IsShieldActive());
     EXPECT_GT(second.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
 }

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+using enum CharacterType;
+
+// What each mechanism does to a hero standing near it, watched over a few seconds.
+VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis);
+
+struct Watch {
+    bool Touched = false;
+    bool Shot = false;
+    bool Dashed = false;
+    // Straight along one axis while still away from the hero.
+    bool RanOnAnAxis = true;
+    float Travelled = 0;
+};
+
+Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Vec2 from) {
+    PlayerCharacter& hero = stage.SpawnHero({0, 0});
+    Monster& monster = stage.Spawn(body, from);
+    monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
+    Watch watch;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
+        const Vec2 before = monster.Pos();
+        stage.Step();
+        const Vec2 moved = monster.Pos() - before;
+        watch.Travelled += moved.Magnitude();
+        watch.Shot |= stage.TheStage->AliveProjectileCount() > 0;
+        watch.Dashed |= monster.Action().IsSkilling();
+        if (moved.X != 0 && moved.Y != 0 && Distance(monster.Pos(), hero.Pos()) > 2)
+            watch.RanOnAnAxis = false;
+        watch.Touched |= hero.CurrentHP() < hero.MaxHP();
+        hero.RecoverHP(*stage.TheStage, hero.MaxHP());
+    }
+    return watch;
+}
+
+// Every type that the generic mechanisms register, with a body from the sheets and what it must be seen doing.
+TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
+    using Lines = std::vector<std::string>;
+    const std::map<MonsterAIType, std::pair<CharacterType, Sign>> table = {
+        {MonsterAIType::MeleeAttackAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::RangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::DashAttackAI, {Primitive_EliteSabertooth, Sign::Dashes}},
+        {MonsterAIType::OrthogonalMoveAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
+        {MonsterAIType::OrthogonalMoveAndStopAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
+    };
+    for (MonsterAIType type : RegisteredMonsterAITypes()) {
+        const auto found = table.find(type);
+        // The hard-era Sengoku bosses fight as plain melee monsters.
+        const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
+        MonsterStageFixture fresh;
+        const Watch watch = Observe(fresh, type, body, {3, 5});
+        switch (sign) {
+            case Sign::Touches: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
+            case Sign::Shoots: EXPECT_TRUE(watch.Shot) << EnumName(type); break;
+            case Sign::Dashes: EXPECT_TRUE(watch.Dashed) << EnumName(type); break;
+            case Sign::RunsOnAnAxis: EXPECT_TRUE(watch.RanOnAnAxis && watch.Travelled > 3) << EnumName(type); break;
+        }
+        EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
