@@ -52,6 +52,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeMailOperations(*this);
     ServeEventOperations(*this);
     ServeShopOperations(*this);
+    ServeHeroOperations(*this);
 }
 
 GameServer::~GameServer() = default;

@@ -145,5 +145,6 @@ void ServeHarvestOperations(GameServer& server);
 void ServeMailOperations(GameServer& server);
 void ServeEventOperations(GameServer& server);
 void ServeShopOperations(GameServer& server);
+void ServeHeroOperations(GameServer& server);
 
 }  // namespace Server
