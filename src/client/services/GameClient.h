@@ -15,6 +15,9 @@
 #include "network/api/CSClient.h"
 #include "network/chat/CIClient.h"
 #include "shared/protocols/ChattingServerInfo.h"
+#include "shared/types/DisguiseTypes.h"
+#include "shared/types/Grade.h"
+#include "shared/types/HeroTypes.h"
 
 namespace Shared {
 class StaticDataRepository;
@@ -86,6 +89,51 @@ public:
     // Downloads the sheet data that the list names and, once every file has arrived whole, replaces the device's copy
     // and offers to restart. A failed download leaves the device's copy as it was.
     void UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl);
+
+    // What each account has been shown, and its run in progress, kept on the device under the account's id. Without a
+    // session the readers answer as for nobody and the writers do nothing, with a warning.
+    static constexpr std::string_view KEY_LAST_CHECKED_LEVEL_FOR_LEVEL_UP = ".LAST_CHECKED_LEVEL_FOR_LEVEL_UP";
+    static constexpr std::string_view KEY_LAST_CHECKED_DISTINCT_HERO_LIST = ".LAST_CHECKED_DISTINCT_HERO_LIST";
+    static constexpr std::string_view KEY_LAST_CHECKED_HEROES_GRADES = ".LAST_CHECKED_HEROES_GRADES";
+    static constexpr std::string_view KEY_LAST_CHEKCED_DISGUISE_KIT_IDS = ".LAST_CHEKCED_DISGUISE_KIT_IDS";
+    static constexpr std::string_view KEY_LAST_CHECKED_DISGUISE_KIT_GRADES = ".LAST_CHECKED_DISGUISE_KIT_GRADES";
+    static constexpr std::string_view KEY_CURRENT_STAGE_PROGRESS = ".CURRENT_STAGE_PROGRESS";
+    static constexpr std::string_view KEY_LAST_SEEN_NOTICE_ID = "KEY_LAST_SEEN_NOTICE_ID";
+    static constexpr std::string_view KEY_IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION =
+        ".IS_SKIP_CONVERT_EXCESS_PROMOTION_POINT_ANIMATION";
+    static constexpr std::string_view KEY_BOOKMARKED_CHAPTER_NUMBER = ".BOOKMARKED_CHAPTER_NUMBER";
+    static std::string CreateKey_LABORATORY_ENTERED_AT(std::int64_t accountId);
+    static std::string CreateKey_LABORATORY_LEFT_ENTER_CHANCES(std::int64_t accountId);
+
+    static int ReadLastCheckedLevelForLevelUp();
+    static void WriteLastCheckedLevelForLevelUp(int accountLevel);
+    static std::vector<HeroType> ReadLastCheckedDistinctHeroList();
+    static void WriteLastCheckedDistinctHeroList(const std::vector<HeroType>& heroes);
+    static void AddLastCheckedDistinctHero(HeroType checkedHero);
+    static std::map<HeroType, Grade> ReadLastCheckedHeroesGrades();
+    static void WriteLastCheckedHeroesGrades(const std::map<HeroType, Grade>& grades);
+    static void AddLastCheckedHeroesGrades(HeroType hero, Grade grade);
+    static std::set<DisguiseKitId> ReadLastCheckedDisguiseKitIds();
+    static void WriteLastCheckedDisguiseKitIds(const std::set<DisguiseKitId>& ids);
+    static void AddLastCheckedDisguiseKitId(DisguiseKitId disguiseKitId);
+    static std::map<DisguiseKitId, DisguiseGrade> ReadLastCheckedDisguiseKitGrades();
+    static void WriteLastCheckedDisguiseKitGrades(const std::map<DisguiseKitId, DisguiseGrade>& grades);
+    static void AddLastCheckedDisguiseKitGrade(DisguiseKitId disguiseKitId, DisguiseGrade grade);
+    // The run is the stage's own record, kept as its JSON.
+    static void WriteCurrentStageProgressJson(const std::string& progressJson);
+    static void ClearCurrentStageProgress();
+    static std::optional<JsonValue> ReadArchivedStageProgressJson();
+    static std::int64_t ReadLastSeenNoticeId();
+    static void WriteLastSeenNoticeId(std::int64_t noticeId);
+    static std::optional<DateTime> ReadLaboratoryEnteredAt();
+    static void WriteLaboratoryEnteredAt(DateTime laboratoryEnteredAt);
+    static int ReadLaboratoryLeftEnterChances();
+    static void WriteLaboratoryLeftEnterChances(int laboratoryLeftEnterChances);
+    static void CheckAndRefillLaboratoryEnterChances(DateTime utcNow);
+    static bool ReadIsSkipConvertExcessPromotionPointAnimation();
+    static void WriteIsSkipConvertExcessPromotionPointAnimation(bool isSkip);
+    static int ReadBookmarkedChapterNumber();
+    static void WriteBookmarkedChapterNumber(int bookmarkedChapterNumber);
 
     // Guild chat
     // Connects, opens the session and enters the guild's channel: the channel's id, or -1 when the chat server

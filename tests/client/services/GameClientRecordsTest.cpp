@@ -1,0 +1,83 @@
+#include "client/foundation/support/FoundationTest.h"
+#include "client/services/GameClient.h"
+#include "shared/static_data/GameConstants.h"
+
+namespace Vexel {
+namespace {
+
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+class GameClientRecordsTest : public FoundationTest {
+protected:
+    GameClientRecordsTest() { Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock}); }
+
+    void LogIn() { Client.CS().SetSessionInfo(1234, "GV_a", "token"); }
+
+    SystemClock Clock;
+    Offline Network;
+    GameClient Client;
+};
+
+TEST_F(GameClientRecordsTest, WithoutASessionReadersAnswerForNobodyAndWritersTouchNothing) {
+    EXPECT_EQ(GameClient::ReadLastCheckedDistinctHeroList(), std::vector<HeroType>{});
+    EXPECT_EQ(GameClient::ReadBookmarkedChapterNumber(), std::numeric_limits<int>::min());
+    EXPECT_FALSE(GameClient::ReadLaboratoryEnteredAt());
+    GameClient::WriteLastCheckedLevelForLevelUp(3);
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn),
+              (Lines{"로그인 안 된 상태에서 ReadLastCheckedDistinctHeroList 호출 됨. 무시합니다.",
+                     "로그인 안 된 상태에서 ReadBookmarkedChapterNumber 호출 됨. 무시합니다.",
+                     "로그인 안 된 상태에서 ReadLaboratoryEnteredAt 호출 됨. 무시합니다.",
+                     "로그인 안 된 상태에서 WriteLastCheckedLevelForLevelUp 호출 됨. 무시합니다."}));
+    Prefs.SetString("KEY_LAST_SEEN_NOTICE_ID", "12");
+    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), 12);  // needs no session
+    Prefs.SetString("KEY_LAST_SEEN_NOTICE_ID", "twelve");
+    EXPECT_EQ(GameClient::ReadLastSeenNoticeId(), -1);
+}
+
+TEST_F(GameClientRecordsTest, KeepsWhatEachAccountWasShownUnderItsId) {
+    LogIn();
+    EXPECT_EQ(GameClient::ReadLastCheckedDistinctHeroList(), std::vector{HeroType::Zavod});
+    GameClient::WriteLastCheckedDistinctHeroList({HeroType::Alpha, HeroType::Zavod, HeroType::Alpha});
+    EXPECT_EQ(Prefs.GetString("1234.LAST_CHECKED_DISTINCT_HERO_LIST"), "[3,1]");
+
+    GameClient::AddLastCheckedHeroesGrades(HeroType::Alpha, Grade::B);
+    GameClient::AddLastCheckedHeroesGrades(HeroType::Alpha, Grade::C);  // a lower grade never replaces a higher
+    EXPECT_EQ(GameClient::ReadLastCheckedHeroesGrades(), (std::map<HeroType, Grade>{{HeroType::Alpha, Grade::B}}));
+    EXPECT_EQ(Prefs.GetString("1234.LAST_CHECKED_HEROES_GRADES"), "{\"Alpha\":2}");
+    EXPECT_EQ(GameClient::ReadBookmarkedChapterNumber(), std::numeric_limits<int>::min());
+}
+
+TEST_F(GameClientRecordsTest, KeepsTheRunInProgressAndDropsOneThatCannotBeRead) {
+    LogIn();
+    GameClient::WriteCurrentStageProgressJson("{\"MainChapterKey\":3}");
+    EXPECT_EQ(GameClient::ReadArchivedStageProgressJson(), JsonValue::Parse("{\"MainChapterKey\":3}"));
+    GameClient::ClearCurrentStageProgress();
+    EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson());
+    EXPECT_EQ(TakeErrors(), Lines{});
+
+    Prefs.SetString("1234.CURRENT_STAGE_PROGRESS", "%%%");
+    EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson());
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(Prefs.GetString("1234.CURRENT_STAGE_PROGRESS"), "%%%");
+}
+
+TEST_F(GameClientRecordsTest, RefillsTheLaboratoryOnceACalendarDay) {
+    LogIn();
+    GameClient::WriteLaboratoryEnteredAt(DateTime(2030, 5, 1, 23, 59));
+    GameClient::WriteLaboratoryLeftEnterChances(0);
+    GameClient::CheckAndRefillLaboratoryEnterChances(DateTime(2030, 5, 1, 23, 59, 59));
+    EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 0);
+    GameClient::CheckAndRefillLaboratoryEnterChances(DateTime(2030, 5, 2));
+    EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), GameConstants::LABORATORY_MAX_ENTER_CHANCES);
+
+    Prefs.SetString(GameClient::CreateKey_LABORATORY_ENTERED_AT(1234), "-5");
+    GameClient::WriteLaboratoryLeftEnterChances(0);
+    EXPECT_FALSE(GameClient::ReadLaboratoryEnteredAt());
+    GameClient::CheckAndRefillLaboratoryEnterChances(DateTime(2031, 1, 1));
+    EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 0);
+}
+
+}  // namespace
+}  // namespace Vexel
