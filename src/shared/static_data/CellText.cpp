@@ -47,4 +47,20 @@ HitBoxCells ReadHitBoxCells(int rowIndex, const std::vector<float>& offset, cons
     return {ReadPair(rowIndex, "hitBoxOffset", offset), ReadPair(rowIndex, "hitBoxSize", size)};
 }
 
+std::vector<std::string> SplitPairPieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const char c : RemoveBlanks(text)) {
+        if (c == '(' || c == ',' || c == ')') {
+            if (!piece.empty())
+                pieces.push_back(std::exchange(piece, {}));
+        } else {
+            piece += c;
+        }
+    }
+    if (!piece.empty())
+        pieces.push_back(piece);
+    return pieces;
+}
+
 }  // namespace Shared

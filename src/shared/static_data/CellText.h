@@ -19,6 +19,10 @@ std::optional<bool> TryParseFlag(std::string_view text);
 std::string RemoveBlanks(std::string_view text);
 std::string_view TrimBlanks(std::string_view text);
 
+// Pairs written "(A, 1)(B, 2)" or "A,1,B,2": the blanks removed, split at every bracket and comma, empty pieces
+// dropped.
+std::vector<std::string> SplitPairPieces(std::string_view text);
+
 // A member's name in its exact letter case, or any number; white space around it is ignored.
 template <class Enum>
 std::optional<Enum> TryParseMember(std::string_view text) {

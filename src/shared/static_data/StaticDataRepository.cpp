@@ -33,6 +33,7 @@
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
@@ -105,6 +106,7 @@ StaticDataRepository::StaticDataRepository(SheetDataServiceInfoList sheetDataSer
 void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_heroes, source);
     Build(_disguises, source, Heroes());
+    Build(_moonCandyShops, source, Disguises());
     Build(_equipments, source);
     Build(_packageBoxes, source, Heroes(), Disguises(), Equipments());
     Build(_itemWrappers, source, PackageBoxes(), Disguises(), Equipments());
@@ -148,6 +150,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_affinities, source);
     Build(_conquestReward, source, Chapters(), Stages(), ItemWrappers());
     Build(_harvestRewards, source, Equipments());
+    Build(_piecesShop, source);
     Build(_subscriptionRewards, source);
     Build(_guilds, source);
     Build(_missions, source);

@@ -5,6 +5,7 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -178,6 +179,32 @@ TEST(SpaceCoinExchange, ShowsOneWindowAtATimeAndNoneAtTheInstantTheyMeet) {
                         {{"BeginAt", "2026-07-01T00:00:01"}}),
               "0번째 우주 코인 교환소 종료 시각 2026-07-01T00:00:00Z과 1번째 우주 코인 교환소 시작 시각 "
               "2026-07-01T00:00:01Z이 서로 다릅니다.");
+}
+
+TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
+    const auto& moonCandy = SampleData().MoonCandyShops();
+    ASSERT_EQ(moonCandy.GetAllCatalogues().size(), 3u);
+    EXPECT_EQ(moonCandy.GetAllCatalogues()[0].MaxPurchases.At(DisguiseKitId::Alpha_Cobalt), 2);
+    Random random(4);
+    std::set<int> presets;
+    for (int i = 0; i < 60; ++i)
+        presets.insert(moonCandy.PickRandom(random).PresetId);
+    EXPECT_EQ(presets, (std::set<int>{1, 2, 3}));
+
+    const auto& pieces = SampleData().PiecesShop();
+    // 2026-01-04 is a Sunday, the last day of the shop's week.
+    EXPECT_EQ(pieces.GetTodayPiecesShopHeroes(DateTime(2026, 1, 4, 23, 59, 59)).back(), HeroType::Vavodo);
+    EXPECT_EQ(pieces.GetTodayPiecesShopHeroes(DateTime(2026, 1, 5)).front(), HeroType::Zavod);
+    EXPECT_EQ(pieces.FindCharacterPieceByRarity(Rarity::Special)->StarCandiesPerPiece, 15);
+
+    EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1",
+                        {{"PurchaseLimitAmountsByDisguiseKitId", "(Yoyo_Pudlo, 1)(Yoyo_Default, 1)"}}),
+              "달사탕 상점 카탈로그 1에 기본 키트 Yoyo_Default는 포함될 수 없습니다.");
+    EXPECT_EQ(FailureOf("MoonCandyShopCatalogues", "index", "1",
+                        {{"PurchaseLimitAmountsByDisguiseKitId", "(Yoyo_Pudlo, 1)(Yoyo_Pudlo, 2)"}}),
+              "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.");
+    EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "2", {{"Heroes", "Dice, Zavid"}}),
+              "PiecesShopSchedules 테이블 데이터의 요일 번호 [2]번이 잘못됨. [Zavid]은 잘못된 영웅 타입임.");
 }
 
 }  // namespace

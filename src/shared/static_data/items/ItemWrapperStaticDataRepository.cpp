@@ -53,18 +53,7 @@ public:
         std::vector<std::pair<std::string, std::string>> pairs;
         if (cell == NoItems)
             return pairs;
-        Pieces pieces;
-        std::string piece;
-        for (const char c : RemoveBlanks(cell)) {
-            if (c == '(' || c == ',' || c == ')') {
-                if (!piece.empty())
-                    pieces.push_back(std::exchange(piece, {}));
-            } else {
-                piece += c;
-            }
-        }
-        if (!piece.empty())
-            pieces.push_back(piece);
+        const Pieces pieces = SplitPairPieces(cell);
         if (pieces.size() % 2 != 0)
             Fail(odd, cell);
         for (std::size_t i = 0; i < pieces.size(); i += 2)
