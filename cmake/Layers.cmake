@@ -46,7 +46,10 @@ function(_vexel_tests layer folder)
         _vexel_test_target(${program})
         target_link_libraries(${program} PRIVATE vexel_${layer}_support GTest::gmock GTest::gtest_main)
         add_test(NAME ${program} COMMAND ${program} --gtest_brief=1)
-        set_tests_properties(${program} PROPERTIES TIMEOUT 1200)
+        # A scratch folder of the checkout's own, so that tests of two checkouts never share files.
+        set(scratch ${CMAKE_BINARY_DIR}/Testing/scratch/${program})
+        file(MAKE_DIRECTORY ${scratch})
+        set_tests_properties(${program} PROPERTIES TIMEOUT 1200 ENVIRONMENT "TEST_TMPDIR=${scratch}")
     endforeach()
 endfunction()
 
