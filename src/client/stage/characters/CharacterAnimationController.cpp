@@ -118,16 +118,4 @@ void CharacterAnimationController::UpdateBodyEffect() {
     _expiredBodyEffects.clear();
 }
 
-void NullAnimationController::SetToInitialState() {
-    CharacterAnimationController::SetToInitialState();
-    _isMoving = false;
-    _isFlippedX = false;
-}
-
-void NullAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
-    // The art faces left.
-    if (moveDir.X != 0)
-        _isFlippedX = moveDir.X > 0;
-}
-
 }  // namespace Vexel

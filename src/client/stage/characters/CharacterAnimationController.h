@@ -108,39 +108,4 @@ private:
     Color _fillColor{1, 1, 1, 1};
 };
 
-// A body that shows nothing and whose clips all last 0 s: for characters without art and for headless runs.
-class NullAnimationController : public CharacterAnimationController {
-public:
-    using CharacterAnimationController::CharacterAnimationController;
-
-    bool IsPlayingMovement() const override { return _isMoving; }
-    float BodyLocalScale() const override { return 1; }
-    bool IsFlippedX() const override { return _isFlippedX; }
-    void SetToInitialState() override;
-    void StopMovement() override { _isMoving = false; }
-    void PlayIdleAttackActionInfinitely() override {}
-    void PlayMoveInfinitely(Vec2) override { _isMoving = true; }
-    void PlayAttackForce(float) override {}
-    void StopAttack() override {}
-    void PlayHitted(bool) override {}
-    void StopAllAndPlayDead() override { _isMoving = false; }
-    float DeadAnimationDuration() const override { return DeadDuration; }
-    void PlayAppear(float) override {}
-    float AppearAnimationDuration() const override { return AppearDuration; }
-    void PlayDisappear() override {}
-    float DisappearAnimationDuration() const override { return DisappearDuration; }
-    void PlayHeal(float) override {}
-    void UpdateBodyDirectionByMoveDirection(Vec2 moveDir) override;
-    void BeginHittedBodyEffect(bool) override {}
-    void SetBodyAlpha(float) override {}
-
-    float AppearDuration = 0;
-    float DeadDuration = 0;
-    float DisappearDuration = 0;
-
-private:
-    bool _isMoving = false;
-    bool _isFlippedX = false;
-};
-
 }  // namespace Vexel

@@ -38,6 +38,18 @@ void MonsterAnimationController::BeginHittedBodyEffect(bool isBigCharacter) {
         }));
 }
 
+void NullAnimationController::SetToInitialState() {
+    CharacterAnimationController::SetToInitialState();
+    _isMoving = false;
+    _isFlippedX = false;
+}
+
+void NullAnimationController::UpdateBodyDirectionByMoveDirection(Vec2 moveDir) {
+    // The art faces left.
+    if (moveDir.X != 0)
+        _isFlippedX = moveDir.X > 0;
+}
+
 SkeletalMonsterAnimationController::SkeletalMonsterAnimationController(Rig& body, Renderer* renderer,
                                                                        bool isPlayerOrBoss,
                                                                        Shared::CharacterType characterType,

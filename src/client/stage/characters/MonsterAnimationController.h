@@ -43,6 +43,48 @@ public:
     virtual std::vector<std::string> GetAnimationNames() const = 0;
 };
 
+// A body that shows nothing and whose clips all last 0 s: for characters without art and for headless runs. It
+// answers what a monster's attack asks too, so any character may use it.
+class NullAnimationController : public MonsterAnimationController {
+public:
+    using MonsterAnimationController::MonsterAnimationController;
+
+    bool IsPlayingMovement() const override { return _isMoving; }
+    float BodyLocalScale() const override { return 1; }
+    bool IsFlippedX() const override { return _isFlippedX; }
+    void SetToInitialState() override;
+    void StopMovement() override { _isMoving = false; }
+    void PlayIdleAttackActionInfinitely() override {}
+    void PlayMoveInfinitely(Vec2) override { _isMoving = true; }
+    void PlayAttackForce(float) override {}
+    void StopAttack() override {}
+    void PlayHitted(bool) override {}
+    void StopAllAndPlayDead() override { _isMoving = false; }
+    float DeadAnimationDuration() const override { return DeadDuration; }
+    void PlayAppear(float) override {}
+    float AppearAnimationDuration() const override { return AppearDuration; }
+    void PlayDisappear() override {}
+    float DisappearAnimationDuration() const override { return DisappearDuration; }
+    void PlayHeal(float) override {}
+    void UpdateBodyDirectionByMoveDirection(Vec2 moveDir) override;
+    void BeginHittedBodyEffect(bool) override {}
+    void SetBodyAlpha(float) override {}
+    float AttackAnimationDuration() const override { return AttackDuration; }
+    void PlayAttackForceSlowwing(float) override {}
+    float FindHitTimeOnAttackAnimation() const override { return 0; }
+    void PlayAnimationDevToolMode(const std::string&) override {}
+    std::vector<std::string> GetAnimationNames() const override { return {}; }
+
+    float AppearDuration = 0;
+    float DeadDuration = 0;
+    float DisappearDuration = 0;
+    float AttackDuration = 0;
+
+private:
+    bool _isMoving = false;
+    bool _isFlippedX = false;
+};
+
 // A rig on the whole-body track.
 class SkeletalMonsterAnimationController final : public MonsterAnimationController {
 public:

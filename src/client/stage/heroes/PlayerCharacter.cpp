@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"

@@ -3,6 +3,7 @@
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/actions/ActionBase.h"

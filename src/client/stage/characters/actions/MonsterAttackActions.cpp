@@ -1,0 +1,391 @@
+#include "client/stage/characters/actions/MonsterAttackActions.h"
+
+#include <algorithm>
+
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+
+namespace {
+
+// Faces the way the monster walks, or else the way it strikes.
+void FaceUsual(Monster& owner, MonsterAnimationController& animator, Vec2 attackDirection) {
+    animator.UpdateBodyDirectionByMoveDirection(owner.MoveDir.SqrMagnitude() >= 1e-10f ? owner.MoveDir
+                                                                                       : attackDirection);
+}
+
+// A lane warning: a long rectangle and an arrow along it, both until the moment comes.
+void WarnAlong(Stage& stage, Vec2 from, Vec2 direction, float length, float width, float duration) {
+    CreateSquareAttackRangeIndicator(stage, {.Center = from + direction * (length / 2),
+                                             .Width = length,
+                                             .Height = width,
+                                             .Angle = direction.Angle(),
+                                             .Duration = duration});
+}
+
+ProjectileLaunch Shot(const std::string& body, Monster& owner, Vec2 direction, float speed, float radius,
+                      float aliveDistance, bool removableBySpinBlade) {
+    return {.BodyResourcePath = body,
+            .SpawnPosition = owner.Pos(),
+            .Setup = {.Alliance = owner.Alliance(),
+                      .Owner = &owner,
+                      .BaseDamage = owner.RangeAttackPower(),
+                      .KnockBackPower = 0.2f,
+                      .Direction = direction,
+                      .Speed = speed,
+                      .CollidingRadius = radius,
+                      .AliveDistance = aliveDistance,
+                      .HitChances = 1,
+                      .SplitCount = 0,
+                      .IsRemovableBySpinBladeObject = removableBySpinBlade}};
+}
+
+}  // namespace
+
+HitMomentAction::HitMomentAction(Monster& owner, Character* target, MonsterAnimationController& animationController)
+    : ActionBase(ActionType::Attack, animationController.AttackAnimationDuration(), &animationController),
+      _owner(owner),
+      _target(target),
+      _hitTimeOnAttackAnimation(animationController.FindHitTimeOnAttackAnimation()) {}
+
+MonsterAnimationController& HitMomentAction::Animator() const {
+    return static_cast<MonsterAnimationController&>(*_animationController);
+}
+
+void HitMomentAction::BeginHitMoment(float now) {
+    Animator().SkipHitAnimation(true);
+    _hitFrameAt = now + _hitTimeOnAttackAnimation;
+}
+
+bool HitMomentAction::IsHitDue(float now) {
+    if (_isHitFired || now < _hitFrameAt)
+        return false;
+    _isHitFired = true;
+    return true;
+}
+
+std::unique_ptr<ActionBase> HitMomentAction::End(Stage*) {
+    Animator().SkipHitAnimation(false);
+    return nullptr;
+}
+
+bool HitMomentAction::Cancel(Stage* stage) {
+    if (!ActionBase::Cancel(stage))
+        return false;
+    Animator().SkipHitAnimation(false);
+    Animator().StopAttack();
+    return true;
+}
+
+MonsterRangeAttackAction::MonsterRangeAttackAction(Character& target, Monster& owner,
+                                                   std::string projectileBodyPrefabPath,
+                                                   MonsterAnimationController& animationController)
+    : HitMomentAction(owner, &target, animationController),
+      _attackDirection(target.CenterPos() - owner.CenterPos()),
+      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
+
+MonsterRangeAttackAction::MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection,
+                                                   std::string projectileBodyPrefabPath,
+                                                   MonsterAnimationController& animationController)
+    : HitMomentAction(owner, nullptr, animationController),
+      _attackDirection(attackDirection),
+      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
+
+void MonsterRangeAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    BeginHitMoment(now);
+    if (const Character* target = _target.Get()) {
+        const Vec2 from = stage && stage->GetStageType() == StageType::Dungeon ? _owner.Pos() : _owner.CenterPos();
+        _attackDirection = DirectionTo(from, target->CenterPos());
+    }
+    FaceUsual(_owner, Animator(), _attackDirection);
+    Animator().PlayAttackForce(Duration());
+    if (_owner.IsElite() && stage) {
+        WarnAlong(*stage, _owner.Pos(), _attackDirection, 70, 2, _hitTimeOnAttackAnimation);
+        CreateDirectionalSquareRangeIndicator(*stage, _owner.Pos(), _attackDirection,
+                                              {.Thickness = 2, .Distance = 15, .Duration = _hitTimeOnAttackAnimation});
+    }
+}
+
+void MonsterRangeAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || !IsHitDue(now))
+        return;
+    CreateProjectile(*stage, Shot(_projectilePrefabPath, _owner, _attackDirection, 7, _owner.IsElite() ? 1.0f : 0.5f,
+                                  70, !_owner.IsElite()));
+}
+
+MeleeAttackAction::MeleeAttackAction(Character& target, Monster& owner, MonsterAnimationController& animationController)
+    : HitMomentAction(owner, &target, animationController) {}
+
+void MeleeAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    BeginHitMoment(now);
+    const Character* target = _target.Get();
+    const Vec2 toward = target ? target->CenterPos() - _owner.CenterPos() : Vec2{};
+    Animator().UpdateBodyDirectionByMoveDirection(_owner.MoveDir.SqrMagnitude() >= 1e-10f ? _owner.MoveDir : toward);
+    Animator().PlayAttackForce(Duration());
+}
+
+void MeleeAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || !IsHitDue(now))
+        return;
+    Character* target = _target.Get();
+    if (!target || target->IsImmuneToHit())
+        return;
+    target->Hitted(*stage, &_owner, _owner.Stats().AttackPower.Value(), false,
+                   DirectionTo(_owner.CenterPos(), target->CenterPos()), target->UIPos(), {});
+}
+
+TurretAttackAction::TurretAttackAction(Monster& owner, Vec2 attackDirection, float startAngle,
+                                       std::string projectileBodyPrefabPath,
+                                       MonsterAnimationController& animationController)
+    : HitMomentAction(owner, nullptr, animationController),
+      _attackDirection(attackDirection),
+      _startAngle(startAngle),
+      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
+
+void TurretAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    BeginHitMoment(now);
+    Animator().PlayAttackForce(Duration());
+}
+
+void TurretAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || !IsHitDue(now))
+        return;
+    for (const float turn : {0.0f, 120.0f, 240.0f})
+        CreateProjectile(*stage, Shot(_projectilePrefabPath, _owner, _attackDirection.Rotated(_startAngle + turn), 10,
+                                      0.5f, 100, true));
+}
+
+MonsterAreaAttackAction::MonsterAreaAttackAction(Monster& owner,
+                                                 SkeletalMonsterAnimationController& animationController,
+                                                 const std::string& animationName, float animationDuration,
+                                                 const CircularSectorTargetArea& targetArea)
+    : ActionBase(ActionType::Skill, animationDuration, &animationController),
+      _owner(owner),
+      _animator(animationController),
+      _animation(animationController.FindAnimation(animationName)),
+      _targetArea(targetArea),
+      _hitTimeOnAttackAnimation(SkeletalMonsterAnimationController::FindHitTime(_animation)) {
+    if (_hitTimeOnAttackAnimation == 0)
+        Log::I().Warn(owner.GetNode().Name() + "의 Hit Event를 찾을 수 없습니다. 추가해주세요");
+}
+
+void MonsterAreaAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    _hitFrameAt = now + _hitTimeOnAttackAnimation;
+    if (_animation) {
+        const bool shorter = _animation->Duration < Duration();
+        _animator.SetAnimation(_animation, false, shorter ? 0 : Duration());
+    }
+    _animator.UpdateBodyDirectionByMoveDirection(_targetArea.Direction());
+}
+
+void MonsterAreaAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || _isHitFired || now < _hitFrameAt)
+        return;
+    _isHitFired = true;
+    CombatSystem::HitOnTargetArea(*stage, _targetArea, _owner,
+                                  {.Damage = _owner.Stats().AttackPower.Value(),
+                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
+                                   .KnockBackPivot = _targetArea.Center(),
+                                   .KnockBackPower = 0});
+}
+
+DashAction::DashAction(Monster& owner, Character& target, MonsterAnimationController& animationController,
+                       float dashSpeed, float dashPreDaly, float dashDuration, float dashPostDelay)
+    : ActionBase(ActionType::Skill, dashPreDaly + dashDuration + dashPostDelay, &animationController),
+      _owner(owner),
+      _target(target),
+      _dashSpeed(dashSpeed),
+      _dashPreDelay(dashPreDaly),
+      _dashDuration(dashDuration) {}
+
+void DashAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    _dashStartAt = now + _dashPreDelay;
+    _dashEndAt = _dashStartAt + _dashDuration;
+    const Character* target = _target.Get();
+    _direction = target ? DirectionTo(_owner.Pos(), target->Pos()) : _owner.MoveDir;
+    _animationController->UpdateBodyDirectionByMoveDirection(_direction);
+    _animationController->PlayIdleAttackActionInfinitely();
+    if (stage) {
+        const float length = _dashSpeed * _dashDuration;
+        const float width = 2 * _owner.CollisionAttackRadius();
+        WarnAlong(*stage, _owner.Pos(), _direction, length, width, _dashPreDelay);
+        CreateDirectionalSquareRangeIndicator(*stage, _owner.Pos(), _direction,
+                                              {.Thickness = width, .Distance = length, .Duration = _dashPreDelay});
+    }
+}
+
+void DashAction::Update(Stage*, float deltaTime, float now) {
+    if (now > _dashStartAt && now < _dashEndAt) {
+        if (!_isDashing) {
+            _isDashing = true;
+            auto& animator = static_cast<MonsterAnimationController&>(*_animationController);
+            animator.PlayAttackForce(animator.AttackAnimationDuration());
+        }
+        _owner.GetNode().Translate(_direction * _dashSpeed * deltaTime);
+    } else if (_isDashing && now >= _dashEndAt) {
+        _isDashing = false;
+        _owner.StopMovement();
+    }
+}
+
+HealAction::HealAction(Monster& owner, Character*, float healRange, float healPercent, float healDuration,
+                       float healPeriod, MonsterAnimationController& animationController)
+    : ActionBase(ActionType::Skill, healDuration, &animationController),
+      _owner(owner),
+      _healRange(healRange),
+      _healPercent(healPercent),
+      _healPeriod(healPeriod) {}
+
+void HealAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    _healEndAt = now + Duration();
+    _nextClearingAt = now + _healPeriod;
+    _animationController->PlayHeal(Duration());
+}
+
+void HealAction::Update(Stage* stage, float, float now) {
+    if (!stage)
+        return;
+    if (now >= _nextClearingAt) {
+        _healed.clear();
+        _nextClearingAt = now + _healPeriod;
+    }
+    if (now >= _healEndAt)
+        return;
+    std::vector<Character*> allies;
+    stage->FindAliveCharactersInArea(_owner.Alliance(), CircularTargetArea(_owner.Pos(), _healRange), allies);
+    for (Character* ally : allies) {
+        if (!_healed.insert(ally).second)
+            continue;
+        const float amount = ally->MaxHP() * _healPercent * (ally == &_owner ? 0.3f : 1.0f);
+        ally->RecoverHP(*stage, amount);
+    }
+}
+
+std::unique_ptr<ActionBase> HealAction::End(Stage*) {
+    _healed.clear();
+    return nullptr;
+}
+
+MonsterDashAction::MonsterDashAction(Monster& owner, Character& target,
+                                     SkeletalMonsterAnimationController& animationController, const Setup& setup)
+    : ActionBase(ActionType::Skill, setup.PrepareDuration + setup.DashDuration + setup.StopDuration,
+                 &animationController),
+      _owner(owner),
+      _target(target),
+      _animator(animationController),
+      _setup(setup),
+      _dashSpeed(setup.DashDistance / setup.DashDuration),
+      _prepare(animationController.FindAnimation(setup.PrepareAnimationName)),
+      _dash(animationController.FindAnimation(setup.DashAnimationName)),
+      _stop(animationController.FindAnimation(setup.StopAnimationName)) {
+    if (!_prepare)
+        _prepare = animationController.FindAnimation("idle");
+    for (const std::string& name : setup.RotateBoneNames)
+        if (RigBone* bone = animationController.Body().FindBone(name))
+            _rotateBones.push_back(bone);
+    Rig& body = animationController.Body();
+    if (_prepare && _dash)
+        body.SetMix(*_prepare, *_dash, 0);
+    if (_dash && _stop)
+        body.SetMix(*_dash, *_stop, 0);
+}
+
+void MonsterDashAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    _begunAt = now;
+    _animator.SkipHitAnimation(true);
+    if (_prepare)
+        _animator.SetAnimation(_prepare, false, _setup.PrepareDuration);
+    if (_dash)
+        _animator.ContinueAnimation(_dash, true);
+    if (_stop)
+        _animator.ContinueAnimation(_stop, false, _setup.DashDuration, _setup.StopDuration);
+    _owner.SetCheckHitOnCollisionArea(false);
+    const Character* target = _target.Get();
+    _targetDirection = target ? DirectionTo(_owner.CenterPos(), target->CenterPos()) : Vec2{};
+    if (stage) {
+        WarnAlong(*stage, _owner.Pos(), _targetDirection, _setup.DashDistance, 5, _setup.PrepareDuration);
+        CreateDirectionalSquareRangeIndicator(
+            *stage, _owner.Pos(), _targetDirection,
+            {.Thickness = 5, .Distance = _setup.DashDistance, .Duration = _setup.PrepareDuration});
+    }
+    if (_setup.IsRotateToTargetDirection) {
+        _owner.GetNode().SetRotation(0);
+        AimRotateBones();
+    } else {
+        _animator.UpdateBodyDirectionByMoveDirection(_targetDirection.SqrMagnitude() >= 1e-10f ? _targetDirection
+                                                                                               : _owner.MoveDir);
+    }
+}
+
+void MonsterDashAction::AimRotateBones() {
+    if (_rotateBones.empty())
+        return;
+    _animator.UpdateBodyDirectionByMoveDirection(Vec2::Right);
+    const Character* target = _target.Get();
+    for (RigBone* bone : _rotateBones) {
+        const Vec2 to = target ? target->CenterPos() - bone->WorldPosition() : _targetDirection;
+        _lastRotateAngle = to.Angle();
+        bone->Rotation = -_lastRotateAngle;
+    }
+}
+
+void MonsterDashAction::Update(Stage* stage, float deltaTime, float now) {
+    const float since = now - _begunAt;
+    if (since < _setup.PrepareDuration)
+        return;
+    if (since < _setup.PrepareDuration + _setup.DashDuration) {
+        _owner.GetNode().Translate(_targetDirection * _dashSpeed * deltaTime);
+        if (stage)
+            DashHit(*stage, now);
+    } else if (_stop) {
+        _animator.UpdateBodyDirectionByMoveDirection(_targetDirection);
+    }
+}
+
+void MonsterDashAction::DashHit(Stage& stage, float now) {
+    if (now < _lastDashHitAt + _owner.CollisionAttackDuration())
+        return;
+    const Vec2 size = _setup.DashAttackAreaSize;
+    const SquareTargetArea area(_owner.Pos() + Vec2{0, size.Y / 2}, size, _lastRotateAngle);
+    CombatSystem::CharacterSet hit;
+    CombatSystem::HitOnTargetArea(stage, area, _owner,
+                                  {.Damage = _owner.CollisionAttackPower(),
+                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
+                                   .KnockBackPivot = area.Center,
+                                   .KnockBackPower = 1,
+                                   .HittedCharacterCollector = &hit});
+    if (!hit.empty())
+        _lastDashHitAt = now;
+}
+
+std::unique_ptr<ActionBase> MonsterDashAction::End(Stage*) {
+    if (_setup.IsRotateToTargetDirection)
+        _owner.GetNode().SetRotation(0);
+    _owner.SetCheckHitOnCollisionArea(true);
+    return nullptr;
+}
+
+bool MonsterDashAction::Cancel(Stage* stage) {
+    if (!ActionBase::Cancel(stage))
+        return false;
+    _owner.SetCheckHitOnCollisionArea(true);
+    return true;
+}
+
+}  // namespace Vexel

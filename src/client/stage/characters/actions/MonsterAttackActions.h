@@ -1,0 +1,184 @@
+// The attacks of ordinary, elite and turret monsters and of bosses that have no skill of their own: a shot, a blow,
+// turret volleys, a sector of damage, two kinds of dash and an area heal. Monster strategies start them.
+#pragma once
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "base/Handle.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
+
+namespace Engine {
+class RigBone;
+struct RigClip;
+}  // namespace Engine
+
+namespace Vexel {
+
+class Monster;
+class MonsterAnimationController;
+class SkeletalMonsterAnimationController;
+
+// Fires once at the attack animation's hit moment.
+class HitMomentAction : public ActionBase {
+public:
+    std::unique_ptr<ActionBase> End(Stage* stage) override;
+    bool Cancel(Stage* stage) override;
+
+protected:
+    HitMomentAction(Monster& owner, Character* target, MonsterAnimationController& animationController);
+    void BeginHitMoment(float now);
+    // True once, in the first update at or after the hit moment.
+    bool IsHitDue(float now);
+    MonsterAnimationController& Animator() const;
+
+    Monster& _owner;
+    Handle<Character> _target;
+    float _hitTimeOnAttackAnimation;
+    float _hitFrameAt = 0;
+    bool _isHitFired = false;
+};
+
+// One aimed shot; an elite warns of it with a long lane.
+class MonsterRangeAttackAction final : public HitMomentAction {
+public:
+    MonsterRangeAttackAction(Character& target, Monster& owner, std::string projectileBodyPrefabPath,
+                             MonsterAnimationController& animationController);
+    MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection, std::string projectileBodyPrefabPath,
+                             MonsterAnimationController& animationController);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+
+private:
+    Vec2 _attackDirection;
+    std::string _projectilePrefabPath;
+};
+
+class MeleeAttackAction final : public HitMomentAction {
+public:
+    MeleeAttackAction(Character& target, Monster& owner, MonsterAnimationController& animationController);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+};
+
+// Three shots a third of a turn apart.
+class TurretAttackAction final : public HitMomentAction {
+public:
+    TurretAttackAction(Monster& owner, Vec2 attackDirection, float startAngle, std::string projectileBodyPrefabPath,
+                       MonsterAnimationController& animationController);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+
+private:
+    Vec2 _attackDirection;
+    float _startAngle;
+    std::string _projectilePrefabPath;
+};
+
+// A sector of damage at a named animation's hit moment.
+class MonsterAreaAttackAction final : public ActionBase {
+public:
+    MonsterAreaAttackAction(Monster& owner, SkeletalMonsterAnimationController& animationController,
+                            const std::string& animationName, float animationDuration,
+                            const CircularSectorTargetArea& targetArea);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+    std::unique_ptr<ActionBase> End(Stage*) override { return nullptr; }
+
+private:
+    Monster& _owner;
+    SkeletalMonsterAnimationController& _animator;
+    const Engine::RigClip* _animation;
+    CircularSectorTargetArea _targetArea;
+    float _hitTimeOnAttackAnimation;
+    float _hitFrameAt = 0;
+    bool _isHitFired = false;
+};
+
+// A straight run at the target after a warning; the monster's touch does the damage.
+class DashAction final : public ActionBase {
+public:
+    DashAction(Monster& owner, Character& target, MonsterAnimationController& animationController, float dashSpeed,
+               float dashPreDaly, float dashDuration, float dashPostDelay);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+    std::unique_ptr<ActionBase> End(Stage*) override { return nullptr; }
+
+private:
+    Monster& _owner;
+    Handle<Character> _target;
+    float _dashSpeed, _dashPreDelay, _dashDuration;
+    float _dashStartAt = 0, _dashEndAt = 0;
+    Vec2 _direction;
+    bool _isDashing = false;
+};
+
+// Heals each ally in range once a period.
+class HealAction final : public ActionBase {
+public:
+    HealAction(Monster& owner, Character* target, float healRange, float healPercent, float healDuration,
+               float healPeriod, MonsterAnimationController& animationController);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+    std::unique_ptr<ActionBase> End(Stage* stage) override;
+
+private:
+    Monster& _owner;
+    float _healRange, _healPercent, _healPeriod;
+    float _healEndAt = 0, _nextClearingAt = 0;
+    std::unordered_set<const Character*> _healed;
+};
+
+// A telegraphed charge of a rig that hits what it runs through. Its contact damage is off while it charges.
+class MonsterDashAction final : public ActionBase {
+public:
+    struct Setup {
+        std::string PrepareAnimationName;
+        std::string DashAnimationName;
+        std::string StopAnimationName;
+        bool IsRotateToTargetDirection = false;
+        Vec2 DashAttackAreaSize{1, 1};
+        float PrepareDuration = 1;
+        float DashDuration = 1;
+        float DashDistance = 5;
+        float StopDuration = 0;
+        std::vector<std::string> RotateBoneNames;
+    };
+
+    MonsterDashAction(Monster& owner, Character& target, SkeletalMonsterAnimationController& animationController,
+                      const Setup& setup);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+    std::unique_ptr<ActionBase> End(Stage* stage) override;
+    // A stun or death in mid-charge gives the monster its touch back.
+    bool Cancel(Stage* stage) override;
+
+private:
+    void AimRotateBones();
+    void DashHit(Stage& stage, float now);
+
+    Monster& _owner;
+    Handle<Character> _target;
+    SkeletalMonsterAnimationController& _animator;
+    Setup _setup;
+    float _dashSpeed;
+    const Engine::RigClip* _prepare;
+    const Engine::RigClip* _dash;
+    const Engine::RigClip* _stop;
+    std::vector<Engine::RigBone*> _rotateBones;
+    float _begunAt = 0;
+    Vec2 _targetDirection;
+    float _lastRotateAngle = 0;
+    float _lastDashHitAt = 0;
+};
+
+}  // namespace Vexel
