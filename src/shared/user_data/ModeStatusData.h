@@ -29,6 +29,8 @@ struct HologramDiscData {
     DateTime LastRefilledAt;
 
     void CheckAndRefillChances(DateTime utcNow);
+    // Updates in place, so that screens holding the record see the change.
+    void CopyFrom(const HologramDiscData& other) { *this = other; }
 
     VEXEL_FIELDS(HologramDiscs, LeftDailyGemPurchaseCount, LastRefilledAt)
 };
@@ -46,6 +48,7 @@ struct RocketFuelData {
 
     static int GetMaxRocketFuels(DateTime utcNow, const SubscriptionMap& subscriptions);
     void CheckAndUpdateFuels(DateTime utcNow, const SubscriptionMap& subscriptions);
+    void CopyFrom(const RocketFuelData& other) { *this = other; }
 
     VEXEL_FIELDS(RocketFuels, RemainingChancesToRefuel, UpdatedAt)
 };
@@ -76,6 +79,7 @@ struct QuickEscapeStatusData {
     static QuickEscapeRewards GetQuickEscapeRewardsAmount(const DefenceStaticData& defence, DateTime utcNow,
                                                           const SubscriptionMap& subscriptions);
     void CheckAndUpdateStatus(DateTime utcNow, const SubscriptionMap& subscriptions, int guildReputationLevel);
+    void CopyFrom(const QuickEscapeStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(RemainingChancesByRocketFuels, RemainingChancesByWatchingAd, UpdatedAt)
 };
@@ -95,6 +99,7 @@ struct SpecialDefenceAssignmentStatusData {
 
     // A new day restores the chances but keeps the candidates.
     void CheckAndUpdateStatus(DateTime utcNow);
+    void CopyFrom(const SpecialDefenceAssignmentStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(RemainingRerollChancesForFree, RemainingRerollChancesByGem, Candidates, Selected, TodayCompletedCount,
                  UpdatedAt)

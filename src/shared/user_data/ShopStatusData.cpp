@@ -78,12 +78,6 @@ void StaminaShopStatusData::CheckAndRefillChances(DateTime utcNow) {
     RemainingChancesForByGems = GameConstants::MAX_CHANCES_FOR_STAMINA_BY_GEMS;
 }
 
-void StaminaShopStatusData::CopyFrom(const StaminaShopStatusData& other) {
-    UpdatedAt = other.UpdatedAt;
-    RemainingChancesForByWatchingAd = other.RemainingChancesForByWatchingAd;
-    RemainingChancesForByGems = other.RemainingChancesForByGems;
-}
-
 void PiecesShopStatusData::CheckAndClearPiecesShopStatus(DateTime utcNow) {
     if (!HasNewDayBegun(UpdatedAt, utcNow))
         return;

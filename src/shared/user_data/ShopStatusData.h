@@ -56,7 +56,7 @@ struct StaminaShopStatusData {
     int RemainingChancesForByGems = 0;
 
     void CheckAndRefillChances(DateTime utcNow);
-    void CopyFrom(const StaminaShopStatusData& other);
+    void CopyFrom(const StaminaShopStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(UpdatedAt, RemainingChancesForByWatchingAd, RemainingChancesForByGems)
 };
