@@ -15,18 +15,6 @@ protected:
     }
 };
 
-TEST_F(MonsterAttackActionsTest, ARangeAttackFiresOneShotAtItsHitMoment) {
-    PlayerCharacter& hero = SpawnHero();
-    Monster& monster = Spawn(CharacterType::IceAge_Penguin, {5, 0});
-    Step(2);
-    const int before = TheStage->AliveProjectileCount();
-    monster.Action().ChangeTo(TheStage.get(),
-                              std::make_unique<MonsterRangeAttackAction>(
-                                  hero, monster, "Stages/Projectiles/DummyProjectileBody.prefab", Animator(monster)));
-    Step(3);
-    EXPECT_EQ(TheStage->AliveProjectileCount(), before + 1);
-}
-
 TEST_F(MonsterAttackActionsTest, AStunnedChargeGivesTheMonsterItsTouchBack) {
     SpawnHero();
     Monster& monster = Spawn(CharacterType::IceAge_Penguin, {5, 0});

@@ -17,12 +17,6 @@ namespace Vexel {
 
 namespace {
 
-// Faces the way the monster walks, or else the way it strikes.
-void FaceUsual(Monster& owner, MonsterAnimationController& animator, Vec2 attackDirection) {
-    animator.UpdateBodyDirectionByMoveDirection(owner.MoveDir.SqrMagnitude() >= 1e-10f ? owner.MoveDir
-                                                                                       : attackDirection);
-}
-
 // A lane warning: a long rectangle and an arrow along it, both until the moment comes.
 void WarnAlong(Stage& stage, Vec2 from, Vec2 direction, float length, float width, float duration) {
     CreateSquareAttackRangeIndicator(stage, {.Center = from + direction * (length / 2),
@@ -84,43 +78,6 @@ bool HitMomentAction::Cancel(Stage* stage) {
     Animator().SkipHitAnimation(false);
     Animator().StopAttack();
     return true;
-}
-
-MonsterRangeAttackAction::MonsterRangeAttackAction(Character& target, Monster& owner,
-                                                   std::string projectileBodyPrefabPath,
-                                                   MonsterAnimationController& animationController)
-    : HitMomentAction(owner, &target, animationController),
-      _attackDirection(target.CenterPos() - owner.CenterPos()),
-      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
-
-MonsterRangeAttackAction::MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection,
-                                                   std::string projectileBodyPrefabPath,
-                                                   MonsterAnimationController& animationController)
-    : HitMomentAction(owner, nullptr, animationController),
-      _attackDirection(attackDirection),
-      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
-
-void MonsterRangeAttackAction::Begin(Stage* stage, float now) {
-    ActionBase::Begin(stage, now);
-    BeginHitMoment(now);
-    if (const Character* target = _target.Get()) {
-        const Vec2 from = stage && stage->GetStageType() == StageType::Dungeon ? _owner.Pos() : _owner.CenterPos();
-        _attackDirection = DirectionTo(from, target->CenterPos());
-    }
-    FaceUsual(_owner, Animator(), _attackDirection);
-    Animator().PlayAttackForce(Duration());
-    if (_owner.IsElite() && stage) {
-        WarnAlong(*stage, _owner.Pos(), _attackDirection, 70, 2, _hitTimeOnAttackAnimation);
-        CreateDirectionalSquareRangeIndicator(*stage, _owner.Pos(), _attackDirection,
-                                              {.Thickness = 2, .Distance = 15, .Duration = _hitTimeOnAttackAnimation});
-    }
-}
-
-void MonsterRangeAttackAction::Update(Stage* stage, float, float now) {
-    if (!stage || !IsHitDue(now))
-        return;
-    CreateProjectile(*stage, Shot(_projectilePrefabPath, _owner, _attackDirection, 7, _owner.IsElite() ? 1.0f : 0.5f,
-                                  70, !_owner.IsElite()));
 }
 
 MeleeAttackAction::MeleeAttackAction(Character& target, Monster& owner, MonsterAnimationController& animationController)
@@ -200,46 +157,6 @@ void MonsterAreaAttackAction::Update(Stage* stage, float, float now) {
                                    .KnockBack = CombatSystem::KnockBackType::Pivot,
                                    .KnockBackPivot = _targetArea.Center(),
                                    .KnockBackPower = 0});
-}
-
-DashAction::DashAction(Monster& owner, Character& target, MonsterAnimationController& animationController,
-                       float dashSpeed, float dashPreDaly, float dashDuration, float dashPostDelay)
-    : ActionBase(ActionType::Skill, dashPreDaly + dashDuration + dashPostDelay, &animationController),
-      _owner(owner),
-      _target(target),
-      _dashSpeed(dashSpeed),
-      _dashPreDelay(dashPreDaly),
-      _dashDuration(dashDuration) {}
-
-void DashAction::Begin(Stage* stage, float now) {
-    ActionBase::Begin(stage, now);
-    _dashStartAt = now + _dashPreDelay;
-    _dashEndAt = _dashStartAt + _dashDuration;
-    const Character* target = _target.Get();
-    _direction = target ? DirectionTo(_owner.Pos(), target->Pos()) : _owner.MoveDir;
-    _animationController->UpdateBodyDirectionByMoveDirection(_direction);
-    _animationController->PlayIdleAttackActionInfinitely();
-    if (stage) {
-        const float length = _dashSpeed * _dashDuration;
-        const float width = 2 * _owner.CollisionAttackRadius();
-        WarnAlong(*stage, _owner.Pos(), _direction, length, width, _dashPreDelay);
-        CreateDirectionalSquareRangeIndicator(*stage, _owner.Pos(), _direction,
-                                              {.Thickness = width, .Distance = length, .Duration = _dashPreDelay});
-    }
-}
-
-void DashAction::Update(Stage*, float deltaTime, float now) {
-    if (now > _dashStartAt && now < _dashEndAt) {
-        if (!_isDashing) {
-            _isDashing = true;
-            auto& animator = static_cast<MonsterAnimationController&>(*_animationController);
-            animator.PlayAttackForce(animator.AttackAnimationDuration());
-        }
-        _owner.GetNode().Translate(_direction * _dashSpeed * deltaTime);
-    } else if (_isDashing && now >= _dashEndAt) {
-        _isDashing = false;
-        _owner.StopMovement();
-    }
 }
 
 HealAction::HealAction(Monster& owner, Character*, float healRange, float healPercent, float healDuration,

@@ -1,5 +1,6 @@
-// The attacks of ordinary, elite and turret monsters and of bosses that have no skill of their own: a shot, a blow,
-// turret volleys, a sector of damage, two kinds of dash and an area heal. Monster strategies start them.
+// More attacks of monsters and of bosses that have no skill of their own: a blow, turret volleys, a sector of damage,
+// a telegraphed charge and an area heal. Monster strategies start them; the aimed shot and the plain dash are the
+// monsters' own.
 #pragma once
 
 #include <string>
@@ -39,22 +40,6 @@ protected:
     float _hitTimeOnAttackAnimation;
     float _hitFrameAt = 0;
     bool _isHitFired = false;
-};
-
-// One aimed shot; an elite warns of it with a long lane.
-class MonsterRangeAttackAction final : public HitMomentAction {
-public:
-    MonsterRangeAttackAction(Character& target, Monster& owner, std::string projectileBodyPrefabPath,
-                             MonsterAnimationController& animationController);
-    MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection, std::string projectileBodyPrefabPath,
-                             MonsterAnimationController& animationController);
-
-    void Begin(Stage* stage, float now) override;
-    void Update(Stage* stage, float deltaTime, float now) override;
-
-private:
-    Vec2 _attackDirection;
-    std::string _projectilePrefabPath;
 };
 
 class MeleeAttackAction final : public HitMomentAction {
@@ -99,25 +84,6 @@ private:
     float _hitTimeOnAttackAnimation;
     float _hitFrameAt = 0;
     bool _isHitFired = false;
-};
-
-// A straight run at the target after a warning; the monster's touch does the damage.
-class DashAction final : public ActionBase {
-public:
-    DashAction(Monster& owner, Character& target, MonsterAnimationController& animationController, float dashSpeed,
-               float dashPreDaly, float dashDuration, float dashPostDelay);
-
-    void Begin(Stage* stage, float now) override;
-    void Update(Stage* stage, float deltaTime, float now) override;
-    std::unique_ptr<ActionBase> End(Stage*) override { return nullptr; }
-
-private:
-    Monster& _owner;
-    Handle<Character> _target;
-    float _dashSpeed, _dashPreDelay, _dashDuration;
-    float _dashStartAt = 0, _dashEndAt = 0;
-    Vec2 _direction;
-    bool _isDashing = false;
 };
 
 // Heals each ally in range once a period.
