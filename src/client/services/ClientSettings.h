@@ -33,6 +33,8 @@ struct ClientSettings {
     // Where the server inside the program answers; the same at every launch, as credentials are kept by address.
     std::string LocalServerAddress;
     std::string AccountSecretSalt;
+    // The three rewarded ad units, from the best paid down.
+    std::string AdUnitHigh, AdUnitMid, AdUnitLow;
     std::vector<DeveloperLogin> DeveloperLogins;
 
     VEXEL_FIELDS(Environment, DevServerAddress, LiveDefaultServerAddress, LiveLegacyServerAddress,

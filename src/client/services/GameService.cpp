@@ -24,6 +24,9 @@ void GameService::Initialize() {
     IsAuthenticationDataLoaded = false;
     IsReviewFallbackMode = false;
     InitializeAuthenticationData(GetOrDecideServerAddress());
+    const ClientSettings& settings = *_device.Settings;
+    _advertisementService =
+        AdvertisementService::CreateAndStart({settings.AdUnitHigh, settings.AdUnitMid, settings.AdUnitLow});
     InitializeClientOptions();
 }
 

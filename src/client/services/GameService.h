@@ -16,6 +16,7 @@
 #include "base/async/Task.h"
 #include "client/foundation/DataFileReaders.h"
 #include "client/foundation/scenes/ISceneUIRoot.h"
+#include "client/services/AdvertisementService.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/UserAuthenticationData.h"
 #include "shared/protocols/AccountOperations.h"
@@ -72,6 +73,8 @@ public:
     // Once per process; later calls do nothing.
     void Initialize();
     bool IsInitialized() const { return _isInitialized; }
+    // Null before `Initialize`.
+    AdvertisementService* Ads() const { return _advertisementService.Get(); }
 
     const ClientSettings& Settings() const { return *_device.Settings; }
 
@@ -176,6 +179,7 @@ private:
     std::string _environmentString;
     std::optional<UserAuthenticationData> _userAuthentication;
     std::optional<Uri> _serverAddress;
+    Handle<AdvertisementService> _advertisementService;
     bool _isPlayerEffectWeakActivated = false;
     std::optional<StageType> _lastPlayedStageType;
 
