@@ -11,6 +11,7 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/SplashStart.h"
 #include "client/scenes/StartUpScenes.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
@@ -64,7 +65,10 @@ struct App::Services {
           UI(textInput),
           Key(Home / "device.key"),
           Draw(options.Seed),
-          StartUp({.Settings = &Settings, .Key = &Key, .Draw = &Draw}) {
+          StartUp({.Settings = &Settings,
+                   .Key = &Key,
+                   .Draw = &Draw,
+                   .OnAccountIdChanged = &AnalyticsClient::OnAccountIdChanged}) {
         if (options.Server) {
             Transport = std::make_unique<CurlHttpTransport>();
         } else {
