@@ -4,6 +4,10 @@
 
 #include "drive/Driver.h"
 
+namespace Vexel {
+void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed);
+}
+
 int main(int argc, char** argv) {
     Vexel::DriveOptions options;
     std::string server, language;
@@ -21,6 +25,7 @@ int main(int argc, char** argv) {
     run->add_option("SCRIPT", script)->required();
     CLI::App* screens = command.add_subcommand("screens", "Draws a PNG of every screen preview");
     screens->add_option("DIR", folder)->required();
+    Vexel::AddStageCommand(command, options, seed);
     CLI11_PARSE(command, argc, argv);
 
     if (!server.empty())

@@ -1,0 +1,213 @@
+// vexel-drive stage: plays one stage of a mode on auto-play, as fast as the machine runs it, and prints one JSON line
+// with its result and totals. The same seed gives the same run and the same state hash.
+#include <CLI/CLI.hpp>
+#include <bit>
+#include <cstdio>
+#include <iostream>
+#include <map>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/scenes/BaseScene.h"
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/runtime/Stage.h"
+#include "drive/Driver.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Scene.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+struct StageRun {
+    std::string Mode = "chapter";
+    int Number = 1;
+    std::string Hero = "Zavod";
+    bool Invincible = false;
+    std::filesystem::path Shots;
+};
+
+// The stage's screen, prompts, store and reports, for a run that nobody watches: choices take the first offer,
+// revivals are declined, and nothing is kept.
+class UnattendedStageHost final : public IStageView,
+                                  public IStagePrompts,
+                                  public IStageProgressStore,
+                                  public IStageReporter {
+public:
+    StageHost Host() { return {*this, *this, *this, *this}; }
+    void UpdateKillCount(std::int64_t) override {}
+    void UpdateLevel(const PlayerCharacter&) override {}
+    void UpdateExp(const PlayerCharacter&) override {}
+    void UpdateGold(std::int64_t) override {}
+    void UpdateGem(std::int64_t) override {}
+    void PlayResurrectSequence(const PlayerCharacter&) override {}
+    void ShowStageResult(Stage&, StagePlayResult) override {}
+    void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>&) override {}
+    void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override { answer(false); }
+    void OpenSkillBox(PlayerCharacter&, int) override {}
+    bool IsSkillBoxOpen() const override { return false; }
+    bool IsSkillChoiceOpen() const override { return false; }
+    void WriteCurrentStageProgress(const StageProgressRecord&) override {}
+    void ClearCurrentStageProgress() override {}
+    void FinishChapterWithoutStageResultPopup(const StageReport&) override {}
+    void ReportStageResult(const StageReport&) override {}
+};
+
+class NoInput final : public IStageInput {
+public:
+    Vec2 JoystickDirection() const override { return {}; }
+    bool IsKeyHeld(Engine::Key) const override { return false; }
+};
+
+StageType TypeOf(const std::string& mode) {
+    static const std::map<std::string, StageType> modes = {
+        {"chapter", StageType::Chapter}, {"challenge", StageType::ChapterChallenge},
+        {"raid", StageType::Raid},       {"defence", StageType::Defence},
+        {"dungeon", StageType::Dungeon}, {"laboratory", StageType::Laboratory}};
+    return modes.at(mode);
+}
+
+// A chapter is named by its number, every other mode by its stage.
+int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run) {
+    if (run.Mode != "chapter")
+        return run.Number;
+    const auto* chapter = data.Chapters().FindChapter(run.Number);
+    if (!chapter || !chapter->StageStaticData)
+        throw ArgumentException(Format("There is no chapter {0}.", run.Number));
+    return chapter->StageStaticData->StageNumber;
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+    return (hash ^ value) * 1099511628211ull;
+}
+
+std::uint64_t Mix(std::uint64_t hash, float value) {
+    return Mix(hash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+}
+
+std::uint64_t StateHash(Stage& stage, std::int64_t frames) {
+    std::uint64_t hash = 14695981039346656037ull;
+    hash = Mix(hash, static_cast<std::uint64_t>(frames));
+    hash = Mix(hash, static_cast<std::uint64_t>(stage.EliminatedMonsters()));
+    for (AllianceType side : {AllianceType::Players, AllianceType::Monsters})
+        for (const Character* character : stage.CharactersOf(side)) {
+            hash = Mix(hash, static_cast<std::uint64_t>(ToNumber(character->Type)));
+            hash = Mix(Mix(Mix(hash, character->Pos().X), character->Pos().Y), character->CurrentHP());
+        }
+    return hash;
+}
+
+int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
+    options.App.Headless = true;
+    options.App.OpensSplash = false;
+    options.App.Seed = seed;
+    HeadlessHost host;
+    App app(options.App, &host);
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    RegisterMonsters();
+    RegisterGenericMonsterAIs();
+
+    EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
+    });
+    Scene& scene = EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
+    UnattendedStageHost unattended;
+    Random random(seed);
+    const StageType type = TypeOf(run.Mode);
+    Stage stage({.Type = type,
+                 .StageNumber = StageNumberOf(data, run),
+                 .ChapterNumber = type == StageType::Chapter ? run.Number : -1,
+                 .Data = data,
+                 .Scene = scene,
+                 .Host = unattended.Host(),
+                 .Random = random});
+
+    const auto heroType = TryParseEnum<Shared::HeroType>(run.Hero, true);
+    if (!heroType)
+        throw ArgumentException("There is no hero \"" + run.Hero + "\".");
+    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType);
+    const Shared::HeroStaticData& row = data.Heroes().Get(*heroType);
+    PlayerCharacter& hero = stage.Characters().TakeOnePlayerCharacterFromPool(*heroType, kit);
+    hero.InitializePlayerCharacter({.StaticData = &row,
+                                    .DisguiseKitId = kit,
+                                    .Stats = BaseStats::FromHeroData(row, {.HeroType = *heroType, .Level = 1}),
+                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable())});
+    hero.GetNode().SetActive(true);
+    stage.AddPlayerCharacter(hero);
+    hero.OnEnterredIntoStage(stage);
+    CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), hero.GetNode());
+    NoInput input;
+    PlayerCharacterController controller(hero, input);
+    controller.SwitchAutoPlay(true);
+    StageEventController& schedule = StageEventController::Start(stage);
+
+    EngineGlobal::Hooks().Update = [&](SceneType) {
+        controller.Update(stage);
+        stage.Update();
+        if (run.Invincible && !hero.IsDead())
+            hero.RecoverHP(stage, hero.MaxHP());
+        CameraController::Current().Update();
+    };
+    // A run that nobody can finish (a boss that no skill can hurt) stops after the stage's time and as much again.
+    const float limit = schedule.MaxStageTime() * 2 + 60;
+    std::int64_t frames = 0;
+    float nextShotAt = 0;
+    while (!stage.HasStagePlayResult() && GameTime::Now() - 100 < limit) {
+        host.Step(app);
+        ++frames;
+        if (!run.Shots.empty() && schedule.StageRunningTime() >= nextShotAt) {
+            std::filesystem::create_directories(run.Shots);
+            CaptureWorld().SavePng(run.Shots / Format("stage_{0:000}.png", static_cast<int>(nextShotAt)));
+            nextShotAt += 30;
+        }
+    }
+    EngineGlobal::Hooks().Update = [](SceneType) {};
+
+    const auto result = stage.Result();
+    const char* outcome = !result ? "unfinished" : *result == StagePlayResult::Cleared ? "cleared" : "failed";
+    std::cout << "{\"result\":\"" << outcome << "\",\"stage_seconds\":" << schedule.StageRunningTime()
+              << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level()
+              << ",\"kills\":" << stage.EliminatedMonsters() << ",\"bosses\":" << stage.EliminatedBosses()
+              << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
+              << std::dec << "\"}" << std::endl;
+    stage.ClearBeforeChangingScene(scene);
+    return result == StagePlayResult::Cleared ? 0 : 1;
+}
+
+}  // namespace
+
+void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed) {
+    static StageRun run;
+    CLI::App* stage = command.add_subcommand("stage", "Plays one stage on auto-play and prints its totals as JSON");
+    stage->add_option("--mode", run.Mode, "The mode of the stage")
+        ->check(CLI::IsMember({"chapter", "challenge", "raid", "defence", "dungeon", "laboratory"}));
+    stage->add_option("--number", run.Number, "The chapter's number, or the stage's in the other modes")->required();
+    stage->add_option("--hero", run.Hero, "The hero to play");
+    stage->add_flag("--invincible", run.Invincible, "Heal the hero fully every frame");
+    stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of the stage");
+    stage->callback([&options, &seed] {
+        int code = 2;
+        try {
+            code = PlayStage(options, seed, run);
+        } catch (const std::exception& error) {
+            std::cerr << "vexel-drive: " << error.what() << '\n';
+        }
+        std::cout.flush();
+        std::exit(code);
+    });
+}
+
+}  // namespace Vexel
