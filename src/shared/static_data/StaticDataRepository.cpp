@@ -151,7 +151,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_conquestReward, source, Chapters(), Stages(), ItemWrappers());
     Build(_harvestRewards, source, Equipments());
     Build(_piecesShop, source);
-    Build(_subscriptionRewards, source);
+    Build(_subscriptionRewards, source, ItemWrappers());
     Build(_guilds, source);
     Build(_missions, source);
     Build(_battlePasses, source);

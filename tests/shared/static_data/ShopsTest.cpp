@@ -8,6 +8,7 @@
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -205,6 +206,27 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
               "달사탕 상점 카탈로그 1에 변장 키트 Yoyo_Pudlo가 중복됩니다.");
     EXPECT_EQ(FailureOf("PiecesShopSchedules", "DayNumber", "2", {{"Heroes", "Dice, Zavid"}}),
               "PiecesShopSchedules 테이블 데이터의 요일 번호 [2]번이 잘못됨. [Zavid]은 잘못된 영웅 타입임.");
+}
+
+TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {
+    const auto& subscriptions = SampleData().SubscriptionRewards();
+    EXPECT_EQ(subscriptions.FindByIAPProductId("vexel.vvip")->SubscriptionId, SubscriptionId::Monthly_Gem_VVIP);
+    EXPECT_EQ(subscriptions.GetSubscriptionRewardsData(SubscriptionId::StarCandySubscription).ProductSaleType,
+              ProductSaleType::ByGem);
+    EXPECT_EQ(subscriptions.FindByIAPProductId(""), nullptr);
+    EXPECT_THAT([&] { subscriptions.GetSubscriptionRewardsData(SubscriptionId::Test_VIP); },
+                testing::ThrowsMessage<StaticDataValidationError>(
+                    "Test_VIP에 해당하는 데이터가 존재하지 않습니다. 데이터 확인해주세요."));
+
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.SubscriptionRewards", "subscriptionId", "DungeonSubscription",
+                  {{"extendableDays", "3"}}),
+        "구독 상품 DungeonSubscription 의 연장 가능 일수가 0 초과이거나 연장 보상 아이템 주머니 식별자가 Invalid가 "
+        "아닙니다. 구독 상품 연장은 VIP, VVIP만 가능합니다.");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.SubscriptionRewards", "subscriptionId", "DungeonSubscription",
+                        {{"gemPrice", "100"}}),
+              "구독 상품은 보석으로 판매하거나 IAP 상품으로 판매하거나 둘 중 하나만 해야 함. Id[DungeonSubscription] "
+              "GemPrice[100] IAPProductId[vexel.dungeon_pass]");
 }
 
 }  // namespace

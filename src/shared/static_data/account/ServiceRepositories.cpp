@@ -3,18 +3,8 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "tables/GameDataTable.ReputationLevelRewards.h"
-#include "tables/ShopRewardDataTable.SubscriptionRewards.h"
 
 namespace Shared {
-
-SubscriptionRewardsStaticDataRepository::SubscriptionRewardsStaticDataRepository(const StaticDataSource& source) {
-    for (const auto& row : source.Rows<ShopRewardDataTable::SubscriptionRewards>())
-        _rewards.Add(row.subscriptionId, {.Id = row.subscriptionId,
-                                          .Days = row.days,
-                                          .AdditionalQuickHarvestChances = row.additionalQuickHarvestChances,
-                                          .AdditionalMaxStamina = row.additionalMaxStamina,
-                                          .ExtendableDays = row.extendableDays});
-}
 
 GuildStaticDataRepository::GuildStaticDataRepository(const StaticDataSource& source) {
     for (const auto& row : source.Rows<GameDataTable::ReputationLevelRewards>())

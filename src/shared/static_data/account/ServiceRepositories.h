@@ -9,31 +9,13 @@
 #include "base/OrderedMap.h"
 #include "base/Time.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 #include "shared/types/GuildTypes.h"
 #include "shared/types/ShopTypes.h"
 
 namespace Shared {
 
 struct StaticDataSource;
-
-struct SubscriptionRewardsStaticData {
-    SubscriptionId Id{};
-    int Days = 0;
-    int AdditionalQuickHarvestChances = 0;
-    int AdditionalMaxStamina = 0;
-    int ExtendableDays = 0;
-};
-
-class SubscriptionRewardsStaticDataRepository {
-public:
-    explicit SubscriptionRewardsStaticDataRepository(const StaticDataSource& source);
-
-    // Null for a subscription without a row, which adds nothing.
-    const SubscriptionRewardsStaticData* Find(SubscriptionId id) const { return _rewards.Find(id); }
-
-private:
-    OrderedMap<SubscriptionId, SubscriptionRewardsStaticData> _rewards;
-};
 
 struct ReputationLevelRewardStaticData {
     int RequiredLevel = 0;
