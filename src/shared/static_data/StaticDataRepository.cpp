@@ -152,7 +152,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_harvestRewards, source, Equipments());
     Build(_piecesShop, source);
     Build(_subscriptionRewards, source, ItemWrappers());
-    Build(_guilds, source);
+    Build(_guilds, source, ItemWrappers());
     Build(_missions, source);
     Build(_battlePasses, source);
     Build(_diceBoardGames, source);

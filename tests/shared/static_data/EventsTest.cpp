@@ -8,6 +8,7 @@
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
 #include "shared/support/SampleData.h"
@@ -162,6 +163,34 @@ TEST(PeriodicMails, ArriveEveryPeriodAndStayValidUntilTheyExpire) {
         "ClosingDate[2035-12-31T23:59:59Z]");
     EXPECT_EQ(FailureWith("ShopRewardDataTable.PeriodicMails", "RewardItemWrapperId", 0, "Invalid"),
               "정기 우편의 보상은 Invalid가 아니어야 합니다. Id[100000001], RewardItemWrapper.Id[Invalid]");
+}
+
+TEST(Guilds, PlaceReputationPointsInTheirLevelAndGrowByTheirRewards) {
+    const GuildStaticDataRepository& guilds = SampleData().Guilds();
+    // Level L needs 500 L points, so level 3 starts at 1500 and level 10 at 22500.
+    const struct {
+        std::int64_t Points;
+        int Level;
+        std::int64_t Remaining;
+    } cases[] = {{0, 1, 0},        {499, 1, 499},  {500, 2, 0},       {1500, 3, 0},
+                 {22499, 9, 4499}, {22500, 10, 0}, {99999, 10, 77499}};
+    for (const auto& c : cases)
+        EXPECT_EQ(guilds.GetReputationLevelAndRemainingPoint(c.Points), std::pair(c.Level, c.Remaining)) << c.Points;
+    // The search narrows to the first level before it compares, so a point below every level lands there.
+    EXPECT_EQ(guilds.GetReputationLevelAndRemainingPoint(-1), std::pair(1, std::int64_t{-1}));
+
+    // Levels 3 and 7 each add five members to the ten of a new guild.
+    EXPECT_EQ(guilds.GetMaxMembersCountByReputationLevel(2), 10);
+    EXPECT_EQ(guilds.GetMaxMembersCountByReputationLevel(3), 15);
+    EXPECT_EQ(guilds.GetMaxMembersCountByReputationLevel(10), 20);
+    EXPECT_THROW(guilds.GetMaxMembersCountByReputationLevel(11), ArgumentOutOfRangeException);
+    EXPECT_EQ(guilds.GuildRankingRewards().front().RequiredRank, 100);
+    EXPECT_TRUE(guilds.GetReputationEffect(ReputationEffectType::AcquireDailyGem1).IsMetaGameEffect);
+    EXPECT_EQ(guilds.GetReputationEffect(ReputationEffectType::AddMaxHp).GetDescription(50), "Max HP +50");
+    EXPECT_EQ(guilds.GetContributionPoint(ContributionPointCategory::ClearRaid), 15);
+
+    EXPECT_EQ(FailureWith("ReputationLevels", "AccumulatedPointForThisLevel", 2, "1400"),
+              "현재 레벨까지의 누적 명성 포인트가 [1500]여야 하는데 [1400]가 나왔습니다.");
 }
 
 }  // namespace
