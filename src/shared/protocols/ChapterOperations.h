@@ -92,7 +92,7 @@ struct FinishChapterRequest : SessionRequestBase {
     using Response = FinishChapterResponse;
 
     int ChapterNumber = 0;
-    StagePlayResult PlayResult;
+    StagePlayResult PlayResult{};
     float PlayedStageTime = 0;
     std::int64_t GainedGolds = 0;
     std::int64_t GainedGems = 0;
@@ -200,7 +200,7 @@ struct FinishChapterChallengeRequest : SessionRequestBase {
 
     int ChapterNumber = 0;
     ChapterChallengeType ChallengeType{};
-    StagePlayResult PlayResult;
+    StagePlayResult PlayResult{};
     int CompletedQuests = 0;
     float PlayedStageTime = 0;
     std::int64_t EliminatedBosses = 0;

@@ -129,3 +129,53 @@ TEST(Chapters, ClearingChaptersLevelsTheAccountUpAndPaysTheLevels) {
 
 }  // namespace
 }  // namespace Server
+
+namespace Server {
+namespace {
+
+EnterChapterChallengeRequest Challenge(int chapter, ChapterChallengeType type) {
+    EnterChapterChallengeRequest request;
+    request.ChapterNumber = chapter;
+    request.ChallengeType = type;
+    request.EnterChapterOption = EnterChapterOption::ForcePlay;
+    return request;
+}
+
+TEST(ChapterChallenges, AClearedLevelIsKeptAndPaidOnce) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) {
+        data.ClearedHighestChapter = 1;
+        data.ClearedChapterChallenges.Set(1, ChapterChallengeType::Nightmare);
+    });
+    const struct {
+        EnterChapterChallengeRequest Request;
+        EnterChapterChallengeResultCode Expected;
+    } refusals[] = {
+        {Challenge(1, ChapterChallengeType::Hard), EnterChapterChallengeResultCode::AlreadyChapterCleared},
+        {Challenge(1, ChapterChallengeType::Nightmare), EnterChapterChallengeResultCode::AlreadyChapterCleared},
+        {Challenge(1, ChapterChallengeType::Hell), EnterChapterChallengeResultCode::NotEligibleToChallenge},
+        {Challenge(99, ChapterChallengeType::Hard), EnterChapterChallengeResultCode::InvalidChapterChallenge},
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(world.Call(refusal.Request).ResultCode, refusal.Expected);
+
+    world.EditStoredData([](UserGameData& data) { data.ClearedChapterChallenges = {}; });
+    ASSERT_EQ(world.Call(Challenge(1, ChapterChallengeType::Hard)).ResultCode,
+              EnterChapterChallengeResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::InChapterChallengeStage);
+    FinishChapterChallengeRequest finish;
+    finish.ChapterNumber = 1;
+    finish.ChallengeType = ChapterChallengeType::Hard;
+    finish.PlayResult = StagePlayResult::Cleared;
+    const auto finished = world.Call(finish);
+    ASSERT_EQ(finished.ResultCode, FinishChapterChallengeResultCode::Success);
+    EXPECT_EQ(*finished.FirstClearRewardGem, 50);
+    EXPECT_EQ(world.Client->UserGameData()->ClearedChapterChallenges.At(1), ChapterChallengeType::Hard);
+    EXPECT_EQ(world.Call(finish).ResultCode, FinishChapterChallengeResultCode::NotInChapterChallenge);
+    EXPECT_EQ(world.Call(GiveUpChapterChallengeRequest{}).ResultCode, GiveUpChapterChallengeResultCode::NotInStage);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

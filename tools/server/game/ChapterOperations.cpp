@@ -256,11 +256,101 @@ ResurrectResponse Resurrect(OperationContext& context, const ResurrectRequest& r
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// A challenge opens once its chapter is cleared, and is played on a stage of its own.
+EnterChapterChallengeResponse EnterChapterChallenge(OperationContext& context,
+                                                    const EnterChapterChallengeRequest& request) {
+    using Code = EnterChapterChallengeResultCode;
+    UserGameData& data = context.Player();
+    const ChapterChallengeStaticData* challenge =
+        StaticDataRepository::Instance().Chapters().FindChapterChallenge(request.ChapterNumber, request.ChallengeType);
+    if (!challenge || !challenge->TargetStage)
+        return {.ResultCode = Code::InvalidChapterChallenge};
+    if (request.ChapterNumber > data.ClearedHighestChapter)
+        return {.ResultCode = Code::RequestedChapterLocked};
+    const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(request.ChapterNumber);
+    if (cleared && ToNumber(*cleared) >= ToNumber(request.ChallengeType))
+        return {.ResultCode = Code::AlreadyChapterCleared};
+    const HeroData* hero = data.GetSelectedHeroData();
+    if (challenge->EntryConditionsHeroType != HeroType::Invalid &&
+        (!hero || hero->HeroType != challenge->EntryConditionsHeroType))
+        return {.ResultCode = Code::NotEligibleToChallenge};
+    if (data.StagePlayStatus != StagePlayStatus::NotInStage &&
+        request.EnterChapterOption != EnterChapterOption::ForcePlay)
+        return {.ResultCode = Code::AlreadyChapterPlaying};
+    data.StagePlayStatus = StagePlayStatus::InChapterChallengeStage;
+    data.CurrentStageNumber = challenge->TargetStage->StageNumber;
+    data.StageResurrectCount = 0;
+    return {.ResultCode = Code::Success,
+            .StagePlayStatus = data.StagePlayStatus,
+            .CurrentStageNumber = data.CurrentStageNumber,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// The first clear at a level pays the challenge's gems and special DNA.
+FinishChapterChallengeResponse FinishChapterChallenge(OperationContext& context,
+                                                      const FinishChapterChallengeRequest& request) {
+    using Code = FinishChapterChallengeResultCode;
+    const auto refuse = [&](Code code) {
+        return FinishChapterChallengeResponse{
+            .ResultCode = code, .ChapterNumber = request.ChapterNumber, .ChallengeType = request.ChallengeType};
+    };
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InChapterChallengeStage)
+        return refuse(Code::NotInChapterChallenge);
+    const ChapterChallengeStaticData* challenge =
+        StaticDataRepository::Instance().Chapters().FindChapterChallenge(request.ChapterNumber, request.ChallengeType);
+    if (!challenge || !challenge->TargetStage || challenge->TargetStage->StageNumber != data.CurrentStageNumber)
+        return refuse(Code::InvalidChapterChallenge);
+    if (!std::isfinite(request.PlayedStageTime) || request.PlayedStageTime < 0 || request.CompletedQuests < 0 ||
+        !IsWithin(request.EliminatedBosses, MostMonstersPerRun) ||
+        !IsWithin(request.EliminatedElites, MostMonstersPerRun) ||
+        !IsWithin(request.EliminatedMonsters, MostMonstersPerRun) ||
+        (request.PlayResult != StagePlayResult::Cleared && request.PlayResult != StagePlayResult::Failed))
+        return refuse(Code::SystemError);
+    FinishChapterChallengeResponse response = refuse(Code::Success);
+    const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(request.ChapterNumber);
+    if (request.PlayResult == StagePlayResult::Cleared) {
+        if (!cleared || ToNumber(*cleared) < ToNumber(request.ChallengeType)) {
+            data.ClearedChapterChallenges.Set(request.ChapterNumber, request.ChallengeType);
+            data.FreeGem += challenge->RewardGems;
+            data.SpecialDNA += challenge->RewardSpecialDNAs;
+            response.FirstClearRewardGem = challenge->RewardGems;
+            response.FirstClearRewardSpecialDNA = challenge->RewardSpecialDNAs;
+        }
+        context.Achieve(AchievementId::ClearChapterChallenge, 1);
+    }
+    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
+    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    response.ResultGold = data.Gold;
+    response.ResultPaidGem = data.PaidGem;
+    response.ResultFreeGem = data.FreeGem;
+    response.ResultResurrectionCoin = data.ResurrectionCoin;
+    response.ResultSpecialDNA = data.SpecialDNA;
+    response.ResultStamina = data.Stamina;
+    response.StaminaLastUsedAt = data.StaminaLastUsedAt;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+GiveUpChapterChallengeResponse GiveUpChapterChallenge(OperationContext& context, const GiveUpChapterChallengeRequest&) {
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InChapterChallengeStage)
+        return {.ResultCode = GiveUpChapterChallengeResultCode::NotInStage};
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    return {.ResultCode = GiveUpChapterChallengeResultCode::Success};
+}
+
 // Monsters grow tougher against a hero who takes almost no damage, and gentler against one who is losing.
 GetDynamicMonsterBaseStatsResponse GetDynamicMonsterBaseStats(OperationContext& context,
                                                               const GetDynamicMonsterBaseStatsRequest& request) {
     using Code = GetDynamicMonsterBaseStatsResultCode;
-    if (!ChapterOfRun(context.Player()) || request.StageNumber != context.Player().CurrentStageNumber)
+    const UserGameData& data = context.Player();
+    const bool isRunning = data.StagePlayStatus == StagePlayStatus::InMainChapterStage ||
+                           data.StagePlayStatus == StagePlayStatus::InChapterChallengeStage;
+    if (!isRunning || request.StageNumber != data.CurrentStageNumber)
         return {.ResultCode = Code::SystemError};
     const float hpShare = request.MaxHP > 0 ? request.HpMin / request.MaxHP : 1.0f;
     if (request.StageRunningTime < 60 || !std::isfinite(hpShare))
@@ -279,6 +369,9 @@ void ServeChapterOperations(GameServer& server) {
     server.Serve<FinishChapterRequest>(&FinishChapter);
     server.Serve<GiveUpChapterRequest>(&GiveUpChapter);
     server.Serve<ResurrectRequest>(&Resurrect);
+    server.Serve<EnterChapterChallengeRequest>(&EnterChapterChallenge);
+    server.Serve<FinishChapterChallengeRequest>(&FinishChapterChallenge);
+    server.Serve<GiveUpChapterChallengeRequest>(&GiveUpChapterChallenge);
     server.Serve<GetDynamicMonsterBaseStatsRequest>(&GetDynamicMonsterBaseStats);
 }
 

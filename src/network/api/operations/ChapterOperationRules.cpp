@@ -123,6 +123,67 @@ void ApplyResurrect(CSClient& client, const ResurrectRequest&, ResurrectResponse
     RefreshAchievements(client, response.UpdatedAchievements);
 }
 
+std::optional<EnterChapterChallengeResponse> CheckEnterChallenge(const CSClient& client,
+                                                                 const EnterChapterChallengeRequest& request) {
+    using Code = EnterChapterChallengeResultCode;
+    const UserGameData* data = client.UserGameData();
+    if (!data)
+        throw InvalidOperationException("A challenge was entered before the player's data was read.");
+    const ChapterChallengeStaticData* challenge =
+        StaticDataRepository::Instance().Chapters().FindChapterChallenge(request.ChapterNumber, request.ChallengeType);
+    if (!challenge)
+        return EnterChapterChallengeResponse{.ResultCode = Code::InvalidChapterChallenge};
+    const ChapterChallengeType* cleared = data->ClearedChapterChallenges.Find(request.ChapterNumber);
+    if (cleared && ToNumber(*cleared) >= ToNumber(challenge->ChallengeType))
+        return EnterChapterChallengeResponse{.ResultCode = Code::AlreadyChapterCleared};
+    const HeroData* hero = data->GetSelectedHeroData();
+    if (challenge->EntryConditionsHeroType != HeroType::Invalid &&
+        (!hero || hero->HeroType != challenge->EntryConditionsHeroType))
+        return EnterChapterChallengeResponse{.ResultCode = Code::NotEligibleToChallenge};
+    return std::nullopt;
+}
+
+void ApplyEnterChallenge(CSClient& client, const EnterChapterChallengeRequest&,
+                         EnterChapterChallengeResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.StagePlayStatus = VEXEL_VALUE(response, StagePlayStatus);
+    data.CurrentStageNumber = VEXEL_VALUE(response, CurrentStageNumber);
+    data.StageResurrectCount = 0;
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
+void ApplyFinishChallenge(CSClient& client, const FinishChapterChallengeRequest& request,
+                          FinishChapterChallengeResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(response.ChapterNumber);
+    if (request.PlayResult == StagePlayResult::Cleared &&
+        (!cleared || ToNumber(*cleared) < ToNumber(response.ChallengeType)))
+        data.ClearedChapterChallenges.Set(response.ChapterNumber, response.ChallengeType);
+    data.Gold = VEXEL_VALUE(response, ResultGold);
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGem);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGem);
+    data.ResurrectionCoin = VEXEL_VALUE(response, ResultResurrectionCoin);
+    data.SpecialDNA = VEXEL_VALUE(response, ResultSpecialDNA);
+    data.Stamina = VEXEL_VALUE(response, ResultStamina);
+    data.StaminaLastUsedAt = VEXEL_VALUE(response, StaminaLastUsedAt);
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
+void ApplyGiveUpChallenge(CSClient& client, const GiveUpChapterChallengeRequest&,
+                          GiveUpChapterChallengeResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+}
+
 template <class Request>
 void ApplyUnlimitedStaminaEvent(CSClient& client, const Request&, StartUnlimitedStaminaEventResponse& response) {
     if (Succeeded(response))
@@ -135,6 +196,10 @@ VEXEL_OPERATION_RULES(EnterChapterRequest, MakeRules<EnterChapterRequest>(&Apply
 VEXEL_OPERATION_RULES(FinishChapterRequest, MakeRules<FinishChapterRequest>(&ApplyFinishChapter))
 VEXEL_OPERATION_RULES(GiveUpChapterRequest, MakeRules<GiveUpChapterRequest>(&ApplyGiveUpChapter))
 VEXEL_OPERATION_RULES(ResurrectRequest, MakeRules<ResurrectRequest>(&ApplyResurrect))
+VEXEL_OPERATION_RULES(EnterChapterChallengeRequest,
+                      MakeRules<EnterChapterChallengeRequest>(&ApplyEnterChallenge, &CheckEnterChallenge))
+VEXEL_OPERATION_RULES(FinishChapterChallengeRequest, MakeRules<FinishChapterChallengeRequest>(&ApplyFinishChallenge))
+VEXEL_OPERATION_RULES(GiveUpChapterChallengeRequest, MakeRules<GiveUpChapterChallengeRequest>(&ApplyGiveUpChallenge))
 VEXEL_OPERATION_RULES(GetDynamicMonsterBaseStatsRequest, PassThroughRules<GetDynamicMonsterBaseStatsRequest>())
 VEXEL_OPERATION_RULES(
     StartUnlimitedStaminaEventRequest,
