@@ -53,6 +53,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeEventOperations(*this);
     ServeShopOperations(*this);
     ServeHeroOperations(*this);
+    ServeEquipmentOperations(*this);
 }
 
 GameServer::~GameServer() = default;

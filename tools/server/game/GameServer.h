@@ -146,5 +146,6 @@ void ServeMailOperations(GameServer& server);
 void ServeEventOperations(GameServer& server);
 void ServeShopOperations(GameServer& server);
 void ServeHeroOperations(GameServer& server);
+void ServeEquipmentOperations(GameServer& server);
 
 }  // namespace Server
