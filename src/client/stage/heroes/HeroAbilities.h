@@ -35,6 +35,8 @@ public:
     virtual void AcquiredHeart(PlayerCharacter& owner, Stage& stage) = 0;
     virtual void OnLevelUp(Stage& stage, PlayerCharacter& owner) = 0;
     virtual void OnResurrected(PlayerCharacter& owner, Stage& stage) = 0;
+    // The hero's attack broke an item box.
+    virtual void OnItemBoxBroken(PlayerCharacter& owner, Stage& stage) = 0;
 };
 
 }  // namespace Vexel

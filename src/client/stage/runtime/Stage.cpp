@@ -607,6 +607,17 @@ std::vector<IStageAcquirableItem*> Stage::TakeAcquirableItemObjectsInDistance(Ve
     return taken;
 }
 
+std::vector<IStageAcquirableItem*> Stage::TakeAllExpObjects() {
+    std::vector<IStageAcquirableItem*> taken;
+    std::erase_if(_acquirableItems, [&](IStageAcquirableItem* item) {
+        if (item->IsReserved() || ToNumber(item->ItemType()) >= ToNumber(Shared::DropItemType::ExpMagnet))
+            return false;
+        taken.push_back(item);
+        return true;
+    });
+    return taken;
+}
+
 std::vector<IStageAcquirableItem*> Stage::ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const {
     std::vector<IStageAcquirableItem*> found;
     for (IStageAcquirableItem* item : _acquirableItems)

@@ -217,6 +217,8 @@ public:
     std::vector<IStageAcquirableItem*> TakeAcquirableItemObjectsInDistance(Vec2 position, float distance, bool isAIPC,
                                                                            const Character* acquirer);
     std::vector<IStageAcquirableItem*> ForAcquirableItemObjectsInDistance(Vec2 position, float distance) const;
+    // Every experience pickup not reserved, off the list, for a magnet to pull.
+    std::vector<IStageAcquirableItem*> TakeAllExpObjects();
     const std::vector<IStageAcquirableItem*>& AcquirableItems() const { return _acquirableItems; }
     void AddBreakableItem(IStageBreakableItem& item);
     void RemoveBreakableItemObject(IStageBreakableItem& item);

@@ -29,6 +29,7 @@ public:
     void AcquiredHeart(PlayerCharacter&, Stage&) override {}
     void OnLevelUp(Stage&, PlayerCharacter&) override {}
     void OnResurrected(PlayerCharacter&, Stage&) override { Calls.push_back("OnResurrected"); }
+    void OnItemBoxBroken(PlayerCharacter&, Stage&) override { Calls.push_back("OnItemBoxBroken"); }
 
     std::vector<std::string> Calls;
 };

@@ -1,0 +1,209 @@
+#include "client/foundation/CameraController.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/objects/Collectables.h"
+#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/RewardBoxes.h"
+#include "client/stage/objects/RunPickups.h"
+#include "client/stage/support/StageTest.h"
+#include "engine/physics/Collider.h"
+
+namespace Vexel {
+namespace {
+
+class ItemTest : public StageTest {
+protected:
+    std::int64_t ExpGained() const { return Level->CurrentExp() + Level->ReservedExp(); }
+    int PickupsOnTheFloor() const { return static_cast<int>(TheStage->AcquirableItems().size()); }
+};
+
+TEST_F(ItemTest, ExperienceDroppedOnOneSpotMergesIntoTheTierOfItsSum) {
+    const struct {
+        std::int64_t Amount;
+        DropItemType Tier;
+    } tiers[] = {{199, DropItemType::ExpS}, {200, DropItemType::ExpM},  {799, DropItemType::ExpM},
+                 {800, DropItemType::ExpL}, {2399, DropItemType::ExpL}, {2400, DropItemType::ExpXL}};
+    for (const auto& c : tiers)
+        EXPECT_EQ(ExpObject::GetItemTypeByAmount(c.Amount), c.Tier) << c.Amount;
+
+    CreateExpObject(*TheStage, 150, {5, 5});
+    CreateExpObject(*TheStage, 10, {9, 9});
+    ExpObject& merged = CreateExpObject(*TheStage, 100, {5.2f, 5.1f});
+    EXPECT_EQ(merged.ExpAmount(), 250);
+    EXPECT_EQ(merged.ItemType(), DropItemType::ExpM);
+    Step();
+    EXPECT_EQ(PickupsOnTheFloor(), 2);
+}
+
+TEST_F(ItemTest, ExperiencePaysWhenItsFlightEnds) {
+    SpawnHero({0, 0});
+    CreateExpObject(*TheStage, 3, {1, 0});
+    CreateExpObject(*TheStage, 3, {1, 0});
+    Step(2);
+    EXPECT_EQ(PickupsOnTheFloor(), 0);  // taken off the floor and flying
+    EXPECT_EQ(ExpGained(), 0);
+    RunFor(0.4f);
+    EXPECT_EQ(ExpGained(), 6);
+}
+
+TEST_F(ItemTest, AMagnetSweepsTheFloorOfExperienceOnly) {
+    SpawnHero({0, 0});
+    for (Vec2 far : {Vec2{10, 10}, Vec2{-12, 4}, Vec2{6, -15}})
+        CreateExpObject(*TheStage, 1, far);
+    CreateGemObject(*TheStage, 5, {15, 15});
+    CreateExpMagnetObject(*TheStage, {1, 0});
+    RunFor(1);
+    EXPECT_EQ(ExpGained(), 3);
+    ASSERT_EQ(PickupsOnTheFloor(), 1);
+    EXPECT_EQ(TheStage->AcquirableItems()[0]->ItemType(), DropItemType::Gem);
+    EXPECT_FLOAT_EQ(TheStage->PC()->CustomParameters().GetParameterValue(CustomParameterType::AcquiredExpMagnets), 1);
+}
+
+TEST_F(ItemTest, GoldShowsItsCoinByAmountAndPaysTheHero) {
+    const struct {
+        std::int64_t Amount;
+        std::string State;
+    } coins[] = {{1, "BronzeCoin"}, {9, "BronzeCoin"}, {10, "SliverCoin"}, {49, "SliverCoin"}, {50, "GoldCoin"}};
+    for (const auto& c : coins)
+        EXPECT_EQ(GoldObject::GetGoldAnimationStateName(c.Amount), c.State) << c.Amount;
+    EXPECT_THROW(GoldObject::GetGoldAnimationStateName(0), NotImplementedException);
+
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    CreateGoldObject(*TheStage, 12, {0.5f, 0});
+    RunFor(0.6f);
+    EXPECT_EQ(hero.Gold(), 12);
+}
+
+TEST_F(ItemTest, AReusedPickupStartsWholeAfterASlimeFlight) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    HpResorativeObject& heart = CreateHpResorativeObject(*TheStage, {8, 0});
+    Step();
+    ASSERT_EQ(TheStage->TakeAcquirableItemObjectsInDistance({8, 0}, 1, false, &hero).size(), 1u);
+    heart.OnAcquiredWithSlime(hero, *TheStage);
+    RunFor(0.2f);
+    EXPECT_EQ(heart.Body().Layer, Engine::SortingLayer::HighParticle);
+    hero.GetNode().SetPosition({3, 3});  // the slime's flight follows its collector
+    RunFor(1);
+    EXPECT_TRUE(heart.IsInPool());
+    EXPECT_FLOAT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::AcquiredHpResorative), 1);
+
+    HpResorativeObject& again = CreateHpResorativeObject(*TheStage, {-8, 0});
+    EXPECT_EQ(&again, &heart);
+    EXPECT_EQ(again.GetNode().LocalScale(), (Vec2{1, 1}));
+    EXPECT_EQ(again.BodyObject().LocalPosition(), AcquirableItemObject::BODY_INITIAL_LOCAL_POSITION);
+    EXPECT_EQ(again.Body().Layer, Engine::SortingLayer::Item);
+    EXPECT_FALSE(again.IsReserved());
+    RunFor(1.5f);
+    EXPECT_TRUE(again.IsFloating());  // every pickup but experience floats after landing
+}
+
+TEST_F(ItemTest, CollectablesCountForTheirCollector) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    CreateHeroElementObject(*TheStage, {0.5f, 0}, false);
+    CreateStarCoreObject(*TheStage, {0, 0.5f});
+    CreateRandomEquipmentBoxObject(*TheStage, {-0.5f, 0});
+    RunFor(0.6f);
+    EXPECT_EQ(hero.AcquiredSubHeroElement, 1);
+    EXPECT_EQ(hero.AcquiredMainHeroElement, 0);
+    EXPECT_EQ(hero.AcquiredStarCores, 1);
+    EXPECT_EQ(hero.AcquiredRandomEquipmentBox, 1);
+    EXPECT_THROW(FindCollectableKind(DropItemType::Gold), NotImplementedException);
+}
+
+TEST_F(ItemTest, ABombHitsEveryEnemyInViewWhereItsCollectorStands) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    CameraController::Current().SetOrthographicSize(9);
+    TestMonster& near = SpawnMonster({9.5f, 0}, {.MaxHP = 1000, .KnockBackResistance = 1});
+    TestMonster& far = SpawnMonster({10.8f, 0}, {.MaxHP = 1000, .KnockBackResistance = 1});
+    BombObject& bomb = CreateBombObject(*TheStage, {0.5f, 0});
+    RunFor(0.4f);
+    EXPECT_LT(near.CurrentHP(), 1000);
+    EXPECT_FLOAT_EQ(far.CurrentHP(), 1000);  // outside 9 x 20 / 18 = 10
+    EXPECT_TRUE(bomb.Cover().IsActive());
+    RunFor(0.4f);
+    EXPECT_TRUE(bomb.IsInPool());
+    EXPECT_EQ(bomb.Cover().Parent(), &bomb.BodyObject());
+    (void)hero;
+}
+
+TEST_F(ItemTest, ASkillBoxQueuesItsRewardOnArrival) {
+    SpawnHero({0, 0});
+    TutorialSkillBoxObject& box = CreateTutorialSkillBoxObject(*TheStage, {0.5f, 0}, DropItemType::Tutorial5SkillBox);
+    EXPECT_EQ(box.SelectSkillCount(), 5);
+    RunFor(0.6f);
+    EXPECT_EQ(Recorder.SkillBoxes, std::vector<int>{5});
+
+    Random random(11);
+    int counts[6] = {};
+    for (int i = 0; i < 10000; ++i)
+        ++counts[SkillBoxObject::RollSelectSkillCount(random)];
+    EXPECT_NEAR(counts[1], 3000, 200);
+    EXPECT_NEAR(counts[3], 5000, 200);
+    EXPECT_NEAR(counts[5], 2000, 200);
+}
+
+TEST_F(ItemTest, AnItemBoxDropsByWeightAndTurnsGoldIntoAHeartWhenNoneIsLeft) {
+    const struct {
+        int Roll;
+        bool HasGold;
+        DropItemType Drop;
+    } cases[] = {{2999, true, DropItemType::ExpMagnet}, {3000, true, DropItemType::Gold},
+                 {7999, true, DropItemType::Gold},      {8000, true, DropItemType::HpResorative},
+                 {9999, true, DropItemType::Bomb},      {5000, false, DropItemType::HpResorative}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ItemBoxObject::SelectItemToDrop(ItemBoxDropItemCandidates(), c.Roll, c.HasGold), c.Drop) << c.Roll;
+    EXPECT_THROW(ItemBoxObject::SelectItemToDrop({{DropItemType::Gold, 10}}, 10, true), NotImplementedException);
+}
+
+TEST_F(ItemTest, ABoxHitTwiceBreaksOnceAndStandsWholeWhenReused) {
+    PlayerCharacter& hero = SpawnHero({-10, 0});
+    ItemBoxObject& box = CreateItemBoxObject(*TheStage, {10, 0});
+    Step();
+    box.OnBroken(hero, 10, *TheStage);
+    box.OnBroken(hero, 10, *TheStage);
+    Step();
+    EXPECT_EQ(PickupsOnTheFloor(), 1);
+    EXPECT_STREQ(box.AnimationState(), "Broken");
+    EXPECT_FLOAT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BrokenItemBoxes), 1);
+    RunFor(0.6f);
+    EXPECT_TRUE(box.IsInPool());
+    EXPECT_TRUE(TheStage->BreakableItemObjects().empty());
+
+    ItemBoxObject& again = CreateItemBoxObject(*TheStage, {-10, 5});
+    EXPECT_EQ(&again, &box);
+    EXPECT_STREQ(again.AnimationState(), "Idle");
+    EXPECT_TRUE(again.ItemCollider().IsEnabled());
+    RunFor(2);
+    EXPECT_TRUE(again.GetNode().IsActive());  // no leftover check takes it away
+    again.OnBroken(hero, 10, *TheStage);
+    EXPECT_EQ(PickupsOnTheFloor(), 2);
+}
+
+TEST_F(ItemTest, AFencePushesAHeroAgainstItEveryThreeTenthsOfASecond) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    FenceObject& fence = CreateFenceObject(*TheStage, {0.5f, 0});
+    hero.SetImmuneToKnockBack();
+    const float full = hero.CurrentHP();
+    RunFor(0.05f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), full - 1);
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), full - 1);
+    RunFor(0.12f);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), full - 2);
+    EXPECT_TRUE(fence.IsFence());
+}
+
+TEST_F(ItemTest, LeavingTheStageWhilePickupsFlyEndsTheirFlights) {
+    SpawnHero({0, 0});
+    CreateGoldObject(*TheStage, 5, {0.5f, 0});
+    CreateExpMagnetObject(*TheStage, {0, 0.5f});
+    CreateExpObject(*TheStage, 5, {8, 8});
+    Step(3);
+    TheStage->ClearBeforeChangingScene(TheStage->RelatedScene());
+    Controller.reset();
+    RunFor(1);
+    EXPECT_EQ(PickupsOnTheFloor(), 0);
+    EXPECT_EQ(TheStage->Extension<ItemObjectPool>().IdleCount(DropItemType::Gold), 0);  // destroyed with the scene's
+}
+
+}  // namespace
+}  // namespace Vexel
