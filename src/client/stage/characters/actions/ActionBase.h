@@ -51,6 +51,7 @@ public:
 
 protected:
     // A negative duration is infinite.
+    void SetDuration(float duration) { _duration = duration < 0 ? INFINITE : duration; }
     void InitializeBase(ActionType actionType, float duration, CharacterAnimationController* animationController);
 
     CharacterAnimationController* _animationController = nullptr;

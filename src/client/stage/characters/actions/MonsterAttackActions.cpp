@@ -67,6 +67,10 @@ bool HitMomentAction::IsHitDue(float now) {
     return true;
 }
 
+void HitMomentAction::InitializeInfinite() {
+    SetDuration(-1);
+}
+
 std::unique_ptr<ActionBase> HitMomentAction::End(Stage*) {
     Animator().SkipHitAnimation(false);
     return nullptr;
@@ -122,6 +126,117 @@ void TurretAttackAction::Update(Stage* stage, float, float now) {
     for (const float turn : {0.0f, 120.0f, 240.0f})
         CreateProjectile(*stage, Shot(_projectilePrefabPath, _owner, _attackDirection.Rotated(_startAngle + turn), 10,
                                       0.5f, 100, true));
+}
+
+namespace {
+
+// Where a volley's shots are warned of: a lane and an arrow for each, for a second.
+void WarnOfVolley(Stage& stage, Vec2 from, const std::vector<Vec2>& directions, float aliveDistance) {
+    for (const Vec2 direction : directions) {
+        WarnAlong(stage, from, direction.Normalized(), aliveDistance, 1, 1);
+        CreateDirectionalSquareRangeIndicator(stage, from, direction.Normalized(),
+                                              {.Thickness = 1, .Distance = aliveDistance, .Duration = 1});
+    }
+}
+
+ProjectileLaunch VolleyShot(const std::string& body, Monster& owner, Vec2 direction, float speed, float aliveDistance,
+                            bool removableBySpinBlade) {
+    ProjectileLaunch launch = Shot(body, owner, direction, speed, 0.5f, aliveDistance, removableBySpinBlade);
+    launch.SpawnPosition = owner.CenterPos();
+    return launch;
+}
+
+void FaceUsual(Monster& owner, MonsterAnimationController& animator, Vec2 attackDirection) {
+    animator.UpdateBodyDirectionByMoveDirection(owner.MoveDir.SqrMagnitude() >= 1e-10f ? owner.MoveDir
+                                                                                       : attackDirection);
+}
+
+}  // namespace
+
+MultipleHorizontalRangeAttackAction::MultipleHorizontalRangeAttackAction(
+    Character& target, Monster& owner, Volley volley, MonsterAnimationController& animationController)
+    : HitMomentAction(owner, &target, animationController),
+      _attackDirection(target.CenterPos() - owner.CenterPos()),
+      _volley(std::move(volley)) {}
+
+MultipleHorizontalRangeAttackAction::MultipleHorizontalRangeAttackAction(
+    Monster& owner, Vec2 attackDirection, Volley volley, MonsterAnimationController& animationController)
+    : HitMomentAction(owner, nullptr, animationController),
+      _attackDirection(attackDirection),
+      _volley(std::move(volley)) {}
+
+std::vector<Vec2> MultipleHorizontalRangeAttackAction::FanDirections(Vec2 direction, int projectileAmount,
+                                                                     float fireAngle) {
+    std::vector<Vec2> directions;
+    const float n = static_cast<float>(projectileAmount);
+    for (int i = 1 - projectileAmount; i <= projectileAmount - 1; i += 2)
+        directions.push_back(direction.Rotated(static_cast<float>(i) * fireAngle / (2 * n)));
+    return directions;
+}
+
+void MultipleHorizontalRangeAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    BeginHitMoment(now);
+    if (const Character* target = _target.Get())
+        _attackDirection = target->CenterPos() - _owner.CenterPos();
+    FaceUsual(_owner, Animator(), _attackDirection);
+    Animator().PlayAttackForce(Duration());
+    if (_volley.WithIndicator && stage)
+        WarnOfVolley(*stage, _owner.CenterPos(),
+                     FanDirections(_attackDirection, _volley.ProjectileAmount, _volley.FireAngle), AliveDistance);
+}
+
+void MultipleHorizontalRangeAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || !IsHitDue(now))
+        return;
+    // Re-aimed, so the shots follow a target that moved after the warning.
+    if (const Character* target = _target.Get())
+        _attackDirection = DirectionTo(_owner.CenterPos(), target->CenterPos());
+    for (const Vec2 direction :
+         FanDirections(_attackDirection.Normalized(), _volley.ProjectileAmount, _volley.FireAngle))
+        CreateProjectile(*stage, VolleyShot(_volley.ProjectileBodyPrefabPath, _owner, direction, ProjectileSpeed,
+                                            AliveDistance, _volley.IsRemovableBySpinBladeObject));
+}
+
+MultipleVerticalRangeAttackAction::MultipleVerticalRangeAttackAction(Character& target, Monster& owner, Series series,
+                                                                     MonsterAnimationController& animationController)
+    : HitMomentAction(owner, &target, animationController),
+      _attackDirection(target.CenterPos() - owner.CenterPos()),
+      _series(std::move(series)) {
+    InitializeInfinite();
+}
+
+MultipleVerticalRangeAttackAction::MultipleVerticalRangeAttackAction(Monster& owner, Vec2 attackDirection,
+                                                                     Series series,
+                                                                     MonsterAnimationController& animationController)
+    : HitMomentAction(owner, nullptr, animationController),
+      _attackDirection(attackDirection),
+      _series(std::move(series)) {
+    InitializeInfinite();
+}
+
+void MultipleVerticalRangeAttackAction::Begin(Stage* stage, float now) {
+    ActionBase::Begin(stage, now);
+    BeginHitMoment(now);
+    if (const Character* target = _target.Get())
+        _attackDirection = target->CenterPos() - _owner.CenterPos();
+    FaceUsual(_owner, Animator(), _attackDirection);
+    Animator().PlayAttackForce(Animator().AttackAnimationDuration());
+    if (_series.WithIndicator && stage)
+        WarnOfVolley(*stage, _owner.CenterPos(), {_attackDirection}, AliveDistance);
+}
+
+void MultipleVerticalRangeAttackAction::Update(Stage* stage, float, float now) {
+    if (!stage || now < _hitFrameAt)
+        return;
+    CreateProjectile(*stage, VolleyShot(_series.ProjectileBodyPrefabPath, _owner, _attackDirection.Normalized(),
+                                        ProjectileSpeed, AliveDistance, _series.IsRemovableBySpinBladeObject));
+    if (++_currentFireCount >= _series.ProjectileAmount) {
+        _hitFrameAt = INFINITE;
+        _owner.Action().ChangeTo(stage, std::make_unique<IdleAction>(Animator()));
+        return;
+    }
+    _hitFrameAt = now + _series.FirePeriod;
 }
 
 MonsterAreaAttackAction::MonsterAreaAttackAction(Monster& owner,

@@ -33,6 +33,8 @@ protected:
     void BeginHitMoment(float now);
     // True once, in the first update at or after the hit moment.
     bool IsHitDue(float now);
+    // For an action that ends itself.
+    void InitializeInfinite();
     MonsterAnimationController& Animator() const;
 
     Monster& _owner;
@@ -63,6 +65,65 @@ private:
     Vec2 _attackDirection;
     float _startAngle;
     std::string _projectilePrefabPath;
+};
+
+// A fan of shots aimed where the target is at the hit moment.
+class MultipleHorizontalRangeAttackAction final : public HitMomentAction {
+public:
+    struct Volley {
+        int ProjectileAmount = 3;
+        // Degrees.
+        float FireAngle = 30;
+        bool IsRemovableBySpinBladeObject = true;
+        bool WithIndicator = false;
+        std::string ProjectileBodyPrefabPath;
+    };
+
+    MultipleHorizontalRangeAttackAction(Character& target, Monster& owner, Volley volley,
+                                        MonsterAnimationController& animationController);
+    MultipleHorizontalRangeAttackAction(Monster& owner, Vec2 attackDirection, Volley volley,
+                                        MonsterAnimationController& animationController);
+
+    // The fan about a direction: n shots, the angle divided by n apart, symmetric about it.
+    static std::vector<Vec2> FanDirections(Vec2 direction, int projectileAmount, float fireAngle);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+
+    float ProjectileSpeed = 10;
+    float AliveDistance = 100;
+
+private:
+    Vec2 _attackDirection;
+    Volley _volley;
+};
+
+// Shots one after another along the line fixed at the start; it returns to idle after the last.
+class MultipleVerticalRangeAttackAction final : public HitMomentAction {
+public:
+    struct Series {
+        int ProjectileAmount = 3;
+        float FirePeriod = 0.3f;
+        bool IsRemovableBySpinBladeObject = true;
+        bool WithIndicator = false;
+        std::string ProjectileBodyPrefabPath;
+    };
+
+    MultipleVerticalRangeAttackAction(Character& target, Monster& owner, Series series,
+                                      MonsterAnimationController& animationController);
+    MultipleVerticalRangeAttackAction(Monster& owner, Vec2 attackDirection, Series series,
+                                      MonsterAnimationController& animationController);
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+
+    float ProjectileSpeed = 10;
+    float AliveDistance = 100;
+
+private:
+    Vec2 _attackDirection;
+    Series _series;
+    int _currentFireCount = 0;
 };
 
 // A sector of damage at a named animation's hit moment.
