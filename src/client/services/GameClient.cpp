@@ -4,6 +4,8 @@
 #include "client/foundation/Log.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
@@ -34,6 +36,30 @@ void GameClient::Initialize(GameClientSettings settings) {
                                                               .Clock = _settings.Clock,
                                                               .Delay = _settings.Delay});
     _ciClient = std::make_unique<CIClient>(*_settings.Logger, *_asyncDispatcher, this, *_settings.Clock);
+}
+
+bool GameClient::IsAdsRemoved() const {
+    const Shared::UserGameData* data = _csClient ? _csClient->UserGameData() : nullptr;
+    return data && IsSubscriptionActivated(data->Subscriptions, SubscriptionId::Monthly_Gem_VVIP, _csClient->UtcNow());
+}
+
+bool GameClient::IsSubCharacterUnlocked() const {
+    const Shared::UserGameData* data = _csClient ? _csClient->UserGameData() : nullptr;
+    if (!data)
+        return false;
+    const ContentLockStaticData* lock = StaticData().ContentLocks().Get(ContentType::SpaceDefence);
+    return !lock || data->ClearedHighestChapter >= lock->OpenConditionValue;
+}
+
+bool GameClient::IsWatchSlotUnlocked() const {
+    const Shared::UserGameData* data = _csClient ? _csClient->UserGameData() : nullptr;
+    if (!data)
+        return false;
+    for (const auto& [id, equipment] : data->Equipments)
+        if (const EquipmentStaticData* row = StaticData().Equipments().Find(equipment.EquipmentId);
+            row && row->Slot == EquipmentSlot::Watch)
+            return true;
+    return false;
 }
 
 void GameClient::CheckMaintenance(std::function<void(NoticeInformation&)> onService,

@@ -80,6 +80,11 @@ public:
     void Update(SceneType sceneType);
     void ClearBeforeChangingScene(Scene& clearingScene, SceneType clearingSceneType);
 
+    // From the cached player data; all false before it is read. The top monthly subscription removes adverts.
+    bool IsAdsRemoved() const;
+    bool IsSubCharacterUnlocked() const;
+    bool IsWatchSlotUnlocked() const;
+
     // Asks the service-data store whether the game is under maintenance: a notice with an id other than 0.
     void CheckMaintenance(std::function<void(NoticeInformation&)> onService,
                           std::function<void(NoticeInformation&)> onMaintenance,

@@ -1,6 +1,9 @@
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/GameClient.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -77,6 +80,37 @@ TEST_F(GameClientRecordsTest, RefillsTheLaboratoryOnceACalendarDay) {
     EXPECT_FALSE(GameClient::ReadLaboratoryEnteredAt());
     GameClient::CheckAndRefillLaboratoryEnterChances(DateTime(2031, 1, 1));
     EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 0);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(GameClientRecordsTest, AnswersTheUnlockQuestionsFromTheCachedPlayerData) {
+    SampleData();
+    EXPECT_FALSE(Client.IsAdsRemoved());
+    EXPECT_FALSE(Client.IsSubCharacterUnlocked());
+
+    auto data = std::make_unique<Shared::UserGameData>();
+    const DateTime now = Clock.UtcNow();
+    data->Subscriptions.Set(SubscriptionId::Monthly_Gem_VIP,
+                            {.Id = SubscriptionId::Monthly_Gem_VIP, .EndAt = now.AddDays(9)});
+    data->Subscriptions.Set(SubscriptionId::Monthly_Gem_VVIP,
+                            {.Id = SubscriptionId::Monthly_Gem_VVIP, .EndAt = now.AddDays(-1)});
+    const int open = StaticDataRepository::Instance().ContentLocks().Get(ContentType::SpaceDefence)->OpenConditionValue;
+    data->ClearedHighestChapter = open - 1;
+    Shared::UserGameData& cached = *data;
+    Client.CS().ReplaceCache(std::move(data), std::nullopt, std::nullopt, std::nullopt);
+    EXPECT_FALSE(Client.IsAdsRemoved());
+    EXPECT_FALSE(Client.IsSubCharacterUnlocked());
+
+    cached.Subscriptions.Set(SubscriptionId::Monthly_Gem_VVIP,
+                             {.Id = SubscriptionId::Monthly_Gem_VVIP, .EndAt = now.AddDays(1)});
+    cached.ClearedHighestChapter = open;
+    EXPECT_TRUE(Client.IsAdsRemoved());
+    EXPECT_TRUE(Client.IsSubCharacterUnlocked());
 }
 
 }  // namespace
