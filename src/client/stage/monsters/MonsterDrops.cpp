@@ -2,19 +2,12 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
+#include "client/stage/objects/ItemObjectPool.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
-
-namespace {
-
-MonsterDropFactories& Factories() {
-    static MonsterDropFactories factories;
-    return factories;
-}
-
-}  // namespace
 
 MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
     if (stage.GetStageType() != StageType::Chapter)
@@ -23,26 +16,31 @@ MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
         _remainingEquipmentElements = chapter->TotalRandomEquipmentTicket;
 }
 
-void MonsterDrops::RegisterFactories(MonsterDropFactories factories) {
-    Factories() = std::move(factories);
-}
-
 void MonsterDrops::DropExp(std::int64_t exp, Vec2 position) {
     _droppedExp += exp;
-    if (Factories().Exp)
-        Factories().Exp(_stage, exp, position);
+    CreateExpObject(_stage, exp, position);
 }
 
 void MonsterDrops::DropGold(std::int64_t gold, Vec2 position) {
     _droppedGold += gold;
-    if (Factories().Gold)
-        Factories().Gold(_stage, gold, position);
+    CreateGoldObject(_stage, gold, position);
 }
 
 void MonsterDrops::DropItem(Shared::DropItemType item, Vec2 position) {
     ++_droppedItems[item];
-    if (Factories().Item)
-        Factories().Item(_stage, item, position);
+    using enum Shared::DropItemType;
+    switch (item) {
+        case ExpMagnet: CreateExpMagnetObject(_stage, position); break;
+        case SkillBox: CreateSkillBoxObject(_stage, position); break;
+        case Tutorial3SkillBox:
+        case Tutorial5SkillBox: CreateTutorialSkillBoxObject(_stage, position, item); break;
+        case HpResorative: CreateHpResorativeObject(_stage, position); break;
+        case StarCore: CreateStarCoreObject(_stage, position); break;
+        case RandomEquipmentElement: CreateRandomEquipmentElementObject(_stage, position); break;
+        case MainHeroElement: CreateHeroElementObject(_stage, position, true); break;
+        case RandomEquipmentBox: CreateRandomEquipmentBoxObject(_stage, position); break;
+        default: throw ArgumentException(Format("{0} is not a monster's drop.", item));
+    }
 }
 
 std::int64_t MonsterDrops::TakeMonsterDropRandomEquipmentElement(std::int64_t request) {

@@ -1,9 +1,8 @@
-// What dying monsters leave on the floor. The pickups register the factories that make the objects; this part of the
-// stage hands each drop to them and keeps the totals of the run, so that a wave can be checked against its budget.
+// What dying monsters leave on the floor: this part of the stage makes each pickup and keeps the totals of the run, so
+// that a wave can be checked against its budget.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <map>
 
 #include "base/Vec2.h"
@@ -12,21 +11,13 @@
 
 namespace Vexel {
 
-struct MonsterDropFactories {
-    std::function<void(Stage& stage, std::int64_t exp, Vec2 position)> Exp;
-    std::function<void(Stage& stage, std::int64_t gold, Vec2 position)> Gold;
-    std::function<void(Stage& stage, Shared::DropItemType item, Vec2 position)> Item;
-};
-
 class MonsterDrops final : public StageExtension {
 public:
     explicit MonsterDrops(Stage& stage);
 
-    // The pickups call it at start-up; a drop that no factory makes is still counted.
-    static void RegisterFactories(MonsterDropFactories factories);
-
     void DropExp(std::int64_t exp, Vec2 position);
     void DropGold(std::int64_t gold, Vec2 position);
+    // One of the items a monster may carry; the monster refuses the others before.
     void DropItem(Shared::DropItemType item, Vec2 position);
 
     // How many of the chapter's random equipment elements may drop now, at most `request`.
