@@ -154,7 +154,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_subscriptionRewards, source, ItemWrappers());
     Build(_guilds, source, ItemWrappers());
     Build(_missions, source);
-    Build(_battlePasses, source);
+    Build(_battlePasses, source, ItemWrappers());
     Build(_diceBoardGames, source);
 }
 

@@ -52,7 +52,7 @@ Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow, std::span<c
 
 Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow) {
     const std::vector<BattlePassId> passes =
-        StaticDataRepository::Instance().BattlePasses().GetBattlePassesInProgress(utcNow);
+        StaticDataRepository::Instance().BattlePasses().FindBattlePassesInProgress(utcNow);
     return CheckAndClearAchievements(utcNow, passes);
 }
 

@@ -82,20 +82,20 @@ BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatu
 }
 
 MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow) {
-    const std::vector<BattlePassId> passes = Data().BattlePasses().GetBattlePassesInProgress(utcNow);
+    const std::vector<BattlePassId> passes = Data().BattlePasses().FindBattlePassesInProgress(utcNow);
     const std::vector<std::string> events = Data().DiceBoardGames().GetGamesInProgress(utcNow);
     return CheckAndClearMissionStatus(utcNow, passes, events);
 }
 
 void BattlePassStatusData::AddExpsAndCalculateLevel(int exps) {
     const BattlePassStaticDataRepository& passes = Data().BattlePasses();
-    if (const BattlePassStaticData* pass = passes.Find(TargetBattlePass))
+    if (const BattlePassStaticData* pass = passes.FindBattlePass(TargetBattlePass))
         AddExpsAndCalculateLevel(exps, pass->MaxLevel, [&](int level) { return passes.GetExpsForLevelUp(level); });
 }
 
 BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses,
                                                                                     DateTime utcNow) {
-    const std::vector<BattlePassId> passes = Data().BattlePasses().GetBattlePassesInProgress(utcNow);
+    const std::vector<BattlePassId> passes = Data().BattlePasses().FindBattlePassesInProgress(utcNow);
     return CheckAndClearBattlePassStatuses(statuses, passes);
 }
 

@@ -3,7 +3,9 @@
 
 #include "base/Clock.h"
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -227,6 +229,33 @@ TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {
                         {{"gemPrice", "100"}}),
               "구독 상품은 보석으로 판매하거나 IAP 상품으로 판매하거나 둘 중 하나만 해야 함. Id[DungeonSubscription] "
               "GemPrice[100] IAPProductId[vexel.dungeon_pass]");
+}
+
+TEST(BattlePasses, RunOneAtATimePerProductAndPayEachLevel) {
+    const BattlePassStaticDataRepository& passes = SampleData().BattlePasses();
+    const DateTime early(2027, 1, 1);
+    const DateTime late(2032, 1, 1);
+    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", early)->Id, BattlePassId::ZodovevoFestival);
+    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", late)->Id, BattlePassId::LunarNewYearFestival);
+    EXPECT_EQ(passes.FindBattlePassesInProgressOrderedByPriority(early),
+              (std::vector{BattlePassId::ZodovevoFestival, BattlePassId::TimeRulerEquipmentPass}));
+    EXPECT_EQ(passes.GetExpsForLevelUp(1), 120);
+    EXPECT_EQ(passes.GetExpsForLevelUp(10), std::numeric_limits<int>::max());
+    EXPECT_EQ(
+        passes.FindBattlePassRewards(BattlePassRewardGroup::ZodovevoFestival, 5, BattlePassRewardType::Premium).size(),
+        2u);
+    EXPECT_TRUE(
+        passes.FindBattlePassRewards(BattlePassRewardGroup::ZodovevoFestival, 11, BattlePassRewardType::Free).empty());
+
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.BattlePasses", "Id", "LunarNewYearFestival",
+                  {{"BeginAt", "2030-12-31T00:00:00"}}),
+        "IAP 상품 아이디가 같은 배틀 패스의 기간이 겹칩니다. IAP 상품 아이디가 같은 배틀 패스의 기간이 겹치지 않도록 "
+        "수정해주세요. 배틀 패스: [ZodovevoFestival], [LunarNewYearFestival], IAP 상품 아이디: [vexel.festival_pass]");
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.BattlePasses", "Id", "LunarNewYearFestival", {{"MaxLevel", "12"}}),
+        "배틀 패스 LunarNewYearFestival의 최대 레벨은 12인데 보상 그룹 ZodovevoFestival의 보상 개수는 10개입니다. "
+        "데이터 확인해주세요.");
 }
 
 }  // namespace

@@ -7,9 +7,7 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "tables/GameDataTable.Achievements.h"
-#include "tables/GameDataTable.BattlePassExps.h"
 #include "tables/GameDataTable.DiceBoardGameSchedules.h"
-#include "tables/ShopRewardDataTable.BattlePasses.h"
 
 namespace Shared {
 namespace {
@@ -48,25 +46,6 @@ const AchievementStaticData& MissionStaticDataRepository::GetAchievement(Achieve
     if (const auto* achievement = _achievements.Find(id))
         return *achievement;
     FailValidation("{0} 업적 데이터가 없습니다. 데이터테이블 확인해주세요.", id);
-}
-
-BattlePassStaticDataRepository::BattlePassStaticDataRepository(const StaticDataSource& source) {
-    for (const auto& row : source.Rows<ShopRewardDataTable::BattlePasses>())
-        _passes.Add(row.Id, {row.Id, row.MaxLevel, ReadSchedule(row.BeginAt, row.EndAt, EnumName(row.Id))});
-    for (const auto& row : source.Rows<GameDataTable::BattlePassExps>())
-        _expsForLevelUp.Add(row.Level, row.ExpsForLevelUp);
-}
-
-std::vector<BattlePassId> BattlePassStaticDataRepository::GetBattlePassesInProgress(DateTime utcNow) const {
-    std::vector<BattlePassId> passes;
-    for (const auto& [id, pass] : _passes)
-        if (pass.Schedule.IsInProgress(utcNow))
-            passes.push_back(id);
-    return passes;
-}
-
-int BattlePassStaticDataRepository::GetExpsForLevelUp(int level) const {
-    return _expsForLevelUp.GetOr(level, std::numeric_limits<int>::max());
 }
 
 DiceBoardGameStaticDataRepository::DiceBoardGameStaticDataRepository(const StaticDataSource& source) {

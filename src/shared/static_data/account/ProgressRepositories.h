@@ -9,6 +9,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/Time.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/types/AchievementId.h"
 #include "shared/types/ContentTypes.h"
 #include "shared/types/MissionTypes.h"
@@ -45,26 +46,6 @@ public:
 
 private:
     OrderedMap<AchievementId, AchievementStaticData> _achievements;
-};
-
-struct BattlePassStaticData {
-    BattlePassId Id{};
-    int MaxLevel = 0;
-    ScheduleWindow Schedule;
-};
-
-class BattlePassStaticDataRepository {
-public:
-    explicit BattlePassStaticDataRepository(const StaticDataSource& source);
-
-    const BattlePassStaticData* Find(BattlePassId id) const { return _passes.Find(id); }
-    std::vector<BattlePassId> GetBattlePassesInProgress(DateTime utcNow) const;
-    // The experience that leaves a level; the largest value past the table, so that it is never left.
-    int GetExpsForLevelUp(int level) const;
-
-private:
-    OrderedMap<BattlePassId, BattlePassStaticData> _passes;
-    OrderedMap<int, int> _expsForLevelUp;
 };
 
 class DiceBoardGameStaticDataRepository {
