@@ -12,25 +12,23 @@ namespace {
 
 constexpr const char* GoldSound = "Sounds/SoundEffects/CommonSkills/7-AcquiredGold_SFX";
 
+// Main and sub elements look and count alike but for the counter.
+constexpr CollectableKind HeroElement(DropItemType key) {
+    return {
+        .Key = key,
+        .BodyScale = 0.8f,
+        .ShadowName = "HeroElementShadow",
+        .ShadowPosition = {0, -0.55f},
+        .ShadowScale = {3.5f, 1.5f},
+        .ShadowAlpha = 0.46f,
+        .Count = [](PlayerCharacter& owner,
+                    DropItemType element) { owner.AcquireMainHeroElement(element == DropItemType::MainHeroElement); },
+        .Sound = GoldSound};
+}
+
 const CollectableKind Kinds[] = {
-    {.Key = DropItemType::MainHeroElement,
-     .BodyScale = 0.8f,
-     .ShadowName = "HeroElementShadow",
-     .ShadowPosition = {0, -0.55f},
-     .ShadowScale = {3.5f, 1.5f},
-     .ShadowAlpha = 0.46f,
-     .Count = [](PlayerCharacter& owner,
-                 DropItemType key) { owner.AcquireMainHeroElement(key == DropItemType::MainHeroElement); },
-     .Sound = GoldSound},
-    {.Key = DropItemType::SubHeroElement,
-     .BodyScale = 0.8f,
-     .ShadowName = "HeroElementShadow",
-     .ShadowPosition = {0, -0.55f},
-     .ShadowScale = {3.5f, 1.5f},
-     .ShadowAlpha = 0.46f,
-     .Count = [](PlayerCharacter& owner,
-                 DropItemType key) { owner.AcquireMainHeroElement(key == DropItemType::MainHeroElement); },
-     .Sound = GoldSound},
+    HeroElement(DropItemType::MainHeroElement),
+    HeroElement(DropItemType::SubHeroElement),
     {.Key = DropItemType::RandomEquipmentElement,
      .BodyScale = 0.9f,
      .ShadowName = "RandomEquipmentElementShadow",
