@@ -17,6 +17,7 @@ struct ISceneInitialData {
 using SceneInitialDataPtr = std::shared_ptr<const ISceneInitialData>;
 
 struct RestarterSceneInitialData final : ISceneInitialData {};
+struct DevelopmentStarterSceneInitialData final : ISceneInitialData {};
 
 // The intro leads into another scene, usually the first chapter's stage.
 struct IntroSceneInitialData final : ISceneInitialData {

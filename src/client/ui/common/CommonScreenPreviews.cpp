@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/AccountManagementPopup.h"
 #include "client/ui/common/AccountSettingsPopups.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
@@ -91,6 +92,10 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
              RewardItemData::CreateForCharacter(HeroType::Zavod, Grade::B, 1),
              RewardItemData::Create(RewardItemType::ResurrectionCoin, 3)},
             [](bool) {});
+    });
+    Register(previews, AccountManagementPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        root.CreateAndAddPopup<AccountManagementPopup>(AccountManagementPopup::TEMPLATE_PATH, true)
+            .Initialize(nullptr, [](bool) {});
     });
     Register(previews, DeleteAccountPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
         root.CreateAndAddPopup<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH, true).Initialize([](bool) {});

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/AccountManagementPopup.h"
 #include "client/ui/common/AccountSettingsPopups.h"
 #include "client/ui/common/BriefPopup.h"
 #include "client/ui/common/CartoonPopup.h"
@@ -23,6 +24,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<DebugInfoScreen>(DebugInfoScreen::TEMPLATE_PATH);
     pool.RegisterTemplate<DebugInfoText>(DebugInfoText::TEMPLATE_PATH);
     pool.RegisterTemplate<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<AccountManagementPopup>(AccountManagementPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ResetPasswordPopup>(ResetPasswordPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DialogPopup>(DialogPopup::TEMPLATE_PATH);

@@ -60,6 +60,16 @@ struct UIServices {
     std::function<Task<std::string>(std::string url)> DownloadImage;
     // Analytics: how far a new player watched the intro, as the key of the step that started.
     std::function<void(int progress)> LogIntroCutSceneProgressChanged;
+    // The further test server of the development start scene.
+    std::string SLServerAddress;
+    // Reads the device's sheet data again in another language.
+    std::function<void(LanguageType language)> ReinitializeForLanguage;
+    // Downloads the newer sheet data that the server announced, then restarts.
+    std::function<void(const std::string& serviceInfoListUrl)> UpdateSheetDataAndRestart;
+    std::function<void(std::int64_t accountId)> SetAnalyticsAccountId;
+    std::function<void(const std::string& url)> OpenURL;
+    // The app's page in the platform's store.
+    std::string StorePageUrl = "market://details?id=com.Brindlecove.Vexel";
     // A developer command of the log-in popup that enters a stage, such as "EnterTestStage".
     std::function<void(const std::string& command)> RunStageCommand;
 
