@@ -155,7 +155,7 @@ void StaticDataRepository::Load(const StaticDataSource& source) {
     Build(_guilds, source, ItemWrappers());
     Build(_missions, source);
     Build(_battlePasses, source, ItemWrappers());
-    Build(_diceBoardGames, source);
+    Build(_diceBoardGames, source, ItemWrappers());
 }
 
 bool StaticDataRepository::ValidateData(ILogger& logger) const {

@@ -15,7 +15,8 @@ void DiceBoardGameDataExtension::CheckAndAddDiceBoardGameDatas(DiceBoardGameMap&
 }
 
 void DiceBoardGameDataExtension::CheckAndAddDiceBoardGameDatas(DiceBoardGameMap& diceBoardGameDatas, DateTime utcNow) {
-    const std::vector<std::string> games = StaticDataRepository::Instance().DiceBoardGames().GetGamesInProgress(utcNow);
+    const std::vector<std::string> games =
+        StaticDataRepository::Instance().DiceBoardGames().FindDiceBoardGamesInProgress(utcNow);
     CheckAndAddDiceBoardGameDatas(diceBoardGameDatas, games);
 }
 

@@ -83,7 +83,7 @@ BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatu
 
 MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow) {
     const std::vector<BattlePassId> passes = Data().BattlePasses().FindBattlePassesInProgress(utcNow);
-    const std::vector<std::string> events = Data().DiceBoardGames().GetGamesInProgress(utcNow);
+    const std::vector<std::string> events = Data().DiceBoardGames().FindDiceBoardGamesInProgress(utcNow);
     return CheckAndClearMissionStatus(utcNow, passes, events);
 }
 

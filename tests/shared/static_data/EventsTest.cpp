@@ -3,6 +3,7 @@
 
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
+#include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 #include "shared/static_data/events/PeriodicMailStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
@@ -191,6 +192,33 @@ TEST(Guilds, PlaceReputationPointsInTheirLevelAndGrowByTheirRewards) {
 
     EXPECT_EQ(FailureWith("ReputationLevels", "AccumulatedPointForThisLevel", 2, "1400"),
               "현재 레벨까지의 누적 명성 포인트가 [1500]여야 하는데 [1400]가 나왔습니다.");
+}
+
+TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
+    const DiceBoardGameStaticDataRepository& games = SampleData().DiceBoardGames();
+    EXPECT_EQ(games.SpaceCount("FirstYearA"), 12);
+    EXPECT_EQ(games.SpaceCount("Nothing"), 0);
+    EXPECT_EQ(games.FindDiceBoardGamesInProgress(DateTime(2027, 1, 1)),
+              (std::vector<std::string>{"FirstYearA", "Ostrel2A"}));
+    Random random(9);
+    for (int i = 0; i < 200; ++i) {
+        const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 9, random);
+        ASSERT_GE(dice, 1);
+        ASSERT_LE(dice, 6);
+        EXPECT_EQ(cell->SpaceIndex, (9 + dice) % 12);
+        EXPECT_EQ(lapped, 9 + dice >= 12);
+    }
+    const auto rewards = games.CollectAvailableCompletionRewards("FirstYearA", 1, 4);
+    ASSERT_EQ(rewards.size(), 1u);
+    EXPECT_EQ(rewards.front()->CompletionCount, 3);
+    EXPECT_THAT([&] { games.GetDiceBoardGame("Nothing"); },
+                testing::ThrowsMessage<InvalidStaticDataException>("No DiceBoardGame found for game Nothing"));
+
+    EXPECT_EQ(FailureWith("DiceBoardGames", "space_index", 3, "4"),
+              "DiceBoardGame테이블의 SpaceIndex 순서가 어긋남. [FirstYearA] [4]");
+    EXPECT_EQ(
+        FailureWith("DiceBoardGameCompletionRewards", "completion_count", 1, "1"),
+        "완주보상은 단조증가해야합니다. 꺼꾸로 가지 않게 데이터 정렬해주세요. [FirstYearA] [1] lastCompletionCount[1]");
 }
 
 }  // namespace

@@ -7,23 +7,8 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "tables/GameDataTable.Achievements.h"
-#include "tables/GameDataTable.DiceBoardGameSchedules.h"
 
 namespace Shared {
-namespace {
-
-DateTime ReadScheduleTime(std::string_view cell, std::string_view owner) {
-    if (const auto time = TryParseDateTimeCell(cell))
-        return *time;
-    FailValidation("{0} 일정의 시각 {1} 을(를) 읽을 수 없습니다.", owner, cell);
-}
-
-ScheduleWindow ReadSchedule(std::string_view beginAt, std::string_view endAt, std::string_view owner) {
-    return {ReadScheduleTime(beginAt, owner), ReadScheduleTime(endAt, owner)};
-}
-
-}  // namespace
-
 MissionStaticDataRepository::MissionStaticDataRepository(const StaticDataSource& source) {
     for (const auto& row : source.Rows<GameDataTable::Achievements>()) {
         const auto lifetimeOnly =
@@ -46,19 +31,6 @@ const AchievementStaticData& MissionStaticDataRepository::GetAchievement(Achieve
     if (const auto* achievement = _achievements.Find(id))
         return *achievement;
     FailValidation("{0} 업적 데이터가 없습니다. 데이터테이블 확인해주세요.", id);
-}
-
-DiceBoardGameStaticDataRepository::DiceBoardGameStaticDataRepository(const StaticDataSource& source) {
-    for (const auto& row : source.Rows<GameDataTable::DiceBoardGameSchedules>())
-        _schedules.emplace_back(row.game_name, ReadSchedule(row.start_at, row.end_at, row.game_name));
-}
-
-std::vector<std::string> DiceBoardGameStaticDataRepository::GetGamesInProgress(DateTime utcNow) const {
-    std::vector<std::string> games;
-    for (const auto& [name, schedule] : _schedules)
-        if (schedule.IsInProgress(utcNow) && std::ranges::count(games, name) == 0)
-            games.push_back(name);
-    return games;
 }
 
 }  // namespace Shared

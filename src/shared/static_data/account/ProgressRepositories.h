@@ -9,6 +9,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/Time.h"
+#include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/types/AchievementId.h"
 #include "shared/types/ContentTypes.h"
@@ -17,14 +18,6 @@
 namespace Shared {
 
 struct StaticDataSource;
-
-// A period of the calendar, its end included.
-struct ScheduleWindow {
-    DateTime BeginAt;
-    DateTime EndAt;
-
-    bool IsInProgress(DateTime utcNow) const { return BeginAt <= utcNow && utcNow <= EndAt; }
-};
 
 struct AchievementStaticData {
     AchievementId Id{};
@@ -46,17 +39,6 @@ public:
 
 private:
     OrderedMap<AchievementId, AchievementStaticData> _achievements;
-};
-
-class DiceBoardGameStaticDataRepository {
-public:
-    explicit DiceBoardGameStaticDataRepository(const StaticDataSource& source);
-
-    // The names of the board-game events whose schedule runs at that time, in the order of the sheet.
-    std::vector<std::string> GetGamesInProgress(DateTime utcNow) const;
-
-private:
-    std::vector<std::pair<std::string, ScheduleWindow>> _schedules;  // a game may run more than once
 };
 
 }  // namespace Shared
