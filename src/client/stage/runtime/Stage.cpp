@@ -34,6 +34,7 @@ namespace {
 constexpr float ResultPopupDelay = 1.85f;
 constexpr float ProgressSavePeriod = 10;
 constexpr float RePositionDistanceRatio = 1.77f;
+constexpr const char* ResurrectionFloorEffectPath = "Stages/GradeEffects/StunEnemies.prefab";
 
 template <class T>
 bool Contains(const std::vector<T*>& list, const T* item) {
@@ -770,6 +771,14 @@ void Stage::OnResurrected(PlayerCharacter& hero, float resurrectedHP) {
     hero.InitializeEffects();
     hero.StatusEffects().AddOrUpdateStatusEffect(*this, hero, StatusEffectType::SuperArmor, 1.5f, Now());
     hero.OnResurrected(*this);
+    // The floor flash under the risen hero goes back to its pool after two seconds, or with the hero.
+    Node& flash = ResourcePool::Instance().InstantiateFromResource(ResurrectionFloorEffectPath);
+    flash.SetParent(&hero.GetNode(), Keep::Local);
+    flash.SetLocalPosition({});
+    _delays->At(Now() + 2, hero, [flash = Handle<Node>(flash)] {
+        if (flash)
+            ResourcePool::Instance().PutBackInstance(ResurrectionFloorEffectPath, flash.Get());
+    });
     ForceSaveCurrentProgress(Now());
 }
 

@@ -7,6 +7,7 @@
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
+#include "client/stage/runtime/StageCallbacks.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/ExpTable.h"
@@ -46,6 +47,16 @@ TEST_F(HeroTest, AHitMeetsTheShieldThenTheBufferThenTheDodge) {
     hero.GetHPBuffer()->ChargeHP(1000);
     EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(), 50);
     EXPECT_TRUE(hero.GetHPBuffer()->IsBarShown());
+}
+
+TEST_F(HeroTest, TheStatueRaisesTheShieldEachVisitAndMakesItOnce) {
+    PlayerCharacter& hero = SpawnHero();
+    OnPlayerCharacterNearUserStatue(hero);
+    Shield* first = hero.GetShield();
+    OnPlayerCharacterNearUserStatue(hero);
+    EXPECT_EQ(hero.GetShield(), first);
+    EXPECT_EQ(first->Amount(), 2);
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn).size(), 0u);
 }
 
 TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {

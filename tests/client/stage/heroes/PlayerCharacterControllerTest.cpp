@@ -66,6 +66,16 @@ TEST_F(PlayerCharacterControllerTest, AutoPlayWalksToPickupsAndAwayFromMonsters)
     EXPECT_LT(Hero().Pos().X, monster.Pos().X) << "it stepped back";
 }
 
+TEST_F(PlayerCharacterControllerTest, AutoPlayGathersWhatLiesWithinTen) {
+    SpawnHero();
+    Controller->SwitchAutoPlay(true);
+    TestPickup& gem = DropPickup({-6, 3}, Shared::DropItemType::Gem);
+    TestPickup& far = DropPickup({0, -12});
+    RunFor(4);
+    EXPECT_EQ(gem.Acquired, 1);
+    EXPECT_EQ(far.Acquired, 0) << "beyond ten the pilot does not look";
+}
+
 TEST_F(PlayerCharacterControllerTest, AutoPlayGivesWayToTheJoystickForAsLongAsItIsHeld) {
     SpawnHero();
     Controller->SwitchAutoPlay(true);

@@ -144,6 +144,13 @@ TestMonster& StageFixture::SpawnMonster(Vec2 at, BaseStats stats, CharacterType 
     return monster;
 }
 
+TestPickup& StageFixture::DropPickup(Vec2 at, Shared::DropItemType type) {
+    auto& pickup = TheStage->RelatedScene().CreateNode("Pickup").AddComponent<TestPickup>(type);
+    pickup.GetNode().SetPosition(at);
+    TheStage->AddAcquirableItem(pickup);
+    return pickup;
+}
+
 void StageFixture::Step(int frames) {
     for (int i = 0; i < frames; ++i)
         Frame.Step();

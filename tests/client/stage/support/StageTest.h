@@ -110,6 +110,25 @@ public:
     float RunningTime = 0;
 };
 
+// A pickup that counts its collections: put one on the floor with `StageFixture::DropPickup`.
+class TestPickup final : public Component, public IStageAcquirableItem {
+public:
+    explicit TestPickup(Shared::DropItemType type) : Type(type) {}
+    Node& SceneObject() const override { return GetNode(); }
+    void PutBackToPool() override { ++PutBacks; }
+    Shared::DropItemType ItemType() const override { return Type; }
+    Vec2 Position() const override { return GetNode().Position(); }
+    bool IsReserved() const override { return Reserved; }
+    void ReserveToPutBack() override { Reserved = true; }
+    void UpdateLogic(Stage&) override {}
+    void OnAcquired(PlayerCharacter&, Stage&) override { ++Acquired; }
+
+    Shared::DropItemType Type;
+    bool Reserved = false;
+    int Acquired = 0;
+    int PutBacks = 0;
+};
+
 // A monster body for tests: it fights with its base stats alone and leaves no corpse behind.
 class TestMonster final : public Character {
 public:
@@ -134,6 +153,7 @@ struct StageFixture : HeadlessFoundation {
     PlayerCharacter& SpawnHero(Vec2 at = {}, Shared::HeroType heroType = Shared::HeroType::Zavod);
     TestMonster& SpawnMonster(Vec2 at, BaseStats stats = {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1},
                               CharacterType type = CharacterType::Primitive_Caveman);
+    TestPickup& DropPickup(Vec2 at, Shared::DropItemType type = Shared::DropItemType::ExpS);
     void Step(int frames = 1);
     void RunFor(float seconds);
     // The errors logged since the last call.
