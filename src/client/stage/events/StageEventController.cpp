@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
+#include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/GameTime.h"
@@ -160,6 +161,8 @@ void StageEventController::Update(Stage& stage, float) {
     } else if (_pauser) {
         _pauser->RunUpdate(stage, -1);
     }
+    if (stage.GetStageType() == StageType::Defence)
+        stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);
 }
 
 void StageEventController::GetBossSpawnTimes(std::vector<float>& times) const {

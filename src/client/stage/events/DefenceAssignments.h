@@ -1,0 +1,57 @@
+// The timed tasks of a defence stage: survive, eliminate, explore a sector's elite portal, collect star cores or gold
+// boxes. Each starts at its stage time, counts from what was already done then, and pays a burst of items once its
+// target is reached; one with a time limit fails when the limit passes first.
+#pragma once
+
+#include <memory>
+#include <span>
+
+#include "client/stage/runtime/Stage.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+
+namespace Vexel {
+
+using Shared::DefenceAssignmentStaticData;
+
+VEXEL_ENUM(DefenceAssignmentOutcome, InProgress = 0, Achieved, Failed);
+
+class DefenceAssignmentChecker {
+public:
+    DefenceAssignmentChecker(Stage& stage, const DefenceAssignmentStaticData& assignment);
+
+    void Update(Stage& stage, float stageRunningTime);
+    bool IsInProgress() const { return _outcome == DefenceAssignmentOutcome::InProgress; }
+    DefenceAssignmentOutcome Outcome() const { return _outcome; }
+    float AchievedAmount() const { return _achievedAmount; }
+    const DefenceAssignmentStaticData& Assignment() const { return _assignment; }
+
+    static float GetRawAchievedAmount(Stage& stage, Shared::DefenceAssignmentType type);
+
+private:
+    void Complete(Stage& stage);
+
+    const DefenceAssignmentStaticData& _assignment;
+    float _initialAmount;
+    float _achievedAmount = 0;
+    DefenceAssignmentOutcome _outcome = DefenceAssignmentOutcome::InProgress;
+};
+
+class DefenceAssignmentManager final : public StageExtension {
+public:
+    explicit DefenceAssignmentManager(Stage& stage);
+
+    // Every frame while no result is decided.
+    void Update(Stage& stage, float stageRunningTime);
+    const DefenceAssignmentChecker* Current() const { return _current.get(); }
+    int Completed() const { return _completed; }
+    int Failed() const { return _failed; }
+
+private:
+    std::span<const DefenceAssignmentStaticData> _defenceAssignments;
+    std::unique_ptr<DefenceAssignmentChecker> _current;
+    std::size_t _nextDefenceAssignmentIndex = 0;
+    int _completed = 0;
+    int _failed = 0;
+};
+
+}  // namespace Vexel

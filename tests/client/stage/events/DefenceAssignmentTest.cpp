@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/events/DefenceAssignments.h"
+#include "client/stage/monsters/MonsterFixture.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DefenceAssignmentType;
+
+class DefenceAssignmentTest : public MonsterStageTest {
+protected:
+    void Kill(int count) {
+        for (int i = 0; i < count; ++i)
+            TheStage->IncreaseMonsterKillCount(false, false);
+    }
+
+    DefenceAssignmentStaticData Eliminate{.DefenceAssignmentType = DefenceAssignmentType::EliminateMonsters,
+                                          .TargetAmount = 3,
+                                          .StartAt = 10,
+                                          .TimeLimit = 5,
+                                          .RewardEquipmentElements = 2};
+};
+
+TEST_F(DefenceAssignmentTest, CountsOnlyWhatIsDoneAfterItsStartAndPaysOnReachingTheTarget) {
+    SpawnHero();
+    Kill(30);
+    DefenceAssignmentChecker checker(*TheStage, Eliminate);
+    Kill(2);
+    checker.Update(*TheStage, 11);
+    EXPECT_FLOAT_EQ(checker.AchievedAmount(), 2);
+    EXPECT_TRUE(checker.IsInProgress());
+    Kill(5);
+    checker.Update(*TheStage, 12);
+    EXPECT_FLOAT_EQ(checker.AchievedAmount(), 3);
+    EXPECT_EQ(checker.Outcome(), DefenceAssignmentOutcome::Achieved);
+    EXPECT_FLOAT_EQ(
+        TheStage->PC()->CustomParameters().GetParameterValue(CustomParameterType::CompletedDefenceAssignments), 1);
+}
+
+TEST_F(DefenceAssignmentTest, FailsWhenItsTimeRunsOutButATargetReachedInThatFrameStandsAchieved) {
+    SpawnHero();
+    DefenceAssignmentChecker late(*TheStage, Eliminate);
+    Kill(2);
+    late.Update(*TheStage, 15.5f);
+    EXPECT_EQ(late.Outcome(), DefenceAssignmentOutcome::Failed);
+
+    DefenceAssignmentChecker justInTime(*TheStage, Eliminate);
+    Kill(3);
+    justInTime.Update(*TheStage, 15.5f);
+    EXPECT_EQ(justInTime.Outcome(), DefenceAssignmentOutcome::Achieved);
+}
+
+TEST_F(DefenceAssignmentTest, WithoutATimeLimitNeverFailsByTime) {
+    SpawnHero();
+    DefenceAssignmentStaticData untimed = Eliminate;
+    untimed.TimeLimit = 0;
+    DefenceAssignmentChecker checker(*TheStage, untimed);
+    checker.Update(*TheStage, 10000);
+    EXPECT_TRUE(checker.IsInProgress());
+}
+
+}  // namespace
+}  // namespace Vexel
