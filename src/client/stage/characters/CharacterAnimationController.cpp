@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/animation/RigDefinition.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 
@@ -28,6 +29,22 @@ CharacterAnimationController::CharacterAnimationController(bool isPlayerOrBoss, 
     : _renderer(renderer), _isPlayerOrBoss(isPlayerOrBoss) {
     if (_renderer)
         _renderer->Layer = SortingLayer::Object;
+}
+
+const RigEvent* CharacterAnimationController::FindEventInAnimationTimeline(const RigClip* animation,
+                                                                           const std::string& eventData) {
+    return animation ? animation->FindEvent(eventData) : nullptr;
+}
+
+void CharacterAnimationController::FindAllEventsInAnimationTimeline(const RigClip* animation,
+                                                                    const std::string& eventData,
+                                                                    std::vector<const RigEvent*>& resultContainer) {
+    resultContainer.clear();
+    if (!animation)
+        return;
+    for (const RigEvent& event : animation->Events)
+        if (event.Name == eventData)
+            resultContainer.push_back(&event);
 }
 
 void CharacterAnimationController::SetToInitialState() {

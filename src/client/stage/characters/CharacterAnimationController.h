@@ -4,6 +4,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "base/Color.h"
@@ -12,7 +13,9 @@
 
 namespace Engine {
 class Renderer;
-}
+struct RigClip;
+struct RigEvent;
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -83,6 +86,12 @@ public:
     // Does nothing for a hero or a boss.
     void BeginDeadBodyEffect();
     void BeginBurnBodyEffect(float duration);
+
+    // The first event of that name in the clip, or none.
+    static const RigEvent* FindEventInAnimationTimeline(const RigClip* animation, const std::string& eventData);
+    // Every event of that name, in order; the container is emptied first.
+    static void FindAllEventsInAnimationTimeline(const RigClip* animation, const std::string& eventData,
+                                                 std::vector<const RigEvent*>& resultContainer);
 
     // The tint now on the body.
     float FillPhase() const { return _fillPhase; }

@@ -147,9 +147,41 @@ void PCAnimationController::PlayIdleAttackActionInfinitely() {
 }
 
 void PCAnimationController::PlayAttackForce(float attackDuration) {
+    if (!_attackActions.empty())
+        PlayAttackClip(_attackActions.front(), attackDuration);
+}
+
+void PCAnimationController::PlayAttackForce(float attackDuration, int attackSequence) {
     if (_attackActions.empty())
         return;
-    const RigClip* attack = _attackActions.front();
+    const auto count = static_cast<int>(_attackActions.size());
+    PlayAttackClip(_attackActions[static_cast<std::size_t>(((attackSequence - 1) % count + count) % count)],
+                   attackDuration);
+}
+
+void PCAnimationController::PlaySpecialAttackForce(float attackDuration) {
+    if (_specialAttackAction)
+        PlayAttackClip(_specialAttackAction, attackDuration);
+}
+
+float PCAnimationController::SpecialAttackAnimationDuration() const {
+    return _specialAttackAction ? _specialAttackAction->Duration : 0.001f;
+}
+
+float PCAnimationController::FindHitTimeOnAnimation(const RigClip* animation) {
+    const RigEvent* hit = FindEventInAnimationTimeline(animation, "hit");
+    return hit ? hit->Time : 0;
+}
+
+float PCAnimationController::FindHitTimeOnAttackAnimation(int attackSequence) const {
+    if (_attackActions.empty())
+        return 0;
+    const auto count = static_cast<int>(_attackActions.size());
+    return FindHitTimeOnAnimation(
+        _attackActions[static_cast<std::size_t>(((attackSequence - 1) % count + count) % count)]);
+}
+
+void PCAnimationController::PlayAttackClip(const RigClip* attack, float attackDuration) {
     TrackEntry& entry = Set(BodyAnimationTrack::AttackAction, attack, false);
     entry.TimeScale = attackDuration > 0 ? std::max(1.0f, attack->Duration / attackDuration) : 1;
     if (_targeting)
@@ -270,7 +302,7 @@ void PCAnimationController::ApplyFill(float fillingRate, Color color) {
 }
 
 float PCAnimationController::FindHitTimeOnAttackAnimation() const {
-    return _attackActions.empty() ? 0 : _attackActions.front()->EventTime("hit");
+    return _attackActions.empty() ? 0 : FindHitTimeOnAnimation(_attackActions.front());
 }
 
 void PCAnimationController::BeginAiming(Vec2 targetWorldPosition) {

@@ -67,6 +67,13 @@ public:
     // The run's pace for a push of that length on the joystick.
     static float RunTimeScale(float speed);
     float FindHitTimeOnAttackAnimation() const;
+    // Attacks count from 1 and go round.
+    float FindHitTimeOnAttackAnimation(int attackSequence) const;
+    float FindHitTimeOnSpecialAttackAnimation() const { return FindHitTimeOnAnimation(_specialAttackAction); }
+    static float FindHitTimeOnAnimation(const Engine::RigClip* animation);
+    float SpecialAttackAnimationDuration() const;
+    void PlayAttackForce(float attackDuration, int attackSequence);
+    void PlaySpecialAttackForce(float attackDuration);
     void BeginAiming(Vec2 targetWorldPosition);
     void UpdateAimBoneToTargetWorldPosition(Vec2 targetWorldPosition);
     void EndAiming();
@@ -78,6 +85,7 @@ protected:
 
 private:
     const Engine::RigClip* Find(const std::string& name) const;
+    void PlayAttackClip(const Engine::RigClip* attack, float attackDuration);
     Engine::TrackEntry& Set(BodyAnimationTrack track, const Engine::RigClip* clip, bool loop);
     const Engine::RigClip* Current(BodyAnimationTrack track) const;
     void ResetAimBoneToSetupPose();

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
 
@@ -66,6 +67,24 @@ TEST_F(MonsterAnimationTest, ABurnReturnsWhenAHitFlashEnds) {
     monster.Update();
     EXPECT_FLOAT_EQ(monster.FillPhase(), 0.55f);
     EXPECT_EQ(monster.FillColor(), (Color{1, 0, 0, 1}));
+}
+
+TEST_F(MonsterAnimationTest, FindsTheEventsOfAClipByName) {
+    SkeletalMonsterAnimationController& animator = Controller();
+    const RigClip* attack = animator.FindAnimation("attack");
+    std::vector<const RigEvent*> events{nullptr};
+    CharacterAnimationController::FindAllEventsInAnimationTimeline(attack, "hit", events);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_FLOAT_EQ(events[0]->Time, SkeletalMonsterAnimationController::FindHitTime(attack));
+    CharacterAnimationController::FindAllEventsInAnimationTimeline(attack, "absent", events);
+    EXPECT_TRUE(events.empty()) << "what was there before is gone";
+    EXPECT_EQ(CharacterAnimationController::FindEventInAnimationTimeline(nullptr, "hit"), nullptr);
+}
+
+TEST(PCAnimationController, RunsAtAPaceThatFollowsThePush) {
+    const struct { float Speed, Scale; } cases[] = {{0.5f, 0.8f}, {0.1f, 0.3f}, {0.75f, 1.3f}, {0.8f, 0.8f}, {1, 1}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(PCAnimationController::RunTimeScale(c.Speed), c.Scale) << c.Speed;
 }
 
 }  // namespace
