@@ -19,9 +19,10 @@ protected:
             stage.Entered = &Entered;
             return stage;
         });
-        Intro = &Root->GetScene().CreateNode<IntroSceneUIRoot>("Intro");
+        auto& intro = Root->GetScene().CreateNode<IntroSceneUIRoot>("Intro");
+        Intro = Handle<IntroSceneUIRoot>(intro);
         Data.NextSceneInitialData = std::make_shared<FirstChapterData>();
-        Intro->Initialize(Data);
+        intro.Initialize(Data);
     }
 
     struct EnteredScene : BaseScene {
@@ -36,13 +37,13 @@ protected:
     // The intro scene calls the root every frame.
     void Play(float seconds) {
         for (float t = 0; t < seconds && Entered.empty(); t += FrameClock::TargetDelta) {
-            if (Intro && !Intro->IsDestroyed() && Intro->IsActiveInHierarchy())
-                Intro->UpdateLogic();
+            if (IntroSceneUIRoot* intro = Intro.Get(); intro && !intro->IsDestroyed() && intro->IsActiveInHierarchy())
+                intro->UpdateLogic();
             Step();
         }
     }
 
-    IntroSceneUIRoot* Intro = nullptr;
+    Handle<IntroSceneUIRoot> Intro;
     IntroSceneInitialData Data;
     std::vector<int> Reported;
     std::vector<SceneInitialDataPtr> Entered;
@@ -65,7 +66,8 @@ TEST_F(IntroTest, ReportsEveryStepAndHandsOverToTheFirstChapter) {
 
 TEST_F(IntroTest, SkippingEveryStepStillReportsEachAndChangesSceneOnce) {
     for (int frame = 0; frame < 200 && Entered.empty(); ++frame) {
-        Intro->Group().SkipSequence();
+        if (IntroSceneUIRoot* intro = Intro.Get(); intro && !intro->IsDestroyed())
+            intro->Group().SkipSequence();
         Play(FrameClock::TargetDelta);
     }
     ASSERT_EQ(Entered.size(), 1u);

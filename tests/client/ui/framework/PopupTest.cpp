@@ -103,14 +103,14 @@ TEST_F(PopupTest, ATapBesideThePopupClosesItOnlyWhenItAllowsThat) {
     StepSeconds(0.2f);
     EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&stubborn}));
 
-    NotingPopup& yielding = Open(true, true);
+    const Handle<NotingPopup> yielding(Open(true, true));
     // A popup without the blocker lies on top, and the blocker still serves the one under it.
     NotingPopup& loose = Open(false);
     StepSeconds(0.2f);
     UIProbe::TapAt({0, 800});
     StepSeconds(0.2f);
     EXPECT_EQ(Root->Popups(), (std::vector<BasePopup*>{&stubborn, &loose}));
-    EXPECT_FALSE(yielding.IsActiveInHierarchy() && !yielding.IsDestroyed());
+    EXPECT_FALSE(yielding) << "closed and gone";
 }
 
 TEST_F(PopupTest, ASecondCloseIsLoggedAndCompletesNothing) {
