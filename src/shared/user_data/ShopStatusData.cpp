@@ -4,6 +4,7 @@
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Shared {
 namespace {
@@ -160,6 +161,12 @@ void PeriodicProductStatusData::CheckAndReset(DateTime utcNow) {
         if (const PeriodicProductStaticData* data = shops.FindPeriodicProduct(product))
             periods.Add(product, data->ResetPeriod);
     CheckAndReset(utcNow, periods);
+}
+
+bool SpaceCoinExchangeShopStatusData::IsResetRequired(DateTime utcNow) const {
+    const SpaceCoinExchangeShopScheduleStaticData* schedule =
+        StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopScheduleInProgress(utcNow);
+    return IsResetRequired(schedule ? std::optional(schedule->BeginAt) : std::nullopt);
 }
 
 }  // namespace Shared

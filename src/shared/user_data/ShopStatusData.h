@@ -106,6 +106,7 @@ struct SpaceCoinExchangeShopStatusData {
     bool IsResetRequired(std::optional<DateTime> scheduleBeginAt) const {
         return scheduleBeginAt && UpdatedAt <= *scheduleBeginAt;
     }
+    bool IsResetRequired(DateTime utcNow) const;
     void CopyFrom(const SpaceCoinExchangeShopStatusData& other) { *this = other; }
 
     VEXEL_FIELDS(PurchasedSpaceCoinPackages, ProductPurchaseCount, UpdatedAt)

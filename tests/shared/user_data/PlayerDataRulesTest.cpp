@@ -165,6 +165,17 @@ TEST(Harvest, PaysHoursAtTheShareOfAFullHarvest) {
     EXPECT_EQ(ShopLogic::GetHarvestHoursGolds(1, 100, 144), 4);  // whole gold, rounded down
 }
 
+TEST(SpaceCoinExchangeShop, StartsAfreshWithEachSchedule) {
+    SampleData();
+    // The shipped schedules change on 1 July 2026.
+    const DateTime july(2026, 7, 1, 0, 0, 1);
+    EXPECT_TRUE(SpaceCoinExchangeShopStatusData{.UpdatedAt = DateTime(2026, 6, 30, 23, 0, 0)}.IsResetRequired(july));
+    EXPECT_TRUE(SpaceCoinExchangeShopStatusData{.UpdatedAt = DateTime(2026, 7, 1)}.IsResetRequired(july));
+    EXPECT_FALSE(SpaceCoinExchangeShopStatusData{.UpdatedAt = july}.IsResetRequired(july));
+    EXPECT_FALSE(
+        SpaceCoinExchangeShopStatusData{.UpdatedAt = DateTime(2026, 6, 1)}.IsResetRequired(DateTime(2026, 6, 2)));
+}
+
 TEST(DailyShop, RefillsEachWatchSlotWithItsProductsCountAndGivesTheFirstTicketsFree) {
     SampleData();
     DailyShopStatusData shop;
