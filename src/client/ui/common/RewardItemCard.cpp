@@ -3,10 +3,12 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/GradeExtension.h"
 #include "client/foundation/display/IconPathExtensions.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/BriefPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/ItemTypeExtension.h"
+#include "shared/game_logic/ShopLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -15,6 +17,7 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 
@@ -113,6 +116,13 @@ const StaticDataRepository& Data() {
 
 const std::string& FaceOfKit(DisguiseKitId kit) {
     return Data().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath;
+}
+
+// Of the player's cached data; before it has come, as a new player.
+int ClearedHighestChapter() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    const UserGameData* data = client ? client->CS().UserGameData() : nullptr;
+    return data ? data->ClearedHighestChapter : -1;
 }
 
 }  // namespace
@@ -394,7 +404,12 @@ void ForEachEntry(const ItemWrapperStaticData& bundle, Add add) {
     const auto kind = [&](RewardItemType type, std::int64_t amount) {
         return amount <= 0 || add([=](Card& card) { card.Initialize(type, amount); });
     };
-    if (!kind(Gold, bundle.Golds) || !kind(Gem, bundle.GetTotalGemAmount()))
+    if (!kind(Gold, bundle.Golds))
+        return;
+    if (bundle.HarvestGoldsHours > 0 &&
+        !kind(Gold, ShopLogic::GetHarvestHoursGolds(bundle.HarvestGoldsHours, ClearedHighestChapter())))
+        return;
+    if (!kind(Gem, bundle.GetTotalGemAmount()))
         return;
     for (const auto& [type, amount] : {std::pair{ResurrectionCoin, bundle.ResurrectionCoins},
                                        {StarCandy, bundle.StarCandies},

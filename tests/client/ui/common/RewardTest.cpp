@@ -78,15 +78,18 @@ TEST_F(RewardTest, ACardWithoutATapActionIgnoresTapsAndStaysBright) {
 TEST_F(RewardTest, ABundleGivesOneCardPerEntryAndCountsRepeatedHeroes) {
     ItemWrapperStaticData bundle;
     bundle.Golds = 500;
+    bundle.HarvestGoldsHours = 2;
     bundle.FreeGems = 20;
     bundle.HeroesToAcquire = {HeroType::Zavod, HeroType::Zavod, HeroType::Zavod};
     std::vector<RewardItemCard*> cards;
     RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(bundle, cards);
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 4u);
     EXPECT_EQ(cards[0]->GetItemType(), ItemType::Gold);
-    EXPECT_EQ(cards[1]->GetItemType(), ItemType::Gem);
-    EXPECT_EQ(cards[2]->GetItemType(), ItemType::Zavod);
-    EXPECT_EQ(cards[2]->AmountText(), "3");
+    EXPECT_EQ(cards[0]->AmountText(), "500") << "the fixed amount first";
+    EXPECT_EQ(cards[1]->GetItemType(), ItemType::Gold) << "then two hours of harvest";
+    EXPECT_EQ(cards[2]->GetItemType(), ItemType::Gem);
+    EXPECT_EQ(cards[3]->GetItemType(), ItemType::Zavod);
+    EXPECT_EQ(cards[3]->AmountText(), "3");
 
     RewardItemCard& single = Card();
     single.InitializeForSingleItemInItemWrapperStaticData(bundle);
