@@ -279,6 +279,27 @@ TEST(Achievements, AddFromTheDefaultValueToEveryCounterTheyMove) {
     EXPECT_EQ(achievement.LifetimeAchievements.At(startsAtOne.Id), 6);
 }
 
+TEST(UnlimitedStamina, RunsForTheEventsDurationAndStartsOncePerLocalDay) {
+    const DateTime startedAt(2026, 5, 6, 22, 30, 0);
+    const UnlimitedStaminaEventStatusData status{.ClientStartAt = LocalizedLogicTime::FromUtcTime(
+                                                     DateTime(2026, 5, 7, 7, 30, 0)),  // the device runs 9 hours ahead
+                                                 .StartAt = startedAt};
+    const TimeSpan hour = TimeSpan::FromHours(1);
+    EXPECT_TRUE(status.IsActivated(startedAt, hour));
+    EXPECT_TRUE(status.IsActivated(startedAt + hour, hour));
+    EXPECT_FALSE(status.IsActivated(startedAt + hour + TimeSpan::FromSeconds(1), hour));
+    EXPECT_FALSE(status.IsActivated(startedAt + hour, TimeSpan()));  // no event was open at the start
+
+    const auto local = [](int day, int hourOfDay) {
+        return LocalizedLogicTime::FromUtcTime(DateTime(2026, 5, day, hourOfDay));
+    };
+    const DateTime later = startedAt + TimeSpan::FromHours(3);
+    EXPECT_FALSE(status.CanStart(local(7, 23), later, hour, true));            // the same local day
+    EXPECT_TRUE(status.CanStart(local(8, 0), later, hour, true));              // the next one
+    EXPECT_FALSE(status.CanStart(local(8, 0), later, hour, false));            // with no event open
+    EXPECT_FALSE(status.CanStart(local(8, 0), startedAt + hour, hour, true));  // while still running
+}
+
 TEST(SeasonalProgress, FollowsThePassesAndBoardGamesInProgress) {
     const DateTime now(2026, 5, 6, 10, 0, 0);
     const auto ended = static_cast<BattlePassId>(0);
