@@ -9,6 +9,7 @@
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
@@ -219,6 +220,29 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(
         FailureWith("DiceBoardGameCompletionRewards", "completion_count", 1, "1"),
         "완주보상은 단조증가해야합니다. 꺼꾸로 가지 않게 데이터 정렬해주세요. [FirstYearA] [1] lastCompletionCount[1]");
+}
+
+TEST(Missions, ChainByRisingTargetAndShowTheFirstOpenOneOfEachChain) {
+    const MissionStaticDataRepository& missions = SampleData().Missions();
+    using enum NormalMissionId;
+    EXPECT_EQ(missions.FindNextNormalMission(Lifetime_KillMonsters_Level1), Lifetime_KillMonsters_Level2);
+    EXPECT_EQ(missions.FindPreviousNormalMission(Lifetime_KillMonsters_Level1), std::nullopt);
+    EXPECT_EQ(missions.FindNextNormalMission(Lifetime_KillMonsters_Level3), std::nullopt);
+    const auto shown = missions.GetNormalMissionsToDisplay(
+        NormalMissionType::Lifetime,
+        {Lifetime_KillMonsters_Level1, Lifetime_KillMonsters_Level2, Lifetime_KillMonsters_Level3});
+    EXPECT_THAT(shown, testing::Contains(Lifetime_KillMonsters_Level3));
+    EXPECT_THAT(shown, testing::Contains(Lifetime_KillBosses_Level1));
+    EXPECT_EQ(missions.GetBattlePassMissionsToDisplay(BattlePassMissionGroup::ZodovevoFestival, {}).size(), 4u);
+    EXPECT_EQ(missions.FindMissionToGuide(0), Lifetime_SelectAlpha_OnlyOnce);
+    EXPECT_EQ(missions.FindMissionToGuide(99), std::nullopt);
+    EXPECT_EQ(missions.GetAllEventMissions("Ostrel").size(), 4u);
+    EXPECT_TRUE(missions.GetAllEventMissions("Nothing").empty());
+
+    EXPECT_EQ(FailureWith("MissionGuides", "TargetNormalMission", 1, "Daily_Attend"),
+              "가이드할 미션은 반드시 평생 미션이어야 합니다. [Daily_Attend] 미션은 평생 미션이 아닙니다.");
+    EXPECT_EQ(FailureWith("Achievements", "IsOnlyForLifetimeMissions", 0, ""),
+              "ClearMainChapter 업적의 IsOnlyForLifetimeMissions 값은 true 혹은 false가 되어야합니다.(대소문자 무관)");
 }
 
 }  // namespace
