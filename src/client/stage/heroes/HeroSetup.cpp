@@ -52,6 +52,7 @@ void PlayerCharacter::InitializeAIPC(Stage& stage, const HeroLoadout& loadout, b
 }
 
 void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout& loadout) {
+    _loadout = loadout;
     _staticData = loadout.StaticData;
     _disguiseKitId = loadout.DisguiseKitId;
     InitializeCharacter(AllianceType::Players, BaseStats::FromHeroData(*loadout.StaticData, loadout.HeroData),
@@ -133,6 +134,11 @@ void PlayerCharacter::ApplyElementBonusToStats(float elementBonusRate) {
     const auto multiplier = static_cast<CustomParameterType>(ToNumber(element) + 45);
     Stats().AttackPower.AddModifier(MakeModifier(_customParameters.GetParameterValue(multiplier) * elementBonusRate,
                                                  StatModType::PercentAdd, this));
+}
+
+void PlayerCharacter::CreateHPBuffer(float maxHpPercentage) {
+    CreateHPBuffer(maxHpPercentage, Shared::AvatarLogic::CalculateMaxHp(_loadout.HeroData, _loadout.EquippedEquipments,
+                                                                        _loadout.EvolutionData));
 }
 
 void PlayerCharacter::InitializeEffects() {

@@ -9,6 +9,7 @@
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/SkillTypes.h"
 #include "shared/user_data/EquipmentData.h"
+#include "shared/user_data/EvolutionData.h"
 #include "shared/user_data/HeroData.h"
 
 namespace Shared {
@@ -25,6 +26,7 @@ struct HeroLoadout {
     Shared::HeroData HeroData;
     Shared::DisguiseKitId DisguiseKitId{};
     std::vector<Shared::EquipmentData> EquippedEquipments;
+    Shared::EvolutionData EvolutionData;
     // The active and passive skills the run draws, from the mode's row; a chapter stage reads its chapter's.
     std::optional<std::pair<int, int>> SkillCounts;
     // A skill the deck must hold, as a challenge's target skill.

@@ -163,6 +163,8 @@ public:
 
     // The HP buffer
 
+    // Holding that share of the hero's whole maximum HP, equipment and evolutions counted.
+    void CreateHPBuffer(float maxHpPercentage);
     void CreateHPBuffer(float maxHpPercentage, float baseMaxHp);
     void DestroyHPBuffer();
     HPBuffer* GetHPBuffer() const { return _hpBuffer.get(); }
@@ -211,6 +213,7 @@ private:
     EntryStatus _entryStatus = EntryStatus::NotEntered;
     float _lastDamageTakenAt = 0;
     CustomParameterManager _customParameters;
+    HeroLoadout _loadout;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
 };

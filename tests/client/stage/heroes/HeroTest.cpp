@@ -138,7 +138,7 @@ TEST_F(HeroTest, TheBasicAttackTargetIsKeptForUnderASecondThenSoughtAgain) {
 namespace Vexel {
 namespace {
 
-float RoundedAttack(float value) {
+float RoundedStat(float value) {
     return static_cast<float>(std::nearbyint(static_cast<double>(value) * 10000) / 10000);
 }
 
@@ -166,10 +166,14 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     const Shared::HeroData data = Loadout().HeroData;
     EXPECT_FLOAT_EQ(hero.MaxHP(), Shared::AvatarLogic::CalculateHeroBasicMaxHp(data));
     EXPECT_FLOAT_EQ(hero.Stats().AttackPower.Value(),
-                    RoundedAttack(Shared::AvatarLogic::CalculateHeroBasicAttackPower(data) * 1.5f));
+                    RoundedStat(Shared::AvatarLogic::CalculateHeroBasicAttackPower(data) * 1.5f));
     EXPECT_TRUE(hero.IsImmuneToKnockBack());
     EXPECT_EQ(hero.LeftSkillRefreshChances(), 1);
     EXPECT_TRUE(hero.SkillDeck().ContainsSkill(hero.StaticData().BasicSkill));
+    hero.CreateHPBuffer(1.5f);
+    EXPECT_FLOAT_EQ(hero.GetHPBuffer()->CurrentHP(),
+                    RoundedStat(Shared::AvatarLogic::CalculateMaxHp(data, {}, {}) * 1.5f))
+        << "a buffer holds its share of the whole maximum";
 
     PlayerCharacter& companion =
         TheStage->CreateAIPC(PCAIType::FollowLeader, Loadout(), false, {2, 0}, DefenceSector::None, 0);
