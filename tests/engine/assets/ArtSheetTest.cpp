@@ -264,7 +264,10 @@ TEST_F(ArtSheetTest, EveryEntryOfEachCatalogueFile) {
                 Node& node = sheet.Add(caption);
                 Show(node, sprite);
             } catch (const DataErrorException&) {
-                ShowWaveOf(sheet.Add(caption + " (sound)"), library.GetSound(address));
+                if (entry->Recipe.find("group") == entry->Recipe.find_first_not_of(" \t"))
+                    library.Instantiate(address, &sheet.Add(caption + " (group)"));
+                else
+                    ShowWaveOf(sheet.Add(caption + " (sound)"), library.GetSound(address));
             }
         }
         Keep(sheet);
