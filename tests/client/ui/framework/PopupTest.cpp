@@ -33,6 +33,7 @@ protected:
             Root->CreateAndAddPopup<NotingPopup>(NotingPopup::TEMPLATE_PATH, skipAnimation, false, useBlocker);
         popup.Initialize(
             [this, &popup](bool skip) {
+                ++CloseRequests;
                 Root->CloseAndDestroyPopup(
                     popup, [this] { ++Completions; }, skip);
             },
@@ -50,6 +51,7 @@ protected:
     }
 
     int Completions = 0;
+    int CloseRequests = 0;
 };
 
 TEST_F(PopupTest, OpensFromASmallScaleAndSaysSoOnlyAfterItsOwnerFilledIt) {
@@ -153,6 +155,18 @@ TEST_F(PopupTest, AClosingDialogTakesNoSecondTap) {
     StepSeconds(0.2f);
     EXPECT_EQ(presses, 1);
     EXPECT_FALSE(Root->HasAnyPopup());
+}
+
+TEST_F(PopupTest, TapsBesideAClosingPopupCloseItOnlyOnce) {
+    Open(true, true);
+    StepSeconds(0.2f);
+    Logger.Clear();
+    UIProbe::TapAt({0, 800});
+    Step();
+    UIProbe::TapAt({0, 800});
+    StepSeconds(0.2f);
+    EXPECT_EQ(CloseRequests, 1) << "the owner hears of it once";
+    EXPECT_EQ(Completions, 1);
 }
 
 TEST_F(PopupTest, LeavingTheSceneWithPopupsOpenWarns) {
