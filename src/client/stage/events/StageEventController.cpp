@@ -8,6 +8,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 #include "client/stage/events/DefenceAssignments.h"
+#include "client/stage/events/Quests.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/GameTime.h"
@@ -161,8 +162,14 @@ void StageEventController::Update(Stage& stage, float) {
     } else if (_pauser) {
         _pauser->RunUpdate(stage, -1);
     }
+    if (_quests)
+        _quests->Update(stage, _stageRunningTime, GameTime::Now());
     if (stage.GetStageType() == StageType::Defence)
         stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);
+}
+
+void StageEventController::ScheduleQuests(const Stage& stage, const std::vector<Shared::QuestId>& questIds) {
+    _quests = std::make_unique<QuestScheduler>(stage.GetStageType(), *this, questIds);
 }
 
 void StageEventController::GetBossSpawnTimes(std::vector<float>& times) const {

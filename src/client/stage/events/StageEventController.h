@@ -15,6 +15,7 @@ namespace Vexel {
 using Shared::StageEventStaticData;
 using Shared::StageStaticData;
 
+class QuestScheduler;
 class StageEventBase;
 
 // What the events that hold the clock see of the schedule.
@@ -87,6 +88,9 @@ public:
     void PauseStageTimer(StageEventBase& pauser) override;
     void ResumeStageTimer(StageEventBase& pauser) override;
     void InitializeStageEnterEvent(Stage& stage);
+    // The side quests of a chapter challenge run, begun after its first two boss fights.
+    void ScheduleQuests(const Stage& stage, const std::vector<Shared::QuestId>& questIds);
+    QuestScheduler* Quests() const { return _quests.get(); }
 
     void Update(Stage& stage, float now) override;
     bool IsFinished() const override { return IsStageClear(); }
@@ -114,6 +118,7 @@ private:
     bool _isStageTimerEnabled = false;
     std::size_t _prevExecutionIndex = 0;
     StageEventBase* _pauser = nullptr;
+    std::unique_ptr<QuestScheduler> _quests;
 };
 
 }  // namespace Vexel

@@ -26,6 +26,8 @@ struct MonsterStageFixture : StageFixture {
 
 class MonsterStageTest : public testing::Test, public MonsterStageFixture {
 protected:
+    using MonsterStageFixture::MonsterStageFixture;
+
     using Lines = std::vector<std::string>;
 
     void TearDown() override { EXPECT_EQ(TakeStageErrors(), Lines{}); }

@@ -1,0 +1,244 @@
+#include "client/stage/events/Quests.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/HeroSetup.h"
+#include "client/stage/heroes/PCAIController.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ItemObjectPool.h"
+#include "engine/scene/GameTime.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+using Shared::QuestObjective;
+using Shared::QuestReward;
+
+namespace {
+
+// 20 units from the hero in a random direction, inside the arena.
+Vec2 QuestPoint(Stage& stage, float modifyingRatio = 1) {
+    const Vec2 hero = stage.PC() ? stage.PC()->Pos() : Vec2{};
+    return stage.ConfineToWalkableArea(hero + stage.GetRandom().Direction() * 20, modifyingRatio);
+}
+
+Monster& SpawnQuestMonster(Stage& stage, CharacterType type, Vec2 at) {
+    return CreateMonster(stage,
+                         {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster(at, 1, 1, 0, 0, {})});
+}
+
+}  // namespace
+
+// The life of a quest
+
+void QuestBase::Initialize(Stage& stage, float now) {
+    _questState = QuestState::WaitingToStart;
+    _begunWaitAt = now;
+    BegunWaitingToStart(stage, now);
+}
+
+void QuestBase::Update(Stage& stage, float now) {
+    switch (_questState) {
+        case QuestState::WaitingToStart:
+            if (_begunWaitAt + QUEST_START_WAIT_TIME < now) {
+                Fail(stage, now);
+            } else if (IsAbleToStartQuest(stage, now)) {
+                _startedAt = now;
+                _questState = QuestState::InProgress;
+                Started(stage, now);
+            }
+            return;
+        case QuestState::InProgress:
+            if (now > _startedAt + StaticData.QuestTime) {
+                Fail(stage, now);
+            } else if (IsAbleToCompleteQuest(stage, now)) {
+                _questState = QuestState::FinishedWithSuccess;
+                CompletedWithSuccess(stage, now);
+            } else {
+                Progressed(stage, now);
+            }
+            return;
+        case QuestState::FinishedWithSuccess:
+        case QuestState::Failed:
+        case QuestState::Invalid: return;
+    }
+    throw NotImplementedException(Format("{0} 상태 구현 안 됨. 구현해주세요.", _questState));
+}
+
+void QuestBase::Fail(Stage& stage, float now) {
+    _questState = QuestState::Failed;
+    FinishedWithFailure(stage, now);
+}
+
+void QuestBase::GiveReward(Stage& stage, Vec2 spawnPosition) const {
+    switch (StaticData.QuestReward) {
+        case QuestReward::SkillBox: CreateSkillBoxObject(stage, spawnPosition); return;
+        case QuestReward::CombatNPC: {
+            const Shared::HeroType heroType = Shared::HeroTypeExtension::ToHeroType(StaticData.QuestCharacter1);
+            HeroLoadout loadout{.StaticData = &stage.Data().Heroes().Get(heroType),
+                                .HeroData = {.HeroType = heroType, .Grade = Shared::Grade::D, .Level = 1},
+                                .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
+            // The companion draws from a deck of the challenge's chapter.
+            if (const auto* chapter = stage.Data().Chapters().FindChapterByStageNumber(stage.StageNumber()))
+                loadout.SkillCounts = std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
+            stage.CreateAIPC(PCAIType::FollowLeader, loadout, false, spawnPosition, DefenceSector::None, 0);
+            return;
+        }
+    }
+    throw NotImplementedException(
+        Format("{0} 퀘스트 보상이 구현되지 않았습니다. 퀘스트 보상을 구현해주세요.", StaticData.QuestReward));
+}
+
+// Kill a boss
+
+void KillBossQuest::BegunWaitingToStart(Stage& stage, float) {
+    _bossSpawnPosition = QuestPoint(stage);
+    _boss = SpawnQuestMonster(stage, StaticData.QuestCharacter1, _bossSpawnPosition);
+}
+
+bool KillBossQuest::IsAbleToStartQuest(Stage&, float) {
+    const Character* boss = _boss.Get();
+    const bool seen = ProcessWide<CameraController>::TryGet() &&
+                      CameraController::Current().GetWorldRectInCamera().Contains(_bossSpawnPosition);
+    return seen || (boss && boss->MoveDir != Vec2{});
+}
+
+bool KillBossQuest::IsAbleToCompleteQuest(Stage&, float) {
+    return _boss.IsDead();
+}
+
+void KillBossQuest::CompletedWithSuccess(Stage& stage, float) {
+    GiveReward(stage, _boss.Pos());
+}
+
+void KillBossQuest::FinishedWithFailure(Stage& stage, float) {
+    if (Character* boss = _boss.Get(); boss && !boss->IsDead())
+        boss->DisappearFromStage(stage);
+}
+
+// Free a hero
+
+void RescueCharacterQuest::BegunWaitingToStart(Stage& stage, float) {
+    _rescueTargetPosition = QuestPoint(stage, 0.95f);
+}
+
+bool RescueCharacterQuest::IsAbleToStartQuest(Stage& stage, float) {
+    return stage.PC() && SqrDistance(stage.PC()->Pos(), _rescueTargetPosition) < 100;
+}
+
+void RescueCharacterQuest::Started(Stage& stage, float) {
+    for (int i = 0; i < MAX_GUARD_MONSTERS_AMOUNT; ++i) {
+        const float angle = 2 * Pi * static_cast<float>(i) / MAX_GUARD_MONSTERS_AMOUNT;
+        _guards.emplace_back(SpawnQuestMonster(stage, StaticData.QuestCharacter2,
+                                               _rescueTargetPosition + 3.5f * Vec2{std::cos(angle), std::sin(angle)}));
+    }
+    _patrollerMonsters.resize(MAX_PATROLLER_MONSTERS_AMOUNT);
+    for (std::size_t slot = 0; slot < _patrollerMonsters.size(); ++slot)
+        SpawnPatroller(stage, slot);
+}
+
+void RescueCharacterQuest::SpawnPatroller(Stage& stage, std::size_t slot) {
+    const float distance = static_cast<float>(stage.GetRandom().Range(5, 20));
+    Monster& patroller = SpawnQuestMonster(stage, StaticData.QuestCharacter3,
+                                           _rescueTargetPosition + stage.GetRandom().Direction() * distance);
+    // Its body may go back to the pool and serve another monster before the quest looks again, so the time of its
+    // removal is kept when it dies.
+    auto removedAt = std::make_shared<float>(std::numeric_limits<float>::max());
+    patroller.EventHandlers().AddOnDeadHandler(
+        [removedAt](Stage&, Character& owner, Vec2) { *removedAt = owner.WillBeRemovedFromStageAt; });
+    _patrollerMonsters[slot] = {patroller, std::move(removedAt)};
+}
+
+void RescueCharacterQuest::Progressed(Stage& stage, float now) {
+    for (std::size_t slot = 0; slot < _patrollerMonsters.size(); ++slot) {
+        const Patroller& patroller = _patrollerMonsters[slot];
+        if (patroller.Monster.IsDead() && *patroller.RemovedAt + 5 < now)
+            SpawnPatroller(stage, slot);
+    }
+}
+
+bool RescueCharacterQuest::IsAbleToCompleteQuest(Stage& stage, float) {
+    return stage.PC() && SqrDistance(stage.PC()->Pos(), _rescueTargetPosition) < 3.5f;
+}
+
+int RescueCharacterQuest::LivingPatrollers() const {
+    return static_cast<int>(std::count_if(_patrollerMonsters.begin(), _patrollerMonsters.end(),
+                                          [](const Patroller& patroller) { return !patroller.Monster.IsDead(); }));
+}
+
+void RescueCharacterQuest::ClearPrison(Stage& stage) {
+    const auto kill = [&stage](const CharacterHandle& monster) {
+        if (Character* living = monster.Get(); living && !living->IsDead())
+            living->ForceKillSelf(stage);
+    };
+    for (const CharacterHandle& guard : _guards)
+        kill(guard);
+    for (const Patroller& patroller : _patrollerMonsters)
+        kill(patroller.Monster);
+}
+
+void RescueCharacterQuest::CompletedWithSuccess(Stage& stage, float) {
+    ClearPrison(stage);
+    GiveReward(stage, _rescueTargetPosition);
+}
+
+void RescueCharacterQuest::FinishedWithFailure(Stage& stage, float) {
+    ClearPrison(stage);
+}
+
+// The schedule
+
+QuestScheduler::QuestScheduler(StageType stageType, const StageEventController& schedule,
+                               const std::vector<QuestId>& questIds) {
+    if (stageType != StageType::ChapterChallenge)
+        return;
+    std::vector<float> bossTimes;
+    schedule.GetBossSpawnTimes(bossTimes);
+    if (bossTimes.size() < 2) {
+        Log::I().Error(Format("{0} {1} 에 보스 등장이 2개 이상이어야 합니다.", stageType,
+                              schedule.Events().empty() ? 0 : schedule.Events().front()->StageNumber));
+        return;
+    }
+    if (questIds.size() != 2) {
+        Log::I().Error("챕터 도전에서 실행할 퀘스트는 2개여야 합니다.");
+        return;
+    }
+    _questSchedules = {{questIds[0], bossTimes[0] + 1}, {questIds[1], bossTimes[1] + 1}};
+}
+
+void QuestScheduler::Update(Stage& stage, float stageRunningTime, float now) {
+    if (_nextQuestIndex < _questSchedules.size() && _questSchedules[_nextQuestIndex].second <= stageRunningTime) {
+        const QuestId id = _questSchedules[_nextQuestIndex++].first;
+        const QuestStaticData* row = stage.Data().Quests().FindQuest(id);
+        if (!row)
+            throw LogicErrorException(Format("{0} 퀘스트 데이터가 없습니다. 퀘스트 시작에 실패함.", id));
+        switch (row->QuestObjective) {
+            case QuestObjective::RescueCharacter:
+                _questInProgress = std::make_unique<RescueCharacterQuest>(*row);
+                break;
+            case QuestObjective::KillBoss: _questInProgress = std::make_unique<KillBossQuest>(*row); break;
+            default: throw NotImplementedException(Format("{0}가 구현되지 않았습니다.", row->QuestObjective));
+        }
+        _questInProgress->Initialize(stage, now);
+        return;
+    }
+    if (!_questInProgress)
+        return;
+    _questInProgress->Update(stage, now);
+    if (_questInProgress->IsFinished()) {
+        if (_questInProgress->State() == QuestState::FinishedWithSuccess)
+            ++_completedQuests;
+        _questInProgress.reset();
+    }
+}
+
+}  // namespace Vexel

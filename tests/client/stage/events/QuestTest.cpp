@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/events/Quests.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class QuestTest : public MonsterStageTest {
+protected:
+    QuestTest() : MonsterStageTest(4, StageType::ChapterChallenge) {}
+
+    const QuestStaticData& Row(QuestId id) { return *TheStage->Data().Quests().FindQuest(id); }
+
+    void Tick(QuestBase& quest, float seconds = 0.1f) {
+        RunFor(seconds);
+        quest.Update(*TheStage, GameTime::Now());
+    }
+};
+
+TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Zavod));
+    quest.Initialize(*TheStage, GameTime::Now());
+    const Vec2 prison = quest.PrisonPosition();
+    EXPECT_NEAR(Distance(prison, {0, 0}), 20, 0.01f);
+    Tick(quest);
+    EXPECT_EQ(quest.State(), QuestState::WaitingToStart);
+
+    hero.GetNode().SetPosition(prison + Vec2{0, 8});
+    Tick(quest);
+    ASSERT_EQ(quest.State(), QuestState::InProgress);
+    EXPECT_EQ(quest.LivingPatrollers(), RescueCharacterQuest::MAX_PATROLLER_MONSTERS_AMOUNT);
+
+    // Patrollers that fall are replaced once they have lain for five seconds, even when their bodies went to others.
+    TheStage->KillAllMonsterAllianceCharacters();
+    hero.SetImmuneToHit();
+    Tick(quest, 1);
+    EXPECT_EQ(quest.LivingPatrollers(), 0);
+    Tick(quest, 5);
+    EXPECT_EQ(quest.LivingPatrollers(), RescueCharacterQuest::MAX_PATROLLER_MONSTERS_AMOUNT);
+
+    hero.GetNode().SetPosition(prison + Vec2{1, 0});
+    quest.Update(*TheStage, GameTime::Now());
+    EXPECT_EQ(quest.State(), QuestState::FinishedWithSuccess);
+    EXPECT_EQ(quest.LivingPatrollers(), 0);
+    ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
+    EXPECT_EQ(TheStage->PlayerCharacters().back()->Type, CharacterType::Zavod);
+}
+
+TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
+    SpawnHero({0, 0});
+    RescueCharacterQuest quest(Row(QuestId::RescueCharacter_Direraz));
+    quest.Initialize(*TheStage, GameTime::Now());
+    Tick(quest, 14.9f);
+    EXPECT_EQ(quest.State(), QuestState::WaitingToStart);
+    Tick(quest, 0.2f);
+    EXPECT_EQ(quest.State(), QuestState::Failed);
+    EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
+}
+
+}  // namespace
+}  // namespace Vexel
