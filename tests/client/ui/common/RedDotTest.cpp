@@ -1,5 +1,8 @@
+#include "client/services/GameService.h"
 #include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/SeenItems.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/platform/Preferences.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -97,6 +100,22 @@ TEST_F(RedDotTest, AScreenConditionLightsThePlainDotWithinAThirdOfASecond) {
     waiting = true;
     StepSeconds(0.34f);
     EXPECT_EQ(sensor.CurrentStatus(), RedDotStatus::Updated);
+}
+
+TEST_F(RedDotTest, AnItemStaysNewUntilTappedAndASeenOneWritesNothing) {
+    ClientSettings settings;
+    DeviceKey key;
+    Random draw;
+    GameService startUp({.Settings = &settings, .Key = &key, .Draw = &draw});
+    const HeroInstanceId hero = HeroInstanceId::CreateNew();
+    const std::string record = std::string(GameService::KEY_LAST_SEEN_HEROES) + "0";
+    EXPECT_TRUE(SeenItems::IsNew(hero));
+    SeenItems::OnClicked(hero);
+    EXPECT_FALSE(SeenItems::IsNew(hero));
+    ASSERT_TRUE(Preferences::Current().HasKey(record));
+    Preferences::Current().DeleteKey(record);
+    SeenItems::OnClicked(hero);
+    EXPECT_FALSE(Preferences::Current().HasKey(record)) << "the set did not change, so it was not written";
 }
 
 }  // namespace
