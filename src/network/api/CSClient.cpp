@@ -9,6 +9,7 @@
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace VexelClient {
@@ -54,6 +55,15 @@ void CSClient::SetSessionInfo(std::int64_t accountId, std::string accountName, s
 void CSClient::ClearSessionInfo() {
     _logger->Info("세션이 종료 됨");
     _sessionInfo.reset();
+}
+
+int CSClient::GuildReputationLevel() const {
+    if (!_guildInfo)
+        return 0;
+    return StaticDataRepository::Instance()
+        .Guilds()
+        .GetReputationLevelAndRemainingPoint(_guildInfo->ReputationPoint)
+        .first;
 }
 
 std::vector<SkillId> CSClient::UserSkillDeck() const {

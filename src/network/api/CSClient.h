@@ -92,6 +92,8 @@ public:
     // Null before the first successful read of the player's data.
     Shared::UserGameData* UserGameData() const { return _userGameData.get(); }
     const std::optional<PublicGuildInfo>& GuildInfo() const { return _guildInfo; }
+    // 0 without a guild.
+    int GuildReputationLevel() const;
     std::int64_t GuildRank() const { return _guildInfo ? _guildInfo->Rank : -1; }
     std::vector<SkillId> UserSkillDeck() const;
     int ServiceFinalChapterNumber() const;

@@ -2,6 +2,7 @@
 #include "shared/protocols/AccountOperations.h"
 #include "base/Digest.h"
 #include "base/Text.h"
+#include "server/game/Guilds.h"
 #include "server/game/NewAccount.h"
 #include "server/game/Secrets.h"
 #include "shared/game_logic/AccountLogic.h"
@@ -82,7 +83,7 @@ ReadUserGameDataResponse ReadUserGameData(OperationContext& context, const ReadU
                                     GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK.end());
     return {.ResultCode = minorDiffers ? Code::Success_MinorVersionMismatch : Code::Success,
             .UserGameData = context.Player(),
-            .GuildInfo = std::nullopt,
+            .GuildInfo = GuildInfoOfPlayer(context),
             .SeasonSkillDeck = deck,
             .SheetDataServiceInfoListUrl = data.SheetDataServiceInfoListServingUrl(),
             .ServiceFinalChapterNumber = FinalChapterNumber()};

@@ -78,6 +78,9 @@ GameDatabase::GameDatabase(const std::string& path) {
     Execute(
         "CREATE TABLE IF NOT EXISTS mails (id INTEGER PRIMARY KEY AUTOINCREMENT, account_id INTEGER NOT NULL, "
         "record TEXT NOT NULL)");
+    Execute(
+        "CREATE TABLE IF NOT EXISTS guilds (id INTEGER PRIMARY KEY AUTOINCREMENT, name TEXT NOT NULL UNIQUE, "
+        "record TEXT NOT NULL)");
     Execute("CREATE TABLE IF NOT EXISTS settings (key TEXT PRIMARY KEY, value TEXT NOT NULL)");
 }
 
@@ -207,6 +210,39 @@ std::vector<StoredMail> GameDatabase::MailsFor(std::int64_t accountId) {
 
 void GameDatabase::ReplaceMail(std::int64_t id, const std::string& record) {
     Statement(_db, "UPDATE mails SET record = ? WHERE id = ?").Bind(record).Bind(id).Run();
+}
+
+std::optional<std::int64_t> GameDatabase::InsertGuild(const std::string& name, const std::string& record) {
+    Statement taken(_db, "SELECT id FROM guilds WHERE name = ?");
+    taken.Bind(name);
+    if (taken.Step())
+        return std::nullopt;
+    Statement(_db, "INSERT INTO guilds (name, record) VALUES (?, ?)").Bind(name).Bind(record).Run();
+    return sqlite3_last_insert_rowid(_db);
+}
+
+std::optional<std::string> GameDatabase::LoadGuild(std::int64_t id) {
+    Statement query(_db, "SELECT record FROM guilds WHERE id = ?");
+    query.Bind(id);
+    if (!query.Step())
+        return std::nullopt;
+    return query.Text(0);
+}
+
+void GameDatabase::SaveGuild(std::int64_t id, const std::string& record) {
+    Statement(_db, "UPDATE guilds SET record = ? WHERE id = ?").Bind(record).Bind(id).Run();
+}
+
+void GameDatabase::DeleteGuild(std::int64_t id) {
+    Statement(_db, "DELETE FROM guilds WHERE id = ?").Bind(id).Run();
+}
+
+std::vector<std::int64_t> GameDatabase::GuildIds() {
+    Statement query(_db, "SELECT id FROM guilds ORDER BY id");
+    std::vector<std::int64_t> ids;
+    while (query.Step())
+        ids.push_back(query.Integer(0));
+    return ids;
 }
 
 std::optional<std::string> GameDatabase::ReadSetting(const std::string& key) {

@@ -74,6 +74,13 @@ public:
     std::vector<StoredMail> MailsFor(std::int64_t accountId);
     void ReplaceMail(std::int64_t id, const std::string& record);
 
+    // A guild's record as JSON; its name is kept apart so that two guilds never share one.
+    std::optional<std::int64_t> InsertGuild(const std::string& name, const std::string& record);
+    std::optional<std::string> LoadGuild(std::int64_t id);
+    void SaveGuild(std::int64_t id, const std::string& record);
+    void DeleteGuild(std::int64_t id);
+    std::vector<std::int64_t> GuildIds();
+
     // A key-value store for what the server keeps of its own, such as its counters.
     std::optional<std::string> ReadSetting(const std::string& key);
     void WriteSetting(const std::string& key, const std::string& value);

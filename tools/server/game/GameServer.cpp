@@ -54,6 +54,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeShopOperations(*this);
     ServeHeroOperations(*this);
     ServeEquipmentOperations(*this);
+    ServeGuildOperations(*this);
 }
 
 GameServer::~GameServer() = default;

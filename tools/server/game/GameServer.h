@@ -147,5 +147,6 @@ void ServeEventOperations(GameServer& server);
 void ServeShopOperations(GameServer& server);
 void ServeHeroOperations(GameServer& server);
 void ServeEquipmentOperations(GameServer& server);
+void ServeGuildOperations(GameServer& server);
 
 }  // namespace Server

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/GuildOperations.h"
+
+namespace Server {
+namespace {
+
+CreateGuildRequest Found(std::string name) {
+    CreateGuildRequest request;
+    request.GuildName = std::move(name);
+    request.GuildNotice = "Welcome";
+    return request;
+}
+
+TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
+    GameWorld world;
+    world.StartGuest("member");
+    const std::int64_t member = world.Client->CachedAccountId();
+    world.StartGuest("leader");
+    EXPECT_EQ(world.Call(Found("Vexelers")).ResultCode, CreateGuildResultCode::NotEnoughGem);
+    TEST_SetGameCurrenciesRequest rich;
+    rich.FreeGem = 1500;
+    rich.Stamina = 30;
+    world.Call(rich);
+    EXPECT_EQ(world.Call(Found("no spaces")).ResultCode, CreateGuildResultCode::InvalidGuildName);
+    const auto founded = world.Call(Found("Vexelers"));
+    ASSERT_EQ(founded.ResultCode, CreateGuildResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, 300);
+    EXPECT_EQ(world.Client->GuildInfo()->Name, "Vexelers");
+    EXPECT_EQ(world.Client->GuildRank(), 1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    const std::int64_t guild = *founded.GuildId;
+
+    world.StartGuest("member");
+    ASSERT_EQ(world.Client->CachedAccountId(), member);
+    EXPECT_FALSE(world.Client->GuildInfo());
+    JoinGuildRequest join;
+    join.GuildId = guild;
+    ASSERT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::Success);
+    EXPECT_EQ(world.Client->GuildInfo()->MemberCount, 2);
+    EXPECT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::AlreadyInGuild);
+    const auto own = world.Call(GetGuildInfoAndMemberInfosRequest{});
+    ASSERT_EQ(own.ResultCode, GetGuildInfoAndMemberInfosResultCode::Success);
+    EXPECT_EQ(own.MemberInfos.size(), 2u);
+
+    GetGuildInfosInRankingRangeRequest page;
+    page.StartRankInclusive = 1;
+    page.EndRankInclusive = 10;
+    EXPECT_EQ(world.Call(page).GuildInfos.size(), 1u);
+    page.StartRankInclusive = 11;
+    page.EndRankInclusive = 20;
+    const auto beyond = world.Call(page);
+    EXPECT_EQ(beyond.ResultCode, GetGuildInfosInRankingRangeResultCode::Success);
+    EXPECT_TRUE(beyond.GuildInfos.empty());
+    page.StartRankInclusive = 0;
+    EXPECT_EQ(world.Call(page).ResultCode, GetGuildInfosInRankingRangeResultCode::InvalidRankingRange);
+
+    LeaveGuildRequest leave;
+    leave.GuildId = guild;
+    ASSERT_EQ(world.Call(leave).ResultCode, LeaveGuildResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->GuildId, -1);
+    EXPECT_FALSE(world.Client->GuildInfo());
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    world.StartGuest("leader");
+    EXPECT_EQ(world.Client->GuildInfo()->MemberCount, 1);
+    EXPECT_EQ(world.Call(leave).ResultCode, LeaveGuildResultCode::GuildLeader);
+    CloseGuildRequest close;
+    close.GuildId = guild;
+    ASSERT_EQ(world.Call(close).ResultCode, CloseGuildResultCode::Success);
+    EXPECT_EQ(world.Client->GuildReputationLevel(), 0);
+    EXPECT_EQ(world.Client->GuildRank(), -1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

@@ -1,0 +1,180 @@
+// The guilds: founding with gems, joining, leaving, closing, the notice, and the ranking by reputation.
+#include "shared/protocols/GuildOperations.h"
+#include "server/game/Guilds.h"
+#include "shared/game_logic/NameRules.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr std::size_t LongestGuildName = 16;
+constexpr std::size_t LongestGuildNotice = 200;
+constexpr std::int64_t LongestRankingPage = 100;
+
+bool IsValidGuildName(const std::string& name) {
+    return !name.empty() && name.size() <= LongestGuildName * 4 && IsAllLettersOrDigits(name);
+}
+
+int MaxMembers(const KeptGuild& guild) {
+    const auto& guilds = StaticDataRepository::Instance().Guilds();
+    return guilds.GetMaxMembersCountByReputationLevel(
+        guilds.GetReputationLevelAndRemainingPoint(guild.ReputationPoint).first);
+}
+
+// What joining, founding and reading one's guild answer besides their code.
+template <class Response>
+void FillMembership(OperationContext& context, const KeptGuild& guild, Response& response) {
+    UserGameData& data = context.Player();
+    response.GuildId = data.GuildId;
+    response.ContributionPoint = data.ContributionPoint;
+    response.GuildInfo = PublicInfoOf(context, guild);
+    response.MemberInfos = MemberInfosOf(context, guild);
+    response.GuildDailyRewardReceivedAt = data.GuildDailyRewardReceivedAt;
+}
+
+CreateGuildResponse CreateGuild(OperationContext& context, const CreateGuildRequest& request) {
+    using Code = CreateGuildResultCode;
+    UserGameData& data = context.Player();
+    if (data.GuildId >= 0)
+        return {.ResultCode = Code::AlreadyInGuild};
+    if (!IsValidGuildName(request.GuildName))
+        return {.ResultCode = Code::InvalidGuildName};
+    if (request.GuildNotice.size() > LongestGuildNotice)
+        return {.ResultCode = Code::InvalidGuildNotice};
+    if (data.GetTotalGemAmount() < GameConstants::GUILD_CREATION_REQUIRED_GEMS)
+        return {.ResultCode = Code::NotEnoughGem};
+    KeptGuild guild{.Name = request.GuildName, .Notice = request.GuildNotice, .CreatedAt = context.Now};
+    guild.Members.push_back({.AccountId = context.AccountId, .Role = GuildMemberRole::Leader, .JoinedAt = context.Now});
+    const std::optional<std::int64_t> id = context.Database.InsertGuild(guild.Name, ToJsonText(guild));
+    if (!id)
+        return {.ResultCode = Code::DuplicatedGuildName};
+    guild.Id = *id;
+    SaveGuild(context, guild);
+    SpendGems(data, GameConstants::GUILD_CREATION_REQUIRED_GEMS);
+    context.Achieve(AchievementId::ConsumeGem, GameConstants::GUILD_CREATION_REQUIRED_GEMS);
+    data.GuildId = guild.Id;
+    data.ContributionPoint = 0;
+    CreateGuildResponse response{
+        .ResultCode = Code::Success, .ResultPaidGem = data.PaidGem, .ResultFreeGem = data.FreeGem};
+    FillMembership(context, guild, response);
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+JoinGuildResponse JoinGuild(OperationContext& context, const JoinGuildRequest& request) {
+    using Code = JoinGuildResultCode;
+    UserGameData& data = context.Player();
+    if (data.GuildId >= 0)
+        return {.ResultCode = Code::AlreadyInGuild};
+    std::optional<KeptGuild> guild = LoadGuild(context, request.GuildId);
+    if (!guild)
+        return {.ResultCode = Code::InvalidGuildId};
+    if (guild->IsClosed)
+        return {.ResultCode = Code::ClosedGuild};
+    if (static_cast<int>(guild->Members.size()) >= MaxMembers(*guild))
+        return {.ResultCode = Code::GuildMembersFull};
+    guild->Members.push_back(
+        {.AccountId = context.AccountId, .Role = GuildMemberRole::Member, .JoinedAt = context.Now});
+    SaveGuild(context, *guild);
+    data.GuildId = guild->Id;
+    data.ContributionPoint = 0;
+    JoinGuildResponse response{.ResultCode = Code::Success};
+    FillMembership(context, *guild, response);
+    return response;
+}
+
+GetGuildInfoAndMemberInfosResponse GetGuildInfoAndMemberInfos(OperationContext& context,
+                                                              const GetGuildInfoAndMemberInfosRequest&) {
+    using Code = GetGuildInfoAndMemberInfosResultCode;
+    UserGameData& data = context.Player();
+    const std::optional<KeptGuild> guild = LoadGuild(context, data.GuildId);
+    if (!guild || !guild->FindMember(context.AccountId))
+        return {.ResultCode = Code::NotInGuild};
+    GetGuildInfoAndMemberInfosResponse response{.ResultCode = Code::Success};
+    FillMembership(context, *guild, response);
+    return response;
+}
+
+LeaveGuildResponse LeaveGuild(OperationContext& context, const LeaveGuildRequest& request) {
+    using Code = LeaveGuildResultCode;
+    UserGameData& data = context.Player();
+    if (data.GuildId < 0)
+        return {.ResultCode = Code::NotInGuild};
+    std::optional<KeptGuild> guild = LoadGuild(context, request.GuildId);
+    if (!guild || guild->Id != data.GuildId)
+        return {.ResultCode = Code::InvalidGuildId};
+    const KeptGuildMember* member = guild->FindMember(context.AccountId);
+    if (member && member->Role == GuildMemberRole::Leader)
+        return {.ResultCode = Code::GuildLeader};
+    std::erase_if(guild->Members, [&](const KeptGuildMember& kept) { return kept.AccountId == context.AccountId; });
+    SaveGuild(context, *guild);
+    data.GuildId = -1;
+    data.ContributionPoint = 0;
+    return {.ResultCode = Code::Success, .GuildId = data.GuildId, .ContributionPoint = data.ContributionPoint};
+}
+
+CloseGuildResponse CloseGuild(OperationContext& context, const CloseGuildRequest& request) {
+    using Code = CloseGuildResultCode;
+    UserGameData& data = context.Player();
+    if (data.GuildId < 0)
+        return {.ResultCode = Code::NotInGuild};
+    std::optional<KeptGuild> guild = LoadGuild(context, request.GuildId);
+    if (!guild || guild->Id != data.GuildId)
+        return {.ResultCode = Code::InvalidGuildId};
+    const KeptGuildMember* member = guild->FindMember(context.AccountId);
+    if (!member || member->Role != GuildMemberRole::Leader)
+        return {.ResultCode = Code::NotGuildLeader};
+    if (guild->Members.size() > 1)
+        return {.ResultCode = Code::HasOtherMembers};
+    guild->Members.clear();
+    guild->IsClosed = true;
+    SaveGuild(context, *guild);
+    data.GuildId = -1;
+    data.ContributionPoint = 0;
+    return {.ResultCode = Code::Success, .GuildId = data.GuildId, .ContributionPoint = data.ContributionPoint};
+}
+
+ChangeGuildNoticeResponse ChangeGuildNotice(OperationContext& context, const ChangeGuildNoticeRequest& request) {
+    using Code = ChangeGuildNoticeResultCode;
+    if (request.GuildNotice.size() > LongestGuildNotice)
+        return {.ResultCode = Code::InvalidGuildNotice};
+    std::optional<KeptGuild> guild = LoadGuild(context, request.GuildId);
+    if (!guild || guild->Id != context.Player().GuildId)
+        return {.ResultCode = Code::InvalidGuildId};
+    const KeptGuildMember* member = guild->FindMember(context.AccountId);
+    if (!member || member->Role != GuildMemberRole::Leader)
+        return {.ResultCode = Code::NotGuildLeader};
+    guild->Notice = request.GuildNotice;
+    SaveGuild(context, *guild);
+    return {.ResultCode = Code::Success, .GuildNotice = guild->Notice};
+}
+
+// A range past the last guild is a short or empty page, not a refusal.
+GetGuildInfosInRankingRangeResponse GetGuildInfosInRankingRange(OperationContext& context,
+                                                                const GetGuildInfosInRankingRangeRequest& request) {
+    using Code = GetGuildInfosInRankingRangeResultCode;
+    if (request.StartRankInclusive < 1 || request.EndRankInclusive < request.StartRankInclusive ||
+        request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
+        return {.ResultCode = Code::InvalidRankingRange};
+    GetGuildInfosInRankingRangeResponse response{.ResultCode = Code::Success};
+    for (const PublicGuildInfo& info : RankedGuilds(context))
+        if (info.Rank >= request.StartRankInclusive && info.Rank <= request.EndRankInclusive)
+            response.GuildInfos.push_back(info);
+    return response;
+}
+
+}  // namespace
+
+void ServeGuildOperations(GameServer& server) {
+    server.Serve<CreateGuildRequest>(&CreateGuild);
+    server.Serve<JoinGuildRequest>(&JoinGuild);
+    server.Serve<GetGuildInfoAndMemberInfosRequest>(&GetGuildInfoAndMemberInfos);
+    server.Serve<LeaveGuildRequest>(&LeaveGuild);
+    server.Serve<CloseGuildRequest>(&CloseGuild);
+    server.Serve<ChangeGuildNoticeRequest>(&ChangeGuildNotice);
+    server.Serve<GetGuildInfosInRankingRangeRequest>(&GetGuildInfosInRankingRange);
+}
+
+}  // namespace Server

@@ -1,0 +1,103 @@
+#include "server/game/Guilds.h"
+
+namespace Server {
+
+const KeptGuildMember* KeptGuild::FindMember(std::int64_t accountId) const {
+    const auto found = std::ranges::find(Members, accountId, &KeptGuildMember::AccountId);
+    return found == Members.end() ? nullptr : &*found;
+}
+
+std::optional<KeptGuild> LoadGuild(OperationContext& context, std::int64_t id) {
+    const std::optional<std::string> text = id >= 0 ? context.Database.LoadGuild(id) : std::nullopt;
+    return text ? std::optional(FromJsonText<KeptGuild>(*text)) : std::nullopt;
+}
+
+void SaveGuild(OperationContext& context, const KeptGuild& guild) {
+    context.Database.SaveGuild(guild.Id, ToJsonText(guild));
+}
+
+namespace {
+
+// Another account's data, or the caller's own as the operation has changed it.
+std::optional<UserGameData> AccountData(OperationContext& context, std::int64_t accountId) {
+    if (accountId == context.AccountId && context.Data)
+        return *context.Data;
+    const std::optional<std::string> text = context.Database.LoadAccountData(accountId);
+    return text ? std::optional(UserGameData::FromJson(JsonValue::Parse(*text))) : std::nullopt;
+}
+
+PublicGuildMemberInfo MemberInfo(OperationContext& context, const KeptGuildMember& member) {
+    PublicGuildMemberInfo info{.Id = member.AccountId,
+                               .Role = member.Role,
+                               .WeeklyContributionPoint = member.WeeklyContributionPoint,
+                               .ContributedAt = member.JoinedAt};
+    if (const std::optional<UserGameData> data = AccountData(context, member.AccountId)) {
+        info.Nickname = data->Nickname;
+        info.ContributionPoint = data->ContributionPoint;
+        if (const HeroData* hero = data->GetSelectedHeroData())
+            info.Grade = hero->Grade;
+        if (const DisguiseKitId* kit = data->GetSelectedHeroData()
+                                           ? data->SelectedDisguiseKits.Find(data->GetSelectedHeroData()->HeroType)
+                                           : nullptr)
+            info.DisguiseKitId = *kit;
+    }
+    return info;
+}
+
+}  // namespace
+
+std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild) {
+    std::vector<PublicGuildMemberInfo> members;
+    for (const KeptGuildMember& member : guild.Members)
+        members.push_back(MemberInfo(context, member));
+    return members;
+}
+
+std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context) {
+    std::vector<KeptGuild> guilds;
+    for (const std::int64_t id : context.Database.GuildIds())
+        if (std::optional<KeptGuild> guild = LoadGuild(context, id); guild && !guild->IsClosed)
+            guilds.push_back(std::move(*guild));
+    std::ranges::stable_sort(
+        guilds, [](const KeptGuild& a, const KeptGuild& b) { return a.ReputationPoint > b.ReputationPoint; });
+    std::vector<PublicGuildInfo> ranked;
+    for (const KeptGuild& guild : guilds) {
+        PublicGuildInfo info = PublicInfoOf(context, guild);
+        info.Rank = static_cast<std::int64_t>(ranked.size()) + 1;
+        ranked.push_back(std::move(info));
+    }
+    return ranked;
+}
+
+PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) {
+    PublicGuildInfo info{.Rank = -1,
+                         .RankingScore = guild.ReputationPoint,
+                         .Id = guild.Id,
+                         .Name = guild.Name,
+                         .Notice = guild.Notice,
+                         .ReputationPoint = guild.ReputationPoint,
+                         .MemberCount = static_cast<std::int64_t>(guild.Members.size())};
+    for (const KeptGuildMember& member : guild.Members)
+        if (member.Role == GuildMemberRole::Leader)
+            info.LeaderInfo = MemberInfo(context, member);
+    if (!guild.IsClosed) {
+        std::int64_t rank = 1;
+        for (const std::int64_t id : context.Database.GuildIds())
+            if (const std::optional<KeptGuild> other = LoadGuild(context, id);
+                other && !other->IsClosed && id != guild.Id &&
+                (other->ReputationPoint > guild.ReputationPoint ||
+                 (other->ReputationPoint == guild.ReputationPoint && id < guild.Id)))
+                ++rank;
+        info.Rank = rank;
+    }
+    return info;
+}
+
+std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context) {
+    const std::optional<KeptGuild> guild = LoadGuild(context, context.Player().GuildId);
+    if (!guild || !guild->FindMember(context.AccountId))
+        return std::nullopt;
+    return PublicInfoOf(context, *guild);
+}
+
+}  // namespace Server
