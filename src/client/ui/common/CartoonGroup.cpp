@@ -80,10 +80,10 @@ void CartoonGroup::LoadAndSortIntroSequenceDatas() {
     _sequenceDatas.clear();
     _hasSequenceDatas = true;
     std::vector<CartoonPage*> pages = Below<CartoonPage>(*this);
-    std::ranges::stable_sort(pages, {}, &CartoonPage::PageIndex);
+    std::ranges::stable_sort(pages, SortPageIndex);
     for (CartoonPage* page : pages) {
         std::vector<CartoonCut*> cuts = Below<CartoonCut>(*page);
-        std::ranges::stable_sort(cuts, {}, &CartoonCut::CutIndex);
+        std::ranges::stable_sort(cuts, SortCutIndex);
         _cartoonSequenceInfoDatas.emplace_back(page, std::move(cuts));
     }
 }
@@ -206,13 +206,25 @@ void CartoonGroup::RestartCompleteSequences(const SequenceList& sequences) {
         sequence.Restart();
 }
 
+bool CartoonGroup::SortPageIndex(const CartoonPage* a, const CartoonPage* b) {
+    return a->PageIndex() < b->PageIndex();
+}
+
+bool CartoonGroup::SortCutIndex(const CartoonCut* a, const CartoonCut* b) {
+    return a->CutIndex() < b->CutIndex();
+}
+
+void CartoonGroup::KillSequences(const SequenceList& sequences) {
+    for (const Tween& sequence : sequences) {
+        // With its inner callbacks, so a page skipped before it started still opens.
+        sequence.Complete(true);
+        sequence.Kill();
+    }
+}
+
 void CartoonGroup::KillCurrentAndAdvance() {
     if (Step* step = CurrentStep())
-        for (const Tween& sequence : step->Sequences) {
-            // With its inner callbacks, so a page skipped before it started still opens.
-            sequence.Complete(true);
-            sequence.Kill();
-        }
+        KillSequences(step->Sequences);
     ++_sequenceDatasIterator;
     if (!CurrentStep())
         isIntroEnd = true;

@@ -98,6 +98,9 @@ protected:
     static bool IsPlayingSequences(const SequenceList& sequences);
     static bool IsCompleteSequences(const SequenceList& sequences);
     static void RestartCompleteSequences(const SequenceList& sequences);
+    static void KillSequences(const SequenceList& sequences);
+    static bool SortPageIndex(const CartoonPage* a, const CartoonPage* b);
+    static bool SortCutIndex(const CartoonCut* a, const CartoonCut* b);
     void KillCurrentAndAdvance();
 
     bool isIntroEnd = false;

@@ -94,7 +94,7 @@ void DialogPopup::Initialize(int dialogIndex, float bottomMargin, bool willClose
 
 void DialogPopup::LoadDialogDatas(int dialogIndex) {
     dialogEvents = DialogScript(dialogIndex);
-    std::ranges::stable_sort(dialogEvents, {}, &DialogEventData::SortingIndex);
+    std::ranges::stable_sort(dialogEvents, SortDialogEvent);
 }
 
 void DialogPopup::OnPopupOpenAnimationFinished() {
@@ -209,13 +209,32 @@ bool DialogPopup::IsCompleteSequences(const SequenceList& sequences) {
     return std::ranges::all_of(sequences, &Tween::IsComplete);
 }
 
+bool DialogPopup::SortDialogEvent(const DialogEventData& a, const DialogEventData& b) {
+    return a.SortingIndex() < b.SortingIndex();
+}
+
+void DialogPopup::RestartCompleteSequences(const SequenceList& sequences) {
+    for (const Tween& sequence : sequences)
+        sequence.Restart();
+}
+
+void DialogPopup::CompletedSequences(const SequenceList& sequences) {
+    for (const Tween& sequence : sequences)
+        sequence.Complete(true);
+}
+
+void DialogPopup::KillSequences() {
+    for (const Step& step : _sequenceDatas)
+        for (const Tween& sequence : step.Sequences)
+            sequence.Kill(true);
+}
+
 void DialogPopup::Update() {
     Step* step = CurrentStep();
     if (!step || !_isOpenAnimationEnd || _isClosed || _isDialogEnd)
         return;
     if (!IsPlayingSequences(step->Sequences) && !IsCompleteSequences(step->Sequences))
-        for (const Tween& sequence : step->Sequences)
-            sequence.Restart();
+        RestartCompleteSequences(step->Sequences);
 }
 
 void DialogPopup::OnClickNextButton() {
@@ -223,8 +242,7 @@ void DialogPopup::OnClickNextButton() {
         return;
     if (Step* step = CurrentStep()) {
         if (IsPlayingSequences(step->Sequences)) {
-            for (const Tween& sequence : step->Sequences)
-                sequence.Complete(true);
+            CompletedSequences(step->Sequences);
         } else if (IsCompleteSequences(step->Sequences)) {
             ++_sequenceDatasIterator;
             if (!CurrentStep()) {
@@ -248,9 +266,7 @@ void DialogPopup::OnClickSkipButton() {
 
 void DialogPopup::Close(bool skipAnimation) {
     BasePopup::Close(skipAnimation);
-    for (const Step& step : _sequenceDatas)
-        for (const Tween& sequence : step.Sequences)
-            sequence.Kill(true);
+    KillSequences();
     _isClosed = true;
 }
 

@@ -48,6 +48,11 @@ private:
     Step* CurrentStep();
     static bool IsPlayingSequences(const SequenceList& sequences);
     static bool IsCompleteSequences(const SequenceList& sequences);
+    static bool SortDialogEvent(const DialogEventData& a, const DialogEventData& b);
+    static void RestartCompleteSequences(const SequenceList& sequences);
+    // At once, with their callbacks: the whole line shows and the portraits take their final looks.
+    static void CompletedSequences(const SequenceList& sequences);
+    void KillSequences();
 
     std::vector<DialogEventData> dialogEvents;
     std::vector<Step> _sequenceDatas;
