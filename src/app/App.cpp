@@ -68,7 +68,10 @@ struct App::Services {
           StartUp({.Settings = &Settings,
                    .Key = &Key,
                    .Draw = &Draw,
-                   .OnAccountIdChanged = &AnalyticsClient::OnAccountIdChanged}) {
+                   .OnAccountIdChanged = &AnalyticsClient::OnAccountIdChanged}),
+          Analytics({.AttributionEventTokens = Settings.AttributionEventTokens,
+                     .IsDeviceTestLab = StartUp.IsDeviceTestLab(),
+                     .AccountKey = [this] { return StartUp.AccountKey(); }}) {
         if (options.Server) {
             Transport = std::make_unique<CurlHttpTransport>();
         } else {
@@ -117,6 +120,8 @@ struct App::Services {
         StartUp.Initialize();
         if (SharedInitializer::IsInitialized())
             return;
+        const std::string environment = StartUp.CheckEnvironmentType().second;
+        Analytics.InitializeNormalServices(environment);
         EngineAssetDataFileReader shipped;
         DeviceLocalDataFileReader device(Home / "SheetData");
         const SheetDataServiceInfoList list =
@@ -150,6 +155,7 @@ struct App::Services {
     DeviceKey Key;
     Random Draw;
     GameService StartUp;
+    AnalyticsClient Analytics;
     ResourcePool Resources;
     SystemClock Clock;
     std::unique_ptr<Server::GameServer> LocalServer;

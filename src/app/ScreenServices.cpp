@@ -1,5 +1,6 @@
 #include "app/ScreenServices.h"
 
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/common/AccountLoginPopup.h"
@@ -22,6 +23,9 @@ ServerCall<Request> CallThroughGameClient() {
 
 void ConnectScreenServices(UIServices& screens, const ClientSettings& settings, const std::string& appVersion) {
     screens.Settings = &settings;
+    screens.LogIntroCutSceneProgressChanged = [](int progress) {
+        AnalyticsClient::Instance().LogIntroCutSceneProgressChanged(progress);
+    };
     screens.AppVersion = appVersion;
     screens.Server = {
         .BaseAddress = [] { return GameClient::Instance().CS().BaseAddress(); },

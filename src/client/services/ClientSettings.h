@@ -4,6 +4,7 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -35,11 +36,13 @@ struct ClientSettings {
     std::string AccountSecretSalt;
     // The three rewarded ad units, from the best paid down.
     std::string AdUnitHigh, AdUnitMid, AdUnitLow;
+    // The marketing attribution service's token for each analytics event, by the event's name.
+    std::map<std::string, std::string> AttributionEventTokens;
     std::vector<DeveloperLogin> DeveloperLogins;
 
     VEXEL_FIELDS(Environment, DevServerAddress, LiveDefaultServerAddress, LiveLegacyServerAddress,
                  ReviewFallbackServerAddress, ServiceGroupListHost, ServiceDataStoreAddress, LocalServerAddress,
-                 AccountSecretSalt, DeveloperLogins)
+                 AccountSecretSalt, AdUnitHigh, AdUnitMid, AdUnitLow, AttributionEventTokens, DeveloperLogins)
 
     // Throws a DataErrorException naming the file that is missing or malformed.
     static ClientSettings Read(const std::filesystem::path& dataFolder, const std::filesystem::path& homeFolder);

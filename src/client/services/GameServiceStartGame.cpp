@@ -5,6 +5,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/scenes/SceneInitialData.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "engine/platform/Platform.h"
@@ -62,6 +63,18 @@ constexpr const char* MajorVersionMismatchReason =
 Task<> RestartAfterASecond(std::string reason) {
     co_await EngineGlobal::WaitUnscaled(1);
     Restart(reason);
+}
+
+void LogChapterStart(int chapterNumber) {
+    const Shared::UserGameData* data = CS().UserGameData();
+    auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    if (!data || !analytics)
+        return;
+    const Shared::HeroData* hero = data->GetSelectedHeroData();
+    if (!hero)
+        throw LogicErrorException(Format("SelectedHeroData가 null이면 안됨. {0}", data->SelectedHero.ToString()));
+    analytics->LogChapterStarted(chapterNumber, data->ClearedHighestChapter, hero->HeroType, hero->Level, hero->Grade,
+                                 data->EquipmentInventory());
 }
 
 }  // namespace
@@ -254,7 +267,7 @@ void GameService::GoToInitialChapter(const Shared::UserGameData&, const std::vec
     request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
     CS().Call(
         std::move(request),
-        [](Shared::EnterChapterResponse& response) {
+        [chapterNumber = chapter->ChapterNumber](Shared::EnterChapterResponse& response) {
             using Code = Shared::EnterChapterResultCode;
             const std::string version = CS().ApplicationVersion();
             const std::int64_t accountId = CS().CachedAccountId();
@@ -270,6 +283,7 @@ void GameService::GoToInitialChapter(const Shared::UserGameData&, const std::vec
                     return;
                 default: EngineGlobal::HandleAbusingUser("EnterChapterRequest", version, accountId); return;
             }
+            LogChapterStart(chapterNumber);
             auto intro = std::make_shared<IntroSceneInitialData>();
             intro->NextSceneType = SceneType::Stage;
             EngineGlobal::Scenes().ChangeTo(SceneType::Intro, std::move(intro), "0챕터 자동 입장 성공");
