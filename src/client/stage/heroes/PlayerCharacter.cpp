@@ -13,6 +13,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAnimationController.h"
+#include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
@@ -132,6 +133,7 @@ void PlayerCharacter::UpdateLogic(Stage& stage) {
         _skills->Update(*this, stage, now);
     if (_conditionalEffects)
         _conditionalEffects->UpdateConditionalEffects(*this, stage, now);
+    UpdateSummonedUnits(stage, now);
     const CharacterActionController& action = Action();
     if (action.IsStunned() || action.IsDead() || action.IsAppearing())
         return;
@@ -150,6 +152,57 @@ void PlayerCharacter::UpdateLogic(Stage& stage) {
         _hpBuffer->UpdateLogic();
 }
 
+void PlayerCharacter::UpdateSummonedUnits(Stage& stage, float now) {
+    for (std::size_t i = 0; i < _summonedUnits.size();) {
+        SummonedUnitBase* unit = _summonedUnits[i].Get();
+        if (unit && unit->IsAlive())
+            unit->UpdateLogic(stage, now);
+        if (unit && unit->IsAlive()) {
+            ++i;
+            continue;
+        }
+        _summonedUnits.erase(_summonedUnits.begin() + static_cast<std::ptrdiff_t>(i));
+        if (unit)
+            unit->Destroy();
+    }
+}
+
+LaserDrone& PlayerCharacter::CreateLaserDrone(const LaserDroneSetup& setup) {
+    LaserDrone& drone = LaserDrone::Create(*this, setup);
+    _summonedUnits.emplace_back(drone);
+    std::vector<LaserDrone*> drones;
+    for (const auto& unit : _summonedUnits)
+        if (auto* each = dynamic_cast<LaserDrone*>(unit.Get()))
+            drones.push_back(each);
+    for (std::size_t order = 0; order < drones.size(); ++order)
+        drones[order]->SetOrder(static_cast<int>(order), static_cast<int>(drones.size()));
+    return drone;
+}
+
+FlameTurret& PlayerCharacter::CreateFlameTurret(const FlameTurretSetup& setup) {
+    FlameTurret& turret = FlameTurret::Create(*this, setup);
+    _summonedUnits.emplace_back(turret);
+    return turret;
+}
+
+void PlayerCharacter::DestroySummonedUnit(SummonedUnitBase& summonedUnit) {
+    const auto found = std::find(_summonedUnits.begin(), _summonedUnits.end(), Handle<SummonedUnitBase>(summonedUnit));
+    if (found == _summonedUnits.end()) {
+        Log::I().Warn("소환물이 소환물 목록에 없습니다. 파괴를 거부합니다.");
+        return;
+    }
+    _summonedUnits.erase(found);
+    summonedUnit.Destroy();
+}
+
+void PlayerCharacter::ClearSummonedUnits() {
+    const auto units = std::move(_summonedUnits);
+    _summonedUnits.clear();
+    for (const auto& unit : units)
+        if (SummonedUnitBase* alive = unit.Get())
+            alive->Destroy();
+}
+
 void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
     const auto items =
         stage.TakeAcquirableItemObjectsInDistance(Pos(), HeroStats().AcquisitionDistance.Value(), _isAIPC, this);
@@ -158,6 +211,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 }
 
 void PlayerCharacter::PuttingBackToPool() {
+    ClearSummonedUnits();
     Character::PuttingBackToPool();
     DestroyEquipmentEffects();
     if (_hpBuffer) {

@@ -23,7 +23,12 @@ struct HeroStaticData;
 
 namespace Vexel {
 
+class FlameTurret;
 class HPBuffer;
+class LaserDrone;
+class SummonedUnitBase;
+struct FlameTurretSetup;
+struct LaserDroneSetup;
 class IHeroConditionalEffects;
 class IHeroSkillSet;
 class IStageBreakableItem;
@@ -161,6 +166,15 @@ public:
     Character* FindBasicAttackTarget(Stage& stage, float effectiveRange);
     IStageBreakableItem* FindClosestBreakableItemObjectExceptFence(Stage& stage, float effectiveRange) const;
 
+    // Summoned units
+
+    LaserDrone& CreateLaserDrone(const LaserDroneSetup& setup);
+    FlameTurret& CreateFlameTurret(const FlameTurretSetup& setup);
+    // Refuses, with a warning, a unit that is not this hero's.
+    void DestroySummonedUnit(SummonedUnitBase& summonedUnit);
+    void ClearSummonedUnits();
+    const std::vector<Handle<SummonedUnitBase>>& SummonedUnits() const { return _summonedUnits; }
+
     // The HP buffer
 
     // Holding that share of the hero's whole maximum HP, equipment and evolutions counted.
@@ -187,6 +201,7 @@ protected:
 
 private:
     void AcquireItemsInReach(Stage& stage);
+    void UpdateSummonedUnits(Stage& stage, float now);
     void InitializeCommonResources(Stage& stage, const HeroLoadout& loadout);
     void InitializeSkillDeck(Stage& stage, const HeroLoadout& loadout);
     void InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments);
@@ -214,6 +229,7 @@ private:
     float _lastDamageTakenAt = 0;
     CustomParameterManager _customParameters;
     HeroLoadout _loadout;
+    std::vector<Handle<SummonedUnitBase>> _summonedUnits;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
 };

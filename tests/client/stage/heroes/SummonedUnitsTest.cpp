@@ -1,0 +1,53 @@
+#include "client/stage/support/StageTest.h"
+
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/heroes/SummonedUnits.h"
+
+namespace Vexel {
+namespace {
+
+class SummonedUnitsTest : public StageTest {};
+
+TEST_F(SummonedUnitsTest, DronesCircleTheHeroAndBeamTheToughestEnemyNear) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& small = SpawnMonster({2, 1}, {.MaxHP = 100});
+    TestMonster& tough = SpawnMonster({-2, 1}, {.MaxHP = 5000});
+    Step(2);
+    LaserDrone& first =
+        hero.CreateLaserDrone({.DamageCoefficientPerSecond = 1, .AttackDistance = 8, .SlowRateForNotBoss = 0.5f});
+    LaserDrone& second = hero.CreateLaserDrone({.AttackDistance = 8});
+    RunFor(0.6f);
+    EXPECT_EQ(first.Target(), &tough);
+    EXPECT_LT(tough.CurrentHP(), 5000);
+    EXPECT_NEAR(Distance(first.GetNode().Position(), hero.Pos()), 3, 1e-3f);
+    EXPECT_NEAR(Distance(first.GetNode().Position(), second.GetNode().Position()), 6, 0.05f)
+        << "two drones sit opposite each other";
+    (void)small;
+    EXPECT_EQ(hero.SummonedUnits().size(), 2u);
+}
+
+TEST_F(SummonedUnitsTest, ATurretBurnsWhatIsAheadThenExplodesAndIsGone) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& ahead = SpawnMonster({2.5f, 0}, {.MaxHP = 1000});
+    TestMonster& behind = SpawnMonster({-3, 0}, {.MaxHP = 1000});
+    Step(2);
+    FlameTurret& turret = hero.CreateFlameTurret({.Position = {0, 0},
+                                                  .DamageCoefficientPerSecond = 1,
+                                                  .Duration = 1,
+                                                  .AttackDistance = 4,
+                                                  .ExplosionDamageCoefficient = 2,
+                                                  .ExplosionRadius = 5,
+                                                  .WithExplosion = true,
+                                                  .ExplosionStunDuration = 1});
+    const Handle<Node> body = turret.GetNode();
+    RunFor(1.3f);
+    EXPECT_LT(ahead.CurrentHP(), 1000);
+    EXPECT_FLOAT_EQ(behind.CurrentHP(), 1000) << "the flame reaches only the way it faces";
+    RunFor(1.5f);
+    EXPECT_TRUE(behind.StatusEffects().HasStatusEffect("FlameTurretExplosionStun") || behind.CurrentHP() < 1000);
+    EXPECT_TRUE(hero.SummonedUnits().empty());
+    EXPECT_FALSE(body) << "it went back to its pool";
+}
+
+}  // namespace
+}  // namespace Vexel
