@@ -77,3 +77,35 @@ TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
 
 }  // namespace
 }  // namespace Server
+
+#include "server/game/SampleAccounts.h"
+
+namespace Server {
+namespace {
+
+TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
+    GameWorld world;
+    const SampleAccount late = MakeSampleAccount(*world.Game, SampleAccountStage::LateGame, "late", "late-secret");
+    ASSERT_EQ(world.Call(CreateOrLoginAccountRequest{.AccountName = "late", .AccountSecret = "late-secret"}).ResultCode,
+              CreateOrLoginAccountResultCode::Success_LoggedIn);
+    ReadUserGameDataRequest read;
+    read.ClientVersion = VersionManager::CSVersion;
+    read.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
+    ASSERT_EQ(world.Call(read).ResultCode, ReadUserGameDataResultCode::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.Id, late.AccountId);
+    EXPECT_GT(data.ClearedHighestChapter, 3);
+    EXPECT_GT(data.Heroes.Count(), 3);
+    ASSERT_TRUE(world.Client->GuildInfo());
+    EXPECT_GT(world.Client->GuildInfo()->MemberCount, 1);
+    GetGuildInfosInRankingRangeRequest page;
+    page.StartRankInclusive = 1;
+    page.EndRankInclusive = 10;
+    EXPECT_EQ(world.Call(page).GuildInfos.size(), 2u);
+
+    GameWorld live(":memory:", false);
+    EXPECT_THROW(MakeSampleAccount(*live.Game, SampleAccountStage::MidGame, "mid", "x"), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Server

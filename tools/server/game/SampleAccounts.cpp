@@ -1,0 +1,111 @@
+#include "server/game/SampleAccounts.h"
+
+#include "base/Digest.h"
+#include "server/game/Guilds.h"
+#include "server/game/NewAccount.h"
+#include "server/game/Secrets.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+struct Progress {
+    int ClearedChapters = 0;  // of those the data holds
+    int AccountLevel = 0;
+    std::int64_t Gold = 0;
+    std::int64_t Gems = 0;
+    int HeroLevel = 0;
+    int Rivals = 0;
+};
+
+Progress ProgressOf(SampleAccountStage stage) {
+    if (stage == SampleAccountStage::MidGame)
+        return {.ClearedChapters = 4, .AccountLevel = 8, .Gold = 25000, .Gems = 1800, .HeroLevel = 12, .Rivals = 3};
+    return {.ClearedChapters = 11, .AccountLevel = 25, .Gold = 400000, .Gems = 12000, .HeroLevel = 40, .Rivals = 6};
+}
+
+int HighestChapter() {
+    int highest = -1;
+    for (const auto& [number, chapter] : StaticDataRepository::Instance().Chapters().ImplementedChapters())
+        highest = std::max(highest, number);
+    return highest;
+}
+
+// Every hero of the data, the first one leading.
+void GiveHeroes(UserGameData& data, int level, DateTime now) {
+    data.Heroes = {};
+    data.SubHeroTemplates.clear();
+    for (const auto& [type, hero] : StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+        const HeroData owned{
+            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Level = level, .CreatedAt = now};
+        data.Heroes.Add(owned.InstanceId, owned);
+        if (data.Heroes.Count() == 1)
+            data.SelectedHero = owned.InstanceId;
+        else if (data.SubHeroTemplates.size() < 3)
+            data.SubHeroTemplates.push_back({.SelectedHero = owned.InstanceId, .EquipmentSlots = {}});
+    }
+}
+
+std::int64_t MakeAccount(OperationContext& context, const std::string& name, const std::string& secret,
+                         const Progress& progress, double share) {
+    const std::string salt = NewSalt();
+    const std::int64_t id =
+        context.Database.InsertAccount(name, salt, StretchSecret(secret, salt, context.Settings.SecretRounds));
+    UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
+    data.ClearedHighestChapter =
+        std::min(HighestChapter(), static_cast<int>(progress.ClearedChapters * share + 0.5) - 1);
+    data.AccountLevel = std::max(1, static_cast<int>(progress.AccountLevel * share));
+    data.Gold = static_cast<std::int64_t>(progress.Gold * share);
+    data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
+    GiveHeroes(data, std::max(1, static_cast<int>(progress.HeroLevel * share)), context.Now);
+    context.Database.SaveAccountData(id, data.ToJson().Dump());
+    return id;
+}
+
+void FoundGuild(OperationContext& context, const std::string& name, const std::vector<std::int64_t>& members,
+                std::int64_t reputation) {
+    KeptGuild guild{.Name = name, .Notice = "Sample guild", .ReputationPoint = reputation, .CreatedAt = context.Now};
+    for (const std::int64_t member : members)
+        guild.Members.push_back({.AccountId = member,
+                                 .Role = guild.Members.empty() ? GuildMemberRole::Leader : GuildMemberRole::Member,
+                                 .JoinedAt = context.Now});
+    const std::optional<std::int64_t> id = context.Database.InsertGuild(name, ToJsonText(guild));
+    if (!id)
+        throw InvalidOperationException("The sample guild " + name + " exists already.");
+    guild.Id = *id;
+    SaveGuild(context, guild);
+    for (const std::int64_t member : members) {
+        UserGameData data = UserGameData::FromJson(JsonValue::Parse(*context.Database.LoadAccountData(member)));
+        data.GuildId = guild.Id;
+        context.Database.SaveAccountData(member, data.ToJson().Dump());
+    }
+}
+
+}  // namespace
+
+SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,
+                                const std::string& accountSecret) {
+    if (!server.Settings().DevelopmentMode)
+        throw InvalidOperationException("Sample accounts are made by development servers only.");
+    SampleAccount made{.AccountName = accountName};
+    server.WithTransaction([&](OperationContext& context) {
+        const Progress progress = ProgressOf(stage);
+        made.AccountId = MakeAccount(context, accountName, accountSecret, progress, 1.0);
+        std::vector<std::int64_t> ours{made.AccountId};
+        std::vector<std::int64_t> theirs;
+        for (int rival = 0; rival < progress.Rivals; ++rival) {
+            const double share = 0.6 + 0.15 * rival;
+            const std::string name = Format("{0}-rival-{1}", accountName, rival + 1);
+            const std::int64_t id = MakeAccount(context, name, ToHex(SecureRandomBytes(16)), progress, share);
+            (rival % 2 == 0 ? ours : theirs).push_back(id);
+        }
+        FoundGuild(context, accountName + "Guild", ours, 1000L * progress.Rivals);
+        if (!theirs.empty())
+            FoundGuild(context, accountName + "Rivals", theirs, 1500L * progress.Rivals);
+    });
+    return made;
+}
+
+}  // namespace Server
