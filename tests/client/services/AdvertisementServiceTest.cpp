@@ -1,5 +1,6 @@
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/AdvertisementService.h"
+#include "client/services/support/PlatformWith.h"
 
 namespace Vexel {
 namespace {
@@ -13,14 +14,10 @@ struct ScriptedAdvert final : IRewardedAdvert {
 };
 
 // Loads answer when the test says so.
-struct ScriptedAdverts final : IPlatform, IAdverts {
-    explicit ScriptedAdverts(IPlatform& local) : Local(local) {}
+struct ScriptedAdverts final : PlatformWith, IAdverts {
+    using PlatformWith::PlatformWith;
 
-    IDevice& Device() override { return Local.Device(); }
     IAdverts& Adverts() override { return *this; }
-    IAnalytics& Analytics() override { return Local.Analytics(); }
-    INotifications& Notifications() override { return Local.Notifications(); }
-    IStore& Store() override { return Local.Store(); }
 
     void Initialize(std::function<void(const std::optional<AdapterStates>&)> onDone) override {
         onDone(AdapterStates{{"local", true}});
@@ -37,10 +34,8 @@ struct ScriptedAdverts final : IPlatform, IAdverts {
         return advert;
     }
 
-    IPlatform& Local;
     std::vector<std::string> Loads;
     std::vector<std::function<void(std::shared_ptr<IRewardedAdvert>)>> Pending;
-    ProcessWide<IPlatform> Current{*this};
 };
 
 class AdvertisementServiceTest : public FoundationTest {

@@ -1,17 +1,14 @@
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/AnalyticsClient.h"
+#include "client/services/support/PlatformWith.h"
 
 namespace Vexel {
 namespace {
 
-struct RecordingAnalytics final : IPlatform, IAnalytics {
-    explicit RecordingAnalytics(IPlatform& local) : Local(local) {}
+struct RecordingAnalytics final : PlatformWith, IAnalytics {
+    using PlatformWith::PlatformWith;
 
-    IDevice& Device() override { return Local.Device(); }
-    IAdverts& Adverts() override { return Local.Adverts(); }
     IAnalytics& Analytics() override { return *this; }
-    INotifications& Notifications() override { return Local.Notifications(); }
-    IStore& Store() override { return Local.Store(); }
 
     void Start(AnalyticsSink sink, const std::string&) override { Sent.push_back(EnumName(sink) + " started"); }
     void SetUserId(AnalyticsSink sink, const std::string& userId) override {
@@ -21,9 +18,7 @@ struct RecordingAnalytics final : IPlatform, IAnalytics {
         Sent.push_back(EnumName(sink) + " " + event + " " + JsonValue(parameters).Dump());
     }
 
-    IPlatform& Local;
     std::vector<std::string> Sent;
-    ProcessWide<IPlatform> Current{*this};
 };
 
 class AnalyticsClientTest : public FoundationTest {

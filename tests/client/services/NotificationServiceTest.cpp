@@ -1,20 +1,17 @@
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
+#include "client/services/support/PlatformWith.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
 
 // A notification centre that asks for permission for a few rounds, and otherwise does what it is told.
-struct RecordingPlatform final : IPlatform, INotifications {
-    explicit RecordingPlatform(IPlatform& local) : Local(local) {}
+struct RecordingPlatform final : PlatformWith, INotifications {
+    using PlatformWith::PlatformWith;
 
-    IDevice& Device() override { return Local.Device(); }
-    IAdverts& Adverts() override { return Local.Adverts(); }
-    IAnalytics& Analytics() override { return Local.Analytics(); }
     INotifications& Notifications() override { return *this; }
-    IStore& Store() override { return Local.Store(); }
 
     void Initialize(const NotificationChannel& channel) override { Channel = channel.Id; }
     NotificationPermission RequestPermission() override {
@@ -32,13 +29,11 @@ struct RecordingPlatform final : IPlatform, INotifications {
         return LastId;
     }
 
-    IPlatform& Local;
     std::string Channel;
     int PendingRounds = 4;
     int LastId = 0;
     int DeliveredClears = 0;
     std::map<int, std::string> Scheduled;
-    ProcessWide<IPlatform> Current{*this};
 };
 
 struct Offline final : IHttpTransport {
