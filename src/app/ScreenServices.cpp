@@ -1,5 +1,6 @@
 #include "app/ScreenServices.h"
 
+#include "client/services/AdvertisementService.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
@@ -38,6 +39,28 @@ void ConnectScreenServices(UIServices& screens, const ClientSettings& settings, 
         .DeleteAccount = CallThroughGameClient<DeleteAccountRequest>(),
         .ResetPassword = CallThroughGameClient<ResetPasswordRequest>(),
     };
+    screens.Ads = {
+        .ADUNIT_HIGH = settings.AdUnitHigh,
+        .ADUNIT_MID = settings.AdUnitMid,
+        .ADUNIT_LOW = settings.AdUnitLow,
+        .IsAdsRemoved = [] { return GameClient::Instance().IsAdsRemoved(); },
+        .IsAdAvailable =
+            [](const std::string& unit) {
+                const AdvertisementService* ads = GameService::Instance().Ads();
+                return ads && ads->IsAdAvailable(unit);
+            },
+        .TryPlayAdUnit =
+            [](const std::string& unit, auto granter, auto opened, auto closed) {
+                AdvertisementService* ads = GameService::Instance().Ads();
+                return ads && ads->TryPlayAdUnit(unit, std::move(granter), std::move(opened), std::move(closed));
+            },
+        .PreloadAndCacheAdUnit =
+            [](const std::string& unit) {
+                if (AdvertisementService* ads = GameService::Instance().Ads())
+                    ads->PreloadAndCacheAdUnit(unit);
+            },
+    };
+    screens.SetAnalyticsAccountId = AnalyticsClient::SetAccountId;
 }
 
 void OpenAccountLogin() {
