@@ -14,6 +14,7 @@
 #include "client/stage/monsters/MonsterDrops.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -375,6 +376,7 @@ void BossSpawnStageEvent::Begin(Stage& stage) {
     _fenceSpawnPosition = placement.FenceCenter;
     _bossSpawnPosition = placement.BossPosition;
     SpawnFence(stage);
+    _preSpawnEffectAt = GameTime::Now() + 0.3f;
     _spawningBossAt = GameTime::Now() + 1.2f;
     if (PlayerCharacter* hero = stage.PC()) {
         using enum CharacterType;
@@ -394,16 +396,49 @@ void BossSpawnStageEvent::SpawnBossMonster(Stage& stage) {
     _bossMonster = &boss;
 }
 
+void BossSpawnStageEvent::StartBossTimeAttack(Stage& stage) {
+    if (stage.GetStageType() != StageType::Dungeon)
+        return;
+    const auto& dungeons = stage.Data().Dungeons();
+    for (int number = 1; number <= dungeons.FINAL_DUNGEON_NUMBER(); ++number)
+        if (const auto* dungeon = dungeons.FindDungeon(number);
+            dungeon && dungeon->StageStaticData && dungeon->StageStaticData->StageNumber == stage.StageNumber() &&
+            dungeon->BossTimer > 0)
+            _timeAttackEndsAt = GameTime::Now() + dungeon->BossTimer;
+}
+
+void BossSpawnStageEvent::ForceKillPlayer(Stage& stage) {
+    stage.ActivatePlayerResurrectionSkip();
+    if (PlayerCharacter* hero = stage.PC())
+        hero->ForceKillSelf(stage);
+}
+
 void BossSpawnStageEvent::Update(Stage& stage, int) {
+    const float now = GameTime::Now();
+    if (!_hasPreSpawnEffectPlayed && now >= _preSpawnEffectAt) {
+        _hasPreSpawnEffectPlayed = true;
+        if (PlayerCharacter* hero = stage.PC(); hero && stage.GetStageType() == StageType::Dungeon) {
+            hero->Body().SetActive(true);
+            hero->ShowShadow(true);
+            hero->OnEnterredIntoStage(stage);
+        }
+    }
     if (!_hasSpawned) {
-        if (GameTime::Now() < _spawningBossAt)
+        if (now < _spawningBossAt)
             return;
         _hasSpawned = true;
         SpawnBossMonster(stage);
+        StartBossTimeAttack(stage);
     }
     const Character* boss = _bossMonster.Get();
-    if (!boss || boss->IsDead())
+    if (!boss || boss->IsDead()) {
         RunEnd(stage);
+        return;
+    }
+    if (_timeAttackEndsAt > 0 && now >= _timeAttackEndsAt) {
+        _timeAttackEndsAt = 0;
+        ForceKillPlayer(stage);
+    }
 }
 
 void BossSpawnStageEvent::End(Stage& stage) {
@@ -478,7 +513,11 @@ void StageEnterInitEvent::End(Stage& stage) {
     if (PlayerCharacter* hero = stage.PC()) {
         hero->UnsetImmuneToHit();
         hero->GetNode().SetActive(true);
-        if (stage.GetStageType() != StageType::Dungeon)
+        // A dungeon's hero stays out of sight until its boss is about to come.
+        const bool dungeon = stage.GetStageType() == StageType::Dungeon;
+        hero->Body().SetActive(!dungeon);
+        hero->ShowShadow(!dungeon);
+        if (!dungeon)
             hero->OnEnterredIntoStage(stage);
     }
 }

@@ -181,6 +181,9 @@ public:
 private:
     void SpawnFence(Stage& stage);
     void SpawnBossMonster(Stage& stage);
+    // A dungeon's boss must fall within its timer, or the hero does, without a revival.
+    void StartBossTimeAttack(Stage& stage);
+    static void ForceKillPlayer(Stage& stage);
 
     IStageTimerControllable& _timer;
     CharacterType _bossMonsterType;
@@ -190,7 +193,10 @@ private:
     Handle<Character> _bossMonster;
     Vec2 _bossSpawnPosition;
     Vec2 _fenceSpawnPosition;
+    float _preSpawnEffectAt = 0;
     float _spawningBossAt = 0;
+    float _timeAttackEndsAt = 0;
+    bool _hasPreSpawnEffectPlayed = false;
     bool _isLastBoss = false;
     bool _hasSpawned = false;
 };

@@ -137,5 +137,35 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     EXPECT_EQ(TheStage->EliminatedBosses(), 1);
 }
 
+// The first dungeon gives its boss 120 s; the hero, out of sight until the boss comes, falls when they run out.
+TEST(DungeonTimeAttack, KillsTheHeroWithoutARevivalWhenTheBossOutlivesItsTimer) {
+    MonsterStageFixture dungeon(3001, StageType::Dungeon, -1);
+    RegisterMonsterAI(MonsterAIType::Dungeon_Boss_MammothChiefAI,
+                      [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+                          return std::make_unique<GenericIdleAIStrategy>(
+                              IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; });
+                      });
+    PlayerCharacter& hero = dungeon.SpawnHero({0, 0});
+    hero.Stats().MaxHP.SetBaseValue(1e9f);  // outlasts the waves before the boss
+    StageEventController::Start(*dungeon.TheStage);
+    const auto runFor = [&](float seconds) {
+        for (const float end = GameTime::Now() + seconds; GameTime::Now() < end;) {
+            dungeon.Step();
+            hero.RecoverHP(*dungeon.TheStage, hero.MaxHP());
+        }
+    };
+    runFor(47);
+    const auto& monsters = dungeon.TheStage->CharactersOf(AllianceType::Monsters);
+    ASSERT_TRUE(
+        std::any_of(monsters.begin(), monsters.end(), [](Character* c) { return c->IsBoss() && !c->IsDead(); }));
+    EXPECT_TRUE(hero.Body().IsActive());
+    runFor(110);
+    EXPECT_FALSE(hero.IsDead());
+    runFor(12);
+    EXPECT_TRUE(hero.IsDead());
+    EXPECT_EQ(dungeon.TheStage->Result(), StagePlayResult::Failed);
+    EXPECT_EQ(std::count(dungeon.Recorder.Calls.begin(), dungeon.Recorder.Calls.end(), "AskResurrection"), 0);
+}
+
 }  // namespace
 }  // namespace Vexel
