@@ -3,6 +3,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/objects/SmallStageVisuals.h"
 #include "engine/scene/GameTime.h"
 #include "engine/text/WorldText.h"
 #include "engine/tween/Tweens.h"
@@ -33,7 +34,10 @@ Node& MakePopupTemplate() {
 }  // namespace
 
 void RegisterStageObjectTemplates(ResourcePool& pool) {
-    pool.RegisterTemplate(DamagePopupBehaviour::TEMPLATE_PATH, MakePopupTemplate);
+    if (!pool.Contains(DamagePopupBehaviour::TEMPLATE_PATH))
+        pool.RegisterTemplate(DamagePopupBehaviour::TEMPLATE_PATH, MakePopupTemplate);
+    if (!pool.Contains(LostSkillObject::TEMPLATE_PATH))
+        pool.RegisterTemplate(LostSkillObject::TEMPLATE_PATH, LostSkillObject::MakeTemplate);
 }
 
 // One popup
@@ -139,8 +143,7 @@ void DamagePopupBehaviour::PuttingBackToPool() {
 DamagePopupManager::DamagePopupManager(Stage& stage)
     : _pool([this, &stage](const DamagePopupKey& key) -> DamagePopupBehaviour& {
           ResourcePool& resources = ResourcePool::Instance();
-          if (!resources.Contains(DamagePopupBehaviour::TEMPLATE_PATH))
-              RegisterStageObjectTemplates(resources);
+          RegisterStageObjectTemplates(resources);
           auto& popup = resources.InstantiateFromResource<DamagePopupBehaviour>(DamagePopupBehaviour::TEMPLATE_PATH);
           if (_damagePopupsRoot)
               popup.GetNode().SetParent(_damagePopupsRoot.Get());
