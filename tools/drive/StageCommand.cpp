@@ -28,6 +28,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/QuestStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -80,8 +81,14 @@ StageType TypeOf(const std::string& mode) {
     return modes.at(mode);
 }
 
-// A chapter is named by its number, every other mode by its stage.
+// A chapter and its hard challenge are named by the chapter's number, every other mode by its stage.
 int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run) {
+    if (run.Mode == "challenge") {
+        const auto* challenge = data.Chapters().FindChapterChallenge(run.Number, Shared::ChapterChallengeType::Hard);
+        if (!challenge || !challenge->TargetStage)
+            throw ArgumentException(Format("Chapter {0} has no challenge.", run.Number));
+        return challenge->TargetStage->StageNumber;
+    }
     if (run.Mode != "chapter")
         return run.Number;
     const auto* chapter = data.Chapters().FindChapter(run.Number);
@@ -129,7 +136,7 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     const StageType type = TypeOf(run.Mode);
     Stage stage({.Type = type,
                  .StageNumber = StageNumberOf(data, run),
-                 .ChapterNumber = type == StageType::Chapter ? run.Number : -1,
+                 .ChapterNumber = type == StageType::Chapter || type == StageType::ChapterChallenge ? run.Number : -1,
                  .Data = data,
                  .Scene = scene,
                  .Host = unattended.Host(),
@@ -153,6 +160,10 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     PlayerCharacterController controller(hero, input);
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
+    if (type == StageType::ChapterChallenge)
+        schedule.ScheduleQuests(
+            stage, {data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::KillBoss, random),
+                    data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
 
     EngineGlobal::Hooks().Update = [&](SceneType) {
         controller.Update(stage);
