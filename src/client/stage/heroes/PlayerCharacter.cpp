@@ -11,6 +11,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/Hologram.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/SummonedUnits.h"
@@ -100,8 +101,30 @@ PlayerCharacterStatCalculators& PlayerCharacter::HeroStats() const {
     return static_cast<PlayerCharacterStatCalculators&>(Stats());
 }
 
+void PlayerCharacter::CreateHologram(Stage& stage, std::function<Vec2()> getUserPlayerCharacterPosition) {
+    DestroyHologram();
+    auto& hologram = ResourcePool::Instance().InstantiateFromResource<Hologram>(Hologram::TEMPLATE_PATH);
+    hologram.Initialize(
+        {.DisguiseKitId = _disguiseKitId,
+         .Position = Pos(),
+         .LocalScale = 1,
+         .GetUserPlayerCharacterPosition = std::move(getUserPlayerCharacterPosition),
+         .GetStageRunningTime =
+             [&stage, life = stage.CurrentLifetime()] { return life.IsAlive() ? stage.StageRunningTime() : 0; },
+         .ArriveInDefenceSectorAt = _arriveInDefenceSectorAt,
+         .StageType = stage.GetStageType()});
+    _hologram = hologram.GetNode();
+}
+
+void PlayerCharacter::DestroyHologram() {
+    if (Node* hologram = _hologram.Get())
+        ResourcePool::Instance().PutBackInstance(Hologram::TEMPLATE_PATH, *hologram);
+    _hologram = nullptr;
+}
+
 void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
     _entryStatus = EntryStatus::Entered;
+    DestroyHologram();
     Character::OnEnterredIntoStage(stage);
     if (_conditionalEffects)
         _conditionalEffects->EnterredIntoStage(*this, stage);
@@ -212,6 +235,7 @@ void PlayerCharacter::AcquireItemsInReach(Stage& stage) {
 
 void PlayerCharacter::PuttingBackToPool() {
     ClearSummonedUnits();
+    DestroyHologram();
     Character::PuttingBackToPool();
     DestroyEquipmentEffects();
     if (_hpBuffer) {

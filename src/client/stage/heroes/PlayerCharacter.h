@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -166,6 +167,11 @@ public:
     Character* FindBasicAttackTarget(Stage& stage, float effectiveRange);
     IStageBreakableItem* FindClosestBreakableItemObjectExceptFence(Stage& stage, float effectiveRange) const;
 
+    // The image left at the hero's post until it enters; gone on entry.
+    void CreateHologram(Stage& stage, std::function<Vec2()> getUserPlayerCharacterPosition);
+    void DestroyHologram();
+    Node* GetHologram() const { return _hologram.Get(); }
+
     // Summoned units
 
     LaserDrone& CreateLaserDrone(const LaserDroneSetup& setup);
@@ -230,6 +236,7 @@ private:
     CustomParameterManager _customParameters;
     HeroLoadout _loadout;
     std::vector<Handle<SummonedUnitBase>> _summonedUnits;
+    Handle<Node> _hologram;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
 };

@@ -183,6 +183,11 @@ PlayerCharacter& Stage::CreatePlayerCharacter(const HeroLoadout& loadout) {
     adjusted.ElementBonusRate = ElementBonusRateOf(_type, loadout.ElementBonusRate);
     hero.InitializePlayerCharacter(*this, adjusted);
     hero.GetNode().SetPosition({});
+    // The dungeon's hologram stands for the hero itself, so it never has anyone to talk to.
+    if (_type == StageType::Dungeon)
+        hero.CreateHologram(*this, [] {
+            return Vec2{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        });
     hero.GetNode().SetActive(false);
     AddCharacter(hero);
     return hero;
@@ -202,6 +207,12 @@ PlayerCharacter& Stage::CreateAIPC(PCAIType aiType, const HeroLoadout& loadout, 
     AddPlayerCharacter(hero);
     if (_type == StageType::Defence) {
         hero.SetImmuneToHit();
+        // The hologram outlives nothing: once the stage is gone it has no one to talk to.
+        hero.CreateHologram(*this, [this, life = CurrentLifetime()] {
+            const PlayerCharacter* user = life.IsAlive() ? PC() : nullptr;
+            return user ? user->Pos()
+                        : Vec2{std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+        });
         hero.GetNode().SetActive(false);
     } else {
         hero.GetNode().SetActive(true);
