@@ -211,6 +211,23 @@ struct FinishChapterChallengeRequest : SessionRequestBase {
                        EliminatedBosses, EliminatedElites, EliminatedMonsters)
 };
 
+namespace EnterChapterChallengeResultCodeExtension {
+
+// The finishing code of the same meaning; codes that finishing has not are a SystemError.
+constexpr FinishChapterChallengeResultCode ToFinishChapterChallengeResultCode(EnterChapterChallengeResultCode code) {
+    switch (code) {
+        case EnterChapterChallengeResultCode::Success: return FinishChapterChallengeResultCode::Success;
+        case EnterChapterChallengeResultCode::InvalidSession: return FinishChapterChallengeResultCode::InvalidSession;
+        case EnterChapterChallengeResultCode::NotEligibleToChallenge:
+            return FinishChapterChallengeResultCode::NotEligibleToChallenge;
+        case EnterChapterChallengeResultCode::InvalidChapterChallenge:
+            return FinishChapterChallengeResultCode::InvalidChapterChallenge;
+        default: return FinishChapterChallengeResultCode::SystemError;
+    }
+}
+
+}  // namespace EnterChapterChallengeResultCodeExtension
+
 VEXEL_ENUM(GiveUpChapterChallengeResultCode, Success, NotInStage, InvalidSession, SystemError);
 
 struct GiveUpChapterChallengeResponse {

@@ -191,3 +191,26 @@ TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {
 
 }  // namespace
 }  // namespace VexelClient
+
+namespace Shared {
+namespace {
+
+TEST(ChallengeCodes, EnteringCodesBecomeTheFinishingCodeOfTheSameMeaning) {
+    using Enter = EnterChapterChallengeResultCode;
+    using Finish = FinishChapterChallengeResultCode;
+    const std::pair<Enter, Finish> cases[] = {
+        {Enter::Success, Finish::Success},
+        {Enter::InvalidSession, Finish::InvalidSession},
+        {Enter::SystemError, Finish::SystemError},
+        {Enter::NotEligibleToChallenge, Finish::NotEligibleToChallenge},
+        {Enter::InvalidChapterChallenge, Finish::InvalidChapterChallenge},
+        {Enter::AlreadyChapterCleared, Finish::SystemError},
+        {static_cast<Enter>(-1), Finish::SystemError},
+    };
+    for (const auto& [enter, finish] : cases)
+        EXPECT_EQ(EnterChapterChallengeResultCodeExtension::ToFinishChapterChallengeResultCode(enter), finish)
+            << ToNumber(enter);
+}
+
+}  // namespace
+}  // namespace Shared
