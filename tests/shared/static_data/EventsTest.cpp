@@ -21,12 +21,7 @@ namespace {
 std::string FailureWith(const std::string& sheet, const std::string& column, std::size_t row, const std::string& text) {
     EditedSampleData data;
     data.Sheets.SetCell(sheet, column, row, text);
-    try {
-        data.Load();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "loaded";
+    return data.LoadFailure();
 }
 
 DateTime At(int year, int month, int day, int hour = 0) {

@@ -33,12 +33,7 @@ std::string FailureOf(const std::string& sheet, const std::string& keyColumn, co
     const std::size_t row = data.Sheets.FindRow(sheet, keyColumn, key);
     for (const Cell& cell : cells)
         data.Sheets.SetCell(sheet, cell.Column, row, cell.Text);
-    try {
-        data.Load();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "loaded";
+    return data.LoadFailure();
 }
 
 std::string BundleFailure(const std::vector<Cell>& cells) {
@@ -321,13 +316,7 @@ TEST(Alchemy, RefusesParametersThatDoNotRiseAndChancesThatDoNotAddUp) {
     for (const auto& c : cases) {
         EditedSampleData data;
         data.Sheets.SetCell(c.Sheet, c.Column, 0, c.Text);
-        std::string failure = "loaded";
-        try {
-            data.Load();
-        } catch (const StaticDataValidationError& error) {
-            failure = error.what();
-        }
-        EXPECT_EQ(failure, c.Expected) << c.Column;
+        EXPECT_EQ(data.LoadFailure(), c.Expected) << c.Column;
     }
 }
 

@@ -18,15 +18,6 @@ using testing::Each;
 using testing::Ne;
 using testing::SizeIs;
 
-std::string LoadFailure(EditedSampleData& data) {
-    try {
-        data.Load();
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "loaded";
-}
-
 TEST(Raids, AreOfferedByTheHighestRequirementMetAndUnlockEachRewardOnce) {
     EditedSampleData data;
     // Numbers 1 to 3 require chapters 3, 1 and 5.
@@ -71,13 +62,13 @@ TEST(Raids, RefuseRewardsThatDisagreeOrStopBeingOffered) {
     for (const auto& c : cases) {
         EditedSampleData data;
         data.Sheets.SetCell("Raids", c.Column, c.Row, c.Text);
-        EXPECT_EQ(LoadFailure(data), c.Expected) << c.Column;
+        EXPECT_EQ(data.LoadFailure(), c.Expected) << c.Column;
     }
 
     EditedSampleData stopped;
     stopped.Sheets.SetCell("Raids", "total_drop_random_equipment_box", 3, "-1");
     stopped.Sheets.SetCell("Raids", "reward_random_equipment_box", 3, "-1");
-    EXPECT_EQ(LoadFailure(stopped),
+    EXPECT_EQ(stopped.LoadFailure(),
               "현재 랜덤 장비 상자 보상 선택 조건은 최종 클리어 챕터:4입니다. Raids 테이블의 최종 "
               "클리어 챕터 이후 보상량을 전부 양수로 설정해주세요");
 }
@@ -96,12 +87,12 @@ TEST(Defences, PayByFifthsOfTheStageAndSpaceTheirAssignments) {
     // The first lasts 55 s from 3 s, so the second may start at 60 s and no earlier.
     EditedSampleData data;
     data.Sheets.SetCell("DefenceAssignments", "StartAt", 1, "59");
-    EXPECT_EQ(LoadFailure(data),
+    EXPECT_EQ(data.LoadFailure(),
               "2001 스테이지의 AcquireGoldBoxes 방어 임무의 시작 시각은 60초 이후여야 하는데 현재 "
               "59초입니다. 방어 임무는 이전 방어 임무가 종료된 후 2초 이후에 시작해야 합니다.");
     data.Sheets.SetCell("DefenceAssignments", "StartAt", 1, "60");
     data.Sheets.SetCell("SpecialDefenceAssignments", "AdditionalTemporarySpaceCoins", 0, "4");
-    EXPECT_EQ(LoadFailure(data),
+    EXPECT_EQ(data.LoadFailure(),
               "특별 방어 임무 TranscendSkills의 추가 임시 우주 코인이 4개입니다. 추가 임시 우주 코인은 "
               "0개가 아니라면 5개 이상 7개 이하여야 합니다.");
 }
@@ -136,7 +127,7 @@ TEST(AccountLevels, NeverLeaveTheLastLevelAndNameAMissingReward) {
     EditedSampleData data;
     data.Sheets.SetCell("AccountLevels", "accountLevelUpRewards", 1, "NoSuchReward");
     EXPECT_EQ(
-        LoadFailure(data),
+        data.LoadFailure(),
         "계정 레벨 [2]에 입력된 accountLevelUpReward[NoSuchReward]의 보상 데이터의 아이템 정보가 존재하지 않습니다.");
 }
 
@@ -160,7 +151,7 @@ TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {
 
     EditedSampleData data;
     data.Sheets.RemoveRow("ConquestReward", 35);
-    EXPECT_EQ(LoadFailure(data),
+    EXPECT_EQ(data.LoadFailure(),
               "생존 보상 개수가 [36]개여야 하는데 [35]개입니다. 생존 보상 데이터 확인이 필요합니다. "
               "챕터가 추가되었는데 생존 보상이 추가되지 않은 것으로 추정됩니다. 구현된 마지막 챕터[12]");
 }

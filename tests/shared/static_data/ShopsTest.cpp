@@ -30,12 +30,7 @@ std::string FailureOf(const std::string& sheet, const std::string& keyColumn, co
     const std::size_t row = data.Sheets.FindRow(sheet, keyColumn, key);
     for (const Cell& cell : cells)
         data.Sheets.SetCell(sheet, cell.Column, row, cell.Text);
-    try {
-        data.Load().ValidateData(data.Logger);
-    } catch (const std::exception& error) {
-        return error.what();
-    }
-    return "loaded";
+    return data.LoadFailure();
 }
 
 TEST(Shops, CheckPackagePricesKeysAndPityPools) {

@@ -71,4 +71,13 @@ const StaticDataRepository& EditedSampleData::Load(LanguageType language) {
     return StaticDataRepository::Instance();
 }
 
+std::string EditedSampleData::LoadFailure() {
+    try {
+        Load().ValidateData(Logger);
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+    return "loaded";
+}
+
 }  // namespace Shared

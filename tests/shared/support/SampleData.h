@@ -43,6 +43,8 @@ struct EditedSampleData {
     SharedLayer Layer;
 
     const StaticDataRepository& Load(LanguageType language = LanguageType::English);
+    // Loads and validates; what that failed with, or "loaded".
+    std::string LoadFailure();
 };
 
 }  // namespace Shared
