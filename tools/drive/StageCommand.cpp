@@ -12,6 +12,7 @@
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -160,10 +161,17 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     PlayerCharacterController controller(hero, input);
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
-    if (type == StageType::ChapterChallenge)
+    if (type == StageType::ChapterChallenge) {
+        StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
+        for (DifficultyEffectType effect : data.Chapters()
+                                               .FindChapterChallenge(run.Number, Shared::ChapterChallengeType::Hard)
+                                               ->DifficultyEffectTypes)
+            difficulty.AddDifficultyEffect(effect);
+        difficulty.InitializeDifficultyEffects();
         schedule.ScheduleQuests(
             stage, {data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::KillBoss, random),
                     data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
+    }
 
     EngineGlobal::Hooks().Update = [&](SceneType) {
         controller.Update(stage);

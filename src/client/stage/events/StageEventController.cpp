@@ -9,6 +9,7 @@
 #include "client/foundation/Log.h"
 #include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/Quests.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/GameTime.h"
@@ -164,6 +165,7 @@ void StageEventController::Update(Stage& stage, float) {
     }
     if (_quests)
         _quests->Update(stage, _stageRunningTime, GameTime::Now());
+    stage.Extension<StageDifficulty>().UpdateDifficultyEffects();
     if (stage.GetStageType() == StageType::Defence)
         stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);
 }

@@ -428,6 +428,8 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
             return;
         _hasSpawned = true;
         SpawnBossMonster(stage);
+        if (Character* boss = _bossMonster.Get())
+            stage.Extension<StageDifficulty>().OnBossEnterredIntoStage(*boss);
         StartBossTimeAttack(stage);
     }
     const Character* boss = _bossMonster.Get();
@@ -519,6 +521,7 @@ void StageEnterInitEvent::End(Stage& stage) {
         hero->ShowShadow(!dungeon);
         if (!dungeon)
             hero->OnEnterredIntoStage(stage);
+        stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(*hero);
     }
 }
 

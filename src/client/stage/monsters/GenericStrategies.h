@@ -44,7 +44,7 @@ public:
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
 
 private:
-    const IdleRecord& _record;
+    IdleRecord _record;
     CombatFactory _combat;
     float _searchAt = 0;
 };

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/events/StageDifficulty.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/monsters/MonsterFixture.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::StageEventType;
+
+class DifficultyTest : public MonsterStageTest {
+protected:
+    DifficultyTest() : MonsterStageTest(4, StageType::ChapterChallenge) {}
+    StageDifficulty& Difficulty() { return TheStage->Extension<StageDifficulty>(); }
+};
+
+TEST_F(DifficultyTest, WeightEffectsMoveTheStageWeightsUntilTheyAreDestroyed) {
+    for (DifficultyEffectType type : {DifficultyEffectType::None, DifficultyEffectType::MonsterHPUp,
+                                      DifficultyEffectType::MonsterMoveSpeedUp, DifficultyEffectType::MonsterCCImmune})
+        Difficulty().AddDifficultyEffect(type);
+    Difficulty().InitializeDifficultyEffects();
+    EXPECT_FLOAT_EQ(Difficulty().AdditionalMaxHPWeight, 1);
+    EXPECT_FLOAT_EQ(Difficulty().AdditionalBasicMonsterMoveSpeedWeight, 0.25f);
+    EXPECT_FLOAT_EQ(Difficulty().AdditionalEliteAndBossMoveSpeedWeight, 0.1f);
+    EXPECT_TRUE(TheStage->IsMonsterCCImmune());
+
+    // A caveman of 100 hit points spawns with twice that, and a hit does not push it.
+    SpawnHero({0, 30});
+    Monster& caveman = Spawn(CharacterType::Primitive_Caveman, {});
+    EXPECT_FLOAT_EQ(caveman.MaxHP(), 200);
+    EXPECT_TRUE(caveman.IsImmuneToKnockBack());
+
+    Difficulty().DestroyDifficultyEffects();
+    EXPECT_FLOAT_EQ(Difficulty().AdditionalMaxHPWeight, 0);
+    EXPECT_FLOAT_EQ(Difficulty().AdditionalBasicMonsterMoveSpeedWeight, 0);
+    EXPECT_FALSE(TheStage->IsMonsterCCImmune());
+}
+
+TEST_F(DifficultyTest, LessExperienceMakesAWaveDropItsShareExactly) {
+    Difficulty().AddDifficultyEffect(DifficultyEffectType::ExpDropDown);
+    Difficulty().InitializeDifficultyEffects();
+    SpawnHero({0, 0});
+    std::vector<StageEventStaticData> rows = {{.StageNumber = 4,
+                                               .EventType = StageEventType::MonsterSpawn,
+                                               .BeginAt = 0,
+                                               .EndAt = 2,
+                                               .MonsterType = CharacterType::Primitive_Caveman,
+                                               .Amount = 10,
+                                               .TickPeriod = 1,
+                                               .MonsterHPWeight = 1,
+                                               .MonsterAttackPowerWeight = 1,
+                                               .TotalExp = 1000,
+                                               .CameraSize = 14}};
+    auto owned = std::make_unique<StageEventController>(rows, TheStage->StaticData());
+    owned->StartStageTimer(0);
+    TheStage->SetSchedule(std::move(owned));
+    RunFor(2.1f);
+    TheStage->KillAllMonsterAllianceCharacters();
+    EXPECT_EQ(Drops().DroppedExp(), 800);
+}
+
+TEST_F(DifficultyTest, ABossOnTheClockKillsTheHeroWithoutARevivalWhenTimeRunsOut) {
+    Difficulty().AddDifficultyEffect(DifficultyEffectType::BossTimeAttack);
+    PlayerCharacter& hero = SpawnHero({0, 30});
+    Monster& boss = Spawn(CharacterType::Primitive_Boar, {});
+    RunFor(0.5f);
+    hero.SetImmuneToHit();  // only the clock may kill it
+    Difficulty().OnBossEnterredIntoStage(boss);
+    RunFor(89);
+    Difficulty().UpdateDifficultyEffects();
+    EXPECT_FALSE(hero.IsDead());
+    RunFor(1.1f);
+    Difficulty().UpdateDifficultyEffects();
+    EXPECT_TRUE(hero.IsDead());
+    Step(2);
+    EXPECT_EQ(TheStage->Result(), StagePlayResult::Failed);
+    EXPECT_EQ(std::count(Recorder.Calls.begin(), Recorder.Calls.end(), "AskResurrection"), 0);
+}
+
+TEST_F(DifficultyTest, AnEffectWithoutABehaviourIsRefused) {
+    EXPECT_THROW(Difficulty().AddDifficultyEffect(DifficultyEffectType::PlayerMoveSpeedDown), NotImplementedException);
+}
+
+}  // namespace
+}  // namespace Vexel
