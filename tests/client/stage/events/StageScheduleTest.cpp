@@ -117,7 +117,8 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     SpawnHero({0, 0});
     StageEventController& schedule = Install({
         Row(StageEventType::AutoRespawnMonster, 0, 30, 0.166f, Primitive_Caveman, 5, 100),
-        Row(StageEventType::BossSpawn, 2, 2, 0.5f, Troy_BossAchilles, 1, 900),
+        // Ticks of the fight that fall after the boss's death find it over.
+        Row(StageEventType::BossSpawn, 2, 4, 0.5f, Troy_BossAchilles, 1, 900),
         Row(StageEventType::RushWarning, 3, 3),
     });
     schedule.StartStageTimer(0);
@@ -135,6 +136,37 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     EXPECT_EQ(schedule.Pauser(), nullptr);
     EXPECT_GE(Drops().DroppedExp(), 900);
     EXPECT_EQ(TheStage->EliminatedBosses(), 1);
+}
+
+// A chapter whose run was cut off at 100 s goes on from there on a fresh stage: no entry show, the last ten seconds'
+// waves again, and on to its clearing.
+TEST(ResumedChapter, GoesOnFromItsSavedTimeToTheEnd) {
+    MonsterStageFixture resumed(4, StageType::Chapter, 4);
+    for (MonsterAIType boss :
+         {MonsterAIType::TroyAchillesAI, MonsterAIType::TroyTrojanHorseAI, MonsterAIType::TroyZeusAI})
+        RegisterMonsterAI(boss, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+            return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
+                                                           [](Stage&, Monster&, Character&) { return nullptr; });
+        });
+    PlayerCharacter& hero = resumed.SpawnHero({0, 0});
+    hero.Stats().MaxHP.SetBaseValue(1e9f);
+    StageEventController& schedule = StageEventController::Start(*resumed.TheStage, 100);
+    resumed.Step();
+    EXPECT_GE(schedule.StageRunningTime(), 100);
+    EXPECT_EQ(resumed.TheStage->EliminatedMonsters(), 0);  // the entry ring never came
+    int bosses = 0;
+    for (const float end = GameTime::Now() + 1000; GameTime::Now() < end && !resumed.TheStage->HasStagePlayResult();) {
+        resumed.Step();
+        hero.RecoverHP(*resumed.TheStage, hero.MaxHP());
+        for (Character* monster : resumed.TheStage->CharactersOf(AllianceType::Monsters))
+            if (monster->IsBoss() && !monster->IsDead()) {
+                monster->ForceKillSelf(*resumed.TheStage);
+                ++bosses;
+            }
+    }
+    EXPECT_EQ(resumed.TheStage->Result(), StagePlayResult::Cleared);
+    EXPECT_EQ(bosses, 3);
+    EXPECT_EQ(resumed.TakeStageErrors(), std::vector<std::string>{});
 }
 
 // The first dungeon gives its boss 120 s; the hero, out of sight until the boss comes, falls when they run out.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -76,7 +77,7 @@ TEST_F(MonsterStageTest, UnregisteredAITypesAreErrorsUnlessTheyHaveAlwaysFoughtA
     EXPECT_EQ(TakeStageErrors(), Lines{"WereWolfAI 작업 안 됨. 구현해주세요."});
 }
 
-TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndDoesNotOutliveItsSpawn) {
+TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndNeitherItNorTheSkipHitFlagOutliveTheirSpawn) {
     PlayerCharacter& hero = SpawnHero({0, 30});
     Monster& first = Spawn(Primitive_Boar, {});
     RunFor(0.5f);
@@ -84,6 +85,7 @@ TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndDoesNotOutliveItsSpawn) {
     EXPECT_EQ(first.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
     EXPECT_EQ(first.GetShield()->Amount(), 1);
     EXPECT_FLOAT_EQ(first.CurrentHP(), 450);
+    first.AnimationController().SkipHitAnimation(true);
     first.ForceKillSelf(*TheStage);
     RunFor(0.6f);  // its death clip, then it goes back to the pool
 
@@ -91,6 +93,7 @@ TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndDoesNotOutliveItsSpawn) {
     EXPECT_EQ(&second, &first);  // the pool hands the same body back
     RunFor(0.5f);
     EXPECT_FALSE(second.IsShieldActive());
+    EXPECT_FALSE(second.AnimationController().IsSkipHitAnimation());
     EXPECT_GT(second.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
 }
 
