@@ -2,6 +2,7 @@
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/objects/ProjectilePool.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -239,6 +240,26 @@ TEST_F(ProjectileTest, AFanSpreadsEvenlyAboutItsCentre) {
     ASSERT_EQ(fan.size(), 4u);
     for (std::size_t i = 0; i < 4; ++i)
         EXPECT_NEAR(fan[i]->Direction().Angle(), expected[i], 1e-3f) << i;
+}
+
+TEST_F(ProjectileTest, ASkeletalBodyDrawsLowerShotsInFrontAndStretchesAClipToItsTime) {
+    AddAssets("Test/Bolt rig 🔥 motion=spin clip.cast=1.5\n");
+    ProjectileObject& shot = CreateProjectile(
+        *TheStage, {.BodyResourcePath = "Test/Bolt", .SpawnPosition = {0, 2.5f}, .Setup = HeroShot(1)});
+    auto* body = dynamic_cast<ProjectileSkeletonAnimationBody*>(&shot.ProjectileBody());
+    ASSERT_NE(body, nullptr);
+    EXPECT_FALSE(body->Shadow().IsActive());
+    body->UpdateLogic(0);
+    EXPECT_EQ(body->SortingOrder(), -250);
+    shot.GetNode().SetPosition({0, -1.5f});
+    body->UpdateLogic(0);
+    EXPECT_EQ(body->SortingOrder(), 150);
+
+    body->PlayAnimation(body->FindAnimation("cast"), false, 0.5f);
+    EXPECT_FLOAT_EQ(body->SkeletonAnimation().GetCurrent(0)->TimeScale, 3);
+    body->PlayAnimation(body->FindAnimation("cast"), body->FindAnimation("idle"), 0.5f, 1);
+    body->UpdateLogic(0.5f);
+    EXPECT_FLOAT_EQ(body->SkeletonAnimation().TimeScale, 1);
 }
 
 }  // namespace
