@@ -159,12 +159,16 @@ public:
     // First scene
     void ChangeToNextScene(const Shared::UserGameData& userGameData, const std::vector<SkillId>& userSkillDeck);
     void GoToInitialChapter(const Shared::UserGameData& userGameData, const std::vector<SkillId>& userSkillDeck);
+    // Offers to resume the main-chapter run kept on the device, whose record names its chapter as "MainChapterKey".
+    void ShowReEnterMainChapterPopup(const Shared::UserGameData& userGameData,
+                                     const std::vector<SkillId>& userSkillDeck, const JsonValue& archivedStageProgress);
     // Opens the account login over the current screen; the screens fill it in.
     std::function<void()> OpenAccountLogin;
     // Where the start stops when the next scene is not part of this build; the splash shows it.
     std::function<void(const std::string& accountName)> OnStartedWithoutNextScene = [](const std::string&) {};
 
 private:
+    void GoToLobby(const Shared::UserGameData& userGameData, const std::string& reason);
     void HandleReadUserGameData(Shared::ReadUserGameDataResponse& response, bool afterCreation, bool isCreated);
     void StoreAuthentication(const UserAuthenticationData& record) const;
     // The seen-item caches belong to one account; another account's records are read afresh.

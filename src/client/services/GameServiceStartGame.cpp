@@ -248,13 +248,80 @@ void GameService::ChangeToNextScene(const Shared::UserGameData& userGameData,
         GoToInitialChapter(userGameData, userSkillDeck);
         return;
     }
+    if (userGameData.StagePlayStatus == Shared::StagePlayStatus::InMainChapterStage) {
+        const std::optional<JsonValue> archived = GameClient::ReadArchivedStageProgressJson();
+        const JsonValue* key = archived ? archived->Find("MainChapterKey") : nullptr;
+        if (key && key->IsInteger() && key->AsInt() >= 1) {
+            ShowReEnterMainChapterPopup(userGameData, userSkillDeck, *archived);
+            return;
+        }
+    }
+    GoToLobby(userGameData, "0챕터 입장이나 이어하기 없음");
+}
+
+void GameService::GoToLobby(const Shared::UserGameData& userGameData, const std::string& reason) {
     SceneChanger& scenes = EngineGlobal::Scenes();
     if (!scenes.HasScene(SceneType::Lobby)) {
         OnStartedWithoutNextScene(CS().AccountName());
         return;
     }
-    scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(userGameData),
-                    "0챕터 입장이나 이어하기 없음");
+    scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(userGameData), reason);
+}
+
+void GameService::ShowReEnterMainChapterPopup(const Shared::UserGameData& userGameData, const std::vector<SkillId>&,
+                                              const JsonValue& archivedStageProgress) {
+    const JsonValue* key = archivedStageProgress.Find("MainChapterKey");
+    if (!key || !key->IsInteger())
+        throw ArgumentException("MainChapterKey must exist");
+    ISceneUIRoot* root = EngineGlobal::Scenes().GetCurrentSceneUI();
+    if (!root)
+        return;
+    const int chapterNumber = key->AsInt();
+    const int multiplier = userGameData.MainChapterRewardMultiplier;
+    auto data = std::make_shared<const Shared::UserGameData>(userGameData);
+    root->AddOKCancelPopup(
+        Localize("UI_WARNING"), Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_MESSAGE"),
+        Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_OK"),
+        [chapterNumber, multiplier] {
+            Shared::EnterChapterRequest request;
+            request.ChapterNumber = chapterNumber;
+            request.MainChapterRewardMultiplier = multiplier;
+            request.EnterChapterOption = Shared::EnterChapterOption::ReEnterPlay;
+            CS().Call(
+                std::move(request),
+                [chapterNumber](Shared::EnterChapterResponse& response) {
+                    using Code = Shared::EnterChapterResultCode;
+                    const std::string version = CS().ApplicationVersion();
+                    const std::int64_t accountId = CS().CachedAccountId();
+                    switch (response.ResultCode) {
+                        case Code::Success: break;
+                        case Code::InsufficientStamina:
+                            EngineGlobal::HandleInternalServerError_LogAndRestart(
+                                "ReEnterPlay 는 스태미너 소모 안 함. 입장 가능해야 한다. 여기서 발생하면 안 되는 코드. "
+                                "말이 "
+                                "안 됨.",
+                                "EnterChapterRequest", version, accountId);
+                            return;
+                        case Code::InvalidSession:
+                            EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", version, accountId);
+                            return;
+                        default: EngineGlobal::HandleAbusingUser("EnterChapterRequest", version, accountId); return;
+                    }
+                    LogChapterStart(chapterNumber);
+                    if (EngineGlobal::Scenes().HasScene(SceneType::Stage))
+                        EngineGlobal::Scenes().ChangeTo(SceneType::Stage, nullptr, "챕터 이어하기");
+                    else
+                        GameService::Instance().OnStartedWithoutNextScene(CS().AccountName());
+                },
+                StandardOnError(), StandardWaitBeforeRetry());
+        },
+        Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_CANCEL"),
+        [this, data] {
+            CS().Call(
+                Shared::GiveUpChapterRequest{}, [](Shared::GiveUpChapterResponse&) {}, StandardOnError(),
+                StandardWaitBeforeRetry());
+            GoToLobby(*data, "챕터 이어하기 취소");
+        });
 }
 
 void GameService::GoToInitialChapter(const Shared::UserGameData&, const std::vector<SkillId>&) {

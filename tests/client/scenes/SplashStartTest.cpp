@@ -1,6 +1,7 @@
 #include <map>
 #include <regex>
 
+#include "base/Digest.h"
 #include "client/foundation/Localize.h"
 #include "client/scenes/SplashStart.h"
 #include "client/services/GameClient.h"
@@ -137,6 +138,26 @@ TEST_F(SplashStartTest, AnAnswerAfterItsSceneIsGoneIsStillKept) {
     Play(2);
     EXPECT_EQ(Service.AccountKey(), "9");
     ExpectOnlyRetries();
+}
+
+TEST_F(SplashStartTest, ARunLeftOpenIsOfferedAndGivingItUpGoesOn) {
+    Service.SaveUserAuthenticationData(Uri(Settings.LocalServerAddress), 7, "GV_x", "token");
+    Prefs.SetString("7.CURRENT_STAGE_PROGRESS", ToBase64("{\"MainChapterKey\":3}"));
+    Shared::UserGameData data;
+    data.ClearedHighestChapter = 2;
+    data.StagePlayStatus = StagePlayStatus::InMainChapterStage;
+    Server.Answers["ReadUserGameData"] =
+        ToJsonText(ReadUserGameDataResponse{.ResultCode = ReadUserGameDataResultCode::Success, .UserGameData = data});
+    Server.Answers["GiveUpChapter"] = ToJsonText(GiveUpChapterResponse{});
+    StartSplash();
+
+    EXPECT_NE(UIProbe::DumpTree().find(Localize("UI_POPUP_ALREADY_CHAPTER_PLAYING_MESSAGE")), std::string::npos)
+        << UIProbe::DumpTree();
+    UIProbe::Tap("CommonPopup/_rightButton");
+    Play(1);
+    EXPECT_EQ(SentPaths().back(), "api/Game/GiveUpChapter/");
+    EXPECT_EQ(Showing(), SceneType::Lobby);
+    EXPECT_EQ(TakeErrors(), Lines{});
 }
 
 }  // namespace
