@@ -55,6 +55,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeHeroOperations(*this);
     ServeEquipmentOperations(*this);
     ServeGuildOperations(*this);
+    ServeEvolutionOperations(*this);
 }
 
 GameServer::~GameServer() = default;

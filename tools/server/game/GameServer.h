@@ -148,5 +148,6 @@ void ServeShopOperations(GameServer& server);
 void ServeHeroOperations(GameServer& server);
 void ServeEquipmentOperations(GameServer& server);
 void ServeGuildOperations(GameServer& server);
+void ServeEvolutionOperations(GameServer& server);
 
 }  // namespace Server
