@@ -109,3 +109,33 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
 
 }  // namespace
 }  // namespace Server
+
+#include "shared/protocols/RankingOperations.h"
+
+namespace Server {
+namespace {
+
+TEST(Rankings, RivalsAreRankedByTheChapterTheyReached) {
+    GameWorld world;
+    MakeSampleAccount(*world.Game, SampleAccountStage::MidGame, "mid", "mid-secret");
+    world.StartGuest("newcomer");
+    ReadMyRankingRequest mine;
+    mine.RetrievalCount = 10;
+    const auto ranking = world.Call(mine);
+    ASSERT_EQ(ranking.ResultCode, ReadMyRankingResultCode::Success);
+    ASSERT_TRUE(ranking.MyRankInfo);
+    EXPECT_EQ(ranking.MyRankInfo->Rank, 5);  // behind the sample account and its three rivals
+    EXPECT_EQ(world.Client->UserGameData()->RankingGroupId, 1);
+    ReadRankingRequest page;
+    page.StartRank = 4;
+    page.EndRank = 40;
+    EXPECT_EQ(world.Call(page).MemberInfos.size(), 2u);
+    page.StartRank = 0;
+    EXPECT_EQ(world.Call(page).ResultCode, ReadRankingResultCode::InvalidRankRange);
+    mine.RetrievalCount = 0;
+    EXPECT_EQ(world.Call(mine).ResultCode, ReadMyRankingResultCode::InvalidRetrievalCount);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

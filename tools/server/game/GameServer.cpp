@@ -56,6 +56,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeEquipmentOperations(*this);
     ServeGuildOperations(*this);
     ServeEvolutionOperations(*this);
+    ServeRankingOperations(*this);
 }
 
 GameServer::~GameServer() = default;

@@ -149,5 +149,6 @@ void ServeHeroOperations(GameServer& server);
 void ServeEquipmentOperations(GameServer& server);
 void ServeGuildOperations(GameServer& server);
 void ServeEvolutionOperations(GameServer& server);
+void ServeRankingOperations(GameServer& server);
 
 }  // namespace Server

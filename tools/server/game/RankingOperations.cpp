@@ -1,0 +1,90 @@
+// The ranking of players: one group of everyone on this server, ranked by the chapter reached, then by the time
+// survived in the next one.
+#include "shared/protocols/RankingOperations.h"
+#include "server/game/Grants.h"
+
+namespace Server {
+namespace {
+
+constexpr std::int64_t RankingGroup = 1;
+constexpr std::int64_t LongestRankingPage = 100;
+
+std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
+    std::vector<UserGameData> players;
+    for (const std::int64_t id : context.Database.AccountIds()) {
+        if (id == context.AccountId && context.Data)
+            players.push_back(*context.Data);
+        else if (const std::optional<std::string> text = context.Database.LoadAccountData(id))
+            players.push_back(UserGameData::FromJson(JsonValue::Parse(*text)));
+    }
+    std::ranges::stable_sort(players, [](const UserGameData& a, const UserGameData& b) {
+        if (a.ClearedHighestChapter != b.ClearedHighestChapter)
+            return a.ClearedHighestChapter > b.ClearedHighestChapter;
+        return a.HighestStageTimeInSeconds > b.HighestStageTimeInSeconds;
+    });
+    std::vector<PublicRankingMemberInfo> ranked;
+    for (const UserGameData& player : players) {
+        const HeroData* hero = player.GetSelectedHeroData();
+        ranked.push_back({.Rank = static_cast<std::int64_t>(ranked.size()) + 1,
+                          .Id = player.Id,
+                          .Nickname = player.Nickname,
+                          .Chapter = player.ClearedHighestChapter,
+                          .HeroType = hero ? hero->HeroType : HeroType::Invalid,
+                          .HeroGrade = hero ? hero->Grade : Grade::D});
+    }
+    return ranked;
+}
+
+std::vector<PublicRankingMemberInfo> Page(const std::vector<PublicRankingMemberInfo>& ranked, std::int64_t first,
+                                          std::int64_t last) {
+    std::vector<PublicRankingMemberInfo> page;
+    for (const PublicRankingMemberInfo& member : ranked)
+        if (member.Rank >= first && member.Rank <= last)
+            page.push_back(member);
+    return page;
+}
+
+ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRankingRequest& request) {
+    using Code = ReadMyRankingResultCode;
+    if (request.RetrievalCount < 1 || request.RetrievalCount > LongestRankingPage)
+        return {.ResultCode = Code::InvalidRetrievalCount};
+    UserGameData& data = context.Player();
+    data.RankingGroupId = RankingGroup;
+    const std::vector<PublicRankingMemberInfo> ranked = RankedPlayers(context);
+    const auto mine = std::ranges::find(ranked, context.AccountId, &PublicRankingMemberInfo::Id);
+    const std::int64_t myRank = mine == ranked.end() ? -1 : mine->Rank;
+    const std::int64_t around = request.RetrievalCount / 2;
+    return {.ResultCode = Code::Success,
+            .RankingSeasonId = data.LastSeasonId,
+            .RankingGroupId = data.RankingGroupId,
+            .SeasonEndAt = std::nullopt,
+            .IsChampionsLeague = false,
+            .MyRankInfo = mine == ranked.end() ? std::nullopt : std::optional(*mine),
+            .MemberInfos = Page(ranked, std::max<std::int64_t>(1, myRank - around), myRank + around),
+            .TopRankerInfos = Page(ranked, 1, 3),
+            .LastSeasonRank = data.LastSeasonRank,
+            .RankingDailyRewardReceivedAt = data.RankingDailyRewardReceivedAt};
+}
+
+// A range past the last player is a short or empty page.
+ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequest& request) {
+    using Code = ReadRankingResultCode;
+    if (request.StartRank < 1 || request.EndRank < request.StartRank ||
+        request.EndRank - request.StartRank >= LongestRankingPage)
+        return {.ResultCode = Code::InvalidRankRange};
+    UserGameData& data = context.Player();
+    data.RankingGroupId = RankingGroup;
+    return {.ResultCode = Code::Success,
+            .RankingGroupId = data.RankingGroupId,
+            .MemberInfos = Page(RankedPlayers(context), request.StartRank, request.EndRank),
+            .IsChampionsLeague = false};
+}
+
+}  // namespace
+
+void ServeRankingOperations(GameServer& server) {
+    server.Serve<ReadMyRankingRequest>(&ReadMyRanking);
+    server.Serve<ReadRankingRequest>(&ReadRanking);
+}
+
+}  // namespace Server
