@@ -57,6 +57,9 @@ ItemObjectBase& ItemObjectPool::AllocateItemObject(DropItemType dropItemType) {
         case T::Gold: return Create<GoldObject>("GoldObject", dropItemType, *this);
         case T::Fence: return Create<FenceObject>("FenceObject", dropItemType, *this);
         case T::Gem: return Create<GemObject>("GemObject", dropItemType, *this);
+        case T::GoldBox: return Create<GoldBoxObject>("GoldBoxObject", dropItemType, *this);
+        case T::DefenceSupportBox:
+            return Create<DefenceSupportBoxObject>("DefenceSupportBoxObject", dropItemType, *this);
         case T::RandomEquipmentElement:
             return Create<CollectableObject>("RandomEquipmentElementObject", dropItemType, *this);
         case T::StarCore: return Create<CollectableObject>("StarCoreObject", dropItemType, *this);
@@ -197,6 +200,18 @@ CollectableObject& CreateTemporarySpaceCoinObject(Stage& stage, Vec2 position) {
 
 CollectableObject& CreateEventRouletteTicketObject(Stage& stage, Vec2 position) {
     return CreateCollectable(stage, DropItemType::EventRouletteTicket, position);
+}
+
+GoldBoxObject& CreateGoldBoxObject(Stage& stage, Vec2 position, std::int64_t defaultGoldAmount) {
+    auto& item = TakePickup<GoldBoxObject>(stage, DropItemType::GoldBox);
+    item.InitializeGoldBoxObject(stage, stage.ConfineToWalkableArea(position), defaultGoldAmount);
+    return Place(stage, item);
+}
+
+DefenceSupportBoxObject& CreateDefenceSupportBoxObject(Stage& stage, Vec2 position) {
+    auto& item = TakePickup<DefenceSupportBoxObject>(stage, DropItemType::DefenceSupportBox);
+    item.InitializeDefenceSupportBoxObject(stage, stage.ConfineToWalkableArea(position));
+    return Place(stage, item);
 }
 
 ProteinJuiceObject& CreateProteinJuiceObject(Stage& stage, Vec2 position, float lifeTime, float bulkUpDuration) {

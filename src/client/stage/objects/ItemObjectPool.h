@@ -14,6 +14,8 @@
 namespace Vexel {
 
 class BombObject;
+class DefenceSupportBoxObject;
+class GoldBoxObject;
 class CollectableObject;
 class ExpMagnetObject;
 class ExpObject;
@@ -78,6 +80,8 @@ CollectableObject& CreateRandomEquipmentElementObject(Stage& stage, Vec2 positio
 CollectableObject& CreateRandomEquipmentBoxObject(Stage& stage, Vec2 position);
 CollectableObject& CreateTemporarySpaceCoinObject(Stage& stage, Vec2 position);
 CollectableObject& CreateEventRouletteTicketObject(Stage& stage, Vec2 position);
+GoldBoxObject& CreateGoldBoxObject(Stage& stage, Vec2 position, std::int64_t defaultGoldAmount);
+DefenceSupportBoxObject& CreateDefenceSupportBoxObject(Stage& stage, Vec2 position);
 ProteinJuiceObject& CreateProteinJuiceObject(Stage& stage, Vec2 position, float lifeTime, float bulkUpDuration);
 // On stage numbers 0 and 40 the box stays within four fifths of the arena.
 ItemBoxObject& CreateItemBoxObject(Stage& stage, Vec2 position);

@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "client/stage/objects/OneOffEffectId.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
-
-VEXEL_ENUM(OneOffEffectId, IncreaseRocketMaxHp = 0, RecoverRocketHp, ResurrectOnePlayerCharacter,
-           RecoverAllPlayerCharactersHp, OneOffBomb, OneOffMagnet, CreateStarCores);
 
 class IOneOffEffect {
 public:

@@ -1,12 +1,20 @@
 #include "client/stage/objects/RewardBoxes.h"
 
 #include "base/Random.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SoundManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/render/Renderer.h"
 
 namespace Vexel {
+
+namespace {
+
+constexpr const char* SkillBoxSound = "Sounds/SoundEffects/CommonSkills/8-AcquiredSkillBox_SFX";
+
+}  // namespace
 
 int SkillBoxObject::RollSelectSkillCount(Base::Random& random) {
     const float r = random.Value();
@@ -17,7 +25,7 @@ int SkillBoxObject::RollSelectSkillCount(Base::Random& random) {
     return 5;
 }
 
-void SkillBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObjectPool& pool) {
+void RewardBoxObject::AllocateBox(DropItemType dropItemType, ItemObjectPool& pool, const char* effectPath) {
     AcquirableItemObject::AllocateSharedResources(dropItemType, pool);
     BodyLayer = Engine::SortingLayer::Object;
     _body->Layer = BodyLayer;
@@ -27,11 +35,35 @@ void SkillBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObje
     AddShadow("Shadow", {0, -0.5f}, {4.2f, 1.4f}, 0.5f);
 }
 
-void SkillBoxObject::InitializeSkillBoxObject(Stage&, Vec2 spawnPosition) {
+void RewardBoxObject::InitializeBox(Stage& stage, Vec2 spawnPosition, const char* arrowTemplatePath) {
     InitializeAcquirableItemObject(spawnPosition);
     GetNode().SetLocalScale(1);
     SetBodySortingOrder(-10);
     _effect->SetActive(true);
+    if (arrowTemplatePath)
+        _navigationArrow = stage.Host().View.AddNavigationArrow(GetNode(), arrowTemplatePath);
+}
+
+void RewardBoxObject::Taken(Stage& stage) {
+    _effect->SetActive(false);
+    if (_navigationArrow)
+        stage.Host().View.RemoveNavigationArrow(std::exchange(_navigationArrow, 0));
+}
+
+void RewardBoxObject::PuttingBackToPool() {
+    AcquirableItemObject::PuttingBackToPool();
+    if (_navigationArrow)
+        if (Stage* stage = Stage::Current())
+            stage->Host().View.RemoveNavigationArrow(_navigationArrow);
+    _navigationArrow = 0;
+}
+
+void SkillBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObjectPool& pool) {
+    AllocateBox(dropItemType, pool, effectPath);
+}
+
+void SkillBoxObject::InitializeSkillBoxObject(Stage& stage, Vec2 spawnPosition) {
+    InitializeBox(stage, spawnPosition, NavigationArrowPath);
 }
 
 void SkillBoxObject::OnAcquired(PlayerCharacter& owner, Stage& stage) {
@@ -40,10 +72,57 @@ void SkillBoxObject::OnAcquired(PlayerCharacter& owner, Stage& stage) {
 
 void SkillBoxObject::Collect(PlayerCharacter& owner, Stage& stage, bool withSlime,
                              std::optional<int> selectSkillCount) {
-    _effect->SetActive(false);
+    Taken(stage);
     FlyTo(owner, withSlime, [this, &stage, selectSkillCount](PlayerCharacter& collector) {
         stage.RemoveAcquirableItemObject(*this);
         stage.EnqueueSkillBoxReward(collector, selectSkillCount.value_or(RollSelectSkillCount(stage.GetRandom())));
+    });
+}
+
+// Gold box
+
+void GoldBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObjectPool& pool) {
+    AllocateBox(dropItemType, pool, EffectPath);
+}
+
+void GoldBoxObject::InitializeGoldBoxObject(Stage& stage, Vec2 spawnPosition, std::int64_t defaultGoldAmount) {
+    InitializeBox(stage, spawnPosition, NavigationArrowPath);
+    _defaultGoldAmount = defaultGoldAmount;
+}
+
+void GoldBoxObject::Disappear(Stage& stage) {
+    if (!HasNavigationArrow())
+        return;
+    Taken(stage);
+    stage.RemoveAcquirableItemObject(*this);
+}
+
+void GoldBoxObject::Collect(PlayerCharacter& owner, Stage& stage, bool withSlime) {
+    Taken(stage);
+    PlayerCharacter* hero = stage.PC();
+    PlayerCharacter& flyTo = withSlime || !hero ? owner : *hero;
+    FlyTo(flyTo, withSlime, [this, &stage](PlayerCharacter&) {
+        PlayerCharacter* mainHero = stage.PC();
+        stage.RemoveAcquirableItemObject(*this);
+        if (!mainHero)
+            return;
+        mainHero->CustomParameters().IncreaseParameterValue(CustomParameterType::AcquiredGoldBoxes, 1);
+        stage.Host().Prompts.OpenGoldRoulette(*mainHero, _defaultGoldAmount);
+        EngineGlobal::Sounds().PlayBySoundPrefab(SkillBoxSound, mainHero->Pos());
+    });
+}
+
+// Defence support box
+
+void DefenceSupportBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObjectPool& pool) {
+    AllocateBox(dropItemType, pool, EFFECT_PATH);
+}
+
+void DefenceSupportBoxObject::Collect(PlayerCharacter& owner, Stage& stage, bool withSlime) {
+    Taken(stage);
+    FlyTo(owner, withSlime, [this, &stage](PlayerCharacter& collector) {
+        stage.RemoveAcquirableItemObject(*this);
+        stage.EnqueueDefenceSupportBoxReward(collector);
     });
 }
 

@@ -18,6 +18,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/render/SpriteRenderer.h"
@@ -700,13 +701,29 @@ void Stage::EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount) 
     _pendingBoxRewards.push_back({owner, selectSkillCount});
 }
 
+void Stage::EnqueueDefenceSupportBoxReward(PlayerCharacter& owner) {
+    _pendingBoxRewards.push_back({owner, 0, true});
+}
+
 void Stage::UpdatePendingBoxRewards() {
     IStagePrompts& prompts = _host.Prompts;
     while (!_pendingBoxRewards.empty() && !prompts.IsSkillBoxOpen() && !prompts.IsSkillChoiceOpen()) {
-        const PendingBoxReward reward = _pendingBoxRewards.front();
-        _pendingBoxRewards.erase(_pendingBoxRewards.begin());
-        if (PlayerCharacter* owner = reward.Owner.Get())
+        // Skill boxes first, in the order they came.
+        auto next =
+            std::ranges::find_if(_pendingBoxRewards, [](const PendingBoxReward& r) { return !r.IsDefenceSupportBox; });
+        if (next == _pendingBoxRewards.end())
+            next = _pendingBoxRewards.begin();
+        const PendingBoxReward reward = *next;
+        _pendingBoxRewards.erase(next);
+        PlayerCharacter* owner = reward.Owner.Get();
+        if (!owner)
+            continue;
+        if (reward.IsDefenceSupportBox)
+            prompts.OpenOneOffEffectChoice(*owner, Extension<OneOffEffectManager>().GetRandomOneOffEffectIds(3));
+        else
             prompts.OpenSkillBox(*owner, reward.SelectSkillCount);
+        EngineGlobal::Sounds().PlayBySoundPrefab("Sounds/SoundEffects/CommonSkills/8-AcquiredSkillBox_SFX",
+                                                 owner->Pos());
     }
 }
 

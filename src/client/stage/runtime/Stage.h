@@ -231,6 +231,8 @@ public:
     // Rewards that open a popup, one at a time
 
     void EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount);
+    // The defence mode's choice of a one-off bonus, opened after every queued skill box.
+    void EnqueueDefenceSupportBoxReward(PlayerCharacter& owner);
     int PendingBoxRewardCount() const { return static_cast<int>(_pendingBoxRewards.size()); }
 
     // The result
@@ -276,6 +278,7 @@ private:
     struct PendingBoxReward {
         Handle<PlayerCharacter> Owner;
         int SelectSkillCount;
+        bool IsDefenceSupportBox = false;
     };
 
     StageType _type;

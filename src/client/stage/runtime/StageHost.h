@@ -9,6 +9,11 @@
 
 #include "base/Enum.h"
 #include "base/Vec2.h"
+#include "client/stage/objects/OneOffEffectId.h"
+
+namespace Engine {
+class Node;
+}
 
 namespace Shared {
 struct SkillKey;
@@ -36,6 +41,10 @@ public:
     virtual void PlayResurrectSequence(const PlayerCharacter& hero) = 0;
     // The result screen of the stage's mode.
     virtual void ShowStageResult(Stage& stage, StagePlayResult result) = 0;
+    // An arrow at the edge of the screen that points at the target while it is out of sight; the number takes it
+    // away again.
+    virtual int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) = 0;
+    virtual void RemoveNavigationArrow(int arrowId) = 0;
 };
 
 // What the stage asks the player. Each question ends in its callback, possibly frames later.
@@ -51,6 +60,10 @@ public:
     virtual void OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) = 0;
     virtual bool IsSkillBoxOpen() const = 0;
     virtual bool IsSkillChoiceOpen() const = 0;
+    // The gold roulette of a gold box, which multiplies its amount for the player's hero.
+    virtual void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) = 0;
+    // The defence mode's choice among one-off bonuses; the chosen one is invoked on the stage.
+    virtual void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) = 0;
 };
 
 // The run record of an unfinished stage, kept so that the player can resume it.

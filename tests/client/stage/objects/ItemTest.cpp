@@ -141,6 +141,38 @@ TEST_F(ItemTest, ASkillBoxQueuesItsRewardOnArrival) {
     EXPECT_NEAR(counts[5], 2000, 200);
 }
 
+TEST_F(ItemTest, AGoldBoxOpensTheRouletteEvenWhenItsEventEndsInFlight) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    GoldBoxObject& flying = CreateGoldBoxObject(*TheStage, {0.5f, 0}, 300);
+    GoldBoxObject& waiting = CreateGoldBoxObject(*TheStage, {15, 15}, 100);
+    EXPECT_EQ(Recorder.NavigationArrows.size(), 2u);
+    Step(2);
+    EXPECT_EQ(Recorder.NavigationArrows.size(), 1u);  // the taken box lost its arrow at once
+    flying.Disappear(*TheStage);
+    waiting.Disappear(*TheStage);
+    RunFor(0.6f);
+    EXPECT_EQ(Recorder.GoldRoulettes, std::vector<std::int64_t>{300});
+    EXPECT_TRUE(Recorder.NavigationArrows.empty());
+    EXPECT_TRUE(waiting.IsInPool());
+    EXPECT_FLOAT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::AcquiredGoldBoxes), 1);
+}
+
+TEST_F(ItemTest, ASupportBoxOffersThreeBonusesAfterTheSkillBoxesQueuedBeforeIt) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    CreateDefenceSupportBoxObject(*TheStage, {0.5f, 0});
+    TheStage->EnqueueSkillBoxReward(hero, 3);
+    Recorder.SkillBoxOpen = true;
+    RunFor(0.6f);
+    EXPECT_TRUE(Recorder.OneOffEffectOffers.empty());
+    Recorder.SkillBoxOpen = false;
+    Step();
+    EXPECT_EQ(Recorder.SkillBoxes, std::vector<int>{3});
+    Recorder.SkillBoxOpen = false;
+    Step();
+    ASSERT_EQ(Recorder.OneOffEffectOffers.size(), 1u);
+    EXPECT_EQ(Recorder.OneOffEffectOffers[0].size(), 3u);
+}
+
 TEST_F(ItemTest, AnItemBoxDropsByWeightAndTurnsGoldIntoAHeartWhenNoneIsLeft) {
     const struct {
         int Roll;

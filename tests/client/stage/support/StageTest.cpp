@@ -34,6 +34,11 @@ void RecordingStageHost::OpenSkillBox(PlayerCharacter&, int selectSkillCount) {
     SkillBoxOpen = true;
 }
 
+int RecordingStageHost::AddNavigationArrow(Engine::Node& target, const std::string&) {
+    NavigationArrows.emplace(NextNavigationArrow, &target);
+    return NextNavigationArrow++;
+}
+
 void RecordingStageHost::FinishChapterWithoutStageResultPopup(const StageReport& report) {
     Calls.push_back("FinishChapterWithoutStageResultPopup");
     Reports.push_back(report);

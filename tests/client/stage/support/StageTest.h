@@ -41,6 +41,14 @@ public:
     void OpenSkillBox(PlayerCharacter&, int selectSkillCount) override;
     bool IsSkillBoxOpen() const override { return SkillBoxOpen; }
     bool IsSkillChoiceOpen() const override { return SkillChoiceOpen; }
+    void OpenGoldRoulette(PlayerCharacter&, std::int64_t defaultGoldAmount) override {
+        GoldRoulettes.push_back(defaultGoldAmount);
+    }
+    void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>& offers) override {
+        OneOffEffectOffers.push_back(offers);
+    }
+    int AddNavigationArrow(Engine::Node& target, const std::string&) override;
+    void RemoveNavigationArrow(int arrowId) override { NavigationArrows.erase(arrowId); }
 
     void WriteCurrentStageProgress(const StageProgressRecord& record) override { Saved.push_back(record); }
     void ClearCurrentStageProgress() override { Calls.push_back("ClearCurrentStageProgress"); }
@@ -56,6 +64,11 @@ public:
     std::vector<StagePlayResult> Results;
     std::vector<std::vector<std::vector<Shared::SkillKey>>> SkillOffers;
     std::vector<int> SkillBoxes;
+    std::vector<std::int64_t> GoldRoulettes;
+    std::vector<std::vector<OneOffEffectId>> OneOffEffectOffers;
+    // What each arrow on screen points at.
+    std::map<int, Engine::Node*> NavigationArrows;
+    int NextNavigationArrow = 1;
     std::vector<StageProgressRecord> Saved;
     std::vector<StageReport> Reports;
     std::vector<std::function<void(bool)>> ResurrectionAnswers;
