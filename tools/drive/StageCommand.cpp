@@ -62,6 +62,10 @@ public:
     void OpenSkillBox(PlayerCharacter&, int) override {}
     bool IsSkillBoxOpen() const override { return false; }
     bool IsSkillChoiceOpen() const override { return false; }
+    void OpenGoldRoulette(PlayerCharacter&, std::int64_t) override {}
+    void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) override {}
+    int AddNavigationArrow(Engine::Node&, const std::string&) override { return 0; }
+    void RemoveNavigationArrow(int) override {}
     void WriteCurrentStageProgress(const StageProgressRecord&) override {}
     void ClearCurrentStageProgress() override {}
     void FinishChapterWithoutStageResultPopup(const StageReport&) override {}

@@ -47,15 +47,15 @@ void RewardBoxObject::InitializeBox(Stage& stage, Vec2 spawnPosition, const char
 void RewardBoxObject::Taken(Stage& stage) {
     _effect->SetActive(false);
     if (_navigationArrow)
-        stage.Host().View.RemoveNavigationArrow(std::exchange(_navigationArrow, 0));
+        stage.Host().View.RemoveNavigationArrow(*std::exchange(_navigationArrow, std::nullopt));
 }
 
 void RewardBoxObject::PuttingBackToPool() {
     AcquirableItemObject::PuttingBackToPool();
     if (_navigationArrow)
         if (Stage* stage = Stage::Current())
-            stage->Host().View.RemoveNavigationArrow(_navigationArrow);
-    _navigationArrow = 0;
+            stage->Host().View.RemoveNavigationArrow(*_navigationArrow);
+    _navigationArrow.reset();
 }
 
 void SkillBoxObject::AllocateSharedResources(DropItemType dropItemType, ItemObjectPool& pool) {

@@ -18,7 +18,7 @@ class RewardBoxObject : public AcquirableItemObject {
 public:
     void PuttingBackToPool() override;
     Node& Effect() const { return *_effect; }
-    bool HasNavigationArrow() const { return _navigationArrow != 0; }
+    bool HasNavigationArrow() const { return _navigationArrow.has_value(); }
 
 protected:
     void AllocateBox(DropItemType dropItemType, ItemObjectPool& pool, const char* effectPath);
@@ -29,7 +29,7 @@ protected:
 
 private:
     Node* _effect = nullptr;
-    int _navigationArrow = 0;
+    std::optional<int> _navigationArrow;
 };
 
 class SkillBoxObject : public RewardBoxObject {
