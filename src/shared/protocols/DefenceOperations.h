@@ -83,7 +83,7 @@ struct FinishDefenceRequest : SessionRequestBase {
     using Response = FinishDefenceResponse;
 
     int DefenceNumber = 0;
-    StagePlayResult PlayResult;
+    StagePlayResult PlayResult{};
     std::int64_t GainedGold = 0;
     std::int64_t GainedEquipmentElements = 0;
     std::int64_t GainedMainHeroElements = 0;

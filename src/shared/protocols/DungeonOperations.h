@@ -72,7 +72,7 @@ struct FinishDungeonRequest : SessionRequestBase {
     using Response = FinishDungeonResponse;
 
     int DungeonNumber = 0;
-    StagePlayResult PlayResult;
+    StagePlayResult PlayResult{};
     float PlayedStageTime = 0;
     std::int64_t EliminatedBosses = 0;
     std::int64_t EliminatedElites = 0;

@@ -61,7 +61,7 @@ struct FinishRaidRequest : SessionRequestBase {
     static constexpr std::string_view Path = "api/Game/FinishRaid";
     using Response = FinishRaidResponse;
 
-    StagePlayResult PlayResult;
+    StagePlayResult PlayResult{};
     float PlayedStageTime = 0;
     std::int64_t GainedGolds = 0;
     std::int64_t GainedGems = 0;

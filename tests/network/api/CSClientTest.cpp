@@ -7,6 +7,7 @@
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/OfferOperations.h"
+#include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/support/SampleData.h"
 
@@ -176,6 +177,20 @@ TEST_F(Client, ASuccessThatLacksAValueReachesOnErrorWithWhatWasAppliedKept) {
     EXPECT_THAT(Errors[0], HasSubstr("StagePlayStatus"));
     EXPECT_EQ(Api.UserGameData()->Stamina, 3);
     EXPECT_EQ(Server.Urls.size(), 1u);
+}
+
+TEST_F(Client, ReadsTheRaidGiveUpsOwnSpellingOfItsCode) {
+    LogIn();
+    Api.UserGameData()->StagePlayStatus = StagePlayStatus::InRaidStage;
+    Server.Answers = {{.Body = R"({"Resultcode":2})"}, {.Body = R"({"Resultcode":0})"}};
+    Call(GiveUpRaidRequest{});
+    Pump();
+    EXPECT_EQ(Api.UserGameData()->StagePlayStatus, StagePlayStatus::InRaidStage);
+    Call(GiveUpRaidRequest{});
+    Pump();
+    EXPECT_EQ(Api.UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_THAT(Server.Urls,
+                ElementsAre("https://game.example/api/Game/GiveUpRaid", "https://game.example/api/Game/GiveUpRaid"));
 }
 
 TEST_F(Client, AFailedReadDropsTheCacheAndTheSession) {

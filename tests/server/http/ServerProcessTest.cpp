@@ -15,6 +15,24 @@
 namespace Server {
 namespace {
 
+// A database file of this process alone, gone with its journal files before and after the test.
+class ScratchDatabase {
+public:
+    explicit ScratchDatabase(const std::string& name)
+        : Path(std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(getpid()) + ".db")) {
+        Remove();
+    }
+    ~ScratchDatabase() { Remove(); }
+
+    const std::filesystem::path Path;
+
+private:
+    void Remove() const {
+        for (const char* suffix : {"", "-wal", "-shm"})
+            std::filesystem::remove(Path.string() + suffix);
+    }
+};
+
 std::filesystem::path ServerProgram() {
     return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
 }
@@ -82,8 +100,8 @@ public:
 };
 
 TEST(ServerProcess, LosesNoAnsweredOperationWhenKilled) {
-    const auto database = std::filesystem::temp_directory_path() / ("vexel-kill-" + std::to_string(getpid()) + ".db");
-    std::filesystem::remove(database);
+    const ScratchDatabase scratch("vexel-kill");
+    const std::filesystem::path& database = scratch.Path;
     std::string before;
     {
         ServerProcess server(database);
@@ -109,13 +127,13 @@ TEST(ServerProcess, LosesNoAnsweredOperationWhenKilled) {
     const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes.find("secret-of-kill-test"), std::string::npos);
     EXPECT_EQ(bytes.find(client.World.Client->SessionInfo()->AccessToken), std::string::npos);
-    std::filesystem::remove(database);
 }
 
 TEST(ServerProcess, AClientRetriesWhileNoServerAnswers) {
+    const ScratchDatabase scratch("vexel-gone");
     int port = 0;
     {
-        ServerProcess server(std::filesystem::temp_directory_path() / "vexel-gone.db");
+        ServerProcess server(scratch.Path);
         port = server.Port;
     }
     OverHttp client(port);
@@ -130,7 +148,6 @@ TEST(ServerProcess, AClientRetriesWhileNoServerAnswers) {
     client.World.Loop.PumpUntil([&] { return !errors.empty(); });
     EXPECT_THAT(errors[0], testing::HasSubstr("RetriedCount[9]"));
     EXPECT_EQ(client.World.ClientLog.Lines(LogLevel::Error).size(), 9u);
-    std::filesystem::remove(std::filesystem::temp_directory_path() / "vexel-gone.db");
 }
 
 }  // namespace
