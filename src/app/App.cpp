@@ -10,6 +10,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/SplashStart.h"
+#include "client/scenes/StageScene.h"
 #include "client/scenes/StartUpScenes.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/ClientSettings.h"
@@ -20,6 +21,7 @@
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/stage/StageScreens.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
 #include "engine/platform/Platform.h"
@@ -105,7 +107,9 @@ struct App::Services {
                 retry();
         };
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
+        RegisterStageScene(Global.Scenes());
         RegisterStartUpScreenPreviews(Previews);
+        RegisterStageScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);

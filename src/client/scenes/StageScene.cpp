@@ -1,0 +1,111 @@
+#include "client/scenes/StageScene.h"
+
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
+#include "client/ui/stage/StageScreens.h"
+#include "engine/tween/Tweens.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+// The player's chosen hero, or the first hero of the game before the player data has one.
+Shared::HeroType ChosenHeroType() {
+    if (const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData())
+        if (const Shared::HeroData* hero = data->GetSelectedHeroData())
+            if (hero->HeroType != Shared::HeroType::Invalid)
+                return hero->HeroType;
+    return Shared::HeroType::Zavod;
+}
+
+int StageNumberOfChapter(const Shared::StaticDataRepository& data, int chapterNumber) {
+    const auto* chapter = data.Chapters().FindChapter(chapterNumber);
+    if (!chapter || !chapter->StageStaticData)
+        throw LogicErrorException(Format("There is no chapter {0}.", chapterNumber));
+    return chapter->StageStaticData->StageNumber;
+}
+
+}  // namespace
+
+StageScene::StageScene() : BaseScene(SceneType::Stage) {}
+
+StageScene::~StageScene() = default;
+
+void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    StageSceneInitialData setup;
+    if (const auto* given = dynamic_cast<const StageSceneInitialData*>(initialData.get()))
+        setup = *given;
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    Scene& scene = GetScene();
+    _root = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
+    const Shared::HeroType heroType = ChosenHeroType();
+    _root->Initialize(SceneType::Stage, heroType, setup.Type, setup.ChapterNumber, std::nullopt);
+
+    _random = Random(static_cast<std::uint64_t>(GameTime::UnscaledNow() * 1000) + 1);
+    _stage = std::make_unique<Stage>(StageSetup{.Type = setup.Type,
+                                                .StageNumber = StageNumberOfChapter(data, setup.ChapterNumber),
+                                                .ChapterNumber = setup.ChapterNumber,
+                                                .Data = data,
+                                                .Scene = scene,
+                                                .Host = _root->Host(),
+                                                .Random = _random});
+    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
+    const Shared::HeroStaticData& row = data.Heroes().Get(heroType);
+    PlayerCharacter& hero = _stage->Characters().TakeOnePlayerCharacterFromPool(heroType, kit);
+    hero.InitializePlayerCharacter({.StaticData = &row,
+                                    .DisguiseKitId = kit,
+                                    .Stats = BaseStats::FromHeroData(row, {.HeroType = heroType, .Level = 1}),
+                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable())});
+    hero.GetNode().SetActive(true);
+    _stage->AddPlayerCharacter(hero);
+    hero.OnEnterredIntoStage(*_stage);
+    CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
+    _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
+    StageEventController::Start(*_stage);
+    _root->OnPlayerAppearingEnd(hero, false);
+}
+
+void StageScene::UpdateScene() {
+    BaseScene::UpdateScene();
+    if (!_stage)
+        return;
+    if (!_root->OpenResult())
+        _controller->Update(*_stage);
+    _stage->Update();
+    _root->UpdateLogic(_stage.get());
+}
+
+void StageScene::Clear() {
+    if (_stage)
+        _stage->ClearBeforeChangingScene(GetScene());
+    _controller.reset();
+    _stage.reset();
+    BaseScene::Clear();
+}
+
+void RegisterStageScene(SceneChanger& scenes) {
+    RegisterMonsters();
+    RegisterGenericMonsterAIs();
+    RegisterStageTemplates(ResourcePool::Instance());
+    scenes.RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<StageScene>();
+    });
+}
+
+}  // namespace Vexel

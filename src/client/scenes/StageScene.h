@@ -1,0 +1,46 @@
+// The scene of one run: it builds the stage, the player's hero, its controller and the stage's UI root, and drives
+// them every frame until the run's result sends the player on.
+#pragma once
+
+#include <memory>
+
+#include "client/foundation/scenes/SceneChanger.h"
+#include "client/stage/runtime/Stage.h"
+
+namespace Vexel {
+
+class PlayerCharacterController;
+class StageSceneUIRoot;
+
+// What a run starts with. A scene started with none plays the tutorial chapter.
+struct StageSceneInitialData final : ISceneInitialData {
+    StageType Type = StageType::Chapter;
+    int ChapterNumber = 0;
+};
+
+class StageScene final : public BaseScene {
+public:
+    StageScene();
+    ~StageScene() override;
+
+    void Initialize(const SceneInitialDataPtr& initialData) override;
+    void Clear() override;
+
+    Stage* CurrentStage() const { return _stage.get(); }
+    StageSceneUIRoot& UIRootOfStage() const { return *_root; }
+    PlayerCharacterController* Controller() const { return _controller.get(); }
+
+protected:
+    void UpdateScene() override;
+
+private:
+    StageSceneUIRoot* _root = nullptr;
+    Random _random;
+    std::unique_ptr<Stage> _stage;
+    std::unique_ptr<PlayerCharacterController> _controller;
+};
+
+// The stage scene, the monsters it spawns and the templates of its popups.
+void RegisterStageScene(SceneChanger& scenes);
+
+}  // namespace Vexel

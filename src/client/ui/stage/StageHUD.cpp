@@ -1,0 +1,141 @@
+#include "client/ui/stage/StageHUD.h"
+
+#include <algorithm>
+
+#include "base/Format.h"
+#include "client/foundation/ResourcePool.h"
+#include "engine/ui/Theme.h"
+
+namespace Vexel {
+
+using namespace Engine::Theme;
+
+namespace {
+
+constexpr Color ExpFill = Color::FromHex(0x5ef2ff);
+constexpr Color BossFill = Color::FromHex(0xff3434);
+constexpr float BarWidth = 1000;
+constexpr float BarHeight = 44;
+
+Shape TrackShape() {
+    return {.Top = Colors::Inset, .Radius = 22, .Border = Colors::Outline, .BorderWidth = 4};
+}
+
+}  // namespace
+
+std::string MinutesAndSeconds(float seconds) {
+    const int whole = std::max(0, static_cast<int>(seconds));
+    return Format("{0:00}:{1:00}", whole / 60, whole % 60);
+}
+
+HudBar::HudBar(Color fillColor, float height) : Image(TrackShape()) {
+    SetSize({BarWidth, height});
+    _fill = &AddChild<Image>("_fill",
+                             Shape{.Top = fillColor,
+                                   .Bottom = Color{fillColor.R * 0.75f, fillColor.G * 0.75f, fillColor.B * 0.75f, 1},
+                                   .Radius = height / 2,
+                                   .Gloss = 0.35f});
+    SetValue(0);
+}
+
+void HudBar::SetValue(float value) {
+    _value = value;
+    _fill->SetActive(value > 0);
+    _fill->StretchOverParent({4, 4, 4, 4});
+    _fill->SetAnchors({0, 0}, {std::clamp(value, 0.0f, 1.0f), 1});
+}
+
+ExpBarGroup::ExpBarGroup() {
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2};
+    Image& badge = AddChild<Image>("_levelBadge", PillShape(Colors::SecondaryLow));
+    badge.SetSize({150, 64});
+    _levelText = &badge.AddChild<Label>("_levelText", "", NumberText());
+    _levelText->StretchOverParent();
+    _expSlider = &AddChild<HudBar>("_expSlider", ExpFill, BarHeight);
+    _expSlider->SetWidth(BarWidth - 150 - Spacing / 2);
+}
+
+void ExpBarGroup::Initialize(Shared::HeroType) {
+    _isInitialize = true;
+}
+
+void ExpBarGroup::UpdateLevelExp(int level, std::int64_t currentExp, std::int64_t expToNextLevel) {
+    if (!_isInitialize)
+        return;
+    _levelText->SetText("Lv." + std::to_string(level));
+    const float ratio =
+        expToNextLevel >= 1 ? static_cast<float>(currentExp) / static_cast<float>(expToNextLevel) : 1.0f;
+    _expSlider->SetValue(std::min(ratio, 1.0f));
+}
+
+BossHPBarGroup::BossHPBarGroup() {
+    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6};
+    _bossNameText = &AddChild<Label>("_bossNameText", "", HeadingText());
+    _bossNameText->SetActive(false);
+    _hpSlider = &AddChild<HudBar>("_hpSlider", BossFill, BarHeight + 12);
+}
+
+void BossHPBarGroup::UpdateBossHPBar(float hp, float maxHP) {
+    const float ratio = maxHP > 0 ? hp / maxHP : 1.0f;
+    _hpSlider->SetValue(std::min(ratio, 1.0f));
+}
+
+void BossHPBarGroup::UpdateBossName(const std::string& name) {
+    _bossNameText->SetText(name);
+}
+
+StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+    ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
+    _timeText = &AddChild<Label>("_timeText", "00:00", NumberText().Sized(52).OnOneLine());
+    _bossNameText = &AddChild<Label>("_bossNameText", "", CaptionText().Tinted(Colors::Negative));
+    _bossNameText->SetActive(false);
+}
+
+void StageTimer::Initialize() {
+    HideBossName();
+}
+
+void StageTimer::UpdateTimer(float runningSeconds, float) {
+    _timeText->SetText(MinutesAndSeconds(runningSeconds));
+}
+
+void StageTimer::DisplayBossName(const std::string& name) {
+    _bossNameText->SetText(name);
+    _bossNameText->SetActive(!name.empty());
+}
+
+void StageTimer::HideBossName() {
+    _bossNameText->SetActive(false);
+}
+
+KillCount::KillCount() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(20, 6, 24, 6)};
+    AddChild<Label>("_skullText", "💀", BodyText());
+    _countText = &AddChild<Label>("_countText", "0", NumberText().OnOneLine());
+}
+
+void KillCount::UpdateKillCount(std::int64_t count) {
+    _countText->SetText(std::to_string(count));
+}
+
+StageWallet::StageWallet() {
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2};
+    _goldText =
+        AddIconWithAmount(*this, "_gold", ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gold_Icon"), "0")
+            .FindDescendant("Amount")
+            ->FindComponent<Label>();
+    _gemText =
+        AddIconWithAmount(*this, "_gem", ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"), "0")
+            .FindDescendant("Amount")
+            ->FindComponent<Label>();
+}
+
+void StageWallet::SetGold(std::int64_t gold) {
+    _goldText->SetText(std::to_string(gold));
+}
+
+void StageWallet::SetGem(std::int64_t gem) {
+    _gemText->SetText(std::to_string(gem));
+}
+
+}  // namespace Vexel

@@ -1,0 +1,103 @@
+// The head-up display of a running stage: the level and experience bar, the boss's bar that takes its place during a
+// boss fight, the clock, the kill counter and the wallet. They hold no game state; the stage pushes values into them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "shared/types/HeroTypes.h"
+
+namespace Vexel {
+
+using namespace Engine;
+
+// "mm:ss", as the clock and the result show a run's time.
+std::string MinutesAndSeconds(float seconds);
+
+// A rounded track with a fill that grows from the left.
+class HudBar : public Image {
+public:
+    HudBar(Color fillColor, float height);
+
+    // The fill's share of the track, which callers keep between 0 and 1.
+    float Value() const { return _value; }
+    void SetValue(float value);
+
+private:
+    Image* _fill;
+    float _value = 0;
+};
+
+class ExpBarGroup : public Widget {
+public:
+    ExpBarGroup();
+
+    void Initialize(Shared::HeroType heroType);
+    // Nothing before `Initialize`. A requirement below 1 shows a full bar.
+    void UpdateLevelExp(int level, std::int64_t currentExp, std::int64_t expToNextLevel);
+    const HudBar& ExpSlider() const { return *_expSlider; }
+
+private:
+    HudBar* _expSlider;
+    Label* _levelText;
+    bool _isInitialize = false;
+};
+
+class BossHPBarGroup : public Widget {
+public:
+    BossHPBarGroup();
+
+    // A maximum of 0 or less shows a full bar, and the bar never passes full.
+    void UpdateBossHPBar(float hp, float maxHP);
+    // No part of the game calls it yet; the name stays hidden.
+    void UpdateBossName(const std::string& name);
+    const HudBar& HPSlider() const { return *_hpSlider; }
+
+private:
+    Label* _bossNameText;
+    HudBar* _hpSlider;
+};
+
+// The clock of the run, in minutes and seconds.
+class StageTimer : public Image {
+public:
+    StageTimer();
+
+    void Initialize();
+    void UpdateTimer(float runningSeconds, float timeScale);
+    void DisplayBossName(const std::string& name);
+    void HideBossName();
+    std::string TimeText() const { return _timeText->Text(); }
+
+private:
+    Label* _timeText;
+    Label* _bossNameText;
+};
+
+class KillCount : public Image {
+public:
+    KillCount();
+
+    void UpdateKillCount(std::int64_t count);
+    std::string CountText() const { return _countText->Text(); }
+
+private:
+    Label* _countText;
+};
+
+// The gold and gems gathered in this run.
+class StageWallet : public Widget {
+public:
+    StageWallet();
+
+    void SetGold(std::int64_t gold);
+    void SetGem(std::int64_t gem);
+
+private:
+    Label* _goldText;
+    Label* _gemText;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,168 @@
+#include "client/ui/stage/StagePopups.h"
+
+#include "base/Format.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/StageHUD.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+constexpr float SkillCardWidth = 270;
+constexpr float SkillCardHeight = 400;
+
+// A result line: a caption on the left and its value on the right.
+Label& AddResultLine(Widget& parent, const std::string& name, const std::string& caption) {
+    Widget& row = AddRow(parent, name);
+    row.ChildLayout.Vertical = Align::Center;
+    Label& label = AddText(row, name + "LabelText", caption, BodyText().Aligned(TextAlign::Left));
+    label.WidthMode = Sizing::Fill;
+    return AddText(row, name + "Text", "", NumberText().Aligned(TextAlign::Right));
+}
+
+}  // namespace
+
+SkillSelectorPopup::SkillSelectorPopup() {
+    Image& panel = PopupPanel(*this, "_panel", 960);
+    _titleText = &AddTitle(panel, "_titleText", "");
+    _cards = &AddRow(panel, "_cards");
+    _cards->ChildLayout.Horizontal = Align::Center;
+    for (int i = 0; i < MaxCards; ++i) {
+        VexelButton& card = _cards->AddChild<VexelButton>(Format("_skillCard{0}", i));
+        card.SetShape(CardShape(GradeColor(2)));
+        card.SetSize({SkillCardWidth, SkillCardHeight});
+        card.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = Insets(14, 20)};
+        Image& icon = card.AddChild<Image>("_icon");
+        icon.SetSize({150, 150});
+        card.AddChild<Label>("_nameText", "", HeadingText().Sized(34));
+        card.AddChild<Label>("_levelText", "", NumberText().Tinted(Colors::Primary));
+        card.AddChild<Label>("_descriptionText", "", CaptionText()).HeightMode = Sizing::Fill;
+        card.onClick().Add([this, i] { Select(i); });
+        _cardButtons.push_back(&card);
+    }
+    _autoSelectText = &AddText(panel, "_autoSelectText", "", CaptionText().Tinted(Colors::TextDim));
+}
+
+void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository& data, Handle<PlayerCharacter> owner,
+                                             const std::vector<Shared::SkillKey>& candidates, bool isAutoPlayActivated,
+                                             CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester));
+    _titleText->SetText(Localize("UI_SKILL_SELECT_LEVELUP"));
+    _owner = owner;
+    _candidates = candidates;
+    _isSelected = false;
+    _isAutoPlay = isAutoPlayActivated;
+    const auto& skills = data.Skills();
+    for (int i = 0; i < MaxCards; ++i) {
+        VexelButton& card = *_cardButtons[i];
+        const bool shown = i < static_cast<int>(candidates.size());
+        card.SetActive(shown);
+        if (!shown)
+            continue;
+        const Shared::SkillStaticData& row = skills.Get(candidates[i]);
+        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
+            row.IconResourcePath.empty() ? nullptr
+                                         : ResourcePool::Instance().LoadResource<Sprite>(row.IconResourcePath));
+        card.FindDescendant("_nameText")->FindComponent<Label>()->SetText(row.Name);
+        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("Lv." + std::to_string(row.Level));
+        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(row.Description);
+    }
+    _autoSelectText->SetActive(_isAutoPlay);
+    _autoSelectText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE"));
+    if (_isAutoPlay && !candidates.empty())
+        Tweens::Sequence(*this).AppendInterval(AutoSelectSeconds).SetUnscaled().OnComplete([this] { Select(0); });
+}
+
+void SkillSelectorPopup::Select(int index) {
+    if (_isSelected || IsClosing() || index < 0 || index >= static_cast<int>(_candidates.size()))
+        return;
+    PlayerCharacter* owner = _owner.Get();
+    Stage* stage = Stage::Current();
+    if (!owner || !stage)
+        return;
+    _isSelected = true;
+    owner->AcquireOrUpgradeSkill(_candidates[index].Id, *stage);
+    Close(false);
+}
+
+PauseMenuPopup::PauseMenuPopup() {
+    Image& panel = PopupPanel(*this, "_panel");
+    _titleText = &AddTitle(panel, "_titleText", "");
+    Widget& buttons = AddColumn(panel, "_buttons");
+    _continueButton = &PrimaryButton(buttons, "_continueButton");
+    _giveUpButton = &SecondaryButton(buttons, "_giveUpButton");
+}
+
+void PauseMenuPopup::Initialize(CloseRequester closeRequester, std::function<void()> onGiveUp) {
+    InitializeBase(std::move(closeRequester));
+    _onGiveUp = std::move(onGiveUp);
+    _titleText->SetText(Localize("UI_PAUSE"));
+    _continueButton->ButtonText()->SetText(Localize("UI_CONTINUE"));
+    _giveUpButton->ButtonText()->SetText(Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"));
+    _continueButton->onClick().Clear();
+    _continueButton->onClick().Add([this] { Close(false); });
+    _giveUpButton->onClick().Clear();
+    _giveUpButton->onClick().Add([this] {
+        if (_onGiveUp)
+            _onGiveUp();
+    });
+}
+
+StageResultPopup::StageResultPopup() {
+    Image& panel = PopupPanel(*this, "_panel");
+    _titleText = &AddTitle(panel, "_titleText", "");
+    _chapterNameText = &AddText(panel, "_chapterNameText", "", HeadingText());
+    Image& lines = panel.AddChild<Image>("_lines", InsetShape());
+    lines.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Stretch};
+    _survivalTimeText = &AddResultLine(lines, "_survivalTime", "");
+    _killCountText = &AddResultLine(lines, "_killCount", "");
+    _goldResultText = &AddResultLine(lines, "_goldResult", "");
+    _okButton = &PrimaryButton(panel, "_okButton");
+}
+
+void StageResultPopup::InitializeForMainChapterResult(const std::string& stageName, const StageReport& report,
+                                                      std::function<void()> onOk, CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester));
+    const bool cleared = report.Result == StagePlayResult::Cleared;
+    _titleText->SetText(Localize(cleared ? "UI_CLEAR" : "UI_STAGE_RESULT_POPUP_FAILED"));
+    _titleText->SetStyle(TitleText().Tinted(cleared ? Colors::Primary : Colors::Negative));
+    _chapterNameText->SetText(stageName);
+    FindDescendant("_survivalTimeLabelText")
+        ->FindComponent<Label>()
+        ->SetText(Localize("UI_STAGE_RESULT_POPUP_TIME_SURVIVAL"));
+    _survivalTimeText->SetText(MinutesAndSeconds(report.PlayedTime));
+    FindDescendant("_killCountLabelText")->FindComponent<Label>()->SetText("💀");
+    _killCountText->SetText(std::to_string(report.EliminatedMonsters));
+    FindDescendant("_goldResultLabelText")->FindComponent<Label>()->SetText(Localize("UI_GOLD"));
+    _goldResultText->SetText(std::to_string(report.Gold));
+    _okButton->ButtonText()->SetText(Localize("UI_OK"));
+    _okButton->SetInteractable(false);
+    _isSaved = false;
+    _onOk = std::move(onOk);
+    _okButton->onClick().Clear();
+    _okButton->onClick().Add([this] {
+        if (!_isSaved)
+            return;
+        if (_onOk)
+            _onOk();
+        Close(false);
+    });
+}
+
+void StageResultPopup::OnSaved(std::int64_t gainedGold) {
+    _isSaved = true;
+    _goldResultText->SetText(std::to_string(gainedGold));
+    _okButton->SetInteractable(true);
+}
+
+}  // namespace Vexel

@@ -1,0 +1,318 @@
+#include "client/ui/stage/StageSceneUIRoot.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/services/GameClient.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/StagePopups.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+StageSceneUIRoot::StageSceneUIRoot() {
+    _joystick = &AddChild<StageJoystick>("_joystick");
+    _joystick->SetAnchors({0, 0}, {1, 0.6f});
+    _joystick->SetPivot(Anchor::Bottom);
+
+    _topGroup = &AddColumn(*this, "_topGroup");
+    _topGroup->ChildLayout.Horizontal = Align::Center;
+    _topGroup->ChildLayout.Spacing = Spacing / 2;
+    _topGroup->PinTo(Anchor::Top, {0, -ScreenMargin});
+    _expBarGroup = &_topGroup->AddChild<ExpBarGroup>("_expBarGroup");
+    _bossHPBarGroup = &_topGroup->AddChild<BossHPBarGroup>("_bossHPBarGroup");
+    Widget& counters = AddRow(*_topGroup, "_counters");
+    counters.ChildLayout.Vertical = Align::Center;
+    _killCount = &counters.AddChild<KillCount>("_killCount");
+    _stageTimer = &counters.AddChild<StageTimer>("_stageTimer");
+    _wallet = &counters.AddChild<StageWallet>("_wallet");
+
+    _pauseButton = &SecondaryButton(*this, "_pauseButton", "II");
+    _pauseButton->SetSize({SmallButtonHeight, SmallButtonHeight});
+    _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 230});
+    _pauseButton->onClick().Add([this] { AddPausePopup(); });
+
+    _sceneFadeOutScreen = &AddChild<Image>("_sceneFadeOutScreen", Shape{.Top = Color::Black});
+    _sceneFadeOutScreen->StretchOverParent();
+    _sceneFadeOutScreen->IgnoresLayout = true;
+}
+
+void StageSceneUIRoot::Initialize(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
+                                  std::optional<int> chapterNumber, std::optional<int>) {
+    InitializeBase(sceneType);
+    _stageType = stageType;
+    _chapterNumber = chapterNumber;
+    _joystick->Initialize();
+    _joystick->SetActive(false);
+    _wallet->SetActive(false);
+    _expBarGroup->SetActive(false);
+    _expBarGroup->Initialize(heroType);
+    _stageTimer->SetActive(false);
+    _bossHPBarGroup->SetActive(false);
+    _killCount->SetActive(false);
+    _sceneFadeOutScreen->SetActive(false);
+    _wallet->SetGold(0);
+    _wallet->SetGem(0);
+    _stageTimer->Initialize();
+    _stageTimer->UpdateTimer(0, 1);
+    _killCount->UpdateKillCount(0);
+}
+
+void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay) {
+    _joystick->SetActive(true);
+    _wallet->SetActive(true);
+    _expBarGroup->SetActive(true);
+    _stageTimer->SetActive(true);
+    _killCount->SetActive(true);
+    UpdateExp(pc);
+    IsAutoPlayActivated = activateAutoPlay;
+}
+
+void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float seconds) {
+    for (Widget* widget :
+         {static_cast<Widget*>(_joystick), static_cast<Widget*>(_wallet), static_cast<Widget*>(_expBarGroup),
+          static_cast<Widget*>(_stageTimer), static_cast<Widget*>(_killCount)})
+        widget->SetActive(true);
+    _expBarGroup->UpdateLevelExp(level, static_cast<std::int64_t>(expRatio * 100), 100);
+    _stageTimer->UpdateTimer(seconds, 1);
+}
+
+void StageSceneUIRoot::UpdateLogic(Stage* stage) {
+    if (stage)
+        _stageTimer->UpdateTimer(stage->StageRunningTime(), GameTime::Scale());
+    if (UISystem::Current().WasBackPressed()) {
+        if (_pausePopup.IsOpen())
+            ClosePauseMenuPopup(false);
+        else if (!HasAnyPopup())
+            AddPausePopup();
+    }
+}
+
+void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
+    _stageTimer->DisplayBossName(bossName);
+    _expBarGroup->SetActive(false);
+    _bossHPBarGroup->SetActive(true);
+}
+
+void StageSceneUIRoot::OnBossStageEventEnd() {
+    _stageTimer->HideBossName();
+    _expBarGroup->SetActive(true);
+    _bossHPBarGroup->SetActive(false);
+}
+
+void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
+    _sceneFadeOutScreen->SetActive(true);
+    _sceneFadeOutScreen->SetAsLastSibling();
+    _sceneFadeOutScreen->SetAlpha(0);
+    Tweens::Sequence(*_sceneFadeOutScreen)
+        .Append(Tweens::Fade(*_sceneFadeOutScreen, 1, FadeSeconds))
+        .SetUnscaled()
+        .OnComplete(std::move(onFaded));
+}
+
+void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
+    const LevelCalculator& level = hero.Level();
+    _expBarGroup->UpdateLevelExp(level.Level(), level.CurrentExp(), level.ExpToNextLevel());
+}
+
+bool StageSceneUIRoot::IsKeyHeld(Engine::Key key) const {
+    return UISystem::Current().IsKeyHeld(key);
+}
+
+// Popups
+
+template <class T>
+T* StageSceneUIRoot::OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound) {
+    if (slot.IsOpen()) {
+        Log::I().Warn(slot.OpenWarning);
+        return nullptr;
+    }
+    T& popup = CreateAndAddPopup<T>(templatePath, playSound);
+    slot.Popup = Handle<T>(popup);
+    PauseResumeOnPopup();
+    return &popup;
+}
+
+template <class T>
+void StageSceneUIRoot::CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed) {
+    T* popup = slot.Popup.Get();
+    if (!popup) {
+        Log::I().Warn(slot.CloseWarning);
+        return;
+    }
+    CloseAndDestroyPopup(
+        *popup,
+        [this, &slot, afterClosed = std::move(afterClosed)] {
+            slot.Popup = nullptr;
+            PauseResumeOnPopup();
+            if (afterClosed)
+                afterClosed();
+        },
+        skipAnimation);
+}
+
+void StageSceneUIRoot::AddPausePopup() {
+    PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize([this](bool skip) { ClosePauseMenuPopup(skip); },
+                      [this] {
+                          AddOKCancelPopup(
+                              Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
+                              Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"), Localize("UI_YES"),
+                              [this] {
+                                  Shared::GiveUpChapterRequest request;
+                                  GameClient::Instance().CS().Call(
+                                      std::move(request),
+                                      [this](Shared::GiveUpChapterResponse& response) {
+                                          if (response.ResultCode == Shared::GiveUpChapterResultCode::InvalidSession) {
+                                              EngineGlobal::HandleInvalidSessionInfo(
+                                                  "GiveUpChapterRequest",
+                                                  GameClient::Instance().CS().ApplicationVersion(),
+                                                  GameClient::Instance().CS().CachedAccountId());
+                                              return;
+                                          }
+                                          ClearCurrentStageProgress();
+                                          GoToLobby();
+                                      },
+                                      GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+                              },
+                              Localize("UI_NO"), nullptr);
+                      });
+}
+
+void StageSceneUIRoot::ClosePauseMenuPopup(bool skipAnimation) {
+    CloseSlot(_pausePopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) {
+    Stage* stage = Stage::Current();
+    if (!stage || offers.empty() || offers.front().empty())
+        return;
+    SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers.front(), IsAutoPlayActivated,
+                               [this](bool skip) { CloseSkillSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
+    CloseSlot(_skillSelectorPopup, skipAnimation, [] {
+        // Levels gained while the popup was open ask for their skills now.
+        if (Stage* stage = Stage::Current())
+            if (PlayerCharacter* hero = stage->PC())
+                hero->UpdateLevelExp(*stage);
+    });
+}
+
+void StageSceneUIRoot::AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) {
+    answer(false);
+}
+
+void StageSceneUIRoot::OpenSkillBox(PlayerCharacter&, int) {}
+
+void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord&) {}
+
+void StageSceneUIRoot::ClearCurrentStageProgress() {}
+
+// Results
+
+void StageSceneUIRoot::SendFinishChapter(const StageReport& report, std::function<void()> onSaved) {
+    Shared::FinishChapterRequest request;
+    request.ChapterNumber = _chapterNumber.value_or(0);
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.PlayedStageTime = report.PlayedTime;
+    request.GainedGolds = report.Gold;
+    request.GainedGems = report.Gem;
+    request.GainedRandomEquipmentElement = report.RandomEquipmentElements;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    Handle<StageSceneUIRoot> self(*this);
+    GameClient::Instance().CS().Call(
+        std::move(request),
+        [self, onSaved = std::move(onSaved)](Shared::FinishChapterResponse& response) {
+            CSClient& cs = GameClient::Instance().CS();
+            using Code = Shared::FinishChapterResultCode;
+            if (response.ResultCode == Code::InvalidSession) {
+                EngineGlobal::HandleInvalidSessionInfo("FinishChapterRequest", cs.ApplicationVersion(),
+                                                       cs.CachedAccountId());
+                return;
+            }
+            if (response.ResultCode != Code::Success) {
+                EngineGlobal::HandleAbusingUser("FinishChapterRequest", cs.ApplicationVersion(), cs.CachedAccountId());
+                return;
+            }
+            StageSceneUIRoot* root = self.Get();
+            if (!root)
+                return;
+            root->SavedGold = response.IncrementGold.value_or(0);
+            if (onSaved)
+                onSaved();
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
+    if (_stageType != StageType::Chapter)
+        return;
+    SendFinishChapter(report, [this] {
+        if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
+            popup->OnSaved(*SavedGold);
+    });
+}
+
+void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
+    SendFinishChapter(report, [this] { GoToLobby(); });
+}
+
+void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
+    if (_stageType == StageType::Chapter)
+        AddMainChapterResultPopup(stage, result);
+}
+
+void StageSceneUIRoot::AddMainChapterResultPopup(Stage& stage, StagePlayResult result) {
+    StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
+    if (!popup)
+        return;
+    StageReport report{.Result = result,
+                       .StageNumber = stage.StageNumber(),
+                       .EliminatedMonsters = stage.EliminatedMonsters(),
+                       .PlayedTime = stage.StageRunningTime()};
+    if (const PlayerCharacter* hero = stage.PC())
+        report.Gold = hero->Gold();
+    std::string name;
+    if (const auto* chapter = stage.Data().Chapters().FindChapter(stage.ChapterNumber()))
+        name = chapter->ChapterName;
+    popup->InitializeForMainChapterResult(
+        name, report, [this] { GoToLobby(); }, [this](bool skip) { CloseStageResultPopup(skip); });
+    if (SavedGold)
+        popup->OnSaved(*SavedGold);
+}
+
+void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {
+    CloseSlot(_stageResultPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::GoToLobby() {
+    FadeOut([] {
+        SceneChanger& scenes = EngineGlobal::Scenes();
+        const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+        if (scenes.HasScene(SceneType::Lobby) && data)
+            scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), "스테이지 종료");
+        else
+            scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), "스테이지 종료");
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,135 @@
+// The UI root of the stage scene: the head-up display, the joystick, the pause button, the fade screen and the
+// popups of a run. It is how the stage shows, asks, stores and reports: it implements the stage's host interfaces.
+// Each popup has one slot; opening a second of a kind is a logic error that is logged and ignored, and closing the
+// last one resumes play.
+#pragma once
+
+#include <optional>
+
+#include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/runtime/StageHost.h"
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/VexelButton.h"
+#include "client/ui/stage/StageHUD.h"
+#include "client/ui/stage/StageJoystick.h"
+#include "shared/types/StageTypes.h"
+
+namespace Vexel {
+
+class PauseMenuPopup;
+class SkillSelectorPopup;
+class StageResultPopup;
+
+// One popup of a kind at a time.
+template <class T>
+struct PopupSlot {
+    Handle<T> Popup;
+    const char* OpenWarning;
+    const char* CloseWarning;
+
+    bool IsOpen() const { return Popup.Get() != nullptr; }
+};
+
+class StageSceneUIRoot final : public BaseSceneUIRoot,
+                               public IStageView,
+                               public IStagePrompts,
+                               public IStageProgressStore,
+                               public IStageReporter,
+                               public IStageInput {
+public:
+    static constexpr float FadeSeconds = 0.3f;
+
+    StageSceneUIRoot();
+
+    StageHost Host() { return {*this, *this, *this, *this}; }
+    void Initialize(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
+                    std::optional<int> chapterNumber, std::optional<int> defenceNumber);
+    // Once the hero has entered: the joystick, the wallet, the bars and the clock come up.
+    void OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay);
+    // Every frame: the clock, the boss bar, and the back key for the pause menu.
+    void UpdateLogic(Stage* stage);
+
+    void OnBossStageEventBegin(const std::string& bossName);
+    void OnBossStageEventEnd();
+    void UpdateBossHPBar(float hp, float maxHP) { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }
+    // Darkens the screen over `FadeSeconds` of unscaled time, then runs `onFaded`.
+    void FadeOut(std::function<void()> onFaded);
+
+    // Popups
+    void AddPausePopup();
+    void ClosePauseMenuPopup(bool skipAnimation);
+    bool IsPausePopupOpened() const { return _pausePopup.IsOpen(); }
+    void CloseSkillSelectorPopup(bool skipAnimation);
+    void AddMainChapterResultPopup(Stage& stage, StagePlayResult result);
+    void CloseStageResultPopup(bool skipAnimation);
+
+    // The stage's host
+    void UpdateKillCount(std::int64_t count) override { _killCount->UpdateKillCount(count); }
+    void UpdateLevel(const PlayerCharacter& hero) override { UpdateExp(hero); }
+    void UpdateExp(const PlayerCharacter& hero) override;
+    void UpdateGold(std::int64_t gold) override { _wallet->SetGold(gold); }
+    void UpdateGem(std::int64_t gem) override { _wallet->SetGem(gem); }
+    void PlayResurrectSequence(const PlayerCharacter&) override {}
+    void ShowStageResult(Stage& stage, StagePlayResult result) override;
+    void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
+    void AskResurrection(PlayerCharacter& hero, std::function<void(bool)> answer) override;
+    void OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) override;
+    bool IsSkillBoxOpen() const override { return false; }
+    bool IsSkillChoiceOpen() const override { return _skillSelectorPopup.IsOpen(); }
+    void WriteCurrentStageProgress(const StageProgressRecord& record) override;
+    void ClearCurrentStageProgress() override;
+    void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
+    void ReportStageResult(const StageReport& report) override;
+    Vec2 JoystickDirection() const override { return _joystick->Direction(); }
+    bool IsKeyHeld(Engine::Key key) const override;
+
+    // The bars and counters in play, for previews: level, experience ratio and seconds on the clock.
+    void ShowHUDForPreview(int level, float expRatio, float seconds);
+
+    // Read by scripts and tests.
+    StageJoystick& Joystick() const { return *_joystick; }
+    const ExpBarGroup& ExpBar() const { return *_expBarGroup; }
+    const BossHPBarGroup& BossBar() const { return *_bossHPBarGroup; }
+    const StageTimer& Timer() const { return *_stageTimer; }
+    const KillCount& Kills() const { return *_killCount; }
+    SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
+    StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
+    bool IsAutoPlayActivated = false;
+    // The answer of the finish request, once it has come: the gold kept on the server.
+    std::optional<std::int64_t> SavedGold;
+
+private:
+    template <class T>
+    T* OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound);
+    template <class T>
+    void CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed = {});
+    // Sends the finish request of a main chapter; the gold it reports back is what the player keeps.
+    void SendFinishChapter(const StageReport& report, std::function<void()> onSaved);
+    void GoToLobby();
+
+    StageJoystick* _joystick;
+    Widget* _topGroup;
+    ExpBarGroup* _expBarGroup;
+    BossHPBarGroup* _bossHPBarGroup;
+    StageTimer* _stageTimer;
+    KillCount* _killCount;
+    StageWallet* _wallet;
+    VexelButton* _pauseButton;
+    Image* _sceneFadeOutScreen;
+    StageType _stageType = StageType::Chapter;
+    std::optional<int> _chapterNumber;
+
+    PopupSlot<PauseMenuPopup> _pausePopup{{},
+                                          "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+                                          "일시정지 메뉴창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<SkillSelectorPopup> _skillSelectorPopup{
+        {},
+        "스킬선택팝업이 이미 있는데 스킬선택팝업 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "스킬팝업이 없는데 스킬팝업 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<StageResultPopup> _stageResultPopup{
+        {},
+        "스테이지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "스테이지 결과창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+};
+
+}  // namespace Vexel

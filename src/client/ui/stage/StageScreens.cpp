@@ -1,0 +1,72 @@
+#include "client/ui/stage/StageScreens.h"
+
+#include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+// A stage UI root as the hero leaves it after a minute of play.
+StageSceneUIRoot& PreviewRoot(Scene& scene) {
+    auto& root = scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 1, std::nullopt);
+    root.Joystick().SetActive(true);
+    root.UpdateKillCount(137);
+    root.UpdateGold(240);
+    root.UpdateGem(3);
+    return root;
+}
+
+// A preview is drawn a frame after it is built, so the popups stand at full size at once.
+void Settle(BaseSceneUIRoot& root) {
+    for (BasePopup* popup : root.Popups())
+        Tweens::Complete(*popup, true);
+}
+
+}  // namespace
+
+void RegisterStageTemplates(ResourcePool& pool) {
+    pool.RegisterTemplate<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<PauseMenuPopup>(PauseMenuPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<StageResultPopup>(StageResultPopup::TEMPLATE_PATH);
+}
+
+void RegisterStageScreenPreviews(ScreenPreviews& previews) {
+    previews.Register("Scenes/Stage", [](Scene& scene) { PreviewRoot(scene).ShowHUDForPreview(7, 0.6f, 83); });
+    previews.Register("Scenes/Stage/BossFight", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(12, 0.3f, 298);
+        root.OnBossStageEventBegin("Grimwald");
+        root.UpdateBossHPBar(640, 1000);
+    });
+    previews.Register(SkillSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(2, 0, 20);
+        auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true);
+        const std::vector<Shared::SkillKey> offer = {
+            {Shared::SkillId::SpinBlade, 2}, {Shared::SkillId::Glutton, 1}, {Shared::SkillId::AttackSpeedUp, 1}};
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, offer, false, [](bool) {});
+        Settle(root);
+    });
+    previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(5, 0.4f, 61);
+        root.AddPausePopup();
+        Settle(root);
+    });
+    previews.Register(StageResultPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        auto& popup = root.CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
+        popup.InitializeForMainChapterResult(
+            "Chapter 1",
+            {.Result = StagePlayResult::Cleared, .Gold = 240, .EliminatedMonsters = 512, .PlayedTime = 300}, nullptr,
+            [](bool) {});
+        popup.OnSaved(1240);
+        Settle(root);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,144 @@
+#include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
+#include "client/ui/stage/StageScreens.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class StageSceneUIRootTest : public UITest {
+protected:
+    StageSceneUIRootTest() {
+        SampleData();
+        RegisterStageTemplates(Resources);
+        StageRoot = &Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
+        StageRoot->Initialize(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 1, std::nullopt);
+        Step();
+    }
+
+    // The joystick's own coordinates, relative to where its base rests, on the canvas.
+    Vec2 AtBase(Vec2 offset) const {
+        const Widget& base = *StageRoot->Joystick().FindDescendant("_background")->FindComponent<Widget>();
+        return StageRoot->Joystick().TransformPoint(base.LocalPosition() + offset);
+    }
+
+    std::vector<std::string> Warnings() const {
+        std::vector<std::string> warnings;
+        for (const std::string& line : Logger.Lines(LogLevel::Warn))
+            if (line.find("로직 잘못됨") != std::string::npos)
+                warnings.push_back(line);
+        return warnings;
+    }
+
+    StageSceneUIRoot* StageRoot = nullptr;
+};
+
+TEST_F(StageSceneUIRootTest, JoystickPointsWithinItsRimAndOnlyTheFreeModesMoveTheirBase) {
+    const float range = StageJoystick::HandleRange;
+    const struct {
+        JoystickType Type;
+        Vec2 Press, Drag, Expected;
+    } cases[] = {
+        // A press beside the base steers from the base; a push past the rim counts as a full push.
+        {JoystickType::Fixed, {range / 2, 0}, {range / 2, range}, {1 / std::sqrt(5.0f), 2 / std::sqrt(5.0f)}},
+        // A floating base jumps to the press, so the same thumb movement points straight up.
+        {JoystickType::Floating, {range / 2, 0}, {range / 2, range / 2}, {0, 0.5f}},
+        {JoystickType::Dynamic, {0, 0}, {0, 3 * range}, {0, 1}},
+    };
+    for (const auto& c : cases) {
+        StageJoystick& joystick = StageRoot->Joystick();
+        joystick.SetType(c.Type);
+        const Vec2 press = AtBase(c.Press);
+        const Vec2 drag = AtBase(c.Drag);
+        joystick.OnPointerDown({.Position = press, .PressPosition = press});
+        joystick.OnDrag({.Position = drag, .PressPosition = press, .IsDragging = true});
+        const Vec2 direction = StageRoot->JoystickDirection();
+        EXPECT_NEAR(direction.X, c.Expected.X, 1e-4f) << EnumName(c.Type);
+        EXPECT_NEAR(direction.Y, c.Expected.Y, 1e-4f) << EnumName(c.Type);
+        joystick.OnPointerUp({.Position = drag});
+        EXPECT_EQ(StageRoot->JoystickDirection(), Vec2{});
+    }
+}
+
+TEST_F(StageSceneUIRootTest, DynamicBaseFollowsAThumbThatPushesPastTheRim) {
+    StageJoystick& joystick = StageRoot->Joystick();
+    joystick.SetType(JoystickType::Dynamic);
+    const float range = StageJoystick::HandleRange;
+    const Vec2 press = AtBase({});
+    const Vec2 far = AtBase({3 * range, 0});
+    const Vec2 back = AtBase({range, 0});
+    joystick.OnPointerDown({.Position = press, .PressPosition = press});
+    joystick.OnDrag({.Position = far, .PressPosition = press, .IsDragging = true});
+    // The base has come along by two ranges, so the thumb one range from the start now points back.
+    joystick.OnDrag({.Position = back, .PressPosition = press, .IsDragging = true});
+    EXPECT_NEAR(StageRoot->JoystickDirection().X, -1, 1e-4f);
+}
+
+TEST_F(StageSceneUIRootTest, PauseMenuHasOneSlotAndClosingItResumesTheChosenSpeed) {
+    BaseScene& scene = *EngineGlobal::Scenes().GetCurrentScene();
+    scene.TimeScale().ChangeTimeScale(1.5f);
+    StageRoot->AddPausePopup();
+    StageRoot->AddPausePopup();
+    EXPECT_EQ(StageRoot->Popups().size(), 1u);
+    EXPECT_EQ(Warnings().size(), 1u);
+    EXPECT_EQ(GameTime::Scale(), 0);
+
+    UIProbe::Tap("_continueButton");
+    StepSeconds(0.3f);
+    EXPECT_FALSE(StageRoot->IsPausePopupOpened());
+    EXPECT_EQ(GameTime::Scale(), 1.5f);
+    StageRoot->ClosePauseMenuPopup(true);
+    EXPECT_EQ(Warnings().size(), 2u);
+}
+
+TEST_F(StageSceneUIRootTest, BarsShowFullForAnEmptyMaximumAndNeverPastFull) {
+    ExpBarGroup expBar;
+    expBar.UpdateLevelExp(3, 5, 10);
+    EXPECT_EQ(expBar.ExpSlider().Value(), 0);  // nothing before it is initialised
+    expBar.Initialize(Shared::HeroType::Zavod);
+    const struct {
+        std::int64_t Exp, Needed;
+        float Expected;
+    } expCases[] = {{5, 10, 0.5f}, {0, 0, 1}, {30, 10, 1}};
+    for (const auto& c : expCases) {
+        expBar.UpdateLevelExp(3, c.Exp, c.Needed);
+        EXPECT_FLOAT_EQ(expBar.ExpSlider().Value(), c.Expected);
+    }
+
+    BossHPBarGroup bossBar;
+    const struct {
+        float HP, MaxHP, Expected;
+    } bossCases[] = {{25, 100, 0.25f}, {100, 0, 1}, {5, -1, 1}, {150, 100, 1}};
+    for (const auto& c : bossCases) {
+        bossBar.UpdateBossHPBar(c.HP, c.MaxHP);
+        EXPECT_FLOAT_EQ(bossBar.HPSlider().Value(), c.Expected);
+    }
+}
+
+TEST_F(StageSceneUIRootTest, ABossFightSwapsTheExperienceBarForTheBossBar) {
+    StageRoot->ShowHUDForPreview(3, 0.5f, 10);
+    StageRoot->OnBossStageEventBegin("Grimwald");
+    EXPECT_FALSE(StageRoot->ExpBar().IsActive());
+    EXPECT_TRUE(StageRoot->BossBar().IsActive());
+    StageRoot->OnBossStageEventEnd();
+    EXPECT_TRUE(StageRoot->ExpBar().IsActive());
+    EXPECT_FALSE(StageRoot->BossBar().IsActive());
+}
+
+TEST_F(StageSceneUIRootTest, ResultButtonWaitsUntilTheServerHasKeptTheResult) {
+    auto& popup = StageRoot->CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, true, false);
+    int oks = 0;
+    popup.InitializeForMainChapterResult(
+        "Chapter 1", {.Result = StagePlayResult::Cleared, .Gold = 40}, [&] { ++oks; }, [](bool) {});
+    StepSeconds(0.3f);
+    UIProbe::Tap("_okButton");
+    EXPECT_EQ(oks, 0);
+    popup.OnSaved(5000000000);  // past 32 bits
+    EXPECT_NE(UIProbe::TextOf(popup).find("5000000000"), std::string::npos);
+    UIProbe::Tap("_okButton");
+    EXPECT_EQ(oks, 1);
+}
+
+}  // namespace
+}  // namespace Vexel
