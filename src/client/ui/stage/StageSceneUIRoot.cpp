@@ -25,6 +25,10 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _joystick->SetAnchors({0, 0}, {1, 0.6f});
     _joystick->SetPivot(Anchor::Bottom);
 
+    _navigationArrowGroup = &AddChild<Widget>("_navigationArrowGroup");
+    _navigationArrowGroup->StretchOverParent();
+    _navigationArrowGroup->ReceivesInput = false;
+
     _topGroup = &AddColumn(*this, "_topGroup");
     _topGroup->ChildLayout.Horizontal = Align::Center;
     _topGroup->ChildLayout.Spacing = Spacing / 2;
@@ -90,6 +94,11 @@ void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float second
 void StageSceneUIRoot::UpdateLogic(Stage* stage) {
     if (stage)
         _stageTimer->UpdateTimer(stage->StageRunningTime(), GameTime::Scale());
+    if (const PlayerCharacter* hero = stage ? stage->PC() : nullptr)
+        // An arrow may be removed while the list is walked, so by index.
+        for (std::size_t i = 0; i < _navigationArrows.size(); ++i)
+            if (NavigationArrow* arrow = _navigationArrows[i].Arrow.Get())
+                arrow->UpdateLogic(hero->Pos());
     if (UISystem::Current().WasBackPressed()) {
         if (_pausePopup.IsOpen())
             ClosePauseMenuPopup(false);
@@ -127,6 +136,32 @@ void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
 
 bool StageSceneUIRoot::IsKeyHeld(Engine::Key key) const {
     return UISystem::Current().IsKeyHeld(key);
+}
+
+int StageSceneUIRoot::AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) {
+    auto& arrow = ResourcePool::Instance().InstantiateFromResource<NavigationArrow>(arrowTemplatePath);
+    arrow.SetParent(_navigationArrowGroup, Keep::Local);
+    arrow.StretchOverParent();
+    arrow.SetLocalScale(1);
+    const int id = ++_lastArrowId;
+    arrow.Initialize([this, id] { RemoveNavigationArrow(id); }, target, false, "");
+    _navigationArrows.push_back({id, arrowTemplatePath, Handle<NavigationArrow>(arrow)});
+    return id;
+}
+
+void StageSceneUIRoot::RemoveNavigationArrow(int arrowId) {
+    const auto entry = std::ranges::find(_navigationArrows, arrowId, &ArrowEntry::Id);
+    if (entry == _navigationArrows.end())
+        return;
+    const ArrowEntry removed = *entry;
+    _navigationArrows.erase(entry);
+    if (NavigationArrow* arrow = removed.Arrow.Get())
+        ResourcePool::Instance().PutBackInstance(removed.TemplatePath, *arrow);
+}
+
+const NavigationArrow* StageSceneUIRoot::FindNavigationArrow(int arrowId) const {
+    const auto entry = std::ranges::find(_navigationArrows, arrowId, &ArrowEntry::Id);
+    return entry == _navigationArrows.end() ? nullptr : entry->Arrow.Get();
 }
 
 // Popups
@@ -220,6 +255,13 @@ void StageSceneUIRoot::AskResurrection(PlayerCharacter&, std::function<void(bool
 }
 
 void StageSceneUIRoot::OpenSkillBox(PlayerCharacter&, int) {}
+
+// There is no roulette to spin yet, so the box pays its amount as it stands.
+void StageSceneUIRoot::OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) {
+    hero.GainGold(defaultGoldAmount);
+}
+
+void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) {}
 
 void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord&) {}
 

@@ -10,6 +10,7 @@
 #include "client/stage/runtime/StageHost.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/stage/NavigationArrow.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "shared/types/StageTypes.h"
@@ -70,12 +71,16 @@ public:
     void UpdateGold(std::int64_t gold) override { _wallet->SetGold(gold); }
     void UpdateGem(std::int64_t gem) override { _wallet->SetGem(gem); }
     void PlayResurrectSequence(const PlayerCharacter&) override {}
+    int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) override;
+    void RemoveNavigationArrow(int arrowId) override;
     void ShowStageResult(Stage& stage, StagePlayResult result) override;
     void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
     void AskResurrection(PlayerCharacter& hero, std::function<void(bool)> answer) override;
     void OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) override;
     bool IsSkillBoxOpen() const override { return false; }
     bool IsSkillChoiceOpen() const override { return _skillSelectorPopup.IsOpen(); }
+    void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) override;
+    void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) override;
     void WriteCurrentStageProgress(const StageProgressRecord& record) override;
     void ClearCurrentStageProgress() override;
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
@@ -94,6 +99,7 @@ public:
     const KillCount& Kills() const { return *_killCount; }
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
+    const NavigationArrow* FindNavigationArrow(int arrowId) const;
     bool IsAutoPlayActivated = false;
     // The answer of the finish request, once it has come: the gold kept on the server.
     std::optional<std::int64_t> SavedGold;
@@ -107,7 +113,16 @@ private:
     void SendFinishChapter(const StageReport& report, std::function<void()> onSaved);
     void GoToLobby();
 
+    struct ArrowEntry {
+        int Id;
+        std::string TemplatePath;
+        Handle<NavigationArrow> Arrow;
+    };
+
     StageJoystick* _joystick;
+    Widget* _navigationArrowGroup;
+    std::vector<ArrowEntry> _navigationArrows;
+    int _lastArrowId = 0;
     Widget* _topGroup;
     ExpBarGroup* _expBarGroup;
     BossHPBarGroup* _bossHPBarGroup;

@@ -32,6 +32,13 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<PauseMenuPopup>(PauseMenuPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<StageResultPopup>(StageResultPopup::TEMPLATE_PATH);
+    const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
+                                                          {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
+                                                          {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
+                                                          {NavigationArrow::ROCKET_TEMPLATE_PATH, "🚀"}};
+    for (const auto& [path, icon] : arrows)
+        pool.RegisterTemplate(path,
+                              [icon]() -> Node& { return Node::Create<NavigationArrow>("NavigationArrow", icon); });
 }
 
 void RegisterStageScreenPreviews(ScreenPreviews& previews) {

@@ -142,3 +142,41 @@ TEST_F(StageSceneUIRootTest, ResultButtonWaitsUntilTheServerHasKeptTheResult) {
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneUIRootTest, ArrowsSlideAlongTheEdgeTowardsTargetsOutOfSightAndHideOverThem) {
+    Scene& scene = Frame.ActiveScene();
+    Node& hero = scene.CreateNode("Hero");
+    Node& box = scene.CreateNode("Box");
+    Cameras.SetupMainCamera(scene, {-50, -50, 100, 100}, hero);
+    Cameras.Update();
+    const int id = StageRoot->AddNavigationArrow(box, NavigationArrow::GOLD_BOX_TEMPLATE_PATH);
+    auto& arrow = const_cast<NavigationArrow&>(*StageRoot->FindNavigationArrow(id));
+
+    const auto place = [&](Vec2 position) {
+        box.SetPosition(position);
+        arrow.UpdateLogic(hero.Position());
+        return arrow.ArrowPosition();
+    };
+    place({0, 1});
+    EXPECT_FALSE(arrow.IsShown());
+    place({0, 0});  // on the hero: no direction, and no division by it
+    EXPECT_FALSE(arrow.IsShown());
+
+    const Vec2 right = place({40, 0});
+    EXPECT_TRUE(arrow.IsShown());
+    const Vec2 left = place({-40, 0});
+    const Vec2 lowerRight = place({40, -10});
+    EXPECT_GT(right.X, 400);  // near the right edge of the 1080-wide canvas
+    EXPECT_NEAR(left.X, -right.X, 1);
+    EXPECT_NEAR(lowerRight.X, right.X, 5);  // the same edge (less a tilted arrow's inset), further down
+    EXPECT_LT(lowerRight.Y, right.Y - 50);
+
+    StageRoot->RemoveNavigationArrow(id);
+    EXPECT_EQ(StageRoot->FindNavigationArrow(id), nullptr);
+}
+
+}  // namespace
+}  // namespace Vexel
