@@ -1,4 +1,4 @@
-// The lobby's daily business: attendance and its rewards, the event roulette and the limited-time offers.
+// The lobby's daily business: attendance and its rewards, the roulettes and the limited-time offers.
 #include "network/api/operations/OperationHelpers.h"
 
 namespace VexelClient {
@@ -58,8 +58,48 @@ void ApplyLimitedTimeSale(CSClient& client, const Request&, StartLimitedTimeIAPP
     CachedData(client).LimitedTimeIAPProductStatusesData.Set(status.TargetLimitedTimeIAPProduct, status);
 }
 
+template <class Request>
+void ApplyLimitedTimePurchase(CSClient& client, const Request& request,
+                              PurchaseLimitedTimeIAPProductByGemResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGems);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
+    data.LimitedTimeIAPProductStatusesData.At(request.TargetLimitedTimeIAPProduct).HasPurchased = true;
+    data.Subscriptions = VEXEL_VALUE(response, Subscriptions);
+    data.HarvestStatusData = VEXEL_VALUE(response, HarvestStatus);
+    data.Stamina = VEXEL_VALUE(response, ResultStamina);
+    data.StaminaLastUsedAt = VEXEL_VALUE(response, StaminaLastUsedAt);
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
+template <class Request>
+void ApplyNormalRoulette(CSClient& client, const Request&, SpinNormalRouletteResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.DailyRouletteStatusData = VEXEL_VALUE(response, DailyRouletteStatusData);
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGems);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
+    data.Gold = VEXEL_VALUE(response, ResultGolds);
+    data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, VEXEL_VALUE(response, ResultSupplyBoxes));
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
 }  // namespace
 
+VEXEL_OPERATION_RULES(PurchaseLimitedTimeIAPProductByGemRequest,
+                      MakeRules<PurchaseLimitedTimeIAPProductByGemRequest>(
+                          &ApplyLimitedTimePurchase<PurchaseLimitedTimeIAPProductByGemRequest>))
+VEXEL_OPERATION_RULES(TEST_PurchaseLimitedTimeIAPProductByGemRequest,
+                      MakeRules<TEST_PurchaseLimitedTimeIAPProductByGemRequest>(
+                          &ApplyLimitedTimePurchase<TEST_PurchaseLimitedTimeIAPProductByGemRequest>))
+VEXEL_OPERATION_RULES(SpinNormalRouletteRequest,
+                      MakeRules<SpinNormalRouletteRequest>(&ApplyNormalRoulette<SpinNormalRouletteRequest>))
+VEXEL_OPERATION_RULES(TEST_SpinNormalRouletteRequest,
+                      MakeRules<TEST_SpinNormalRouletteRequest>(&ApplyNormalRoulette<TEST_SpinNormalRouletteRequest>))
 VEXEL_OPERATION_RULES(CheckAttendanceStatusesRequest, MakeRules<CheckAttendanceStatusesRequest>(&ApplyCheckAttendance))
 VEXEL_OPERATION_RULES(TEST_CheckAttendanceStatusesRequest,
                       MakeRules<TEST_CheckAttendanceStatusesRequest>(&ApplyTestCheckAttendance))
