@@ -68,6 +68,15 @@ void RefreshAchievements(CSClient& client, const std::optional<AchievementUpdate
 void RefreshAchievementsAt(CSClient& client, const std::optional<AchievementUpdates>& updatedAchievements,
                            DateTime clearAt);
 
+// The developers' twins act as of their request's TestTime.
+template <class Request>
+DateTime ClearTimeOf(const CSClient& client, const Request& request) {
+    if constexpr (requires { request.TestTime; })
+        return request.TestTime;
+    else
+        return client.UtcNow();
+}
+
 // Adds each new piece of equipment; one already held means the answer and the cache disagree.
 void InsertNewEquipments(UserGameData& data, const std::vector<EquipmentData>& equipments);
 // Adds each hero, or replaces the one of the same id.

@@ -4,14 +4,6 @@
 namespace VexelClient {
 namespace {
 
-template <class Request>
-DateTime ClearTimeOf(const CSClient& client, const Request& request) {
-    if constexpr (requires { request.TestTime; })
-        return request.TestTime;
-    else
-        return client.UtcNow();
-}
-
 BattlePassStatusData& PassInProgress(UserGameData& data, BattlePassId pass, DateTime now) {
     BattlePassStatusMap& statuses =
         BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, now);
