@@ -9,9 +9,11 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
+#include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -99,6 +101,8 @@ void StageSceneUIRoot::UpdateLogic(Stage* stage) {
         for (std::size_t i = 0; i < _navigationArrows.size(); ++i)
             if (NavigationArrow* arrow = _navigationArrows[i].Arrow.Get())
                 arrow->UpdateLogic(hero->Pos());
+    if (ResurrectionPopup* resurrection = _resurrectionPopup.Popup.Get())
+        resurrection->UpdateLogic(GameTime::UnscaledDelta());
     if (UISystem::Current().WasBackPressed()) {
         if (_pausePopup.IsOpen())
             ClosePauseMenuPopup(false);
@@ -251,7 +255,29 @@ void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
 }
 
 void StageSceneUIRoot::AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) {
-    answer(false);
+    const Stage* stage = Stage::Current();
+    AddResurrectionPopup(stage ? stage->StageNumber() : 0, std::move(answer));
+}
+
+void StageSceneUIRoot::AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer) {
+    if (_resurrectionPopup.IsOpen()) {
+        Log::I().Warn(_resurrectionPopup.OpenWarning);
+        return;
+    }
+    CSClient& cs = GameClient::Instance().CS();
+    const Shared::UserGameData* data = cs.UserGameData();
+    if (!data)
+        throw LogicErrorException("부활창띄우는데 UserGameData 가 null이면 안 됨");
+    const bool canWatchAd = stageNumber > 1 && Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(
+                                                   data->ResurrectedByWatchingAdAt, cs.UtcNow(), TimeSpan());
+    ResurrectionPopup* popup = OpenInSlot(_resurrectionPopup, ResurrectionPopup::TEMPLATE_PATH, true);
+    popup->Initialize(
+        stageNumber, canWatchAd, [answer] { answer(true); }, [answer] { answer(false); },
+        [this](bool skip) { CloseResurrectionPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseResurrectionPopup(bool skipAnimation) {
+    CloseSlot(_resurrectionPopup, skipAnimation);
 }
 
 void StageSceneUIRoot::OpenSkillBox(PlayerCharacter&, int) {}

@@ -18,6 +18,7 @@
 namespace Vexel {
 
 class PauseMenuPopup;
+class ResurrectionPopup;
 class SkillSelectorPopup;
 class StageResultPopup;
 
@@ -61,6 +62,10 @@ public:
     void ClosePauseMenuPopup(bool skipAnimation);
     bool IsPausePopupOpened() const { return _pausePopup.IsOpen(); }
     void CloseSkillSelectorPopup(bool skipAnimation);
+    // `answer` gets true once the server has granted a revival, false once the player has declined.
+    void AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer);
+    void CloseResurrectionPopup(bool skipAnimation);
+    ResurrectionPopup* OpenResurrection() const { return _resurrectionPopup.Popup.Get(); }
     void AddMainChapterResultPopup(Stage& stage, StagePlayResult result);
     void CloseStageResultPopup(bool skipAnimation);
 
@@ -141,6 +146,9 @@ private:
         {},
         "스킬선택팝업이 이미 있는데 스킬선택팝업 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "스킬팝업이 없는데 스킬팝업 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<ResurrectionPopup> _resurrectionPopup{{},
+                                                    "부활창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+                                                    "부활창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<StageResultPopup> _stageResultPopup{
         {},
         "스테이지 결과창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",

@@ -1,5 +1,6 @@
 #include "client/ui/stage/StageScreens.h"
 
+#include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
@@ -32,6 +33,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<PauseMenuPopup>(PauseMenuPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<StageResultPopup>(StageResultPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
                                                           {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
                                                           {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
@@ -62,6 +64,14 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(5, 0.4f, 61);
         root.AddPausePopup();
+        Settle(root);
+    });
+    previews.Register(ResurrectionPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(9, 0.7f, 174);
+        auto& popup = root.CreateAndAddPopup<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH, true);
+        popup.Initialize(3, true, nullptr, nullptr, [](bool) {});
+        popup.UpdateLogic(3.2f);
         Settle(root);
     });
     previews.Register(StageResultPopup::TEMPLATE_PATH, [](Scene& scene) {

@@ -1,0 +1,168 @@
+#include "client/ui/stage/ResurrectionPopup.h"
+
+#include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/VexelAdButton.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/GameConstants.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+constexpr Color WarningRed = Color::FromBytes(182, 32, 32, 255);
+constexpr Color PriceRed = Color::FromBytes(255, 0, 0, 255);
+
+}  // namespace
+
+ResurrectionPopup::ResurrectionPopup() {
+    Image& panel = PopupPanel(*this, "_panel");
+    _titleText = &AddTitle(panel, "_titleText", "");
+    _countdownOutline = &panel.AddChild<Image>("_countdownOutline", PillShape(Colors::Inset));
+    _countdownOutline->SetSize({200, 200});
+    _countdownText = &_countdownOutline->AddChild<Label>("_countdownText", "", TitleText().Sized(96).OnOneLine());
+    _countdownText->StretchOverParent();
+    _messageText = &AddText(panel, "_messageText", "");
+    Widget& buttons = AddColumn(panel, "_buttons");
+    _vvipAdButton = &PrimaryButton(buttons, "_vvipAdButton");
+    _vvipAd = &_vvipAdButton->AddComponent<VexelAdButton>(*_vvipAdButton);
+    _payButton = &PrimaryButton(buttons, "_payButton");
+    Widget& price = AddRow(*_payButton, "_price");
+    price.PinTo(Anchor::Right, {-40, 0});
+    _payButtonIcon = &price.AddChild<Label>("_payButtonIcon", "", BodyText().OnOneLine());
+    _payButtonPriceText = &price.AddChild<Label>("_payButtonPriceText", "", NumberText().OnOneLine());
+    _exitButton = &SecondaryButton(buttons, "_exitButton");
+}
+
+void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByWatchingAd,
+                                   std::function<void()> onRevived, std::function<void()> addResultPopup,
+                                   CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester));
+    _isPlayingAds = false;
+    _isRequesting = false;
+    _isRevived = false;
+    _stageNumber = stageNumber;
+    _onRevived = std::move(onRevived);
+    _addResultPopup = std::move(addResultPopup);
+    InitializeAdButton(isAbleToUseResurrectByWatchingAd);
+    InitializePayButton();
+    _exitButton->SetActive(true);
+    _exitButton->ButtonText()->SetText(Localize("UI_NO"));
+    _exitButton->onClick().Clear();
+    _exitButton->onClick().Add([this] { Decline(); });
+    _showCountdownTime = ShowCountdownSeconds;
+    _realCountdownTime = RealCountdownSeconds;
+    _countdownText->SetText("10");
+    _countdownText->SetStyle(TitleText().Sized(96).OnOneLine());
+    _titleText->SetText(Localize("UI_RESURRECTION_POPUP_TITLE"));
+    _messageText->SetText(Localize("UI_RESURRECTION_POPUP_MESSAGE"));
+}
+
+void ResurrectionPopup::InitializeAdButton(bool isAbleToUseResurrectByWatchingAd) {
+    _vvipAdButton->SetActive(false);
+    _vvipAdButton->ButtonText()->SetText(Localize("UI_RESURRECTIONPOPUP_AD_OK"));
+    if (!isAbleToUseResurrectByWatchingAd)
+        return;
+    _vvipAdButton->SetActive(true);
+    _vvipAd->InitializeAdsButton(
+        AdContent::Resurrection,
+        [this](const std::string&) {
+            _vvipAd->SetEnabled(false);
+            RequestResurrect(true);
+        },
+        [this] { _isPlayingAds = true; },
+        // An advert closed without its reward, or whose revival was refused, goes back to the offer.
+        [this] { _isPlayingAds = false; });
+}
+
+void ResurrectionPopup::InitializePayButton() {
+    _payButton->SetActive(true);
+    _payButton->ButtonText()->SetText(Localize("UI_RESURRECTIONPOPUP_OK"));
+    _payButton->onClick().Clear();
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    const std::int64_t coins = data ? data->ResurrectionCoin : 0;
+    const std::int64_t gems = data ? data->GetTotalGemAmount() : 0;
+    const std::int64_t cost = Shared::GameConstants::RESURRECTION_GEM_COST;
+    if (coins >= 1) {
+        _payButtonIcon->SetText("🪙");
+        _payButtonPriceText->SetText(std::to_string(coins) + "/1");
+        _payButtonPriceText->SetStyle(NumberText().OnOneLine());
+    } else {
+        _payButtonIcon->SetText("💎");
+        _payButtonPriceText->SetText(std::to_string(cost));
+        _payButtonPriceText->SetStyle(NumberText().Tinted(gems >= cost ? Colors::Text : PriceRed).OnOneLine());
+    }
+    const bool payable = coins >= 1 || gems >= cost;
+    _payButton->SetInteractable(payable);
+    if (payable)
+        _payButton->onClick().Add([this] { Pay(); });
+}
+
+void ResurrectionPopup::Pay() {
+    if (!_payButton->IsActive() || _isRequesting)
+        return;
+    _payButton->SetActive(false);
+    RequestResurrect(false);
+}
+
+void ResurrectionPopup::Decline() {
+    if (!_exitButton->IsActive() || _isRequesting || _isRevived)
+        return;
+    _exitButton->SetActive(false);
+    Close(false);
+    if (_addResultPopup)
+        _addResultPopup();
+}
+
+void ResurrectionPopup::RequestResurrect(bool payByWatchingAd) {
+    _isRequesting = true;
+    Shared::ResurrectRequest request;
+    request.StageNumber = _stageNumber;
+    request.PayByWatchingAd = payByWatchingAd;
+    Handle<ResurrectionPopup> self(*this);
+    GameClient::Instance().CS().Call(
+        std::move(request),
+        [self](Shared::ResurrectResponse& response) {
+            if (ResurrectionPopup* popup = self.Get())
+                popup->OnAnswered(response.ResultCode == Shared::ResurrectResultCode::Success);
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+void ResurrectionPopup::OnAnswered(bool revived) {
+    _isRequesting = false;
+    if (!revived) {
+        // Refused: the offer stands again, with what the player can still pay.
+        InitializeAdButton(_vvipAdButton->IsActive());
+        InitializePayButton();
+        return;
+    }
+    _isRevived = true;
+    if (_onRevived)
+        _onRevived();
+    Close(false);
+}
+
+void ResurrectionPopup::UpdateLogic(float deltaTime) {
+    if (_isPlayingAds || _isRequesting || _isRevived || IsClosing())
+        return;
+    if (_showCountdownTime > 0) {
+        _showCountdownTime -= deltaTime;
+        if (_showCountdownTime > 0) {
+            _countdownText->SetText(std::to_string(static_cast<int>(_showCountdownTime)));
+            if (_showCountdownTime < 4)
+                _countdownText->SetStyle(TitleText().Sized(96).Tinted(WarningRed).OnOneLine());
+        } else {
+            _countdownText->SetText("0");
+        }
+    }
+    if (_realCountdownTime > 0)
+        _realCountdownTime -= deltaTime;
+    if (_realCountdownTime <= 0)
+        _exitButton->onClick().Invoke();
+}
+
+}  // namespace Vexel

@@ -1,0 +1,63 @@
+// Offered when the hero falls and may still rise: revive by an advert, by a resurrection coin or 75 gems, or decline.
+// A countdown declines by itself. The server grants every revival; its answer decides.
+#pragma once
+
+#include <functional>
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/framework/VexelButton.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Vexel {
+
+using namespace Engine;
+
+class VexelAdButton;
+
+class ResurrectionPopup : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/ResurrectionPopup/ResurrectionPopup";
+    static constexpr float ShowCountdownSeconds = 10;
+    static constexpr float RealCountdownSeconds = 20;
+
+    ResurrectionPopup();
+
+    // `onRevived` runs once the server has granted a revival; `addResultPopup` once the player has declined.
+    void Initialize(int stageNumber, bool isAbleToUseResurrectByWatchingAd, std::function<void()> onRevived,
+                    std::function<void()> addResultPopup, CloseRequester closeRequester);
+    // On unscaled time, as play is paused.
+    void UpdateLogic(float deltaTime);
+
+    bool IsRequesting() const { return _isRequesting; }
+
+private:
+    void InitializeAdButton(bool isAbleToUseResurrectByWatchingAd);
+    void InitializePayButton();
+    void Pay();
+    void Decline();
+    void RequestResurrect(bool payByWatchingAd);
+    void OnAnswered(bool revived);
+
+    VexelButton* _vvipAdButton;
+    VexelAdButton* _vvipAd;
+    VexelButton* _payButton;
+    Label* _payButtonPriceText;
+    Label* _payButtonIcon;
+    VexelButton* _exitButton;
+    Image* _countdownOutline;
+    Label* _countdownText;
+    Label* _titleText;
+    Label* _messageText;
+    float _showCountdownTime = ShowCountdownSeconds;
+    float _realCountdownTime = RealCountdownSeconds;
+    bool _isPlayingAds = false;
+    // A revival has been asked of the server and not yet answered: the countdown and the exit wait for it.
+    bool _isRequesting = false;
+    bool _isRevived = false;
+    int _stageNumber = 0;
+    std::function<void()> _onRevived;
+    std::function<void()> _addResultPopup;
+};
+
+}  // namespace Vexel
