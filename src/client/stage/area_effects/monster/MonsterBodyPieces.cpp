@@ -1,0 +1,134 @@
+#include "client/stage/area_effects/monster/MonsterBodyPieces.h"
+
+#include <cmath>
+
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/characters/CombatSystem.h"
+
+namespace Vexel::MonsterBodies {
+
+void BodyImage::Make(Node& effect, std::string_view path) {
+    _node = &ResourcePool::Instance().InstantiateFromResource(path);
+    _node->SetParent(&effect, Keep::Local);
+    _node->SetLocalPosition({});
+    _node->SetLocalRotation(0);
+    _node->SetActive(true);
+    _path = std::string(path);
+}
+
+void BodyImage::MakeOnce(Node& effect, std::string_view path) {
+    Make(effect, path);
+    _perUse = false;
+}
+
+void BodyImage::MakeForUse(Node& effect, std::string_view path) {
+    if (_node)
+        Log::I().Warn("_bodyImage가 이미 생성되어있는데 또 구현하려 합니다. 로직이 잘못되었습니다. 확인이 필요합니다.");
+    Make(effect, path);
+    _perUse = true;
+}
+
+void BodyImage::GiveBackIfPerUse() {
+    if (!_perUse || !_node)
+        return;
+    ResourcePool::Instance().PutBackInstance(_path, *_node);
+    _node = nullptr;
+    _path.clear();
+    _perUse = false;
+}
+
+void BodyImage::Face(Vec2 direction) const {
+    if (_node)
+        _node->SetRotation(AngleOf(direction));
+}
+
+void BodyImage::Spin(float degrees) const {
+    if (_node)
+        _node->Rotate(degrees);
+}
+
+void BodyImage::SetVisible(bool isVisible) const {
+    if (_node)
+        _node->SetActive(isVisible);
+}
+
+float AngleOf(Vec2 direction) {
+    return std::atan2(direction.Y, direction.X) * 57.29578f;
+}
+
+Wall ClampToWall(const Rect& rect, Vec2& position) {
+    if (position.X < rect.XMin()) {
+        position.X = rect.XMin();
+        return Wall::Left;
+    }
+    if (position.X > rect.XMax()) {
+        position.X = rect.XMax();
+        return Wall::Right;
+    }
+    if (position.Y > rect.YMax()) {
+        position.Y = rect.YMax();
+        return Wall::Top;
+    }
+    if (position.Y < rect.YMin()) {
+        position.Y = rect.YMin();
+        return Wall::Bottom;
+    }
+    return Wall::None;
+}
+
+Vec2 WallNormal(Wall wall) {
+    switch (wall) {
+        case Wall::Left: return {1, 0};
+        case Wall::Right: return {-1, 0};
+        case Wall::Top: return {0, -1};
+        case Wall::Bottom: return {0, 1};
+        case Wall::None: break;
+    }
+    return {};
+}
+
+Vec2 Mirror(Vec2 direction, Vec2 normal) {
+    return (direction - normal * (2 * Dot(direction, normal))).Normalized();
+}
+
+bool ReflectInside(const Rect& rect, Vec2& position, Vec2& direction) {
+    const Wall wall = ClampToWall(rect, position);
+    if (wall == Wall::None)
+        return false;
+    direction = Mirror(direction, WallNormal(wall));
+    return true;
+}
+
+void BouncingFlight::Start(Vec2 direction, float speed, float rotatingSpeed, const Rect& moveRect,
+                           const BodyImage& image) {
+    Direction = direction.Normalized();
+    Speed = speed;
+    RotatingSpeed = rotatingSpeed;
+    MoveRect = moveRect;
+    image.Face(Direction);
+}
+
+void BouncingFlight::Step(Node& effect, const BodyImage& image, float deltaTime) {
+    effect.Translate(Direction * (Speed * deltaTime));
+    Vec2 position = effect.Position();
+    if (ReflectInside(MoveRect, position, Direction)) {
+        effect.SetPosition(position);
+        if (RotatingSpeed == 0)
+            image.Face(Direction);
+    }
+    if (RotatingSpeed != 0)
+        image.Spin(RotatingSpeed * deltaTime);
+}
+
+void HitTest(const AreaEffectObjectBase& effect, const std::function<bool()>& isAlive, Vec2 position, float radius,
+             Vec2 direction, float speed, float deltaTime, const std::function<void(Character&)>& onHit) {
+    CombatSystem::HandleAreaEffectCollisionWithCharacter(effect.Alliance(), isAlive, position, radius, direction, speed,
+                                                         deltaTime, onHit);
+}
+
+int GroundOrder(float y) {
+    return static_cast<int>(-100 * y);
+}
+
+}  // namespace Vexel::MonsterBodies

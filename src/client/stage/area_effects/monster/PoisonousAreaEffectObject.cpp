@@ -1,0 +1,201 @@
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/SpriteAnimations.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/characters/Character.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+SpriteAnimationHandler& MakeAnimation(Node& parent, const char* path) {
+    auto& animation = ResourcePool::Instance().InstantiateFromResource<SpriteAnimationHandler>(path);
+    animation.InitializeOnly();
+    animation.GetNode().SetParent(&parent, Keep::Local);
+    animation.GetNode().SetLocalPosition({});
+    return animation;
+}
+
+void SetAlpha(SpriteAnimationHandler& animation, float alpha) {
+    SpriteRenderer& renderer = animation.GetSpriteRenderer();
+    Color color = renderer.GetColor();
+    color.A = alpha;
+    renderer.SetColor(color);
+}
+
+}  // namespace
+
+void PoisonousAreaEffectObject::AllocateSharedResources() {
+    AllocateSharedResourcesForBase(AreaEffectType::PoisonousArea);
+    _appearingAnimation = &MakeAnimation(GetNode(), APPEARING_RESOURCE_PATH);
+    _appearingAnimation->GetNode().SetActive(true);
+    _repeatingAnimation = &MakeAnimation(GetNode(), REPEATING_RESOURCE_PATH);
+    _repeatingAnimation->GetNode().SetActive(false);
+}
+
+void PoisonousAreaEffectObject::Initialize(const PoisonousAreaParameters& parameters) {
+    const float now = GameTime::Now();
+    InitializeAreaObject(parameters.Owner->Alliance());
+    _owner = parameters.Owner;
+    _damage = parameters.Damage;
+    _damagePeriod = parameters.TickPeriod;
+    _nextTickAt = 0;
+    _isDisappearing = false;
+    _isAlive = true;
+    _isApeearing = true;
+    _fadeStartedAt = std::numeric_limits<float>::max();
+    _disappearsAt = now + parameters.LifeTime - FADE_OUT_DURATION;
+    _hittedCharacters.clear();
+
+    _appearingAnimation->GetNode().SetActive(true);
+    _appearingAnimation->InitializeAndPlay({}, [this] {
+        _isApeearing = false;
+        _appearingAnimation->GetNode().SetActive(false);
+        _repeatingAnimation->GetNode().SetActive(true);
+        _repeatingAnimation->Play();
+    });
+    _repeatingAnimation->GetSpriteRenderer().SetColor(Color::White);
+
+    // The picture is a little wider than the hit circle.
+    const float spriteWidth = _appearingAnimation->GetSpriteRenderer().Size().X;
+    const float scale = spriteWidth > 0 ? (2 * parameters.Radius + 0.3f) / spriteWidth : 1;
+    _appearingAnimation->GetNode().SetLocalScale(scale);
+    _repeatingAnimation->GetNode().SetLocalScale(scale);
+
+    GetNode().SetPosition(parameters.Position);
+    _attackArea = {parameters.Position, parameters.Radius};
+
+    const int order = static_cast<int>(-100 * parameters.Position.Y) - static_cast<int>(parameters.Position.X) % 80;
+    for (SpriteAnimationHandler* animation : {_appearingAnimation, _repeatingAnimation}) {
+        SpriteRenderer& renderer = animation->GetSpriteRenderer();
+        renderer.SetSorting(renderer.Layer, order);
+    }
+}
+
+void PoisonousAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    const float now = GameTime::Now();
+    if (_isDisappearing) {
+        const float progress = (now - _fadeStartedAt) / FADE_OUT_DURATION;
+        if (progress >= 1) {
+            SetAlpha(*_repeatingAnimation, 0);
+            _isAlive = false;
+            return;
+        }
+        // Sine-in: slow at first.
+        SetAlpha(*_repeatingAnimation, std::cos(progress * std::numbers::pi_v<float> / 2));
+    }
+    if (now > _disappearsAt)
+        Disappear();
+    if (now > _nextTickAt) {
+        _nextTickAt = now + _damagePeriod;
+        _hittedCharacters.clear();
+    }
+    _found.clear();
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), _attackArea, _found);
+    for (Character* character : _found) {
+        if (_hittedCharacters.contains(character))
+            continue;
+        if (SqrDistance(character->Pos(), _attackArea.Center) > _attackArea.Radius * _attackArea.Radius)
+            continue;
+        character->Hitted(stage, _owner, _damage, false, {}, character->Pos(), {});
+        _hittedCharacters.insert(character);
+    }
+}
+
+void PoisonousAreaEffectObject::Disappear() {
+    if (_isApeearing || !_isAlive || _isDisappearing)
+        return;
+    _isDisappearing = true;
+    _fadeStartedAt = GameTime::Now();
+}
+
+void PoisonousAreaEffectObject::TryDisappear() {
+    if (_owner && _owner->IsBoss())
+        return;
+    Disappear();
+}
+
+void PoisonousAreaEffectObject::PuttingBackToPool() {
+    AreaEffectObjectBase::PuttingBackToPool();
+    for (SpriteAnimationHandler* animation : {_appearingAnimation, _repeatingAnimation}) {
+        animation->GetNode().SetActive(false);
+        animation->GetNode().SetLocalPosition({});
+        animation->GetNode().SetLocalScale(1);
+    }
+    _isDisappearing = false;
+    _fadeStartedAt = std::numeric_limits<float>::max();
+    _owner = nullptr;
+    _hittedCharacters.clear();
+}
+
+PoisonousAreaEffectObject& CreatePoisonousAreaEffect(Stage& stage, const PoisonousAreaParameters& parameters) {
+    auto& puddle = TakeAreaEffect<PoisonousAreaEffectObject>(stage, AreaEffectType::PoisonousArea);
+    puddle.Initialize(parameters);
+    stage.AddAreaEffect(puddle);
+    return puddle;
+}
+
+void BeggarKingReflectionPoisonousAreaEffectObject::AllocateSharedResources() {
+    AllocateSharedResourcesForBase(AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject);
+    _bodyImage.MakeOnce(GetNode(), BODY_PATH);
+}
+
+void BeggarKingReflectionPoisonousAreaEffectObject::Initialize(const PoisonBottleParameters& parameters) {
+    const ReflectionBodyParameters& body = parameters.Body;
+    InitializeAreaObject(body.Owner->Alliance());
+    _use = parameters;
+    _createdAt = GameTime::Now();
+    _isAlive = true;
+    GetNode().SetPosition(body.StartPosition);
+    _flight.Start(body.MovingDirection, body.MovingSpeed, body.RotatingSpeed, body.MoveRect, _bodyImage);
+}
+
+void BeggarKingReflectionPoisonousAreaEffectObject::Break(Stage& stage) {
+    // Whatever ends the bottle, it breaks once.
+    if (!_isAlive)
+        return;
+    _isAlive = false;
+    CreatePoisonousAreaEffect(stage, {.Owner = _use.Body.Owner,
+                                      .Position = Position(),
+                                      .LifeTime = _use.PoisonousAreaEffectDuration,
+                                      .TickPeriod = AreaEffectAttackPeriod,
+                                      .Damage = _use.PoisonousAreaEffectDamage,
+                                      .Radius = _use.PoisonousAreaEffectRadius});
+}
+
+void BeggarKingReflectionPoisonousAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
+    const ReflectionBodyParameters& body = _use.Body;
+    MonsterBodies::HitTest(
+        *this, [this] { return _isAlive; }, Position(), body.ObjectRadius, _flight.Direction, _flight.Speed, deltaTime,
+        [&](Character& character) {
+            character.Hitted(stage, body.Owner, body.Damage, false, _flight.Direction, Position(), {});
+            Break(stage);
+        });
+    if (_isAlive)
+        _flight.Step(GetNode(), _bodyImage, deltaTime);
+    if (GameTime::Now() > _createdAt + body.LifeTime)
+        Break(stage);
+}
+
+void BeggarKingReflectionPoisonousAreaEffectObject::PuttingBackToPool() {
+    AreaEffectObjectBase::PuttingBackToPool();
+    _use.Body.Owner = nullptr;
+    Tweens::Kill(GetNode());
+}
+
+BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(
+    Stage& stage, const PoisonBottleParameters& parameters) {
+    auto& bottle = TakeAreaEffect<BeggarKingReflectionPoisonousAreaEffectObject>(
+        stage, AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject);
+    bottle.Initialize(parameters);
+    stage.AddAreaEffect(bottle);
+    return bottle;
+}
+
+}  // namespace Vexel

@@ -1,0 +1,99 @@
+// The poison puddle that monsters leave on the ground: it hurts every hero standing in it once a tick until it fades,
+// and the bouncing bottle that breaks into one. Some hero effects dispel puddles, but not those of bosses.
+#pragma once
+
+#include <limits>
+#include <set>
+
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/characters/TargetAreas.h"
+
+namespace Vexel {
+
+class Character;
+class SpriteAnimationHandler;
+
+struct PoisonousAreaParameters {
+    Character* Owner = nullptr;
+    Vec2 Position;
+    float LifeTime = 0;
+    float TickPeriod = 0;
+    float Damage = 0;
+    float Radius = 0;
+};
+
+class PoisonousAreaEffectObject : public AreaEffectObjectBase {
+public:
+    static constexpr const char* APPEARING_RESOURCE_PATH = "Stages/AreaEffects/PoisonEffects/PoisonAreaEffectAppearing";
+    static constexpr const char* REPEATING_RESOURCE_PATH = "Stages/AreaEffects/PoisonEffects/PoisonAreaEffectRepeating";
+    static constexpr float FADE_OUT_DURATION = 0.25f;
+
+    void AllocateSharedResources();
+    void Initialize(const PoisonousAreaParameters& parameters);
+
+    bool IsAlive() const override { return _isAlive; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+    // Starts the fade-out, unless a boss made it.
+    void TryDisappear();
+    Vec2 Center() const { return _attackArea.Center; }
+    float Radius() const { return _attackArea.Radius; }
+    bool IsAppearing() const { return _isApeearing; }
+
+private:
+    void Disappear();
+
+    SpriteAnimationHandler* _appearingAnimation = nullptr;
+    SpriteAnimationHandler* _repeatingAnimation = nullptr;
+    std::set<Character*> _hittedCharacters;
+    std::vector<Character*> _found;
+    Character* _owner = nullptr;
+    float _damage = 0;
+    float _damagePeriod = 0;
+    float _nextTickAt = 0;
+    float _disappearsAt = 0;
+    bool _isAlive = false;
+    bool _isApeearing = false;
+    bool _isDisappearing = false;
+    float _fadeStartedAt = std::numeric_limits<float>::max();
+    CircularTargetArea _attackArea;
+};
+
+PoisonousAreaEffectObject& CreatePoisonousAreaEffect(Stage& stage, const PoisonousAreaParameters& parameters);
+
+// A bouncing bottle: the plain bouncing body that breaks into a puddle where it hits or where its lifetime ends.
+struct PoisonBottleParameters {
+    // Its kind and picture are the bottle's own.
+    ReflectionBodyParameters Body;
+    float PoisonousAreaEffectDuration = 0;
+    float PoisonousAreaEffectRadius = 0;
+    float PoisonousAreaEffectDamage = 0;
+};
+
+class BeggarKingReflectionPoisonousAreaEffectObject : public AreaEffectObjectBase {
+public:
+    static constexpr const char* BODY_PATH = "Stages/Projectiles/BottleRadius0_5";
+    static constexpr float AreaEffectAttackPeriod = 0.5f;
+
+    void AllocateSharedResources();
+    void Initialize(const PoisonBottleParameters& parameters);
+
+    bool IsAlive() const override { return _isAlive; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+private:
+    void Break(Stage& stage);
+
+    bool _isAlive = false;
+    PoisonBottleParameters _use;
+    MonsterBodies::BouncingFlight _flight;
+    float _createdAt = 0;
+    MonsterBodies::BodyImage _bodyImage;
+};
+
+BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(
+    Stage& stage, const PoisonBottleParameters& parameters);
+
+}  // namespace Vexel

@@ -1,0 +1,306 @@
+#include <cmath>
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/support/StageTest.h"
+#include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+using MonsterBodies::ReflectInside;
+
+class MonsterBodiesTest : public StageTest {
+protected:
+    MonsterBodiesTest() { RegisterMonsterAreaEffects(Families); }
+    ~MonsterBodiesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
+
+    AreaEffectPool& Pool() { return TheStage->Extension<AreaEffectPool>(); }
+
+    ReflectionBodyParameters Shot(Character& owner, Vec2 from, Vec2 direction, float speed) {
+        return {.Owner = &owner,
+                .Type = AreaEffectType::LavaReflectionObject,
+                .ObjectRadius = 0.5f,
+                .StartPosition = from,
+                .MovingDirection = direction,
+                .MovingSpeed = speed,
+                .Damage = 7,
+                .LifeTime = 5,
+                .MoveRect = {-20, -20, 40, 40}};
+    }
+
+    // Leaves a puddle of 2 s, radius 1.
+    static PoisonBottleParameters Bottle(Character& owner, Vec2 from, float speed, float lifeTime) {
+        return {.Body = {.Owner = &owner,
+                         .ObjectRadius = 0.3f,
+                         .StartPosition = from,
+                         .MovingSpeed = speed,
+                         .Damage = 5,
+                         .LifeTime = lifeTime,
+                         .MoveRect = {-20, -20, 40, 40}},
+                .PoisonousAreaEffectDuration = 2,
+                .PoisonousAreaEffectRadius = 1,
+                .PoisonousAreaEffectDamage = 1};
+    }
+
+    int CountAlive(AreaEffectType type) {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* base = dynamic_cast<AreaEffectObjectBase*>(&effect); base && base->PoolKey() == type)
+                ++count;
+            return true;
+        });
+        return count;
+    }
+
+    AreaEffectFamilies Families;
+};
+
+TEST(MonsterBodyWallRule, MirrorsOffOneWallAFrameInTheOrderLeftRightTopBottom) {
+    const Rect rect{0, 0, 10, 10};
+    struct Case {
+        Vec2 Position, Direction, ClampedTo, Reflected;
+    };
+    const Case cases[] = {
+        {{-1, 5}, {-1, 0}, {0, 5}, {1, 0}},
+        {{11, 5}, {1, 0}, {10, 5}, {-1, 0}},
+        {{5, 11}, {0, 1}, {5, 10}, {0, -1}},
+        {{5, -1}, {0, -1}, {5, 0}, {0, 1}},
+        // A corner: the side wall this frame, the top wall the next.
+        {{11, 11}, Vec2{1, 1}.Normalized(), {10, 11}, Vec2{-1, 1}.Normalized()},
+        // Already pointing inwards: turned outwards, whatever way it pointed.
+        {{-1, 5}, {1, 0}, {0, 5}, {-1, 0}},
+    };
+    for (const Case& c : cases) {
+        Vec2 position = c.Position, direction = c.Direction;
+        EXPECT_TRUE(ReflectInside(rect, position, direction));
+        EXPECT_NEAR(position.X, c.ClampedTo.X, 1e-5f);
+        EXPECT_NEAR(position.Y, c.ClampedTo.Y, 1e-5f);
+        EXPECT_NEAR(direction.X, c.Reflected.X, 1e-5f);
+        EXPECT_NEAR(direction.Y, c.Reflected.Y, 1e-5f);
+    }
+    Vec2 inside{5, 5}, direction{1, 0};
+    EXPECT_FALSE(ReflectInside(rect, inside, direction));
+    // On the edge is still inside.
+    Vec2 edge{10, 10};
+    EXPECT_FALSE(ReflectInside(rect, edge, direction));
+}
+
+TEST_F(MonsterBodiesTest, ABodyBouncesInsideItsRectangleAndFacesItsWay) {
+    SpawnHero({0, 15});
+    TestMonster& boss = SpawnMonster({10, 10});
+    ReflectionBodyParameters shot = Shot(boss, {18, 0}, {1, 0}, 6);
+    ReflectionAreaEffectObject& body = CreateReflectionAreaEffectObject(*TheStage, shot);
+    ASSERT_NE(body.BodyImage(), nullptr);
+    EXPECT_NEAR(body.BodyImage()->Rotation(), 0, 1e-3f);
+    RunFor(0.6f);
+    EXPECT_NEAR(body.MovingDirection().X, -1, 1e-5f);
+    EXPECT_LE(body.Position().X, 20);
+    EXPECT_NEAR(std::abs(body.BodyImage()->Rotation()), 180, 1e-3f);
+    EXPECT_TRUE(body.IsAlive());
+}
+
+TEST_F(MonsterBodiesTest, ASpinningBodyKeepsSpinningThroughABounce) {
+    TestMonster& boss = SpawnMonster({10, 10});
+    ReflectionBodyParameters shot = Shot(boss, {19.5f, 0}, {1, 0}, 6);
+    shot.RotatingSpeed = 90;
+    ReflectionAreaEffectObject& body = CreateReflectionAreaEffectObject(*TheStage, shot);
+    const float start = GameTime::Now();
+    RunFor(0.5f);
+    const float spun = 90 * (GameTime::Now() - start);
+    EXPECT_NEAR(body.MovingDirection().X, -1, 1e-5f);
+    EXPECT_NEAR(body.BodyImage()->Rotation(), spun, 3);
+}
+
+TEST_F(MonsterBodiesTest, ABodyHitsOnlyTheFirstHeroItMeetsAndEndsEvenOnADodge) {
+    PlayerCharacter& hero = SpawnHero({3, 0});
+    TestMonster& boss = SpawnMonster({-10, 10});
+    const float hp = hero.CurrentHP();
+    CreateReflectionAreaEffectObject(*TheStage, Shot(boss, {0, 0}, {1, 0}, 10));
+    RunFor(0.5f);
+    EXPECT_LT(hero.CurrentHP(), hp);
+    EXPECT_EQ(CountAlive(AreaEffectType::LavaReflectionObject), 0);
+    EXPECT_EQ(Pool().IdleCount(AreaEffectType::LavaReflectionObject), 1);
+
+    // An invincible hero still breaks the body.
+    hero.RecoverHP(*TheStage, hero.MaxHP());
+    CreateReflectionAreaEffectObject(*TheStage, Shot(boss, {0, 0}, {1, 0}, 10));
+    hero.SetImmuneToHit();
+    RunFor(0.5f);
+    EXPECT_EQ(hero.CurrentHP(), hero.MaxHP());
+    EXPECT_EQ(CountAlive(AreaEffectType::LavaReflectionObject), 0);
+}
+
+TEST_F(MonsterBodiesTest, AFastBodyCannotSkipTheHeroBetweenFrames) {
+    PlayerCharacter& hero = SpawnHero({6, 0});
+    TestMonster& boss = SpawnMonster({-10, 10});
+    const float hp = hero.CurrentHP();
+    // Far more than the hero's width each frame.
+    ReflectionBodyParameters shot = Shot(boss, {0, 0}, {1, 0}, 400);
+    shot.ObjectRadius = 0.1f;
+    CreateReflectionAreaEffectObject(*TheStage, shot);
+    Step(3);
+    EXPECT_LT(hero.CurrentHP(), hp);
+}
+
+TEST_F(MonsterBodiesTest, ABodyOutlivesItsOwnerAndEndsWithItsLifetime) {
+    TestMonster& boss = SpawnMonster({10, 10});
+    ReflectionBodyParameters shot = Shot(boss, {0, 0}, {0, 1}, 1);
+    shot.LifeTime = 1;
+    ReflectionAreaEffectObject& body = CreateReflectionAreaEffectObject(*TheStage, shot);
+    boss.Hitted(*TheStage, nullptr, 1e9f, false, {}, boss.Pos(), {});
+    RunFor(0.5f);
+    EXPECT_TRUE(body.IsAlive());
+    RunFor(0.6f);
+    EXPECT_EQ(Pool().IdleCount(AreaEffectType::LavaReflectionObject), 1);
+    EXPECT_FALSE(Engine::Tweens::IsTweening(body.GetNode()));
+}
+
+TEST_F(MonsterBodiesTest, AGenericBodyCarriesItsCallersPictureForOneUse) {
+    TestMonster& boss = SpawnMonster({10, 10});
+    ReflectionBodyParameters shot = Shot(boss, {0, 0}, {0, 1}, 1);
+    shot.LifeTime = 0.2f;
+    shot.BodyImagePath = "Stages/Projectiles/Fire_Radius1";
+    ReflectionAreaEffectObject& body = CreateReflectionAreaEffectObject(*TheStage, shot);
+    EXPECT_EQ(body.PoolKey(), AreaEffectType::ReflectionObject);
+    ASSERT_NE(body.BodyImage(), nullptr);
+    EXPECT_EQ(body.BodyImage()->Parent(), &body.GetNode());
+    RunFor(0.4f);
+    EXPECT_EQ(Pool().IdleCount(AreaEffectType::ReflectionObject), 1);
+    EXPECT_EQ(body.BodyImage(), nullptr);
+
+    // Reused, it is a new body with a new picture.
+    shot.BodyImagePath = "Stages/Projectiles/Dark_Radius1";
+    shot.StartPosition = {2, 2};
+    ReflectionAreaEffectObject& again = CreateReflectionAreaEffectObject(*TheStage, shot);
+    EXPECT_EQ(&again, &body);
+    EXPECT_TRUE(again.IsAlive());
+    ASSERT_NE(again.BodyImage(), nullptr);
+    EXPECT_EQ(again.Position(), (Vec2{2, 2}));
+}
+
+TEST_F(MonsterBodiesTest, APuddleHurtsOnceATickAndFadesAfterItsLifetime) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& monster = SpawnMonster({10, 10});
+    const float hp = hero.CurrentHP();
+    std::vector<float> damages;
+    TheStage->OnDamage = [&](float damage, AllianceType side) {
+        if (side == AllianceType::Players)
+            damages.push_back(damage);
+    };
+    PoisonousAreaEffectObject& puddle = CreatePoisonousAreaEffect(
+        *TheStage,
+        {.Owner = &monster, .Position = {0.5f, 0}, .LifeTime = 1, .TickPeriod = 0.25f, .Damage = 3, .Radius = 1});
+    EXPECT_EQ(puddle.Center(), (Vec2{0.5f, 0}));
+    RunFor(0.99f);
+    EXPECT_EQ(damages.size(), 4u);
+    EXPECT_LT(hero.CurrentHP(), hp);
+    RunFor(0.3f);
+    EXPECT_FALSE(puddle.IsAlive());
+    EXPECT_EQ(Pool().IdleCount(AreaEffectType::PoisonousArea), 1);
+}
+
+TEST_F(MonsterBodiesTest, APuddleAtArmsLengthDoesNotHurt) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& monster = SpawnMonster({10, 10});
+    const float hp = hero.CurrentHP();
+    // The hit box reaches into it, the hero's position does not.
+    CreatePoisonousAreaEffect(
+        *TheStage,
+        {.Owner = &monster, .Position = {1.1f, 0}, .LifeTime = 1, .TickPeriod = 0.25f, .Damage = 3, .Radius = 1});
+    RunFor(0.5f);
+    EXPECT_EQ(hero.CurrentHP(), hp);
+}
+
+TEST_F(MonsterBodiesTest, ADispelWaitsForThePuddleToAppearAndNeverTouchesABosssPuddle) {
+    TestMonster& monster = SpawnMonster({10, 10});
+    TestMonster& boss = SpawnMonster({-10, 10});
+    boss.Initialize({.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, true);
+    PoisonousAreaEffectObject& puddle = CreatePoisonousAreaEffect(
+        *TheStage,
+        {.Owner = &monster, .Position = {5, 5}, .LifeTime = 10, .TickPeriod = 0.25f, .Damage = 3, .Radius = 1});
+    PoisonousAreaEffectObject& bossPuddle = CreatePoisonousAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .Position = {-5, 5}, .LifeTime = 10, .TickPeriod = 0.25f, .Damage = 3, .Radius = 1});
+    Step();
+    ASSERT_TRUE(puddle.IsAppearing());
+    puddle.TryDisappear();
+    RunFor(0.3f);
+    EXPECT_TRUE(puddle.IsAlive());
+    RunFor(0.5f);
+    ASSERT_FALSE(puddle.IsAppearing());
+    puddle.TryDisappear();
+    bossPuddle.TryDisappear();
+    RunFor(0.3f);
+    EXPECT_FALSE(puddle.IsAlive());
+    EXPECT_TRUE(bossPuddle.IsAlive());
+}
+
+TEST_F(MonsterBodiesTest, ABottleThatHitsAsItExpiresLeavesOnePuddle) {
+    PlayerCharacter& hero = SpawnHero({3, 0});
+    TestMonster& boss = SpawnMonster({-10, 10});
+    const float hp = hero.CurrentHP();
+    // Its first frame is both its hit and the end of its lifetime.
+    CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, Bottle(boss, {3, 0}, 1, 0.001f));
+    Step(2);
+    EXPECT_LT(hero.CurrentHP(), hp);
+    EXPECT_EQ(CountAlive(AreaEffectType::PoisonousArea), 1);
+}
+
+TEST_F(MonsterBodiesTest, ABottleThatHitsNobodyBreaksWhereItsLifetimeEnds) {
+    TestMonster& boss = SpawnMonster({-10, 10});
+    CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, Bottle(boss, {0, -15}, 2, 0.5f));
+    RunFor(0.7f);
+    ASSERT_EQ(CountAlive(AreaEffectType::PoisonousArea), 1);
+    TheStage->ForAllAliveAreaEffects([](IStageAreaEffect& effect) {
+        EXPECT_NEAR(effect.Position().X, 1, 0.1f);
+        EXPECT_NEAR(effect.Position().Y, -15, 1e-4f);
+        return true;
+    });
+}
+
+// Every kind the monster families build: made, run, ended and back under its own key, then reused as new.
+TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
+    TestMonster& boss = SpawnMonster({-10, 10});
+    int kinds = 0;
+    for (const auto& member : EnumTableOf(AreaEffectType{}).Members()) {
+        const auto type = static_cast<AreaEffectType>(member.Value);
+        const AreaEffectKey& key = FindAreaEffectKey(type);
+        if (!Families.Find(key.Class))
+            continue;
+        ++kinds;
+        for (int use = 0; use < 2; ++use) {
+            AreaEffectObjectBase* made = nullptr;
+            if (key.Class == "ReflectionAreaEffectObject") {
+                ReflectionBodyParameters shot = Shot(boss, {0, 0}, {1, 1}, 3);
+                shot.Type = type;
+                shot.LifeTime = 0.3f;
+                if (type == AreaEffectType::ReflectionObject)
+                    shot.BodyImagePath = "Stages/Projectiles/Fire_Radius1";
+                made = &CreateReflectionAreaEffectObject(*TheStage, shot);
+            } else if (key.Class == "PoisonousAreaEffectObject") {
+                made = &CreatePoisonousAreaEffect(
+                    *TheStage,
+                    {.Owner = &boss, .Position = {}, .LifeTime = 0.3f, .TickPeriod = 0.25f, .Damage = 1, .Radius = 1});
+            } else if (key.Class == "BeggarKingReflectionPoisonousAreaEffectObject") {
+                made = &CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, Bottle(boss, {0, 0}, 1, 0.2f));
+            } else {
+                ADD_FAILURE() << key.Class << " has no case here.";
+                continue;
+            }
+            EXPECT_EQ(made->PoolKey(), type) << member.Name;
+            EXPECT_TRUE(made->IsAlive()) << member.Name;
+            RunFor(1.2f);
+            EXPECT_FALSE(made->IsAlive()) << member.Name;
+            EXPECT_FALSE(Engine::Tweens::IsTweening(made->GetNode())) << member.Name;
+            EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
+        }
+    }
+    EXPECT_GT(kinds, 70);
+}
+
+}  // namespace
+}  // namespace Vexel
