@@ -40,6 +40,14 @@ int StageNumberOfChapter(const Shared::StaticDataRepository& data, int chapterNu
     return chapter->StageStaticData->StageNumber;
 }
 
+// Where the player has cleared the chapter before, and in challenges and raids.
+bool IsAutoPlayOpen(const StageSceneInitialData& setup) {
+    if (setup.Type == StageType::ChapterChallenge || setup.Type == StageType::Raid)
+        return true;
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    return setup.Type == StageType::Chapter && data && setup.ChapterNumber <= data->ClearedHighestChapter;
+}
+
 }  // namespace
 
 StageScene::StageScene() : BaseScene(SceneType::Stage) {}
@@ -77,8 +85,9 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     hero.OnEnterredIntoStage(*_stage);
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
+    _root->Controller = _controller.get();
     StageEventController::Start(*_stage);
-    _root->OnPlayerAppearingEnd(hero, false);
+    _root->OnPlayerAppearingEnd(hero, IsAutoPlayOpen(setup));
 }
 
 void StageScene::UpdateScene() {

@@ -47,6 +47,11 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _pauseButton->SetSize({SmallButtonHeight, SmallButtonHeight});
     _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 230});
     _pauseButton->onClick().Add([this] { AddPausePopup(); });
+    Widget& controls = AddColumn(*this, "_controls");
+    controls.PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 360});
+    _accelerationButton = &controls.AddChild<AccelerationButton>("_accelerationButton");
+    _autoPlayButton = &controls.AddChild<AutoPlayButton>("_autoPlayButton");
+    _autoPlayButton->SetActive(false);
 
     _sceneFadeOutScreen = &AddChild<Image>("_sceneFadeOutScreen", Shape{.Top = Color::Black});
     _sceneFadeOutScreen->StretchOverParent();
@@ -54,7 +59,13 @@ StageSceneUIRoot::StageSceneUIRoot() {
 }
 
 void StageSceneUIRoot::Initialize(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
-                                  std::optional<int> chapterNumber, std::optional<int>) {
+                                  std::optional<int> chapterNumber, std::optional<int> defenceNumber) {
+    InitializeHUD(sceneType, heroType, stageType, chapterNumber);
+    _accelerationButton->Initialize(stageType, chapterNumber, defenceNumber);
+}
+
+void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
+                                     std::optional<int> chapterNumber) {
     InitializeBase(sceneType);
     _stageType = stageType;
     _chapterNumber = chapterNumber;
@@ -81,7 +92,7 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _stageTimer->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);
-    IsAutoPlayActivated = activateAutoPlay;
+    _autoPlayButton->Initialize(activateAutoPlay, Controller);
 }
 
 void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float seconds) {
@@ -115,12 +126,14 @@ void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
     _stageTimer->DisplayBossName(bossName);
     _expBarGroup->SetActive(false);
     _bossHPBarGroup->SetActive(true);
+    PauseAccelerationButon();
 }
 
 void StageSceneUIRoot::OnBossStageEventEnd() {
     _stageTimer->HideBossName();
     _expBarGroup->SetActive(true);
     _bossHPBarGroup->SetActive(false);
+    ResumeAccelerationButton();
 }
 
 void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
@@ -241,7 +254,7 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
     SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers.front(), IsAutoPlayActivated,
+    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers.front(), IsAutoPlayActivated(),
                                [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 

@@ -11,6 +11,7 @@
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/stage/NavigationArrow.h"
+#include "client/ui/stage/StageControls.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "shared/types/StageTypes.h"
@@ -46,6 +47,9 @@ public:
     StageHost Host() { return {*this, *this, *this, *this}; }
     void Initialize(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
                     std::optional<int> chapterNumber, std::optional<int> defenceNumber);
+    // All of `Initialize` but the speed button, which reads the player's data; previews have none.
+    void InitializeHUD(SceneType sceneType, Shared::HeroType heroType, StageType stageType,
+                       std::optional<int> chapterNumber);
     // Once the hero has entered: the joystick, the wallet, the bars and the clock come up.
     void OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay);
     // Every frame: the clock, the boss bar, and the back key for the pause menu.
@@ -105,7 +109,12 @@ public:
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
     const NavigationArrow* FindNavigationArrow(int arrowId) const;
-    bool IsAutoPlayActivated = false;
+    bool IsAutoPlayActivated() const { return _autoPlayButton->IsAutoPlayActivated(); }
+    AccelerationButton& Acceleration() const { return *_accelerationButton; }
+    void PauseAccelerationButon() { _accelerationButton->PauseAccelerationButton(); }
+    void ResumeAccelerationButton() { _accelerationButton->ResumeAccelerationButton(); }
+    // The hero's controller, which the auto-play button switches; the scene sets it before the hero enters.
+    PlayerCharacterController* Controller = nullptr;
     // The answer of the finish request, once it has come: the gold kept on the server.
     std::optional<std::int64_t> SavedGold;
 
@@ -135,6 +144,8 @@ private:
     KillCount* _killCount;
     StageWallet* _wallet;
     VexelButton* _pauseButton;
+    AccelerationButton* _accelerationButton;
+    AutoPlayButton* _autoPlayButton;
     Image* _sceneFadeOutScreen;
     StageType _stageType = StageType::Chapter;
     std::optional<int> _chapterNumber;

@@ -13,7 +13,7 @@ namespace {
 // A stage UI root as the hero leaves it after a minute of play.
 StageSceneUIRoot& PreviewRoot(Scene& scene) {
     auto& root = scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 1, std::nullopt);
+    root.InitializeHUD(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 1);
     root.Joystick().SetActive(true);
     root.UpdateKillCount(137);
     root.UpdateGold(240);

@@ -180,3 +180,28 @@ TEST_F(StageSceneUIRootTest, ArrowsSlideAlongTheEdgeTowardsTargetsOutOfSightAndH
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABossFight) {
+    AccelerationButton& speed = StageRoot->Acceleration();
+    EXPECT_EQ(GameTime::Scale(), 1.5f);  // a stage where the player may speed up starts faster
+    UIProbe::Tap("_accelerationButton");
+    EXPECT_EQ(GameTime::Scale(), 2.0f);
+
+    StageRoot->OnBossStageEventBegin("Grimwald");
+    EXPECT_EQ(GameTime::Scale(), 1.0f);
+    EXPECT_FALSE(speed.Interactable());
+    StageRoot->AddPausePopup();
+    StageRoot->ClosePauseMenuPopup(true);
+    EXPECT_EQ(GameTime::Scale(), 1.0f);  // a pause comes back to the suspended speed
+    StageRoot->OnBossStageEventEnd();
+    EXPECT_EQ(GameTime::Scale(), 2.0f);
+    UIProbe::Tap("_accelerationButton");
+    EXPECT_EQ(speed.CurrentAccelerationType(), AccelerationType::x1_0);
+    EXPECT_EQ(GameTime::Scale(), 1.0f);
+}
+
+}  // namespace
+}  // namespace Vexel
