@@ -18,6 +18,11 @@ public:
     virtual void ForceAcquireSkill(Shared::SkillId skillId, int level, PlayerCharacter& owner, Stage& stage) = 0;
     virtual void AttackedEnemy(PlayerCharacter& owner, Stage& stage, Character& enemy, float damage) = 0;
     virtual void OnPlayerCharacterDead(PlayerCharacter& owner, Stage& stage, float now) = 0;
+    virtual void OnPlayerCharacterResurrected(PlayerCharacter& /*owner*/, Stage& /*stage*/, float /*now*/) {}
+    // Leaving the stage: everything held is switched off and dropped.
+    virtual void DeactivateAndClearAllSkills(PlayerCharacter& /*owner*/, Stage& /*stage*/) {}
+    // Back to the pool: dropped without switching anything off.
+    virtual void Clear(PlayerCharacter& /*owner*/) {}
 };
 
 class IHeroConditionalEffects {
@@ -35,6 +40,8 @@ public:
     virtual void AcquiredHeart(PlayerCharacter& owner, Stage& stage) = 0;
     virtual void OnLevelUp(Stage& stage, PlayerCharacter& owner) = 0;
     virtual void OnResurrected(PlayerCharacter& owner, Stage& stage) = 0;
+    // The hero's basic attack struck once.
+    virtual void OnBasicSkillUsed(PlayerCharacter& /*owner*/, Stage& /*stage*/) {}
     // The hero's attack broke an item box.
     virtual void OnItemBoxBroken(PlayerCharacter& owner, Stage& stage) = 0;
 };

@@ -8,6 +8,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/SkillSet.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -55,6 +56,9 @@ void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout&
     _loadout = loadout;
     _staticData = loadout.StaticData;
     _disguiseKitId = loadout.DisguiseKitId;
+    if (!_ownSkills)
+        _ownSkills = std::make_unique<SkillSet>();
+    _skills = _ownSkills.get();
     InitializeCharacter(AllianceType::Players, BaseStats::FromHeroData(*loadout.StaticData, loadout.HeroData),
                         DEFAULT_RIGIDBODY_MASS, DEFAULT_RIGIDBODY_DRAG);
     if (stage.GetStageType() == StageType::Laboratory) {

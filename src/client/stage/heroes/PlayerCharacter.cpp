@@ -141,6 +141,8 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {
     Character::OnExitingFromStage(stage);
+    if (_skills)
+        _skills->DeactivateAndClearAllSkills(*this, stage);
     DestroyEquipmentEffects();
     AnimationController().SetToInitialState();
 }
@@ -248,6 +250,9 @@ void PlayerCharacter::PuttingBackToPool() {
     }
     _customParameters.Clear();
     _levelCalculator.reset();
+    // A skill set handed in by the set-up belongs to whoever handed it in.
+    if (_ownSkills)
+        _ownSkills->Clear(*this);
     _skills = nullptr;
     _conditionalEffects = nullptr;
 }
@@ -347,6 +352,8 @@ void PlayerCharacter::Dead(Stage& stage, Vec2 /*hitVector*/) {
 
 void PlayerCharacter::OnResurrected(Stage& stage) {
     _isFakeDead = false;
+    if (_skills)
+        _skills->OnPlayerCharacterResurrected(*this, stage, GameTime::Now());
     if (_conditionalEffects)
         _conditionalEffects->OnResurrected(*this, stage);
 }

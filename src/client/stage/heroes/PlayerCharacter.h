@@ -216,6 +216,8 @@ private:
     Shared::DisguiseKitId _disguiseKitId{};
     std::shared_ptr<LevelCalculator> _levelCalculator;
     IHeroSkillSet* _skills = nullptr;
+    // The skill set of a hero set up from the player's data, kept for every use of this pooled hero.
+    std::unique_ptr<IHeroSkillSet> _ownSkills;
     IHeroConditionalEffects* _conditionalEffects = nullptr;
     Shared::SkillDeck _skillDeck;
     std::int64_t _gold = 0;

@@ -1,0 +1,213 @@
+#include "client/stage/skills/AlphaGatlingSkill.h"
+
+#include "base/Errors.h"
+#include "base/Format.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/SkillBuilders.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+
+using Shared::DisguiseKitId;
+using namespace CombatSystem;
+
+namespace {
+
+bool IsTarget(Character& character) {
+    return !character.IsDead() && !character.IsImmuneToHit();
+}
+
+}  // namespace
+
+AlphaGatlingSkill::AlphaGatlingSkill(const SkillInputs& inputs)
+    : SkillBase(inputs.Row),
+      _characterStats(inputs.Stats),
+      _customParameters(inputs.Parameters),
+      _attackPowerRate(inputs.Row.Parameter1),
+      _attackSpeedIncreaser(MakeModifier(inputs.Row.Parameter2, StatModType::Flat, this)),
+      _knockBackPower(inputs.Row.Parameter3),
+      _hitChance(static_cast<int>(inputs.Row.Parameter4)) {
+    const CustomParameterManager& p = inputs.Parameters;
+    _gradeEffectCorrectionAngle = p.GetParameterValue(CustomParameterType::UpgradeAlphaGattling_CorrectionAngle) / 2;
+    _increaseAlphaGatlingDamagePercent = p.GetParameterValue(CustomParameterType::IncreaseAlphaGatlingDamagePercent);
+    _decreaseAlphaGatlingDamagePercent = p.GetParameterValue(CustomParameterType::DecreaseAlphaGatlingDamagePercent);
+    _increaseAlphaGatlingBulletFireAmount =
+        static_cast<int>(p.GetParameterValue(CustomParameterType::IncreaseAlphaGatlingBulletFireAmount));
+    _increaseAlphaGatlingExplosiveBulletFireAmount =
+        static_cast<int>(p.GetParameterValue(CustomParameterType::IncreaseAlphaGatlingExplosiveBulletFireAmount));
+    _increaseAlphaGatlingHitChance =
+        static_cast<int>(p.GetParameterValue(CustomParameterType::IncreaseAlphaGatlingHitChance));
+    _explosiveBulletExplosionRadiusRate =
+        1 + p.GetParameterValue(CustomParameterType::ExplosiveBulletIncreaseExplosionRadiusRate);
+}
+
+std::string AlphaGatlingSkill::ProjectilePathFor(DisguiseKitId kit) {
+    switch (kit) {
+        case DisguiseKitId::Alpha_Default:
+        case DisguiseKitId::Alpha_Pinky:
+        case DisguiseKitId::Alpha_Sugarbel:
+        case DisguiseKitId::Alpha_MatchGirl: return DEFAULT_PROJECTILE_TEMPLATE_PATH;
+        case DisguiseKitId::Alpha_Cobalt: return COBALT_PROJECTILE_TEMPLATE_PATH;
+        case DisguiseKitId::Alpha_Album_Tesk: return ALBUM_TESK_PROJECTILE_TEMPLATE_PATH;
+        case DisguiseKitId::Alpha_Cindergrave_Vizez: return CINDERGRAVE_VIZEZ_PROJECTILE_TEMPLATE_PATH;
+        default:
+            throw InvalidOperationException(Format(
+                "알파 개틀링을 사용하는 플레이어 캐릭터의 변장 키트는 알파여야 합니다. 현재 변장 키트: [{0}]", kit));
+    }
+}
+
+void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
+    _projectilePath = ProjectilePathFor(owner.DisguiseKitId());
+    SkillBase::Activate(owner, stage, now);
+    _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
+    _prevFireDirection = owner.MoveDir;
+    _lastOwnerPosition = owner.Pos();
+    _currentFireCount = 0;
+}
+
+void AlphaGatlingSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float now) {
+    const bool wasActivated = IsActivated;
+    SkillBase::Deactivate(owner, stage, now);
+    if (!wasActivated)
+        return;
+    _characterStats.CharacterAttackSpeed.RemoveModifier(_attackSpeedIncreaser);
+    _currentFireCount = 0;
+}
+
+Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, float now) {
+    const AllianceType enemies = ToEnemyAlliance(owner.Alliance());
+    Vec2 candidate;
+    // The player's own hero aims where it walks; standing still, or played by the AI, it turns to the nearest enemy.
+    const bool isWalking = SqrDistance(owner.Pos(), _lastOwnerPosition) > 1e-8f;
+    _lastOwnerPosition = owner.Pos();
+    if (!owner.IsAIPC() && isWalking) {
+        _prevFireDirection = owner.MoveDir;
+        candidate = _prevFireDirection;
+    } else {
+        if (_autoPlayTargetSearchAt == std::numeric_limits<float>::max())
+            _autoPlayTargetSearchAt = now;
+        if (now >= _autoPlayTargetSearchAt) {
+            _autoPlayTargetSearchAt += AUTO_PLAY_TARGET_SEARCH_INTERVAL;
+            if (Character* target =
+                    stage.FindClosestCharacter(enemies, owner.CenterPos(), TARGET_SEARCH_AREA_RADIUS, IsTarget))
+                _prevFireDirection = DirectionTo(owner.CenterPos(), target->CenterPos());
+        }
+        if (_prevFireDirection.SqrMagnitude() == 0)
+            _prevFireDirection = {0, 1};
+        candidate = _prevFireDirection;
+    }
+    if (_gradeEffectCorrectionAngle > 0) {
+        std::vector<Character*> targets;
+        stage.FindCharactersInArea(enemies, CircularTargetArea(owner.Pos(), TARGET_SEARCH_AREA_RADIUS), IsTarget,
+                                   targets);
+        for (Character* target : targets) {
+            const Vec2 to = target->Pos() - owner.Pos();
+            if (AngleBetween(to, candidate) <= _gradeEffectCorrectionAngle)
+                return to.Normalized();
+        }
+    }
+    return candidate.Normalized();
+}
+
+Vec2 AlphaGatlingSkill::FirePosition(PlayerCharacter& owner, Stage& stage) const {
+    Random& random = stage.GetRandom();
+    const Vec2 jitter{random.Range(-0.3f, 0.3f), random.Range(-0.3f, 0.3f)};
+    return owner.CenterPos() + owner.MoveDir * FIRE_OFFSET_DISTANCE + jitter;
+}
+
+void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
+    if (owner.IsDead())
+        return;
+    const Vec2 fireDirection = FireDirection(owner, stage, now);
+    const float knockBack = CalculateCharacterAttackKnockBackPower(_characterStats, _knockBackPower);
+    if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
+        return;
+    ++_currentFireCount;
+    const bool explosive = _customParameters.GetParameterValue(CustomParameterType::IsFireExplosiveBullet) != 0;
+
+    const float damage = CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
+    const Vec2 muzzle = owner.CenterPos() + fireDirection * FIRE_OFFSET_DISTANCE * 0.5f;
+    Character* touching =
+        stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), muzzle, FIRE_OFFSET_DISTANCE * 0.5f, IsTarget);
+    PlaySkillSoundEffect(owner.Pos());
+    if (touching) {
+        touching->Hitted(stage, &owner, damage * DamageRate(), false,
+                         DirectionTo(owner.CenterPos(), touching->CenterPos()) * knockBack, touching->CenterPos(),
+                         StaticData().SkillHitSFXPath);
+    }
+    if (!touching || _increaseAlphaGatlingBulletFireAmount > 0 || _hitChance + _increaseAlphaGatlingHitChance >= 2)
+        FireBullet(owner, stage, fireDirection, _knockBackPower,
+                   PROJECTILE_MOVE_SPEED * _characterStats.ProjectileMoveSpeedIncreaseRate.Value(), explosive);
+    if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
+        effects->OnBasicSkillUsed(owner, stage);
+    _lastAttackedAt = now;
+}
+
+void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 direction, float knockBackPower,
+                                   float speed, bool explosive) {
+    const float damage = CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate) * DamageRate();
+    const float explosionDamage = damage * EXPLOSIVE_BULLET_EXPLOSION_DAMAGE_COEFFICIENT;
+    const int count =
+        1 + _increaseAlphaGatlingBulletFireAmount + (explosive ? _increaseAlphaGatlingExplosiveBulletFireAmount : 0);
+    const Vec2 position = FirePosition(owner, stage);
+    const int hitChances = _hitChance + _increaseAlphaGatlingHitChance;
+    const float rangeRatio = _characterStats.AttackRangeDistanceRatio.Value();
+    const float explosionRadius = EXPLOSIVE_BULLET_DEFAULT_EXPLOSION_RADIUS * _explosiveBulletExplosionRadiusRate;
+    Handle<Character> hero(owner);
+    for (int i = 1 - count; i <= count - 1; i += 2) {
+        ProjectileSetup setup{.Alliance = owner.Alliance(),
+                              .Owner = &owner,
+                              .BaseDamage = damage,
+                              .KnockBackPower = knockBackPower,
+                              .Direction = direction.Rotated(2.5f * static_cast<float>(i)),
+                              .Speed = speed,
+                              .CollidingRadius = COLLIDING_RADIUS * rangeRatio,
+                              .AliveDistance = PROJECTILE_ALIVE_DISTANCE,
+                              .HitChances = hitChances,
+                              .HitSoundPrefabPath = StaticData().SkillHitSFXPath};
+        if (!explosive) {
+            ProjectileObject& bullet = CreateProjectile(stage, {_projectilePath, position, setup});
+            bullet.GetNode().SetLocalScale(rangeRatio);
+            continue;
+        }
+        setup.CollidingRadius = EXPLOSIVE_BULLET_RADIUS;
+        setup.BodyResourceSizeRate = EXPLOSIVE_BULLET_RADIUS;
+        setup.IsRemovableBySpinBladeObject = false;
+        // The blast goes off where the round struck and belongs to the hero while it lives.
+        setup.OnHitCharacter = [hero, explosionDamage, explosionRadius, knockBackPower](
+                                   Stage& at, Character&, Vec2 hitPosition, ProjectileObject&) {
+            if (Character* attacker = hero.Get())
+                HitOnTargetArea(at, CircularTargetArea(hitPosition, explosionRadius), *attacker,
+                                {.Damage = explosionDamage,
+                                 .KnockBack = KnockBackType::Pivot,
+                                 .KnockBackPivot = attacker->CenterPos(),
+                                 .KnockBackPower = knockBackPower});
+            return true;
+        };
+        setup.OnHitStageObject = [hero, explosionDamage, explosionRadius, knockBackPower](
+                                     Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
+            if (!projectile.TryHitObject(at, collider, projectile))
+                return false;
+            if (Character* attacker = hero.Get())
+                HitOnTargetArea(at, CircularTargetArea(projectile.Position(), explosionRadius), *attacker,
+                                {.Damage = explosionDamage,
+                                 .KnockBack = KnockBackType::Pivot,
+                                 .KnockBackPivot = attacker->CenterPos(),
+                                 .KnockBackPower = knockBackPower});
+            return true;
+        };
+        CreateProjectile(stage, {EXPLOSIVE_BULLET_BODY_PATH, position, setup});
+    }
+}
+
+void AddBasicAttackSkills(SkillBuilders& builders) {
+    builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
+}
+
+}  // namespace Vexel

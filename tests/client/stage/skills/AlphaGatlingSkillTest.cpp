@@ -1,0 +1,79 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/AlphaGatlingSkill.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/support/StageTest.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::SkillId;
+
+struct HeldSkills {
+    SkillSet Skills;
+};
+
+class AlphaGatlingSkillTest : public HeldSkills, public StageTest {
+protected:
+    AlphaGatlingSkillTest() { HeroSkills = &Skills; }
+};
+
+constexpr BaseStats Dummy{.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0};
+
+// The row's second number is the attacks a second, as a hero's own attack speed is 0; a shot waits for a whole frame.
+TEST_F(AlphaGatlingSkillTest, FiresAtTheRowsCadenceAndTheTranscendentLevelFiresFaster) {
+    const struct {
+        int Level;
+        int MinHits, MaxHits;
+    } cases[] = {{1, 6, 7}, {6, 10, 13}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Level);
+        PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+        Skills.ForceAcquireSkill(SkillId::AlphaGatling, c.Level, hero, *TheStage);
+        TestMonster& dummy = SpawnMonster({0, 5}, Dummy);
+        RunFor(2.1f);
+        EXPECT_GE(dummy.DamagePopups, c.MinHits);
+        EXPECT_LE(dummy.DamagePopups, c.MaxHits);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Step(60);
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    }
+}
+
+TEST_F(AlphaGatlingSkillTest, ClearsAWaveAroundTheHero) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    std::vector<TestMonster*> wave;
+    for (int i = 0; i < 8; ++i)
+        wave.push_back(&SpawnMonster(Vec2::FromAngle(45.0f * static_cast<float>(i)) * 4,
+                                     {.MaxHP = 30, .AttackPower = 0, .MoveSpeed = 0}));
+    RunFor(15);
+    for (TestMonster* monster : wave)
+        EXPECT_TRUE(monster->IsDead());
+    EXPECT_TRUE(Skills.Find(SkillId::AlphaGatling)->IsActivated);
+    EXPECT_FALSE(hero.IsDead());
+}
+
+TEST_F(AlphaGatlingSkillTest, HoldsItsAttackSpeedOnlyWhileActive) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    const float rate = Shared::StaticDataRepository::Instance().Skills().Get({SkillId::AlphaGatling, 1}).Parameter2;
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), rate);
+    hero.Dead(*TheStage, {});
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
+    Skills.OnPlayerCharacterResurrected(hero, *TheStage, 300);
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), rate);
+}
+
+TEST(AlphaGatlingSkill, ChoosesTheBulletByKitAndRefusesAnotherHerosKit) {
+    EXPECT_EQ(AlphaGatlingSkill::ProjectilePathFor(Shared::DisguiseKitId::Alpha_Pinky),
+              AlphaGatlingSkill::DEFAULT_PROJECTILE_TEMPLATE_PATH);
+    EXPECT_EQ(AlphaGatlingSkill::ProjectilePathFor(Shared::DisguiseKitId::Alpha_Cobalt),
+              AlphaGatlingSkill::COBALT_PROJECTILE_TEMPLATE_PATH);
+    EXPECT_THROW(AlphaGatlingSkill::ProjectilePathFor(Shared::DisguiseKitId::Zavod_Default), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Vexel
