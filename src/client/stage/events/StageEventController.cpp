@@ -120,6 +120,16 @@ bool StageEventController::StartStageTimer(float startRunningTime) {
     return true;
 }
 
+bool StageEventController::MoveStageRunningTime(float runningTime) {
+    if (!(runningTime >= 0 && runningTime < _maxStageTime))
+        return false;
+    _stageRunningTime = runningTime;
+    _prevExecutionIndex = 0;
+    while (_prevExecutionIndex < _entries.size() && _entries[_prevExecutionIndex].ExecutingAt < runningTime)
+        ++_prevExecutionIndex;
+    return true;
+}
+
 void StageEventController::PauseStageTimer(StageEventBase& pauser) {
     if (_pauser)
         Log::I().Error(

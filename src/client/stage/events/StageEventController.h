@@ -85,6 +85,9 @@ public:
     static StageEventController& Start(Stage& stage, float resumeAt = 0);
 
     bool StartStageTimer(float startRunningTime) override;
+    // Sets the clock to a time before the schedule's end; what lies between the old and the new time never runs.
+    // Refuses, returning false, a time below 0 or at or past the maximum stage time.
+    bool MoveStageRunningTime(float runningTime);
     void PauseStageTimer(StageEventBase& pauser) override;
     void ResumeStageTimer(StageEventBase& pauser) override;
     void InitializeStageEnterEvent(Stage& stage);

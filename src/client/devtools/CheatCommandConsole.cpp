@@ -1,0 +1,553 @@
+#include "client/devtools/CheatCommandConsole.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include "base/Enum.h"
+#include "base/Errors.h"
+#include "base/Format.h"
+#include "base/Text.h"
+#include "client/foundation/Log.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/events/StageDifficulty.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/OneOffEffects.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageHost.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+std::unique_ptr<CheatCommandConsole>& CanvasInstance() {
+    static std::unique_ptr<CheatCommandConsole> instance;
+    return instance;
+}
+
+// Empty data means one; otherwise a whole number, or a format error.
+int OptionalCount(const std::string& data) {
+    return data.empty() ? 1 : ParseInt(Trim(data));
+}
+
+Vec2 NearHero(Stage& stage, const PlayerCharacter& hero) {
+    return hero.CenterPos() + stage.GetRandom().InsideUnitCircle() * 5;
+}
+
+bool IsDefence(const Stage& stage) {
+    return stage.GetStageType() == StageType::Defence;
+}
+
+struct MonsterWeights {
+    float Hp = 1;
+    float AttackPower = 1;
+};
+
+// The first row of the stage's schedule, plus the stage's difficulty.
+MonsterWeights ConsoleMonsterWeights(Stage& stage) {
+    MonsterWeights weights;
+    if (const auto* rows = stage.Data().Stages().FindStageEvents(stage.StageNumber()); rows && !rows->empty()) {
+        weights.Hp = rows->front().MonsterHPWeight;
+        weights.AttackPower = rows->front().MonsterAttackPowerWeight;
+    }
+    const StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
+    weights.Hp += difficulty.AdditionalMaxHPWeight;
+    weights.AttackPower += difficulty.AdditionalAttackPowerWeight;
+    return weights;
+}
+
+void CreateConsoleMonster(Stage& stage, CharacterType type, Vec2 at, MonsterWeights weights) {
+    CreateMonster(stage, {.Alliance = AllianceType::Monsters,
+                          .Type = type,
+                          .Data = MonsterInstanceInitialData::CreateForStageMonster(at, weights.Hp, weights.AttackPower,
+                                                                                    10, 0, {}),
+                          .IsBoss = false,
+                          .IsElite = false});
+}
+
+// Drops n of something near the hero; a count below 1 drops nothing.
+void DropNearHero(Stage& stage, const std::string& data, const std::function<void(Vec2)>& drop) {
+    const int count = OptionalCount(data);
+    PlayerCharacter* hero = stage.PC();
+    if (!hero)
+        return;
+    for (int i = 0; i < count; ++i)
+        drop(NearHero(stage, *hero));
+}
+
+// Sends batches of monsters from a ring around the world's origin, one batch a second of real time, while the stage
+// that started it is still running.
+struct TimedSpawnJob {
+    Handle<Stage> StartedOn;
+    int StageNumber = 0;
+    CharacterType Type = CharacterType::None;
+    int PerBatch = 0;
+    float Duration = 0;
+    MonsterWeights Weights;
+    int Batch = 0;
+    bool BatchDue = true;
+    float Waiting = 0;
+};
+
+std::vector<TimedSpawnJob>& TimedSpawnJobs() {
+    static std::vector<TimedSpawnJob> jobs;
+    return jobs;
+}
+
+bool IsStillOnItsStage(const TimedSpawnJob& job) {
+    Stage* current = Stage::Current();
+    return current && job.StartedOn.Get() == current && current->StageNumber() == job.StageNumber;
+}
+
+// Returns false once the job is over.
+bool RunTimedSpawnJob(TimedSpawnJob& job, float realDeltaTime) {
+    if (!IsStillOnItsStage(job))
+        return false;
+    Stage& stage = *job.StartedOn;
+    if (job.BatchDue) {
+        if (!(job.Duration > static_cast<float>(job.Batch)))
+            return false;
+        Random& random = stage.GetRandom();
+        for (int i = 0; i < job.PerBatch; ++i) {
+            const Vec2 direction = Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}.Normalized();
+            CreateConsoleMonster(stage, job.Type, direction * (20 + random.Range(0.0f, 10.0f)), job.Weights);
+        }
+        job.BatchDue = false;
+        job.Waiting = 1;
+        return true;
+    }
+    job.Waiting -= realDeltaTime;
+    if (job.Waiting > 0)
+        return true;
+    // Paused: look again every tenth of a second.
+    if (GameTime::Scale() <= 0) {
+        job.Waiting = 0.1f;
+        return true;
+    }
+    ++job.Batch;
+    job.BatchDue = true;
+    return RunTimedSpawnJob(job, 0);
+}
+
+}  // namespace
+
+std::vector<std::string>& CheatCommandConsole::CheatLogs() {
+    static std::vector<std::string> logs;
+    return logs;
+}
+
+CheatCommandConsole* CheatCommandConsole::Instance() {
+    return CanvasInstance().get();
+}
+
+void CheatCommandConsole::CheatConsoleOnOff(TimeScaleController& timeScale) {
+    std::unique_ptr<CheatCommandConsole>& instance = CanvasInstance();
+    if (!instance) {
+        instance = std::make_unique<CheatCommandConsole>(timeScale);
+        instance->UpdateCheatLog();
+    }
+    if (instance->IsShown()) {
+        instance->Show(false);
+        instance->_timeScale.ResumeTimeScale();
+    } else {
+        instance->Show(true);
+        instance->_timeScale.PauseTimeScale();
+    }
+}
+
+void CheatCommandConsole::DestroyInstance() {
+    CanvasInstance().reset();
+}
+
+void CheatCommandConsole::UpdateTimedSpawnJobs(float realDeltaTime) {
+    std::vector<TimedSpawnJob>& jobs = TimedSpawnJobs();
+    for (std::size_t i = 0; i < jobs.size();) {
+        if (RunTimedSpawnJob(jobs[i], realDeltaTime))
+            ++i;
+        else
+            jobs.erase(jobs.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+int CheatCommandConsole::TimedSpawnJobCount() {
+    return static_cast<int>(TimedSpawnJobs().size());
+}
+
+void CheatCommandConsole::Show(bool shown) {
+    _shown = shown;
+    if (!shown)
+        return;
+    _bossEventTimes.clear();
+    if (Stage* stage = Stage::Current())
+        if (auto* schedule = dynamic_cast<StageEventController*>(stage->Schedule()))
+            schedule->GetBossSpawnTimes(_bossEventTimes);
+}
+
+std::string CheatCommandConsole::GetInputFieldTextAndInputFieldClear() {
+    std::string text = std::move(InputText);
+    InputText.clear();
+    return text;
+}
+
+void CheatCommandConsole::EnterLine() {
+    if (InputText.empty())
+        return;
+    const std::string text = GetInputFieldTextAndInputFieldClear();
+    const std::size_t space = text.find(' ');
+    const std::string command = text.substr(0, space);
+    const std::string data = space == std::string::npos ? std::string() : std::string(Trim(text.substr(space + 1)));
+    CheatLogs().push_back(text);
+    try {
+        ApplyCheatCommand(command, data);
+    } catch (const FormatException& error) {
+        // The typed line stays in the history; the next command refreshes the display.
+        Log::I().Warn("치트 명령 형식 오류", error);
+        return;
+    }
+    UpdateCheatLog();
+}
+
+void CheatCommandConsole::UpdateCheatLog() {
+    _cheatLogText.clear();
+    for (const std::string& entry : CheatLogs())
+        _cheatLogText += entry + "\n";
+}
+
+void CheatCommandConsole::Answer(std::string text) {
+    CheatLogs().push_back(std::move(text));
+}
+
+void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, const std::string& data) {
+    using Action = std::function<void(CheatCommandConsole&, const std::string&)>;
+    static const std::map<std::string, Action, std::less<>> commands = {
+        {"changespeed", &CheatCommandConsole::ChangeTimeSpeed},
+        {"dropgoldbox", &CheatCommandConsole::CheatDropGoldBox},
+        {"spawnmonstersbytime", &CheatCommandConsole::CheatSpawnMonstersByTime},
+        {"dropitembox", &CheatCommandConsole::CheatDropItemBox},
+        {"learnskill", &CheatCommandConsole::CheatAcquireSkill},
+        {"timechange", &CheatCommandConsole::CheatStageRunningTimeChange},
+        {"massexp", [](CheatCommandConsole& c, const std::string&) { c.CheatMassExpDrop(); }},
+        {"dropgold", &CheatCommandConsole::CheatDropGoldObejct},
+        {"killmonster", [](CheatCommandConsole& c, const std::string&) { c.CheatKillMonster(); }},
+        {"invincibility", [](CheatCommandConsole& c, const std::string&) { c.CheatInvincibility(); }},
+        {"dropdefencesupportbox", &CheatCommandConsole::CheatDropDefenceSupportBox},
+        {"dropbomb", &CheatCommandConsole::CheatBombDrop},
+        {"gainexp", &CheatCommandConsole::CheatGainExp},
+        {"playerstatinfo", [](CheatCommandConsole& c, const std::string&) { c.CheatPlayerStatInfo(); }},
+        {"setlevel", &CheatCommandConsole::CheatSetLevel},
+        {"damagemonster", &CheatCommandConsole::CheatDamageMonster},
+        {"stageclear", [](CheatCommandConsole& c, const std::string&) { c.CheatStageClear(); }},
+        {"killself", [](CheatCommandConsole& c, const std::string&) { c.KillSelf(); }},
+        {"spawnmonster", &CheatCommandConsole::CheatSpawnMonster},
+        {"clearmainchapter", [](CheatCommandConsole&, const std::string&) {}},
+        {"massmonster", [](CheatCommandConsole& c, const std::string&) { c.CheatMassSpawnMonsters(); }},
+        {"dropskillbox", &CheatCommandConsole::CheatSkillBoxDrop},
+        {"dropstarcore", &CheatCommandConsole::CheatDropStarCore},
+    };
+    const auto found = commands.find(ToLower(cheatCommand));
+    if (found == commands.end()) {
+        Answer("Command not found.");
+        return;
+    }
+    if (!Stage::Current())
+        return;
+    found->second(*this, data);
+}
+
+// The commands
+
+void CheatCommandConsole::ChangeTimeSpeed(const std::string& data) {
+    if (data.empty())
+        return;
+    const float scale = ParseFloat(data);
+    // A negative speed would run the stage backwards.
+    if (scale < 0) {
+        Answer("The speed must not be negative.");
+        return;
+    }
+    _timeScale.ChangeTimeScale(scale);
+    _timeScale.PauseTimeScale();
+}
+
+void CheatCommandConsole::CheatDropGoldBox(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    if (IsDefence(stage))
+        DropNearHero(stage, data, [&](Vec2 at) { CreateGoldBoxObject(stage, at, 1000); });
+}
+
+void CheatCommandConsole::CheatSpawnMonstersByTime(const std::string& data) {
+    if (data.empty()) {
+        Answer("You entered invalid arguments. [CharacterType] [SpawnAmount] [{SpawnDuration}]");
+        return;
+    }
+    const std::vector<std::string> pieces = Split(data, " ");
+    if (pieces.size() < 3) {
+        Answer("You entered invalid arguments. [CharacterType] [SpawnAmount] [SpawnDuration] but [" + data + "]");
+        return;
+    }
+    const auto type = TryParseEnum<CharacterType>(pieces[0]);
+    if (!type) {
+        Answer("You entered invalid CharacterType. [CharacterType] but [" + pieces[0] + "]");
+        return;
+    }
+    const auto amount = TryParseInt(pieces[1]);
+    if (!amount) {
+        Answer("You entered invalid amount. [int] but [" + pieces[1] + "]");
+        return;
+    }
+    const auto duration = TryParseFloat(pieces[2]);
+    if (!duration) {
+        Answer("You entered invalid SpawnDuration. [float] but [" + pieces[2] + "]");
+        return;
+    }
+    Stage& stage = *Stage::Current();
+    const int wholeSeconds = static_cast<int>(*duration);
+    TimedSpawnJobs().push_back({.StartedOn = Handle<Stage>(stage),
+                                .StageNumber = stage.StageNumber(),
+                                .Type = *type,
+                                .PerBatch = wholeSeconds == 0 ? 0 : *amount / wholeSeconds,
+                                .Duration = *duration,
+                                .Weights = ConsoleMonsterWeights(stage)});
+}
+
+void CheatCommandConsole::CheatDropItemBox(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    DropNearHero(stage, data, [&](Vec2 at) { CreateItemBoxObject(stage, at); });
+}
+
+void CheatCommandConsole::CheatAcquireSkill(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    const std::vector<std::string> pieces = Split(data, " ");
+    const auto skill = TryParseEnum<Shared::SkillId>(pieces[0], true);
+    if (pieces.size() >= 2) {
+        const int level = ParseInt(pieces[1]);
+        if (!skill) {
+            Answer("You entered an invalid skill id value.");
+            return;
+        }
+        if (PlayerCharacter* hero = stage.PC())
+            hero->ForceAcquireSkill(*skill, level, stage);
+        return;
+    }
+    if (!skill) {
+        Answer("You entered an invalid skill id value.");
+        return;
+    }
+    if (PlayerCharacter* hero = stage.PC(); hero && hero->Skills()) {
+        // Past the deck: any skill can be tried.
+        hero->Skills()->AcquireOrUpgradeSkill(*skill, *hero, stage);
+        Answer(EnumName(*skill) + " Acquired");
+    }
+}
+
+void CheatCommandConsole::CheatStageRunningTimeChange(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    const float time = TryParseFloat(data).value_or(0);
+    auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
+    if (!schedule || !schedule->MoveStageRunningTime(time))
+        Answer(Format("The time must lie from 0 to before {0} seconds.", schedule ? schedule->MaxStageTime() : 0));
+}
+
+void CheatCommandConsole::CheatMassExpDrop() {
+    Stage& stage = *Stage::Current();
+    PlayerCharacter* hero = stage.PC();
+    if (!hero)
+        return;
+    Random& random = stage.GetRandom();
+    for (int i = 0; i < 50; ++i) {
+        const Vec2 offset{random.Range(2.0f, 10.0f), random.Range(2.0f, 10.0f)};
+        CreateExpObject(stage, 50, hero->CenterPos() + offset);
+    }
+}
+
+void CheatCommandConsole::CheatDropGoldObejct(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    DropNearHero(stage, data, [&](Vec2 at) {
+        Log::I().Warn("치트로 골드 오브젝트 생성했음. 이후 종료시점에 서버에서 치트로 사용한 골드 거부합니다.");
+        CreateGoldObject(stage, stage.GetRandom().Range(1, 51), at);
+    });
+}
+
+void CheatCommandConsole::CheatKillMonster() {
+    if (Stage* stage = Stage::Current())
+        stage->KillAllMonsterAllianceCharacters();
+}
+
+void CheatCommandConsole::CheatInvincibility() {
+    if (PlayerCharacter* hero = Stage::Current()->PC())
+        hero->SetImmuneToHit();
+}
+
+void CheatCommandConsole::CheatDropDefenceSupportBox(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    if (IsDefence(stage))
+        DropNearHero(stage, data, [&](Vec2 at) { CreateDefenceSupportBoxObject(stage, at); });
+}
+
+void CheatCommandConsole::CheatBombDrop(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    DropNearHero(stage, data, [&](Vec2 at) { CreateBombObject(stage, at); });
+}
+
+void CheatCommandConsole::CheatGainExp(const std::string& data) {
+    if (PlayerCharacter* hero = Stage::Current()->PC())
+        hero->ReserveToGainExp(TryParseLong(data).value_or(0));
+}
+
+void CheatCommandConsole::CheatPlayerStatInfo() {
+    if (PlayerCharacter* hero = Stage::Current()->PC())
+        Log::I().Info(hero->Stats().ToString());
+}
+
+void CheatCommandConsole::CheatSetLevel(const std::string& data) {
+    const auto level = TryParseInt(data);
+    if (!level)
+        Answer("Invalid parameter. Set a level with a integer.");
+    if (Stage* stage = Stage::Current())
+        if (PlayerCharacter* hero = stage->PC())
+            hero->Level().TEST_ForceSetLevel(level.value_or(0));
+}
+
+void CheatCommandConsole::CheatDamageMonster(const std::string& data) {
+    const float percent = TryParseFloat(data).value_or(0);
+    if (!(percent > 0)) {
+        Answer("Invalid parameter. [MaxHPPercent] ex) damagemonster 30");
+        return;
+    }
+    Stage& stage = *Stage::Current();
+    PlayerCharacter* hero = stage.PC();
+    if (!hero)
+        return;
+    std::vector<Character*> monsters;
+    const auto& row = stage.StaticData();
+    stage.FindAliveCharactersInArea(AllianceType::Monsters,
+                                    CircularTargetArea(hero->CenterPos(), row.Width + row.Height), monsters);
+    for (Character* monster : monsters)
+        monster->Hitted(stage, nullptr, monster->MaxHP() * percent * 0.01f, false, {}, monster->UIPos(), "");
+    Answer(Format("Damaged {0} monsters by {1}% of MaxHP.", monsters.size(), percent));
+}
+
+void CheatCommandConsole::CheatStageClear() {
+    Stage* stage = Stage::Current();
+    if (!stage)
+        return;
+    const StageType type = stage->GetStageType();
+    if (type == StageType::Dungeon || type == StageType::Dominion)
+        throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(type)));
+    StageReport report{.Result = StagePlayResult::Cleared, .StageNumber = stage->StageNumber(), .PlayedTime = 999};
+    if (type == StageType::Chapter || type == StageType::Defence)
+        report.Gold = 999;
+    if (type == StageType::Chapter) {
+        report.Gem = 9;
+        report.RandomEquipmentElements = 3;
+    }
+    if (type != StageType::Laboratory)
+        stage->Host().Reports.ReportStageResult(report);
+    stage->Host().View.ShowStageResult(*stage, StagePlayResult::Cleared);
+}
+
+void CheatCommandConsole::KillSelf() {
+    Stage& stage = *Stage::Current();
+    if (PlayerCharacter* hero = stage.PC())
+        hero->ForceKillSelf(stage);
+}
+
+void CheatCommandConsole::CheatSpawnMonster(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    const std::vector<std::string> pieces = Split(data, " ");
+    const auto type = TryParseEnum<CharacterType>(pieces[0], true);
+    PlayerCharacter* hero = stage.PC();
+    if (pieces.size() >= 2) {
+        const int count = ParseInt(pieces[1]);
+        if (!type) {
+            Answer("You entered an invalid characterType value.");
+            return;
+        }
+        if (!hero)
+            return;
+        const MonsterWeights weights = ConsoleMonsterWeights(stage);
+        for (int i = 0; i < count; ++i)
+            CreateConsoleMonster(stage, *type,
+                                 hero->CenterPos() + Vec2{0, 5} + stage.GetRandom().InsideUnitCircle() * 5, weights);
+        return;
+    }
+    if (!type) {
+        Answer("You entered an invalid characterType value.");
+        return;
+    }
+    if (!hero)
+        return;
+    CreateConsoleMonster(stage, *type, hero->CenterPos() + Vec2{0, 5}, ConsoleMonsterWeights(stage));
+    Answer(EnumName(*type) + " Spawn");
+}
+
+void CheatCommandConsole::CheatMassSpawnMonsters() {
+    Stage& stage = *Stage::Current();
+    PlayerCharacter* hero = stage.PC();
+    if (!hero)
+        return;
+    const MonsterWeights weights = ConsoleMonsterWeights(stage);
+    Random& random = stage.GetRandom();
+    for (int i = 0; i < 50; ++i) {
+        const Vec2 offset{random.Range(2.0f, 10.0f), random.Range(2.0f, 10.0f)};
+        CreateConsoleMonster(stage, CharacterType::Primitive_Raptor, hero->CenterPos() + offset, weights);
+    }
+}
+
+void CheatCommandConsole::CheatSkillBoxDrop(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    DropNearHero(stage, data, [&](Vec2 at) { CreateSkillBoxObject(stage, at); });
+}
+
+void CheatCommandConsole::CheatDropStarCore(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    if (IsDefence(stage))
+        DropNearHero(stage, data, [&](Vec2 at) { CreateStarCoreObject(stage, at); });
+}
+
+// The buttons
+
+void CheatCommandConsole::PressBoss(int k) {
+    if (static_cast<int>(_bossEventTimes.size()) <= k)
+        return;
+    CheatKillMonster();
+    CheatStageRunningTimeChange(Format("{0}", _bossEventTimes[static_cast<std::size_t>(k)]));
+}
+
+void CheatCommandConsole::CheatGetMaxSkill() {
+    Stage* stage = Stage::Current();
+    PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (!hero)
+        return;
+    for (int i = 0; i < 50; ++i) {
+        const auto offers = hero->GetSkillCandidates(*stage);
+        if (!offers.empty() && !offers.front().empty())
+            hero->AcquireOrUpgradeSkill(offers.front().front().Id, *stage);
+    }
+}
+
+void CheatCommandConsole::CheatAddMaxHP() {
+    Stage* stage = Stage::Current();
+    PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (!hero)
+        return;
+    hero->Stats().MaxHP.AddModifier(MakeModifier(9999999, StatModType::Flat));
+    hero->RecoverHP(*stage, hero->MaxHP());
+}
+
+void CheatCommandConsole::CheatAddSpaceShipMaxHP() {
+    Stage* stage = Stage::Current();
+    if (!stage || !IsDefence(*stage))
+        return;
+    Character& rocket = DefendedRocket(*stage);
+    rocket.Stats().MaxHP.AddModifier(MakeModifier(9999999, StatModType::Flat));
+    rocket.RecoverHP(*stage, rocket.MaxHP());
+}
+
+}  // namespace Vexel
