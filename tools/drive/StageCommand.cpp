@@ -17,6 +17,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/skills/SkillSet.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
@@ -138,6 +139,8 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     Scene& scene = EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
     UnattendedStageHost unattended;
     Random random(seed);
+    // Outlives the stage, whose hero clears it on its way back to the pool.
+    SkillSet skills;
     const StageType type = TypeOf(run.Mode);
     Stage stage({.Type = type,
                  .StageNumber = StageNumberOf(data, run),
@@ -156,7 +159,8 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     hero.InitializePlayerCharacter({.StaticData = &row,
                                     .DisguiseKitId = kit,
                                     .Stats = BaseStats::FromHeroData(row, {.HeroType = *heroType, .Level = 1}),
-                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable())});
+                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable()),
+                                    .Skills = &skills});
     hero.GetNode().SetActive(true);
     stage.AddPlayerCharacter(hero);
     hero.OnEnterredIntoStage(stage);
