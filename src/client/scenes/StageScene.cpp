@@ -5,9 +5,8 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/stage/characters/CharacterPool.h"
-#include "client/stage/characters/Stats.h"
 #include "client/stage/events/StageEventController.h"
-#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
@@ -38,6 +37,21 @@ int StageNumberOfChapter(const Shared::StaticDataRepository& data, int chapterNu
     if (!chapter || !chapter->StageStaticData)
         throw LogicErrorException(Format("There is no chapter {0}.", chapterNumber));
     return chapter->StageStaticData->StageNumber;
+}
+
+// The chosen hero as the player owns it, with the run's skill deck.
+HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType heroType) {
+    const CSClient& cs = GameClient::Instance().CS();
+    HeroLoadout loadout{.UserSkillDeck = cs.UserSkillDeck(),
+                        .StaticData = &data.Heroes().Get(heroType),
+                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
+    const Shared::UserGameData* userData = cs.UserGameData();
+    const Shared::HeroData* owned = userData ? userData->GetSelectedHeroData() : nullptr;
+    if (owned && owned->HeroType == heroType)
+        loadout.HeroData = *owned;
+    else
+        loadout.HeroData = {.HeroType = heroType, .Level = 1};
+    return loadout;
 }
 
 // Where the player has cleared the chapter before, and in challenges and raids.
@@ -73,16 +87,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                                                 .Scene = scene,
                                                 .Host = _root->Host(),
                                                 .Random = _random});
-    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
-    const Shared::HeroStaticData& row = data.Heroes().Get(heroType);
-    PlayerCharacter& hero = _stage->Characters().TakeOnePlayerCharacterFromPool(heroType, kit);
-    hero.InitializePlayerCharacter({.StaticData = &row,
-                                    .DisguiseKitId = kit,
-                                    .Stats = BaseStats::FromHeroData(row, {.HeroType = heroType, .Level = 1}),
-                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable())});
-    hero.GetNode().SetActive(true);
-    _stage->AddPlayerCharacter(hero);
-    hero.OnEnterredIntoStage(*_stage);
+    PlayerCharacter& hero = _stage->CreatePlayerCharacter(LoadoutOf(data, heroType));
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
     _root->Controller = _controller.get();
