@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/stage/characters/CharacterPool.h"
+#include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -116,6 +117,7 @@ void StageScene::Clear() {
 void RegisterStageScene(SceneChanger& scenes) {
     RegisterMonsters();
     RegisterGenericMonsterAIs();
+    RegisterConditionalEffects();
     RegisterStageTemplates(ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<StageScene>();

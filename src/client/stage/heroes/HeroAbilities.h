@@ -31,6 +31,7 @@ public:
     virtual void EnterredIntoStage(PlayerCharacter& owner, Stage& stage) = 0;
     virtual void OnSkillSetInitialized(PlayerCharacter& owner, Stage& stage) = 0;
     virtual void UpdateConditionalEffects(PlayerCharacter& owner, Stage& stage, float now) = 0;
+    virtual void ExitingFromStage(PlayerCharacter& owner, Stage& stage) = 0;
     virtual void AttackedEnemy(PlayerCharacter& owner, Stage& stage, Character& enemy, float damage) = 0;
     virtual void KilledEnemy(PlayerCharacter& owner, Stage& stage, Character& enemy) = 0;
     virtual void KilledBoss(PlayerCharacter& owner, Stage& stage, Character& boss) = 0;

@@ -141,6 +141,8 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {
     Character::OnExitingFromStage(stage);
+    if (_conditionalEffects)
+        _conditionalEffects->ExitingFromStage(*this, stage);
     if (_skills)
         _skills->DeactivateAndClearAllSkills(*this, stage);
     DestroyEquipmentEffects();

@@ -20,6 +20,7 @@ public:
     void EnterredIntoStage(PlayerCharacter&, Stage&) override {}
     void OnSkillSetInitialized(PlayerCharacter&, Stage&) override {}
     void UpdateConditionalEffects(PlayerCharacter&, Stage&, float) override {}
+    void ExitingFromStage(PlayerCharacter&, Stage&) override {}
     void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override { Calls.push_back("AttackedEnemy"); }
     void KilledEnemy(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledEnemy"); }
     void KilledBoss(PlayerCharacter&, Stage&, Character&) override { Calls.push_back("KilledBoss"); }
