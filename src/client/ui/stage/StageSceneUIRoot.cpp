@@ -31,6 +31,11 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _navigationArrowGroup->StretchOverParent();
     _navigationArrowGroup->ReceivesInput = false;
 
+    _topSpace = &AddChild<TopSpace>("_topSpace");
+    _topSpace->SetAnchors({0, 1}, {1, 1});
+    _topSpace->SetPivot(Anchor::Top);
+    _topSpace->SetHeight(24);
+
     _topGroup = &AddColumn(*this, "_topGroup");
     _topGroup->ChildLayout.Horizontal = Align::Center;
     _topGroup->ChildLayout.Spacing = Spacing / 2;
@@ -42,6 +47,9 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _killCount = &counters.AddChild<KillCount>("_killCount");
     _stageTimer = &counters.AddChild<StageTimer>("_stageTimer");
     _wallet = &counters.AddChild<StageWallet>("_wallet");
+
+    _warningPopup = &AddChild<WarningPopup>("_warningPopup", *_topSpace);
+    _warningPopup->SetAnchors({0, 0.6f}, {1, 0.6f});
 
     _pauseButton = &SecondaryButton(*this, "_pauseButton", "II");
     _pauseButton->SetSize({SmallButtonHeight, SmallButtonHeight});
@@ -83,6 +91,9 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
     _stageTimer->Initialize();
     _stageTimer->UpdateTimer(0, 1);
     _killCount->UpdateKillCount(0);
+    _warningPopup->SetActive(false);
+    _warningPopup->Initialize();
+    _topSpace->Initialize();
 }
 
 void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay) {
@@ -123,6 +134,7 @@ void StageSceneUIRoot::UpdateLogic(Stage* stage) {
 }
 
 void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
+    _warningPopup->EndWarning();
     _stageTimer->DisplayBossName(bossName);
     _expBarGroup->SetActive(false);
     _bossHPBarGroup->SetActive(true);

@@ -14,6 +14,7 @@
 #include "client/ui/stage/StageControls.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
+#include "client/ui/stage/WarningPopup.h"
 #include "shared/types/StageTypes.h"
 
 namespace Vexel {
@@ -57,6 +58,10 @@ public:
 
     void OnBossStageEventBegin(const std::string& bossName);
     void OnBossStageEventEnd();
+    void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
+    void OnEndWarningEvent() { _warningPopup->EndWarning(); }
+    const WarningPopup& Warning() const { return *_warningPopup; }
+    const TopSpace& Top() const { return *_topSpace; }
     void UpdateBossHPBar(float hp, float maxHP) { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }
     // Darkens the screen over `FadeSeconds` of unscaled time, then runs `onFaded`.
     void FadeOut(std::function<void()> onFaded);
@@ -137,7 +142,9 @@ private:
     Widget* _navigationArrowGroup;
     std::vector<ArrowEntry> _navigationArrows;
     int _lastArrowId = 0;
+    TopSpace* _topSpace;
     Widget* _topGroup;
+    WarningPopup* _warningPopup;
     ExpBarGroup* _expBarGroup;
     BossHPBarGroup* _bossHPBarGroup;
     StageTimer* _stageTimer;

@@ -51,6 +51,11 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         root.OnBossStageEventBegin("Grimwald");
         root.UpdateBossHPBar(640, 1000);
     });
+    previews.Register("Scenes/Stage/Warning", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(6, 0.9f, 239);
+        root.OnBeginWarningEvent(WarningType::Boss);
+    });
     previews.Register(SkillSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(2, 0, 20);

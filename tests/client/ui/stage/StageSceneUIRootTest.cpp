@@ -205,3 +205,29 @@ TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABoss
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneUIRootTest, AWarningBegunWhileTheLastOneClosesStaysUp) {
+    const WarningPopup& banner = StageRoot->Warning();
+    StageRoot->OnBeginWarningEvent(WarningType::Boss);
+    EXPECT_TRUE(StageRoot->Top().IsWarning());
+    StageRoot->OnEndWarningEvent();
+    StepSeconds(WarningPopup::EndSeconds - 0.2f);
+    EXPECT_TRUE(banner.IsActive());  // it closes half a second after the end, not at once
+    StageRoot->OnBeginWarningEvent(WarningType::Rush);
+    StepSeconds(1);
+    EXPECT_TRUE(banner.IsActive());
+    EXPECT_TRUE(banner.IsDisplaying());
+
+    StageRoot->OnEndWarningEvent();
+    StageRoot->OnEndWarningEvent();  // a second end does nothing
+    StepSeconds(WarningPopup::EndSeconds + 0.2f);
+    EXPECT_FALSE(banner.IsActive());
+    EXPECT_FALSE(StageRoot->Top().IsWarning());
+    EXPECT_THROW(StageRoot->OnBeginWarningEvent(WarningType::None), ArgumentException);
+}
+
+}  // namespace
+}  // namespace Vexel
