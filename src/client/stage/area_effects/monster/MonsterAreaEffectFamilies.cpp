@@ -1,8 +1,10 @@
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
 
 namespace Vexel {
 
@@ -10,6 +12,21 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<ReflectionAreaEffectObject>("ReflectionAreaEffectObject");
     families.Register<PoisonousAreaEffectObject>("PoisonousAreaEffectObject");
     families.Register<BeggarKingReflectionPoisonousAreaEffectObject>("BeggarKingReflectionPoisonousAreaEffectObject");
+    families.Register<ReflectionAreaEffectMultiHitObject>("ReflectionAreaEffectMultiHitObject");
+    families.Register<ExpandingReflectionMultiHitAreaEffectObject>("ExpandingReflectionMultiHitAreaEffectObject");
+    families.Register<IgnitingReflectiveAreaEffectObject>("IgnitingReflectiveAreaEffectObject");
+    families.Register<TargetDetectionReflectionAreaEffectObject>("TargetDetectionReflectionAreaEffectObject");
+    families.Register<ReflectionHomingAreaEffectObject>("ReflectionHomingAreaEffectObject");
+    families.Register<SpecialOperationsSoldierHardReflectionHomingObject>(
+        "SpecialOperationsSoldierHardReflectionHomingObject");
+    families.Register<ReflectionHomingBoomerangObject>("ReflectionHomingBoomerangObject");
+    families.Register<ReactiveReflectionAreaEffectObject>("ReactiveReflectionAreaEffectObject");
+    families.Register<ReactiveReflectionHomingAreaEffectObject>("ReactiveReflectionHomingAreaEffectObject");
+    families.Register<SplitAreaEffectObject>("SplitAreaEffectObject");
+    families.Register<ReflectionSplitAreaEffectObject>("ReflectionSplitAreaEffectObject");
+    families.Register<ReflectionHomingSplitObject>("ReflectionHomingSplitObject");
+    families.Register<SplitReflectionObject>("SplitReflectionObject");
+    families.Register<ReflectionHomingSplitReflectionObject>("ReflectionHomingSplitReflectionObject");
 }
 
 }  // namespace Vexel

@@ -141,19 +141,12 @@ PoisonousAreaEffectObject& CreatePoisonousAreaEffect(Stage& stage, const Poisono
     return puddle;
 }
 
-void BeggarKingReflectionPoisonousAreaEffectObject::AllocateSharedResources() {
-    AllocateSharedResourcesForBase(AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject);
-    _bodyImage.MakeOnce(GetNode(), BODY_PATH);
-}
-
 void BeggarKingReflectionPoisonousAreaEffectObject::Initialize(const PoisonBottleParameters& parameters) {
-    const ReflectionBodyParameters& body = parameters.Body;
-    InitializeAreaObject(body.Owner->Alliance());
-    _use = parameters;
-    _createdAt = GameTime::Now();
+    InitializeBody(parameters.Body);
+    _poisonousAreaEffectDuration = parameters.PoisonousAreaEffectDuration;
+    _poisonousAreaEffectRadius = parameters.PoisonousAreaEffectRadius;
+    _poisonousAreaEffectDamage = parameters.PoisonousAreaEffectDamage;
     _isAlive = true;
-    GetNode().SetPosition(body.StartPosition);
-    _flight.Start(body.MovingDirection, body.MovingSpeed, body.RotatingSpeed, body.MoveRect, _bodyImage);
 }
 
 void BeggarKingReflectionPoisonousAreaEffectObject::Break(Stage& stage) {
@@ -161,41 +154,34 @@ void BeggarKingReflectionPoisonousAreaEffectObject::Break(Stage& stage) {
     if (!_isAlive)
         return;
     _isAlive = false;
-    CreatePoisonousAreaEffect(stage, {.Owner = _use.Body.Owner,
+    CreatePoisonousAreaEffect(stage, {.Owner = _owner,
                                       .Position = Position(),
-                                      .LifeTime = _use.PoisonousAreaEffectDuration,
+                                      .LifeTime = _poisonousAreaEffectDuration,
                                       .TickPeriod = AreaEffectAttackPeriod,
-                                      .Damage = _use.PoisonousAreaEffectDamage,
-                                      .Radius = _use.PoisonousAreaEffectRadius});
+                                      .Damage = _poisonousAreaEffectDamage,
+                                      .Radius = _poisonousAreaEffectRadius});
 }
 
 void BeggarKingReflectionPoisonousAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
-    const ReflectionBodyParameters& body = _use.Body;
-    MonsterBodies::HitTest(
-        *this, [this] { return _isAlive; }, Position(), body.ObjectRadius, _flight.Direction, _flight.Speed, deltaTime,
+    HitTestMoving(
+        deltaTime, [this] { return _isAlive; },
         [&](Character& character) {
-            character.Hitted(stage, body.Owner, body.Damage, false, _flight.Direction, Position(), {});
+            HitCharacter(stage, character);
             Break(stage);
         });
-    if (_isAlive)
-        _flight.Step(GetNode(), _bodyImage, deltaTime);
-    if (GameTime::Now() > _createdAt + body.LifeTime)
+    if (_isAlive) {
+        Move(deltaTime);
+        MirrorOffWalls();
+        SpinIfSpinning(deltaTime);
+    }
+    if (IsPastLifeTime())
         Break(stage);
-}
-
-void BeggarKingReflectionPoisonousAreaEffectObject::PuttingBackToPool() {
-    AreaEffectObjectBase::PuttingBackToPool();
-    _use.Body.Owner = nullptr;
-    Tweens::Kill(GetNode());
 }
 
 BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(
     Stage& stage, const PoisonBottleParameters& parameters) {
-    auto& bottle = TakeAreaEffect<BeggarKingReflectionPoisonousAreaEffectObject>(
-        stage, AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject);
-    bottle.Initialize(parameters);
-    stage.AddAreaEffect(bottle);
-    return bottle;
+    return MonsterBodies::CreateBody<BeggarKingReflectionPoisonousAreaEffectObject>(
+        stage, AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject, parameters);
 }
 
 }  // namespace Vexel

@@ -71,26 +71,27 @@ struct PoisonBottleParameters {
     float PoisonousAreaEffectDamage = 0;
 };
 
-class BeggarKingReflectionPoisonousAreaEffectObject : public AreaEffectObjectBase {
+class BeggarKingReflectionPoisonousAreaEffectObject : public MovingMonsterBody {
 public:
     static constexpr const char* BODY_PATH = "Stages/Projectiles/BottleRadius0_5";
     static constexpr float AreaEffectAttackPeriod = 0.5f;
 
-    void AllocateSharedResources();
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(AreaEffectType::BeggarKingReflectionPoisonousAreaEffectObject,
+                                                   BODY_PATH);
+    }
     void Initialize(const PoisonBottleParameters& parameters);
 
     bool IsAlive() const override { return _isAlive; }
     void UpdateLogic(Stage& stage, float deltaTime) override;
-    void PuttingBackToPool() override;
 
 private:
     void Break(Stage& stage);
 
     bool _isAlive = false;
-    PoisonBottleParameters _use;
-    MonsterBodies::BouncingFlight _flight;
-    float _createdAt = 0;
-    MonsterBodies::BodyImage _bodyImage;
+    float _poisonousAreaEffectDuration = 0;
+    float _poisonousAreaEffectRadius = 0;
+    float _poisonousAreaEffectDamage = 0;
 };
 
 BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(

@@ -1,9 +1,11 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +46,81 @@ protected:
                 .PoisonousAreaEffectDuration = 2,
                 .PoisonousAreaEffectRadius = 1,
                 .PoisonousAreaEffectDamage = 1};
+    }
+
+    // One of any kind the families build, short-lived, with the generic kinds' picture where they need one.
+    AreaEffectObjectBase* MakeAny(Character& owner, AreaEffectType type, const AreaEffectKey& key) {
+        const std::string_view name = key.Class;
+        const bool generic = key.Shape == AreaEffectKey::Setup::None;
+        MonsterBodyParameters body{.Owner = &owner,
+                                   .Type = type,
+                                   .Target = &owner,
+                                   .ObjectRadius = 0.3f,
+                                   .StartPosition = {0, 0},
+                                   .MovingDirection = {1, 1},
+                                   .MovingSpeed = 3,
+                                   .Damage = 1,
+                                   .LifeTime = 0.3f,
+                                   .MoveRect = {-20, -20, 40, 40},
+                                   .BodyImagePath = generic ? "Stages/Projectiles/Fire_Radius1" : ""};
+        if (name == "ReflectionAreaEffectObject") {
+            ReflectionBodyParameters shot = Shot(owner, {0, 0}, {1, 1}, 3);
+            shot.Type = type;
+            shot.LifeTime = 0.3f;
+            shot.BodyImagePath = body.BodyImagePath;
+            return &CreateReflectionAreaEffectObject(*TheStage, shot);
+        }
+        if (name == "PoisonousAreaEffectObject")
+            return &CreatePoisonousAreaEffect(
+                *TheStage, {.Owner = &owner, .LifeTime = 0.3f, .TickPeriod = 0.25f, .Damage = 1, .Radius = 1});
+        if (name == "BeggarKingReflectionPoisonousAreaEffectObject")
+            return &CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, Bottle(owner, {0, 0}, 1, 0.2f));
+        if (name == "ReflectionAreaEffectMultiHitObject")
+            return &CreateReflectionAreaEffectMultiHitObject(*TheStage, {.Body = body});
+        if (name == "ExpandingReflectionMultiHitAreaEffectObject")
+            return &CreateExpandingReflectionMultiHitAreaEffectObject(
+                *TheStage, {.Body = body, .RadiusExpandingSpeed = 1, .MaxRadius = 1});
+        if (name == "IgnitingReflectiveAreaEffectObject")
+            return &CreateIgnitingReflectiveObject(*TheStage, {.Body = body, .BurnDamage = 1, .BurnDuration = 1});
+        if (name == "TargetDetectionReflectionAreaEffectObject")
+            return &CreateTargetDetectionReflectionAreaEffectObject(
+                *TheStage, {.Body = body, .DetectionInterval = 0.1f, .DetectionDelay = 0.1f, .BoostSpeed = 6});
+        if (name == "ReflectionHomingAreaEffectObject")
+            return &CreateReflectionHomingAreaEffectObject(*TheStage, {.Body = body, .AttackPeriod = 0.25f});
+        if (name == "SpecialOperationsSoldierHardReflectionHomingObject")
+            return &CreateSpecialOperationsSoldierHardReflectionHomingObject(*TheStage, body);
+        if (name == "ReflectionHomingBoomerangObject") {
+            // Home at once, and the owner stands on its start.
+            body.StartPosition = owner.CenterPos();
+            return &CreateReflectionHomingBoomerangObject(*TheStage, {.Body = body, .AttackPeriod = 0.25f});
+        }
+        if (name == "ReactiveReflectionAreaEffectObject")
+            return &CreateReactiveReflectionAreaEffectObject(*TheStage, {.Body = body});
+        if (name == "ReactiveReflectionHomingAreaEffectObject")
+            return &CreateReactiveReflectionHomingAreaEffectObject(*TheStage, {.Body = body, .AttackPeriod = 0.25f});
+        const ProjectileRing ring{.BodyPath = generic ? "Stages/Projectiles/FireBallSmall_Radius0_5" : "",
+                                  .Amount = 3,
+                                  .Radius = 0.2f,
+                                  .Speed = 5,
+                                  .Damage = 1,
+                                  .AliveDistance = 2};
+        if (name == "SplitAreaEffectObject")
+            return &CreateSplitAreaEffectObject(*TheStage, {.Body = body, .AliveDistance = 1, .Projectiles = ring});
+        if (name == "ReflectionSplitAreaEffectObject")
+            return &CreateReflectionSplitAreaEffectObject(*TheStage, {.Body = body, .Projectiles = ring});
+        if (name == "ReflectionHomingSplitObject")
+            return &CreateReflectionHomingSplitObject(*TheStage, {.Body = body, .Projectiles = ring});
+        const BouncerRing bouncers{.Type = AreaEffectType::LavaReflectionObject,
+                                   .Amount = 2,
+                                   .Radius = 0.2f,
+                                   .Speed = 2,
+                                   .Damage = 1,
+                                   .LifeTime = 0.2f};
+        if (name == "SplitReflectionObject")
+            return &CreateSplitReflectionObject(*TheStage, {.Body = body, .AliveDistance = 1, .Bouncers = bouncers});
+        if (name == "ReflectionHomingSplitReflectionObject")
+            return &CreateReflectionHomingReflectionSplitObject(*TheStage, {.Body = body, .Bouncers = bouncers});
+        return nullptr;
     }
 
     int CountAlive(AreaEffectType type) {
@@ -273,21 +350,8 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             continue;
         ++kinds;
         for (int use = 0; use < 2; ++use) {
-            AreaEffectObjectBase* made = nullptr;
-            if (key.Class == "ReflectionAreaEffectObject") {
-                ReflectionBodyParameters shot = Shot(boss, {0, 0}, {1, 1}, 3);
-                shot.Type = type;
-                shot.LifeTime = 0.3f;
-                if (type == AreaEffectType::ReflectionObject)
-                    shot.BodyImagePath = "Stages/Projectiles/Fire_Radius1";
-                made = &CreateReflectionAreaEffectObject(*TheStage, shot);
-            } else if (key.Class == "PoisonousAreaEffectObject") {
-                made = &CreatePoisonousAreaEffect(
-                    *TheStage,
-                    {.Owner = &boss, .Position = {}, .LifeTime = 0.3f, .TickPeriod = 0.25f, .Damage = 1, .Radius = 1});
-            } else if (key.Class == "BeggarKingReflectionPoisonousAreaEffectObject") {
-                made = &CreateBeggarKingReflectionPoisonousAreaEffectObject(*TheStage, Bottle(boss, {0, 0}, 1, 0.2f));
-            } else {
+            AreaEffectObjectBase* made = MakeAny(boss, type, key);
+            if (!made) {
                 ADD_FAILURE() << key.Class << " has no case here.";
                 continue;
             }
@@ -299,7 +363,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GT(kinds, 70);
+    EXPECT_GE(kinds, 136);
 }
 
 }  // namespace

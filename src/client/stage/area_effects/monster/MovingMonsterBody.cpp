@@ -1,0 +1,187 @@
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
+
+#include <algorithm>
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/objects/ProjectileFactories.h"
+#include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+
+Vec2 MonsterBodies::RingDirection(int i, int amount) {
+    return Vec2::Up.Rotated(360.0f / static_cast<float>(amount) * static_cast<float>(i));
+}
+
+void MovingMonsterBody::AllocateSharedResources(AreaEffectType areaEffectType, std::string_view imagePath) {
+    AllocateSharedResourcesForBase(areaEffectType);
+    _bodyImage.MakeOnce(GetNode(), imagePath);
+}
+
+void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, bool faceNow) {
+    InitializeAreaObject(parameters.Owner->Alliance());
+    _owner = parameters.Owner;
+    _target = parameters.Target;
+    _radius = parameters.ObjectRadius;
+    _damage = parameters.Damage;
+    _knockBackPower = parameters.KnockBackPower;
+    _lifeTime = parameters.LifeTime;
+    _createdAt = Now();
+    _hittedCharacters.clear();
+    _hitsClearAt = _createdAt;
+    _leftHitChances = std::numeric_limits<int>::max();
+    GetNode().SetPosition(parameters.StartPosition);
+    if (!parameters.BodyImagePath.empty())
+        _bodyImage.MakeForUse(GetNode(), parameters.BodyImagePath);
+    _flight.Start(parameters.MovingDirection, parameters.MovingSpeed, parameters.RotatingSpeed, parameters.MoveRect,
+                  _bodyImage);
+    if (!faceNow && _bodyImage.Get())
+        _bodyImage.Get()->SetLocalRotation(0);
+}
+
+void MovingMonsterBody::PuttingBackToPool() {
+    SmartAreaEffectObjectBase::PuttingBackToPool();
+    _bodyImage.GiveBackIfPerUse();
+    GetNode().SetLocalScale(1);
+    _hittedCharacters.clear();
+    _owner = nullptr;
+    _target = nullptr;
+    Tweens::Kill(GetNode());
+}
+
+float MovingMonsterBody::Now() const {
+    return GameTime::Now();
+}
+
+bool MovingMonsterBody::IsOwnerDead() const {
+    return !_owner || _owner->IsDead();
+}
+
+void MovingMonsterBody::HitTestMoving(float deltaTime, const std::function<bool()>& isAlive,
+                                      const std::function<void(Character&)>& onHit) {
+    MonsterBodies::HitTest(*this, isAlive, Position(), _radius, _flight.Direction, _flight.Speed, deltaTime, onHit);
+}
+
+void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
+    character.Hitted(stage, _owner, _damage, false, _flight.Direction, Position(), {});
+}
+
+void MovingMonsterBody::ClearHitsWhenPeriodTurns(bool inclusive) {
+    const float now = Now();
+    if (inclusive ? now >= _hitsClearAt : now > _hitsClearAt) {
+        _hittedCharacters.clear();
+        _hitsClearAt = now + _attackPeriod;
+    }
+}
+
+void MovingMonsterBody::HitMovingOncePerPeriod(Stage& stage, float deltaTime) {
+    HitTestMoving(
+        deltaTime, [this] { return IsAlive(); },
+        [&](Character& character) {
+            if (!_hittedCharacters.insert(&character).second)
+                return;
+            HitCharacter(stage, character);
+            --_leftHitChances;
+        });
+}
+
+bool MovingMonsterBody::HitCircleOncePerPeriod(Stage& stage) {
+    if (!_owner)
+        return false;
+    const std::size_t before = _hittedCharacters.size();
+    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
+                                  {.Damage = _damage,
+                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
+                                   .KnockBackPivot = _owner->Pos(),
+                                   .KnockBackPower = 0,
+                                   .HittedCharacterCollector = &_hittedCharacters,
+                                   .ExceptedCharacters = &_hittedCharacters});
+    return _hittedCharacters.size() > before;
+}
+
+MonsterBodies::Wall MovingMonsterBody::MirrorOffWalls() {
+    Vec2 position = GetNode().Position();
+    const MonsterBodies::Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);
+    if (wall == MonsterBodies::Wall::None)
+        return wall;
+    _flight.Direction = MonsterBodies::Mirror(_flight.Direction, MonsterBodies::WallNormal(wall));
+    GetNode().SetPosition(position);
+    if (_flight.RotatingSpeed == 0)
+        _bodyImage.Face(_flight.Direction);
+    return wall;
+}
+
+MonsterBodies::Wall MovingMonsterBody::ReAimOffWalls(Vec2 aimAt) {
+    Vec2 position = GetNode().Position();
+    const MonsterBodies::Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);
+    if (wall == MonsterBodies::Wall::None) {
+        _flight.Direction = _flight.Direction.Normalized();
+        return wall;
+    }
+    GetNode().SetPosition(position);
+    const Vec2 toAim = aimAt - position;
+    // Aiming at the very point it stands on stops it, rather than sending it nowhere.
+    _flight.Direction = toAim.Magnitude() <= 0.00001f ? Vec2{} : toAim.Normalized();
+    return wall;
+}
+
+MonsterBodies::Wall MovingMonsterBody::StopAtWalls() {
+    Vec2 position = GetNode().Position();
+    const MonsterBodies::Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);
+    if (wall != MonsterBodies::Wall::None)
+        GetNode().SetPosition(position);
+    return wall;
+}
+
+void MovingMonsterBody::FaceOrSpin(float deltaTime) {
+    if (_flight.RotatingSpeed == 0) {
+        if (_flight.Direction != Vec2{})
+            _bodyImage.Face(_flight.Direction);
+    } else {
+        _bodyImage.Spin(_flight.RotatingSpeed * deltaTime);
+    }
+}
+
+void MovingMonsterBody::SpinIfSpinning(float deltaTime) {
+    if (_flight.RotatingSpeed != 0)
+        _bodyImage.Spin(_flight.RotatingSpeed * deltaTime);
+}
+
+void MovingMonsterBody::FireProjectileRing(Stage& stage, const ProjectileRing& ring) const {
+    for (int i = 0; i < ring.Amount; ++i)
+        CreateProjectile(stage, {.BodyResourcePath = ring.BodyPath,
+                                 .SpawnPosition = Position(),
+                                 .Setup = {.Alliance = Alliance(),
+                                           .Owner = _owner,
+                                           .BaseDamage = ring.Damage,
+                                           .KnockBackPower = ring.KnockBackPower,
+                                           .Direction = MonsterBodies::RingDirection(i, ring.Amount),
+                                           .Speed = ring.Speed,
+                                           .Acceleration = ring.Acceleration,
+                                           .CollidingRadius = ring.Radius,
+                                           .AliveDistance = ring.AliveDistance,
+                                           .HitChances = 1,
+                                           .SplitCount = 0,
+                                           .IsRemovableBySpinBladeObject = ring.IsSpinBladeCollide}});
+}
+
+void MovingMonsterBody::SplitIntoBouncers(Stage& stage, const BouncerRing& ring) const {
+    for (int i = 0; i < ring.Amount; ++i)
+        CreateReflectionAreaEffectObject(
+            stage, {.Owner = _owner,
+                    .Type = ring.Type,
+                    .ObjectRadius = ring.Radius,
+                    .StartPosition = Position(),
+                    .MovingDirection = MonsterBodies::RingDirection(i, ring.Amount),
+                    .MovingSpeed = ring.Speed,
+                    .RotatingSpeed = ring.RotatingSpeed,
+                    .Damage = ring.Damage,
+                    .KnockBackPower = ring.KnockBackPower,
+                    .LifeTime = ring.LifeTime,
+                    .MoveRect = _flight.MoveRect,
+                    .BodyImagePath = ring.Type == AreaEffectType::ReflectionObject ? ring.BodyPath : std::string()});
+}
+
+}  // namespace Vexel
