@@ -9,6 +9,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
+#include "client/scenes/LobbyScene.h"
 #include "client/scenes/SplashStart.h"
 #include "client/scenes/StageScene.h"
 #include "client/scenes/StartUpScenes.h"
@@ -21,6 +22,8 @@
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/stage/StageScreens.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
@@ -108,9 +111,11 @@ struct App::Services {
         };
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterStageScene(Global.Scenes());
+        RegisterLobbyScene(Global.Scenes(), [this] { WantsToQuit = true; });
         RegisterStartUpScreenPreviews(Previews);
         RegisterStageScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
+        RegisterLobbyScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);
         else
@@ -168,6 +173,7 @@ struct App::Services {
     NotificationService Notifications;
     EngineGlobal Global;
     ScreenPreviews Previews;
+    LobbyFeatures Lobby;
     UIServices Screens;
     bool WantsToQuit = false;
 };

@@ -1,0 +1,52 @@
+#include "client/scenes/LobbyScene.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/scenes/StageScene.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    const auto& data = DataAs<LobbySceneInitialData>(initialData);
+    _root = &GetScene().CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    _root->Initialize(data.UserGameData, {.PlayMainChapter =
+                                              [](int chapterNumber) {
+                                                  auto stage = std::make_shared<StageSceneInitialData>();
+                                                  stage->Type = StageType::Chapter;
+                                                  stage->ChapterNumber = chapterNumber;
+                                                  EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage,
+                                                                                  "메인 챕터 시작");
+                                              },
+                                          .QuitApplication = _quit});
+}
+
+void LobbyScene::OnLoadingSceneRemoved() {
+    BaseScene::OnLoadingSceneRemoved();
+    EngineGlobal::Sounds().PlayBGM(Music, BGMPlayRule::SkipRePlayIfSameBGM);
+    _root->OnLoadingSceneRemoved();
+}
+
+void LobbyScene::UpdateScene() {
+    BaseScene::UpdateScene();
+    if (_root)
+        _root->UpdateLogic();
+}
+
+void LobbyScene::Clear() {
+    if (_root)
+        _root->Clear();
+    _root = nullptr;
+    BaseScene::Clear();
+}
+
+void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
+    RegisterBattleEntry(LobbyFeatures::Current());
+    scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,33 @@
+// The lobby between runs: it builds the lobby's UI root from the player's data and sends the player into the stage
+// scene for the chapter entered there.
+#pragma once
+
+#include "client/foundation/scenes/SceneChanger.h"
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+class LobbyScene final : public BaseScene {
+public:
+    static constexpr const char* Music = "Sounds/BGMs/BGM_MainLobby_SFX";
+
+    explicit LobbyScene(std::function<void()> quit) : BaseScene(SceneType::Lobby), _quit(std::move(quit)) {}
+
+    void Initialize(const SceneInitialDataPtr& initialData) override;
+    void OnLoadingSceneRemoved() override;
+    void Clear() override;
+    LobbySceneUIRoot& Root() const { return *_root; }
+
+protected:
+    void UpdateScene() override;
+
+private:
+    std::function<void()> _quit;
+    LobbySceneUIRoot* _root = nullptr;
+};
+
+// The lobby scene with the battle entry; `quit` leaves the application.
+void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit);
+
+}  // namespace Vexel

@@ -1,0 +1,46 @@
+// The two bars over the lobby's pages: the wallet, which redraws the player's amounts every frame from the cached
+// data, and the user info, which shows what the screens last told it.
+#pragma once
+
+#include "client/ui/framework/VexelButton.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+
+class LobbyWalletBarGroup final : public Widget {
+public:
+    static constexpr std::int64_t GEM_THRESHOLD_TO_SHORTEN = 100000;
+
+    LobbyWalletBarGroup();
+    void UpdateLogic(const Shared::UserGameData& data, DateTime utcNow);
+
+    Label* _goldAmountText = nullptr;
+    Label* _gemAmountText = nullptr;
+    Label* _staminaAmountText = nullptr;
+    Label* _staminaRecoveryTime = nullptr;
+    Image* _staminaFillImage = nullptr;
+};
+
+class LobbyUserInfoGroup final : public Widget {
+public:
+    LobbyUserInfoGroup();
+    void Initialize(const std::string& nickname, int accountLevel, std::int64_t accountExp);
+    void UpdateNickname(const std::string& nickname);
+    void UpdateAccountLevel(int accountLevel, std::int64_t currentExp);
+
+    Label* _nickname = nullptr;
+    Label* _level = nullptr;
+    Image* _expInImage = nullptr;
+};
+
+// "25/30", and the time to the next point as minutes and two-digit seconds; no time while stamina is full.
+struct StaminaDisplay {
+    std::string Amount;
+    std::string RecoveryTime;
+    float Fill = 0;
+};
+StaminaDisplay DescribeStamina(const Shared::UserGameData& data, DateTime utcNow);
+// Gems are written in full up to the threshold and in the short form above it.
+std::string GemAmountText(std::int64_t gems);
+
+}  // namespace Vexel

@@ -1,0 +1,313 @@
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+#include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "engine/ui/Theme.h"
+#include "engine/ui/UISystem.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr float NavigationBarHeight = 190;
+
+// The caption of each page's button on the navigation bar.
+const char* NavigationCaption(LobbyPageType page) {
+    switch (page) {
+        case LobbyPageType::ShopPage: return "UI_CONTENT_SHOP";
+        case LobbyPageType::AvatarPage: return "UI_CONTENT_AVATAR";
+        case LobbyPageType::MainLobbyPage: return "UI_CONTENT_CONQUEST";
+        case LobbyPageType::ChallengePage: return "UI_CONTENT_CHALLENGE";
+        case LobbyPageType::EvolutionPage: return "UI_CONTENT_EVOLUTION";
+        case LobbyPageType::BattlePage: break;
+    }
+    return nullptr;
+}
+
+// The API client knows it once it has read the player's data; a preview goes by the static data.
+const Shared::UserGameData* CachedPlayerData() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+}
+
+}  // namespace
+
+int FinalChapterNumber() {
+    if (CachedPlayerData())
+        return GameClient::Instance().CS().ServiceFinalChapterNumber();
+    int highest = 1;
+    for (const auto& [number, chapter] : Shared::StaticDataRepository::Instance().Chapters().ImplementedChapters())
+        highest = std::max(highest, number);
+    return highest;
+}
+
+namespace {}  // namespace
+
+void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
+    if (FindPage(page))
+        throw LogicErrorException("The lobby page " + EnumName(page) + " is registered twice.");
+    _pages.emplace_back(page, std::move(build));
+}
+
+void LobbyFeatures::RegisterMainPageButton(MainPageButtonBuilder build) {
+    _mainPageButtons.push_back(std::move(build));
+}
+
+const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) const {
+    for (const auto& [type, build] : _pages)
+        if (type == page)
+            return &build;
+    return nullptr;
+}
+
+void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
+    StretchOverParent();
+    auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", 860);
+    card.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
+    card.PinTo(Anchor::Center, {0, 160});
+    _chapterNumberText =
+        &Theme::AddText(card, "_chapterNumberText", "", Theme::HeadingText().Tinted(Theme::Colors::Gold));
+    _chapterButton = &ScreenKit::SecondaryButton(card, "_chapterButton");
+    _chapterButton->SetSize({700, 300});
+    _chapterNameText = _chapterButton->ButtonText();
+    _chapterNameText->SetStyle(Theme::TitleText());
+    _chapterNameText->SetName("_chapterNameText");
+    _chapterRecordText =
+        &Theme::AddText(card, "_chapterRecordText", "", Theme::BodyText().Tinted(Theme::Colors::TextDim));
+    _chapterRecordText->SetSize({700, 70});
+
+    _prevChapterButton = &ScreenKit::SecondaryButton(*this, "_prevChapterButton", "<");
+    _prevChapterButton->MinSize = {};
+    _prevChapterButton->SetSize({110, 160});
+    _prevChapterButton->PinTo(Anchor::Left, {20, 160});
+    _nextChapterButton = &ScreenKit::SecondaryButton(*this, "_nextChapterButton", ">");
+    _nextChapterButton->MinSize = {};
+    _nextChapterButton->SetSize({110, 160});
+    _nextChapterButton->PinTo(Anchor::Right, {-20, 160});
+
+    _buttonRow = &Theme::AddColumn(*this, "_buttonRow");
+    _buttonRow->ChildLayout.Horizontal = Align::Center;
+    _buttonRow->PinTo(Anchor::Bottom, {0, NavigationBarHeight + 140});
+
+    _chapterButton->onClick().Clear();
+    _chapterButton->onClick().Add([&root] { root.ChangeToBattlePage(); });
+    _prevChapterButton->onClick().Clear();
+    _prevChapterButton->onClick().Add(
+        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() - 1); });
+    _nextChapterButton->onClick().Clear();
+    _nextChapterButton->onClick().Add(
+        [&root] { root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() + 1); });
+}
+
+void MainLobbyPage::ShowChapter(int chapterNumber) {
+    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(chapterNumber);
+    if (!chapter)
+        throw LogicErrorException(
+            Format("The lobby shows chapter {0}, which is not in the static data.", chapterNumber));
+    _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER", chapterNumber));
+    _chapterNameText->SetText(chapter->ChapterName);
+    _prevChapterButton->SetActive(chapterNumber > 1);
+    _nextChapterButton->SetActive(chapterNumber < FinalChapterNumber());
+}
+
+void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
+    SetSize({1080, NavigationBarHeight});
+    PinTo(Anchor::Bottom, {0, 0});
+    auto& backing = Theme::AddPanel(*this, "Backing");
+    backing.StretchOverParent();
+    backing.IgnoresLayout = true;
+    ChildLayout = {.Kind = LayoutKind::Row,
+                   .Spacing = Theme::Spacing,
+                   .Padding = Theme::Spacing,
+                   .Horizontal = Align::Center,
+                   .Vertical = Align::Center};
+    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::MainLobbyPage,
+                                     LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage}) {
+        if (page != LobbyPageType::MainLobbyPage && !LobbyFeatures::Current().FindPage(page))
+            continue;
+        auto& button =
+            ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
+        button.MinSize = {};
+        button.SetSize({200, 136});
+        button.onClick().Clear();
+        button.onClick().Add([&root, page] {
+            if (page == LobbyPageType::MainLobbyPage)
+                root.ChangeToMainLobbyPage();
+            else
+                root.ChangeToPage(page);
+        });
+        _buttons.emplace_back(page, &button);
+    }
+    SelectButton(LobbyPageType::MainLobbyPage);
+}
+
+void NavigationBarGroup::SelectButton(LobbyPageType page) {
+    for (const auto& [type, button] : _buttons) {
+        const bool selected = type == page;
+        button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
+        button->SetButtonScale(Vec2{1, 1} * (selected ? 1.1f : 0.925f));
+        // The current page's button takes no tap, so the page is not rebuilt under the player.
+        button->SetEnabled(!selected);
+    }
+}
+
+VexelButton* NavigationBarGroup::ButtonOf(LobbyPageType page) const {
+    for (const auto& [type, button] : _buttons)
+        if (type == page)
+            return button;
+    return nullptr;
+}
+
+const Shared::UserGameData& LobbySceneUIRoot::PlayerData() const {
+    const Shared::UserGameData* data = CachedPlayerData();
+    return data ? *data : _startData;
+}
+
+void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hooks hooks) {
+    InitializeBase(SceneType::Lobby);
+    _startData = userGameData;
+    _hooks = std::move(hooks);
+    Theme::AddBackdrop(*this, "Backdrop");
+    _seletedChapterNumber = std::min(userGameData.ClearedHighestChapter + 1, FinalChapterNumber());
+
+    _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
+    _mainLobbyPage->Initialize(*this);
+    for (const auto& build : LobbyFeatures::Current().MainPageButtons())
+        build(*this, *_mainLobbyPage->_buttonRow);
+    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
+                                     LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
+        if (const auto* build = LobbyFeatures::Current().FindPage(page)) {
+            LobbyPage& built = (*build)(*this, *this);
+            built.SetActive(false);
+            _pages.emplace_back(page, &built);
+        }
+    }
+
+    _userInfoGroup = &AddChild<LobbyUserInfoGroup>("_userInfoGroup");
+    _userInfoGroup->PinTo(Anchor::Top, {0, -40});
+    _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
+    _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
+    _walletBarGroup->PinTo(Anchor::Top, {0, -190});
+    _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
+    _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
+    _navigationBarGroup->Initialize(*this);
+
+    ChangeToMainLobbyPage();
+    ShowNavigationBar(true);
+}
+
+LobbyPage* LobbySceneUIRoot::PageOf(LobbyPageType page) const {
+    for (const auto& [type, built] : _pages)
+        if (type == page)
+            return built;
+    return nullptr;
+}
+
+void LobbySceneUIRoot::SetSelectedChapterNumer(int chapterNumber) {
+    _seletedChapterNumber = chapterNumber;
+    _mainLobbyPage->ShowChapter(chapterNumber);
+}
+
+void LobbySceneUIRoot::ShowOnly(LobbyPageType page) {
+    _mainLobbyPage->SetActive(page == LobbyPageType::MainLobbyPage);
+    for (const auto& [type, built] : _pages)
+        built->SetActive(type == page);
+    _navigationBarGroup->SelectButton(page);
+    ShowNavigationBar(true);
+    ShowUserInfoGroup(page != LobbyPageType::AvatarPage);
+    ShowWalletBarGroup(true);
+}
+
+void LobbySceneUIRoot::ChangeToMainLobbyPage() {
+    if (_currentPage == LobbyPageType::MainLobbyPage)
+        return;
+    _currentPage = LobbyPageType::MainLobbyPage;
+    const Shared::UserGameData& data = PlayerData();
+    _mainLobbyPage->ShowChapter(_seletedChapterNumber);
+    _mainLobbyPage->_chapterRecordText->SetText(data.ClearedHighestChapter >= _seletedChapterNumber
+                                                    ? Localize("UI_CHAPTER_CLEARED")
+                                                    : Localize("UI_CHAPTER_BEST_TIME",
+                                                               data.HighestStageTimeInSeconds / 60,
+                                                               data.HighestStageTimeInSeconds % 60));
+    _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
+    ShowOnly(LobbyPageType::MainLobbyPage);
+}
+
+bool LobbySceneUIRoot::ChangeToPage(LobbyPageType page) {
+    if (page == LobbyPageType::MainLobbyPage) {
+        ChangeToMainLobbyPage();
+        return true;
+    }
+    LobbyPage* built = PageOf(page);
+    if (!built || _currentPage == page)
+        return false;
+    _currentPage = page;
+    ShowOnly(page);
+    built->OnPageOpened(*this, _seletedChapterNumber);
+    return true;
+}
+
+void LobbySceneUIRoot::ChangeToBattlePage() {
+    if (_currentPage != LobbyPageType::BattlePage)
+        OpenBattlePage();
+}
+
+void LobbySceneUIRoot::ChangeToBattlePageWithSelectedChapterTransition(int index) {
+    if (LobbyPage* page = OpenBattlePage())
+        page->SetSelectedChapterAndTransition(index);
+}
+
+// The battle page comes over the current page, without the bars.
+LobbyPage* LobbySceneUIRoot::OpenBattlePage() {
+    LobbyPage* page = PageOf(LobbyPageType::BattlePage);
+    if (!page)
+        return nullptr;
+    _currentPage = LobbyPageType::BattlePage;
+    ShowUserInfoGroup(false);
+    ShowWalletBarGroup(false);
+    ShowNavigationBar(false);
+    page->SetActive(true);
+    page->OnPageOpened(*this, _seletedChapterNumber);
+    return page;
+}
+
+void LobbySceneUIRoot::ShowNavigationBar(bool show) {
+    _navigationBarGroup->SetActive(show);
+}
+
+void LobbySceneUIRoot::ShowUserInfoGroup(bool show) {
+    _userInfoGroup->SetActive(show);
+}
+
+void LobbySceneUIRoot::ShowWalletBarGroup(bool show) {
+    _walletBarGroup->SetActive(show);
+}
+
+void LobbySceneUIRoot::UpdateLogic() {
+    for (const auto& [type, built] : _pages)
+        if (built->IsActiveInHierarchy())
+            built->UpdateLogic();
+    _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
+    if (UISystem::Current().WasBackPressed())
+        HandleBackKey();
+}
+
+// No lobby popup of the registry is closed by the back key yet; with no popup open it asks to quit.
+void LobbySceneUIRoot::HandleBackKey() {
+    if (HasAnyPopup())
+        return;
+    AddOKCancelPopup(
+        Localize("UI_QUIT_GAME_TITLE"), Localize("UI_QUIT_GAME_MESSAGE"), Localize("UI_OK"),
+        [this] {
+            if (_hooks.QuitApplication)
+                _hooks.QuitApplication();
+        },
+        Localize("UI_CANCEL"), [] {});
+}
+
+}  // namespace Vexel

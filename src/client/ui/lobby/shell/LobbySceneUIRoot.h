@@ -1,0 +1,135 @@
+// The lobby's UI root: it builds the pages and bars from the player's data, switches between the pages, and answers
+// the back key. The lobby's features give it their pages and main-page buttons through `LobbyFeatures`; what no
+// feature gave is not there.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/lobby/shell/LobbyBars.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+// The last main chapter of the service.
+int FinalChapterNumber();
+
+// A page that a feature adds to the lobby. The root shows and hides its node.
+class LobbyPage : public Widget {
+public:
+    // Each time the root switches to the page, with the chapter the lobby shows as selected.
+    virtual void OnPageOpened(LobbySceneUIRoot& /*root*/, int /*selectedChapter*/) {}
+    // Right after opening, when the player asked for the chapter beside the selected one.
+    virtual void SetSelectedChapterAndTransition(int /*selectedChapter*/) {}
+    virtual void UpdateLogic() {}
+};
+
+VEXEL_ENUM(LobbyPageType, ShopPage = 0, AvatarPage = 1, MainLobbyPage = 2, ChallengePage = 3, EvolutionPage = 4,
+           BattlePage = 5);
+
+// What the features register before a lobby is built.
+class LobbyFeatures {
+public:
+    using PageBuilder = std::function<LobbyPage&(LobbySceneUIRoot& root, Widget& parent)>;
+    // Builds a button of the main page, such as the battle start, for the chapter shown there.
+    using MainPageButtonBuilder = std::function<Widget&(LobbySceneUIRoot& root, Widget& parent)>;
+
+    static LobbyFeatures& Current() { return ProcessWide<LobbyFeatures>::Get("LobbyFeatures"); }
+
+    void RegisterPage(LobbyPageType page, PageBuilder build);
+    void RegisterMainPageButton(MainPageButtonBuilder build);
+    const PageBuilder* FindPage(LobbyPageType page) const;
+    const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
+
+private:
+    std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
+    std::vector<MainPageButtonBuilder> _mainPageButtons;
+    ProcessWide<LobbyFeatures> _current{*this};
+};
+
+// The lobby's own page: the account, the chapter to play next and the buttons that the features placed on it.
+class MainLobbyPage final : public LobbyPage {
+public:
+    void Initialize(LobbySceneUIRoot& root);
+    void ShowChapter(int chapterNumber);
+
+    Label* _chapterNumberText = nullptr;
+    Label* _chapterNameText = nullptr;
+    Label* _chapterRecordText = nullptr;
+    VexelButton* _chapterButton = nullptr;
+    VexelButton* _prevChapterButton = nullptr;
+    VexelButton* _nextChapterButton = nullptr;
+    Widget* _buttonRow = nullptr;
+};
+
+// The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.
+class NavigationBarGroup final : public Widget {
+public:
+    void Initialize(LobbySceneUIRoot& root);
+    void SelectButton(LobbyPageType page);
+    VexelButton* ButtonOf(LobbyPageType page) const;
+
+private:
+    std::vector<std::pair<LobbyPageType, VexelButton*>> _buttons;
+};
+
+class LobbySceneUIRoot final : public BaseSceneUIRoot {
+public:
+    // What the lobby needs from the scene around it.
+    struct Hooks {
+        // Changes to the stage scene for the main chapter just entered on the server.
+        std::function<void(int chapterNumber)> PlayMainChapter;
+        std::function<void()> QuitApplication;
+    };
+
+    void Initialize(const Shared::UserGameData& userGameData, Hooks hooks);
+    void UpdateLogic();
+    void OnLoadingSceneRemoved() override {}
+    void Clear() {}
+
+    // The cached player data while the client has it, else the lobby's copy from the scene's start.
+    const Shared::UserGameData& PlayerData() const;
+    const Hooks& SceneHooks() const { return _hooks; }
+
+    LobbyPageType CurrentPage() const { return _currentPage; }
+    int SeletedChapterNumber() const { return _seletedChapterNumber; }
+    void SetSelectedChapterNumer(int chapterNumber);
+    void ChangeToMainLobbyPage();
+    // False when no feature registered the page.
+    bool ChangeToPage(LobbyPageType page);
+    void ChangeToBattlePage();
+    void ChangeToBattlePageWithSelectedChapterTransition(int index);
+    void CloseBattlePage() { ChangeToMainLobbyPage(); }
+
+    void ShowNavigationBar(bool show);
+    void ShowUserInfoGroup(bool show);
+    void ShowWalletBarGroup(bool show);
+
+    MainLobbyPage& MainPage() const { return *_mainLobbyPage; }
+    LobbyPage* PageOf(LobbyPageType page) const;
+    NavigationBarGroup& NavigationBar() const { return *_navigationBarGroup; }
+    LobbyWalletBarGroup& WalletBarGroup() const { return *_walletBarGroup; }
+    LobbyUserInfoGroup& UserInfoGroup() const { return *_userInfoGroup; }
+
+private:
+    void ShowOnly(LobbyPageType page);
+    LobbyPage* OpenBattlePage();
+    void HandleBackKey();
+
+    Hooks _hooks;
+    Shared::UserGameData _startData;
+    NavigationBarGroup* _navigationBarGroup = nullptr;
+    LobbyWalletBarGroup* _walletBarGroup = nullptr;
+    LobbyUserInfoGroup* _userInfoGroup = nullptr;
+    MainLobbyPage* _mainLobbyPage = nullptr;
+    std::vector<std::pair<LobbyPageType, LobbyPage*>> _pages;
+    LobbyPageType _currentPage = LobbyPageType::ShopPage;
+    int _seletedChapterNumber = 1;
+    bool _isQuitDialogOpen = false;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,39 @@
+#include "client/ui/lobby/shell/LobbyScreenPreviews.h"
+
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+namespace {
+
+// A player some chapters in, short of stamina.
+Shared::UserGameData SamplePlayer() {
+    Shared::UserGameData data;
+    data.Nickname = "Starfarer#4821";
+    data.AccountLevel = 7;
+    data.AccountExp = 120;
+    data.Gold = 48250;
+    data.FreeGem = 1320;
+    data.Stamina = 12;
+    data.StaminaLastUsedAt = UIServices::Current().UtcNow();
+    data.ClearedHighestChapter = 3;
+    data.HighestStageTimeInSeconds = 0;
+    return data;
+}
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(SamplePlayer(), {});
+    return root;
+}
+
+}  // namespace
+
+void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
+    previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,140 @@
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/support/UITesting.h"
+#include "engine/ui/UIProbe.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+constexpr float IconStride = BattlePageStageScroll::IconWidth + 24;
+
+class LobbyShellTest : public UITest {
+protected:
+    LobbyShellTest() { SampleData(); }
+
+    LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
+        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
+        Lobby->Initialize(data, {.PlayMainChapter = [this](int chapter) { Entered.push_back(chapter); }});
+        Step();
+        return *Lobby;
+    }
+
+    static Shared::UserGameData Player(int clearedHighestChapter) {
+        Shared::UserGameData data;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 3;
+        data.ClearedHighestChapter = clearedHighestChapter;
+        return data;
+    }
+
+    LobbyFeatures Features;
+    LobbySceneUIRoot* Lobby = nullptr;
+    std::vector<int> Entered;
+};
+
+TEST_F(LobbyShellTest, StaminaShowsItsRecoveryTimeOnlyBelowTheMaximum) {
+    const DateTime now(2026, 3, 1);
+    const auto& service = Shared::StaticDataRepository::Instance().GameService();
+    const auto seconds = static_cast<std::int64_t>(service.StaminaRecoveryInterval.TotalSeconds());
+    ASSERT_GT(seconds, 1);
+    Shared::UserGameData data;
+    data.Stamina = service.DefaultMaxStamina;
+    data.StaminaLastUsedAt = now;
+    EXPECT_EQ(DescribeStamina(data, now).Amount, Format("{0}/{0}", service.DefaultMaxStamina));
+    EXPECT_EQ(DescribeStamina(data, now).RecoveryTime, "");
+
+    data.Stamina = service.DefaultMaxStamina - 1;
+    EXPECT_EQ(DescribeStamina(data, now).RecoveryTime, Format("{0}:{1:D2}", seconds / 60, seconds % 60));
+    // It counts down each second, reads 0:01 last, and the point that comes back fills the bar.
+    EXPECT_EQ(DescribeStamina(data, now + TimeSpan::FromSeconds(1)).RecoveryTime,
+              Format("{0}:{1:D2}", (seconds - 1) / 60, (seconds - 1) % 60));
+    EXPECT_EQ(DescribeStamina(data, now + TimeSpan::FromSeconds(seconds - 1)).RecoveryTime, "0:01");
+    EXPECT_EQ(DescribeStamina(data, now + TimeSpan::FromSeconds(seconds)).RecoveryTime, "");
+}
+
+TEST_F(LobbyShellTest, GemsAreWrittenInFullUpToTheThreshold) {
+    EXPECT_EQ(GemAmountText(99999), "99999");
+    EXPECT_EQ(GemAmountText(100000), "100000");
+    EXPECT_NE(GemAmountText(100001), "100001");
+}
+
+TEST_F(LobbyShellTest, APageThatNoFeatureRegisteredHasNoButtonAndDoesNotOpen) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    EXPECT_NE(root.NavigationBar().ButtonOf(LobbyPageType::MainLobbyPage), nullptr);
+    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
+                                     LobbyPageType::EvolutionPage}) {
+        EXPECT_EQ(root.NavigationBar().ButtonOf(page), nullptr) << EnumName(page);
+        EXPECT_FALSE(root.ChangeToPage(page)) << EnumName(page);
+    }
+    EXPECT_EQ(root.MainPage().FindDescendant("BattleStartButton"), nullptr);
+    root.ChangeToBattlePage();
+    EXPECT_EQ(root.CurrentPage(), LobbyPageType::MainLobbyPage);
+}
+
+TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {
+    RegisterBattleEntry(Features);
+    const int last = FinalChapterNumber();
+    EXPECT_EQ(OpenLobby(Player(2)).SeletedChapterNumber(), 3);
+    Lobby->Destroy();
+    EXPECT_EQ(OpenLobby(Player(last)).SeletedChapterNumber(), last);
+}
+
+TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPage) {
+    RegisterBattleEntry(Features);
+    LobbySceneUIRoot& root = OpenLobby(Player(4));
+    UIProbe::Tap("_chapterButton");
+    Step();
+    EXPECT_EQ(root.CurrentPage(), LobbyPageType::BattlePage);
+    EXPECT_FALSE(root.NavigationBar().IsActiveInHierarchy());
+    EXPECT_FALSE(root.WalletBarGroup().IsActiveInHierarchy());
+
+    auto& page = static_cast<BattlePage&>(*root.PageOf(LobbyPageType::BattlePage));
+    BattlePageStageScroll& strip = *page._battlePageStageScroll;
+    // Let go between icons 3 and 4, nearer to 3: the strip comes to rest on 3.
+    strip.Scroll().SetOffset(2.3f * IconStride);
+    StepSeconds(1);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 3);
+    EXPECT_NEAR(strip.Scroll().Offset(), 2 * IconStride, 1);
+    EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 3");
+    UIProbe::Tap("_selectButton");
+    Step();
+    EXPECT_EQ(root.CurrentPage(), LobbyPageType::MainLobbyPage);
+    EXPECT_EQ(root.SeletedChapterNumber(), 3);
+    EXPECT_TRUE(root.NavigationBar().IsActiveInHierarchy());
+    EXPECT_EQ(UIProbe::TextOf(*root.MainPage()._chapterNumberText), "Chapter 3");
+}
+
+TEST_F(LobbyShellTest, AChapterPastTheNextUnclearedOneCannotBeSelected) {
+    RegisterBattleEntry(Features);
+    LobbySceneUIRoot& root = OpenLobby(Player(1));
+    root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() + 1);
+    StepSeconds(1);
+    UIProbe::Tap("_selectButton");
+    Step();
+    EXPECT_EQ(root.CurrentPage(), LobbyPageType::BattlePage);
+    EXPECT_EQ(root.SeletedChapterNumber(), 2);
+    EXPECT_TRUE(root.HasAnyPopup());
+}
+
+TEST_F(LobbyShellTest, ARequestButtonSendsOnceUntilItsAnswer) {
+    auto& button = Frame.ActiveScene().CreateNode<VexelButton>("Button");
+    std::vector<std::function<void()>> sent;
+    const auto send = [&](std::function<void()> unlock) { sent.push_back(std::move(unlock)); };
+    EXPECT_TRUE(RequestButtonLock::TrySend(button, send));
+    EXPECT_FALSE(RequestButtonLock::TrySend(button, send));
+    ASSERT_EQ(sent.size(), 1u);
+    sent[0]();
+    EXPECT_TRUE(RequestButtonLock::TrySend(button, send));
+    ASSERT_EQ(sent.size(), 2u);
+    // An answer that comes after the screen has gone unlocks nothing.
+    button.Destroy();
+    Step();
+    sent[1]();
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+
+namespace Vexel {
+namespace {
+
+// A new player gives up the first chapter, lands in the lobby, finds the later chapters locked, enters the first
+// chapter again from the lobby and comes back to it; the back key then asks before quitting.
+TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-round-trip";
+    std::filesystem::remove_all(home);
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home}}, out);
+    std::istringstream steps(R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+tap _pauseButton
+wait _giveUpButton
+tap _giveUpButton
+wait CommonPopup/_leftButton
+tap CommonPopup/_leftButton
+wait _mainLobbyPage
+expect _chapterNumberText Chapter 0
+tap _chapterButton
+wait _selectButton
+run 1
+tap _selectButton
+wait CommonPopup/_centerButton
+expect CommonPopup/_titleText Chapter locked
+tap CommonPopup/_centerButton
+run 0.5
+tap _backButton
+run 1
+tap _battleStartButton
+wait _pauseButton
+tap _pauseButton
+wait _giveUpButton
+tap _giveUpButton
+wait CommonPopup/_leftButton
+tap CommonPopup/_leftButton
+wait _mainLobbyPage
+key Escape
+wait CommonPopup/_rightButton
+expect CommonPopup/_titleText Quit the game
+tap CommonPopup/_rightButton
+run 0.5
+wait _battleStartButton
+)");
+    EXPECT_EQ(driver.RunSteps(steps, "lobby"), 0) << out.str();
+}
+
+}  // namespace
+}  // namespace Vexel
