@@ -110,6 +110,16 @@ CSClient::WaitBeforeRetry GameClient::StandardWaitBeforeRetry() {
 
 bool GameClient::OnDispatcherError(std::exception_ptr error) {
     Log::I().Error(Format("Error from JobDispatcher [{0}]", MessageOf(error)));
+    // An answer with status 500 ends its request without a callback, so the player would wait for ever: it gets the
+    // standard internal-error popup and restart here.
+    try {
+        std::rethrow_exception(error);
+    } catch (const InternalServerErrorException& serverError) {
+        EngineGlobal::HandleInternalServerError_LogAndRestart(serverError.what(), serverError.ErrorResponse.RequestInfo,
+                                                              _settings.ApplicationVersion,
+                                                              _csClient ? _csClient->CachedAccountId() : -1, error);
+    } catch (...) {
+    }
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/GameClient.h"
+#include "shared/protocols/AccountOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -110,6 +111,23 @@ TEST_F(SheetDataUpdateTest, ReplacesTheDataOnlyOnceEveryFileHasArrivedAndRestart
     Frame.Run(0.1f);
     EXPECT_NE(&GameClient::StaticData(), before);  // stages are built from the new data
     EXPECT_EQ(Global.Scenes().GetCurrentScene()->GetSceneType(), SceneType::Restarter);
+}
+
+TEST_F(SheetDataUpdateTest, AnInternalServerErrorShowsTheErrorPopupThoughNoCallbackRuns) {
+    Transport.Answers["http://127.0.0.1/api/Game/CreateOrLoginAccount/"] = {
+        .StatusCode = HttpStatusCode::InternalServerError,
+        .Body = R"({"ErrorCode":1,"RequestInfo":"api/Game/CreateOrLoginAccount/","ErrorMessage":"m"})"};
+    int callbacks = 0;
+    Client.CS().Call(
+        CreateOrLoginAccountRequest{.AccountName = "guest", .AccountSecret = "s"},
+        [&](CreateOrLoginAccountResponse&) { ++callbacks; },
+        [&](std::string, std::string, std::string, std::int64_t, std::exception_ptr) { ++callbacks; },
+        [] { return CompletedTask(); });
+    RunJobs();
+    EXPECT_EQ(callbacks, 0);
+    EXPECT_EQ(Transport.Requested.size(), 1u);
+    EXPECT_EQ(Root->Titles.size(), 1u);
+    Logger.Clear();  // the failure is logged on purpose
 }
 
 TEST_F(SheetDataUpdateTest, ABadDownloadChangesNothing) {
