@@ -35,6 +35,8 @@ std::unique_ptr<ConditionalEffectBase> CreateRegisteredConditionalEffect(std::st
 
 void RegisterConditionalEffects() {
     RegisterConstantStatEffects();
+    RegisterToggledStatEffects();
+    RegisterEventStatEffects();
 }
 
 }  // namespace Vexel

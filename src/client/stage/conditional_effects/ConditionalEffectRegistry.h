@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,8 +22,19 @@ std::unique_ptr<ConditionalEffectBase> CreateRegisteredConditionalEffect(std::st
                                                                          const std::vector<float>& arguments,
                                                                          std::string_view valueName);
 
+// One class per record of a mechanism, made as `Effect(record, arguments)`; the records outlive the registry.
+template <class Effect, class Record>
+void RegisterConditionalEffectRecords(const std::vector<Record>& records) {
+    for (const Record& record : records)
+        RegisterConditionalEffect(record.ClassName, [&record](const std::vector<float>& arguments) {
+            return std::make_unique<Effect>(record, arguments);
+        });
+}
+
 // Every mechanism's records.
 void RegisterConditionalEffects();
 void RegisterConstantStatEffects();
+void RegisterToggledStatEffects();
+void RegisterEventStatEffects();
 
 }  // namespace Vexel

@@ -45,34 +45,44 @@ const std::vector<ConstantStatEffectRecord>& ConstantStatEffectRecords() {
     return records;
 }
 
+void HeroStatModifier::AddTo(PlayerCharacter& owner) const {
+    for (const HeroStat stat : Stats)
+        (owner.HeroStats().*stat).AddModifier(Modifier);
+}
+
+void HeroStatModifier::RemoveFrom(PlayerCharacter& owner) const {
+    for (const HeroStat stat : Stats)
+        (owner.HeroStats().*stat).RemoveModifier(Modifier);
+}
+
+void HeroStatModifier::ChangeValue(PlayerCharacter& owner, float value) const {
+    RemoveFrom(owner);
+    Modifier->ReInitializeValueForReusingStatModifier(value);
+    AddTo(owner);
+}
+
 ConstantStatEffect::ConstantStatEffect(const ConstantStatEffectRecord& record, const std::vector<float>& arguments)
     : _record(record) {
     if (arguments.size() != record.Modifiers.size())
         throw ArgumentException(
             Format("{0} takes {1} arguments, not {2}.", record.ClassName, record.Modifiers.size(), arguments.size()));
     for (std::size_t i = 0; i < arguments.size(); ++i)
-        _modifiers.push_back(MakeModifier(arguments[i] * record.Modifiers[i].Scale, record.Modifiers[i].Kind));
+        _modifiers.push_back({record.Modifiers[i].Stats,
+                              MakeModifier(arguments[i] * record.Modifiers[i].Scale, record.Modifiers[i].Kind)});
 }
 
 void ConstantStatEffect::Initialize(Stage&, PlayerCharacter& owner) {
-    PlayerCharacterStatCalculators& stats = owner.HeroStats();
-    for (std::size_t i = 0; i < _modifiers.size(); ++i)
-        for (const HeroStat stat : _record.Modifiers[i].Stats)
-            (stats.*stat).AddModifier(_modifiers[i]);
+    for (const HeroStatModifier& modifier : _modifiers)
+        modifier.AddTo(owner);
 }
 
 void ConstantStatEffect::Destroy(Stage&, PlayerCharacter& owner) {
-    PlayerCharacterStatCalculators& stats = owner.HeroStats();
-    for (std::size_t i = 0; i < _modifiers.size(); ++i)
-        for (const HeroStat stat : _record.Modifiers[i].Stats)
-            (stats.*stat).RemoveModifier(_modifiers[i]);
+    for (const HeroStatModifier& modifier : _modifiers)
+        modifier.RemoveFrom(owner);
 }
 
 void RegisterConstantStatEffects() {
-    for (const ConstantStatEffectRecord& record : ConstantStatEffectRecords())
-        RegisterConditionalEffect(record.ClassName, [&record](const std::vector<float>& arguments) {
-            return std::make_unique<ConstantStatEffect>(record, arguments);
-        });
+    RegisterConditionalEffectRecords<ConstantStatEffect>(ConstantStatEffectRecords());
 }
 
 }  // namespace Vexel

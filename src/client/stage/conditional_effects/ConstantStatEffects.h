@@ -12,6 +12,19 @@
 namespace Vexel {
 
 using HeroStat = StatCalculator PlayerCharacterStatCalculators::*;
+class PlayerCharacter;
+
+// One modifier object on one or more of the hero's stats. A stat notices a new value only when a modifier comes or
+// goes, so a change of value takes the modifier off and puts it back.
+struct HeroStatModifier {
+    std::vector<HeroStat> Stats;
+    StatModifierRef Modifier;
+
+    void AddTo(PlayerCharacter& owner) const;
+    void RemoveFrom(PlayerCharacter& owner) const;
+    void ChangeValue(PlayerCharacter& owner, float value) const;
+    float Value() const { return Modifier->Value(); }
+};
 
 // One modifier made from one constructor argument. One modifier object may sit on several stats.
 struct ConstantModifierRecord {
@@ -37,7 +50,7 @@ public:
 
 private:
     const ConstantStatEffectRecord& _record;
-    std::vector<StatModifierRef> _modifiers;
+    std::vector<HeroStatModifier> _modifiers;
 };
 
 const std::vector<ConstantStatEffectRecord>& ConstantStatEffectRecords();

@@ -1,10 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/conditional_effects/ConditionalEffectManager.h"
-#include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
-#include "client/stage/conditional_effects/ConstantStatEffects.h"
-#include "client/stage/support/StageTest.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
 
 namespace Vexel {
 
@@ -26,20 +23,10 @@ private:
 
 }  // namespace
 
-class ConditionalEffectManagerTest : public StageTest {
+class ConditionalEffectManagerTest : public EffectsTest {
 protected:
-    ConditionalEffectManagerTest() {
-        RegisterConditionalEffects();
-        HeroEffects = &Effects;
-    }
-    ~ConditionalEffectManagerTest() override {
-        if (TheStage && TheStage->PC())
-            Effects.ExitingFromStage(*TheStage->PC(), *TheStage);
-    }
-
     std::vector<std::string> WarningsSinceStart() { return Logger.Lines(LogLevel::Warn); }
 
-    ConditionalEffectManager Effects;
     std::vector<std::string> Calls;
 };
 

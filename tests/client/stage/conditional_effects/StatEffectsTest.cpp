@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
+#include "client/stage/heroes/LevelCalculator.h"
+
+namespace Vexel {
+
+using Shared::DisguiseEffectType;
+using Shared::GradeEffectType;
+
+class StatEffectsTest : public EffectsTest {
+protected:
+    PlayerCharacter& HeroWith(GradeEffectType type, float parameter1, float parameter2 = 0) {
+        Effects.AddConditionalEffectByGradeEffect(type, parameter1, parameter2);
+        return SpawnHero();
+    }
+    void SetHP(PlayerCharacter& hero, float hp) {
+        hero.ForceAdjustCurrentHP(hp - hero.CurrentHP());
+        Effects.UpdateConditionalEffects(hero, *TheStage, 0);
+    }
+};
+
+TEST_F(StatEffectsTest, ALowHpBonusHoldsAtTheThresholdAndNotAboveIt) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::MultiplyAttackPowerBelowHp, 30, 50);
+    StatCalculator& attack = hero.HeroStats().AttackPower;
+    SetHP(hero, 61);
+    EXPECT_FLOAT_EQ(attack.Value(), 20);
+    SetHP(hero, 60);  // 30 % of 200
+    EXPECT_FLOAT_EQ(attack.Value(), 30);
+    SetHP(hero, 60.2f);
+    EXPECT_FLOAT_EQ(attack.Value(), 20);
+    SetHP(hero, 10);
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(attack.Value(), 20);
+}
+
+TEST_F(StatEffectsTest, AFullHpBonusDropsWithTheFirstDamage) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::MultiplyAttackPowerMoreHP, 100, 50);
+    SetHP(hero, 200);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 30);
+    SetHP(hero, 199);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 20);
+}
+
+TEST_F(StatEffectsTest, AShieldTurnsTheAttackSpeedBonusOn) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseAttackSpeedOnShieldOrHPBufferActive, 50);
+    Effects.UpdateConditionalEffects(hero, *TheStage, 0);
+    EXPECT_FLOAT_EQ(hero.HeroStats().SkillAttackSpeed.Value(), 1);
+    hero.CreateHPBuffer(10, 200);
+    Effects.UpdateConditionalEffects(hero, *TheStage, 0);
+    EXPECT_FLOAT_EQ(hero.HeroStats().SkillAttackSpeed.Value(), 1.5f);
+    hero.DestroyHPBuffer();
+    Effects.UpdateConditionalEffects(hero, *TheStage, 0);
+    EXPECT_FLOAT_EQ(hero.HeroStats().SkillAttackSpeed.Value(), 1);
+}
+
+TEST_F(StatEffectsTest, ALevelBonusComesOnceAtItsLevel) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseAttackSpeedOnLevelUp, 10, 15);
+    const auto reach = [&](int level) {
+        hero.Level().TEST_ForceSetLevel(level);
+        Effects.OnLevelUp(*TheStage, hero);
+    };
+    reach(9);
+    EXPECT_FLOAT_EQ(hero.HeroStats().SkillAttackSpeed.Value(), 1);
+    reach(10);
+    reach(20);
+    EXPECT_FLOAT_EQ(hero.HeroStats().SkillAttackSpeed.Value(), 1.15f);
+}
+
+TEST_F(StatEffectsTest, AGrowingBonusTakesItsLastStepPastTheCapAndStops) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseDodgeRateOnAcquiredHeart, 2, 5);
+    std::vector<float> values;
+    for (int heart = 0; heart < 4; ++heart) {
+        Effects.AcquiredHeart(hero, *TheStage);
+        values.push_back(hero.HeroStats().DodgeRate.Value());
+    }
+    EXPECT_EQ(values, (std::vector<float>{0.02f, 0.04f, 0.06f, 0.06f}));
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().DodgeRate.Value(), 0);
+}
+
+TEST_F(StatEffectsTest, EachBossKillAddsTheBonusAgainAndExitTakesAllOff) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::AddAttackPowerOnKillBoss, 10);
+    TestMonster& boss = SpawnMonster({3, 0});
+    for (int kill = 0; kill < 3; ++kill)
+        Effects.KilledBoss(hero, *TheStage, boss);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 50);
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 20);
+}
+
+// Every value of every enumeration either makes its effect, which then enters and leaves a stage, or fails as the
+// factories say; a second run starts from the hero's own stats.
+TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
+    PlayerCharacter& hero = SpawnHero();
+    const float baseAttack = hero.HeroStats().AttackPower.Value();
+    const float baseMaxHp = hero.HeroStats().MaxHP.Value();
+    int built = 0;
+    const auto attempt = [&](const auto& create) {
+        try {
+            ConditionalEffectPtr effect = create();
+            effect->Initialize(*TheStage, hero);
+            effect->Update(*TheStage, hero);
+            effect->Destroy(*TheStage, hero);
+            ++built;
+        } catch (const NotImplementedException&) {
+            // a class still to come, or one the factories refuse
+        }
+    };
+    using M = ConditionalEffectManager;
+    for (const GradeEffectType type : EnumValues<GradeEffectType>())
+        if (type != GradeEffectType::None)
+            attempt([&] { return M::CreateConditionalEffectByGradeEffect(type, 10, 20); });
+    for (const DisguiseEffectType type : EnumValues<DisguiseEffectType>())
+        if (type != DisguiseEffectType::Invalid)
+            attempt([&] { return M::CreateConditionalEffectByDisguiseEffect(type, 10, 20); });
+    for (const Shared::EvolutionType type : EnumValues<Shared::EvolutionType>())
+        attempt([&] { return M::CreateConditionalEffectByEvolutionEffect(type, 10, 20); });
+    for (const Shared::AlchemyEffectType type : EnumValues<Shared::AlchemyEffectType>())
+        attempt([&] { return M::CreateConditionalEffectByAlchemyEffect(type, 10, 20); });
+    for (const Shared::AlchemyAdditionalEffectType type : EnumValues<Shared::AlchemyAdditionalEffectType>())
+        attempt([&] { return M::CreateConditionalEffectByAlchemyAdditionalEffect(type, 10); });
+    for (const Shared::GuildRankingEffectType type : EnumValues<Shared::GuildRankingEffectType>())
+        attempt([&] { return M::CreateConditionalEffectByGuildRankingEffect(type, 10); });
+    EXPECT_GT(built, 0);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), baseAttack);
+    EXPECT_FLOAT_EQ(hero.HeroStats().MaxHP.Value(), baseMaxHp);
+}
+
+}  // namespace Vexel
