@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/BloodRapierSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "engine/scene/Node.h"
 
@@ -208,6 +209,7 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
 
 void AddBasicAttackSkills(SkillBuilders& builders) {
     builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
+    builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
 }
 
 }  // namespace Vexel

@@ -1,0 +1,12 @@
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
+
+namespace Vexel {
+
+void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
+    families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject");
+}
+
+}  // namespace Vexel
