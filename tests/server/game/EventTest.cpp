@@ -76,3 +76,28 @@ TEST(Events, ASpinDrawsARowAndAClaimPaysEverythingReached) {
 
 }  // namespace
 }  // namespace Server
+
+#include "shared/protocols/ChapterOperations.h"
+
+namespace Server {
+namespace {
+
+TEST(Events, TheUnlimitedStaminaEventStartsOnceOnTheDevicesClock) {
+    GameWorld world;
+    world.StartGuest();
+    StartUnlimitedStaminaEventRequest start;
+    start.ClientNow = LocalizedLogicTime::FromUtcTime(world.Clock.UtcNow().AddHours(20));
+    EXPECT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::InvalidClientTimeOffset);
+    start.ClientNow = LocalizedLogicTime::FromUtcTime(world.Clock.UtcNow().AddHours(9));
+    EXPECT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::NoEventInProgress);  // a Monday
+    world.Clock.Set(DateTime::Parse("2026-03-04T09:00:00Z"));                                          // a Wednesday
+    start.ClientNow = LocalizedLogicTime::FromUtcTime(world.Clock.UtcNow().AddHours(9));
+    const auto started = world.Call(start);
+    ASSERT_EQ(started.ResultCode, StartUnlimitedStaminaEventResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->UnlimitedStaminaEventStatusData.StartAt, world.Clock.UtcNow());
+    EXPECT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::CanNotStart);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

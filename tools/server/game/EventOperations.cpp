@@ -1,10 +1,12 @@
-// Attendance and its rewards, and the event roulette: spins that draw one of the wheel's rows, and claims that pay
-// every reward up to the points reached.
+// Attendance and its rewards, the event roulette (spins draw one of the wheel's rows, claims pay every reward up to
+// the points reached), and the unlimited-stamina event, which runs on the device's clock.
 #include "shared/protocols/EventOperations.h"
 #include "server/game/Grants.h"
+#include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -169,6 +171,35 @@ ClaimEventRouletteRewardResponse ClaimEventRouletteReward(OperationContext& cont
             .UpdatedAchievements = std::move(updates)};
 }
 
+// Clocks more than this far from UTC are no time zone.
+constexpr TimeSpan LargestUtcOffset = TimeSpan::FromHours(14);
+
+StartUnlimitedStaminaEventResponse StartUnlimitedStamina(OperationContext& context, LocalizedLogicTime clientNow,
+                                                         DateTime now) {
+    using Code = StartUnlimitedStaminaEventResultCode;
+    const TimeSpan offset = clientNow.ToDateTimeFormat() - now;
+    if (offset > LargestUtcOffset || -offset > LargestUtcOffset)
+        return {.ResultCode = Code::InvalidClientTimeOffset};
+    if (!StaticDataRepository::Instance().UnlimitedStaminaEvents().FindEventInProgress(clientNow))
+        return {.ResultCode = Code::NoEventInProgress};
+    UnlimitedStaminaEventStatusData& status = context.Player().UnlimitedStaminaEventStatusData;
+    if (!status.CanStart(clientNow, now))
+        return {.ResultCode = Code::CanNotStart};
+    status.ClientStartAt = clientNow;
+    status.StartAt = now;
+    return {.ResultCode = Code::Success, .UnlimitedStaminaEventStatusData = status};
+}
+
+StartUnlimitedStaminaEventResponse StartUnlimitedStaminaEvent(OperationContext& context,
+                                                              const StartUnlimitedStaminaEventRequest& request) {
+    return StartUnlimitedStamina(context, request.ClientNow, context.Now);
+}
+
+StartUnlimitedStaminaEventResponse TestStartUnlimitedStaminaEvent(
+    OperationContext& context, const TEST_StartUnlimitedStaminaEventRequest& request) {
+    return StartUnlimitedStamina(context, request.ClientNow, request.TestTime);
+}
+
 }  // namespace
 
 void ServeEventOperations(GameServer& server) {
@@ -178,6 +209,8 @@ void ServeEventOperations(GameServer& server) {
     server.Serve<GetAttendancePointRewardRequest>(&GetAttendancePointReward);
     server.Serve<SpinEventRouletteRequest>(&SpinEventRoulette);
     server.Serve<ClaimEventRouletteRewardRequest>(&ClaimEventRouletteReward);
+    server.Serve<StartUnlimitedStaminaEventRequest>(&StartUnlimitedStaminaEvent);
+    server.Serve<TEST_StartUnlimitedStaminaEventRequest>(&TestStartUnlimitedStaminaEvent);
 }
 
 }  // namespace Server
