@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
@@ -208,6 +209,78 @@ StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     return nullptr;
 }
 
+// Turret
+
+void TurretCombatAIStrategy::Begin(Stage&, Monster&) {
+    _findTargetAt = 0;
+    _fireAt = GameTime::Now() + FIRE_PERIOD;
+    _startAngle = ROTATE_ANGLE;
+}
+
+StrategyPtr TurretCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    const float now = GameTime::Now();
+    if (now > _findTargetAt) {
+        _findTargetAt = now + TARGET_CHECK_PERIOD;
+        _target = FindTarget(stage, owner, SearchFilter::NearestMustBeHittable);
+    }
+    if (!IsEnemyInSearchDistance(owner, _target.Get()))
+        return _idle();
+    if (now >= _fireAt) {
+        if (MonsterAnimationController* animator = owner.Animator())
+            owner.Do(stage, std::make_unique<TurretAttackAction>(owner, Vec2{0, 1}, _startAngle,
+                                                                 owner.ProjectileBodyPath(), *animator));
+        _fireAt = now + FIRE_PERIOD;
+        _startAngle += ROTATE_ANGLE;
+        if (_startAngle >= 360)
+            _startAngle -= 360;
+    }
+    return nullptr;
+}
+
+// Healer
+
+HealCombatAIStrategy::HealCombatAIStrategy(Character& target, std::shared_ptr<MonsterAIBlackboardBase> blackboard,
+                                           std::function<StrategyPtr(std::shared_ptr<MonsterAIBlackboardBase>)> idle)
+    : MonsterAIStrategyBase(std::move(blackboard)), _target(target), _idle(std::move(idle)) {}
+
+void HealCombatAIStrategy::Begin(Stage&, Monster&) {
+    _findTargetAt = 0;
+    _isMoving = false;
+    _moveAt = GameTime::Now();
+    _stopAt = _moveAt + Board().MoveTime;
+}
+
+StrategyPtr HealCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    if (!owner.Action().IsIdle())
+        return nullptr;
+    const float now = GameTime::Now();
+    if (now > _findTargetAt) {
+        _findTargetAt = now + 1.0f;
+        _target = FindTarget(stage, owner, SearchFilter::NearestMustBeHittable);
+    }
+    Character* target = _target.Get();
+    if (!IsEnemyInSearchDistance(owner, target))
+        return _idle(Blackboard());
+    const HealAIBlackboard& board = Board();
+    if (_isMoving && now > _stopAt) {
+        owner.StopMovement();
+        _isMoving = false;
+        _moveAt = now + board.StopTime;
+    } else if (!_isMoving && now > _moveAt) {
+        _isMoving = true;
+        _stopAt = now + board.MoveTime;
+        const bool tooClose = Distance(target->Pos(), owner.Pos()) < board.MaxEscapeDistance;
+        _moveDirection = tooClose ? owner.Pos() - target->Pos() : target->Pos() - owner.Pos();
+    }
+    if (_isMoving) {
+        owner.Move(_moveDirection);
+    } else if (MonsterAnimationController* animator = owner.Animator()) {
+        owner.Do(stage, std::make_unique<HealAction>(owner, target, board.HealRange, board.HealPercent, board.StopTime,
+                                                     board.HealPeriod, *animator));
+    }
+    return nullptr;
+}
+
 // The records
 
 namespace {
@@ -250,6 +323,34 @@ StrategyPtr DasherIdleStrategy() {
     });
 }
 
+// Turrets ignore nothing: a hit wakes them too.
+constexpr IdleRecord TurretIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .WakeOnHit = true};
+// Healers look for the nearest enemy they could hit, and ignore hits.
+constexpr IdleRecord HealerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
+
+StrategyPtr TurretIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(TurretIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<TurretCombatAIStrategy>(target, TurretIdleStrategy);
+    });
+}
+
+StrategyPtr HealerIdleStrategy(std::shared_ptr<MonsterAIBlackboardBase> blackboard) {
+    return std::make_unique<GenericIdleAIStrategy>(
+        HealerIdle, [blackboard](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<HealCombatAIStrategy>(target, blackboard, HealerIdleStrategy);
+        });
+}
+
+// A healer's own blackboard when the spawn hands one, otherwise its row's range and share with the usual timing.
+MonsterAIFactory HealerFactory() {
+    return [](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) -> StrategyPtr {
+        if (!dynamic_cast<HealAIBlackboard*>(blackboard.get()))
+            blackboard =
+                std::make_unique<HealAIBlackboard>(owner.StaticData.Param1, owner.StaticData.Param2, 0.5f, 6, 8, 2, 1);
+        return HealerIdleStrategy(std::shared_ptr<MonsterAIBlackboardBase>(std::move(blackboard)));
+    };
+}
+
 template <class Make>
 MonsterAIFactory WithoutBlackboard(Make make) {
     return [make](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) { return make(); };
@@ -267,6 +368,8 @@ void RegisterGenericMonsterAIs() {
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
     RegisterMonsterAI(MonsterAIType::RangeAttackAI, WithoutBlackboard(ShooterIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory());
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAI, WithoutBlackboard([] { return AxisRunnerIdleStrategy(false); }));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAndStopAI,
                       WithoutBlackboard([] { return AxisRunnerIdleStrategy(true); }));

@@ -143,6 +143,73 @@ private:
     bool _isDashing = false;
 };
 
+// Stands and fires a volley of three, a third of a turn apart, every three seconds, turning each volley by 60 degrees.
+class TurretCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
+    static constexpr float FIRE_PERIOD = 3.0f;
+    static constexpr float ROTATE_ANGLE = 60.0f;
+
+    TurretCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle)
+        : _target(target), _idle(std::move(idle)) {}
+
+    void Begin(Stage&, Monster&) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    CharacterHandle _target;
+    std::function<StrategyPtr()> _idle;
+    float _findTargetAt = 0;
+    float _fireAt = 0;
+    float _startAngle = 0;
+};
+
+// How a healer keeps its distance and mends its allies.
+struct HealAIBlackboard final : MonsterAIBlackboardBase {
+    HealAIBlackboard(float healRange, float healPercent, float healPeriod, float maxProximityDistance,
+                     float maxEscapeDistance, float moveTime, float stopTime)
+        : HealRange(healRange),
+          HealPercent(healPercent),
+          HealPeriod(healPeriod),
+          MaxProximityDistance(maxProximityDistance),
+          MaxEscapeDistance(maxEscapeDistance),
+          MoveTime(moveTime),
+          StopTime(stopTime) {}
+
+    float HealRange;
+    float HealPercent;
+    float HealPeriod;
+    float MaxProximityDistance;
+    float MaxEscapeDistance;
+    float MoveTime;
+    float StopTime;
+};
+
+// Walks for a while, away from a close enemy or towards a far one, then stands and heals the allies around it.
+class HealCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    HealCombatAIStrategy(Character& target, std::shared_ptr<MonsterAIBlackboardBase> blackboard,
+                         std::function<StrategyPtr(std::shared_ptr<MonsterAIBlackboardBase>)> idle);
+
+    void Begin(Stage&, Monster&) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    const HealAIBlackboard& Board() const { return static_cast<const HealAIBlackboard&>(*Blackboard()); }
+
+    CharacterHandle _target;
+    std::function<StrategyPtr(std::shared_ptr<MonsterAIBlackboardBase>)> _idle;
+    float _findTargetAt = 0;
+    bool _isMoving = false;
+    float _moveAt = 0;
+    float _stopAt = 0;
+    Vec2 _moveDirection;
+};
+
 // The closest living enemy within the AI search distance, by the filter.
 Character* FindTarget(Stage& stage, const Monster& owner, SearchFilter filter);
 

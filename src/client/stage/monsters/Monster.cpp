@@ -181,6 +181,10 @@ void Monster::DoDashAction(Stage& stage, Character& target, float dashSpeed, flo
     Do(stage, std::make_unique<DashAction>(*this, target, dashSpeed, dashPreDaly, dashDuration, dashPostDelay));
 }
 
+MonsterAnimationController* Monster::Animator() const {
+    return dynamic_cast<MonsterAnimationController*>(&AnimationController());
+}
+
 std::string Monster::ProjectileBodyPath() const {
     return StaticData.SpecialAttack1ResourcePath.empty() ? DummyProjectileBodyPath
                                                          : StaticData.SpecialAttack1ResourcePath;

@@ -17,6 +17,7 @@ namespace Vexel {
 
 class ActionBase;
 class Monster;
+class MonsterAnimationController;
 
 using Shared::DropItemType;
 using Shared::MonsterStaticData;
@@ -87,6 +88,8 @@ public:
                       float dashPostDelay);
     // The row's projectile art, or the plain body when it names none.
     std::string ProjectileBodyPath() const;
+    // The body's clips; null for a body without any, which cannot start the shared attack actions.
+    MonsterAnimationController* Animator() const;
 
     void HitOnCollisionArea(Stage& stage, float now);
     void SetCheckHitOnCollisionArea(bool check) { _isCheckHitOnCollisionArea = check; }

@@ -13,12 +13,13 @@ namespace {
 using enum CharacterType;
 
 // What each mechanism does to a hero standing near it, watched over a few seconds.
-VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis);
+VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals);
 
 struct Watch {
     bool Touched = false;
     bool Shot = false;
     bool Dashed = false;
+    bool Healed = false;
     // Straight along one axis while still away from the hero.
     bool RanOnAnAxis = true;
     float Travelled = 0;
@@ -27,6 +28,12 @@ struct Watch {
 Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Vec2 from) {
     PlayerCharacter& hero = stage.SpawnHero({0, 0});
     Monster& monster = stage.Spawn(body, from);
+    // A wounded ally that stands still beside it.
+    Monster& ally = stage.Spawn(CharacterType::Primitive_Boar, from + Vec2{1, 0});
+    ally.Controller()->ChangeTo(
+        *stage.TheStage,
+        std::make_unique<GenericIdleAIStrategy>(IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; }));
+    ally.SetCheckHitOnCollisionArea(false);
     monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
     Watch watch;
     for (int frame = 0; frame < 8 * 60; ++frame) {
@@ -39,6 +46,9 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
         if (moved.X != 0 && moved.Y != 0 && Distance(monster.Pos(), hero.Pos()) > 2)
             watch.RanOnAnAxis = false;
         watch.Touched |= hero.CurrentHP() < hero.MaxHP();
+        if (frame == 30)
+            ally.SetCurrnetHP(ally.MaxHP() / 2);
+        watch.Healed |= frame > 30 && ally.CurrentHP() > ally.MaxHP() / 2;
         hero.RecoverHP(*stage.TheStage, hero.MaxHP());
     }
     return watch;
@@ -53,8 +63,13 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::DashAttackAI, {Primitive_EliteSabertooth, Sign::Dashes}},
         {MonsterAIType::OrthogonalMoveAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
         {MonsterAIType::OrthogonalMoveAndStopAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
+        {MonsterAIType::TurretAttackAI, {Dungeon_Turret, Sign::Shoots}},
+        {MonsterAIType::HealAI, {Dungeon_Elite_Heal, Sign::Heals}},
     };
-    for (MonsterAIType type : RegisteredMonsterAITypes()) {
+    RegisterGenericMonsterAIs();
+    const std::vector<MonsterAIType> types = RegisteredMonsterAITypes();
+    ASSERT_GE(types.size(), table.size());
+    for (MonsterAIType type : types) {
         const auto found = table.find(type);
         // The hard-era Sengoku bosses fight as plain melee monsters.
         const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
@@ -64,6 +79,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
             case Sign::Touches: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
             case Sign::Shoots: EXPECT_TRUE(watch.Shot) << EnumName(type); break;
             case Sign::Dashes: EXPECT_TRUE(watch.Dashed) << EnumName(type); break;
+            case Sign::Heals: EXPECT_TRUE(watch.Healed) << EnumName(type); break;
             case Sign::RunsOnAnAxis: EXPECT_TRUE(watch.RanOnAnAxis && watch.Travelled > 3) << EnumName(type); break;
         }
         EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);
