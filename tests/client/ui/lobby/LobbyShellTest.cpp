@@ -4,6 +4,7 @@
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -134,6 +135,35 @@ TEST_F(LobbyShellTest, ARequestButtonSendsOnceUntilItsAnswer) {
     button.Destroy();
     Step();
     sent[1]();
+}
+
+TEST_F(LobbyShellTest, ALevelUpRevealsItsRewardsOneByOneAndATapFinishesTheRevealsBegun) {
+    const auto& level = Shared::StaticDataRepository::Instance().AccountLevels().Get(3);
+    ASSERT_NE(level.AccountLevelUpRewards, nullptr);
+    int closed = 0;
+    auto& popup = Frame.ActiveScene().CreateNode<LevelUpPopup>("LevelUp");
+    popup.Initialize(3, [&] { ++closed; });
+    const auto cards = static_cast<int>(popup._rewardGroup->Children().size());
+    ASSERT_GE(cards, 2);
+    EXPECT_EQ(popup.RevealedCount(), 0);
+    EXPECT_EQ(UIProbe::TextOf(*popup._levelText), "3");
+    StepSeconds(LevelUpPopup::RevealInterval * 1.5f);
+    EXPECT_EQ(popup.RevealedCount(), 1);
+    // The first card is still fading in: the tap keeps the popup and stops the other cards.
+    popup.OnTap();
+    EXPECT_EQ(closed, 0);
+    StepSeconds(LevelUpPopup::RevealInterval * cards);
+    EXPECT_EQ(popup.RevealedCount(), 1);
+    popup.OnTap();
+    EXPECT_EQ(closed, 1);
+}
+
+TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
+    int closed = 0;
+    auto& popup = Frame.ActiveScene().CreateNode<LevelUpPopup>("LevelUp");
+    popup.Initialize(2, [&] { ++closed; });
+    popup.OnTap();
+    EXPECT_EQ(closed, 1);
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ void LobbyFeatures::RegisterMainPageButton(MainPageButtonBuilder build) {
     _mainPageButtons.push_back(std::move(build));
 }
 
+void LobbyFeatures::RegisterAutoPopupCheck(int number, AutoPopupCheck check) {
+    auto at = std::find_if(_autoPopupChecks.begin(), _autoPopupChecks.end(),
+                           [number](const auto& entry) { return entry.first > number; });
+    _autoPopupChecks.emplace(at, number, std::move(check));
+}
+
 const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) const {
     for (const auto& [type, build] : _pages)
         if (type == page)
@@ -199,6 +205,42 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
 
     ChangeToMainLobbyPage();
     ShowNavigationBar(true);
+    _isCompleteInitialize = true;
+}
+
+void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
+    if (!_isCompleteInitialize || !IsActiveInHierarchy() || _levelUpPopup.Get())
+        return;
+    // The lobby's own check, the level-up, is the second of the chain.
+    constexpr int LevelUpCheckNumber = 2;
+    bool levelUpDone = false;
+    for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
+        if (!levelUpDone && number > LevelUpCheckNumber) {
+            levelUpDone = true;
+            if (CheckAndOpenLevelUpPopup())
+                return;
+        }
+        if (check(*this))
+            return;
+    }
+    if (!levelUpDone)
+        CheckAndOpenLevelUpPopup();
+}
+
+bool LobbySceneUIRoot::CheckAndOpenLevelUpPopup() {
+    const int accountLevel = PlayerData().AccountLevel;
+    const int lastShown = GameClient::ReadLastCheckedLevelForLevelUp();
+    if (lastShown < 1) {
+        GameClient::WriteLastCheckedLevelForLevelUp(accountLevel);
+        return false;
+    }
+    if (lastShown >= accountLevel)
+        return false;
+    auto& popup = AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
+    _levelUpPopup = Handle<LevelUpPopup>(&popup);
+    popup.Initialize(lastShown + 1, [this] { CheckAndOpenAutoPopups(); });
+    GameClient::WriteLastCheckedLevelForLevelUp(lastShown + 1);
+    return true;
 }
 
 LobbyPage* LobbySceneUIRoot::PageOf(LobbyPageType page) const {
@@ -236,6 +278,7 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
                                                                data.HighestStageTimeInSeconds % 60));
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
     ShowOnly(LobbyPageType::MainLobbyPage);
+    CheckAndOpenAutoPopups();
 }
 
 bool LobbySceneUIRoot::ChangeToPage(LobbyPageType page) {
@@ -299,7 +342,7 @@ void LobbySceneUIRoot::UpdateLogic() {
 
 // No lobby popup of the registry is closed by the back key yet; with no popup open it asks to quit.
 void LobbySceneUIRoot::HandleBackKey() {
-    if (HasAnyPopup())
+    if (HasAnyPopup() || _levelUpPopup.Get())
         return;
     AddOKCancelPopup(
         Localize("UI_QUIT_GAME_TITLE"), Localize("UI_QUIT_GAME_MESSAGE"), Localize("UI_OK"),

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/lobby/shell/LevelUpPopup.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -42,12 +43,18 @@ public:
 
     void RegisterPage(LobbyPageType page, PageBuilder build);
     void RegisterMainPageButton(MainPageButtonBuilder build);
+    // A check of the chain that runs on entering the main page: true when it opened something or sent a request,
+    // which ends the pass. Checks run by their number, the lobby's own among them.
+    using AutoPopupCheck = std::function<bool(LobbySceneUIRoot& root)>;
+    void RegisterAutoPopupCheck(int number, AutoPopupCheck check);
+    const std::vector<std::pair<int, AutoPopupCheck>>& AutoPopupChecks() const { return _autoPopupChecks; }
     const PageBuilder* FindPage(LobbyPageType page) const;
     const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
 
 private:
     std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
     std::vector<MainPageButtonBuilder> _mainPageButtons;
+    std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
     ProcessWide<LobbyFeatures> _current{*this};
 };
 
@@ -88,7 +95,12 @@ public:
 
     void Initialize(const Shared::UserGameData& userGameData, Hooks hooks);
     void UpdateLogic();
-    void OnLoadingSceneRemoved() override {}
+    void OnLoadingSceneRemoved() override { CheckAndOpenAutoPopups(); }
+    // One pass of the automatic popups; what a check opens runs the next pass when it closes.
+    void CheckAndOpenAutoPopups();
+    bool CheckAndOpenLevelUpPopup();
+    LevelUpPopup* OpenLevelUpPopup() const { return _levelUpPopup.Get(); }
+    bool IsCompleteInitialize() const { return _isCompleteInitialize; }
     void Clear() {}
 
     // The cached player data while the client has it, else the lobby's copy from the scene's start.
@@ -129,7 +141,8 @@ private:
     std::vector<std::pair<LobbyPageType, LobbyPage*>> _pages;
     LobbyPageType _currentPage = LobbyPageType::ShopPage;
     int _seletedChapterNumber = 1;
-    bool _isQuitDialogOpen = false;
+    Handle<LevelUpPopup> _levelUpPopup;
+    bool _isCompleteInitialize = false;
 };
 
 }  // namespace Vexel

@@ -33,6 +33,10 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
 
 void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register(LevelUpPopup::TEMPLATE_PATH, [](Scene& scene) {
+        auto& popup = PreviewLobby(scene).AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
+        popup.Initialize(8, {});
+    });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
 }
 
