@@ -75,6 +75,21 @@ void ApplyLimitedTimePurchase(CSClient& client, const Request& request,
     RefreshAchievements(client, response.UpdatedAchievements);
 }
 
+void ApplyPeriodicPurchase(CSClient& client, const PurchasePeriodicProductByGemRequest&,
+                           PurchasePeriodicProductByGemResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.AcquireItemsInAcquiredItemWrapper(VEXEL_VALUE(response, AcquiredItemWrapper), client.UtcNow());
+    data.PeriodicProductStatusData.CheckAndReset(client.UtcNow());
+    const PeriodicProductId product = VEXEL_VALUE(response, PeriodicProductId);
+    data.PeriodicProductStatusData.PurchaseCounts.Set(product, VEXEL_VALUE(response, PurchaseCount));
+    data.PeriodicProductStatusData.PurchaseTimes.Set(product, VEXEL_VALUE(response, PurchaseTime));
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGem);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGem);
+    RefreshAchievements(client, response.UpdatedAchievements);
+}
+
 template <class Request>
 void ApplyNormalRoulette(CSClient& client, const Request&, SpinNormalRouletteResponse& response) {
     if (!Succeeded(response))
@@ -96,6 +111,8 @@ VEXEL_OPERATION_RULES(PurchaseLimitedTimeIAPProductByGemRequest,
 VEXEL_OPERATION_RULES(TEST_PurchaseLimitedTimeIAPProductByGemRequest,
                       MakeRules<TEST_PurchaseLimitedTimeIAPProductByGemRequest>(
                           &ApplyLimitedTimePurchase<TEST_PurchaseLimitedTimeIAPProductByGemRequest>))
+VEXEL_OPERATION_RULES(PurchasePeriodicProductByGemRequest,
+                      MakeRules<PurchasePeriodicProductByGemRequest>(&ApplyPeriodicPurchase))
 VEXEL_OPERATION_RULES(SpinNormalRouletteRequest,
                       MakeRules<SpinNormalRouletteRequest>(&ApplyNormalRoulette<SpinNormalRouletteRequest>))
 VEXEL_OPERATION_RULES(TEST_SpinNormalRouletteRequest,
