@@ -1,0 +1,52 @@
+// Each hero's basic attack at work against a few dummies, drawn for a person to look at.
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/support/StageTest.h"
+#include "engine/platform/Host.h"
+#include "engine/support/Pictures.h"
+
+namespace Vexel {
+namespace {
+
+struct HeroKit {
+    HeroKit() { RegisterHeroAreaEffects(Families); }
+    AreaEffectFamilies Families;
+    SkillSet Skills;
+};
+
+class SkillPictureTest : public HeroKit, public StageTest {
+protected:
+    SkillPictureTest() { HeroSkills = &Skills; }
+};
+
+TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    const struct {
+        Shared::HeroType Hero;
+        float Seconds;
+    } cases[] = {{Shared::HeroType::Alpha, 0.36f}, {Shared::HeroType::Zodovevo, 1.05f}};
+    for (const auto& c : cases) {
+        GetOrCreateMainCamera(TheStage->RelatedScene());
+        PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);
+        for (Vec2 at : {Vec2{-1.5f, 1}, Vec2{0.5f, 1.5f}, Vec2{2, 0.5f}})
+            SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
+        RunFor(c.Seconds);
+        for (int frame = 0; frame < 4; ++frame) {
+            Step();
+            Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("skill-{0}-{1}", c.Hero, frame));
+        }
+        TheStage->KillAllMonsterAllianceCharacters();
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        RunFor(2);
+        hero.GetNode().SetActive(false);
+    }
+    TakeStageErrors();
+}
+
+}  // namespace
+}  // namespace Vexel
