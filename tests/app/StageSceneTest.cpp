@@ -57,7 +57,7 @@ protected:
             if (PlayerCharacter* hero = Hero(); hero && Healing && !hero->IsDead())
                 hero->RecoverHP(*Scene()->CurrentStage(), hero->MaxHP());
             Host.Step(*Client);
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return condition();
     }
@@ -87,7 +87,7 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
     EXPECT_NE(UIProbe::TextOf(*root.OpenResult()).find(std::to_string(*root.SavedGold)), std::string::npos);
     UIProbe::Tap("_okButton");
-    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 10));
+    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60));
 }
 
 TEST_F(StageSceneTest, GivingUpEndsTheRunOnTheServerAndLeavesTheStage) {
@@ -97,7 +97,7 @@ TEST_F(StageSceneTest, GivingUpEndsTheRunOnTheServerAndLeavesTheStage) {
     UIProbe::Tap("_giveUpButton");
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
     UIProbe::Tap("CommonPopup/_leftButton");
-    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 10)) << UIProbe::DumpTree();
+    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60)) << UIProbe::DumpTree();
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageHUD.h"
+#include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -49,19 +50,42 @@ SkillSelectorPopup::SkillSelectorPopup() {
         card.onClick().Add([this, i] { Select(i); });
         _cardButtons.push_back(&card);
     }
-    _autoSelectText = &AddText(panel, "_autoSelectText", "", CaptionText().Tinted(Colors::TextDim));
+    _skillRefreshButton = &SecondaryButton(panel, "_skillRefreshButton");
+    _skillRefreshButton->onClick().Add([this] { Refresh(); });
+    _autoPlayMessageText = &AddText(panel, "_autoPlayMessageText", "", CaptionText().Tinted(Colors::TextDim));
 }
 
 void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository& data, Handle<PlayerCharacter> owner,
-                                             const std::vector<Shared::SkillKey>& candidates, bool isAutoPlayActivated,
-                                             CloseRequester closeRequester) {
+                                             std::vector<std::vector<Shared::SkillKey>> skillCandidates,
+                                             bool isAutoPlay, AutoSelectPace& pace, CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester));
-    _titleText->SetText(Localize("UI_SKILL_SELECT_LEVELUP"));
+    _data = &data;
     _owner = owner;
-    _candidates = candidates;
+    _pace = &pace;
+    _skillCandidates = std::move(skillCandidates);
+    if (_skillCandidates.empty())
+        _skillCandidates.emplace_back();
+    _currentRefreshCount = 0;
     _isSelected = false;
-    _isAutoPlay = isAutoPlayActivated;
-    const auto& skills = data.Skills();
+    _isAutoPlay = isAutoPlay;
+    _createdAt = GameTime::UnscaledNow();
+    _autoSelectWait = pace.DidAutoSelectedPreviousTime
+                          ? std::max(AutoSelectPace::AUTO_SELECT_WAIT_DURATION_MIN, pace.AutoSelectWaitDuration / 2)
+                          : AutoSelectPace::AUTO_SELECT_WAIT_DURATION_MAX;
+    pace.AutoSelectWaitDuration = _autoSelectWait;
+    pace.DidAutoSelectedPreviousTime = false;
+    _titleText->SetText(Localize("UI_SKILL_SELECT_LEVELUP"));
+    _autoPlayMessageText->SetActive(_isAutoPlay);
+    _autoPlayMessageText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE", static_cast<int>(_autoSelectWait + 0.99f)));
+    InitializeSkillButtons();
+    _refreshButtonInteractableActivateAt = _createdAt + REFRESH_BUTTON_DELAY;
+    _skillRefreshButton->SetInteractable(false);
+    UpdateRefreshButton();
+}
+
+void SkillSelectorPopup::InitializeSkillButtons() {
+    const std::vector<Shared::SkillKey>& candidates = Candidates();
+    const auto& skills = _data->Skills();
     for (int i = 0; i < MaxCards; ++i) {
         VexelButton& card = *_cardButtons[i];
         const bool shown = i < static_cast<int>(candidates.size());
@@ -76,22 +100,64 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
         card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("Lv." + std::to_string(row.Level));
         card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(row.Description);
     }
-    _autoSelectText->SetActive(_isAutoPlay);
-    _autoSelectText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE"));
-    if (_isAutoPlay && !candidates.empty())
-        Tweens::Sequence(*this).AppendInterval(AutoSelectSeconds).SetUnscaled().OnComplete([this] { Select(0); });
+}
+
+// Shown while the hero has chances left and another set to show.
+void SkillSelectorPopup::UpdateRefreshButton() {
+    const PlayerCharacter* owner = _owner.Get();
+    const int chances = owner ? owner->LeftSkillRefreshChances() : 0;
+    const bool hasNext = _currentRefreshCount + 1 < static_cast<int>(_skillCandidates.size());
+    _skillRefreshButton->SetActive(owner && Candidates().size() > 2 && chances > 0 && hasNext);
+    _skillRefreshButton->ButtonText()->SetText(Format("{0} ({1})", Localize("UI_REFRESH_BUTTON"), chances));
+}
+
+void SkillSelectorPopup::Refresh() {
+    PlayerCharacter* owner = _owner.Get();
+    if (!owner || _isSelected || _currentRefreshCount + 1 >= static_cast<int>(_skillCandidates.size()))
+        return;
+    ++_currentRefreshCount;
+    InitializeSkillButtons();
+    owner->DecreaseSkillRefreshChances(1);
+    UpdateRefreshButton();
+    _skillRefreshButton->SetInteractable(false);
+    _refreshButtonInteractableActivateAt = GameTime::UnscaledNow() + REFRESH_BUTTON_DELAY;
 }
 
 void SkillSelectorPopup::Select(int index) {
-    if (_isSelected || IsClosing() || index < 0 || index >= static_cast<int>(_candidates.size()))
+    if (_isSelected || IsClosing() || index < 0 || index >= static_cast<int>(Candidates().size()))
         return;
     PlayerCharacter* owner = _owner.Get();
     Stage* stage = Stage::Current();
     if (!owner || !stage)
         return;
     _isSelected = true;
-    owner->AcquireOrUpgradeSkill(_candidates[index].Id, *stage);
+    owner->AcquireOrUpgradeSkill(Candidates()[index].Id, *stage);
     Close(false);
+}
+
+void SkillSelectorPopup::UpdateLogic(Random& random) {
+    if (_isSelected || IsClosing())
+        return;
+    const float now = GameTime::UnscaledNow();
+    if (now >= _refreshButtonInteractableActivateAt && !_skillRefreshButton->Interactable())
+        _skillRefreshButton->SetInteractable(true);
+    if (!_isAutoPlay)
+        return;
+    const float left = _autoSelectWait - (now - _createdAt);
+    if (left > 0) {
+        _autoPlayMessageText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE", static_cast<int>(left + 0.99f)));
+        return;
+    }
+    std::vector<int> active;
+    for (int i = 0; i < MaxCards; ++i)
+        if (_cardButtons[i]->IsActive())
+            active.push_back(i);
+    if (active.empty())
+        return;
+    const int drawn = random.Range(0, static_cast<int>(active.size()));
+    _cardButtons[active[drawn]]->onClick().Invoke();
+    if (_pace)
+        _pace->DidAutoSelectedPreviousTime = true;
 }
 
 PauseMenuPopup::PauseMenuPopup() {

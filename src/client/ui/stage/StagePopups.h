@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Random.h"
 #include "client/stage/runtime/StageHost.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
@@ -19,31 +20,55 @@ namespace Vexel {
 
 using namespace Engine;
 
+// How long auto-play lets the next offer stand: 15 s, halved after each automatic choice down to 5 s, and 15 s again
+// once the player chooses.
+struct AutoSelectPace {
+    static constexpr float AUTO_SELECT_WAIT_DURATION_MAX = 15;
+    static constexpr float AUTO_SELECT_WAIT_DURATION_MIN = 5;
+
+    float AutoSelectWaitDuration = AUTO_SELECT_WAIT_DURATION_MAX;
+    bool DidAutoSelectedPreviousTime = false;
+};
+
 class SkillSelectorPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/SkillSelectorPopup/SkillSelectorPopup";
-    // How long auto-play lets the offer stand before it takes the first card.
-    static constexpr float AutoSelectSeconds = 0.8f;
+    static constexpr float REFRESH_BUTTON_DELAY = 0.6f;
     static constexpr int MaxCards = 3;
 
     SkillSelectorPopup();
 
-    // The first offer set is shown; a tap on a card levels that skill and closes the popup.
+    // One candidate set per refresh the hero has left; the first is shown. A tap on a card levels that skill and
+    // closes the popup.
     void InitializeForSkills(const Shared::StaticDataRepository& data, Handle<PlayerCharacter> owner,
-                             const std::vector<Shared::SkillKey>& candidates, bool isAutoPlayActivated,
-                             CloseRequester closeRequester);
+                             std::vector<std::vector<Shared::SkillKey>> skillCandidates, bool isAutoPlay,
+                             AutoSelectPace& pace, CloseRequester closeRequester);
     void Select(int index);
-    const std::vector<Shared::SkillKey>& Candidates() const { return _candidates; }
+    void Refresh();
+    // On unscaled time: the refresh button's delay and auto-play's countdown.
+    void UpdateLogic(Random& random);
+    const std::vector<Shared::SkillKey>& Candidates() const { return _skillCandidates[_currentRefreshCount]; }
+    float AutoSelectWait() const { return _autoSelectWait; }
 
 private:
+    void InitializeSkillButtons();
+    void UpdateRefreshButton();
+
     Label* _titleText;
-    Label* _autoSelectText;
+    Label* _autoPlayMessageText;
     Widget* _cards;
     std::vector<VexelButton*> _cardButtons;
-    std::vector<Shared::SkillKey> _candidates;
+    VexelButton* _skillRefreshButton;
+    const Shared::StaticDataRepository* _data = nullptr;
+    std::vector<std::vector<Shared::SkillKey>> _skillCandidates;
+    int _currentRefreshCount = 0;
     Handle<PlayerCharacter> _owner;
+    AutoSelectPace* _pace = nullptr;
     bool _isAutoPlay = false;
     bool _isSelected = false;
+    float _createdAt = 0;
+    float _autoSelectWait = 0;
+    float _refreshButtonInteractableActivateAt = 0;
 };
 
 class PauseMenuPopup : public BasePopup {

@@ -123,6 +123,8 @@ void StageSceneUIRoot::UpdateLogic(Stage* stage) {
         for (std::size_t i = 0; i < _navigationArrows.size(); ++i)
             if (NavigationArrow* arrow = _navigationArrows[i].Arrow.Get())
                 arrow->UpdateLogic(hero->Pos());
+    if (SkillSelectorPopup* skills = _skillSelectorPopup.Popup.Get(); skills && stage)
+        skills->UpdateLogic(stage->GetRandom());
     if (ResurrectionPopup* resurrection = _resurrectionPopup.Popup.Get())
         resurrection->UpdateLogic(GameTime::UnscaledDelta());
     if (UISystem::Current().WasBackPressed()) {
@@ -247,6 +249,8 @@ void StageSceneUIRoot::AddPausePopup() {
                                               return;
                                           }
                                           ClearCurrentStageProgress();
+                                          if (_pausePopup.IsOpen())
+                                              ClosePauseMenuPopup(true);
                                           GoToLobby();
                                       },
                                       GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -266,8 +270,8 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
     SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers.front(), IsAutoPlayActivated(),
-                               [this](bool skip) { CloseSkillSelectorPopup(skip); });
+    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers, IsAutoPlayActivated(),
+                               _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
 void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {

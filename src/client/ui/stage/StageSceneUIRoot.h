@@ -14,6 +14,7 @@
 #include "client/ui/stage/StageControls.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
+#include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/WarningPopup.h"
 #include "shared/types/StageTypes.h"
 
@@ -114,6 +115,7 @@ public:
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
     const NavigationArrow* FindNavigationArrow(int arrowId) const;
+    AutoSelectPace& SkillAutoSelectPace() { return _autoSelectPace; }
     bool IsAutoPlayActivated() const { return _autoPlayButton->IsAutoPlayActivated(); }
     AccelerationButton& Acceleration() const { return *_accelerationButton; }
     void PauseAccelerationButon() { _accelerationButton->PauseAccelerationButton(); }
@@ -154,6 +156,7 @@ private:
     AccelerationButton* _accelerationButton;
     AutoPlayButton* _autoPlayButton;
     Image* _sceneFadeOutScreen;
+    AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;
     std::optional<int> _chapterNumber;
 

@@ -62,7 +62,8 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true);
         const std::vector<Shared::SkillKey> offer = {
             {Shared::SkillId::SpinBlade, 2}, {Shared::SkillId::Glutton, 1}, {Shared::SkillId::AttackSpeedUp, 1}};
-        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, offer, false, [](bool) {});
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {offer}, true,
+                                  root.SkillAutoSelectPace(), [](bool) {});
         Settle(root);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
