@@ -3,6 +3,8 @@
 #include <fstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "app/App.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/scenes/StageScene.h"
@@ -21,7 +23,8 @@ namespace {
 class StageSceneTest : public testing::Test {
 protected:
     void SetUp() override {
-        Home = std::filesystem::path(testing::TempDir()) / "stage-scene-test" /
+        // Of this process alone, as other checkouts may run the same test at the same time.
+        Home = std::filesystem::path(testing::TempDir()) / ("stage-scene-test-" + std::to_string(getpid())) /
                testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(Home);
         Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
@@ -32,6 +35,7 @@ protected:
         const int errors = Client->ErrorCount();
         Client.reset();
         EXPECT_EQ(errors, MissingMonsterAIErrors());
+        std::filesystem::remove_all(Home.parent_path());
     }
 
     // Bosses whose fighting is not in the game yet stand idle; each logs that once it is due to act.
