@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
@@ -27,6 +28,10 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<ReflectionHomingSplitObject>("ReflectionHomingSplitObject");
     families.Register<SplitReflectionObject>("SplitReflectionObject");
     families.Register<ReflectionHomingSplitReflectionObject>("ReflectionHomingSplitReflectionObject");
+    families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
+    families.Register<HomingSplitObject>("HomingSplitObject");
+    families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");
+    families.Register<DrHomingSmallMissileAreaEffectObject>("DrHomingSmallMissileAreaEffectObject");
 }
 
 }  // namespace Vexel

@@ -121,6 +121,14 @@ void BouncingFlight::Step(Node& effect, const BodyImage& image, float deltaTime)
         image.Spin(RotatingSpeed * deltaTime);
 }
 
+Vec2 HomingTurn(Vec2 direction, Vec2 position, Vec2 target, float homingPower, float deltaTime) {
+    const float t = Clamp(homingPower * deltaTime, 0.0f, 1.0f);
+    const Vec2 toTarget = target - position;
+    const Vec2 u = toTarget.Magnitude() <= 1e-5f ? Vec2{} : toTarget.Normalized();
+    const Vec2 turned = direction + (u - direction) * t;
+    return turned.Magnitude() <= 1e-5f ? Vec2{} : turned.Normalized();
+}
+
 void HitTest(const AreaEffectObjectBase& effect, const std::function<bool()>& isAlive, Vec2 position, float radius,
              Vec2 direction, float speed, float deltaTime, const std::function<void(Character&)>& onHit) {
     CombatSystem::HandleAreaEffectCollisionWithCharacter(effect.Alliance(), isAlive, position, radius, direction, speed,

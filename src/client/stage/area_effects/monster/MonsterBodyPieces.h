@@ -66,6 +66,10 @@ struct BouncingFlight {
     void Step(Node& effect, const BodyImage& image, float deltaTime);
 };
 
+// The homing turn: the direction moves toward the target by clamp(power × deltaTime, 0, 1) of the way and is
+// normalised; a direction that cancels out becomes zero for that frame.
+Vec2 HomingTurn(Vec2 direction, Vec2 position, Vec2 target, float homingPower, float deltaTime);
+
 // The opposing characters that the body's circle touches, or that lie on the stretch it travels this frame, reported
 // while `isAlive` holds.
 void HitTest(const AreaEffectObjectBase& effect, const std::function<bool()>& isAlive, Vec2 position, float radius,

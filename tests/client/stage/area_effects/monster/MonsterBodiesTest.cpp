@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
@@ -120,6 +121,14 @@ protected:
             return &CreateSplitReflectionObject(*TheStage, {.Body = body, .AliveDistance = 1, .Bouncers = bouncers});
         if (name == "ReflectionHomingSplitReflectionObject")
             return &CreateReflectionHomingReflectionSplitObject(*TheStage, {.Body = body, .Bouncers = bouncers});
+        if (name == "HomingProjectileAreaEffectObject")
+            return &CreateHomingProjectileAreaEffectObject(*TheStage, {.Body = body, .HomingPower = 2});
+        if (name == "HomingSplitObject")
+            return &CreateHomingSplitObject(*TheStage, {.Body = body, .HomingPower = 2, .Projectiles = ring});
+        if (name == "DrHomingMissileAreaEffectObject")
+            return &CreateDrHommingMissile(*TheStage, {.Body = body, .HomingPower = 2});
+        if (name == "DrHomingSmallMissileAreaEffectObject")
+            return &CreateDrHommingSmallMissile(*TheStage, {.Body = body, .HomingPower = 2});
         return nullptr;
     }
 
@@ -363,7 +372,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 136);
+    EXPECT_GE(kinds, 140);
 }
 
 }  // namespace
