@@ -2,6 +2,7 @@
 
 #include "app/ScreenServices.h"
 #include "base/Files.h"
+#include "client/devtools/CheatCommandConsoleCanvas.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/DataFileReaders.h"
 #include "client/foundation/EngineGlobal.h"
@@ -51,6 +52,13 @@ LogOptions LogOptionsFor(const AppOptions& options) {
             .File = HomeOf(options) / "Logs" / "vexel.log"};
 }
 
+ClientSettings SettingsFor(const AppOptions& options, const std::filesystem::path& home) {
+    ClientSettings settings = ClientSettings::Read(ShareFolder() / "data", home);
+    if (options.Development)
+        settings.Environment = "development";
+    return settings;
+}
+
 std::unique_ptr<IAudioDevice> SpeakersFor(const AppOptions& options) {
     return options.Headless ? nullptr : OpenAudioDevice();
 }
@@ -62,7 +70,7 @@ struct App::Services {
     Services(const AppOptions& options, ITextInput* textInput)
         : Home(HomeOf(options)),
           Logger(LogOptionsFor(options)),
-          Settings(ClientSettings::Read(ShareFolder() / "data", Home)),
+          Settings(SettingsFor(options, Home)),
           Speakers(SpeakersFor(options)),
           Prefs(Home, Logger),
           Platform(CreateLocalPlatform(Logger, {.UseDesktop = !options.Headless})),
@@ -96,10 +104,15 @@ struct App::Services {
         StartUp.OpenAccountLogin = OpenAccountLogin;
         ConnectScreenServices(Screens, Settings, ApplicationVersion);
         RegisterCommonTemplates(Resources);
+        RegisterDevToolTemplates(Resources);
         if (options.Language)
             LocalizedText::SetCurrentLanguageSetting(ParseEnum<LanguageType>(*options.Language));
         EngineGlobal::Hooks().Bootstrap = [this] { Bootstrap(); };
-        EngineGlobal::Hooks().Update = [this](SceneType sceneType) { Client.Update(sceneType); };
+        EngineGlobal::Hooks().Update = [this](SceneType sceneType) {
+            Client.Update(sceneType);
+            if (StartUp.IsDevelopmentEnvironment())
+                UpdateCheatConsole(UI);
+        };
         EngineGlobal::Hooks().ClearBeforeChangingScene = [this](Scene& scene, SceneType sceneType) {
             Client.ClearBeforeChangingScene(scene, sceneType);
         };
@@ -116,6 +129,7 @@ struct App::Services {
         RegisterStageScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
         RegisterLobbyScreenPreviews(Previews);
+        RegisterDevToolScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);
         else

@@ -21,6 +21,8 @@ struct AppOptions {
     std::uint64_t Seed = 0;
     // A language name such as "Korean", to start with instead of the stored or the system's one.
     std::optional<std::string> Language;
+    // The Development environment, whatever the settings say: it offers the developer tools.
+    bool Development = false;
     // Off, no scene opens: a tool builds what it wants to see.
     bool OpensSplash = true;
 };

@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     std::string server;
     command.add_option("--server", server, "Base address of a game server; without one the game runs its own");
     command.add_option("--home", options.Home, "Folder for settings, downloads and the log");
+    command.add_flag("--dev", options.Development, "Run in the Development environment, with the developer tools");
     CLI11_PARSE(command, argc, argv);
     if (!server.empty())
         options.Server = server;

@@ -105,7 +105,7 @@ float DPSChecker::GetRecordTime(float now) const {
     return _dpsDatas.empty() ? 0 : now - _dpsDatas.front().HitTime;
 }
 
-void RegisterDevToolTemplates(ResourcePool& pool) {
+void RegisterDPSGraphObjectTemplate(ResourcePool& pool) {
     pool.RegisterTemplate(DPSChecker::GRAPH_OBJECT_PATH, []() -> Node& {
         Node& marker = Node::Create({});
         auto& disc = marker.AddComponent<Engine::FanRenderer>();

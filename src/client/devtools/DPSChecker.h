@@ -59,6 +59,6 @@ private:
 class ResourcePool;
 
 // The hit marker: a small red disc.
-void RegisterDevToolTemplates(ResourcePool& pool);
+void RegisterDPSGraphObjectTemplate(ResourcePool& pool);
 
 }  // namespace Vexel

@@ -13,7 +13,7 @@ namespace {
 struct CheckerFixture : StageFixture {
     CheckerFixture() {
         if (!ResourcePool::Instance().Contains(DPSChecker::GRAPH_OBJECT_PATH))
-            RegisterDevToolTemplates(ResourcePool::Instance());
+            RegisterDPSGraphObjectTemplate(ResourcePool::Instance());
         Checker.Initialize();
     }
     void Record(std::initializer_list<std::pair<float, float>> hits) {
