@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/BattleYoYoSkill.h"
 #include "client/stage/skills/BloodRapierSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "engine/scene/Node.h"
@@ -208,8 +209,11 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
 }
 
 void AddBasicAttackSkills(SkillBuilders& builders) {
-    builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
-    builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
+    builders.Builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
+    builders.Builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
+    builders.Builders[Shared::SkillId::BattleYoYo] = Build<BattleYoYoSkill>;
+    // Its orbiting yo-yos are still to come.
+    builders.WithoutTranscendentLevel.insert(Shared::SkillId::BattleYoYo);
 }
 
 }  // namespace Vexel

@@ -3,13 +3,18 @@
 
 #include <map>
 #include <memory>
+#include <set>
 
 #include "client/stage/skills/SkillBase.h"
 
 namespace Vexel {
 
 using SkillBuilder = std::unique_ptr<SkillBase> (*)(const SkillInputs& inputs);
-using SkillBuilders = std::map<Shared::SkillId, SkillBuilder>;
+struct SkillBuilders {
+    std::map<Shared::SkillId, SkillBuilder> Builders;
+    // Skills whose transcendent level the game cannot play yet: they stop at the top ordinary level.
+    std::set<Shared::SkillId> WithoutTranscendentLevel;
+};
 
 void AddStatSkills(SkillBuilders& builders);
 void AddBasicAttackSkills(SkillBuilders& builders);

@@ -35,7 +35,12 @@ const SkillBuilders& Builders() {
 }  // namespace
 
 bool SkillSet::HasSkillClass(SkillId id) {
-    return Builders().contains(id);
+    return Builders().Builders.contains(id);
+}
+
+bool SkillSet::HasSkillClass(SkillId id, int level) {
+    return HasSkillClass(id) &&
+           (level < GameConstants::SKILL_TRANSCENDENT_LEVEL || !Builders().WithoutTranscendentLevel.contains(id));
 }
 
 SkillSet::SkillSet() = default;
@@ -46,8 +51,8 @@ std::unique_ptr<SkillBase> SkillSet::CreateSkill(SkillId id, int level, PlayerCh
     if (id == SkillId::Invalid)
         throw ArgumentException(Format("SkillId {0} is invalid", id));
     const Shared::SkillStaticData& row = Shared::StaticDataRepository::Instance().Skills().Get({id, level});
-    const auto builder = Builders().find(id);
-    if (builder == Builders().end())
+    const auto builder = Builders().Builders.find(id);
+    if (!HasSkillClass(id, level))
         throw NotImplementedException(Format("{0} {1} 구현해주세요.", id, level));
     return builder->second({.Row = row, .Stats = stats, .Parameters = parameters});
 }
@@ -199,7 +204,8 @@ bool SkillSet::IsMaxLevelOrTranscended(SkillId id) const {
 
 bool SkillSet::IsAbleToTranscend(SkillId id) const {
     const SkillBase* skill = Find(id);
-    if (!skill || skill->Level() != GameConstants::SKILL_MAX_LEVEL)
+    if (!skill || skill->Level() != GameConstants::SKILL_MAX_LEVEL ||
+        !HasSkillClass(id, GameConstants::SKILL_TRANSCENDENT_LEVEL))
         return false;
     if (skill->SkillType() == SkillType::Watch)
         return true;

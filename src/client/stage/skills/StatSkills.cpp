@@ -286,19 +286,19 @@ void CreatureSavingsSkill::ReplaceModifiers(PlayerCharacter& owner) {
 
 void AddStatSkills(SkillBuilders& builders) {
     // The simple ones share one class and find their record by id.
-    builders[SkillId::AttackSpeedUp] = [](const SkillInputs& inputs) -> std::unique_ptr<SkillBase> {
+    builders.Builders[SkillId::AttackSpeedUp] = [](const SkillInputs& inputs) -> std::unique_ptr<SkillBase> {
         for (const StatSkillRecord& record : StatSkillRecords())
             if (record.Id == inputs.Row.Id)
                 return std::make_unique<SimpleStatSkill>(inputs, record);
         return nullptr;
     };
     for (const StatSkillRecord& record : StatSkillRecords())
-        builders[record.Id] = builders[SkillId::AttackSpeedUp];
-    builders[SkillId::HealOverTime] = Build<HealOverTimeSkill>;
-    builders[SkillId::BossDamageUp] = Build<BossDamageUpSkill>;
-    builders[SkillId::ChargeHPBufferOverTime] = Build<ChargeHPBufferOverTimeSkill>;
-    builders[SkillId::ChronoBooster] = Build<ChronoBoosterSkill>;
-    builders[SkillId::CreatureSavings] = Build<CreatureSavingsSkill>;
+        builders.Builders[record.Id] = builders.Builders[SkillId::AttackSpeedUp];
+    builders.Builders[SkillId::HealOverTime] = Build<HealOverTimeSkill>;
+    builders.Builders[SkillId::BossDamageUp] = Build<BossDamageUpSkill>;
+    builders.Builders[SkillId::ChargeHPBufferOverTime] = Build<ChargeHPBufferOverTimeSkill>;
+    builders.Builders[SkillId::ChronoBooster] = Build<ChronoBoosterSkill>;
+    builders.Builders[SkillId::CreatureSavings] = Build<CreatureSavingsSkill>;
 }
 
 }  // namespace Vexel
