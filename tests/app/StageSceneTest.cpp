@@ -11,6 +11,7 @@
 #include "client/services/GameClient.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
@@ -102,6 +103,26 @@ TEST_F(StageSceneTest, GivingUpEndsTheRunOnTheServerAndLeavesTheStage) {
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
     UIProbe::Tap("CommonPopup/_leftButton");
     EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60)) << UIProbe::DumpTree();
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    std::vector<bool> answers;
+    root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });
+    root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });  // refused: one is open
+    EXPECT_EQ(GameTime::Scale(), 0);
+    RunUntil([] { return false; }, ResurrectionPopup::RealCountdownSeconds - 1);
+    EXPECT_NE(root.OpenResurrection(), nullptr);
+    EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }, 2));
+    EXPECT_EQ(answers, std::vector<bool>{false});
+    EXPECT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 2));
 }
 
 }  // namespace

@@ -67,6 +67,7 @@ void ResurrectionPopup::InitializeAdButton(bool isAbleToUseResurrectByWatchingAd
     if (!isAbleToUseResurrectByWatchingAd)
         return;
     _vvipAdButton->SetActive(true);
+    _vvipAd->SetEnabled(true);
     _vvipAd->InitializeAdsButton(
         AdContent::Resurrection,
         [this](const std::string&) {
