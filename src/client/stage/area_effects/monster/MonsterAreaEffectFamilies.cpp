@@ -5,6 +5,7 @@
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 
 namespace Vexel {
@@ -28,6 +29,10 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<ReflectionHomingSplitObject>("ReflectionHomingSplitObject");
     families.Register<SplitReflectionObject>("SplitReflectionObject");
     families.Register<ReflectionHomingSplitReflectionObject>("ReflectionHomingSplitReflectionObject");
+    families.Register<ReflectionSplitSpinMoveObjectAreaEffectObject>("ReflectionSplitSpinMoveObjectAreaEffectObject");
+    families.Register<SpinMoveObject>("SpinMoveObject");
+    families.Register<SpinMoveMultiHitObject>("SpinMoveMultiHitObject");
+    families.Register<MonsterInfinitySpinBladeObject>("MonsterInfinitySpinBladeObject");
     families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
     families.Register<HomingSplitObject>("HomingSplitObject");
     families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");

@@ -92,6 +92,31 @@ void ReflectionHomingSplitReflectionObject::Initialize(const SplitReflectionPara
     _bouncers = parameters.Bouncers;
 }
 
+void ReflectionSplitSpinMoveObjectAreaEffectObject::Initialize(const SplitSpinMoveParameters& parameters) {
+    InitializeSplit(parameters.Body, SplitFlight::Bouncing, parameters.Body.LifeTime);
+    _spinners = parameters;
+}
+
+void ReflectionSplitSpinMoveObjectAreaEffectObject::Split(Stage& stage) {
+    const int amount = _spinners.SpinMoveObjectAmount;
+    for (int i = 0; i < amount; ++i) {
+        SpiralParameters spiral = _spinners.Spiral;
+        spiral.StartRadius = _spinners.SpinMoveObjectCreateDistance;
+        spiral.StartAngle = 360.0f / static_cast<float>(amount) * static_cast<float>(i);
+        spiral.OffsetPosition = {};
+        // A right-hand ring turns the other way; the picture spin and the limits stay as they are.
+        if (!_spinners.IsSpinMoveObjectLeftRotate)
+            spiral = spiral.Mirrored();
+        CreateSpinMoveObject(stage, {.Owner = _owner,
+                                     .Damage = _spinners.SpinMoveObjectDamage,
+                                     .StartPosition = Position(),
+                                     .LifeTime = _spinners.SpinMoveObjectLifeTime,
+                                     .AttackRadius = _spinners.SpinMoveObjectRadius,
+                                     .Spiral = spiral,
+                                     .BodyPath = _spinners.SpinMoveObjectBodyPath});
+    }
+}
+
 SplitAreaEffectObject& CreateSplitAreaEffectObject(Stage& stage, const SplitBodyParameters& parameters) {
     return MonsterBodies::CreateBody<SplitAreaEffectObject>(
         stage, MonsterBodies::KindFor(parameters.Body, AreaEffectType::SplitObject), parameters);
@@ -111,6 +136,12 @@ ReflectionHomingSplitObject& CreateReflectionHomingSplitObject(Stage& stage, con
 SplitReflectionObject& CreateSplitReflectionObject(Stage& stage, const SplitReflectionParameters& parameters) {
     return MonsterBodies::CreateBody<SplitReflectionObject>(
         stage, MonsterBodies::KindFor(parameters.Body, AreaEffectType::SplitReflectionObject), parameters);
+}
+
+ReflectionSplitSpinMoveObjectAreaEffectObject& CreateReflectionSplitSpinMoveObjectAreaEffectObject(
+    Stage& stage, const SplitSpinMoveParameters& parameters) {
+    return MonsterBodies::CreateBody<ReflectionSplitSpinMoveObjectAreaEffectObject>(
+        stage, AreaEffectType::ReflectionSplitSpinMoveObjectAreaEffectObject, parameters);
 }
 
 ReflectionHomingSplitReflectionObject& CreateReflectionHomingReflectionSplitObject(

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 
 namespace Vexel {
 
@@ -110,11 +111,42 @@ public:
     void Initialize(const SplitReflectionParameters& parameters);
 };
 
+struct SplitSpinMoveParameters {
+    MonsterBodyParameters Body;
+    int SpinMoveObjectAmount = 0;
+    float SpinMoveObjectDamage = 0;
+    // How far from the burst the ring starts.
+    float SpinMoveObjectCreateDistance = 0;
+    float SpinMoveObjectRadius = 0;
+    float SpinMoveObjectLifeTime = 0;
+    // Speeds, accelerations, picture spin and limits of the spinners; start radius and angle come from the ring.
+    SpiralParameters Spiral;
+    bool IsSpinMoveObjectLeftRotate = true;
+    std::string SpinMoveObjectBodyPath;
+};
+
+// Bounces for its lifetime, then bursts into a ring of spinners turning one way.
+class ReflectionSplitSpinMoveObjectAreaEffectObject : public SplittingMonsterBody {
+public:
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(AreaEffectType::ReflectionSplitSpinMoveObjectAreaEffectObject);
+    }
+    void Initialize(const SplitSpinMoveParameters& parameters);
+
+protected:
+    void Split(Stage& stage) override;
+
+private:
+    SplitSpinMoveParameters _spinners;
+};
+
 SplitAreaEffectObject& CreateSplitAreaEffectObject(Stage& stage, const SplitBodyParameters& parameters);
 ReflectionSplitAreaEffectObject& CreateReflectionSplitAreaEffectObject(Stage& stage,
                                                                        const SplitBodyParameters& parameters);
 ReflectionHomingSplitObject& CreateReflectionHomingSplitObject(Stage& stage, const SplitBodyParameters& parameters);
 SplitReflectionObject& CreateSplitReflectionObject(Stage& stage, const SplitReflectionParameters& parameters);
+ReflectionSplitSpinMoveObjectAreaEffectObject& CreateReflectionSplitSpinMoveObjectAreaEffectObject(
+    Stage& stage, const SplitSpinMoveParameters& parameters);
 ReflectionHomingSplitReflectionObject& CreateReflectionHomingReflectionSplitObject(
     Stage& stage, const SplitReflectionParameters& parameters);
 

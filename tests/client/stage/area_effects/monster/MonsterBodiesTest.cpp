@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
@@ -129,6 +130,27 @@ protected:
             return &CreateDrHommingMissile(*TheStage, {.Body = body, .HomingPower = 2});
         if (name == "DrHomingSmallMissileAreaEffectObject")
             return &CreateDrHommingSmallMissile(*TheStage, {.Body = body, .HomingPower = 2});
+        const SpinMoveParameters spinner{.Owner = &owner,
+                                         .Type = type,
+                                         .Damage = 1,
+                                         .LifeTime = 0.3f,
+                                         .AttackRadius = 0.3f,
+                                         .Spiral = {.StartRadius = 1, .RadiusUpSpeed = 1, .AngleUpSpeed = 90},
+                                         .BodyPath = body.BodyImagePath};
+        if (name == "SpinMoveObject")
+            return &CreateSpinMoveObject(*TheStage, spinner);
+        if (name == "SpinMoveMultiHitObject")
+            return &CreateSpinMoveMultiHitObject(*TheStage, spinner);
+        if (name == "MonsterInfinitySpinBladeObject")
+            return &CreateMonsterInfinitySpinBladeObject(*TheStage, spinner);
+        if (name == "ReflectionSplitSpinMoveObjectAreaEffectObject")
+            return &CreateReflectionSplitSpinMoveObjectAreaEffectObject(
+                *TheStage, {.Body = body,
+                            .SpinMoveObjectAmount = 2,
+                            .SpinMoveObjectRadius = 0.2f,
+                            .SpinMoveObjectLifeTime = 0.2f,
+                            .Spiral = {.AngleUpSpeed = 90},
+                            .SpinMoveObjectBodyPath = "Stages/Projectiles/Fire_Radius1"});
         return nullptr;
     }
 
@@ -372,7 +394,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 140);
+    EXPECT_GE(kinds, 157);
 }
 
 }  // namespace
