@@ -8,10 +8,13 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "base/Text.h"
+#include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/TargetAreas.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
+#include "client/stage/events/StageEvents.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -247,6 +250,11 @@ void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, con
         {"spawnmonster", &CheatCommandConsole::CheatSpawnMonster},
         {"clearmainchapter", [](CheatCommandConsole&, const std::string&) {}},
         {"massmonster", [](CheatCommandConsole& c, const std::string&) { c.CheatMassSpawnMonsters(); }},
+        {"gaintimechange", &CheatCommandConsole::CheatStageRunningTimeChange_And_Want_ExP_Item},
+        {"addeffect", &CheatCommandConsole::CheatEffect},
+        {"addgradeeffect", &CheatCommandConsole::CheatEffect},
+        {"adddisguiseeffect", &CheatCommandConsole::CheatEffect},
+        {"addalchemyeffect", &CheatCommandConsole::CheatEffect},
         {"dropskillbox", &CheatCommandConsole::CheatSkillBoxDrop},
         {"dropstarcore", &CheatCommandConsole::CheatDropStarCore},
     };
@@ -352,6 +360,64 @@ void CheatCommandConsole::CheatStageRunningTimeChange(const std::string& data) {
     auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
     if (!schedule || !schedule->MoveStageRunningTime(time))
         Answer(Format("The time must lie from 0 to before {0} seconds.", schedule ? schedule->MaxStageTime() : 0));
+}
+
+void CheatCommandConsole::CheatStageRunningTimeChange_And_Want_ExP_Item(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    const float time = TryParseFloat(data).value_or(0);
+    auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
+    PlayerCharacter* hero = stage.PC();
+    if (!schedule || !(time >= 0 && time < schedule->MaxStageTime())) {
+        CheatStageRunningTimeChange(data);  // answers the limit
+        return;
+    }
+    Random& random = stage.GetRandom();
+    const auto aroundHero = [&] {
+        return hero->CenterPos() +
+               Vec2{random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f)}.Normalized() * random.Range(2.0f, 10.0f);
+    };
+    std::int64_t exp = 0;
+    const StageEventBase* next = nullptr;
+    for (const StageEventExecutionInfo& entry : schedule->Entries()) {
+        if (entry.ExecutingAt < schedule->StageRunningTime())
+            continue;
+        if (entry.ExecutingAt >= time) {
+            next = entry.StageEvent;
+            break;
+        }
+        const auto* wave = dynamic_cast<const MonsterSpawnStageEventBase*>(entry.StageEvent);
+        if (!wave || !hero)
+            continue;
+        // A wave that never began has not worked out its budget yet: the row's, weighted as a begin would.
+        exp += static_cast<std::int64_t>((stage.Extension<StageDifficulty>().AdditionalExpDropWeight + 1) *
+                                         static_cast<float>(wave->Row().TotalExp));
+        for (DropItemType item : wave->DropItems()) {
+            if (item == DropItemType::SkillBox)
+                CreateSkillBoxObject(stage, aroundHero());
+            else if (item == DropItemType::ItemBox)
+                CreateItemBoxObject(stage, aroundHero());
+        }
+    }
+    if (next)
+        if (auto* camera = ProcessWide<CameraController>::TryGet())
+            camera->SetOrthographicSize(next->TargetCameraOrthographicSize());
+    if (hero)
+        for (int i = 0; i < 100; ++i)
+            CreateExpObject(stage, exp / 100, aroundHero());
+    schedule->MoveStageRunningTime(time);
+}
+
+void CheatCommandConsole::CheatEffect(const std::string& data) {
+    Stage& stage = *Stage::Current();
+    const std::vector<std::string> pieces = Split(data, " ");
+    const float parameter1 = pieces.size() > 1 ? ParseFloat(pieces[1]) : 0;
+    const float parameter2 = pieces.size() > 2 ? ParseFloat(pieces[2]) : 0;
+    PlayerCharacter* hero = stage.PC();
+    auto* effects = hero ? dynamic_cast<ConditionalEffectManager*>(hero->ConditionalEffects()) : nullptr;
+    if (!effects)
+        return;
+    if (!effects->AddConditionalEffectFromCheatCommandConsole(pieces[0], parameter1, parameter2, &stage, hero))
+        Answer("You entered an invalid EffectType id value.");
 }
 
 void CheatCommandConsole::CheatMassExpDrop() {

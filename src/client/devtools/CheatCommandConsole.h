@@ -59,6 +59,8 @@ private:
     void CheatDropItemBox(const std::string& data);
     void CheatAcquireSkill(const std::string& data);
     void CheatStageRunningTimeChange(const std::string& data);
+    void CheatStageRunningTimeChange_And_Want_ExP_Item(const std::string& data);
+    void CheatEffect(const std::string& data);
     void CheatMassExpDrop();
     void CheatDropGoldObejct(const std::string& data);
     void CheatInvincibility();

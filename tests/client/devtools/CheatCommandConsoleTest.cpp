@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
+#include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -14,8 +16,8 @@ namespace {
 using enum CharacterType;
 using Shared::StageEventType;
 
-StageEventStaticData Row(StageEventType type, float beginAt, float endAt, CharacterType monster = None,
-                         int amount = 0) {
+StageEventStaticData Row(StageEventType type, float beginAt, float endAt, CharacterType monster = None, int amount = 0,
+                         int totalExp = 0) {
     return {.StageNumber = 4,
             .EventType = type,
             .BeginAt = beginAt,
@@ -25,6 +27,7 @@ StageEventStaticData Row(StageEventType type, float beginAt, float endAt, Charac
             .RespawnPhasePeriod = 5,
             .MonsterHPWeight = 1,
             .MonsterAttackPowerWeight = 1,
+            .TotalExp = totalExp,
             .CameraSize = 14};
 }
 
@@ -34,18 +37,25 @@ struct ConsoleFixture : MonsterStageFixture {
         CheatCommandConsole::DestroyInstance();
         CheatCommandConsole::CheatLogs().clear();
         auto owned = std::make_unique<StageEventController>(
-            std::vector{Row(StageEventType::BossSpawn, 60, 60, Troy_BossAchilles, 1),
+            std::vector{Row(StageEventType::MonsterSpawn, 20, 30, Primitive_Raptor, 4, 500),
+                        Row(StageEventType::BossSpawn, 60, 60, Troy_BossAchilles, 1),
                         Row(StageEventType::BossSpawn, 120, 120, Troy_BossAchilles, 1),
                         Row(StageEventType::RushWarning, 300, 300)},
             TheStage->StaticData());
         Schedule = owned.get();
         TheStage->SetSchedule(std::move(owned));
         Schedule->StartStageTimer(0);
+        RegisterConditionalEffects();
+        HeroEffects = &Effects;
         Hero = &SpawnHero({0, 0});
         CheatCommandConsole::CheatConsoleOnOff(TimeScale);
         Console = CheatCommandConsole::Instance();
     }
-    ~ConsoleFixture() { CheatCommandConsole::DestroyInstance(); }
+    ~ConsoleFixture() {
+        CheatCommandConsole::DestroyInstance();
+        if (TheStage && TheStage->PC())
+            Effects.ExitingFromStage(*TheStage->PC(), *TheStage);
+    }
 
     // The console's answers to the line, without the line itself.
     std::vector<std::string> Type(const std::string& line) {
@@ -59,6 +69,7 @@ struct ConsoleFixture : MonsterStageFixture {
     int Pickups() const { return static_cast<int>(TheStage->AcquirableItems().size()); }
 
     TimeScaleController TimeScale;
+    ConditionalEffectManager Effects;
     StageEventController* Schedule = nullptr;
     PlayerCharacter* Hero = nullptr;
     CheatCommandConsole* Console = nullptr;
@@ -96,6 +107,9 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"dropbomb 0", {}},
         {"dropbomb -2", {}},
         {"dropbomb lots", {}},
+        {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
+        {"addgradeeffect AddMaxHP x", {}},
+        {"gaintimechange 300", {"The time must lie from 0 to before 300 seconds."}},
         {"learnskill Nothing", {"You entered an invalid skill id value."}},
         {"learnskill Nothing 2", {"You entered an invalid skill id value."}},
         {"damagemonster 0", {"Invalid parameter. [MaxHPPercent] ex) damagemonster 30"}},
@@ -213,6 +227,25 @@ TEST_F(CheatCommandConsoleTest, MovesTheClockAndJumpsToTheBosses) {
     Console->PressBoss(0);
     EXPECT_FLOAT_EQ(Schedule->StageRunningTime(), 60);
     TimeScale.ChangeTimeScale(1);
+}
+
+// The wave from 20 s to 30 s is skipped twice, at its begin and its end: twice its 500 experience, in 100 drops.
+TEST_F(CheatCommandConsoleTest, GrantsTheExperienceOfTheSkippedWaves) {
+    EXPECT_EQ(Type("gaintimechange 45"), Lines{});
+    EXPECT_FLOAT_EQ(Schedule->StageRunningTime(), 45);
+    std::int64_t exp = 0;
+    for (IStageAcquirableItem* item : TheStage->AcquirableItems())
+        if (auto* drop = dynamic_cast<ExpObject*>(item); drop && !drop->IsReserved())
+            exp += drop->ExpAmount();
+    EXPECT_EQ(exp, 1000);
+    EXPECT_EQ(Monsters(), 0);  // the wave itself never came
+}
+
+TEST_F(CheatCommandConsoleTest, AddsANamedEffectToTheHero) {
+    const float maxHP = Hero->HeroStats().MaxHP.Value();
+    EXPECT_EQ(Type("AddEffect addmaxhp 10"), Lines{});
+    EXPECT_EQ(Effects.ConditionalEffects().size(), 1u);
+    EXPECT_FLOAT_EQ(Hero->HeroStats().MaxHP.Value(), maxHP + 10);
 }
 
 TEST_F(CheatCommandConsoleTest, ClearsTheStageAsARealEndWould) {
