@@ -1,6 +1,7 @@
 #include "client/scenes/LobbyScene.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/scenes/StageScene.h"
 #include "client/ui/lobby/battle/BattlePage.h"
@@ -43,6 +44,7 @@ void LobbyScene::Clear() {
 }
 
 void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
+    RegisterLobbyTemplates(ResourcePool::Instance());
     RegisterBattleEntry(LobbyFeatures::Current());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);

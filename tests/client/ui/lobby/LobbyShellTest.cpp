@@ -1,6 +1,7 @@
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/stage/StageJoystick.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -15,7 +16,10 @@ constexpr float IconStride = BattlePageStageScroll::IconWidth + 24;
 
 class LobbyShellTest : public UITest {
 protected:
-    LobbyShellTest() { SampleData(); }
+    LobbyShellTest() {
+        SampleData();
+        RegisterLobbyTemplates(Resources);
+    }
 
     LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
         Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
@@ -164,6 +168,52 @@ TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
     popup.Initialize(2, [&] { ++closed; });
     popup.OnTap();
     EXPECT_EQ(closed, 1);
+}
+
+TEST(OptionPopupNickname, KeepsTheLongestBeginningOfWeightSixteen) {
+    const std::string hangul20 = "가나다라마바사아자차카타파하가나다라마바";
+    const struct {
+        std::string Typed, Kept;
+    } cases[] = {
+        {"Starfarer", "Starfarer"},
+        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
+        // Twenty Hangul syllables weigh 40: the first eight are kept, not none.
+        {hangul20, "가나다라마바사아"},
+        // A two-unit character that would cross 16 is left out whole.
+        {"ABCDEFGHIJKLMNO가", "ABCDEFGHIJKLMNO"},
+        {"", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CutNicknameToWeight(c.Typed, OptionPopup::NICKNAME_MAX_COUNT), c.Kept) << c.Typed;
+}
+
+TEST_F(LobbyShellTest, TheOptionsOpenOnceAndTheBackKeyClosesThemBeforeAskingToQuit) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    UIProbe::Tap("_menuButton");
+    StepSeconds(0.5f);
+    ASSERT_NE(root.OpenOptionPopup(), nullptr);
+    root.AddOptionPopup();
+    EXPECT_EQ(root.Popups().size(), 1u);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    StepSeconds(0.5f);
+    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
+    EXPECT_FALSE(root.CheckAndCloseAnyPopup());
+}
+
+TEST_F(LobbyShellTest, TheJoystickAndVibrationChoicesAreStored) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    UIProbe::Tap("_dynamicJoystickTypeToggle");
+    EXPECT_EQ(StageJoystick::GetCurrentJoystickTypeSetting(), JoystickType::Dynamic);
+    UIProbe::Tap("_floatingJoystickTypeToggle");
+    EXPECT_EQ(StageJoystick::GetCurrentJoystickTypeSetting(), JoystickType::Floating);
+    EXPECT_EQ(UIProbe::TextOf(*popup._joystickDescriptionText), "The joystick stays where you touch.");
+    UIProbe::Tap("_vibrationOffToggle");
+    EXPECT_FALSE(EngineGlobal::Sounds().ReadVibrationStatus());
+    UIProbe::Tap("_vibrationONToggle");
+    EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
 }
 
 }  // namespace

@@ -47,6 +47,10 @@ int FinalChapterNumber() {
 
 namespace {}  // namespace
 
+void RegisterLobbyTemplates(ResourcePool& pool) {
+    pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
+}
+
 void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
     if (FindPage(page))
         throw LogicErrorException("The lobby page " + EnumName(page) + " is registered twice.");
@@ -95,6 +99,13 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _nextChapterButton->MinSize = {};
     _nextChapterButton->SetSize({110, 160});
     _nextChapterButton->PinTo(Anchor::Right, {-20, 160});
+
+    _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
+    _menuButton->MinSize = {};
+    _menuButton->SetSize({130, 120});
+    _menuButton->PinTo(Anchor::TopRight, {-30, -330});
+    _menuButton->onClick().Clear();
+    _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
 
     _buttonRow = &Theme::AddColumn(*this, "_buttonRow");
     _buttonRow->ChildLayout.Horizontal = Align::Center;
@@ -340,9 +351,31 @@ void LobbySceneUIRoot::UpdateLogic() {
         HandleBackKey();
 }
 
-// No lobby popup of the registry is closed by the back key yet; with no popup open it asks to quit.
+void LobbySceneUIRoot::AddOptionPopup() {
+    if (_optionPopup.Get())
+        return;
+    auto& popup = CreateAndAddPopup<OptionPopup>(OptionPopup::TEMPLATE_PATH, true);
+    _optionPopup = Handle<OptionPopup>(&popup);
+    popup.Initialize([this](bool skipAnimation) { CloseOptionPopup(skipAnimation); }, true);
+}
+
+void LobbySceneUIRoot::CloseOptionPopup(bool skipAnimation) {
+    if (OptionPopup* popup = _optionPopup.Get())
+        CloseAndDestroyPopup(
+            *popup, [this] { _optionPopup = nullptr; }, skipAnimation);
+}
+
+bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
+    if (_optionPopup.Get()) {
+        CloseOptionPopup(false);
+        return true;
+    }
+    return false;
+}
+
+// With no popup open, the back key asks whether to quit.
 void LobbySceneUIRoot::HandleBackKey() {
-    if (HasAnyPopup() || _levelUpPopup.Get())
+    if (CheckAndCloseAnyPopup() || HasAnyPopup() || _levelUpPopup.Get())
         return;
     AddOKCancelPopup(
         Localize("UI_QUIT_GAME_TITLE"), Localize("UI_QUIT_GAME_MESSAGE"), Localize("UI_OK"),

@@ -10,11 +10,15 @@
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/lobby/shell/LevelUpPopup.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
+#include "client/ui/lobby/shell/OptionPopup.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 
 class LobbySceneUIRoot;
+
+// The templates of the lobby's own popups.
+void RegisterLobbyTemplates(ResourcePool& pool);
 
 // The last main chapter of the service.
 int FinalChapterNumber();
@@ -70,6 +74,7 @@ public:
     VexelButton* _chapterButton = nullptr;
     VexelButton* _prevChapterButton = nullptr;
     VexelButton* _nextChapterButton = nullptr;
+    VexelButton* _menuButton = nullptr;
     Widget* _buttonRow = nullptr;
 };
 
@@ -117,6 +122,13 @@ public:
     void ChangeToBattlePageWithSelectedChapterTransition(int index);
     void CloseBattlePage() { ChangeToMainLobbyPage(); }
 
+    // The option popup, at most one; the back key closes it.
+    void AddOptionPopup();
+    void CloseOptionPopup(bool skipAnimation);
+    OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
+    // Closes the first open popup of the back key's order; false when none is open.
+    bool CheckAndCloseAnyPopup();
+
     void ShowNavigationBar(bool show);
     void ShowUserInfoGroup(bool show);
     void ShowWalletBarGroup(bool show);
@@ -142,6 +154,7 @@ private:
     LobbyPageType _currentPage = LobbyPageType::ShopPage;
     int _seletedChapterNumber = 1;
     Handle<LevelUpPopup> _levelUpPopup;
+    Handle<OptionPopup> _optionPopup;
     bool _isCompleteInitialize = false;
 };
 

@@ -3,6 +3,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -36,6 +37,11 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register(LevelUpPopup::TEMPLATE_PATH, [](Scene& scene) {
         auto& popup = PreviewLobby(scene).AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
         popup.Initialize(8, {});
+    });
+    previews.Register(OptionPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddOptionPopup();
+        Tweens::Complete(*root.OpenOptionPopup(), true);
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
 }
