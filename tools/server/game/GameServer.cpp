@@ -48,6 +48,7 @@ GameServer::GameServer(GameServerSettings settings)
         throw ArgumentException("The game server needs a clock.");
     ServeAccountOperations(*this);
     ServeChapterOperations(*this);
+    ServeDungeonOperations(*this);
     ServeHarvestOperations(*this);
     ServeMailOperations(*this);
     ServeEventOperations(*this);

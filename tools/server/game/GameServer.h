@@ -141,6 +141,7 @@ void GameServer::Serve(Handler<Request> handler) {
 // The families of operations, each in a file of its own.
 void ServeAccountOperations(GameServer& server);
 void ServeChapterOperations(GameServer& server);
+void ServeDungeonOperations(GameServer& server);
 void ServeHarvestOperations(GameServer& server);
 void ServeMailOperations(GameServer& server);
 void ServeEventOperations(GameServer& server);

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+EnterDungeonRequest Enter(int dungeon, EnterChapterOption option = EnterChapterOption::Normal) {
+    EnterDungeonRequest request;
+    request.DungeonNumber = dungeon;
+    request.EnterChapterOption = option;
+    return request;
+}
+
+FinishDungeonRequest Finish(int dungeon, StagePlayResult result, std::int64_t monsters = 30) {
+    FinishDungeonRequest request;
+    request.DungeonNumber = dungeon;
+    request.PlayResult = result;
+    request.PlayedStageTime = 80.0f;
+    request.EliminatedMonsters = monsters;
+    request.EliminatedBosses = 1;
+    return request;
+}
+
+const DungeonStaticData& Dungeon(int number) {
+    return *StaticDataRepository::Instance().Dungeons().FindDungeon(number);
+}
+
+// A guest who has opened the first dungeons and holds the given discs.
+void OpenDungeons(GameWorld& world, int discs) {
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.HologramDiscData.HologramDiscs = discs;
+        data.HologramDiscData.LastRefilledAt = world.Clock.UtcNow();
+    });
+}
+
+TEST(Dungeons, AFirstClearPaysItsRewardsOnceAndThenTheRepeatReward) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDungeons(world, 3);
+    const auto entered = world.Call(Enter(1));
+    ASSERT_EQ(entered.ResultCode, EnterDungeonResultCode::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.HologramDiscData.HologramDiscs, 2);
+    EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::InDungeonStage);
+    EXPECT_EQ(data.CurrentStageNumber, Dungeon(1).StageStaticData->StageNumber);
+    EXPECT_GT(data.LeftDungeonSkillSelectChances, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    const std::int64_t gems = data.FreeGem;
+    const std::int64_t cores = data.EnergyCore;
+    const auto first = world.Call(Finish(1, StagePlayResult::Cleared));
+    ASSERT_EQ(first.ResultCode, FinishDungeonResultCode::Success);
+    EXPECT_EQ(data.ClearedHighestDungeonNumber, 1);
+    EXPECT_EQ(data.FreeGem, gems + Dungeon(1).FirstClearRewardGem);
+    EXPECT_EQ(data.EnergyCore, cores + Dungeon(1).FirstClearRewardEnergyCore);
+    EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_EQ(data.CurrentStageNumber, -1);
+    EXPECT_TRUE(first.UpdatedAchievements.has_value());
+    EXPECT_GE(AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.LifetimeAchievements,
+                                                                    AchievementId::EnterDungeon),
+              1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    const std::int64_t gold = data.Gold;
+    const std::int64_t watch = data.GetEquipmentElementAmount(EquipmentSlot::Watch);
+    const auto repeat = world.Call(Finish(1, StagePlayResult::Cleared));
+    ASSERT_EQ(repeat.ResultCode, FinishDungeonResultCode::Success);
+    EXPECT_EQ(*repeat.RewardFreeGem, 0);
+    EXPECT_EQ(data.Gold, gold + Dungeon(1).RepeatClearRewardGold);
+    EXPECT_EQ(data.GetEquipmentElementAmount(EquipmentSlot::Watch),
+              watch + Dungeon(1).RepeatClearRewardWatchEquipmentTicket);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    ASSERT_EQ(world.Call(Enter(2)).ResultCode, EnterDungeonResultCode::Success);
+    ASSERT_EQ(world.Call(Finish(2, StagePlayResult::Failed)).ResultCode, FinishDungeonResultCode::Success);
+    EXPECT_EQ(data.ClearedHighestDungeonNumber, 1);
+    EXPECT_EQ(data.HologramDiscData.HologramDiscs, 0);
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::InsufficientHologramDisc);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Dungeons, RefusalsChangeNothing) {
+    GameWorld world;
+    world.StartGuest();
+    const std::string fresh = world.StoredData();
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::NotClearedOpenConditionChapter);
+    EXPECT_EQ(world.Call(Finish(1, StagePlayResult::Cleared)).ResultCode, FinishDungeonResultCode::NotInStage);
+    EXPECT_EQ(world.Call(GiveUpDungeonRequest{}).ResultCode, GiveUpDungeonResultCode::NotInStage);
+    EXPECT_EQ(world.StoredData(), fresh);
+
+    OpenDungeons(world, 2);
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    const std::string before = world.StoredData();
+    const struct {
+        FinishDungeonRequest Request;
+        FinishDungeonResultCode Expected;
+    } finishes[] = {
+        {Finish(2, StagePlayResult::Cleared), FinishDungeonResultCode::InvalidDungeon},
+        {Finish(99, StagePlayResult::Cleared), FinishDungeonResultCode::InvalidDungeon},
+        {Finish(1, static_cast<StagePlayResult>(7)), FinishDungeonResultCode::InvalidClearCondition},
+        {Finish(1, StagePlayResult::Cleared, -1), FinishDungeonResultCode::SystemError},
+        {Finish(1, StagePlayResult::Cleared, std::int64_t(1) << 50), FinishDungeonResultCode::SystemError},
+    };
+    for (const auto& finish : finishes)
+        EXPECT_EQ(world.Call(finish.Request).ResultCode, finish.Expected);
+    const struct {
+        EnterDungeonRequest Request;
+        EnterDungeonResultCode Expected;
+    } entries[] = {
+        {Enter(1), EnterDungeonResultCode::AlreadyPlayingDungeonStage},
+        {Enter(2, EnterChapterOption::ReEnterPlay), EnterDungeonResultCode::InvalidReEnter},
+        {Enter(3, EnterChapterOption::ForcePlay), EnterDungeonResultCode::NotClearedPreviousDungeon},
+        {Enter(0, EnterChapterOption::ForcePlay), EnterDungeonResultCode::InvalidDungeon},
+    };
+    for (const auto& entry : entries)
+        EXPECT_EQ(world.Call(entry.Request).ResultCode, entry.Expected);
+    EXPECT_EQ(world.StoredData(), before);
+    EXPECT_EQ(world.CachedData(), before);
+}
+
+TEST(Dungeons, AResumeSpendsNoDiscAndGivingUpClosesTheRun) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDungeons(world, 2);
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    ASSERT_EQ(world.Call(Enter(1, EnterChapterOption::ReEnterPlay)).ResultCode, EnterDungeonResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->HologramDiscData.HologramDiscs, 1);
+    EXPECT_EQ(world.Call(GiveUpDungeonRequest{}).ResultCode, GiveUpDungeonResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_EQ(world.Client->UserGameData()->CurrentStageNumber, -1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

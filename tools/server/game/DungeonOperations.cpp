@@ -1,0 +1,155 @@
+// A run of a relic dungeon: the entry that spends a hologram disc, the result that pays the first or a repeated
+// clear, and giving up.
+#include <cmath>
+
+#include "server/game/GameServer.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr int HologramDiscsPerEntry = 1;
+// More monsters than any stage holds; a report beyond it is not believed.
+constexpr std::int64_t MostMonstersPerRun = 100000;
+
+const DungeonStaticData* FindDungeon(int dungeonNumber) {
+    const DungeonStaticData* dungeon = StaticDataRepository::Instance().Dungeons().FindDungeon(dungeonNumber);
+    return dungeon && dungeon->StageStaticData ? dungeon : nullptr;
+}
+
+bool IsInDungeon(const UserGameData& data, const DungeonStaticData& dungeon) {
+    return data.StagePlayStatus == StagePlayStatus::InDungeonStage &&
+           data.CurrentStageNumber == dungeon.StageStaticData->StageNumber;
+}
+
+EnterDungeonResponse EnterDungeon(OperationContext& context, const EnterDungeonRequest& request) {
+    using Code = EnterDungeonResultCode;
+    UserGameData& data = context.Player();
+    const DungeonStaticData* dungeon = FindDungeon(request.DungeonNumber);
+    if (!dungeon)
+        return {.ResultCode = Code::InvalidDungeon};
+    if (request.EnterChapterOption == EnterChapterOption::ReEnterPlay) {
+        if (!IsInDungeon(data, *dungeon))
+            return {.ResultCode = Code::InvalidReEnter};
+    } else {
+        if (request.EnterChapterOption == EnterChapterOption::Normal) {
+            if (data.StagePlayStatus == StagePlayStatus::InDungeonStage)
+                return {.ResultCode = Code::AlreadyPlayingDungeonStage};
+            if (data.StagePlayStatus != StagePlayStatus::NotInStage)
+                return {.ResultCode = Code::AlreadyPlayingOtherStage};
+        }
+        if (data.ClearedHighestChapter < dungeon->OpenConditionChapter)
+            return {.ResultCode = Code::NotClearedOpenConditionChapter};
+        if (request.DungeonNumber > data.ClearedHighestDungeonNumber + 1)
+            return {.ResultCode = Code::NotClearedPreviousDungeon};
+        data.HologramDiscData.CheckAndRefillChances(context.Now);
+        if (data.HologramDiscData.HologramDiscs < HologramDiscsPerEntry)
+            return {.ResultCode = Code::InsufficientHologramDisc};
+        data.HologramDiscData.HologramDiscs -= HologramDiscsPerEntry;
+        data.StagePlayStatus = StagePlayStatus::InDungeonStage;
+        data.CurrentStageNumber = dungeon->StageStaticData->StageNumber;
+        data.LeftDungeonSkillSelectChances = GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT;
+        context.Achieve(AchievementId::EnterDungeon, 1);
+    }
+    data.StageResurrectCount = 0;
+    return {.ResultCode = Code::Success,
+            .StagePlayStatus = data.StagePlayStatus,
+            .CurrentStageNumber = data.CurrentStageNumber,
+            .HologramDiscData = data.HologramDiscData,
+            .LeftDungeonSelectChances = data.LeftDungeonSkillSelectChances,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+bool IsWithin(std::int64_t amount, std::int64_t most) {
+    return amount >= 0 && amount <= most;
+}
+
+bool IsBelievable(const FinishDungeonRequest& request) {
+    return IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedElites, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) && std::isfinite(request.PlayedStageTime) &&
+           request.PlayedStageTime >= 0;
+}
+
+FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDungeonRequest& request) {
+    using Code = FinishDungeonResultCode;
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InDungeonStage)
+        return {.ResultCode = Code::NotInStage};
+    const DungeonStaticData* dungeon = FindDungeon(request.DungeonNumber);
+    if (!dungeon || !IsInDungeon(data, *dungeon))
+        return {.ResultCode = Code::InvalidDungeon};
+    if (request.DungeonNumber > data.ClearedHighestDungeonNumber + 1)
+        return {.ResultCode = Code::NotClearedPreviousDungeon};
+    if (request.PlayResult != StagePlayResult::Cleared && request.PlayResult != StagePlayResult::Failed)
+        return {.ResultCode = Code::InvalidClearCondition};
+    if (!IsBelievable(request))
+        return {.ResultCode = Code::SystemError};
+
+    FinishDungeonResponse response{.ResultCode = Code::Success};
+    std::int64_t gems = 0;
+    std::int64_t starCandy = 0;
+    std::int64_t energyCores = 0;
+    std::int64_t gold = 0;
+    std::int64_t watchTickets = 0;
+    if (request.PlayResult == StagePlayResult::Cleared) {
+        if (request.DungeonNumber == data.ClearedHighestDungeonNumber + 1) {
+            gems = dungeon->FirstClearRewardGem;
+            starCandy = dungeon->FirstClearRewardStarCandy;
+            energyCores = dungeon->FirstClearRewardEnergyCore;
+            watchTickets = dungeon->FirstClearRewardWatchEquipmentTicket;
+            data.ClearedHighestDungeonNumber = request.DungeonNumber;
+        } else {
+            gold = dungeon->RepeatClearRewardGold;
+            watchTickets = dungeon->RepeatClearRewardWatchEquipmentTicket;
+        }
+    }
+    data.FreeGem += gems;
+    data.StarCandy += starCandy;
+    data.EnergyCore += energyCores;
+    data.Gold += gold;
+    data.SetEquipmentElementAmount(EquipmentSlot::Watch,
+                                   data.GetEquipmentElementAmount(EquipmentSlot::Watch) + watchTickets);
+    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
+    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+
+    response.RewardFreeGem = gems;
+    response.RewardStarCandy = starCandy;
+    response.RewardEnergyCore = energyCores;
+    response.RewardGold = gold;
+    response.RewardEquipmentElements.Set(EquipmentSlot::Watch, watchTickets);
+    response.ResultFreeGem = data.FreeGem;
+    response.ResultStarCandy = data.StarCandy;
+    response.ResultEnergyCore = data.EnergyCore;
+    response.ResultGold = data.Gold;
+    response.ResultEquipmentElements.Set(EquipmentSlot::Watch, data.GetEquipmentElementAmount(EquipmentSlot::Watch));
+    response.ClearedHighestDungeonNumber = data.ClearedHighestDungeonNumber;
+    response.RewardBoardGameDice.emplace();
+    response.ResultDiceBoardGameDatas.emplace();
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+GiveUpDungeonResponse GiveUpDungeon(OperationContext& context, const GiveUpDungeonRequest&) {
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InDungeonStage)
+        return {.ResultCode = GiveUpDungeonResultCode::NotInStage};
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    return {.ResultCode = GiveUpDungeonResultCode::Success};
+}
+
+}  // namespace
+
+void ServeDungeonOperations(GameServer& server) {
+    server.Serve<EnterDungeonRequest>(&EnterDungeon);
+    server.Serve<FinishDungeonRequest>(&FinishDungeon);
+    server.Serve<GiveUpDungeonRequest>(&GiveUpDungeon);
+}
+
+}  // namespace Server
