@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 
 namespace Vexel {
 
@@ -33,6 +34,9 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<SpinMoveObject>("SpinMoveObject");
     families.Register<SpinMoveMultiHitObject>("SpinMoveMultiHitObject");
     families.Register<MonsterInfinitySpinBladeObject>("MonsterInfinitySpinBladeObject");
+    families.Register<DelayAreaEffectObject>("DelayAreaEffectObject");
+    families.Register<ExplosionAreaEffect>("ExplosionAreaEffect");
+    families.Register<FirePillarAreaEffectObject>("FirePillarAreaEffectObject");
     families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
     families.Register<HomingSplitObject>("HomingSplitObject");
     families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");

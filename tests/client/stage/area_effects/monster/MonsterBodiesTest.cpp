@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -151,6 +152,23 @@ protected:
                             .SpinMoveObjectLifeTime = 0.2f,
                             .Spiral = {.AngleUpSpeed = 90},
                             .SpinMoveObjectBodyPath = "Stages/Projectiles/Fire_Radius1"});
+        if (name == "DelayAreaEffectObject")
+            return &CreateDelayAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                            .Delay = 0.1f,
+                                                            .Damage = 1,
+                                                            .LifeTime = 0.3f,
+                                                            .AttackRadius = 1,
+                                                            .BodyPrefabPath = "Stages/Projectiles/Fire_Radius1"});
+        if (name == "ExplosionAreaEffect")
+            return &CreateExplosionAreaEffect(*TheStage, {.Owner = &owner,
+                                                          .Delay = 0.1f,
+                                                          .IndicatorDuration = 0.2f,
+                                                          .Damage = 1,
+                                                          .AttackRadius = 1,
+                                                          .ExplosionParticlePath = "Stages/ETCEffects/missile_boom"});
+        if (name == "FirePillarAreaEffectObject")
+            return &CreateFirePillarAreaEffectObject(
+                *TheStage, {.Owner = &owner, .IndicatorDuration = 0.1f, .Radius = 1, .Damage = 1});
         return nullptr;
     }
 
@@ -394,7 +412,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 157);
+    EXPECT_GE(kinds, 160);
 }
 
 }  // namespace
