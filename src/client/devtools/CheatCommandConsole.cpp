@@ -4,19 +4,23 @@
 #include <functional>
 #include <map>
 
+#include "base/Clock.h"
 #include "base/Enum.h"
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ItemObjectPool.h"
@@ -24,7 +28,10 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageHost.h"
 #include "engine/scene/GameTime.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -229,6 +236,7 @@ void CheatCommandConsole::Answer(std::string text) {
 void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, const std::string& data) {
     using Action = std::function<void(CheatCommandConsole&, const std::string&)>;
     static const std::map<std::string, Action, std::less<>> commands = {
+        {"spawnhero", &CheatCommandConsole::CheatSpawnHero},
         {"changespeed", &CheatCommandConsole::ChangeTimeSpeed},
         {"dropgoldbox", &CheatCommandConsole::CheatDropGoldBox},
         {"spawnmonstersbytime", &CheatCommandConsole::CheatSpawnMonstersByTime},
@@ -269,6 +277,35 @@ void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, con
 }
 
 // The commands
+
+void CheatCommandConsole::CheatSpawnHero(const std::string& data) {
+    const auto type = TryParseEnum<Shared::HeroType>(data, true);
+    if (!type || *type == Shared::HeroType::Invalid) {
+        Answer("You entered an invalid characterType value.");
+        return;
+    }
+    Stage& stage = *Stage::Current();
+    PlayerCharacter* leader = stage.PC();
+    if (!leader)
+        return;
+    Answer(EnumName(*type) + " Spawn");
+    HeroLoadout loadout{.StaticData = &stage.Data().Heroes().Get(*type),
+                        .HeroData = {.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                     .HeroType = *type,
+                                     .Grade = Shared::Grade::D,
+                                     .PromotionPoint = 0,
+                                     .Level = 1,
+                                     .CreatedAt = SystemClock().UtcNow()},
+                        .DisguiseKitId = Shared::DisguiseExtension::GetDefaultKitId(*type)};
+    // The player's deck and the kit the player's selection shows, when the client is signed in.
+    if (GameClient* client = ProcessWide<GameClient>::TryGet()) {
+        loadout.UserSkillDeck = client->CS().UserSkillDeck();
+        if (const Shared::UserGameData* user = client->CS().UserGameData())
+            loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+                user->SelectedDisguiseKits, user->HiddenDisguiseKits, *type);
+    }
+    stage.CreateAIPC(PCAIType::FollowLeader, loadout, false, leader->Pos(), DefenceSector::None, 0);
+}
 
 void CheatCommandConsole::ChangeTimeSpeed(const std::string& data) {
     if (data.empty())

@@ -53,6 +53,7 @@ public:
 
 private:
     void Show(bool shown);
+    void CheatSpawnHero(const std::string& data);
     void ChangeTimeSpeed(const std::string& data);
     void CheatDropGoldBox(const std::string& data);
     void CheatSpawnMonstersByTime(const std::string& data);

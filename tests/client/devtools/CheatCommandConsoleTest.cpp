@@ -9,6 +9,7 @@
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/RunPickups.h"
 #include "engine/scene/GameTime.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -107,6 +108,7 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"dropbomb 0", {}},
         {"dropbomb -2", {}},
         {"dropbomb lots", {}},
+        {"spawnhero Nobody", {"You entered an invalid characterType value."}},
         {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
         {"addgradeeffect AddMaxHP x", {}},
         {"gaintimechange 300", {"The time must lie from 0 to before 300 seconds."}},
@@ -239,6 +241,15 @@ TEST_F(CheatCommandConsoleTest, GrantsTheExperienceOfTheSkippedWaves) {
             exp += drop->ExpAmount();
     EXPECT_EQ(exp, 1000);
     EXPECT_EQ(Monsters(), 0);  // the wave itself never came
+}
+
+TEST_F(CheatCommandConsoleTest, SpawnsACompanionThatFollowsTheHero) {
+    EXPECT_EQ(Type("spawnhero direraz"), Lines{"Direraz Spawn"});
+    ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
+    PlayerCharacter& companion = *TheStage->PlayerCharacters()[1];
+    EXPECT_EQ(companion.StaticData().HeroType, Shared::HeroType::Direraz);
+    EXPECT_TRUE(companion.IsAIPC());
+    EXPECT_EQ(companion.Pos(), Hero->Pos());
 }
 
 TEST_F(CheatCommandConsoleTest, AddsANamedEffectToTheHero) {
