@@ -5,6 +5,7 @@
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
@@ -12,6 +13,9 @@
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -66,6 +70,7 @@ void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout&
         InitializeHp();
     }
     InitializeSkillDeck(stage, loadout);
+    InitializeConditionalEffects(stage, loadout);
     if (!_equipmentStatModifiers.empty()) {
         Log::I().Warn(
             Format("{0} PC 초기화하려는데 {1}가 null이 아님. 초기화 잘못된듯.", Type, "_equipmentStatModifiers"));
@@ -102,6 +107,64 @@ void PlayerCharacter::InitializeSkillDeck(Stage& stage, const HeroLoadout& loado
                           stage.GetRandom());
     if (loadout.ForcedSkill)
         _skillDeck.ForceInclude(loadout.HeroData.HeroType, std::span(&*loadout.ForcedSkill, 1));
+}
+
+namespace {
+
+// An effect whose class the game does not have yet is left out with a warning, so that the hero still plays.
+void AddOrWarn(const std::function<void()>& add) {
+    try {
+        add();
+    } catch (const NotImplementedException& e) {
+        Log::I().Warn(e.what());
+    }
+}
+
+}  // namespace
+
+// Hero grade, equipment grades, the kit's slots, then the evolutions: the order of entry, of updates and of the
+// handlers within one condition.
+void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoadout& loadout) {
+    if (!_ownConditionalEffects)
+        _ownConditionalEffects = std::make_unique<ConditionalEffectManager>();
+    ConditionalEffectManager& effects = *_ownConditionalEffects;
+    effects.Clear();
+    _conditionalEffects = &effects;
+    const Shared::StaticDataRepository& data = stage.Data();
+    if (const auto* gradeEffects = data.Heroes().GetHeroGradeEffects(loadout.HeroData.HeroType))
+        for (const auto& [grade, effect] : *gradeEffects)
+            if (grade <= loadout.HeroData.Grade)
+                AddOrWarn([&] {
+                    effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
+                                                              effect.Parameter2);
+                });
+    for (const Shared::EquipmentData& equipment : loadout.EquippedEquipments)
+        if (const auto* gradeEffects = data.Equipments().GetEquipmentGradeEffects(equipment.EquipmentId))
+            for (const auto& [grade, effect] : *gradeEffects)
+                if (grade <= equipment.Grade)
+                    AddOrWarn([&] {
+                        effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
+                                                                  effect.Parameter2);
+                    });
+    for (const Shared::DisguiseEffectData& slot : loadout.DisguiseEffects) {
+        const auto& parameters = data.Disguises().GetDisguiseEffect(slot.Type).ParametersByTier.At(slot.Tier);
+        AddOrWarn(
+            [&] { effects.AddConditionalEffectByDisguiseEffect(slot.Type, parameters.first, parameters.second); });
+    }
+    for (const auto& [id, evolution] : data.BasicEvolutions().BasicEvolutionStaticDatas()) {
+        if (id > loadout.EvolutionData.HighestBasicEvolutionID)
+            break;
+        AddOrWarn(
+            [&] { effects.AddConditionalEffectByEvolutionEffect(evolution.basicEvolutionType, evolution.param1, 0); });
+    }
+    for (const auto& [id, evolution] : data.SpecialEvolutions().SpecialEvolutionStaticDatas()) {
+        if (id > loadout.EvolutionData.HighestSpecialEvolutionID)
+            break;
+        AddOrWarn([&] {
+            effects.AddConditionalEffectByEvolutionEffect(evolution.specialEvolutionType, evolution.param1,
+                                                          evolution.param2);
+        });
+    }
 }
 
 void PlayerCharacter::InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments) {

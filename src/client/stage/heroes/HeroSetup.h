@@ -8,6 +8,7 @@
 
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/SkillTypes.h"
+#include "shared/user_data/DisguiseEffectData.h"
 #include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/EvolutionData.h"
 #include "shared/user_data/HeroData.h"
@@ -25,6 +26,8 @@ struct HeroLoadout {
     const Shared::HeroStaticData* StaticData = nullptr;
     Shared::HeroData HeroData;
     Shared::DisguiseKitId DisguiseKitId{};
+    // The effects in the kit's slots, in slot order.
+    std::vector<Shared::DisguiseEffectData> DisguiseEffects;
     std::vector<Shared::EquipmentData> EquippedEquipments;
     Shared::EvolutionData EvolutionData;
     // The active and passive skills the run draws, from the mode's row; a chapter stage reads its chapter's.

@@ -9,6 +9,7 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/Hologram.h"
@@ -255,6 +256,8 @@ void PlayerCharacter::PuttingBackToPool() {
     // A skill set handed in by the set-up belongs to whoever handed it in.
     if (_ownSkills)
         _ownSkills->Clear(*this);
+    if (_ownConditionalEffects)
+        _ownConditionalEffects->Clear();
     _skills = nullptr;
     _conditionalEffects = nullptr;
 }

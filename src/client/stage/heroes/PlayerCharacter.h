@@ -31,6 +31,7 @@ class SummonedUnitBase;
 struct FlameTurretSetup;
 struct LaserDroneSetup;
 class IHeroConditionalEffects;
+class ConditionalEffectManager;
 class IHeroSkillSet;
 class IStageBreakableItem;
 class LevelCalculator;
@@ -210,6 +211,7 @@ private:
     void UpdateSummonedUnits(Stage& stage, float now);
     void InitializeCommonResources(Stage& stage, const HeroLoadout& loadout);
     void InitializeSkillDeck(Stage& stage, const HeroLoadout& loadout);
+    void InitializeConditionalEffects(Stage& stage, const HeroLoadout& loadout);
     void InitializeEquipmentEffects(const std::vector<Shared::EquipmentData>& equippedEquipments);
 
     const Shared::HeroStaticData* _staticData = nullptr;
@@ -218,6 +220,7 @@ private:
     IHeroSkillSet* _skills = nullptr;
     // The skill set of a hero set up from the player's data, kept for every use of this pooled hero.
     std::unique_ptr<IHeroSkillSet> _ownSkills;
+    std::unique_ptr<ConditionalEffectManager> _ownConditionalEffects;
     IHeroConditionalEffects* _conditionalEffects = nullptr;
     Shared::SkillDeck _skillDeck;
     std::int64_t _gold = 0;
