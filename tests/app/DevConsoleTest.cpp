@@ -77,6 +77,14 @@ TEST_P(DevConsoleTest, TheBackquoteKeyOpensTheConsoleOnlyInTheDevelopmentEnviron
     Host.Step(*Client);
     EXPECT_FALSE(CheatCommandConsole::Instance()->IsShown());
     EXPECT_GT(GameTime::Scale(), 0);
+
+    // Forgetting the session restarts the game, and the console goes with its scene.
+    Press(Key::BackQuote);
+    Host.Send({.Type = InputEventType::TextInput, .Text = "clearsession"});
+    Host.Step(*Client);
+    Press(Key::Enter);
+    EXPECT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<StageScene>() == nullptr; }, 10));
+    EXPECT_TRUE(RunUntil([] { return CheatCommandConsole::Instance() == nullptr; }, 10));
 }
 
 INSTANTIATE_TEST_SUITE_P(Environments, DevConsoleTest, testing::Values(false, true),

@@ -10,8 +10,10 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/events/StageDifficulty.h"
@@ -247,6 +249,7 @@ void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, con
         {"dropgold", &CheatCommandConsole::CheatDropGoldObejct},
         {"killmonster", [](CheatCommandConsole& c, const std::string&) { c.CheatKillMonster(); }},
         {"invincibility", [](CheatCommandConsole& c, const std::string&) { c.CheatInvincibility(); }},
+        {"clearsession", [](CheatCommandConsole& c, const std::string&) { c.CheatClearSession(); }},
         {"dropdefencesupportbox", &CheatCommandConsole::CheatDropDefenceSupportBox},
         {"dropbomb", &CheatCommandConsole::CheatBombDrop},
         {"gainexp", &CheatCommandConsole::CheatGainExp},
@@ -485,6 +488,16 @@ void CheatCommandConsole::CheatKillMonster() {
 void CheatCommandConsole::CheatInvincibility() {
     if (PlayerCharacter* hero = Stage::Current()->PC())
         hero->SetImmuneToHit();
+}
+
+void CheatCommandConsole::CheatClearSession() {
+    auto* service = ProcessWide<GameService>::TryGet();
+    auto* client = ProcessWide<GameClient>::TryGet();
+    if (!service || !client)
+        return;
+    service->ClearAuthenticationData(client->CS().BaseAddress());
+    EngineGlobal::Scenes().ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(),
+                                    "치트 세션 클리어");
 }
 
 void CheatCommandConsole::CheatDropDefenceSupportBox(const std::string& data) {

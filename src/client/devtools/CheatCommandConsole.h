@@ -65,6 +65,7 @@ private:
     void CheatMassExpDrop();
     void CheatDropGoldObejct(const std::string& data);
     void CheatInvincibility();
+    void CheatClearSession();
     void CheatDropDefenceSupportBox(const std::string& data);
     void CheatBombDrop(const std::string& data);
     void CheatGainExp(const std::string& data);
