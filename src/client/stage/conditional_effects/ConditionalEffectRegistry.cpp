@@ -37,6 +37,7 @@ void RegisterConditionalEffects() {
     RegisterConstantStatEffects();
     RegisterToggledStatEffects();
     RegisterEventStatEffects();
+    RegisterSkillParameterEffects();
 }
 
 }  // namespace Vexel

@@ -36,5 +36,6 @@ void RegisterConditionalEffects();
 void RegisterConstantStatEffects();
 void RegisterToggledStatEffects();
 void RegisterEventStatEffects();
+void RegisterSkillParameterEffects();
 
 }  // namespace Vexel
