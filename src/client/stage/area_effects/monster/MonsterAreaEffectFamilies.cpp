@@ -5,6 +5,7 @@
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
@@ -37,6 +38,10 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<DelayAreaEffectObject>("DelayAreaEffectObject");
     families.Register<ExplosionAreaEffect>("ExplosionAreaEffect");
     families.Register<FirePillarAreaEffectObject>("FirePillarAreaEffectObject");
+    families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
+    families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
+    families.Register<BoomerangObject>("BoomerangObject");
+    families.Register<CircleBoomerangObject>("CircleBoomerangObject");
     families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
     families.Register<HomingSplitObject>("HomingSplitObject");
     families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");

@@ -44,6 +44,9 @@ struct BouncerRing {
 
 namespace MonsterBodies {
 
+// A moment that has fired and never comes again.
+inline constexpr float Disarmed = std::numeric_limits<float>::max();
+
 // The direction of ring member i of amount: up, turned counter-clockwise by 360 / amount × i degrees.
 Vec2 RingDirection(int i, int amount);
 

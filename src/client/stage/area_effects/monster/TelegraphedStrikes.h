@@ -14,8 +14,6 @@ class SpriteAnimationHandler;
 
 namespace MonsterBodies {
 
-inline constexpr float Disarmed = std::numeric_limits<float>::max();
-
 // Shows the blinking warning circle, which goes by itself when its time is up.
 void ShowWarningCircle(Stage& stage, Vec2 position, float radius, float duration);
 

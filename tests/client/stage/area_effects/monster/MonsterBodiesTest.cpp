@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
@@ -169,6 +170,26 @@ protected:
         if (name == "FirePillarAreaEffectObject")
             return &CreateFirePillarAreaEffectObject(
                 *TheStage, {.Owner = &owner, .IndicatorDuration = 0.1f, .Radius = 1, .Damage = 1});
+        if (name == "ReturningAreaEffectObject") {
+            // A small room, so that it is soon back.
+            body.MoveRect = {-1, -1, 2, 2};
+            return &CreateReturningAreaEffectObject(*TheStage, body);
+        }
+        if (name == "BoomerangAreaEffectObject")
+            return &CreateBoomerangAreaEffectObject(
+                *TheStage,
+                {.Owner = &owner, .Type = type, .Duration = 0.5f, .EndPosition = {3, 0}, .AttackRadius = 0.3f});
+        if (name == "BoomerangObject")
+            return &CreateBoomerangObject(*TheStage, {.Owner = &owner,
+                                                      .Type = type,
+                                                      .Duration = 0.5f,
+                                                      .EndPosition = {3, 0},
+                                                      .AttackRadius = 0.3f,
+                                                      .RotatingSpeed = 360});
+        if (name == "CircleBoomerangObject")
+            return &CreateCircleBoomerangObject(
+                *TheStage,
+                {.Owner = &owner, .Type = type, .MoveSpeed = 20, .AttackRadius = 0.3f, .TargetPosition = {2, 0}});
         return nullptr;
     }
 
@@ -412,7 +433,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 160);
+    EXPECT_GE(kinds, 174);
 }
 
 }  // namespace
