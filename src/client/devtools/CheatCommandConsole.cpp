@@ -523,11 +523,14 @@ void CheatCommandConsole::CheatPlayerStatInfo() {
 
 void CheatCommandConsole::CheatSetLevel(const std::string& data) {
     const auto level = TryParseInt(data);
-    if (!level)
+    // Read as 0, a mistyped level would take the hero below its first level.
+    if (!level) {
         Answer("Invalid parameter. Set a level with a integer.");
+        return;
+    }
     if (Stage* stage = Stage::Current())
         if (PlayerCharacter* hero = stage->PC())
-            hero->Level().TEST_ForceSetLevel(level.value_or(0));
+            hero->Level().TEST_ForceSetLevel(*level);
 }
 
 void CheatCommandConsole::CheatDamageMonster(const std::string& data) {

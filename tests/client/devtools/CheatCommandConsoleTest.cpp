@@ -108,6 +108,7 @@ TEST_F(CheatCommandConsoleTest, AnswersMistypedLinesAndChangesNothing) {
         {"dropbomb 0", {}},
         {"dropbomb -2", {}},
         {"dropbomb lots", {}},
+        {"setlevel high", {"Invalid parameter. Set a level with a integer."}},
         {"spawnhero Nobody", {"You entered an invalid characterType value."}},
         {"addeffect Nothing 1 2", {"You entered an invalid EffectType id value."}},
         {"addgradeeffect AddMaxHP x", {}},
