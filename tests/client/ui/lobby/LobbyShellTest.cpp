@@ -216,5 +216,25 @@ TEST_F(LobbyShellTest, TheJoystickAndVibrationChoicesAreStored) {
     EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
 }
 
+TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
+    Shared::UserGameData data = Player(2);
+    data.MailListData.UnrewardedMails = {9};
+    LobbySceneUIRoot& root = OpenLobby(data);
+    root.Mails()->ApplyMailInfos({{.Id = 9, .RewardItemWrapperId = "Invalid", .Subject = "Hello"}});
+    UIProbe::Tap("_mailBoxButton");
+    StepSeconds(0.5f);
+    UIProbe::Tap("MailDisplayer0");
+    StepSeconds(0.5f);
+    UIProbe::Tap("_acquireButton");
+    Step();
+    EXPECT_TRUE(root.Mails()->HasCompleted(9));
+    EXPECT_FALSE(root.Mails()->HasAnyUncompletedMails());
+    EXPECT_EQ(root.Popups().size(), 2u);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    StepSeconds(0.5f);
+    ASSERT_EQ(root.Popups().size(), 1u);
+    EXPECT_NE(dynamic_cast<MailBoxPopup*>(root.Popups()[0]), nullptr);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -7,6 +7,7 @@
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -49,6 +50,8 @@ namespace {}  // namespace
 
 void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
 }
 
 void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
@@ -106,6 +109,13 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _menuButton->PinTo(Anchor::TopRight, {-30, -330});
     _menuButton->onClick().Clear();
     _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
+
+    _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
+    _mailBoxButton->MinSize = {};
+    _mailBoxButton->SetSize({130, 120});
+    _mailBoxButton->PinTo(Anchor::TopRight, {-30, -470});
+    _mailBoxButton->onClick().Clear();
+    _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
 
     _buttonRow = &Theme::AddColumn(*this, "_buttonRow");
     _buttonRow->ChildLayout.Horizontal = Align::Center;
@@ -192,6 +202,15 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     Theme::AddBackdrop(*this, "Backdrop");
     _seletedChapterNumber = std::min(userGameData.ClearedHighestChapter + 1, FinalChapterNumber());
 
+    if (const Shared::UserGameData* cached = CachedPlayerData()) {
+        CSClient& cs = GameClient::Instance().CS();
+        _mailManager = std::make_unique<MailManager>(cached->MailListData, cs.CachedAccountId(),
+                                                     Localizer::Instance().CurrentLanguage());
+        _mailManager->GetValidMailList();
+    } else {
+        _mailManager =
+            std::make_unique<MailManager>(_startData.MailListData, 0, Localizer::Instance().CurrentLanguage());
+    }
     _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
     _mainLobbyPage->Initialize(*this);
     for (const auto& build : LobbyFeatures::Current().MainPageButtons())
@@ -365,9 +384,56 @@ void LobbySceneUIRoot::CloseOptionPopup(bool skipAnimation) {
             *popup, [this] { _optionPopup = nullptr; }, skipAnimation);
 }
 
+void LobbySceneUIRoot::AddMailBoxPopup() {
+    if (_mailBoxPopup.Get())
+        return;
+    auto& popup = CreateAndAddPopup<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH, true);
+    _mailBoxPopup = Handle<MailBoxPopup>(&popup);
+    popup.Initialize([this](bool skipAnimation) { CloseMailBoxPopup(skipAnimation); }, *_mailManager,
+                     [this](const Shared::MailInfo& mail) { AddMailInfoPopup(mail); });
+}
+
+void LobbySceneUIRoot::CloseMailBoxPopup(bool skipAnimation) {
+    if (MailBoxPopup* popup = _mailBoxPopup.Get())
+        CloseAndDestroyPopup(
+            *popup, [this] { _mailBoxPopup = nullptr; }, skipAnimation);
+}
+
+void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo) {
+    if (_mailInfoPopup.Get())
+        return;
+    auto& popup = CreateAndAddPopup<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH, true);
+    _mailInfoPopup = Handle<MailInfoPopup>(&popup);
+    const std::int64_t id = mailInfo.Id;
+    popup.Initialize([this](bool skipAnimation) { CloseMailInfoPopup(skipAnimation); }, mailInfo,
+                     _mailManager->HasCompleted(id),
+                     [this, id](std::function<void()> onCompleted) {
+                         _mailManager->CompleteMail(id, [this, onCompleted] {
+                             onCompleted();
+                             if (MailBoxPopup* box = _mailBoxPopup.Get())
+                                 box->Refresh();
+                         });
+                     });
+}
+
+void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {
+    if (MailInfoPopup* popup = _mailInfoPopup.Get())
+        CloseAndDestroyPopup(
+            *popup, [this] { _mailInfoPopup = nullptr; }, skipAnimation);
+}
+
+// The back key's order: the options, then the mail, then the mailbox.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     if (_optionPopup.Get()) {
         CloseOptionPopup(false);
+        return true;
+    }
+    if (_mailInfoPopup.Get()) {
+        CloseMailInfoPopup(false);
+        return true;
+    }
+    if (_mailBoxPopup.Get()) {
+        CloseMailBoxPopup(false);
         return true;
     }
     return false;

@@ -10,6 +10,8 @@
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/lobby/shell/LevelUpPopup.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
+#include "client/ui/lobby/shell/MailBoxPopup.h"
+#include "client/ui/lobby/shell/MailManager.h"
 #include "client/ui/lobby/shell/OptionPopup.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -75,6 +77,7 @@ public:
     VexelButton* _prevChapterButton = nullptr;
     VexelButton* _nextChapterButton = nullptr;
     VexelButton* _menuButton = nullptr;
+    VexelButton* _mailBoxButton = nullptr;
     Widget* _buttonRow = nullptr;
 };
 
@@ -126,6 +129,11 @@ public:
     void AddOptionPopup();
     void CloseOptionPopup(bool skipAnimation);
     OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
+    void AddMailBoxPopup();
+    void CloseMailBoxPopup(bool skipAnimation);
+    void AddMailInfoPopup(const Shared::MailInfo& mailInfo);
+    void CloseMailInfoPopup(bool skipAnimation);
+    MailManager* Mails() const { return _mailManager.get(); }
     // Closes the first open popup of the back key's order; false when none is open.
     bool CheckAndCloseAnyPopup();
 
@@ -155,6 +163,9 @@ private:
     int _seletedChapterNumber = 1;
     Handle<LevelUpPopup> _levelUpPopup;
     Handle<OptionPopup> _optionPopup;
+    Handle<MailBoxPopup> _mailBoxPopup;
+    Handle<MailInfoPopup> _mailInfoPopup;
+    std::unique_ptr<MailManager> _mailManager;
     bool _isCompleteInitialize = false;
 };
 

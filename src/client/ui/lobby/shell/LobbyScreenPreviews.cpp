@@ -21,6 +21,7 @@ Shared::UserGameData SamplePlayer() {
     data.StaminaLastUsedAt = UIServices::Current().UtcNow();
     data.ClearedHighestChapter = 3;
     data.HighestStageTimeInSeconds = 0;
+    data.MailListData.UnrewardedMails = {101, 102};
     return data;
 }
 
@@ -42,6 +43,19 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         root.AddOptionPopup();
         Tweens::Complete(*root.OpenOptionPopup(), true);
+    });
+    previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.Mails()->ApplyMailInfos({{.Id = 101,
+                                       .ValidAt = DateTime(2026, 5, 2),
+                                       .RewardItemWrapperId = "Invalid",
+                                       .Subject = "Welcome aboard, captain!"},
+                                      {.Id = 102,
+                                       .ValidAt = DateTime(2026, 5, 1),
+                                       .RewardItemWrapperId = "Invalid",
+                                       .Subject = "Maintenance is over"}});
+        root.AddMailBoxPopup();
+        Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
 }
