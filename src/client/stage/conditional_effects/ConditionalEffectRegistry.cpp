@@ -38,6 +38,7 @@ void RegisterConditionalEffects() {
     RegisterToggledStatEffects();
     RegisterEventStatEffects();
     RegisterSkillParameterEffects();
+    RegisterStackStatEffects();
 }
 
 }  // namespace Vexel

@@ -37,5 +37,6 @@ void RegisterConstantStatEffects();
 void RegisterToggledStatEffects();
 void RegisterEventStatEffects();
 void RegisterSkillParameterEffects();
+void RegisterStackStatEffects();
 
 }  // namespace Vexel

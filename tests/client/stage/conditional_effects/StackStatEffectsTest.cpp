@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/conditional_effects/EffectsTest.h"
+
+namespace Vexel {
+
+using Shared::GradeEffectType;
+
+class StackStatEffectsTest : public EffectsTest {
+protected:
+    PlayerCharacter& HeroWith(GradeEffectType type, float parameter1, float parameter2) {
+        Effects.AddConditionalEffectByGradeEffect(type, parameter1, parameter2);
+        return SpawnHero();
+    }
+    void Kill(PlayerCharacter& hero, int times) {
+        TestMonster& monster = SpawnMonster({3, 0});
+        for (int kill = 0; kill < times; ++kill)
+            Effects.KilledEnemy(hero, *TheStage, monster);
+    }
+    void TakeHit(PlayerCharacter& hero) { Effects.HittedByEnemy(hero, *TheStage, nullptr, 1); }
+};
+
+TEST_F(StackStatEffectsTest, KillStacksGrowPerSoManyKillsAndAHitDropsThem) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::StackAttackPowerOnKillEnemy, 3, 2);
+    StatCalculator& attack = hero.HeroStats().AttackPower;
+    Kill(hero, 2);
+    EXPECT_FLOAT_EQ(attack.Value(), 20);
+    Kill(hero, 1);
+    EXPECT_FLOAT_EQ(attack.Value(), 22);
+    Kill(hero, 3);
+    EXPECT_FLOAT_EQ(attack.Value(), 24);
+    TakeHit(hero);
+    EXPECT_FLOAT_EQ(attack.Value(), 20);
+    Kill(hero, 2);
+    EXPECT_FLOAT_EQ(attack.Value(), 20) << "the next stack needs three new kills";
+    Kill(hero, 1);
+    EXPECT_FLOAT_EQ(attack.Value(), 22);
+}
+
+TEST_F(StackStatEffectsTest, KillStepsStopOnceTheValueReachesItsCap) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseDamageReductionOnKillEnemy, 5, 3);
+    Kill(hero, 20);
+    EXPECT_NEAR(hero.HeroStats().DamageReduction.Value(), 0.12f, 1e-4f) << "the last step passes 0.1";
+    Kill(hero, 5);
+    EXPECT_NEAR(hero.HeroStats().DamageReduction.Value(), 0.12f, 1e-4f);
+}
+
+TEST_F(StackStatEffectsTest, HitsAddUpToTheCapAndNoMore) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::AddAttackPowerOnWhenHit, 3, 10);
+    std::vector<float> values;
+    for (int hit = 0; hit < 5; ++hit) {
+        TakeHit(hero);
+        values.push_back(hero.HeroStats().AttackPower.Value());
+    }
+    EXPECT_EQ(values, (std::vector<float>{23, 26, 29, 30, 30}));
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 20);
+}
+
+TEST_F(StackStatEffectsTest, TimeWithoutAHitGrowsTheBonusToFullAndAHitStartsItAgain) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::StackAttackPowerByTime, 10, 50);
+    TakeHit(hero);  // the time since entry starts again here, after the hero's appearance
+    RunFor(5);
+    EXPECT_NEAR(hero.HeroStats().AttackPower.Value(), 25, 0.3f);
+    RunFor(6);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 30);
+    TakeHit(hero);
+    Step();
+    EXPECT_LT(hero.HeroStats().AttackPower.Value(), 20.2f);
+}
+
+}  // namespace Vexel
