@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
@@ -42,6 +43,8 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");
     families.Register<CircleBoomerangObject>("CircleBoomerangObject");
+    families.Register<LightningMachineHardHomingSplitSpinMoveObject>("LightningMachineHardHomingSplitSpinMoveObject");
+    families.Register<LightningMachineHard2HomingSplitSpinMoveObject>("LightningMachineHard2HomingSplitSpinMoveObject");
     families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
     families.Register<HomingSplitObject>("HomingSplitObject");
     families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");

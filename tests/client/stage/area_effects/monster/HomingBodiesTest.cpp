@@ -1,6 +1,8 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 
@@ -130,6 +132,38 @@ TEST_F(HomingBodiesTest, ASplitterBurstsOnceOnItsHitOrAtItsEnd) {
     EXPECT_EQ(HeroHits, 1);
     // By its hit, before its lifetime.
     EXPECT_LT(GameTime::Now() - firedAt, 0.6f);
+}
+
+TEST_F(HomingBodiesTest, EachLightningBallKeepsTheDamageItWasThrownWith) {
+    PlayerCharacter& hero = SpawnHero({0, 8});
+    TestMonster& weak = SpawnMonster({-5, -9}, {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1});
+    TestMonster& strong = SpawnMonster({5, -9}, {.MaxHP = 100, .AttackPower = 40, .MoveSpeed = 1});
+    auto& first = CreateLightningMachineHardHomingSplitSpinMoveObject(
+        *TheStage, {.Owner = &weak, .Target = &hero, .StartPosition = {-5, -5}});
+    auto& second = CreateLightningMachineHardHomingSplitSpinMoveObject(
+        *TheStage, {.Owner = &strong, .Target = &hero, .StartPosition = {5, -5}});
+    ASSERT_NE(weak.RangeAttackPower(), strong.RangeAttackPower());
+    EXPECT_EQ(first.ObjectDamage(), weak.RangeAttackPower());
+    EXPECT_EQ(second.ObjectDamage(), strong.RangeAttackPower());
+}
+
+TEST_F(HomingBodiesTest, ALightningBallBurstsIntoEightClockwiseSpinnersWhereItTouches) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, -9});
+    auto& ball = CreateLightningMachineHard2HomingSplitSpinMoveObject(
+        *TheStage, {.Owner = &boss, .Target = &hero, .StartPosition = {0, -3}, .StartDirection = {0, 1}});
+    while (ball.IsAlive())
+        Step();
+    EXPECT_EQ(HeroHits, 1);
+    // Out of the spinners' way, they run from the next frame.
+    hero.GetNode().SetPosition({0, 15});
+    Step();
+    int spinners = 0;
+    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+        spinners += dynamic_cast<SpinMoveObject*>(&effect) != nullptr;
+        return true;
+    });
+    EXPECT_EQ(spinners, 8);
 }
 
 }  // namespace

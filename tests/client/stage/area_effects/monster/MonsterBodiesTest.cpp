@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
@@ -190,7 +191,21 @@ protected:
             return &CreateCircleBoomerangObject(
                 *TheStage,
                 {.Owner = &owner, .Type = type, .MoveSpeed = 20, .AttackRadius = 0.3f, .TargetPosition = {2, 0}});
+        if (name == "LightningMachineHardHomingSplitSpinMoveObject")
+            // Thrown onto the owner, so that it bursts at once.
+            return &CreateLightningMachineHardHomingSplitSpinMoveObject(
+                *TheStage, {.Owner = &owner, .Target = Hero(), .StartPosition = Hero()->Pos()});
+        if (name == "LightningMachineHard2HomingSplitSpinMoveObject")
+            return &CreateLightningMachineHard2HomingSplitSpinMoveObject(
+                *TheStage, {.Owner = &owner, .Target = Hero(), .StartPosition = Hero()->Pos()});
         return nullptr;
+    }
+
+    // A hero far from where the table's bodies fly, spawned on first use.
+    PlayerCharacter* Hero() {
+        if (!TheStage->PC())
+            SpawnHero({-15, -15});
+        return TheStage->PC();
     }
 
     int CountAlive(AreaEffectType type) {
@@ -433,7 +448,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 174);
+    EXPECT_GE(kinds, 176);
 }
 
 }  // namespace
