@@ -92,18 +92,6 @@ bool IsBelievable(const FinishChapterRequest& request, const ChapterStaticData& 
            (request.PlayResult == StagePlayResult::Cleared || request.PlayResult == StagePlayResult::Failed);
 }
 
-SlotAmounts DrawEquipmentTickets(OperationContext& context, std::int64_t count) {
-    const RandomEquipmentSlotWithWeight slots{{{EquipmentSlot::Armor, 1},
-                                               {EquipmentSlot::Gloves, 1},
-                                               {EquipmentSlot::Shoes, 1},
-                                               {EquipmentSlot::Necklace, 1},
-                                               {EquipmentSlot::Ring, 1}}};
-    SlotAmounts drawn;
-    for (std::int64_t ticket = 0; ticket < count; ++ticket)
-        ++drawn.GetOrAdd(slots.Get(context.Random));
-    return drawn;
-}
-
 // The first clear of a chapter: its hero, its equipment or its supply boxes.
 FirstClearRewardData GrantFirstClear(OperationContext& context, const ChapterStaticData& chapter) {
     UserGameData& data = context.Player();
@@ -187,8 +175,6 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     response.IncrementGold = gold;
     response.GainedGem = gems;
     response.RandomEquipmentTicketResults = DrawEquipmentTickets(context, request.GainedRandomEquipmentElement);
-    for (const auto& [slot, count] : response.RandomEquipmentTicketResults)
-        data.SetEquipmentElementAmount(slot, data.GetEquipmentElementAmount(slot) + count);
     response.RandomCharacterTicketResults = 0;
     RecordProgress(data, request, response, *chapter, context);
     response.IncrementAccountExp = exp;

@@ -49,6 +49,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeAccountOperations(*this);
     ServeChapterOperations(*this);
     ServeDungeonOperations(*this);
+    ServeRaidOperations(*this);
     ServeHarvestOperations(*this);
     ServeMailOperations(*this);
     ServeEventOperations(*this);

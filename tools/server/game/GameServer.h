@@ -142,6 +142,7 @@ void GameServer::Serve(Handler<Request> handler) {
 void ServeAccountOperations(GameServer& server);
 void ServeChapterOperations(GameServer& server);
 void ServeDungeonOperations(GameServer& server);
+void ServeRaidOperations(GameServer& server);
 void ServeHarvestOperations(GameServer& server);
 void ServeMailOperations(GameServer& server);
 void ServeEventOperations(GameServer& server);

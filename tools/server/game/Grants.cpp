@@ -1,6 +1,7 @@
 #include "server/game/Grants.h"
 
 #include "shared/game_logic/AccountLogic.h"
+#include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
@@ -230,6 +231,20 @@ void SpendGems(UserGameData& data, std::int64_t amount) {
     const std::int64_t fromFree = std::min(amount, data.FreeGem);
     data.FreeGem -= fromFree;
     data.PaidGem -= amount - fromFree;
+}
+
+SlotAmounts DrawEquipmentTickets(OperationContext& context, std::int64_t count) {
+    const RandomEquipmentSlotWithWeight slots{{{EquipmentSlot::Armor, 1},
+                                               {EquipmentSlot::Gloves, 1},
+                                               {EquipmentSlot::Shoes, 1},
+                                               {EquipmentSlot::Necklace, 1},
+                                               {EquipmentSlot::Ring, 1}}};
+    SlotAmounts drawn;
+    for (std::int64_t ticket = 0; ticket < count; ++ticket)
+        ++drawn.GetOrAdd(slots.Get(context.Random));
+    for (const auto& [slot, amount] : drawn)
+        context.Player().SetEquipmentElementAmount(slot, context.Player().GetEquipmentElementAmount(slot) + amount);
+    return drawn;
 }
 
 }  // namespace Server

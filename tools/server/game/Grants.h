@@ -27,6 +27,9 @@ AcquiredItemWrapper GrantItemWrappers(OperationContext& context,
 // What the lobbies announce: the latest heroes and equipment that players found, newest last.
 std::vector<PublicAcquisitionMessage> ReadAcquisitionMessages(GameDatabase& database);
 
+// Tickets for slots drawn evenly among the five, added to the account.
+SlotAmounts DrawEquipmentTickets(OperationContext& context, std::int64_t count);
+
 // Free gems go first. The caller has checked that there are enough.
 void SpendGems(UserGameData& data, std::int64_t amount);
 
