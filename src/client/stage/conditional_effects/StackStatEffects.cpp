@@ -24,6 +24,9 @@ struct StackStatEffectRecord {
     float Scale;
     // A fixed cap on the modifier's value, where the class has one; the last step may pass it.
     float ValueCap = 0;
+    // For the step counters: the most steps, and whether kills are still counted once there.
+    int MaxSteps = 0;
+    bool CountsPastMaxSteps = false;
 };
 
 void ExpectArguments(const char* className, const std::vector<float>& arguments) {
@@ -102,6 +105,40 @@ private:
     float _cap;
     int _targetKillCount = 0;
     float _step = 0;
+    int _killCount = 0;
+    HeroStatModifier _modifier;
+};
+
+// (int killCount, amount): a step per so many kills, the surplus kept toward the next, up to a number of steps. The
+// modifier goes on at the first step.
+class KillCountStepEffect final : public ConditionalEffectBase {
+public:
+    KillCountStepEffect(const StackStatEffectRecord& record, const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::KilledEnemy}), _record(record) {
+        ExpectArguments(record.ClassName, arguments);
+        _killCountPerStep = static_cast<int>(arguments[0]);
+        _amountPerStep = arguments[1] * record.Scale;
+        _modifier = {record.Stats, MakeModifier(0, record.Kind)};
+    }
+
+    void Destroy(Stage&, PlayerCharacter& owner) override { _modifier.RemoveFrom(owner); }
+
+    void KilledEnemy(Stage&, PlayerCharacter& owner, Character&) override {
+        if (!_record.CountsPastMaxSteps && _steps >= _record.MaxSteps)
+            return;
+        ++_killCount;
+        if (_steps >= _record.MaxSteps || _killCount < _killCountPerStep)
+            return;
+        ++_steps;
+        _killCount -= _killCountPerStep;
+        _modifier.ChangeValue(owner, _amountPerStep * static_cast<float>(_steps));
+    }
+
+private:
+    const StackStatEffectRecord& _record;
+    int _killCountPerStep = 0;
+    float _amountPerStep = 0;
+    int _steps = 0;
     int _killCount = 0;
     HeroStatModifier _modifier;
 };
@@ -199,6 +236,16 @@ void RegisterStackStatEffects() {
         {"IncreaseMoveSpeedOnKillEnemy", {&S::MoveSpeed}, Flat, 1, 0.8f},
         {"IncreaseDamageReductionOnKillEnemy", {&S::DamageReduction}, Flat, 0.01f, 0.1f},
     };
+    static const std::vector<StackStatEffectRecord> killCountSteps = {
+        {"AddExpUpOnKillEnemy", {&S::AdditionalExpRate}, Flat, 1, 0, 100, false},
+        {"MultiplyAttackSpeedOnKillEnemy",
+         {&S::CharacterAttackSpeed, &S::SkillAttackSpeed},
+         PercentAdd,
+         0.01f,
+         0,
+         5,
+         true},
+    };
     static const std::vector<StackStatEffectRecord> hitSteps = {
         {"AddAttackPowerOnWhenHit", {&S::AttackPower}, Flat, 1},
         {"AddAttackSpeedOnWhenHit", {&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, Flat, 1},
@@ -208,6 +255,7 @@ void RegisterStackStatEffects() {
     };
     RegisterConditionalEffectRecords<KillStackEffect>(killStacks);
     RegisterConditionalEffectRecords<KillStepToCapEffect>(killSteps);
+    RegisterConditionalEffectRecords<KillCountStepEffect>(killCountSteps);
     RegisterConditionalEffectRecords<HitStepToCapEffect>(hitSteps);
     RegisterConditionalEffectRecords<StackAttackPowerByTime>(byTime);
 }

@@ -45,6 +45,21 @@ TEST_F(StackStatEffectsTest, KillStepsStopOnceTheValueReachesItsCap) {
     EXPECT_NEAR(hero.HeroStats().DamageReduction.Value(), 0.12f, 1e-4f);
 }
 
+TEST_F(StackStatEffectsTest, KillCountStepsStopAtTheirNumber) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::MultiplyAttackSpeedOnKillEnemy, 10, 4);
+    StatCalculator& speed = hero.HeroStats().SkillAttackSpeed;
+    Kill(hero, 9);
+    EXPECT_FLOAT_EQ(speed.Value(), 1);
+    Kill(hero, 1);
+    EXPECT_FLOAT_EQ(speed.Value(), 1.04f);
+    Kill(hero, 10);
+    EXPECT_FLOAT_EQ(speed.Value(), 1.08f);
+    Kill(hero, 60);
+    EXPECT_FLOAT_EQ(speed.Value(), 1.2f) << "five steps at most";
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(speed.Value(), 1);
+}
+
 TEST_F(StackStatEffectsTest, HitsAddUpToTheCapAndNoMore) {
     PlayerCharacter& hero = HeroWith(GradeEffectType::AddAttackPowerOnWhenHit, 3, 10);
     std::vector<float> values;
