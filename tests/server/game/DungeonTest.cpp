@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/support/GameServerTesting.h"
+#include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
@@ -134,6 +135,31 @@ TEST(Dungeons, AResumeSpendsNoDiscAndGivingUpClosesTheRun) {
     EXPECT_EQ(world.Call(GiveUpDungeonRequest{}).ResultCode, GiveUpDungeonResultCode::Success);
     EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_EQ(world.Client->UserGameData()->CurrentStageNumber, -1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server
+
+namespace Server {
+namespace {
+
+TEST(Dungeons, AHeroRevivesOnceInADungeonRun) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDungeons(world, 1);
+    world.EditStoredData([](UserGameData& data) { data.ResurrectionCoin = 2; });
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    ResurrectRequest revive;
+    revive.StageNumber = Dungeon(1).StageStaticData->StageNumber;
+    ASSERT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->ResurrectionCoin, 1);
+    EXPECT_EQ(world.Client->UserGameData()->StageResurrectCount, 1);
+    EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::InsufficientResurrectCount);
+    revive.StageNumber += 1;
+    EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::InvalidChapter);
+    ASSERT_EQ(world.Call(GiveUpDungeonRequest{}).ResultCode, GiveUpDungeonResultCode::Success);
+    EXPECT_EQ(world.Call(revive).ResultCode, ResurrectResultCode::NotInStage);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 

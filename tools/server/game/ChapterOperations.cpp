@@ -212,7 +212,8 @@ ResurrectResponse Resurrect(OperationContext& context, const ResurrectRequest& r
     const auto refuse = [&](Code code) {
         return ResurrectResponse{.ResultCode = code, .StageNumber = request.StageNumber};
     };
-    if (!ChapterOfRun(data))
+    // A raid, a dungeon or a defence revives the hero the same way.
+    if (data.StagePlayStatus == StagePlayStatus::NotInStage)
         return refuse(Code::NotInStage);
     if (request.StageNumber != data.CurrentStageNumber)
         return refuse(Code::InvalidChapter);
