@@ -45,6 +45,9 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<CircleBoomerangObject>("CircleBoomerangObject");
     families.Register<LightningMachineHardHomingSplitSpinMoveObject>("LightningMachineHardHomingSplitSpinMoveObject");
     families.Register<LightningMachineHard2HomingSplitSpinMoveObject>("LightningMachineHard2HomingSplitSpinMoveObject");
+    families.Register<PoisonBall>("PoisonBall");
+    families.Register<PoisonPotion>("PoisonPotion");
+    families.Register<PoisonMachinePoisonousAreaEffect>("PoisonMachinePoisonousAreaEffect");
     families.Register<HomingProjectileAreaEffectObject>("HomingProjectileAreaEffectObject");
     families.Register<HomingSplitObject>("HomingSplitObject");
     families.Register<DrHomingMissileAreaEffectObject>("DrHomingMissileAreaEffectObject");

@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
@@ -176,6 +177,86 @@ void BeggarKingReflectionPoisonousAreaEffectObject::UpdateLogic(Stage& stage, fl
     }
     if (IsPastLifeTime())
         Break(stage);
+}
+
+void PoisonBall::Initialize(Stage& stage, const PoisonThrowParameters& parameters) {
+    InitializeBody({.Owner = parameters.Owner, .StartPosition = parameters.StartPosition}, false);
+    _use = parameters;
+    _isHit = false;
+    _startAngle = stage.GetRandom().Range(0.0f, 360.0f);
+    GetNode().SetLocalRotation(_startAngle);
+    _bodyImage.SetVisible(false);
+    _throwAt = Now() + parameters.WaitTime;
+    _landAt = _throwAt + Distance(parameters.StartPosition, parameters.EndPosition) * ThrowDurationToDistance;
+    MonsterBodies::ShowWarningCircle(stage, parameters.EndPosition, parameters.AttackRadius, parameters.WaitTime);
+}
+
+void PoisonBall::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    const float now = Now();
+    if (now < _throwAt)
+        return;
+    _bodyImage.SetVisible(true);
+    const float flight = _landAt - _throwAt;
+    const float t = flight > 0 ? Clamp01((now - _throwAt) / flight) : 1;
+    // One jump of height 5 on the way, turning one and a half times.
+    const Vec2 ground = _use.StartPosition + (_use.EndPosition - _use.StartPosition) * t;
+    GetNode().SetPosition(ground + Vec2{0, JUMP_HEIGHT * 4 * t * (1 - t)});
+    GetNode().SetLocalRotation(_startAngle + SPIN_DEGREES * t);
+    if (t < 1)
+        return;
+    _isHit = true;
+    CreatePoisonousAreaEffect(stage, {.Owner = _use.Owner,
+                                      .Position = _use.EndPosition,
+                                      .LifeTime = _use.AttackDuration,
+                                      .TickPeriod = AttackPeriod,
+                                      .Damage = _use.Damage,
+                                      .Radius = _use.AttackRadius});
+}
+
+void PoisonBall::PuttingBackToPool() {
+    MovingMonsterBody::PuttingBackToPool();
+    GetNode().SetLocalRotation(0);
+    _bodyImage.SetVisible(true);
+}
+
+void PoisonMachinePoisonousAreaEffect::Initialize(const PoisonSlideParameters& parameters) {
+    InitializeBody({.Owner = parameters.Owner, .StartPosition = parameters.StartPosition}, false);
+    _use = parameters;
+    _isAlive = true;
+}
+
+void PoisonMachinePoisonousAreaEffect::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    const float t = _use.MovingTime > 0 ? Clamp01((Now() - _createdAt) / _use.MovingTime) : 1;
+    GetNode().SetPosition(_use.StartPosition + (_use.EndPosition - _use.StartPosition) * t);
+    if (t < 1)
+        return;
+    _isAlive = false;
+    CreatePoisonousAreaEffect(stage, {.Owner = _use.Owner,
+                                      .Position = Position(),
+                                      .LifeTime = _use.Lifetime,
+                                      .TickPeriod = _use.TickPeriod,
+                                      .Damage = _use.DamagePerTick,
+                                      .Radius = _use.Radius});
+}
+
+PoisonBall& CreatePoisonBall(Stage& stage, const PoisonThrowParameters& parameters) {
+    auto& ball = TakeAreaEffect<PoisonBall>(stage, AreaEffectType::PoisonBall);
+    ball.Initialize(stage, parameters);
+    stage.AddAreaEffect(ball);
+    return ball;
+}
+
+PoisonPotion& CreatePoisonPotion(Stage& stage, const PoisonThrowParameters& parameters) {
+    auto& potion = TakeAreaEffect<PoisonPotion>(stage, AreaEffectType::PoisonPotionObject);
+    potion.Initialize(stage, parameters);
+    stage.AddAreaEffect(potion);
+    return potion;
+}
+
+PoisonMachinePoisonousAreaEffect& CreatePoisonMachinePoisonousAreaEffect(Stage& stage,
+                                                                         const PoisonSlideParameters& parameters) {
+    return MonsterBodies::CreateBody<PoisonMachinePoisonousAreaEffect>(
+        stage, AreaEffectType::PoisonMachinePoisonousAreaEffect, parameters);
 }
 
 BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(

@@ -62,6 +62,82 @@ private:
 
 PoisonousAreaEffectObject& CreatePoisonousAreaEffect(Stage& stage, const PoisonousAreaParameters& parameters);
 
+struct PoisonThrowParameters {
+    Character* Owner = nullptr;
+    Vec2 StartPosition;
+    Vec2 EndPosition;
+    // Before the throw; the landing spot blinks all that time.
+    float WaitTime = 0;
+    float AttackRadius = 0;
+    float Damage = 0;
+    // The lifetime of the puddle it leaves.
+    float AttackDuration = 0;
+};
+
+// A ball lobbed onto a marked spot that leaves a puddle where it lands; it never hits anyone itself.
+class PoisonBall : public MovingMonsterBody {
+public:
+    static constexpr const char* BodyPrefabPath = "Stages/AreaEffects/PoisonEffects/PoisonBall";
+    static constexpr float ThrowDurationToDistance = 0.04f;
+    static constexpr float AttackPeriod = 0.25f;
+    static constexpr float JUMP_HEIGHT = 5;
+    static constexpr float SPIN_DEGREES = 540;
+
+    void AllocateSharedResources() { AllocateBody(AreaEffectType::PoisonBall, BodyPrefabPath); }
+    void Initialize(Stage& stage, const PoisonThrowParameters& parameters);
+    bool IsAlive() const override { return !_isHit; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+protected:
+    void AllocateBody(AreaEffectType type, const char* path) { MovingMonsterBody::AllocateSharedResources(type, path); }
+
+private:
+    PoisonThrowParameters _use;
+    float _throwAt = 0;
+    float _landAt = 0;
+    float _startAngle = 0;
+    bool _isHit = false;
+};
+
+// The same throw with a potion.
+class PoisonPotion : public PoisonBall {
+public:
+    void AllocateSharedResources() {
+        AllocateBody(AreaEffectType::PoisonPotionObject, "Stages/Projectiles/PoisonPotionRadius0_4");
+    }
+};
+
+struct PoisonSlideParameters {
+    Character* Owner = nullptr;
+    Vec2 StartPosition;
+    Vec2 EndPosition;
+    float MovingTime = 0;
+    // The puddle it leaves.
+    float Lifetime = 0;
+    float TickPeriod = 0;
+    float DamagePerTick = 0;
+    float Radius = 0;
+};
+
+// A blob that slides in a straight line and leaves a puddle where it stops; it never hits anyone itself.
+class PoisonMachinePoisonousAreaEffect : public MovingMonsterBody {
+public:
+    static constexpr const char* PROJECTILE_BODY_PREFAB_PATH = "Stages/AreaEffects/PoisonEffects/PoisonBall";
+
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(AreaEffectType::PoisonMachinePoisonousAreaEffect,
+                                                   PROJECTILE_BODY_PREFAB_PATH);
+    }
+    void Initialize(const PoisonSlideParameters& parameters);
+    bool IsAlive() const override { return _isAlive; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+
+private:
+    PoisonSlideParameters _use;
+    bool _isAlive = false;
+};
+
 // A bouncing bottle: the plain bouncing body that breaks into a puddle where it hits or where its lifetime ends.
 struct PoisonBottleParameters {
     // Its kind and picture are the bottle's own.
@@ -93,6 +169,11 @@ private:
     float _poisonousAreaEffectRadius = 0;
     float _poisonousAreaEffectDamage = 0;
 };
+
+PoisonBall& CreatePoisonBall(Stage& stage, const PoisonThrowParameters& parameters);
+PoisonPotion& CreatePoisonPotion(Stage& stage, const PoisonThrowParameters& parameters);
+PoisonMachinePoisonousAreaEffect& CreatePoisonMachinePoisonousAreaEffect(Stage& stage,
+                                                                         const PoisonSlideParameters& parameters);
 
 BeggarKingReflectionPoisonousAreaEffectObject& CreateBeggarKingReflectionPoisonousAreaEffectObject(
     Stage& stage, const PoisonBottleParameters& parameters);

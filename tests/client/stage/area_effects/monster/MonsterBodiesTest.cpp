@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -198,6 +199,23 @@ protected:
         if (name == "LightningMachineHard2HomingSplitSpinMoveObject")
             return &CreateLightningMachineHard2HomingSplitSpinMoveObject(
                 *TheStage, {.Owner = &owner, .Target = Hero(), .StartPosition = Hero()->Pos()});
+        const PoisonThrowParameters toss{.Owner = &owner,
+                                         .EndPosition = {2, 0},
+                                         .WaitTime = 0.1f,
+                                         .AttackRadius = 1,
+                                         .Damage = 1,
+                                         .AttackDuration = 0.3f};
+        if (name == "PoisonBall")
+            return &CreatePoisonBall(*TheStage, toss);
+        if (name == "PoisonPotion")
+            return &CreatePoisonPotion(*TheStage, toss);
+        if (name == "PoisonMachinePoisonousAreaEffect")
+            return &CreatePoisonMachinePoisonousAreaEffect(*TheStage, {.Owner = &owner,
+                                                                       .EndPosition = {2, 0},
+                                                                       .MovingTime = 0.2f,
+                                                                       .Lifetime = 0.3f,
+                                                                       .TickPeriod = 0.25f,
+                                                                       .Radius = 1});
         return nullptr;
     }
 
@@ -424,6 +442,29 @@ TEST_F(MonsterBodiesTest, ABottleThatHitsNobodyBreaksWhereItsLifetimeEnds) {
     });
 }
 
+TEST_F(MonsterBodiesTest, AThrownBallLandsOnItsMarkAfterItsWaitAndLeavesAPuddleThere) {
+    TestMonster& boss = SpawnMonster({-10, 10});
+    const int warnings = TheStage->Extension<AreaIndicatorManager>().AliveCount();
+    // Thrown onto its own start: no flight time, it lands as soon as the wait is over.
+    auto& ball = CreatePoisonBall(*TheStage, {.Owner = &boss,
+                                              .StartPosition = {3, 3},
+                                              .EndPosition = {3, 3},
+                                              .WaitTime = 0.3f,
+                                              .AttackRadius = 1.5f,
+                                              .Damage = 1,
+                                              .AttackDuration = 2});
+    EXPECT_EQ(TheStage->Extension<AreaIndicatorManager>().AliveCount(), warnings + 1);
+    RunFor(0.2f);
+    EXPECT_TRUE(ball.IsAlive());
+    RunFor(0.2f);
+    EXPECT_FALSE(ball.IsAlive());
+    ASSERT_EQ(CountAlive(AreaEffectType::PoisonousArea), 1);
+    TheStage->ForAllAliveAreaEffects([](IStageAreaEffect& effect) {
+        EXPECT_EQ(effect.Position(), (Vec2{3, 3}));
+        return true;
+    });
+}
+
 // Every kind the monster families build: made, run, ended and back under its own key, then reused as new.
 TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
     TestMonster& boss = SpawnMonster({-10, 10});
@@ -448,7 +489,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 176);
+    EXPECT_GE(kinds, 179);
 }
 
 }  // namespace
