@@ -25,6 +25,9 @@ private:
 
 class ConditionalEffectManagerTest : public EffectsTest {
 protected:
+    // The recording effects write into `Calls`, which goes before the stage is left.
+    ~ConditionalEffectManagerTest() override { Effects.Clear(); }
+
     std::vector<std::string> WarningsSinceStart() { return Logger.Lines(LogLevel::Warn); }
 
     std::vector<std::string> Calls;
