@@ -86,6 +86,12 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     EXPECT_EQ(GameTime::Scale(), speed);
 
     const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
+    // The chapter's boss takes the experience bar's place while it lives.
+    ASSERT_TRUE(RunUntil([&] { return root.BossBar().IsActive(); }));
+    EXPECT_FALSE(root.ExpBar().IsActive());
+    EXPECT_EQ(root.BossBar().HPSlider().Value(), 1);  // nothing here can hurt it yet
+    ASSERT_TRUE(RunUntil([&] { return !root.BossBar().IsActive(); }));
+    EXPECT_TRUE(root.ExpBar().IsActive());
     ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); })) << UIProbe::DumpTree();
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_GE(data.ClearedHighestChapter, 0);

@@ -385,6 +385,8 @@ void BossSpawnStageEvent::Begin(Stage& stage) {
             hero->GetNode().SetPosition({0, stage.StaticData().Height * -0.45f});
     }
     _isLastBoss = stage.StageRunningTime() >= _timer.GetLastBossSpawnTime();
+    stage.Host().View.OnBossStageEventBegin(stage.Data().Monsters().Get(_bossMonsterType).MonsterName);
+    stage.Host().View.UpdateBossHPBar(100, 100);  // full until the boss is there
 }
 
 void BossSpawnStageEvent::SpawnBossMonster(Stage& stage) {
@@ -437,6 +439,7 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
         RunEnd(stage);
         return;
     }
+    stage.Host().View.UpdateBossHPBar(boss->CurrentHP(), boss->MaxHP());
     if (_timeAttackEndsAt > 0 && now >= _timeAttackEndsAt) {
         _timeAttackEndsAt = 0;
         ForceKillPlayer(stage);
@@ -445,6 +448,7 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
 
 void BossSpawnStageEvent::End(Stage& stage) {
     stage.SetFenceRect(std::nullopt);
+    stage.Host().View.OnBossStageEventEnd();
     _timer.ResumeStageTimer(*this);
 }
 

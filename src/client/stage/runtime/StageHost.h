@@ -45,6 +45,10 @@ public:
     // away again.
     virtual int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) = 0;
     virtual void RemoveNavigationArrow(int arrowId) = 0;
+    // A boss fight begins and ends; in between its bar follows the boss's hit points.
+    virtual void OnBossStageEventBegin(const std::string& /*bossName*/) {}
+    virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
+    virtual void OnBossStageEventEnd() {}
 };
 
 // What the stage asks the player. Each question ends in its callback, possibly frames later.

@@ -57,13 +57,13 @@ public:
     // Every frame: the clock, the boss bar, and the back key for the pause menu.
     void UpdateLogic(Stage* stage);
 
-    void OnBossStageEventBegin(const std::string& bossName);
-    void OnBossStageEventEnd();
+    void OnBossStageEventBegin(const std::string& bossName) override;
+    void OnBossStageEventEnd() override;
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
     const WarningPopup& Warning() const { return *_warningPopup; }
     const TopSpace& Top() const { return *_topSpace; }
-    void UpdateBossHPBar(float hp, float maxHP) { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }
+    void UpdateBossHPBar(float hp, float maxHP) override { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }
     // Darkens the screen over `FadeSeconds` of unscaled time, then runs `onFaded`.
     void FadeOut(std::function<void()> onFaded);
 
