@@ -8,7 +8,8 @@ namespace Vexel {
 namespace {
 
 // A new player gives up the first chapter, lands in the lobby, finds the later chapters locked, enters the first
-// chapter again from the lobby and comes back to it; the back key then asks before quitting.
+// chapter again from the lobby and comes back to it; the back key then asks before quitting. The options open the
+// login of another account even though this build cannot download the server list.
 TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
     const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-round-trip";
     std::filesystem::remove_all(home);
@@ -49,6 +50,11 @@ expect CommonPopup/_titleText Quit the game
 tap CommonPopup/_rightButton
 run 0.5
 wait _battleStartButton
+tap _menuButton
+wait _accountTabButton
+tap _accountTabButton
+tap _switchAccountButton
+wait AccountLoginPopup
 )");
     EXPECT_EQ(driver.RunSteps(steps, "lobby"), 0) << out.str();
 }

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/SoundManager.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
@@ -59,6 +60,16 @@ std::string_view JoystickDescription(JoystickType type) {
         case JoystickType::Fixed: break;
     }
     return {};
+}
+
+// A list that cannot be read leaves the login with no servers to choose from, not a broken popup.
+ServiceGroupList ReadServiceGroupListOrEmpty() {
+    try {
+        return GameService::Instance().ReadServiceGroupListFromOrigin();
+    } catch (const std::exception& failure) {
+        Log::I().Warn(Format("서비스 그룹 목록을 읽지 못했습니다. [{0}]", failure.what()));
+        return {};
+    }
 }
 
 void ShowMessage(const std::string& title, const std::string& message) {
@@ -244,7 +255,7 @@ void OptionPopup::InitializeAccountTab() {
         OpenAccountPopup(*_switchAccountButton, true, [](BasePopup::CloseRequester close) -> BasePopup* {
             auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI());
             auto& login = root->CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
-            login.Initialize(GameService::Instance().ReadServiceGroupListFromOrigin(), std::move(close));
+            login.Initialize(ReadServiceGroupListOrEmpty(), std::move(close));
             return &login;
         });
     });
