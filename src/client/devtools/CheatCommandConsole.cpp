@@ -398,7 +398,7 @@ void CheatCommandConsole::CheatStageRunningTimeChange(const std::string& data) {
     Stage& stage = *Stage::Current();
     const float time = TryParseFloat(data).value_or(0);
     auto* schedule = dynamic_cast<StageEventController*>(stage.Schedule());
-    if (!schedule || !schedule->MoveStageRunningTime(time))
+    if (!schedule || !schedule->Test_MoveStageRunningtime_only_use_CheatCommand(time))
         Answer(Format("The time must lie from 0 to before {0} seconds.", schedule ? schedule->MaxStageTime() : 0));
 }
 
@@ -444,7 +444,7 @@ void CheatCommandConsole::CheatStageRunningTimeChange_And_Want_ExP_Item(const st
     if (hero)
         for (int i = 0; i < 100; ++i)
             CreateExpObject(stage, exp / 100, aroundHero());
-    schedule->MoveStageRunningTime(time);
+    schedule->Test_MoveStageRunningtime_only_use_CheatCommand(time);
 }
 
 void CheatCommandConsole::CheatEffect(const std::string& data) {

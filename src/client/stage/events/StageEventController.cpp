@@ -120,7 +120,7 @@ bool StageEventController::StartStageTimer(float startRunningTime) {
     return true;
 }
 
-bool StageEventController::MoveStageRunningTime(float runningTime) {
+bool StageEventController::Test_MoveStageRunningtime_only_use_CheatCommand(float runningTime) {
     if (!(runningTime >= 0 && runningTime < _maxStageTime))
         return false;
     _stageRunningTime = runningTime;

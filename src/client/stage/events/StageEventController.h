@@ -87,7 +87,7 @@ public:
     bool StartStageTimer(float startRunningTime) override;
     // Sets the clock to a time before the schedule's end; what lies between the old and the new time never runs.
     // Refuses, returning false, a time below 0 or at or past the maximum stage time.
-    bool MoveStageRunningTime(float runningTime);
+    bool Test_MoveStageRunningtime_only_use_CheatCommand(float runningTime);
     void PauseStageTimer(StageEventBase& pauser) override;
     void ResumeStageTimer(StageEventBase& pauser) override;
     void InitializeStageEnterEvent(Stage& stage);
