@@ -49,15 +49,16 @@ public:
     void KilledEnemy(PlayerCharacter& owner, Stage& stage, Character& enemy) override;
     void KilledBoss(PlayerCharacter& owner, Stage& stage, Character& boss) override;
     void KilledStunnedEnemy(PlayerCharacter& owner, Stage& stage, Character& enemy) override;
-    void EnterredIntoBossStageEvent(PlayerCharacter& owner, Stage& stage, const Shared::MonsterStaticData& boss);
-    void OnBossAppeared(PlayerCharacter& owner, Stage& stage, const Shared::MonsterStaticData& boss);
+    void EnterredIntoBossStageEvent(PlayerCharacter& owner, Stage& stage,
+                                    const Shared::MonsterStaticData& boss) override;
+    void OnBossAppeared(PlayerCharacter& owner, Stage& stage, const Shared::MonsterStaticData& boss) override;
     void HittedByEnemy(PlayerCharacter& owner, Stage& stage, Character* attacker, float damage) override;
     void OnShieldDecreased(PlayerCharacter& owner, Stage& stage) override;
     void AcquiredHeart(PlayerCharacter& owner, Stage& stage) override;
     void OnLevelUp(Stage& stage, PlayerCharacter& owner) override;
     void OnResurrected(PlayerCharacter& owner, Stage& stage) override;
     void OnSkillSetInitialized(PlayerCharacter& owner, Stage& stage) override;
-    void OnBasicSkillUsed(PlayerCharacter& owner, Stage& stage);
+    void OnBasicSkillUsed(PlayerCharacter& owner, Stage& stage) override;
     void OnItemBoxBroken(PlayerCharacter& owner, Stage& stage) override;
 
     // The factories: they pick the class and pass the parameters, and throw for a value without an effect.

@@ -4,6 +4,10 @@
 
 #include "shared/game_logic/SkillDeck.h"
 
+namespace Shared {
+struct MonsterStaticData;
+}
+
 namespace Vexel {
 
 class Character;
@@ -45,6 +49,10 @@ public:
     virtual void OnBasicSkillUsed(PlayerCharacter& /*owner*/, Stage& /*stage*/) {}
     // The hero's attack broke an item box.
     virtual void OnItemBoxBroken(PlayerCharacter& owner, Stage& stage) = 0;
+    // The boss event began, 1.2 s before its boss comes; then the boss is there.
+    virtual void EnterredIntoBossStageEvent(PlayerCharacter& owner, Stage& stage,
+                                            const Shared::MonsterStaticData& boss) = 0;
+    virtual void OnBossAppeared(PlayerCharacter& owner, Stage& stage, const Shared::MonsterStaticData& boss) = 0;
 };
 
 }  // namespace Vexel

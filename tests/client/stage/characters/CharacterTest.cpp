@@ -31,6 +31,8 @@ public:
     void OnLevelUp(Stage&, PlayerCharacter&) override {}
     void OnResurrected(PlayerCharacter&, Stage&) override { Calls.push_back("OnResurrected"); }
     void OnItemBoxBroken(PlayerCharacter&, Stage&) override { Calls.push_back("OnItemBoxBroken"); }
+    void EnterredIntoBossStageEvent(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
+    void OnBossAppeared(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
 
     std::vector<std::string> Calls;
 };
