@@ -50,6 +50,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeChapterOperations(*this);
     ServeDungeonOperations(*this);
     ServeRaidOperations(*this);
+    ServeDefenceOperations(*this);
     ServeHarvestOperations(*this);
     ServeMailOperations(*this);
     ServeEventOperations(*this);

@@ -143,6 +143,7 @@ void ServeAccountOperations(GameServer& server);
 void ServeChapterOperations(GameServer& server);
 void ServeDungeonOperations(GameServer& server);
 void ServeRaidOperations(GameServer& server);
+void ServeDefenceOperations(GameServer& server);
 void ServeHarvestOperations(GameServer& server);
 void ServeMailOperations(GameServer& server);
 void ServeEventOperations(GameServer& server);

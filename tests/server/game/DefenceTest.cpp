@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+EnterDefenceRequest Enter(int defence, SpecialDefenceAssignmentId assignment = SpecialDefenceAssignmentId::Invalid,
+                          EnterChapterOption option = EnterChapterOption::ForcePlay) {
+    EnterDefenceRequest request;
+    request.DefenceNumber = defence;
+    request.EnterChapterOption = option;
+    request.SelectedSpecialDefenceAssignment = assignment;
+    return request;
+}
+
+FinishDefenceRequest Finish(int defence, StagePlayResult result, std::int64_t gold = 50) {
+    FinishDefenceRequest request;
+    request.DefenceNumber = defence;
+    request.PlayResult = result;
+    request.GainedGold = gold;
+    request.GainedTemporarySpaceCoins = 3;
+    request.PlayedTime = 140.0f;
+    request.EliminatedMonsters = 60;
+    return request;
+}
+
+const DefenceStaticData& Defence(int number) {
+    return *StaticDataRepository::Instance().Defences().FindDefence(number);
+}
+
+void OpenDefences(GameWorld& world, int fuels) {
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.RocketFuelData = {.RocketFuels = fuels, .RemainingChancesToRefuel = 1, .UpdatedAt = world.Clock.UtcNow()};
+        data.SpecialDefenceAssignmentStatusData.UpdatedAt = world.Clock.UtcNow();
+        data.SpecialDefenceAssignmentStatusData.Candidates = {SpecialDefenceAssignmentId::AcquireHearts,
+                                                              SpecialDefenceAssignmentId::AcquireExpMagnets};
+    });
+}
+
+TEST(Defences, AClearPaysTheDefenceAndAnAssignmentIsCompletedOnceADay) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDefences(world, 3);
+    const UserGameData& data = *world.Client->UserGameData();
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::Success);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 2);
+    EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::InDefenceStage);
+    EXPECT_EQ(data.CurrentStageNumber, Defence(1).StageStaticData->StageNumber);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    const std::int64_t coins = data.TemporarySpaceCoin;
+    const std::int64_t gold = data.Gold;
+    const auto cleared = world.Call(Finish(1, StagePlayResult::Cleared));
+    ASSERT_EQ(cleared.ResultCode, FinishdefenceResultCode::Success);
+    EXPECT_EQ(data.ClearedHighestDefenceNumber, 1);
+    EXPECT_EQ(data.TemporarySpaceCoin, coins + Defence(1).RewardTemporarySpaceCoins + 3);
+    // The account's level-ups may pay gold of their own.
+    EXPECT_GE(data.Gold, gold + 50);
+    EXPECT_EQ(*cleared.ResultGold, data.Gold);
+    EXPECT_EQ(*cleared.RewardAccountExp, Defence(1).RewardAccountExp);
+    EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::NotInStage);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    ASSERT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+              EnterDefenceResultCode::Success);
+    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::AcquireHearts);
+    auto withAssignment = Finish(1, StagePlayResult::Failed);
+    withAssignment.HasCompletedSpecialDefenceAssignment = true;
+    ASSERT_EQ(world.Call(withAssignment).ResultCode, FinishdefenceResultCode::Success);
+    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.TodayCompletedCount, 1);
+    EXPECT_EQ(data.SpecialDefenceAssignmentStatusData.Selected, SpecialDefenceAssignmentId::Invalid);
+    EXPECT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::AcquireHearts)).ResultCode,
+              EnterDefenceResultCode::AlreadyCompletedToday);
+
+    ASSERT_EQ(world.Call(Enter(2)).ResultCode, EnterDefenceResultCode::Success);
+    ASSERT_EQ(world.Call(Finish(2, StagePlayResult::Failed)).ResultCode, FinishdefenceResultCode::Success);
+    EXPECT_EQ(data.HighestDefenceTime, 140);
+    EXPECT_EQ(data.ClearedHighestDefenceNumber, 1);
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::InsufficientRocketFuel);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Defences, RefusalsChangeNothing) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::NotClearedOpenConditionChapter);
+    EXPECT_EQ(world.Call(GiveUpDefenceRequest{}).ResultCode, GiveUpDefenceResultCode::NotInStage);
+    OpenDefences(world, 2);
+    const std::string ready = world.StoredData();
+    const struct {
+        EnterDefenceRequest Request;
+        EnterDefenceResultCode Expected;
+    } entries[] = {
+        {Enter(99), EnterDefenceResultCode::InvalidDefenceNumber},
+        {Enter(2), EnterDefenceResultCode::NotClearedPreviousDefence},
+        {Enter(1, SpecialDefenceAssignmentId::AcquireHearts), EnterDefenceResultCode::NotClearedHighestDefence},
+        {Enter(1, SpecialDefenceAssignmentId::Invalid, EnterChapterOption::ReEnterPlay),
+         EnterDefenceResultCode::InvalidDefenceNumber},
+    };
+    for (const auto& entry : entries)
+        EXPECT_EQ(world.Call(entry.Request).ResultCode, entry.Expected);
+    EXPECT_EQ(world.StoredData(), ready);
+
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDefenceResultCode::Success);
+    const std::string before = world.StoredData();
+    EXPECT_EQ(world.Call(Enter(1, SpecialDefenceAssignmentId::Invalid, EnterChapterOption::Normal)).ResultCode,
+              EnterDefenceResultCode::AlreadyPlaying);
+    const struct {
+        FinishDefenceRequest Request;
+        FinishdefenceResultCode Expected;
+    } finishes[] = {
+        {Finish(2, StagePlayResult::Cleared), FinishdefenceResultCode::InvalidDefenceNumber},
+        {Finish(1, StagePlayResult::Cleared, -5), FinishdefenceResultCode::SystemError},
+        {Finish(1, StagePlayResult::Cleared, std::int64_t(1) << 50), FinishdefenceResultCode::SystemError},
+        {Finish(1, static_cast<StagePlayResult>(9)), FinishdefenceResultCode::SystemError},
+    };
+    for (const auto& finish : finishes)
+        EXPECT_EQ(world.Call(finish.Request).ResultCode, finish.Expected);
+    EXPECT_EQ(world.StoredData(), before);
+    EXPECT_EQ(world.CachedData(), before);
+
+    EXPECT_EQ(world.Call(GiveUpDefenceRequest{}).ResultCode, GiveUpDefenceResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->CurrentStageNumber, -1);
+    EXPECT_EQ(world.Call(Finish(1, StagePlayResult::Cleared)).ResultCode, FinishdefenceResultCode::NotPlaying);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

@@ -1,0 +1,187 @@
+// A run of space defence: the entry that burns rocket fuel and may carry a special assignment, the result that pays
+// the defence's rewards and what was picked up, and giving up.
+#include <algorithm>
+#include <cmath>
+
+#include "server/game/Grants.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+constexpr int RocketFuelsPerRun = 1;
+// More than any run picks up; a report beyond it is not believed.
+constexpr std::int64_t MostPickedUpPerRun = 1000000;
+constexpr std::int64_t MostMonstersPerRun = 100000;
+
+const DefenceStaticData* FindDefence(int defenceNumber) {
+    const DefenceStaticData* defence = StaticDataRepository::Instance().Defences().FindDefence(defenceNumber);
+    return defence && defence->StageStaticData ? defence : nullptr;
+}
+
+bool IsInDefence(const UserGameData& data, const DefenceStaticData& defence) {
+    return data.StagePlayStatus == StagePlayStatus::InDefenceStage &&
+           data.CurrentStageNumber == defence.StageStaticData->StageNumber;
+}
+
+std::optional<EnterDefenceResultCode> SelectAssignment(UserGameData& data, const EnterDefenceRequest& request,
+                                                       DateTime now) {
+    using Code = EnterDefenceResultCode;
+    SpecialDefenceAssignmentStatusData& status = data.SpecialDefenceAssignmentStatusData;
+    status.CheckAndUpdateStatus(now);
+    const SpecialDefenceAssignmentId selected = request.SelectedSpecialDefenceAssignment;
+    if (selected != SpecialDefenceAssignmentId::Invalid) {
+        if (!StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(selected))
+            return Code::InvalidSpecialDefenceAssignment;
+        // Assignments are taken on defences already held.
+        if (request.DefenceNumber > data.ClearedHighestDefenceNumber)
+            return Code::NotClearedHighestDefence;
+        if (status.TodayCompletedCount >= SpecialDefenceAssignmentStatusData::MAX_TODAY_COMPLETION_COUNT)
+            return Code::AlreadyCompletedToday;
+        if (std::ranges::find(status.Candidates, selected) == status.Candidates.end())
+            return Code::NotCandidate;
+    }
+    status.Selected = selected;
+    return std::nullopt;
+}
+
+EnterDefenceResponse EnterDefence(OperationContext& context, const EnterDefenceRequest& request) {
+    using Code = EnterDefenceResultCode;
+    UserGameData& data = context.Player();
+    const DefenceStaticData* defence = FindDefence(request.DefenceNumber);
+    if (!defence)
+        return {.ResultCode = Code::InvalidDefenceNumber};
+    if (request.EnterChapterOption == EnterChapterOption::ReEnterPlay) {
+        if (!IsInDefence(data, *defence))
+            return {.ResultCode = Code::InvalidDefenceNumber};
+    } else {
+        if (request.EnterChapterOption == EnterChapterOption::Normal &&
+            data.StagePlayStatus != StagePlayStatus::NotInStage)
+            return {.ResultCode = Code::AlreadyPlaying};
+        if (data.ClearedHighestChapter < defence->OpenConditionChapter)
+            return {.ResultCode = Code::NotClearedOpenConditionChapter};
+        if (request.DefenceNumber > data.ClearedHighestDefenceNumber + 1)
+            return {.ResultCode = Code::NotClearedPreviousDefence};
+        if (const auto refusal = SelectAssignment(data, request, context.Now))
+            return {.ResultCode = *refusal};
+        data.RocketFuelData.CheckAndUpdateFuels(context.Now, data.Subscriptions);
+        if (data.RocketFuelData.RocketFuels < RocketFuelsPerRun)
+            return {.ResultCode = Code::InsufficientRocketFuel};
+        data.RocketFuelData.RocketFuels -= RocketFuelsPerRun;
+        data.StagePlayStatus = StagePlayStatus::InDefenceStage;
+        data.CurrentStageNumber = defence->StageStaticData->StageNumber;
+        context.Achieve(AchievementId::EnterDefence, 1);
+    }
+    data.StageResurrectCount = 0;
+    return {.ResultCode = Code::Success,
+            .StagePlayStatus = data.StagePlayStatus,
+            .CurrentStageNumber = data.CurrentStageNumber,
+            .RocketFuelData = data.RocketFuelData,
+            .SpecialDefenceAssignmentStatusData = data.SpecialDefenceAssignmentStatusData,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+bool IsWithin(std::int64_t amount, std::int64_t most) {
+    return amount >= 0 && amount <= most;
+}
+
+bool IsBelievable(const FinishDefenceRequest& request) {
+    return IsWithin(request.GainedGold, MostPickedUpPerRun) &&
+           IsWithin(request.GainedEquipmentElements, MostPickedUpPerRun) &&
+           IsWithin(request.GainedMainHeroElements, MostPickedUpPerRun) &&
+           IsWithin(request.GainedSubHeroElements, MostPickedUpPerRun) &&
+           IsWithin(request.GainedTemporarySpaceCoins, MostPickedUpPerRun) &&
+           IsWithin(request.EliminatedBosses, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedElites, MostMonstersPerRun) &&
+           IsWithin(request.EliminatedMonsters, MostMonstersPerRun) && std::isfinite(request.PlayedTime) &&
+           request.PlayedTime >= 0 && request.PlayedTime < 1e7f &&
+           (request.PlayResult == StagePlayResult::Cleared || request.PlayResult == StagePlayResult::Failed);
+}
+
+FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefenceRequest& request) {
+    using Code = FinishdefenceResultCode;
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InDefenceStage)
+        return {.ResultCode = Code::NotPlaying};
+    const DefenceStaticData* defence = FindDefence(request.DefenceNumber);
+    if (!defence || !IsInDefence(data, *defence))
+        return {.ResultCode = Code::InvalidDefenceNumber};
+    if (request.DefenceNumber > data.ClearedHighestDefenceNumber + 1)
+        return {.ResultCode = Code::NotClearedPreviousDefence};
+    if (!IsBelievable(request))
+        return {.ResultCode = Code::SystemError};
+
+    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    const bool isNextDefence = request.DefenceNumber == data.ClearedHighestDefenceNumber + 1;
+    const auto reward = [&](std::int64_t amount) { return isCleared ? amount : 0; };
+    std::int64_t spaceCoins = reward(defence->RewardTemporarySpaceCoins) + request.GainedTemporarySpaceCoins;
+    SpecialDefenceAssignmentStatusData& assignment = data.SpecialDefenceAssignmentStatusData;
+    if (request.HasCompletedSpecialDefenceAssignment && assignment.Selected != SpecialDefenceAssignmentId::Invalid) {
+        if (const auto* special =
+                StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(assignment.Selected))
+            spaceCoins += special->DefaultTemporarySpaceCoins + special->AdditionalTemporarySpaceCoins;
+        ++assignment.TodayCompletedCount;
+    }
+    assignment.Selected = SpecialDefenceAssignmentId::Invalid;
+
+    FinishDefenceResponse response{.ResultCode = Code::Success};
+    response.RewardGold = request.GainedGold;
+    response.RewardMainHeroElements = reward(defence->RewardMainHeroElements) + request.GainedMainHeroElements;
+    response.RewardSubHeroElements = reward(defence->RewardSubHeroElements) + request.GainedSubHeroElements;
+    response.RewardTemporarySpaceCoins = spaceCoins;
+    response.RewardAccountExp = reward(defence->RewardAccountExp);
+    data.Gold += *response.RewardGold;
+    data.HeroElement += *response.RewardMainHeroElements;
+    data.SubHeroElement += *response.RewardSubHeroElements;
+    data.TemporarySpaceCoin += spaceCoins;
+    response.RewardEquipmentElements =
+        DrawEquipmentTickets(context, reward(defence->RewardEquipmentElements) + request.GainedEquipmentElements);
+    if (isCleared && isNextDefence) {
+        data.ClearedHighestDefenceNumber = request.DefenceNumber;
+        data.HighestDefenceTime = 0;
+    } else if (isNextDefence) {
+        data.HighestDefenceTime = std::max(data.HighestDefenceTime, static_cast<int>(request.PlayedTime));
+    }
+    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
+    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    GrantAccountExp(context, *response.RewardAccountExp, response.AccountLevelUpRewardData,
+                    response.AcquiredHeroesByLevelUp);
+
+    response.ResultGold = data.Gold;
+    for (const EquipmentSlot slot : {EquipmentSlot::Armor, EquipmentSlot::Gloves, EquipmentSlot::Shoes,
+                                     EquipmentSlot::Necklace, EquipmentSlot::Ring})
+        response.ResultEquipmentElements.Set(slot, data.GetEquipmentElementAmount(slot));
+    response.ResultMainHeroElements = data.HeroElement;
+    response.ResultSubHeroElements = data.SubHeroElement;
+    response.ResultTemporarySpaceCoins = data.TemporarySpaceCoin;
+    response.ResultAccountLevel = data.AccountLevel;
+    response.ResultAccountExp = data.AccountExp;
+    response.ClearedHighestDefenceNumber = data.ClearedHighestDefenceNumber;
+    response.HighestDefenceTime = data.HighestDefenceTime;
+    response.SpecialDefenceAssignmentStatusData = data.SpecialDefenceAssignmentStatusData;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+GiveUpDefenceResponse GiveUpDefence(OperationContext& context, const GiveUpDefenceRequest&) {
+    UserGameData& data = context.Player();
+    if (data.StagePlayStatus != StagePlayStatus::InDefenceStage)
+        return {.ResultCode = GiveUpDefenceResultCode::NotInStage};
+    data.StagePlayStatus = StagePlayStatus::NotInStage;
+    data.CurrentStageNumber = -1;
+    return {.ResultCode = GiveUpDefenceResultCode::Success};
+}
+
+}  // namespace
+
+void ServeDefenceOperations(GameServer& server) {
+    server.Serve<EnterDefenceRequest>(&EnterDefence);
+    server.Serve<FinishDefenceRequest>(&FinishDefence);
+    server.Serve<GiveUpDefenceRequest>(&GiveUpDefence);
+}
+
+}  // namespace Server
