@@ -39,6 +39,7 @@ void RegisterConditionalEffects() {
     RegisterEventStatEffects();
     RegisterSkillParameterEffects();
     RegisterStackStatEffects();
+    RegisterRecoveryEffects();
 }
 
 }  // namespace Vexel

@@ -38,5 +38,6 @@ void RegisterToggledStatEffects();
 void RegisterEventStatEffects();
 void RegisterSkillParameterEffects();
 void RegisterStackStatEffects();
+void RegisterRecoveryEffects();
 
 }  // namespace Vexel

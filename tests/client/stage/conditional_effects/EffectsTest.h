@@ -4,8 +4,26 @@
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/support/StageTest.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
+
+// Zavod at grade D in its own kit, with every first-level skill in its deck.
+inline HeroLoadout SampleZavodLoadout() {
+    const auto& data = Shared::SampleData();
+    HeroLoadout loadout;
+    loadout.StaticData = &data.Heroes().Get(Shared::HeroType::Zavod);
+    loadout.HeroData = {.HeroType = Shared::HeroType::Zavod, .Grade = Shared::Grade::D, .Level = 1};
+    loadout.DisguiseKitId = Shared::DisguiseKitId::Zavod_Default;
+    loadout.SkillCounts = std::pair{3, 2};
+    for (const auto& [key, skill] : data.Skills().Skills())
+        if (key.Level == 1)
+            loadout.UserSkillDeck.push_back(key.Id);
+    return loadout;
+}
 
 class EffectsTest : public StageTest {
 protected:

@@ -2,7 +2,7 @@
 
 #include "client/stage/conditional_effects/ConditionalEffectManager.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
-#include "client/stage/support/StageTest.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -14,21 +14,13 @@ namespace Vexel {
 class HeroEffectsSetupTest : public StageTest {
 protected:
     HeroEffectsSetupTest() { RegisterConditionalEffects(); }
-
-    HeroLoadout Loadout() const {
-        const auto& data = Shared::SampleData();
-        HeroLoadout loadout;
-        loadout.StaticData = &data.Heroes().Get(Shared::HeroType::Zavod);
-        loadout.HeroData = {.HeroType = Shared::HeroType::Zavod, .Grade = Shared::Grade::D, .Level = 1};
-        loadout.DisguiseKitId = Shared::DisguiseKitId::Zavod_Default;
+    static HeroLoadout Loadout() {
+        HeroLoadout loadout = SampleZavodLoadout();
         loadout.DisguiseEffects = {{Shared::DisguiseEffectType::AddMaxHp, Shared::DisguiseEffectTier::Low},
                                    {Shared::DisguiseEffectType::MultiplyAttackPower, Shared::DisguiseEffectTier::Low}};
-        loadout.SkillCounts = std::pair{3, 2};
-        for (const auto& [key, skill] : data.Skills().Skills())
-            if (key.Level == 1)
-                loadout.UserSkillDeck.push_back(key.Id);
         return loadout;
     }
+
     static std::pair<float, float> Parameters(Shared::DisguiseEffectType type) {
         return Shared::SampleData().Disguises().GetDisguiseEffect(type).ParametersByTier.At(
             Shared::DisguiseEffectTier::Low);

@@ -85,3 +85,21 @@ TEST_F(StackStatEffectsTest, TimeWithoutAHitGrowsTheBonusToFullAndAHitStartsItAg
 }
 
 }  // namespace Vexel
+
+namespace Vexel {
+
+TEST_F(StackStatEffectsTest, KillsHealOnEverySoManyAndChargeNoBufferThatIsNotThere) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::RecoverHpOnKillEnemy, 3, 10);
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::ChargeHPBufferOnKillEnemy, 1, 50);
+    PlayerCharacter& hero = SpawnHero();
+    hero.ForceAdjustCurrentHP(-100);
+    Kill(hero, 2);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 100);
+    Kill(hero, 1);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 110);
+    Kill(hero, 3);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), 120);
+    EXPECT_EQ(hero.GetHPBuffer(), nullptr);
+}
+
+}  // namespace Vexel

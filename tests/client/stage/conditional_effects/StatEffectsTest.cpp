@@ -93,7 +93,7 @@ TEST_F(StatEffectsTest, EachBossKillAddsTheBonusAgainAndExitTakesAllOff) {
 // Every value of every enumeration either makes its effect, which then enters and leaves a stage, or fails as the
 // factories say; a second run starts from the hero's own stats.
 TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
-    PlayerCharacter& hero = SpawnHero();
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(SampleZavodLoadout());
     const float baseAttack = hero.HeroStats().AttackPower.Value();
     const float baseMaxHp = hero.HeroStats().MaxHP.Value();
     int built = 0;
