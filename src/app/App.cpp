@@ -19,6 +19,9 @@
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/services/NotificationService.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
@@ -103,6 +106,8 @@ struct App::Services {
         };
         StartUp.OpenAccountLogin = OpenAccountLogin;
         ConnectScreenServices(Screens, Settings, ApplicationVersion);
+        RegisterHeroAreaEffects(AreaEffects);
+        RegisterMonsterAreaEffects(AreaEffects);
         RegisterCommonTemplates(Resources);
         RegisterDevToolTemplates(Resources);
         if (options.Language)
@@ -180,6 +185,8 @@ struct App::Services {
     GameService StartUp;
     AnalyticsClient Analytics;
     ResourcePool Resources;
+    // The kinds of area effect that stages can take from their pools.
+    AreaEffectFamilies AreaEffects;
     SystemClock Clock;
     std::unique_ptr<Server::GameServer> LocalServer;
     std::unique_ptr<IHttpTransport> Transport;

@@ -11,7 +11,6 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/events/StageDifficulty.h"
@@ -143,8 +142,6 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     Random random(seed);
     // Outlives the stage, whose hero clears it on its way back to the pool.
     SkillSet skills;
-    AreaEffectFamilies areaEffects;
-    RegisterHeroAreaEffects(areaEffects);
     const StageType type = TypeOf(run.Mode);
     Stage stage({.Type = type,
                  .StageNumber = StageNumberOf(data, run),
