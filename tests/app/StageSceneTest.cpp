@@ -78,7 +78,11 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     const float speed = GameTime::Scale();
     Hero()->ReserveToGainExp(Hero()->Level().ExpToNextLevel());
-    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() != nullptr; })) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() != nullptr; }))
+        << "level " << Hero()->Level().Level() << ", experience " << Hero()->Level().CurrentExp() << " of "
+        << Hero()->Level().ExpToNextLevel() << ", reserved " << Hero()->Level().ReservedExp() << ", entry "
+        << EnumName(Hero()->GetEntryStatus()) << "\n"
+        << UIProbe::DumpTree();
     EXPECT_EQ(GameTime::Scale(), 0);
     EXPECT_EQ(Hero()->Level().Level(), 2);
     UIProbe::Tap("_skillCard0");
