@@ -24,7 +24,9 @@ void LevelCalculator::CalculateAndConveyExp() {
     const std::int64_t reserve = _reservedExp;
     if (reserve < 1)
         return;
-    const std::int64_t moved = reserve <= 4 ? reserve : std::min(_expToNextLevel / 20, reserve / 10);
+    // At least one point a frame: by tenths alone a reserve of 5 to 9 would never reach the bar.
+    const std::int64_t moved =
+        reserve <= 4 ? reserve : std::max<std::int64_t>(1, std::min(_expToNextLevel / 20, reserve / 10));
     _exp += moved;
     _reservedExp -= moved;
 }

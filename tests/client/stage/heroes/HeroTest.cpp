@@ -67,7 +67,7 @@ TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
         std::int64_t Moved;
     } cases[] = {
         {4, 4},
-        {7, 0},  // a tenth of it is nothing yet
+        {7, 1},  // a tenth of it would be nothing, and the rest would never arrive
         {1000, std::min<std::int64_t>(requirement / 20, 100)},
         {30, std::min<std::int64_t>(requirement / 20, 3)},
     };
@@ -78,6 +78,13 @@ TEST(LevelCalculator, MovesTheReserveIntoTheBarBitByBit) {
         EXPECT_EQ(level.CurrentExp(), c.Moved) << c.Reserve;
         EXPECT_EQ(level.ReservedExp(), c.Reserve - c.Moved) << c.Reserve;
     }
+    LevelCalculator trickle(table);
+    trickle.ReserveToGainExp(9);
+    for (int frame = 0; frame < 9; ++frame)
+        trickle.CalculateAndConveyExp();
+    EXPECT_EQ(trickle.CurrentExp(), 9) << "a small reserve arrives whole";
+    EXPECT_EQ(trickle.ReservedExp(), 0);
+
     LevelCalculator level(table);
     level.SetExp(requirement * 2);
     EXPECT_TRUE(level.CheckAndIncreaseOneLevel());
