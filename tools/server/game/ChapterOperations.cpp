@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/StageRuns.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"
@@ -71,8 +72,7 @@ EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterR
 }
 
 void CloseRun(UserGameData& data) {
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
+    TakeOutOfStage(data);
     data.MainChapterRewardMultiplier = 0;
 }
 
@@ -306,10 +306,7 @@ FinishChapterChallengeResponse FinishChapterChallenge(OperationContext& context,
         }
         context.Achieve(AchievementId::ClearChapterChallenge, 1);
     }
-    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
-    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
+    EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     response.ResultGold = data.Gold;
     response.ResultPaidGem = data.PaidGem;
     response.ResultFreeGem = data.FreeGem;
@@ -322,11 +319,8 @@ FinishChapterChallengeResponse FinishChapterChallenge(OperationContext& context,
 }
 
 GiveUpChapterChallengeResponse GiveUpChapterChallenge(OperationContext& context, const GiveUpChapterChallengeRequest&) {
-    UserGameData& data = context.Player();
-    if (data.StagePlayStatus != StagePlayStatus::InChapterChallengeStage)
+    if (!LeaveStage(context.Player(), StagePlayStatus::InChapterChallengeStage))
         return {.ResultCode = GiveUpChapterChallengeResultCode::NotInStage};
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
     return {.ResultCode = GiveUpChapterChallengeResultCode::Success};
 }
 

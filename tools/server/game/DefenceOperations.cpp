@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/StageRuns.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -144,10 +145,7 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
     } else if (isNextDefence) {
         data.HighestDefenceTime = std::max(data.HighestDefenceTime, static_cast<int>(request.PlayedTime));
     }
-    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
-    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
+    EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
     GrantAccountExp(context, *response.RewardAccountExp, response.AccountLevelUpRewardData,
                     response.AcquiredHeroesByLevelUp);
 
@@ -168,11 +166,8 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
 }
 
 GiveUpDefenceResponse GiveUpDefence(OperationContext& context, const GiveUpDefenceRequest&) {
-    UserGameData& data = context.Player();
-    if (data.StagePlayStatus != StagePlayStatus::InDefenceStage)
+    if (!LeaveStage(context.Player(), StagePlayStatus::InDefenceStage))
         return {.ResultCode = GiveUpDefenceResultCode::NotInStage};
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
     return {.ResultCode = GiveUpDefenceResultCode::Success};
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/game/GameServer.h"
+#include "server/game/StageRuns.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -113,10 +114,7 @@ FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDunge
     data.Gold += gold;
     data.SetEquipmentElementAmount(EquipmentSlot::Watch,
                                    data.GetEquipmentElementAmount(EquipmentSlot::Watch) + watchTickets);
-    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
-    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
+    EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
 
     response.RewardFreeGem = gems;
     response.RewardStarCandy = starCandy;
@@ -136,11 +134,8 @@ FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDunge
 }
 
 GiveUpDungeonResponse GiveUpDungeon(OperationContext& context, const GiveUpDungeonRequest&) {
-    UserGameData& data = context.Player();
-    if (data.StagePlayStatus != StagePlayStatus::InDungeonStage)
+    if (!LeaveStage(context.Player(), StagePlayStatus::InDungeonStage))
         return {.ResultCode = GiveUpDungeonResultCode::NotInStage};
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
     return {.ResultCode = GiveUpDungeonResultCode::Success};
 }
 

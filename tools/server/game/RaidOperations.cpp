@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/StageRuns.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -159,10 +160,7 @@ FinishRaidResponse FinishRaid(OperationContext& context, const FinishRaidRequest
         DrawEquipmentTickets(context, rewardTickets + request.GainedRandomEquipmentElements);
     response.RewardEquipment = OpenEquipmentBoxes(context, raid->EquipmentPackageBoxId, boxes);
     response.GainedGem = 0;
-    context.Achieve(AchievementId::KillMonsters, request.EliminatedMonsters + request.EliminatedElites);
-    context.Achieve(AchievementId::KillBosses, request.EliminatedBosses);
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
+    EndStageRun(context, request.EliminatedMonsters + request.EliminatedElites, request.EliminatedBosses);
 
     response.ResultGold = data.Gold;
     response.ResultMainHeroElement = data.HeroElement;
@@ -174,11 +172,8 @@ FinishRaidResponse FinishRaid(OperationContext& context, const FinishRaidRequest
 }
 
 GiveUpRaidResponse GiveUpRaid(OperationContext& context, const GiveUpRaidRequest&) {
-    UserGameData& data = context.Player();
-    if (data.StagePlayStatus != StagePlayStatus::InRaidStage)
+    if (!LeaveStage(context.Player(), StagePlayStatus::InRaidStage))
         return {.Resultcode = GiveUpRaidResultCode::NotInStage};
-    data.StagePlayStatus = StagePlayStatus::NotInStage;
-    data.CurrentStageNumber = -1;
     return {.Resultcode = GiveUpRaidResultCode::Success};
 }
 

@@ -1,0 +1,14 @@
+// How a run in any mode ends on the server: a finish counts its kills, a give-up only leaves.
+#pragma once
+
+#include "server/game/GameServer.h"
+
+namespace Server {
+
+void TakeOutOfStage(UserGameData& data);
+// Counts the run's kills for the achievements and takes the player out of the stage.
+void EndStageRun(OperationContext& context, std::int64_t killedMonsters, std::int64_t killedBosses);
+// Takes the player out of a stage of this kind; false, changing nothing, when they are not in one.
+bool LeaveStage(UserGameData& data, StagePlayStatus inStage);
+
+}  // namespace Server
