@@ -73,6 +73,30 @@ TEST(Chapters, AClearedFirstChapterMovesTheGuestOn) {
     EXPECT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
 }
 
+// The tutorial's first play cannot be won; losing it must still move the new player on to the first chapter and pay
+// the chapter's reward, where losing any other chapter keeps the player where they were.
+TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
+    GameWorld world;
+    world.StartGuest();
+    ASSERT_EQ(world.Call(Enter(0)).ResultCode, EnterChapterResultCode::Success);
+    const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
+    const auto lost = world.Call(Finish(0, StagePlayResult::Failed, 3));
+    ASSERT_EQ(lost.ResultCode, FinishChapterResultCode::Success);
+    const std::int64_t rewardGold = StaticDataRepository::Instance().Chapters().FindChapter(0)->RewardGold;
+    ASSERT_GT(rewardGold, 0);
+    EXPECT_EQ(*lost.RewardGold, rewardGold);
+    EXPECT_EQ(world.Client->UserGameData()->ClearedHighestChapter, 0);
+    EXPECT_EQ(world.Client->UserGameData()->Gold, goldBefore + 3 + rewardGold);
+
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+    const std::int64_t goldAfterTutorial = world.Client->UserGameData()->Gold;
+    const auto lostFirst = world.Call(Finish(1, StagePlayResult::Failed, 3));
+    ASSERT_EQ(lostFirst.ResultCode, FinishChapterResultCode::Success);
+    EXPECT_EQ(*lostFirst.RewardGold, 0);
+    EXPECT_EQ(world.Client->UserGameData()->ClearedHighestChapter, 0);
+    EXPECT_EQ(world.Client->UserGameData()->Gold, goldAfterTutorial + 3);
+}
+
 TEST(Chapters, RefusalsChangeNothing) {
     GameWorld world;
     world.StartGuest();

@@ -111,9 +111,15 @@ FirstClearRewardData GrantFirstClear(OperationContext& context, const ChapterSta
     return reward;
 }
 
+// The tutorial chapter's first play is lost to waves made too strong on purpose, so any end of it clears it: else the
+// new player would be sent back to it with nothing earned.
+bool CountsAsCleared(const FinishChapterRequest& request) {
+    return request.PlayResult == StagePlayResult::Cleared || request.ChapterNumber == 0;
+}
+
 void RecordProgress(UserGameData& data, const FinishChapterRequest& request, FinishChapterResponse& response,
                     const ChapterStaticData& chapter, OperationContext& context) {
-    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    const bool isCleared = CountsAsCleared(request);
     const bool isNextChapter = request.ChapterNumber == data.ClearedHighestChapter + 1;
     if (isCleared && isNextChapter) {
         response.FirstClearRewardData = GrantFirstClear(context, chapter);
@@ -163,7 +169,7 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
         return {.ResultCode = Code::SystemError};
 
     const std::int64_t multiplier = std::max(1, data.MainChapterRewardMultiplier);
-    const bool isCleared = request.PlayResult == StagePlayResult::Cleared;
+    const bool isCleared = CountsAsCleared(request);
     FinishChapterResponse response{.ResultCode = Code::Success};
     const std::int64_t rewardGold = isCleared ? chapter->RewardGold * multiplier : 0;
     const std::int64_t gold = request.GainedGolds * multiplier + rewardGold;

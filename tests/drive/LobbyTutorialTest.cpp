@@ -1,0 +1,34 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+
+namespace Vexel {
+namespace {
+
+// A new player who stands still loses the tutorial to its first-play waves, and the lobby then offers the first
+// chapter with the tutorial's reward gold in the wallet.
+TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-tutorial";
+    std::filesystem::remove_all(home);
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home}}, out);
+    std::istringstream steps(R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+run 40
+wait _mainLobbyPage
+expect _chapterNumberText Chapter 1
+expect _goldAmountText 1.2K
+restart
+wait _mainLobbyPage
+expect _chapterNumberText Chapter 1
+expect _goldAmountText 1.2K
+)");
+    EXPECT_EQ(driver.RunSteps(steps, "tutorial"), 0) << out.str();
+}
+
+}  // namespace
+}  // namespace Vexel
