@@ -1,0 +1,39 @@
+// A body a hero throws on an arc that lands: it jumps from where it was thrown to its landing point in its flight
+// time, while a shadow slides along the ground underneath, shrinking towards the top of the arc and growing back.
+// Bombs, grenades and crab bombs land this way; what they do on landing is their own.
+#pragma once
+
+#include "base/Vec2.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Vexel {
+
+using Engine::Node;
+
+struct LobArc {
+    Vec2 From;
+    Vec2 To;
+    float Height = 5;
+    // A flight of 0 or less lands at once.
+    float FlightTime = 1;
+};
+
+struct LobShadow {
+    Vec2 Offset;
+    float MaxScale = 1.2f;
+    float MinScale = 0.8f;
+};
+
+// Starts the flight; the tweens belong to the two nodes and end with them (see `StopLob`).
+void Lob(Node& body, const LobArc& arc);
+void Lob(Node& body, Node& shadow, const LobArc& arc, const LobShadow& look);
+void StopLob(Node& body);
+
+// Where a body on the arc is after that many seconds, height included, and whether it is down.
+Vec2 LobPositionAt(const LobArc& arc, float elapsed);
+bool HasLanded(const LobArc& arc, float elapsed);
+
+}  // namespace Vexel
