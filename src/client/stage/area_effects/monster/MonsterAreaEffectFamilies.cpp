@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
@@ -10,6 +11,7 @@
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 
 namespace Vexel {
 
@@ -39,6 +41,13 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<DelayAreaEffectObject>("DelayAreaEffectObject");
     families.Register<ExplosionAreaEffect>("ExplosionAreaEffect");
     families.Register<FirePillarAreaEffectObject>("FirePillarAreaEffectObject");
+    families.Register<ExplosiveAreaEffectObject>("ExplosiveAreaEffectObject");
+    families.Register<FallingDynamiteAreaEffectObject>("FallingDynamiteAreaEffectObject");
+    families.Register<FallingRockAreaEffectObject>("FallingRockAreaEffectObject");
+    families.Register<CarpetBombingAreaEffectObject>("CarpetBombingAreaEffectObject");
+    families.Register<CarpetBombingMissileAreaEffectObject>("CarpetBombingMissileAreaEffectObject");
+    families.Register<LightningStormAreaEffectObject>("LightningStormAreaEffectObject");
+    families.Register<StunningLightningAreaEffectObject>("StunningLightningAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

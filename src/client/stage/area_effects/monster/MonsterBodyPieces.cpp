@@ -4,6 +4,7 @@
 
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/CombatSystem.h"
 
 namespace Vexel::MonsterBodies {
@@ -51,6 +52,33 @@ void BodyImage::Spin(float degrees) const {
 void BodyImage::SetVisible(bool isVisible) const {
     if (_node)
         _node->SetActive(isVisible);
+}
+
+void AnimatedPart::MakeOnce(Node& effect, std::string_view path, Vec2 localPosition) {
+    _node = &ResourcePool::Instance().InstantiateFromResource(path);
+    _node->SetParent(&effect, Keep::Local);
+    _node->SetLocalPosition(localPosition);
+    _node->SetLocalRotation(0);
+    _animation = _node->FindComponent<SpriteAnimationHandler>();
+    if (!_animation)
+        _animation = &_node->AddComponent<SpriteAnimationHandler>();
+    _animation->AllocateSharedResources(path);
+    _animation->InitializeOnly();
+    _node->SetActive(false);
+}
+
+void AnimatedPart::Play(std::function<void()> onHit, std::function<void()> onEnd) {
+    _node->SetActive(true);
+    _animation->InitializeAndPlay(std::move(onHit), std::move(onEnd));
+}
+
+void AnimatedPart::Hide() {
+    _animation->InitializeOnly();
+    _node->SetActive(false);
+}
+
+float AnimatedPart::Length() const {
+    return _animation->AnimationDuration();
 }
 
 float AngleOf(Vec2 direction) {

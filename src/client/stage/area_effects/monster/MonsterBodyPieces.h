@@ -12,6 +12,7 @@
 namespace Vexel {
 
 class Character;
+class SpriteAnimationHandler;
 
 namespace MonsterBodies {
 
@@ -36,6 +37,22 @@ private:
     Node* _node = nullptr;
     std::string _path;
     bool _perUse = false;
+};
+
+// A second picture of a body that plays its sprite clip when asked: an explosion, an impact, a bolt. Made once per
+// pooled object and hidden until played.
+class AnimatedPart {
+public:
+    void MakeOnce(Node& effect, std::string_view path, Vec2 localPosition = {});
+    // Shows it and plays the clip from the start; the handlers last for this play only.
+    void Play(std::function<void()> onHit = {}, std::function<void()> onEnd = {});
+    void Hide();
+    Node* Get() const { return _node; }
+    float Length() const;
+
+private:
+    Node* _node = nullptr;
+    SpriteAnimationHandler* _animation = nullptr;
 };
 
 // The angle of a direction, in degrees counter-clockwise from +x.

@@ -101,6 +101,12 @@ bool MovingMonsterBody::HitCircleOncePerPeriod(Stage& stage) {
     return _hittedCharacters.size() > before;
 }
 
+void MovingMonsterBody::HitCircleOnce(Stage& stage, Vec2 center, float radius, Vec2 pivot) {
+    if (_owner)
+        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(center, radius), *_owner,
+                                      {.Damage = _damage, .KnockBackPivot = pivot, .KnockBackPower = 0});
+}
+
 MonsterBodies::Wall MovingMonsterBody::MirrorOffWalls() {
     Vec2 position = GetNode().Position();
     const MonsterBodies::Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);

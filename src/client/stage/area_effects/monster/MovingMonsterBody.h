@@ -55,11 +55,15 @@ inline AreaEffectType KindFor(const MonsterBodyParameters& body, AreaEffectType 
     return body.BodyImagePath.empty() ? body.Type : generic;
 }
 
-// A body of the kind from the stage's pool, set up and added to the stage; the caller keeps the handle.
+// A body of the kind from the stage's pool, set up (with the stage where it asks for it) and added to the stage; the
+// caller keeps the handle.
 template <class T, class P>
 T& CreateBody(Stage& stage, AreaEffectType type, P&& parameters) {
     T& body = TakeAreaEffect<T>(stage, type);
-    body.Initialize(std::forward<P>(parameters));
+    if constexpr (requires { body.Initialize(stage, std::forward<P>(parameters)); })
+        body.Initialize(stage, std::forward<P>(parameters));
+    else
+        body.Initialize(std::forward<P>(parameters));
     stage.AddAreaEffect(body);
     return body;
 }
@@ -100,6 +104,8 @@ protected:
     // A circle at the body that hits everyone in it once a period; true when someone new was hit.
     bool HitCircleOncePerPeriod(Stage& stage);
     void ClearHitsWhenPeriodTurns(bool inclusive);
+    // One hit on everyone of the other side in the circle, pushed from the pivot with no force.
+    void HitCircleOnce(Stage& stage, Vec2 center, float radius, Vec2 pivot = {});
     // The plain hit: the character's own `Hitted` with the body's damage and direction.
     void HitCharacter(Stage& stage, Character& character);
 

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
@@ -11,7 +12,9 @@
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -216,7 +219,46 @@ protected:
                                                                        .Lifetime = 0.3f,
                                                                        .TickPeriod = 0.25f,
                                                                        .Radius = 1});
+        if (name == "ExplosiveAreaEffectObject")
+            return &CreateExplosiveAreaEffectObject(
+                *TheStage, {.Owner = &owner, .Type = type, .EndPosition = {2, 0}, .WaitTime = 0.2f, .AttackRadius = 1});
+        const FallingStrikeParameters fall{
+            .Owner = &owner, .Position = {2, 2}, .IndicatorTime = 0.1f, .DropTime = 0.1f, .Damage = 1, .Radius = 1};
+        if (name == "FallingDynamiteAreaEffectObject")
+            return &CreateFallingDynamiteAreaEffect(*TheStage, fall);
+        if (name == "FallingRockAreaEffectObject")
+            return &CreateFallingRockAreaEffect(*TheStage, fall);
+        const Rect arena{-10, -10, 20, 20};
+        if (name == "CarpetBombingAreaEffectObject")
+            return &CreateCarpetBombingAreaEffect(*TheStage, {.Owner = &Doomed(),
+                                                              .MissileAmountAtOnce = 1,
+                                                              .MissileDropDuration = 0.1f,
+                                                              .AttackRadius = 1,
+                                                              .IndicatorDuration = 0.1f,
+                                                              .AttackInterval = 0.1f,
+                                                              .AttackArea = arena});
+        if (name == "CarpetBombingMissileAreaEffectObject")
+            return &CreateCarpetBombingMissileAreaEffect(
+                *TheStage, {.Owner = &owner, .IndicatorTime = 0.1f, .DropTime = 0.1f, .AttackRadius = 1});
+        if (name == "LightningStormAreaEffectObject")
+            return &CreateLightningStormAreaEffect(*TheStage, {.Owner = &Doomed(),
+                                                               .LightningAmountAtOnce = 1,
+                                                               .IndicatorDuration = 0.1f,
+                                                               .AttackRadius = 1,
+                                                               .LightningStormInterval = 0.1f,
+                                                               .AttackArea = arena});
+        if (name == "StunningLightningAreaEffectObject")
+            return &CreateStunningLightningAreaEffectObject(
+                *TheStage, {.Owner = &owner, .AttackRadius = 1, .IndicatorDuration = 0.1f});
         return nullptr;
+    }
+
+    // The owner of a spawner that lasts as long as its boss: it dies 0.3 s from now.
+    Character& Doomed() {
+        TestMonster& boss = SpawnMonster({-12, 12});
+        TheStage->Delays().At(GameTime::Now() + 0.3f, boss,
+                              [this, &boss] { boss.Hitted(*TheStage, nullptr, 1e9f, false, {}, boss.Pos(), {}); });
+        return boss;
     }
 
     // A hero far from where the table's bodies fly, spawned on first use.

@@ -1,6 +1,12 @@
+#include <algorithm>
+#include <functional>
+
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
@@ -22,6 +28,16 @@ protected:
     ~TelegraphedStrikesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
 
     int Warnings() { return TheStage->Extension<AreaIndicatorManager>().AliveCount(); }
+    int Alive(AreaEffectType type) {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            auto* base = dynamic_cast<AreaEffectObjectBase*>(&effect);
+            count += base && base->PoolKey() == type;
+            return true;
+        });
+        return count;
+    }
+    void Kill(Character& character) { character.Hitted(*TheStage, nullptr, 1e9f, false, {}, {}, {}); }
 
     int HeroHits = 0;
     std::vector<float> HitAt;
@@ -90,6 +106,170 @@ TEST_F(TelegraphedStrikesTest, AFirePillarHitsAndBurnsEachHeroOnceFromItsMoment)
     EXPECT_EQ(HeroHits, 1);
     EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Burn));
     EXPECT_TRUE(pillar.IsAlive());
+}
+
+TEST_F(TelegraphedStrikesTest, ABombOnAShortWaitBlowsUpOnItsWayNotOnItsMark) {
+    // At the top of its jump, 5 above the middle of its way.
+    SpawnHero({0, 5});
+    TestMonster& boss = SpawnMonster({0, 9});
+    // Thrown 6 units to the right, blowing up in the middle of its 0.3 s jump.
+    auto& bomb = CreateExplosiveAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                             .StartPosition = {-3, 0},
+                                                             .EndPosition = {3, 0},
+                                                             .WaitTime = 0.15f,
+                                                             .AttackRadius = 1,
+                                                             .Damage = 5});
+    const int warned = Warnings();
+    while (HeroHits == 0 && bomb.IsAlive())
+        Step();
+    EXPECT_EQ(HeroHits, 1);
+    EXPECT_NEAR(bomb.Position().X, 0, 0.5f);
+    EXPECT_NEAR(bomb.Position().Y, 5, 0.2f);
+    EXPECT_LT(Warnings(), warned);
+    RunFor(0.6f);
+    EXPECT_EQ(HeroHits, 1);
+    EXPECT_FALSE(bomb.IsAlive());
+}
+
+TEST_F(TelegraphedStrikesTest, FallingThingsHitOnceAsTheyLandAndStayForTheirImpact) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({0, 0});
+    struct Case {
+        const char* Name;
+        std::function<MovingMonsterBody&()> Drop;
+        float LandsAfter;
+        // When the spot starts to blink and for how long it blinks.
+        float WarnedFrom, WarnedFor;
+    };
+    const FallingStrikeParameters fall{
+        .Owner = &boss, .Delay = 0.2f, .IndicatorTime = 0.3f, .DropTime = 0.4f, .Damage = 2, .Radius = 1};
+    const Case cases[] = {
+        {"rock", [&]() -> MovingMonsterBody& { return CreateFallingRockAreaEffect(*TheStage, fall); }, 0.9f, 0.2f,
+         0.7f},
+        // The dynamite has no delay: its spot blinks from the drop, through the fall.
+        {"dynamite", [&]() -> MovingMonsterBody& { return CreateFallingDynamiteAreaEffect(*TheStage, fall); }, 0.7f, 0,
+         0.7f},
+        // The short form warns for the fall alone.
+        {"ice rock",
+         [&]() -> MovingMonsterBody& {
+             return CreateIceFallingRockAreaEffect(*TheStage,
+                                                   {.Owner = &boss, .DropTime = 0.4f, .Damage = 2, .Radius = 1});
+         },
+         0.4f, 0, 0.4f},
+    };
+    for (const Case& c : cases) {
+        HeroHits = 0;
+        HitAt.clear();
+        const int before = Warnings();
+        const float droppedAt = GameTime::Now();
+        MovingMonsterBody& strike = c.Drop();
+        std::vector<float> warned;
+        while (strike.IsAlive()) {
+            Step();
+            warned.push_back(Warnings() > before ? GameTime::Now() - droppedAt : -1);
+        }
+        ASSERT_EQ(HitAt.size(), 1u) << c.Name;
+        EXPECT_NEAR(HitAt[0] - droppedAt, c.LandsAfter, 0.03f) << c.Name;
+        // It stays until its impact has played.
+        EXPECT_GE(GameTime::Now() - HitAt[0], 0.45f) << c.Name;
+        const auto first = std::find_if(warned.begin(), warned.end(), [](float t) { return t >= 0; });
+        ASSERT_NE(first, warned.end()) << c.Name;
+        EXPECT_NEAR(*first, c.WarnedFrom, 0.03f) << c.Name;
+        const float last = *std::max_element(warned.begin(), warned.end());
+        EXPECT_NEAR(last, c.WarnedFrom + c.WarnedFor, 0.05f) << c.Name;
+    }
+}
+
+TEST_F(TelegraphedStrikesTest, CarpetBombingDropsABatchEachIntervalUntilItsBossDies) {
+    SpawnHero({-15, -15});
+    TestMonster& boss = SpawnMonster({0, 9});
+    auto& bombing = CreateCarpetBombingAreaEffect(*TheStage, {.Owner = &boss,
+                                                              .MissileAmountAtOnce = 3,
+                                                              .MissileDropDuration = 0.3f,
+                                                              .AttackRadius = 1,
+                                                              .Damage = 1,
+                                                              .IndicatorDuration = 0.5f,
+                                                              .AttackInterval = 1,
+                                                              .AttackArea = {-10, -10, 20, 20}});
+    const auto missiles = [&] { return Alive(AreaEffectType::CarpetBombingMissileAreaEffectObject); };
+    RunFor(0.95f);
+    EXPECT_EQ(missiles(), 0);
+    RunFor(0.1f);
+    EXPECT_EQ(missiles(), 3);
+    Kill(boss);
+    Step();
+    EXPECT_FALSE(bombing.IsAlive());
+    // The batch on its way still lands; no other comes.
+    RunFor(0.7f);
+    EXPECT_EQ(missiles(), 3);
+    RunFor(1.5f);
+    EXPECT_EQ(missiles(), 0);
+}
+
+TEST_F(TelegraphedStrikesTest, AMissileDivesAlongTheDiagonalOntoItsSpot) {
+    SpawnHero({2, 2});
+    TestMonster& boss = SpawnMonster({0, 9});
+    auto& missile = CreateCarpetBombingMissileAreaEffect(
+        *TheStage, {.Owner = &boss, .TargetPosition = {2, 2}, .DropTime = 0.5f, .AttackRadius = 1, .Damage = 1});
+    EXPECT_NEAR(missile.Position().X, 2 - 7.0711f, 1e-3f);
+    EXPECT_NEAR(missile.Position().Y, 2 + 7.0711f, 1e-3f);
+    Step();
+    ASSERT_NE(missile.BodyImage(), nullptr);
+    EXPECT_TRUE(missile.BodyImage()->IsActive());
+    while (HeroHits == 0 && missile.IsAlive())
+        Step();
+    EXPECT_EQ(HeroHits, 1);
+    EXPECT_NEAR(missile.Position().X, 2, 0.3f);
+    EXPECT_NEAR(missile.Position().Y, 2, 0.3f);
+}
+
+TEST_F(TelegraphedStrikesTest, ABoltWarnsAfterItsDelayAndStunsAgainWithoutStacking) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int before = Warnings();
+    const StunningLightningParameters bolt{
+        .Owner = &boss, .AttackRadius = 1.5f, .Damage = 1, .IndicatorDuration = 0.2f, .StunDuration = 3};
+    CreateStunningLightningAreaEffectObject(*TheStage, bolt);
+    // The test is strict: not on the creating frame's time, but on the first update after it.
+    Step();
+    EXPECT_EQ(Warnings(), before + 1);
+    RunFor(0.5f);
+    EXPECT_EQ(HeroHits, 1);
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Stun));
+    CreateStunningLightningAreaEffectObject(*TheStage, bolt);
+    RunFor(0.6f);
+    EXPECT_EQ(HeroHits, 2);
+    RunFor(2.6f);
+    // Replaced, not added: the second stun ends 3 s after the second bolt.
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Stun));
+    RunFor(0.6f);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Stun));
+}
+
+TEST_F(TelegraphedStrikesTest, AStormsBoltsFollowOneAnotherAtTheStrikeInterval) {
+    SpawnHero({-15, -15});
+    TestMonster& boss = SpawnMonster({0, 9});
+    CreateLightningStormAreaEffect(*TheStage, {.Owner = &boss,
+                                               .LightningAmountAtOnce = 3,
+                                               .IndicatorDuration = 0.5f,
+                                               .AttackRadius = 1,
+                                               .Damage = 1,
+                                               .StunDuration = 1,
+                                               .LightningStormInterval = 0.5f,
+                                               .LightningStrikeInterval = 0.3f,
+                                               .AttackArea = {-8, -8, 16, 16}});
+    const int before = Warnings();
+    RunFor(0.45f);
+    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
+    // The batch is made at once; its warnings come one by one.
+    RunFor(0.1f);
+    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 3);
+    EXPECT_EQ(Warnings(), before + 1);
+    RunFor(0.3f);
+    EXPECT_EQ(Warnings(), before + 2);
+    Kill(boss);
+    RunFor(3);
+    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
 }
 
 }  // namespace
