@@ -6,6 +6,8 @@
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/SummonerStrategies.h"
+#include "client/stage/monsters/VolleyStrategies.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/GameConstants.h"
@@ -28,22 +30,33 @@ void GenericIdleAIStrategy::Begin(Stage&, Monster& owner) {
     _searchAt = _record.FirstDelay > 0 ? GameTime::Now() + _record.FirstDelay : 0;
 }
 
+bool LeaveIfDue(Stage& stage, Monster& owner, float leaveAt) {
+    if (leaveAt <= 0 || GameTime::Now() < leaveAt)
+        return false;
+    owner.DisappearFromStage(stage, false);
+    return true;
+}
+
 StrategyPtr GenericIdleAIStrategy::Update(Stage& stage, Monster& owner) {
-    if (owner.Action().IsBeingSummoned())
+    if (owner.Action().IsBeingSummoned() || LeaveIfDue(stage, owner, _leaveAt))
         return nullptr;
     const float now = GameTime::Now();
-    if (now < _searchAt || (_record.SearchPeriod > 0 && now == _searchAt))
-        return nullptr;
-    if (_record.SearchPeriod > 0)
-        _searchAt = now + _record.SearchPeriod;
-    Character* target = FindTarget(stage, owner, _record.Filter);
+    Character* target = nullptr;
+    if (now > _searchAt || (_record.SearchPeriod <= 0 && now == _searchAt)) {
+        if (_record.SearchPeriod > 0)
+            _searchAt = now + _record.SearchPeriod;
+        target = FindTarget(stage, owner, _record.Filter);
+        _target = target;
+    } else if (_record.KeepsTarget) {
+        target = _target.Get();
+    }
     if (!target || !IsEnemyInSearchDistance(owner, target))
         return nullptr;
     return _combat(stage, owner, *target);
 }
 
 StrategyPtr GenericIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Character* attacker) {
-    if (!_record.WakeOnHit || !attacker || owner.Action().IsBeingSummoned())
+    if (!_record.WakeOnHit || !attacker || (owner.Action().IsBeingSummoned() && !_record.WakeWhileSummoned))
         return nullptr;
     return _combat(stage, owner, *attacker);
 }
@@ -123,57 +136,6 @@ void AxisRunnerCombatAIStrategy::End(Stage&, Monster& owner) {
 StrategyPtr AxisRunnerCombatAIStrategy::OnRePosition(Stage& stage, Monster& owner) {
     owner.DisappearFromStage(stage, false);
     return nullptr;
-}
-
-// Countdown shooter
-
-CountdownShooterCombatAIStrategy::CountdownShooterCombatAIStrategy(Random& random, Character& target,
-                                                                   std::function<StrategyPtr()> idle)
-    : _target(target),
-      _idle(std::move(idle)),
-      _vectorToDestination(target.Pos()),
-      _randomAttackDelay(random.Range(0.01f, 2.0f)),
-      _findTargetCheckAt(GameTime::Now()) {}
-
-StrategyPtr CountdownShooterCombatAIStrategy::Update(Stage& stage, Monster& owner) {
-    const float now = GameTime::Now();
-    const float deltaTime = GameTime::Delta();
-    if (now > _findTargetCheckAt) {
-        Character* found = FindTarget(stage, owner, SearchFilter::NearestMustBeHittable);
-        if (found != _target.Get())
-            return found ? std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), *found, _idle)
-                         : _idle();
-        _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
-    }
-    Character* target = _target.Get();
-    if (!IsEnemyInSearchDistance(owner, target))
-        return _idle();
-    const Vec2 d = target->Pos() - owner.Pos();
-    const float range = owner.StaticData.SpecialAttack1EffectiveRange;
-    if (d.SqrMagnitude() < range * range && owner.IsAbleToRangeAttackNow(now)) {
-        _randomAttackDelay -= deltaTime;
-        if (_randomAttackDelay <= 0 && owner.TryRangeAttack(stage, *target))
-            _randomAttackDelay = stage.GetRandom().Range(0.01f, 2.0f);
-        return nullptr;
-    }
-    if (owner.Action().IsAttacking())
-        return nullptr;
-    _timeAfterSetDestination += deltaTime;
-    if (_timeAfterSetDestination > DESTINATION_PERIOD) {
-        _timeAfterSetDestination = 0;
-        const float m = 0.4f * range;
-        const float x = stage.GetRandom().Range(-m, m);
-        const float y = stage.GetRandom().Range(-m, m);
-        _vectorToDestination = d - m * d.Normalized() + Vec2{x, y};
-    }
-    owner.Move(_vectorToDestination);
-    return nullptr;
-}
-
-StrategyPtr CountdownShooterCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
-    if (!attacker || attacker == _target.Get())
-        return nullptr;
-    return std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), *attacker, _idle);
 }
 
 // Dasher
@@ -296,6 +258,20 @@ StrategyPtr MeleeIdleStrategy() {
     });
 }
 
+// Summoned melee monsters keep what they found and turn on whoever hits them, even as they arrive.
+constexpr IdleRecord SummonedMeleeIdle{.SearchPeriod = 1,
+                                       .Filter = SearchFilter::NearestMustBeHittable,
+                                       .WakeOnHit = true,
+                                       .WakeWhileSummoned = true,
+                                       .KeepsTarget = true};
+
+StrategyPtr SummonedMeleeIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(
+        SummonedMeleeIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<ChaseCombatAIStrategy>(target, MeleeIdleStrategy);
+        });
+}
+
 StrategyPtr AxisRunnerIdleStrategy(bool stopAndGo) {
     return std::make_unique<GenericIdleAIStrategy>(
         AxisRunnerIdle, [stopAndGo](Stage&, Monster& owner, Character& target) {
@@ -304,18 +280,8 @@ StrategyPtr AxisRunnerIdleStrategy(bool stopAndGo) {
         });
 }
 
-// Ranged monsters do not stop when they go idle, and wake when hit.
-constexpr IdleRecord ShooterIdle{
-    .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .StopOnBegin = false, .WakeOnHit = true};
 // Dashers ignore hits.
 constexpr IdleRecord DasherIdle{.SearchPeriod = 1};
-
-StrategyPtr ShooterIdleStrategy() {
-    return std::make_unique<GenericIdleAIStrategy>(
-        ShooterIdle, [](Stage& stage, Monster&, Character& target) -> StrategyPtr {
-            return std::make_unique<CountdownShooterCombatAIStrategy>(stage.GetRandom(), target, ShooterIdleStrategy);
-        });
-}
 
 StrategyPtr DasherIdleStrategy() {
     return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
@@ -366,13 +332,15 @@ void RegisterGenericMonsterAIs() {
           MonsterAIType::EraHard_Boss_YukimonAI, MonsterAIType::EraHard_Boss_KazemonAI,
           MonsterAIType::EraHard_Boss_KuroganeAI, MonsterAIType::EraHard_Boss_SusanooAI})
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
-    RegisterMonsterAI(MonsterAIType::RangeAttackAI, WithoutBlackboard(ShooterIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
     RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory());
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAI, WithoutBlackboard([] { return AxisRunnerIdleStrategy(false); }));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAndStopAI,
                       WithoutBlackboard([] { return AxisRunnerIdleStrategy(true); }));
+    RegisterMonsterAI(MonsterAIType::SummonMeleeAttackAI, WithoutBlackboard(SummonedMeleeIdleStrategy));
+    RegisterVolleyMonsterAIs();
+    RegisterSummonerMonsterAIs();
 }
 
 }  // namespace Vexel

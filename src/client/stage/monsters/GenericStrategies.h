@@ -31,12 +31,18 @@ struct IdleRecord {
     bool StopOnBegin = true;
     // A hit hands over to combat against the attacker at once.
     bool WakeOnHit = false;
+    // ... even while the monster is still being summoned.
+    bool WakeWhileSummoned = false;
+    // The last search's find is tested again every frame until the next search, so it wakes the monster as soon
+    // as it can be hit.
+    bool KeepsTarget = false;
 };
 
 class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
-    GenericIdleAIStrategy(const IdleRecord& record, CombatFactory combat)
-        : _record(record), _combat(std::move(combat)) {}
+    // A monster with a `leaveAt` leaves the stage, without dying, at that game time.
+    GenericIdleAIStrategy(const IdleRecord& record, CombatFactory combat, float leaveAt = 0)
+        : _record(record), _combat(std::move(combat)), _leaveAt(leaveAt) {}
 
     void Begin(Stage& stage, Monster& owner) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -46,8 +52,13 @@ public:
 private:
     IdleRecord _record;
     CombatFactory _combat;
+    float _leaveAt;
     float _searchAt = 0;
+    CharacterHandle _target;
 };
+
+// True, after sending the monster off the stage without a death, once its time to leave has come.
+bool LeaveIfDue(Stage& stage, Monster& owner, float leaveAt);
 
 // Walks straight at its target and re-chooses the nearest enemy every period; with nobody left, back to idle.
 class ChaseCombatAIStrategy final : public MonsterAIStrategyBase {
@@ -94,29 +105,6 @@ private:
     float _stopAt = 0;
     bool _isMoving = true;
     StatModifierRef _moveSpeedDecreaser;
-};
-
-// Drifts around its target, a little short of its range, and shoots after a random countdown that runs only while
-// the target is in range and the monster may shoot.
-class CountdownShooterCombatAIStrategy final : public MonsterAIStrategyBase {
-public:
-    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
-    static constexpr float DESTINATION_PERIOD = 2.5f;
-
-    CountdownShooterCombatAIStrategy(Random& random, Character& target, std::function<StrategyPtr()> idle);
-
-    void Begin(Stage&, Monster&) override {}
-    StrategyPtr Update(Stage& stage, Monster& owner) override;
-    void End(Stage&, Monster&) override {}
-    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
-
-private:
-    CharacterHandle _target;
-    std::function<StrategyPtr()> _idle;
-    Vec2 _vectorToDestination;
-    float _timeAfterSetDestination = 9999;
-    float _randomAttackDelay;
-    float _findTargetCheckAt;
 };
 
 // Walks at its target and dashes at it every three seconds after its last dash ended, the first at once.

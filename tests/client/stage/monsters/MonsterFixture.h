@@ -1,7 +1,9 @@
-// A headless stage whose character pool builds real monsters from the sample sheets, with the generic AI types
-// registered.
+// A headless stage whose character pool builds real monsters from the sample sheets, with the generic AI types and
+// the monsters' area effects registered.
 #pragma once
 
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterDrops.h"
@@ -14,6 +16,11 @@ struct MonsterStageFixture : StageFixture {
         : StageFixture(stageNumber, stageType, chapterNumber) {
         RegisterMonsters();
         RegisterGenericMonsterAIs();
+        RegisterMonsterAreaEffects(Families);
+    }
+    ~MonsterStageFixture() {
+        if (TheStage)
+            TheStage->ClearBeforeChangingScene(TheStage->RelatedScene());
     }
 
     Monster& Spawn(CharacterType type, Vec2 at, MonsterInstanceInitialData data = {}) {
@@ -22,6 +29,8 @@ struct MonsterStageFixture : StageFixture {
     }
 
     MonsterDrops& Drops() { return TheStage->Extension<MonsterDrops>(); }
+
+    AreaEffectFamilies Families;
 };
 
 class MonsterStageTest : public testing::Test, public MonsterStageFixture {

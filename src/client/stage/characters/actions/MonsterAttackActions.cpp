@@ -174,11 +174,15 @@ std::vector<Vec2> MultipleHorizontalRangeAttackAction::FanDirections(Vec2 direct
     return directions;
 }
 
+Vec2 MultipleHorizontalRangeAttackAction::AimPoint(const Character& target) const {
+    return _volley.AimAtFeet ? target.Pos() : target.CenterPos();
+}
+
 void MultipleHorizontalRangeAttackAction::Begin(Stage* stage, float now) {
     ActionBase::Begin(stage, now);
     BeginHitMoment(now);
     if (const Character* target = _target.Get())
-        _attackDirection = target->CenterPos() - _owner.CenterPos();
+        _attackDirection = AimPoint(*target) - _owner.CenterPos();
     FaceUsual(_owner, Animator(), _attackDirection);
     Animator().PlayAttackForce(Duration());
     if (_volley.WithIndicator && stage)
@@ -191,7 +195,7 @@ void MultipleHorizontalRangeAttackAction::Update(Stage* stage, float, float now)
         return;
     // Re-aimed, so the shots follow a target that moved after the warning.
     if (const Character* target = _target.Get())
-        _attackDirection = DirectionTo(_owner.CenterPos(), target->CenterPos());
+        _attackDirection = DirectionTo(_owner.CenterPos(), AimPoint(*target));
     for (const Vec2 direction :
          FanDirections(_attackDirection.Normalized(), _volley.ProjectileAmount, _volley.FireAngle))
         CreateProjectile(*stage, VolleyShot(_volley.ProjectileBodyPrefabPath, _owner, direction, ProjectileSpeed,

@@ -77,6 +77,8 @@ public:
         bool IsRemovableBySpinBladeObject = true;
         bool WithIndicator = false;
         std::string ProjectileBodyPrefabPath;
+        // Aimed at the target's feet rather than its centre, as the summoning volleys are.
+        bool AimAtFeet = false;
     };
 
     MultipleHorizontalRangeAttackAction(Character& target, Monster& owner, Volley volley,
@@ -94,6 +96,8 @@ public:
     float AliveDistance = 100;
 
 private:
+    Vec2 AimPoint(const Character& target) const;
+
     Vec2 _attackDirection;
     Volley _volley;
 };

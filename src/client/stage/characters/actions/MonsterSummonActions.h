@@ -21,7 +21,7 @@ struct SummonOrder {
     CharacterType SummonCharacterType = CharacterType::None;
 };
 
-class MonsterSummonAction final : public ActionBase {
+class MonsterSummonAction : public ActionBase {
 public:
     static constexpr const char* SummonEffectPrefabPath = "Stages/ETCEffects/monsterWarning.prefab";
     static constexpr float SummonReadyDuration = 1.5f;

@@ -1,0 +1,137 @@
+#include "client/stage/monsters/SummonerStrategies.h"
+
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterAttackStarts.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+
+void SummonerCombatAIStrategy::Begin(Stage&, Monster& owner) {
+    _findTargetAt = 0;
+    _summonPeriod = 1 / owner.Stats().CharacterAttackSpeed.Value();
+    _summonAt = _record.SummonsAtOnce ? 0 : GameTime::Now();
+}
+
+StrategyPtr SummonerCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    // A summon or a hit reaction freezes the summoner.
+    if (!owner.Action().IsIdle() || LeaveIfDue(stage, owner, _leaveAt))
+        return nullptr;
+    const float now = GameTime::Now();
+    if (now > _findTargetAt) {
+        _findTargetAt = now + TARGET_CHECK_PERIOD;
+        _target = FindTarget(stage, owner, _record.Filter);
+    }
+    Character* target = _target.Get();
+    if (!IsEnemyInSearchDistance(owner, target))
+        return _idle();
+    if (now > _summonAt + _summonPeriod) {
+        _summonAt = now;
+        _summon(stage, owner, *target);
+        return nullptr;
+    }
+    owner.Move(target->Pos() - owner.Pos());
+    return nullptr;
+}
+
+namespace {
+
+// Summoners see anyone alive, keep what they found, and wake when hit.
+constexpr IdleRecord SummonerIdle{.SearchPeriod = 1,
+                                  .Filter = SearchFilter::NearestMustBeHittable,
+                                  .StopOnBegin = false,
+                                  .WakeOnHit = true,
+                                  .KeepsTarget = true};
+// The parent-weighted ones test a find only in the frame of the search.
+constexpr IdleRecord ParentWeightedSummonerIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .StopOnBegin = false, .WakeOnHit = true};
+// Drop ships look only for enemies they could hit.
+constexpr IdleRecord DropShipIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::Hittable, .StopOnBegin = false, .WakeOnHit = true, .KeepsTarget = true};
+
+constexpr SummonerRecord Summoner{.SummonsAtOnce = true};
+constexpr SummonerRecord EliteSummoner{};
+constexpr SummonerRecord DropShip{.Filter = SearchFilter::Hittable};
+
+// Where the summoned monsters' weights come from.
+enum class SummonWeights { FromRow, FromParent };
+
+SummonOrder Order(const Monster& owner, int amount, SummonWeights weights) {
+    return weights == SummonWeights::FromRow
+               ? SummonOf(owner, amount, owner.StaticData.Param1, owner.StaticData.Param2)
+               : SummonOf(owner, amount, owner.InitialAttackPowerWeight, owner.InitialHPWeight);
+}
+
+SummonAttack SummonAmount(int amount, SummonWeights weights) {
+    return [amount, weights](Stage& stage, Monster& owner, Character& target) {
+        DoSummon(stage, owner, &target, Order(owner, amount, weights));
+    };
+}
+
+SummonAttack DropShipDrop(SummonWeights weights) {
+    return [weights](Stage& stage, Monster& owner, Character&) {
+        const SummonOrder order = Order(owner, 1, weights);
+        DoDropshipSummonAction(stage, owner, 1.0f, order.AttackPowerWeight, order.HpWeight);
+    };
+}
+
+// Six bouncing shots of speed 8 for 10 s, and two monsters, in one action.
+void ReflectAndSummon(Stage& stage, Monster& owner, Character& target) {
+    DoMultipleReflectionRangeAttackAndMonsterSummon(
+        stage, owner, &target,
+        {.ProjectileAmount = 6,
+         .ProjectileSpeed = 8,
+         .ProjectileLifeTime = 10,
+         .ProjectileRadius = 0.5f,
+         .ProjectileRotateSpeed = owner.StaticData.Param3,
+         .ProjectileBodyPrefabPath = owner.StaticData.SpecialAttack1ResourcePath},
+        Order(owner, 2, SummonWeights::FromRow));
+}
+
+StrategyPtr SummonerIdleStrategy(const IdleRecord& idle, const SummonerRecord& combat, SummonAttack summon,
+                                 float leaveAt = 0) {
+    return std::make_unique<GenericIdleAIStrategy>(
+        idle,
+        [&idle, &combat, summon, leaveAt](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<SummonerCombatAIStrategy>(
+                combat, &target, summon,
+                [&idle, &combat, summon, leaveAt] { return SummonerIdleStrategy(idle, combat, summon, leaveAt); },
+                leaveAt);
+        },
+        leaveAt);
+}
+
+MonsterAIFactory Summoners(const IdleRecord& idle, const SummonerRecord& combat, SummonAttack summon) {
+    return [&idle, &combat, summon](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return SummonerIdleStrategy(idle, combat, summon);
+    };
+}
+
+// A drop ship's life runs from the creation of its first strategy, through every hand-over.
+MonsterAIFactory DropShips(const IdleRecord& idle, SummonWeights weights) {
+    return [&idle, weights](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return SummonerIdleStrategy(idle, DropShip, DropShipDrop(weights), GameTime::Now() + DropShipLifeTime);
+    };
+}
+
+}  // namespace
+
+void RegisterSummonerMonsterAIs() {
+    RegisterMonsterAI(MonsterAIType::SummonerAI,
+                      Summoners(SummonerIdle, Summoner, SummonAmount(1, SummonWeights::FromRow)));
+    RegisterMonsterAI(MonsterAIType::EliteSummonAI,
+                      Summoners(SummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromRow)));
+    RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAndSummonerAI,
+                      Summoners(SummonerIdle, EliteSummoner, ReflectAndSummon));
+    RegisterMonsterAI(MonsterAIType::DropShipSummonAI, DropShips(DropShipIdle, SummonWeights::FromRow));
+    RegisterMonsterAI(MonsterAIType::ParentWeightedSummonerAI,
+                      Summoners(ParentWeightedSummonerIdle, Summoner, SummonAmount(1, SummonWeights::FromParent)));
+    RegisterMonsterAI(MonsterAIType::ParentWeightedEliteSummonAI,
+                      Summoners(ParentWeightedSummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromParent)));
+    RegisterMonsterAI(MonsterAIType::ParentWeightedDropShipSummonAI,
+                      DropShips(DropShipIdle, SummonWeights::FromParent));
+}
+
+}  // namespace Vexel

@@ -1,0 +1,195 @@
+#include "client/stage/monsters/VolleyStrategies.h"
+
+#include "client/stage/characters/Stats.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterAttackStarts.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+
+VolleyCombatAIStrategy::VolleyCombatAIStrategy(const VolleyRecord& record, Random& random, Character& target,
+                                               VolleyFire fire, std::function<StrategyPtr()> idle)
+    : _record(record),
+      _target(target),
+      _fire(std::move(fire)),
+      _idle(std::move(idle)),
+      _vectorToDestination(target.Pos()),
+      _findTargetCheckAt(GameTime::Now()) {
+    if (_record.Delay == VolleyDelay::RandomShort)
+        _attackDelay = random.Range(0.01f, 2.0f);
+    else if (_record.Delay == VolleyDelay::Fixed)
+        _attackDelay = FIXED_DELAY;
+}
+
+void VolleyCombatAIStrategy::Begin(Stage&, Monster& owner) {
+    if (_record.Delay == VolleyDelay::AttackInterval)
+        _attackDelay = 1 / owner.Stats().CharacterAttackSpeed.Value();
+}
+
+float VolleyCombatAIStrategy::StartDelay(Random& random, const Monster& owner) const {
+    switch (_record.Delay) {
+        case VolleyDelay::RandomShort: return random.Range(0.01f, 2.0f);
+        case VolleyDelay::AttackInterval: return 1 / const_cast<Monster&>(owner).Stats().CharacterAttackSpeed.Value();
+        case VolleyDelay::Fixed: return FIXED_DELAY;
+    }
+    return FIXED_DELAY;
+}
+
+StrategyPtr VolleyCombatAIStrategy::Against(Stage& stage, Character& target) const {
+    return std::make_unique<VolleyCombatAIStrategy>(_record, stage.GetRandom(), target, _fire, _idle);
+}
+
+StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    const float now = GameTime::Now();
+    if (now > _findTargetCheckAt) {
+        Character* found = FindTarget(stage, owner, _record.Filter);
+        if (found != _target.Get())
+            return found ? Against(stage, *found) : _idle();
+        _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
+    }
+    Character* target = _target.Get();
+    if (!IsEnemyInSearchDistance(owner, target))
+        return _idle();
+    const Vec2 d = target->Pos() - owner.Pos();
+    const float range = owner.StaticData.SpecialAttack1EffectiveRange;
+    if (d.SqrMagnitude() < range * range && owner.IsAbleToRangeAttackNow(now)) {
+        // A refused volley leaves the countdown run down, so it is tried again next frame.
+        _attackDelay -= GameTime::Delta();
+        if (_attackDelay <= 0 && _fire(stage, owner, *target))
+            _attackDelay = StartDelay(stage.GetRandom(), owner);
+        return nullptr;
+    }
+    if (!owner.Action().IsAttacking())
+        Walk(stage, owner, d);
+    return nullptr;
+}
+
+void VolleyCombatAIStrategy::Walk(Stage& stage, Monster& owner, Vec2 toTarget) {
+    if (!_record.Scatters) {
+        owner.Move(toTarget);
+        return;
+    }
+    _timeAfterSetDestination += GameTime::Delta();
+    if (_timeAfterSetDestination > DESTINATION_PERIOD) {
+        _timeAfterSetDestination = 0;
+        const float m = 0.4f * owner.StaticData.SpecialAttack1EffectiveRange;
+        const float x = stage.GetRandom().Range(-m, m);
+        const float y = stage.GetRandom().Range(-m, m);
+        _vectorToDestination = toTarget - m * toTarget.Normalized() + Vec2{x, y};
+    }
+    owner.Move(_vectorToDestination);
+}
+
+StrategyPtr VolleyCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
+    if (!attacker || attacker == _target.Get())
+        return nullptr;
+    return Against(stage, *attacker);
+}
+
+namespace {
+
+// Shooters keep walking when they lose sight, keep what they found and wake when hit.
+constexpr IdleRecord ShooterIdle{.SearchPeriod = 1,
+                                 .Filter = SearchFilter::NearestMustBeHittable,
+                                 .StopOnBegin = false,
+                                 .WakeOnHit = true,
+                                 .KeepsTarget = true};
+// Reflecting elites only ever see enemies they could hit.
+constexpr IdleRecord ReflectingIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::Hittable, .StopOnBegin = false, .WakeOnHit = true, .KeepsTarget = true};
+
+constexpr VolleyRecord SingleShot{.Delay = VolleyDelay::RandomShort, .Scatters = true};
+constexpr VolleyRecord MultiShot{.Scatters = true};
+constexpr VolleyRecord EliteMultiShot{};
+constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
+
+StrategyPtr VolleyIdleStrategy(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
+    return std::make_unique<GenericIdleAIStrategy>(
+        idle, [&idle, &combat, fire](Stage& stage, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<VolleyCombatAIStrategy>(
+                combat, stage.GetRandom(), target, fire,
+                [&idle, &combat, fire] { return VolleyIdleStrategy(idle, combat, fire); });
+        });
+}
+
+MonsterAIFactory Volleys(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
+    return [&idle, &combat, fire](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return VolleyIdleStrategy(idle, combat, fire);
+    };
+}
+
+bool FireShot(Stage& stage, Monster& owner, Character& target) {
+    return owner.TryRangeAttack(stage, target);
+}
+
+// The row's Param1 is the number of shots, Param2 the fan's angle or the series' period.
+VolleyFire Fan(bool removableBySpinBlade) {
+    return [removableBySpinBlade](Stage& stage, Monster& owner, Character& target) {
+        return TryMultipleHorizontalRangeAttack(stage, owner, target,
+                                                {.ProjectileAmount = ToInt(owner.StaticData.Param1),
+                                                 .FireAngle = owner.StaticData.Param2,
+                                                 .IsRemovableBySpinBladeObject = removableBySpinBlade});
+    };
+}
+
+VolleyFire SeriesOf(bool removableBySpinBlade) {
+    return [removableBySpinBlade](Stage& stage, Monster& owner, Character& target) {
+        return TryMultipleVerticalRangeAttack(stage, owner, target,
+                                              {.ProjectileAmount = ToInt(owner.StaticData.Param1),
+                                               .FirePeriod = owner.StaticData.Param2,
+                                               .IsRemovableBySpinBladeObject = removableBySpinBlade});
+    };
+}
+
+// These elites' shots do not spin.
+bool HasStillRing(CharacterType type) {
+    switch (type) {
+        case CharacterType::Egypt_EliteScorpion:
+        case CharacterType::Summon_Egypt_Archer:
+        case CharacterType::Troy_ElitePhalanx:
+        case CharacterType::Sengoku_EliteGhostWarrior:
+        case CharacterType::Sengoku_EliteWindGod:
+        case CharacterType::Susanoo_Summon_WindGod:
+        case CharacterType::EarthGuardian_Elite_FixingMan: return true;
+        default: return false;
+    }
+}
+
+// The ring a spawn hands in, or six shots of speed 8 for 10 s with the row's art.
+MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes) {
+    return [rotateSpeed, stillForSomeTypes](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
+        std::shared_ptr<EliteReflectionRangeAttackAIBlackboard> board;
+        if (auto* given = dynamic_cast<EliteReflectionRangeAttackAIBlackboard*>(blackboard.get()))
+            board = std::make_shared<EliteReflectionRangeAttackAIBlackboard>(std::move(*given));
+        else
+            board = std::make_shared<EliteReflectionRangeAttackAIBlackboard>(
+                ReflectionRing{.ProjectileAmount = 6,
+                               .ProjectileSpeed = 8,
+                               .ProjectileLifeTime = 10,
+                               .ProjectileRadius = 0.5f,
+                               .ProjectileRotateSpeed = stillForSomeTypes && HasStillRing(owner.Type) ? 0 : rotateSpeed,
+                               .ProjectileBodyPrefabPath = owner.StaticData.SpecialAttack1ResourcePath});
+        return VolleyIdleStrategy(ReflectingIdle, Reflecting, [board](Stage& stage, Monster& self, Character& target) {
+            return TryMultipleReflectionRangeAttack(stage, self, target, board->Ring);
+        });
+    };
+}
+
+}  // namespace
+
+void RegisterVolleyMonsterAIs() {
+    RegisterMonsterAI(MonsterAIType::RangeAttackAI, Volleys(ShooterIdle, SingleShot, FireShot));
+    for (MonsterAIType type : {MonsterAIType::EliteRangeAttackAI, MonsterAIType::MultipleHorizontalRangeAttackAI})
+        RegisterMonsterAI(type, Volleys(ShooterIdle, MultiShot, Fan(true)));
+    RegisterMonsterAI(MonsterAIType::MultipleVerticalRangeAttackAI, Volleys(ShooterIdle, MultiShot, SeriesOf(true)));
+    RegisterMonsterAI(MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
+                      Volleys(ShooterIdle, EliteMultiShot, Fan(false)));
+    RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAI,
+                      Volleys(ShooterIdle, EliteMultiShot, SeriesOf(false)));
+    RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
+}
+
+}  // namespace Vexel

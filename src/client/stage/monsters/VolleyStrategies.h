@@ -1,0 +1,69 @@
+// Monsters that shoot: they close in on their target and, once a countdown has run down while the target stood in
+// range, fire a shot, a fan, a series or a ring of bouncing shots. The kinds differ in the countdown, in how they
+// walk and in what they fire, so they are one combat mechanism with a record.
+#pragma once
+
+#include <functional>
+
+#include "client/stage/characters/actions/MonsterVolleyActions.h"
+#include "client/stage/monsters/GenericStrategies.h"
+
+namespace Vexel {
+
+// What the countdown starts from, on entering combat and after each volley.
+VEXEL_ENUM(VolleyDelay,
+           // Uniformly between 0.01 and 2 s.
+           RandomShort = 0,
+           // One over the attack speed, read afresh each time.
+           AttackInterval,
+           // Four seconds.
+           Fixed);
+
+struct VolleyRecord {
+    SearchFilter Filter = SearchFilter::NearestMustBeHittable;
+    VolleyDelay Delay = VolleyDelay::AttackInterval;
+    // Heads for a point short of the target scattered about it, re-chosen every 2.5 s; otherwise walks straight.
+    bool Scatters = false;
+};
+
+// Starts the volley through its gate; false when the gate refused.
+using VolleyFire = std::function<bool(Stage& stage, Monster& owner, Character& target)>;
+
+class VolleyCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    static constexpr float TARGET_CHECK_PERIOD = 1.0f;
+    static constexpr float DESTINATION_PERIOD = 2.5f;
+    static constexpr float FIXED_DELAY = 4.0f;
+
+    VolleyCombatAIStrategy(const VolleyRecord& record, Random& random, Character& target, VolleyFire fire,
+                           std::function<StrategyPtr()> idle);
+
+    void Begin(Stage& stage, Monster& owner) override;
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+
+private:
+    float StartDelay(Random& random, const Monster& owner) const;
+    StrategyPtr Against(Stage& stage, Character& target) const;
+    void Walk(Stage& stage, Monster& owner, Vec2 toTarget);
+
+    const VolleyRecord& _record;
+    CharacterHandle _target;
+    VolleyFire _fire;
+    std::function<StrategyPtr()> _idle;
+    Vec2 _vectorToDestination;
+    float _timeAfterSetDestination = 9999;
+    float _attackDelay = 0;
+    float _findTargetCheckAt;
+};
+
+// The bouncing ring an elite fires, kept for the monster's whole life.
+struct EliteReflectionRangeAttackAIBlackboard final : MonsterAIBlackboardBase {
+    explicit EliteReflectionRangeAttackAIBlackboard(ReflectionRing ring) : Ring(std::move(ring)) {}
+    ReflectionRing Ring;
+};
+
+void RegisterVolleyMonsterAIs();
+
+}  // namespace Vexel
