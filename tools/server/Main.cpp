@@ -6,6 +6,7 @@
 
 #include "base/Clock.h"
 #include "network/api/AsyncTaskProcessor.h"
+#include "server/game/GuildChat.h"
 #include "server/game/HttpGameServer.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
@@ -27,12 +28,14 @@ void StopOnSignal(int) {
 int main(int argc, char** argv) {
     CLI::App app("The local game server of Vexel.");
     int port = 0;
+    int chatPort = 0;
     std::string databasePath;
     std::string ip = "127.0.0.1";
     bool developmentMode = false;
     app.add_option("--port", port, "Port to listen on; 0 takes a free one")->required();
     app.add_option("--db", databasePath, "SQLite file that keeps the accounts")->required();
     app.add_option("--ip", ip, "Address to listen on");
+    app.add_option("--chat-port", chatPort, "Port of the guild chat; 0 takes a free one");
     app.add_flag("--dev", developmentMode, "Serve the developers' operations");
     CLI11_PARSE(app, argc, argv);
 
@@ -49,11 +52,14 @@ int main(int argc, char** argv) {
     try {
         settings.PublicAddress = Format("http://{0}:{1}/", ip, port);
         GameServer game(settings);
+        GuildChatHost guildChat(game, ip, chatPort);
         HttpGameServer http(game, ip, port);
         RunningServer = &http;
         std::signal(SIGINT, StopOnSignal);
         std::signal(SIGTERM, StopOnSignal);
         std::cout << "Listening on " << ip << ":" << http.Port() << std::endl;
+        const int chatPortTaken = guildChat.Start().Port;
+        std::cout << "Guild chat on " << ip << ":" << chatPortTaken << std::endl;
         http.Wait();
         RunningServer = nullptr;
     } catch (const std::exception& error) {

@@ -58,6 +58,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeHeroOperations(*this);
     ServeEquipmentOperations(*this);
     ServeGuildOperations(*this);
+    ServeGuildChatOperations(*this);
     ServeEvolutionOperations(*this);
     ServeRankingOperations(*this);
 }
@@ -81,8 +82,11 @@ ServerAnswer GameServer::Handle(std::string_view method, std::string_view path, 
 void GameServer::WithTransaction(const std::function<void(OperationContext&)>& action) {
     const std::lock_guard lock(_mutex);
     GameDatabase::Transaction transaction(_database);
-    OperationContext context{
-        .Now = _settings.Clock->UtcNow(), .Random = _random, .Database = _database, .Settings = _settings};
+    OperationContext context{.Now = _settings.Clock->UtcNow(),
+                             .Random = _random,
+                             .Database = _database,
+                             .Settings = _settings,
+                             .GuildChat = _guildChat};
     action(context);
     transaction.Commit();
 }
@@ -100,8 +104,11 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
     const std::lock_guard lock(_mutex);
     try {
         GameDatabase::Transaction transaction(_database);
-        OperationContext context{
-            .Now = _settings.Clock->UtcNow(), .Random = _random, .Database = _database, .Settings = _settings};
+        OperationContext context{.Now = _settings.Clock->UtcNow(),
+                                 .Random = _random,
+                                 .Database = _database,
+                                 .Settings = _settings,
+                                 .GuildChat = _guildChat};
         std::optional<UserGameData> data;
         if (route.NeedsSession) {
             const std::optional<std::int64_t> account = CheckSession(json);

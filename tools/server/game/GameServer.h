@@ -12,6 +12,7 @@
 #include "base/JsonBinding.h"
 #include "base/Random.h"
 #include "server/game/GameDatabase.h"
+#include "shared/protocols/ChattingServerInfo.h"
 #include "shared/protocols/Protocol.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -37,6 +38,13 @@ struct ServerAnswer {
     std::string Body;
 };
 
+// Lets guild members into the guild chat: where it runs, and a fresh token that it will accept from the account.
+class IGuildChatAdmission {
+public:
+    virtual ~IGuildChatAdmission() = default;
+    virtual std::pair<ChattingServerInfo, std::string> Admit(std::int64_t accountId) = 0;
+};
+
 // What a handler works with. Data is the caller's account, loaded for a request that carries a session.
 struct OperationContext {
     DateTime Now;
@@ -45,6 +53,8 @@ struct OperationContext {
     const GameServerSettings& Settings;
     std::int64_t AccountId = -1;
     UserGameData* Data = nullptr;
+    // None when this server runs no guild chat.
+    IGuildChatAdmission* GuildChat = nullptr;
 
     UserGameData& Player() const;
     // Collects progress of the achievements; TakeAchievements applies it to the account, as the client will.
@@ -76,6 +86,9 @@ public:
 
     template <class Request>
     void Serve(Handler<Request> handler);
+
+    // The guild chat that the operations hand members over to; it must outlive this server or be detached first.
+    void AttachGuildChat(IGuildChatAdmission* chat) { _guildChat = chat; }
 
     // Runs an action inside a transaction of its own, as the operations do.
     void WithTransaction(const std::function<void(OperationContext&)>& action);
@@ -112,6 +125,7 @@ private:
     Base::Random _random;
     std::mutex _mutex;
     std::map<std::string, Route, std::less<>> _routes;
+    IGuildChatAdmission* _guildChat = nullptr;
 };
 
 template <class Request>
@@ -151,6 +165,7 @@ void ServeShopOperations(GameServer& server);
 void ServeHeroOperations(GameServer& server);
 void ServeEquipmentOperations(GameServer& server);
 void ServeGuildOperations(GameServer& server);
+void ServeGuildChatOperations(GameServer& server);
 void ServeEvolutionOperations(GameServer& server);
 void ServeRankingOperations(GameServer& server);
 

@@ -1,5 +1,6 @@
 // The guilds: founding with gems, joining, leaving, closing, the notice, and the ranking by reputation.
 #include "shared/protocols/GuildOperations.h"
+#include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/Guilds.h"
 #include "shared/game_logic/NameRules.h"
 #include "shared/static_data/GameConstants.h"
@@ -80,6 +81,9 @@ JoinGuildResponse JoinGuild(OperationContext& context, const JoinGuildRequest& r
     SaveGuild(context, *guild);
     data.GuildId = guild->Id;
     data.ContributionPoint = 0;
+    AddGuildNews(context, guild->Id,
+                 ChattingSystemMessageAssembler::MakeRawSystemMessageString(ChattingSystemMessageType::MEMBER_ENTERED,
+                                                                            data.Nickname));
     JoinGuildResponse response{.ResultCode = Code::Success};
     FillMembership(context, *guild, response);
     return response;

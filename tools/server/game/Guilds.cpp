@@ -16,15 +16,47 @@ void SaveGuild(OperationContext& context, const KeptGuild& guild) {
     context.Database.SaveGuild(guild.Id, ToJsonText(guild));
 }
 
-namespace {
-
-// Another account's data, or the caller's own as the operation has changed it.
 std::optional<UserGameData> AccountData(OperationContext& context, std::int64_t accountId) {
     if (accountId == context.AccountId && context.Data)
         return *context.Data;
     const std::optional<std::string> text = context.Database.LoadAccountData(accountId);
     return text ? std::optional(UserGameData::FromJson(JsonValue::Parse(*text))) : std::nullopt;
 }
+
+DisguiseKitId ShownKit(const UserGameData& data) {
+    const HeroData* hero = data.GetSelectedHeroData();
+    const DisguiseKitId* kit = hero ? data.SelectedDisguiseKits.Find(hero->HeroType) : nullptr;
+    return kit ? *kit : DisguiseKitId::Invalid;
+}
+
+Grade ShownGrade(const UserGameData& data) {
+    const HeroData* hero = data.GetSelectedHeroData();
+    return hero ? hero->Grade : Grade::D;
+}
+
+namespace {
+
+std::string GuildNewsKey(std::int64_t guildId) {
+    return Format("GuildNews/{0}", guildId);
+}
+
+}  // namespace
+
+void AddGuildNews(OperationContext& context, std::int64_t guildId, std::string record) {
+    std::vector<std::string> news = TakeGuildNews(context, guildId);
+    news.push_back(std::move(record));
+    context.Database.WriteSetting(GuildNewsKey(guildId), ToJsonText(news));
+}
+
+std::vector<std::string> TakeGuildNews(OperationContext& context, std::int64_t guildId) {
+    const std::optional<std::string> text = context.Database.ReadSetting(GuildNewsKey(guildId));
+    if (!text || text->empty())
+        return {};
+    context.Database.WriteSetting(GuildNewsKey(guildId), "");
+    return FromJsonText<std::vector<std::string>>(*text);
+}
+
+namespace {
 
 PublicGuildMemberInfo MemberInfo(OperationContext& context, const KeptGuildMember& member) {
     PublicGuildMemberInfo info{.Id = member.AccountId,
@@ -34,12 +66,10 @@ PublicGuildMemberInfo MemberInfo(OperationContext& context, const KeptGuildMembe
     if (const std::optional<UserGameData> data = AccountData(context, member.AccountId)) {
         info.Nickname = data->Nickname;
         info.ContributionPoint = data->ContributionPoint;
-        if (const HeroData* hero = data->GetSelectedHeroData())
-            info.Grade = hero->Grade;
-        if (const DisguiseKitId* kit = data->GetSelectedHeroData()
-                                           ? data->SelectedDisguiseKits.Find(data->GetSelectedHeroData()->HeroType)
-                                           : nullptr)
-            info.DisguiseKitId = *kit;
+        if (data->GetSelectedHeroData()) {
+            info.Grade = ShownGrade(*data);
+            info.DisguiseKitId = ShownKit(*data);
+        }
     }
     return info;
 }

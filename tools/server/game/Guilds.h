@@ -35,6 +35,16 @@ void SaveGuild(OperationContext& context, const KeptGuild& guild);
 std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context);
 PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild);
 std::vector<PublicGuildMemberInfo> MemberInfosOf(OperationContext& context, const KeptGuild& guild);
+// Another account's data, or the caller's own as the operation has changed it.
+std::optional<UserGameData> AccountData(OperationContext& context, std::int64_t accountId);
+// How the account shows itself to its guild: its selected hero's kit and grade.
+DisguiseKitId ShownKit(const UserGameData& data);
+Grade ShownGrade(const UserGameData& data);
+
+// What the guild chat announces to the guild's members, oldest first: written by the operations, taken by the chat.
+void AddGuildNews(OperationContext& context, std::int64_t guildId, std::string record);
+std::vector<std::string> TakeGuildNews(OperationContext& context, std::int64_t guildId);
+
 // The player's guild, for the read of the player's data; nothing outside a guild.
 std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context);
 
