@@ -18,6 +18,7 @@ struct SkillBuilders {
 
 void AddStatSkills(SkillBuilders& builders);
 void AddBasicAttackSkills(SkillBuilders& builders);
+void AddTimedSpawnSkills(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

@@ -27,6 +27,7 @@ const SkillBuilders& Builders() {
         SkillBuilders table;
         AddStatSkills(table);
         AddBasicAttackSkills(table);
+        AddTimedSpawnSkills(table);
         return table;
     }();
     return builders;

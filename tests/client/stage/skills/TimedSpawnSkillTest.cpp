@@ -1,0 +1,220 @@
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/TimedSpawnSkill.h"
+#include "client/stage/support/StageTest.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::SkillId;
+using First = SpawnRule::FirstSpawn;
+
+// The times at which a schedule spawns, frame by frame, over one phase of 2 s with 4 spawns that begins at 10 s.
+std::vector<float> SpawnTimes(SpawnSchedule& schedule, float lastPhaseEnd, float frame, float phaseEnd = 12) {
+    std::vector<float> times;
+    if (lastPhaseEnd > 0) {
+        schedule.Begin(lastPhaseEnd - 0.01f, 1, 0.01f);
+        schedule.TakeDue(lastPhaseEnd);
+    }
+    schedule.Begin(10, 4, 2);
+    for (float now = 10 + frame; now < phaseEnd; now += frame)
+        if (schedule.TakeDue(now))
+            times.push_back(now);
+    return times;
+}
+
+TEST(SpawnSchedule, SpreadsItsCountOverThePhaseByItsRule) {
+    const struct {
+        SpawnRule Rule;
+        float LastPhaseEnd;
+        float Frame;
+        std::vector<float> Expected;
+    } cases[] = {
+        // Counted from the due time: a late frame does not shift the later spawns.
+        {{First::AtActivation, true}, 0, 0.375f, {10.375f, 10.75f, 11.125f, 11.5f}},
+        // Counted from the last spawn: late frames add up.
+        {{First::AtActivation, false}, 0, 0.375f, {10.375f, 11.125f, 11.875f}},
+        // One period after the last spawn of the phase before, which ended at 9.8 s.
+        {{First::PeriodAfterLastSpawn, false}, 9.8f, 0.125f, {10.375f, 10.875f, 11.375f, 11.875f}},
+        // A new skill's last spawn was long ago.
+        {{First::PeriodAfterLastSpawn, false}, 0, 0.125f, {10.125f, 10.625f, 11.125f, 11.625f}},
+        {{First::PeriodAfterZero, false}, 0, 0.125f, {10.125f, 10.625f, 11.125f, 11.625f}},
+    };
+    for (const auto& c : cases) {
+        SpawnSchedule schedule(c.Rule);
+        const std::vector<float> times = SpawnTimes(schedule, c.LastPhaseEnd, c.Frame);
+        ASSERT_EQ(times.size(), c.Expected.size());
+        for (std::size_t i = 0; i < times.size(); ++i)
+            EXPECT_NEAR(times[i], c.Expected[i], 1e-3f) << i;
+    }
+}
+
+TEST(SpawnSchedule, SpawnsAtMostOneAFrameAndNeverMoreThanItsCount) {
+    SpawnSchedule schedule({First::AtActivation, true});
+    schedule.Begin(10, 4, 2);
+    int spawned = 0;
+    for (float now : {10.0f, 13.0f, 13.0f, 13.0f, 13.0f, 13.0f, 40.0f})
+        spawned += schedule.TakeDue(now) ? 1 : 0;
+    EXPECT_EQ(spawned, 4);
+    schedule.Begin(50, 0, 2);
+    EXPECT_FALSE(schedule.TakeDue(60));
+    EXPECT_EQ(schedule.Period(), 0);
+    schedule.Begin(70, 3, 1);
+    EXPECT_TRUE(schedule.TakeDue(70));
+    EXPECT_EQ(schedule.TakeRest(), 2);
+    EXPECT_FALSE(schedule.TakeDue(80));
+}
+
+struct HeroKit {
+    HeroKit() { RegisterHeroAreaEffects(Families); }
+    AreaEffectFamilies Families;
+    SkillSet Skills;
+};
+
+class TimedSpawnSkillTest : public HeroKit, public StageTest {
+protected:
+    TimedSpawnSkillTest() { HeroSkills = &Skills; }
+
+    PlayerCharacter& CalmHero() {
+        PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        hero.Stats().CriticalChance.SetBaseValue(0);
+        return hero;
+    }
+    template <class T>
+    std::vector<T*> Alive() {
+        std::vector<T*> found;
+        TheStage->ForAllAliveAreaEffects([&found](IStageAreaEffect& effect) {
+            if (auto* typed = dynamic_cast<T*>(&effect))
+                found.push_back(typed);
+            return true;
+        });
+        return found;
+    }
+    TestMonster& Dummy(Vec2 at, float hp = 1e6f) {
+        TestMonster& dummy = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
+        dummy.SetImmuneToKnockBack();
+        return dummy;
+    }
+};
+
+TEST_F(TimedSpawnSkillTest, MeteorsFallOneAPeriodFromActivationAndOnlyTheFirstTranscendentOneIsLarger) {
+    PlayerCharacter& hero = CalmHero();
+    Skills.ForceAcquireSkill(SkillId::Meteor, 5, hero, *TheStage);
+    const float activatedAt = GameTime::Now();
+    // Level 5: five meteors over 1.5 s.
+    std::vector<float> droppedAfter;
+    std::size_t seen = 0;
+    for (int frame = 0; frame < 80; ++frame) {
+        Step();
+        const std::size_t alive = Alive<MeteorAreaEffectObject>().size();
+        if (alive > seen)
+            droppedAfter.push_back(GameTime::Now() - activatedAt);
+        seen = std::max(seen, alive);
+    }
+    ASSERT_EQ(droppedAfter.size(), 5u);
+    for (std::size_t i = 0; i < 5; ++i)
+        EXPECT_NEAR(droppedAfter[i], 0.3f * static_cast<float>(i) + 0.02f, 0.021f) << i;
+
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(5);
+    Skills.ForceAcquireSkill(SkillId::Meteor, 6, hero, *TheStage);
+    RunFor(1.6f);
+    std::vector<float> radii;
+    for (MeteorAreaEffectObject* meteor : Alive<MeteorAreaEffectObject>())
+        radii.push_back(meteor->TargetArea().Radius);
+    // Level 6: radius 2.6, the first one 2 times as large.
+    ASSERT_EQ(radii.size(), 6u);
+    EXPECT_FLOAT_EQ(radii[0], 5.2f);
+    for (std::size_t i = 1; i < radii.size(); ++i)
+        EXPECT_FLOAT_EQ(radii[i], 2.6f);
+}
+
+TEST_F(TimedSpawnSkillTest, AMeteorExplodesOnceOnItsPointAndItsGroundTicksAQuarterOfItFasterWithSkillSpeed) {
+    PlayerCharacter& hero = CalmHero();
+    for (float skillSpeed : {1.0f, 2.0f}) {
+        hero.Stats().SkillAttackSpeed.SetBaseValue(skillSpeed);
+        TestMonster& target = Dummy({3, 3});
+        TestMonster& outside = Dummy({3, 7});
+        CreateMeteorAreaEffectObject(*TheStage, hero,
+                                     {.DropPosition = {3, 3},
+                                      .AttackDamage = 100,
+                                      .AttackRadius = 1.5f,
+                                      .KnockbackPower = 1,
+                                      .AreaEffectLifetime = 2});
+        RunFor(0.98f);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 1e6f) << "nothing is hit while it falls";
+        RunFor(0.04f);
+        EXPECT_FLOAT_EQ(target.CurrentHP(), 1e6f - 100);
+        RunFor(2);
+        // The ground burns from the explosion until 2 s later, when its fade ends: a tick every 0.25 s or 0.125 s.
+        const float ticks = (1e6f - 100 - target.CurrentHP()) / 25;
+        EXPECT_NEAR(ticks, 8 * skillSpeed - 1, 1.01f) << skillSpeed;
+        EXPECT_FLOAT_EQ(outside.CurrentHP(), 1e6f);
+        EXPECT_TRUE(Alive<MeteorAreaEffectObject>().empty());
+        EXPECT_EQ(TheStage->Extension<AreaEffectPool>().IdleCount(AreaEffectType::Meteor), 1);
+        TheStage->KillAllMonsterAllianceCharacters();
+        RunFor(1);
+    }
+}
+
+TEST_F(TimedSpawnSkillTest, MeteorsClearAWaveAndLeaveNothingBehind) {
+    PlayerCharacter& hero = CalmHero();
+    std::vector<TestMonster*> wave;
+    for (int i = 0; i < 6; ++i)
+        wave.push_back(&Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 3, 150));
+    Skills.ForceAcquireSkill(SkillId::Meteor, 6, hero, *TheStage);
+    RunFor(30);
+    for (TestMonster* monster : wave)
+        EXPECT_TRUE(monster->IsDead());
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(4);
+    EXPECT_TRUE(Alive<MeteorAreaEffectObject>().empty());
+}
+
+// Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
+TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    const struct {
+        SkillId Skill;
+        int Level;
+        float Seconds;
+    } cases[] = {
+        {SkillId::Meteor, 3, 1.2f},
+        {SkillId::Meteor, 6, 1.3f},
+    };
+    for (const auto& c : cases) {
+        GetOrCreateMainCamera(TheStage->RelatedScene());
+        PlayerCharacter& hero = SpawnHero({0, -2}, Shared::HeroType::Zavod);
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        for (Vec2 at : {Vec2{-2.5f, 1}, Vec2{0.5f, 2.5f}, Vec2{3, 0.5f}, Vec2{-1, -4.5f}})
+            SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
+        Skills.ForceAcquireSkill(c.Skill, c.Level, hero, *TheStage);
+        RunFor(c.Seconds);
+        for (int frame = 0; frame < 3; ++frame) {
+            RunFor(0.1f);
+            Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("spawn-{0}-{1}-{2}", c.Skill, c.Level, frame));
+        }
+        TheStage->KillAllMonsterAllianceCharacters();
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        RunFor(4);
+        hero.GetNode().SetActive(false);
+    }
+    TakeStageErrors();
+}
+
+}  // namespace
+}  // namespace Vexel
