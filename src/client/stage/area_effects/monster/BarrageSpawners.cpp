@@ -5,12 +5,6 @@
 #include "client/stage/characters/StatusEffect.h"
 
 namespace Vexel {
-namespace {
-
-using MonsterBodies::Disarmed;
-
-}  // namespace
-
 void CarpetBombingAreaEffectObject::Initialize(const CarpetBombingParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner});
     _use = parameters;
@@ -92,38 +86,14 @@ void LightningStormAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime
     _strikeAt = Now() + _use.LightningStormInterval;
 }
 
-void StunningLightningAreaEffectObject::AllocateSharedResources() {
-    MovingMonsterBody::AllocateSharedResources(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject);
-    _bolt.MakeOnce(GetNode(), ZeusLightningPath);
-}
-
 void StunningLightningAreaEffectObject::Initialize(Stage& stage, const StunningLightningParameters& parameters) {
-    InitializeBody({.Owner = parameters.Owner,
+    InitializeBolt(stage,
+                   {.Owner = parameters.Owner,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.AttackPosition,
                     .Damage = parameters.Damage},
-                   false);
-    _stage = &stage;
-    _indicatorDuration = parameters.IndicatorDuration;
+                   parameters.Delay, parameters.IndicatorDuration);
     _stunDuration = parameters.StunDuration;
-    _lifeTime = parameters.Delay + _bolt.Length() + parameters.IndicatorDuration;
-    _bolt.Hide();
-    _bolt.Get()->SetLocalScale(parameters.AttackRadius / 1.5f);
-    _indicatorAt = _createdAt + parameters.Delay;
-    _animationPlayAt = _indicatorAt + parameters.IndicatorDuration;
-}
-
-void StunningLightningAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
-    SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
-    const float now = Now();
-    if (now > _indicatorAt) {
-        MonsterBodies::ShowWarningCircle(stage, Position(), _radius, _indicatorDuration);
-        _indicatorAt = Disarmed;
-    }
-    if (now > _animationPlayAt) {
-        _bolt.Play([this] { Hit(); });
-        _animationPlayAt = Disarmed;
-    }
 }
 
 void StunningLightningAreaEffectObject::Hit() {
@@ -135,13 +105,6 @@ void StunningLightningAreaEffectObject::Hit() {
         character->StatusEffects().AddOrUpdateStatusEffect(*_stage, *character, StatusEffectType::Stun, _stunDuration,
                                                            now, 0, 0);
     }
-}
-
-void StunningLightningAreaEffectObject::PuttingBackToPool() {
-    _bolt.Get()->SetLocalScale(1);
-    _bolt.Hide();
-    _stage = nullptr;
-    MovingMonsterBody::PuttingBackToPool();
 }
 
 CarpetBombingAreaEffectObject& CreateCarpetBombingAreaEffect(Stage& stage, const CarpetBombingParameters& parameters) {

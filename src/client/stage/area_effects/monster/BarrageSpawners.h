@@ -3,7 +3,7 @@
 // spawner has created finishes on its own when the boss dies.
 #pragma once
 
-#include "client/stage/area_effects/monster/MovingMonsterBody.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 
 namespace Vexel {
 
@@ -105,25 +105,15 @@ struct StunningLightningParameters {
 };
 
 // A bolt that comes down after its warning and hurts and stuns everyone in its circle at the bolt's hit frame.
-class StunningLightningAreaEffectObject : public MovingMonsterBody {
+class StunningLightningAreaEffectObject : public LightningBolt {
 public:
-    static constexpr const char* ZeusLightningPath = "Stages/AreaEffects/ZeusLightning/Zeus_Lightning";
-
-    void AllocateSharedResources();
+    void AllocateSharedResources() { AllocateBolt(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject); }
     void Initialize(Stage& stage, const StunningLightningParameters& parameters);
-    bool IsAlive() const override { return Now() <= _createdAt + _lifeTime; }
-    void UpdateLogic(Stage& stage, float deltaTime) override;
-    void PuttingBackToPool() override;
 
 private:
-    void Hit();
+    void Hit() override;
 
-    Stage* _stage = nullptr;
-    MonsterBodies::AnimatedPart _bolt;
-    float _indicatorDuration = 0;
     float _stunDuration = 0;
-    float _indicatorAt = 0;
-    float _animationPlayAt = 0;
 };
 
 CarpetBombingAreaEffectObject& CreateCarpetBombingAreaEffect(Stage& stage, const CarpetBombingParameters& parameters);

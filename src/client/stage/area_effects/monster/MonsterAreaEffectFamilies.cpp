@@ -3,8 +3,10 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
@@ -48,6 +50,15 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<CarpetBombingMissileAreaEffectObject>("CarpetBombingMissileAreaEffectObject");
     families.Register<LightningStormAreaEffectObject>("LightningStormAreaEffectObject");
     families.Register<StunningLightningAreaEffectObject>("StunningLightningAreaEffectObject");
+    families.Register<LightningCreateObject>("LightningCreateObject");
+    families.Register<DropStoneCreateObject>("DropStoneCreateObject");
+    families.Register<IntiTentacleCreateObject>("IntiTentacleCreateObject");
+    families.Register<WoodTentacleCreateObject>("WoodTentacleCreateObject");
+    families.Register<IntiTentacleObject>("IntiTentacleObject");
+    families.Register<WoodTentacleObject>("WoodTentacleObject");
+    families.Register<ZeusLightningAreaEffectObject>("ZeusLightningAreaEffectObject");
+    families.Register<VikingThunderWarriorLightningAreaEffectObject>("VikingThunderWarriorLightningAreaEffectObject");
+    families.Register<SusanooLightningAreaEffect>("SusanooLightningAreaEffect");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

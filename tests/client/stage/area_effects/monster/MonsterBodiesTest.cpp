@@ -3,8 +3,10 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
@@ -250,6 +252,37 @@ protected:
         if (name == "StunningLightningAreaEffectObject")
             return &CreateStunningLightningAreaEffectObject(
                 *TheStage, {.Owner = &owner, .AttackRadius = 1, .IndicatorDuration = 0.1f});
+        const ClosestTargetSpawnerParameters spawner{
+            .Owner = &Doomed(), .Damage = 1, .AttackRadius = 1, .IndicatorDuration = 0.1f, .CreateInterval = 0.1f};
+        if (name == "LightningCreateObject")
+            return &CreateLightningCreateObject(*TheStage, spawner);
+        if (name == "DropStoneCreateObject")
+            return &CreateDropStoneCreateObject(*TheStage, spawner);
+        if (name == "IntiTentacleCreateObject")
+            return &CreateIntiTentacleCreateObject(*TheStage, spawner);
+        if (name == "WoodTentacleCreateObject")
+            return &CreateWoodTentacleCreateObject(*TheStage, spawner);
+        const TentacleParameters tentacle{
+            .Owner = &owner, .Position = {2, 2}, .Radius = 1, .Delay = 0.1f, .IndicatorDuration = 0.1f};
+        if (name == "IntiTentacleObject")
+            return &CreateIntiTentacleObject(*TheStage, tentacle);
+        if (name == "WoodTentacleObject")
+            return &CreateWoodTentacleObject(*TheStage, tentacle);
+        if (name == "ZeusLightningAreaEffectObject")
+            return &CreateZeusLightningAreaEffectObject(
+                *TheStage, {.Owner = &owner, .AttackRadius = 1, .Delay = 0.1f, .IndicatorTime = 0.1f});
+        if (name == "VikingThunderWarriorLightningAreaEffectObject")
+            return &CreateVikingThunderWarriorLightningAreaEffectObject(
+                *TheStage, {.Owner = &owner, .AttackRadius = 1, .IndicatorTime = 0.1f, .ProjectileAmount = 2});
+        if (name == "SusanooLightningAreaEffect")
+            return &CreateSusanooLightningAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                                       .WaitTime = 0.1f,
+                                                                       .IndicatorTime = 0.1f,
+                                                                       .LightningRadius = 1,
+                                                                       .ProjectileDirection = {1, 0},
+                                                                       .ProjectileSpeed = 5,
+                                                                       .ProjectileRadius = 0.5f,
+                                                                       .ProjectileAliveDistance = 2});
         return nullptr;
     }
 

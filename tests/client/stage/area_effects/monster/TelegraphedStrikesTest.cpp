@@ -3,11 +3,13 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/ProjectileObject.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 
@@ -270,6 +272,47 @@ TEST_F(TelegraphedStrikesTest, AStormsBoltsFollowOneAnotherAtTheStrikeInterval) 
     Kill(boss);
     RunFor(3);
     EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
+}
+
+TEST_F(TelegraphedStrikesTest, ALightningStrikesAtItsBoltsHitFrameAndStunsOnlyWhenAsked) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    for (float stun : {0.0f, 2.0f}) {
+        HitAt.clear();
+        const int before = Warnings();
+        const float start = GameTime::Now();
+        auto& bolt = CreateZeusLightningAreaEffectObject(
+            *TheStage, {.Owner = &boss, .AttackRadius = 3, .Damage = 1, .IndicatorTime = 0.3f, .StunDuration = stun});
+        // Drawn for radius 1.5.
+        ASSERT_NE(bolt.GetNode().FindChild("Zeus_Lightning"), nullptr);
+        EXPECT_FLOAT_EQ(bolt.GetNode().FindChild("Zeus_Lightning")->LocalScale().X, 2);
+        Step();
+        EXPECT_EQ(Warnings(), before + 1);
+        while (bolt.IsAlive())
+            Step();
+        ASSERT_EQ(HitAt.size(), 1u);
+        // The bolt falls after its warning and hits at 30 % of its 0.6 s.
+        EXPECT_NEAR(HitAt[0] - start, 0.3f + 0.18f, 0.05f);
+        EXPECT_EQ(hero.StatusEffects().HasStatusEffect(StatusEffectType::Stun), stun > 0);
+    }
+}
+
+TEST_F(TelegraphedStrikesTest, AThunderWarriorsLightningSendsItsSparksUpLeftDownAndRight) {
+    SpawnHero({-15, -15});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int before = Warnings();
+    CreateVikingThunderWarriorLightningAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                                    .AttackPosition = {0, 0},
+                                                                    .AttackRadius = 1,
+                                                                    .Damage = 1,
+                                                                    .IndicatorTime = 0.2f,
+                                                                    .ProjectileAmount = 4,
+                                                                    .ProjectileSpeed = 5,
+                                                                    .ProjectileAliveDistance = 3});
+    EXPECT_EQ(Warnings(), before + 1);
+    const int shots = TheStage->AliveProjectileCount();
+    RunFor(0.6f);
+    ASSERT_EQ(TheStage->AliveProjectileCount(), shots + 4);
 }
 
 }  // namespace
