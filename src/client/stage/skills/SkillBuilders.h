@@ -19,6 +19,7 @@ struct SkillBuilders {
 void AddStatSkills(SkillBuilders& builders);
 void AddBasicAttackSkills(SkillBuilders& builders);
 void AddTimedSpawnSkills(SkillBuilders& builders);
+void AddThrownAttackSkills(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

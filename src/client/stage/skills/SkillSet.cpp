@@ -28,6 +28,7 @@ const SkillBuilders& Builders() {
         AddStatSkills(table);
         AddBasicAttackSkills(table);
         AddTimedSpawnSkills(table);
+        AddThrownAttackSkills(table);
         return table;
     }();
     return builders;

@@ -29,8 +29,10 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
     const struct {
         Shared::HeroType Hero;
         float Seconds;
-    } cases[] = {
-        {Shared::HeroType::Alpha, 0.36f}, {Shared::HeroType::Zodovevo, 1.05f}, {Shared::HeroType::Yoyo, 0.15f}};
+    } cases[] = {{Shared::HeroType::Alpha, 0.36f},
+                 {Shared::HeroType::Zodovevo, 1.05f},
+                 {Shared::HeroType::Yoyo, 0.15f},
+                 {Shared::HeroType::Gum, 2.7f}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);

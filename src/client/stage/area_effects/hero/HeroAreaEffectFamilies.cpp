@@ -3,7 +3,11 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
+#include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
+#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
+#include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
 
 namespace Vexel {
 
@@ -11,6 +15,12 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject");
     families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject");
     families.Register<MeteorAreaEffectObject>("MeteorAreaEffectObject");
+    families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject");
+    families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject");
+    families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect");
+    families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect");
+    families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject");
+    families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect");
 }
 
 }  // namespace Vexel
