@@ -1,6 +1,7 @@
 #include "app/App.h"
 
 #include "app/ScreenServices.h"
+#include "base/Digest.h"
 #include "base/Files.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
 #include "client/foundation/CameraController.h"
@@ -38,7 +39,10 @@
 #include "engine/ui/UISystem.h"
 #include "network/api/CurlHttpTransport.h"
 #include "server/game/GameServer.h"
-#include "server/game/LocalServerTransport.h"
+#include "server/game/LocalGameServer.h"
+#include "server/game/SampleAccounts.h"
+#include "shared/game_logic/AccountLogic.h"
+#include "shared/protocols/AccountOperations.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -89,17 +93,22 @@ struct App::Services {
                      .IsDeviceTestLab = StartUp.IsDeviceTestLab(),
                      .AccountKey = [this] { return StartUp.AccountKey(); }}) {
         if (options.Server) {
-            Transport = std::make_unique<CurlHttpTransport>();
+            RemoteTransport = std::make_unique<CurlHttpTransport>();
+            Transport = RemoteTransport.get();
         } else {
-            LocalServer = std::make_unique<Server::GameServer>(
+            LocalServer = std::make_unique<Server::LocalGameServer>(
                 Server::GameServerSettings{.DatabasePath = (Home / "LocalServer.sqlite").string(),
+                                           .DevelopmentMode = options.SampleAccount.has_value(),
                                            .Clock = &Clock,
                                            .Logger = &Logger,
                                            .Seed = options.Seed,
                                            .PublicAddress = Settings.LocalServerAddress});
-            Transport = std::make_unique<Server::LocalServerTransport>(*LocalServer);
+            Transport = &LocalServer->Transport();
         }
         StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
+        SampleAccount = options.SampleAccount;
+        if (SampleAccount && options.Server)
+            throw ArgumentException("A sample account is made only by the server inside the program.");
         StartUp.OnStartedWithoutNextScene = [](const std::string& accountName) {
             if (auto* splash = EngineGlobal::Scenes().GetCurrentScene<SplashScene>())
                 splash->ShowStatus(accountName);
@@ -160,11 +169,32 @@ struct App::Services {
             {.ServerAddress = StartUp.GetOrDecideServerAddress(),
              .ApplicationVersion = ApplicationVersion,
              .Logger = &Logger,
-             .Transport = Transport.get(),
+             .Transport = Transport,
              .Clock = &Clock,
              // On the game's clock, so that a script's simulated time also runs out the retries.
              .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
              .SheetDataFolder = Home / "SheetData"});
+        if (SampleAccount)
+            StartAsSampleAccount(*SampleAccount);
+    }
+
+    // Makes the account on the server inside the program, logs it in as the client would, and keeps its session as
+    // the stored credentials, so that the start-up finds it. The secret is drawn here and never leaves this function.
+    void StartAsSampleAccount(const std::string& stageName) {
+        const auto stage = stageName == "mid" ? Server::SampleAccountStage::MidGame
+                           : stageName == "late"
+                               ? Server::SampleAccountStage::LateGame
+                               : throw ArgumentException("There is no sample account \"" + stageName + "\".");
+        const std::string name = Format("sample{0}{1}", stageName, ToHex(SecureRandomBytes(4)));
+        const std::string secret = AccountLogic::HashString(ToHex(SecureRandomBytes(32)), Settings.AccountSecretSalt);
+        Server::MakeSampleAccount(LocalServer->Game(), stage, name, secret);
+        const Server::ServerAnswer answer = LocalServer->Game().Handle(
+            "POST", Shared::CreateOrLoginAccountRequest::Path,
+            ToJsonText(Shared::CreateOrLoginAccountRequest{.AccountName = name, .AccountSecret = secret}));
+        const auto login = FromJsonText<Shared::CreateOrLoginAccountResponse>(answer.Body);
+        if (login.ResultCode != Shared::CreateOrLoginAccountResultCode::Success_LoggedIn || !login.AccountId)
+            throw LogicErrorException("The sample account could not log in: " + answer.Body);
+        StartUp.SaveUserAuthenticationData(Uri(Settings.LocalServerAddress), *login.AccountId, name, login.AccessToken);
     }
 
     static constexpr const char* ApplicationVersion = "223.1.0";
@@ -188,8 +218,9 @@ struct App::Services {
     // The kinds of area effect that stages can take from their pools.
     AreaEffectFamilies AreaEffects;
     SystemClock Clock;
-    std::unique_ptr<Server::GameServer> LocalServer;
-    std::unique_ptr<IHttpTransport> Transport;
+    std::unique_ptr<Server::LocalGameServer> LocalServer;
+    std::unique_ptr<IHttpTransport> RemoteTransport;
+    IHttpTransport* Transport = nullptr;
     GameClient Client;
     NotificationService Notifications;
     EngineGlobal Global;
@@ -197,6 +228,7 @@ struct App::Services {
     LobbyFeatures Lobby;
     UIServices Screens;
     bool WantsToQuit = false;
+    std::optional<std::string> SampleAccount;
 };
 
 App::App(const AppOptions& options, ITextInput* textInput)

@@ -25,6 +25,9 @@ struct AppOptions {
     bool Development = false;
     // Off, no scene opens: a tool builds what it wants to see.
     bool OpensSplash = true;
+    // "mid" or "late": start as a new account well into the game, which the server inside the program makes for this
+    // home. The server then also serves the developers' operations.
+    std::optional<std::string> SampleAccount;
 };
 
 class App final : public IHostedApp {

@@ -61,8 +61,7 @@ std::filesystem::path ShotFileOf(const std::filesystem::path& folder, const std:
 Driver::Driver(DriveOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
     _options.App.Headless = true;
     if (_options.Account != "new")
-        throw ArgumentException("Only --account new can be prepared; \"" + _options.Account +
-                                "\" needs accounts that the local server does not make.");
+        _options.App.SampleAccount = _options.Account;
 }
 
 Driver::~Driver() = default;
@@ -71,6 +70,8 @@ void Driver::Start() {
     _app.reset();
     _app = std::make_unique<App>(_options.App, &_host);
     _errorsSeen = _app->ErrorCount();
+    // A restart comes back to the account made for the first start.
+    _options.App.SampleAccount.reset();
 }
 
 // The game's clock is simulated, but the server answers on threads of its own, so each frame also lets a moment of
