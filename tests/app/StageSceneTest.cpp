@@ -9,9 +9,12 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/scenes/StageScene.h"
 #include "client/services/GameClient.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
@@ -133,6 +136,148 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
     EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }, 2));
     EXPECT_EQ(answers, std::vector<bool>{false});
     EXPECT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 2));
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneTest, ASkillBoxTeachesItsSkillsInOrderOnlyOnContinueAndASkipEndsTheRevealSooner) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const float speed = GameTime::Scale();
+    root.OpenSkillBox(*Hero(), 3);
+    root.OpenSkillBox(*Hero(), 3);  // refused: one is open
+    SkillBoxPopup* popup = root.OpenSkillBoxPopup();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(root.IsSkillBoxOpen());
+    EXPECT_EQ(GameTime::Scale(), 0);
+    const std::vector<Shared::SkillKey> granted = popup->AcquiredSkills();
+    ASSERT_EQ(granted.size(), 3u);
+    EXPECT_EQ(popup->CoinIndices(), (std::vector<int>{3, 1, 5}));
+    const IHeroSkillSet& skills = *Hero()->Skills();
+    std::vector<int> levelsBefore;
+    for (const Shared::SkillKey& key : granted)
+        levelsBefore.push_back(skills.GetSkillLevel(key.Id));
+
+    ASSERT_TRUE(RunUntil([&] { return popup->IsRevealStarted(); }, 2));
+    EXPECT_TRUE(popup->IsMediumFireworkPlaying() || !popup->IsFullFireworkPlaying());
+    UIProbe::Tap("_skipButton");
+    // A full reveal of three capsules takes some 3.5 s; skipped, it ends within a few frames.
+    ASSERT_TRUE(RunUntil([&] { return popup->IsRevealFinished(); }, 0.5f));
+    for (std::size_t i = 0; i < granted.size(); ++i)
+        EXPECT_EQ(skills.GetSkillLevel(granted[i].Id), levelsBefore[i]) << "nothing is learnt before continue";
+    EXPECT_EQ(UIProbe::Find("_skipButton"), nullptr);
+    UIProbe::Tap("_continueButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillBoxPopup() == nullptr; }, 2));
+    // Each grant names the level it brings; one skill may rise several times in one box.
+    for (const Shared::SkillKey& key : granted)
+        EXPECT_GE(skills.GetSkillLevel(key.Id), key.Level);
+    EXPECT_EQ(GameTime::Scale(), speed);
+}
+
+TEST_F(StageSceneTest, InAutoPlayASkillBoxContinuesByItselfThreeSecondsAfterTheReveal) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const IHeroSkillSet& skills = *Hero()->Skills();
+    const std::vector<Shared::SkillKey> granted =
+        Hero()->SkillDeck().SelectSkillsToLearnBySkillBox(skills, 1, Scene()->CurrentStage()->GetRandom());
+    ASSERT_EQ(granted.size(), 1u);
+    auto& popup = root.CreateAndAddPopup<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH, true);
+    int closes = 0;
+    popup.Initialize(Handle<PlayerCharacter>(*Hero()), granted, granted, true, Scene()->CurrentStage()->GetRandom(),
+                     [&](bool) { ++closes; });
+    ASSERT_TRUE(RunUntil([&] { return popup.IsRevealFinished(); }, 5));
+    EXPECT_EQ(popup.CoinIndices(), std::vector<int>{3});
+    EXPECT_FALSE(popup.IsMediumFireworkPlaying());
+    EXPECT_FALSE(popup.IsFullFireworkPlaying());
+    EXPECT_NE(UIProbe::TextOf(popup).find("3 s"), std::string::npos) << UIProbe::TextOf(popup);
+    RunUntil([] { return false; }, 2.5f);
+    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(RunUntil([&] { return closes == 1; }, 1));
+    EXPECT_EQ(skills.GetSkillLevel(granted[0].Id), granted[0].Level);
+    root.CloseAndDestroyPopup(popup, nullptr, true);
+}
+
+TEST_F(StageSceneTest, ABoxWithNothingToTeachHealsATenthPerMeatScaledByTheEatingRate) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    Healing = false;
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    PlayerCharacter& hero = *Hero();
+    hero.ForceAdjustCurrentHP(-hero.CurrentHP() + 1);
+    auto& popup = root.CreateAndAddPopup<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH, true);
+    Random random(11);
+    popup.Initialize(Handle<PlayerCharacter>(hero), {}, {}, false, random, [](bool) {});
+    const auto& rewards = popup.Rewards();
+    ASSERT_FALSE(rewards.empty());
+    ASSERT_LE(rewards.size(), 5u);
+    EXPECT_EQ(popup.CoinIndices().size(), rewards.size());
+    const auto meats = std::ranges::count(rewards, SkillSelectorRewardType::Meat, &SkillBoxPopup::Reward::Type);
+    std::int64_t gold = 0;
+    for (const auto& reward : rewards)
+        gold += reward.Amount;
+    const std::int64_t goldBefore = hero.Gold();
+    ASSERT_TRUE(RunUntil([&] { return popup.IsRevealFinished(); }, 10));
+    EXPECT_EQ(hero.CurrentHP(), 1) << "nothing is applied before continue";
+    UIProbe::Tap("_continueButton");
+    const float expected =
+        1 + hero.MaxHP() * 0.1f * static_cast<float>(meats) * hero.HeroStats().EatingHPRecoveryRate.Value();
+    EXPECT_NEAR(hero.CurrentHP(), std::min(expected, hero.MaxHP()), 0.01f);
+    EXPECT_GE(hero.Gold(), goldBefore + gold);
+}
+
+TEST_F(StageSceneTest, TheGoldRoulettePaysItsSectorOnceWhetherTheSpinIsSkippedOrNot) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    PlayerCharacter& hero = *Hero();
+    const float rate = hero.HeroStats().GoldIncreaseRate.Value();
+    const auto paid = [rate](std::int64_t amount) {
+        return amount + static_cast<std::int64_t>(rate * static_cast<float>(amount));
+    };
+    for (const bool skip : {true, false}) {
+        root.OpenGoldRoulette(hero, 100);
+        GoldRoulettePopup* popup = root.OpenGoldRoulettePopup();
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(GameTime::Scale(), 0);
+        const std::int64_t before = hero.Gold();
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_spinButton") != nullptr; }, 1));
+        UIProbe::Tap("_spinButton");
+        if (skip) {
+            RunUntil([] { return false; }, 0.5f);
+            EXPECT_FALSE(popup->HasResult());
+            UIProbe::Tap("_skipButton");
+            EXPECT_TRUE(popup->HasResult());
+        } else {
+            ASSERT_TRUE(RunUntil([&] { return popup->HasResult(); }, 6));
+        }
+        const int index = popup->SectorIndex();
+        ASSERT_GE(index, 0);
+        ASSERT_LT(index, GoldRoulettePopup::SectorCount);
+        const float turns = (popup->FinalAngle() - static_cast<float>(index + 1) * 45) / 360;
+        EXPECT_TRUE(turns == 5 || turns == 6) << turns;
+        EXPECT_FLOAT_EQ(popup->WheelRotation(), popup->FinalAngle());
+        // The sector drawn stands under the pointer at the top of the wheel.
+        float highest = -1e9f;
+        int top = -1;
+        for (int i = 0; i < GoldRoulettePopup::SectorCount; ++i) {
+            const Node* card = UIProbe::Find("_rewardItemCard" + std::to_string(i));
+            ASSERT_NE(card, nullptr);
+            if (card->Position().Y > highest) {
+                highest = card->Position().Y;
+                top = i;
+            }
+        }
+        EXPECT_EQ(top, index);
+        const std::int64_t amount = GoldRoulettePopup::GetGoldCoefficient(GoldRoulettePopup::SIZE_ORDER[index]) * 100;
+        EXPECT_EQ(hero.Gold(), before + paid(amount));
+        RunUntil([] { return false; }, 0.5f);
+        EXPECT_EQ(hero.Gold(), before + paid(amount)) << "paid once";
+        UIProbe::Tap("_continueButton");
+        ASSERT_TRUE(RunUntil([&] { return root.OpenGoldRoulettePopup() == nullptr; }, 2));
+        EXPECT_GT(GameTime::Scale(), 0);
+    }
 }
 
 }  // namespace

@@ -5,11 +5,14 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/GameClient.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
@@ -309,11 +312,51 @@ void StageSceneUIRoot::CloseResurrectionPopup(bool skipAnimation) {
     CloseSlot(_resurrectionPopup, skipAnimation);
 }
 
-void StageSceneUIRoot::OpenSkillBox(PlayerCharacter&, int) {}
+void StageSceneUIRoot::OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) {
+    AddSkillBoxPopup(owner, selectSkillCount);
+}
 
-// There is no roulette to spin yet, so the box pays its amount as it stands.
+void StageSceneUIRoot::AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCount) {
+    Stage* stage = Stage::Current();
+    if (!stage)
+        return;
+    if (_skillBoxPopup.IsOpen()) {
+        Log::I().Warn(_skillBoxPopup.OpenWarning);
+        return;
+    }
+    // A hero without a skill set has nothing to learn, and its box gives meat and gold.
+    std::vector<Shared::SkillKey> acquired;
+    std::vector<Shared::SkillKey> candidates;
+    if (const Shared::ISkillSet* held = owner.Skills()) {
+        acquired = owner.SkillDeck().SelectSkillsToLearnBySkillBox(*held, learnSkillCount, stage->GetRandom());
+        candidates = owner.SkillDeck().GetCandidateSkillsToLearnBySkillBox(*held);
+    }
+    SkillBoxPopup* popup = OpenInSlot(_skillBoxPopup, SkillBoxPopup::TEMPLATE_PATH, true);
+    popup->Initialize(Handle<PlayerCharacter>(owner), std::move(acquired), candidates, IsAutoPlayActivated(),
+                      stage->GetRandom(), [this](bool skip) { CloseSkillBoxPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseSkillBoxPopup(bool skipAnimation) {
+    CloseSlot(_skillBoxPopup, skipAnimation);
+}
+
 void StageSceneUIRoot::OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) {
-    hero.GainGold(defaultGoldAmount);
+    AddGoldRoulettePopup(hero, defaultGoldAmount);
+}
+
+void StageSceneUIRoot::AddGoldRoulettePopup(PlayerCharacter& playerCharacter, std::int64_t defaultGoldAmount) {
+    Stage* stage = Stage::Current();
+    if (!stage)
+        return;
+    GoldRoulettePopup* popup = OpenInSlot(_goldRoulettePopup, GoldRoulettePopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize([this](bool skip) { CloseGoldRoulettePopup(skip); }, Handle<PlayerCharacter>(playerCharacter),
+                      defaultGoldAmount, stage->GetRandom());
+}
+
+void StageSceneUIRoot::CloseGoldRoulettePopup(bool skipAnimation) {
+    CloseSlot(_goldRoulettePopup, skipAnimation);
 }
 
 void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) {}

@@ -20,8 +20,10 @@
 
 namespace Vexel {
 
+class GoldRoulettePopup;
 class PauseMenuPopup;
 class ResurrectionPopup;
+class SkillBoxPopup;
 class SkillSelectorPopup;
 class StageResultPopup;
 
@@ -72,6 +74,12 @@ public:
     void ClosePauseMenuPopup(bool skipAnimation);
     bool IsPausePopupOpened() const { return _pausePopup.IsOpen(); }
     void CloseSkillSelectorPopup(bool skipAnimation);
+    void AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCount);
+    void CloseSkillBoxPopup(bool skipAnimation);
+    SkillBoxPopup* OpenSkillBoxPopup() const { return _skillBoxPopup.Popup.Get(); }
+    void AddGoldRoulettePopup(PlayerCharacter& playerCharacter, std::int64_t defaultGoldAmount);
+    void CloseGoldRoulettePopup(bool skipAnimation);
+    GoldRoulettePopup* OpenGoldRoulettePopup() const { return _goldRoulettePopup.Popup.Get(); }
     // `answer` gets true once the server has granted a revival, false once the player has declined.
     void AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer);
     void CloseResurrectionPopup(bool skipAnimation);
@@ -92,7 +100,7 @@ public:
     void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
     void AskResurrection(PlayerCharacter& hero, std::function<void(bool)> answer) override;
     void OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) override;
-    bool IsSkillBoxOpen() const override { return false; }
+    bool IsSkillBoxOpen() const override { return _skillBoxPopup.IsOpen(); }
     bool IsSkillChoiceOpen() const override { return _skillSelectorPopup.IsOpen(); }
     void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) override;
     void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) override;
@@ -167,6 +175,14 @@ private:
         {},
         "스킬선택팝업이 이미 있는데 스킬선택팝업 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "스킬팝업이 없는데 스킬팝업 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<SkillBoxPopup> _skillBoxPopup{
+        {},
+        "스킬박스팝업이 이미 있는데 스킬박스팝업 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "스킬박스팝업이 없는데 스킬박스팝업 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<GoldRoulettePopup> _goldRoulettePopup{
+        {},
+        "골드 룰렛 팝업이 이미 있는데 골드 룰렛 팝업을 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "골드 룰렛 팝업이 없는데 골드 룰렛 팝업을 닫으려 했음. 로직 잘못됨. 수정하세요."};
     PopupSlot<ResurrectionPopup> _resurrectionPopup{{},
                                                     "부활창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
                                                     "부활창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};

@@ -1,9 +1,12 @@
 #include "client/ui/stage/StageScreens.h"
 
+#include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -34,6 +37,8 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<PauseMenuPopup>(PauseMenuPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<StageResultPopup>(StageResultPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
                                                           {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
                                                           {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
@@ -65,6 +70,38 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {offer}, true,
                                   root.SkillAutoSelectPace(), [](bool) {});
         Settle(root);
+    });
+    previews.Register(SkillBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(4, 0.2f, 95);
+        auto& popup = root.CreateAndAddPopup<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH, true);
+        const std::vector<Shared::SkillKey> granted = {
+            {Shared::SkillId::SpinBlade, 3}, {Shared::SkillId::Glutton, 1}, {Shared::SkillId::AttackSpeedUp, 2}};
+        Random random(3);
+        popup.Initialize({}, granted, granted, true, random, [](bool) {});
+        Settle(root);
+        // The reveal, played to its end.
+        Tweens::Complete(popup, true);
+    });
+    previews.Register("Stages/UIs/Popups/GoldRoulettePopup/Spinning", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(4, 0.2f, 95);
+        auto& popup = root.CreateAndAddPopup<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH, true);
+        auto random = std::make_shared<Random>(5);
+        popup.Initialize([random](bool) {}, {}, 120, *random);
+        Settle(root);
+        UIProbe::Tap("_spinButton");
+    });
+    previews.Register(GoldRoulettePopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(4, 0.2f, 95);
+        auto& popup = root.CreateAndAddPopup<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH, true);
+        auto random = std::make_shared<Random>(1);
+        popup.Initialize([random](bool) {}, {}, 120, *random);
+        Settle(root);
+        popup.SpinRoulette({}, 120);
+        Tweens::Complete(popup, true);
+        Tweens::Complete(*popup.FindDescendant("_resultGoldBackground"));
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);

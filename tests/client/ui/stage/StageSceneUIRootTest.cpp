@@ -1,3 +1,5 @@
+#include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -227,6 +229,29 @@ TEST_F(StageSceneUIRootTest, AWarningBegunWhileTheLastOneClosesStaysUp) {
     EXPECT_FALSE(banner.IsActive());
     EXPECT_FALSE(StageRoot->Top().IsWarning());
     EXPECT_THROW(StageRoot->OnBeginWarningEvent(WarningType::None), ArgumentException);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST(SkillBoxPopup, TakesTheMachineSlotsInItsFixedOrderUpToFive) {
+    const struct {
+        int Rewards;
+        std::vector<int> Expected;
+    } cases[] = {{-1, {}}, {0, {}}, {1, {3}}, {3, {3, 1, 5}}, {5, {3, 1, 5, 2, 4}}, {7, {3, 1, 5, 2, 4}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(SkillBoxPopup::CalculateCoinIndices(c.Rewards), c.Expected) << c.Rewards;
+}
+
+TEST(GoldRoulettePopup, AveragesSevenQuartersOfTheBoxOverItsEightSectors) {
+    std::int64_t sum = 0;
+    for (const GoldRouletteSize size : GoldRoulettePopup::SIZE_ORDER)
+        sum += GoldRoulettePopup::GetGoldCoefficient(size);
+    EXPECT_EQ(sum, 14);  // 5 + 2 x 2 + 5 x 1
+    EXPECT_THROW(GoldRoulettePopup::GetGoldCoefficient(static_cast<GoldRouletteSize>(3)), NotImplementedException);
 }
 
 }  // namespace
