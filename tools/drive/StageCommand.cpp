@@ -11,6 +11,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/events/StageDifficulty.h"
@@ -133,6 +134,7 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     RegisterMonsters();
     RegisterGenericMonsterAIs();
+    RegisterBosses();
 
     EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);

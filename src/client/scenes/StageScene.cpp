@@ -4,6 +4,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/StageEventController.h"
@@ -117,6 +118,7 @@ void StageScene::Clear() {
 void RegisterStageScene(SceneChanger& scenes) {
     RegisterMonsters();
     RegisterGenericMonsterAIs();
+    RegisterBosses();
     RegisterConditionalEffects();
     RegisterStageTemplates(ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {

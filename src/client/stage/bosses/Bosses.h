@@ -1,0 +1,8 @@
+// Every boss of the game, era by era; the app registers them once.
+#pragma once
+
+namespace Vexel {
+
+void RegisterBosses();
+
+}  // namespace Vexel

@@ -1,0 +1,96 @@
+// What boss skills fire, as constant records: the numbers of a body stand beside their names in the skill, and
+// firing one is a single call that returns the body. Damage is given with each shot, as skills work it out from
+// the boss's attack powers when they fire.
+#pragma once
+
+#include "client/stage/area_effects/AreaEffectType.h"
+#include "client/stage/bosses/kit/BossSkill.h"
+
+namespace Vexel {
+
+class BeggarKingReflectionPoisonousAreaEffectObject;
+class ExplosionAreaEffect;
+class HomingProjectileAreaEffectObject;
+class PoisonBall;
+class ProjectileObject;
+class ReflectionAreaEffectMultiHitObject;
+class ReflectionAreaEffectObject;
+
+// A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
+struct Straight {
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float Acceleration = 0;
+    float KnockBack = 0;
+    float AliveDistance = 50;
+    int HitChances = 1;
+    bool RemovableBySpinBlade = true;
+};
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
+
+// Bounces off the edges of the arena until it hits someone or its time is up.
+struct Reflecting {
+    AreaEffectType Type = AreaEffectType::ReflectionObject;
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+    float KnockBack = 0;
+    // Degrees a second; 0 faces the way it flies.
+    float RotateSpeed = 0;
+};
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
+
+// Passes through whoever it meets, hitting each at most once a quarter second, and flies on to its time.
+struct Sweeping {
+    AreaEffectType Type = AreaEffectType::ReflectionMultiHitObject;
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+};
+ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const Sweeping& body, Vec2 from, Vec2 direction,
+                                         float damage);
+
+// Turns towards the target as it flies.
+struct Homing {
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float HomingPower = 0;
+    float LifeTime = 0;
+    int HitChances = 1;
+    bool FacesItsWay = true;
+};
+HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage);
+
+// A bouncing bottle that breaks into a poison puddle where it hits or where its time ends.
+struct PoisonBottle {
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+    float PuddleLifeTime = 0;
+    float PuddleRadius = 0;
+    float PuddleDamage = 0;
+};
+BeggarKingReflectionPoisonousAreaEffectObject& Fire(const Cast& cast, const PoisonBottle& body, Vec2 from,
+                                                    Vec2 direction, float damage);
+
+// A blinking circle, then one hit of its radius and an explosion drawn at a third less than it.
+struct Blast {
+    float Radius = 0;
+    float Warning = 0;
+    float Delay = 0;
+    const char* Particle = "Stages/ETCEffects/missile_boom";
+};
+ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
+
+// A ball that falls onto a blinking spot over its fall time and leaves a puddle there.
+struct FallingPoison {
+    float Fall = 0;
+    float Radius = 0;
+    float PuddleLifeTime = 0;
+};
+PoisonBall& Drop(const Cast& cast, const FallingPoison& poison, Vec2 at, float damage);
+
+}  // namespace Vexel

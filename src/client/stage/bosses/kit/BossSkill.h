@@ -1,0 +1,253 @@
+// The one action class of every boss skill. A skill is a short function that runs when the skill begins: it lays out
+// the chain of clips, which fixes the skill's length, and schedules its steps at moments of the game clock taken from
+// that chain. Steps receive a `Cast`, the skill's view of the present frame. Whatever a skill changes on its boss it
+// takes through a guard, which gives it back on every exit, an interruption included.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Random.h"
+#include "base/Rect.h"
+#include "client/stage/characters/Character.h"
+#include "client/stage/characters/actions/ActionBase.h"
+
+namespace Engine {
+class RigBone;
+struct RigClip;
+}  // namespace Engine
+
+namespace Vexel {
+
+class BossSkill;
+class Monster;
+class SkeletalMonsterAnimationController;
+
+// The present frame as a step sees it. It holds the boss and the stage for this call only.
+class Cast {
+public:
+    Cast(Stage& stage, Monster& owner, const CharacterHandle& target, float now, float deltaTime)
+        : Now(now), Delta(deltaTime), _stage(stage), _owner(owner), _target(target) {}
+
+    Stage& GetStage() const { return _stage; }
+    Monster& Owner() const { return _owner; }
+    // Null once the target is gone; its last position is still known.
+    Character* Target() const;
+    Vec2 TargetPos() const { return _target.Pos(); }
+    Vec2 TargetCenter() const;
+    const CharacterHandle& TargetHandle() const { return _target; }
+
+    Vec2 Feet() const;
+    Vec2 Center() const;
+    // The world position of a bone of the boss's rig.
+    Vec2 Bone(std::string_view name) const;
+    // Unit vectors at the target's feet; zero when the two points coincide.
+    Vec2 AimFromFeet() const { return AimFrom(Feet()); }
+    Vec2 AimFromCenter() const { return AimFrom(Center()); }
+    Vec2 AimFrom(Vec2 origin) const;
+
+    // The fence while one is up, otherwise the stage's walkable area.
+    Rect Arena() const;
+    Random& Dice() const;
+    float SpecialAttack() const;
+    float RangeAttack() const;
+    float ContactAttack() const;
+
+    const float Now;
+    const float Delta;
+
+private:
+    Stage& _stage;
+    Monster& _owner;
+    const CharacterHandle& _target;
+};
+
+using Step = std::function<void(Cast&)>;
+using IndexedStep = std::function<void(Cast&, int index)>;
+
+// A stretch of the chain on the game clock. A clip looped n times has n hits.
+struct Span {
+    float Start = 0;
+    float End = 0;
+    const Engine::RigClip* Clip = nullptr;
+    int Loops = 1;
+
+    // Seconds of one loop.
+    float Period = 0;
+
+    float Length() const { return End - Start; }
+    float At(float fraction) const { return Start + Length() * fraction; }
+    // The clip's "hit" of loop i; the clip's start when it has none.
+    float Hit(int loop = 0) const;
+    // The first event of that name, in loop i.
+    float Event(std::string_view name, int loop = 0) const;
+};
+
+// The moving part of a dash: where it starts, and how it is warned of.
+enum class DashAim {
+    // Towards the target at the first frame of the move.
+    FirstMove,
+    // Towards the target as the wind-up begins, with the warning.
+    WindUp,
+};
+enum class DashWarning {
+    None,
+    // A lane from the boss to the target that follows both, as thick as the boss's touch and 2 more.
+    Lane,
+    // A strip along the locked direction, as thick as the boss's touch times the width.
+    Strip,
+    // A rectangle along the locked direction, twice the touch times the width across, with an arrow.
+    RectangleAndArrow,
+};
+struct DashRecord {
+    float Speed = 0;
+    // Seconds of movement; or the distance, when given, at the speed.
+    float Duration = 0;
+    float Distance = 0;
+    const char* Ready = "DashBegin";
+    const char* Move = "DashRepeat";
+    // Queued as the move's time is up; none plays nothing after it.
+    const char* Landing = "DashEnd";
+    DashAim Aim = DashAim::FirstMove;
+    DashWarning Warning = DashWarning::Lane;
+    float WarningWidth = 1;
+    // Seconds the warning outlasts the wind-up.
+    float WarningOverlap = 0;
+    // The warning's length, when it is not the dash's own.
+    float WarningLength = 0;
+};
+
+struct SkillDefinition;
+
+class BossSkill final : public ActionBase {
+public:
+    BossSkill(const SkillDefinition& definition, Monster& owner, Character* target);
+    ~BossSkill() override;
+
+    void Begin(Stage* stage, float now) override;
+    void Update(Stage* stage, float deltaTime, float now) override;
+    std::unique_ptr<ActionBase> End(Stage* stage) override;
+    bool Cancel(Stage* stage) override;
+
+    const std::string& Name() const;
+    Monster& Owner() const { return _owner; }
+    Character* Target() const { return _target.Get(); }
+    Stage& GetStage() const { return *_stage; }
+    SkeletalMonsterAnimationController& Animator() const { return *_animator; }
+    // The moment the skill began, and a cast of that moment for the work that is done at once.
+    float Start() const { return _start; }
+    Cast Present() const;
+    // Steps still waiting; those later than the skill's end are lost.
+    int PendingSteps() const { return static_cast<int>(_steps.size()); }
+    float LatestPendingStep() const;
+
+    // The chain. Each call appends to the body's whole-body track and to the skill's length.
+    float Measure(std::string_view clip) const;
+    Span Play(std::string_view clip);
+    Span Loop(std::string_view clip, float seconds);
+    Span LoopTimes(std::string_view clip, int times);
+    // Played once at the speed that makes it last the seconds.
+    Span Stretch(std::string_view clip, float seconds);
+    // Time that belongs to the skill without a clip of its own.
+    Span Wait(float seconds);
+    // Where the chain stands now.
+    float Cursor() const { return _cursor; }
+    // The skill's length, when it is not its chain's.
+    void SetLength(float seconds) { _length = seconds; }
+    // The skill ends itself by `Finish`, at the latest when its boss is interrupted.
+    void OpenEnded() { _length = -1; }
+    void Finish();
+
+    // Steps. `At` runs in the first frame at or past the moment, `After` in the first frame past it. Steps with
+    // equal moments run in the order they were added, and may add steps.
+    void At(float moment, Step step);
+    void After(float moment, Step step);
+    struct Repeat {
+        float First = 0;
+        int Count = 1;
+        float Period = 0;
+        bool Strict = false;
+    };
+    void Times(const Repeat& repeat, IndexedStep step);
+    // From the first moment every period while the sum of periods stays within the duration, the end included.
+    struct Periodic {
+        float First = 0;
+        float Duration = 0;
+        float Period = 0;
+        bool Strict = true;
+    };
+    void Every(const Periodic& periodic, IndexedStep step);
+    // Every frame past the start and before the end, the first such frame even when it is past the end; with
+    // `ClosingFrame` also the first frame at or past the end.
+    struct Window {
+        float Start = 0;
+        float End = 0;
+        bool ClosingFrame = false;
+    };
+    void During(const Window& window, Step step);
+    // At the hit of each loop of the span.
+    void AtEachHit(const Span& span, IndexedStep step);
+    // Only when the skill runs its whole length: never on an interruption.
+    void OnFinish(Step step);
+
+    // Guards: each is given back on every exit, in the reverse order of taking.
+    void Guard(std::function<void()> giveBack);
+    void Immune();
+    void SkipHitAnimation();
+    // The bone, to be moved; it goes back to its setup pose on exit.
+    Engine::RigBone& MoveBone(std::string_view name);
+
+    // Motion.
+    Span Dash(const DashRecord& dash);
+
+private:
+    struct Pending {
+        float At;
+        bool Strict;
+        Step Run;
+    };
+    struct Running {
+        Window Frames;
+        Step Run;
+    };
+
+    void Add(float moment, bool strict, Step step);
+    const Engine::RigClip* Find(std::string_view clip) const;
+    Span Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor);
+    void RunDue(Stage& stage, float deltaTime, float now);
+    void GiveBack();
+
+    const SkillDefinition& _definition;
+    Monster& _owner;
+    CharacterHandle _target;
+    SkeletalMonsterAnimationController* _animator;
+    Stage* _stage = nullptr;
+    float _start = 0;
+    float _now = 0;
+    float _cursor = 0;
+    std::optional<float> _length;
+    bool _hasChain = false;
+    // Where the clip queued last begins: the next is queued that long after it.
+    float _lastClipStart = 0;
+    std::vector<Pending> _steps;
+    std::vector<Running> _running;
+    std::vector<Step> _onFinish;
+    std::vector<std::function<void()>> _guards;
+    bool _isOver = false;
+};
+
+// A skill's script, run once as it begins.
+using SkillScript = void (*)(BossSkill& skill);
+struct SkillDefinition {
+    std::string Name;
+    SkillScript Script = nullptr;
+};
+
+// Starts the skill as the boss's action.
+BossSkill& StartBossSkill(Stage& stage, Monster& owner, Character* target, const SkillDefinition& skill);
+
+}  // namespace Vexel

@@ -1,0 +1,146 @@
+#include "client/stage/bosses/kit/BossStrategy.h"
+
+#include <algorithm>
+
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+bool IsPast(const BossRow& row, float now, float moment) {
+    return row.Family == BossFamily::InstanceList ? now > moment : now >= moment;
+}
+
+Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {
+    // The instance-list bosses take the nearest living enemy, hit-immune or not.
+    return FindTarget(
+        stage, owner,
+        family == BossFamily::InstanceList ? SearchFilter::NearestMustBeHittable : SearchFilter::Hittable);
+}
+
+class BossCombatStrategy final : public MonsterAIStrategyBase {
+public:
+    explicit BossCombatStrategy(const BossRow& row) : _row(row) {
+        for (std::size_t i = 0; i < row.Skills.size(); ++i)
+            _order.push_back(i);
+    }
+
+    void Begin(Stage& stage, Monster&) override {
+        _next = Draw(stage, None);
+        _coolEndsAt = -_row.CoolTime;
+    }
+
+    StrategyPtr Update(Stage& stage, Monster& owner) override {
+        if (!owner.Action().IsIdle())
+            return nullptr;
+        const float now = GameTime::Now();
+        if (_pending != None) {
+            _coolEndsAt = now + _row.CoolTime;
+            _next = Draw(stage, _pending);
+            _pending = None;
+        }
+        Character* target = FindBossTarget(stage, owner, _row.Family);
+        if (!target)
+            return CreateBossIdleStrategy(_row);
+        if (!IsPast(_row, now, _coolEndsAt)) {
+            if (_row.Mover == BossMover::WalkAtTarget)
+                owner.Move(target->Pos() - owner.Pos());
+            return nullptr;
+        }
+        _pending = _next;
+        StartBossSkill(stage, owner, target, _row.Skills[_pending]);
+        return nullptr;
+    }
+
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    // With three skills or more the one just used sits out the draw; the list keeps its members.
+    std::size_t Draw(Stage& stage, std::size_t justUsed) {
+        if (_row.Picker == BossPicker::Alternating)
+            return justUsed == None ? 0 : (justUsed + 1) % _order.size();
+        const bool excludes = justUsed != None && _order.size() >= 3;
+        if (excludes)
+            _order.erase(std::find(_order.begin(), _order.end(), justUsed));
+        const std::size_t drawn = _order[stage.GetRandom().Index(_order.size())];
+        if (excludes)
+            _order.push_back(justUsed);
+        return drawn;
+    }
+
+    const BossRow& _row;
+    std::vector<std::size_t> _order;
+    std::size_t _pending = None;
+    std::size_t _next = None;
+    float _coolEndsAt = 0;
+};
+
+class BossIdleStrategy final : public MonsterAIStrategyBase {
+public:
+    explicit BossIdleStrategy(const BossRow& row) : _row(row) {}
+
+    void Begin(Stage&, Monster& owner) override {
+        _begunAt = GameTime::Now();
+        owner.StopMovement();
+    }
+
+    StrategyPtr Update(Stage& stage, Monster& owner) override {
+        if (!IsPast(_row, GameTime::Now(), _begunAt + _row.FirstWait))
+            return nullptr;
+        if (!FindBossTarget(stage, owner, _row.Family))
+            return nullptr;
+        return std::make_unique<BossCombatStrategy>(_row);
+    }
+
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    const BossRow& _row;
+    float _begunAt = 0;
+};
+
+std::vector<const BossRow*>& Rows() {
+    static std::vector<const BossRow*> rows;
+    return rows;
+}
+
+}  // namespace
+
+StrategyPtr CreateBossIdleStrategy(const BossRow& row) {
+    return std::make_unique<BossIdleStrategy>(row);
+}
+
+void RegisterBoss(const BossRow& row) {
+    RegisterMonsterAI(
+        row.AIType, [&row](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) { return CreateBossIdleStrategy(row); });
+    if (std::ranges::find(Rows(), &row) == Rows().end())
+        Rows().push_back(&row);
+}
+
+const std::vector<const BossRow*>& RegisteredBosses() {
+    return Rows();
+}
+
+const BossRow* FindBoss(MonsterAIType type) {
+    const auto found = std::ranges::find_if(Rows(), [type](const BossRow* row) { return row->AIType == type; });
+    return found == Rows().end() ? nullptr : *found;
+}
+
+Shared::CharacterType BossBodyOf(const Stage& stage, const BossRow& row) {
+    for (const auto& [type, monster] : stage.Data().Monsters().Monsters())
+        if (monster.AIType == row.AIType)
+            return type;
+    return Shared::CharacterType::None;
+}
+
+}  // namespace Vexel

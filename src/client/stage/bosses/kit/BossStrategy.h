@@ -1,0 +1,59 @@
+// The idle and combat strategy that every boss fights under, read from its row: the first wait, the cool time, the
+// skills and how the next is picked, how the boss moves between skills, and the small flags in which the families of
+// bosses differ. A boss file writes its skills and its row, and its era's list registers the row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/stage/bosses/kit/BossSkill.h"
+#include "client/stage/monsters/MonsterAI.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
+
+namespace Vexel {
+
+using Shared::MonsterAIType;
+
+// The families differ in whom they may aim at and in how they compare the clock with the end of a wait.
+enum class BossFamily {
+    // Any living enemy, a hit-immune one included; waits end strictly after their time.
+    InstanceList,
+    // Only enemies that can be hit; waits end at their time.
+    StaticList,
+};
+
+enum class BossPicker {
+    // Uniform; with three skills or more never the skill just used.
+    RandomWithoutRepeat,
+    // In the order of the row, round and round.
+    Alternating,
+};
+
+enum class BossMover {
+    WalkAtTarget,
+    Stand,
+};
+
+struct BossRow {
+    std::string Name;
+    MonsterAIType AIType{};
+    BossFamily Family = BossFamily::InstanceList;
+    float FirstWait = 2;
+    float CoolTime = 2;
+    std::vector<SkillDefinition> Skills;
+    BossPicker Picker = BossPicker::RandomWithoutRepeat;
+    BossMover Mover = BossMover::WalkAtTarget;
+};
+
+// The idle strategy of the row's boss; the combat strategy follows from it.
+StrategyPtr CreateBossIdleStrategy(const BossRow& row);
+
+// Makes the row the boss's AI and lists it among the bosses. The row must outlive every stage.
+void RegisterBoss(const BossRow& row);
+const std::vector<const BossRow*>& RegisteredBosses();
+const BossRow* FindBoss(MonsterAIType type);
+// The first monster of the sheet that fights under the row, or none.
+Shared::CharacterType BossBodyOf(const Stage& stage, const BossRow& row);
+
+}  // namespace Vexel

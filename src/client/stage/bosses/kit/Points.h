@@ -1,0 +1,36 @@
+// Where boss attacks land and summons stand: drawn in the arena, around a point, along rays and in lanes.
+#pragma once
+
+#include <vector>
+
+#include "base/Random.h"
+#include "base/Rect.h"
+
+namespace Vexel {
+
+// Each point x first, then y, uniform over the rectangle.
+std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random);
+
+enum class DiscSpread {
+    // Uniform over the area.
+    Uniform,
+    // A uniform radius, so that points crowd towards the centre.
+    CentreHeavy,
+};
+Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);
+
+// Points along each direction from the origin, the first at `first` and then every `spacing`.
+std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing);
+
+// The centres of n equal lanes across the rectangle, side by side along x.
+std::vector<Vec2> LaneCentres(const Rect& rect, int lanes);
+
+// Beside a point on the left and right at the distance; a side past the rectangle's edge moves the distance down
+// instead when the point is above the rectangle's middle, else up.
+struct SidePoints {
+    Vec2 Left;
+    Vec2 Right;
+};
+SidePoints BesideInside(Vec2 point, float distance, const Rect& rect);
+
+}  // namespace Vexel

@@ -1,0 +1,38 @@
+// Monsters a boss calls in: warning circles first, then the monsters on them with an appearing time of their own,
+// on the boss's side, without drops, each under the strategy the skill gives them.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "client/stage/bosses/kit/BossSkill.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
+
+namespace Vexel {
+
+struct SummonRecord {
+    Shared::CharacterType Type{};
+    // Fixed weights; with `InheritWeights` the boss's own.
+    float HpWeight = 1;
+    float AttackPowerWeight = 1;
+    bool InheritWeights = false;
+    // The warning circle's radius; 0 takes 1.5 times the summoned monster's collider.
+    float MarkerRadius = 0;
+    // Seconds the summon appears for, untouchable.
+    float AppearTime = 0.2f;
+    // The strategy each summon is switched to; none keeps its row's.
+    std::optional<Shared::MonsterAIType> Strategy;
+    const char* Smoke = "";
+    float SmokeScale = 1.5f;
+};
+
+// Warning circles at the points now, lasting until the monsters arrive.
+void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn);
+// The monsters, in the order of the points, then the smoke at each.
+void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points);
+
+// Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
+void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
+
+}  // namespace Vexel

@@ -1,0 +1,77 @@
+// Every registered skill of every boss, run to its end and cut short by a stun.
+#include <gtest/gtest.h>
+
+#include "client/stage/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+struct Case {
+    const BossRow* Row;
+    const SkillDefinition* Skill;
+};
+
+std::vector<Case> AllSkills() {
+    BossArena arena;  // registers the bosses
+    std::vector<Case> cases;
+    for (const BossRow* row : RegisteredBosses())
+        for (const SkillDefinition& skill : row->Skills)
+            cases.push_back({row, &skill});
+    return cases;
+}
+
+bool IsHoldingNothing(const Monster& boss) {
+    return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation();
+}
+
+TEST(BossRegistry, EveryBossHasABodyAndSkills) {
+    BossArena arena;
+    ASSERT_FALSE(RegisteredBosses().empty());
+    for (const BossRow* row : RegisteredBosses()) {
+        EXPECT_NE(BossBodyOf(*arena.TheStage, *row), CharacterType::None) << row->Name;
+        EXPECT_FALSE(row->Skills.empty()) << row->Name;
+    }
+}
+
+TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
+    for (const Case& c : AllSkills()) {
+        SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(*c.Row);
+        const int before = arena.Things();
+        BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+        EXPECT_LT(skill.Duration(), 30.0f);
+        int most = before;
+        for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
+            arena.Frames(1);
+            most = std::max(most, arena.Things());
+        }
+        EXPECT_TRUE(boss.Action().IsIdle());
+        EXPECT_GT(most, before);
+        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
+        EXPECT_TRUE(IsHoldingNothing(boss));
+        // A step that would come after the skill's end is reported as an error.
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
+    for (const Case& c : AllSkills()) {
+        SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(*c.Row);
+        BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+        arena.Seconds(std::min(skill.Duration(), 10.0f) / 2);
+        boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+        EXPECT_TRUE(IsHoldingNothing(boss));
+        arena.Seconds(1.5f);
+        EXPECT_TRUE(boss.Action().IsIdle());
+        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
