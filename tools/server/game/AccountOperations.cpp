@@ -60,6 +60,75 @@ LoginAccountResponse LoginAccount(OperationContext& context, const LoginAccountR
     return {.ResultCode = Code::Success, .AccountId = account->Id, .AccessToken = OpenSession(context, account->Id)};
 }
 
+bool IsValidSecret(const std::string& secret) {
+    return !secret.empty() && secret.size() <= LongestSecret;
+}
+
+// The account's new secret; every session it had ends, and the one handed back is the only one left.
+std::string ReplaceSecret(OperationContext& context, const std::string& secret) {
+    const std::string salt = NewSalt();
+    context.Database.ChangeSecret(context.AccountId, salt, StretchSecret(secret, salt, context.Settings.SecretRounds));
+    context.Database.DeleteSessionsOf(context.AccountId);
+    return OpenSession(context, context.AccountId);
+}
+
+// A guest takes an e-mail address as its name, and a password.
+SetIdAndPasswordResponse SetIdAndPassword(OperationContext& context, const SetIdAndPasswordRequest& request) {
+    using Code = SetIdAndPasswordResultCode;
+    if (!AccountLogic::IsValidAccountName(request.NewAccountName))
+        return {.ResultCode = Code::InvalidAccountName};
+    if (!IsValidSecret(request.NewAccountSecret))
+        return {.ResultCode = Code::InvalidSecret};
+    const std::optional<StoredAccount> account = context.Database.FindAccount(context.AccountId);
+    if (!account || AccountLogic::IsValidAccountName(account->Name))
+        return {.ResultCode = Code::InvalidAccountInfo};
+    if (context.Database.FindAccountByName(request.NewAccountName))
+        return {.ResultCode = Code::AlreadyExistAccountName};
+    context.Database.ChangeAccountName(context.AccountId, request.NewAccountName);
+    return {.ResultCode = Code::Success,
+            .AccountId = context.AccountId,
+            .NewAccountName = request.NewAccountName,
+            .AccessToken = ReplaceSecret(context, request.NewAccountSecret)};
+}
+
+ResetPasswordResponse ResetPassword(OperationContext& context, const ResetPasswordRequest& request) {
+    using Code = ResetPasswordResultCode;
+    const std::optional<StoredAccount> account = context.Database.FindAccount(context.AccountId);
+    if (!account)
+        return {.ResultCode = Code::InvalidSessionInfo};
+    if (!AccountLogic::IsValidAccountName(account->Name))
+        return {.ResultCode = Code::RecoveryEmailIsNotSet};
+    if (!IsValidSecret(request.NewAccountSecret))
+        return {.ResultCode = Code::InvalidSecret};
+    return {.ResultCode = Code::Success,
+            .AccountId = context.AccountId,
+            .AccountName = account->Name,
+            .AccessToken = ReplaceSecret(context, request.NewAccountSecret)};
+}
+
+// A member must leave the guild first, so that no guild keeps a member who is gone.
+DeleteAccountResponse DeleteAccount(OperationContext& context, const DeleteAccountRequest&) {
+    using Code = DeleteAccountResultCode;
+    if (context.Player().GuildId >= 0)
+        return {.ResultCode = Code::InGuild};
+    context.Database.DeleteSessionsOf(context.AccountId);
+    context.Database.DeleteAccount(context.AccountId);
+    return {.ResultCode = Code::Success};
+}
+
+UpdateRecoveryEmailAchievementResponse UpdateRecoveryEmailAchievement(
+    OperationContext& context, const UpdateRecoveryEmailAchievementRequest& request) {
+    using Code = UpdateRecoveryEmailAchievementResultCode;
+    const std::optional<StoredAccount> account = context.Database.FindAccount(context.AccountId);
+    if (!account || !AccountLogic::IsValidAccountName(account->Name) || request.RecoveryEmail != account->Name)
+        return {.ResultCode = Code::RecoveryEmailIsNotSet};
+    if (AchievementExtension::GetAchievedAmountOrDefaultValue(context.Player().Achievement.LifetimeAchievements,
+                                                              AchievementId::RecoveryEmail) >= 1)
+        return {.ResultCode = Code::AlreadyUpdated};
+    context.Achieve(AchievementId::RecoveryEmail, 1);
+    return {.ResultCode = Code::Success, .UpdatedAchievements = context.TakeAchievements()};
+}
+
 int FinalChapterNumber() {
     int highest = 0;
     for (const auto& [number, chapter] : StaticDataRepository::Instance().Chapters().ImplementedChapters())
@@ -188,6 +257,10 @@ TEST_SetGameCurrenciesResponse SetGameCurrencies(OperationContext& context,
 void ServeAccountOperations(GameServer& server) {
     server.Serve<CreateOrLoginAccountRequest>(&CreateOrLoginAccount);
     server.Serve<LoginAccountRequest>(&LoginAccount);
+    server.Serve<SetIdAndPasswordRequest>(&SetIdAndPassword);
+    server.Serve<ResetPasswordRequest>(&ResetPassword);
+    server.Serve<DeleteAccountRequest>(&DeleteAccount);
+    server.Serve<UpdateRecoveryEmailAchievementRequest>(&UpdateRecoveryEmailAchievement);
     server.Serve<ReadUserGameDataRequest>(&ReadUserGameData);
     server.Serve<CheckCSVersionRequest>(&CheckCSVersion);
     server.Serve<ChangeNicknameRequest>(&ChangeNickname);

@@ -1,0 +1,93 @@
+// The account's own operations: a guest becomes an e-mail account, changes its password, earns the recovery
+// achievement once, and is deleted only outside a guild.
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/GuildOperations.h"
+
+namespace Server {
+namespace {
+
+SetIdAndPasswordRequest SetId(std::string name, std::string secret) {
+    SetIdAndPasswordRequest request;
+    request.NewAccountName = std::move(name);
+    request.NewAccountSecret = std::move(secret);
+    return request;
+}
+
+LoginAccountResponse Login(GameWorld& world, std::string name, std::string secret) {
+    return world.Call(LoginAccountRequest{.AccountName = std::move(name), .AccountSecret = std::move(secret)});
+}
+
+TEST(Accounts, AGuestTakesAnEmailNameThatNobodyElseCanTake) {
+    GameWorld world;
+    world.StartGuest("guest-a");
+    const std::int64_t id = world.Client->CachedAccountId();
+    const auto set = world.Call(SetId("ann@example.com", "first"));
+    ASSERT_EQ(set.ResultCode, SetIdAndPasswordResultCode::Success);
+    EXPECT_EQ(set.AccountId, id);
+    EXPECT_EQ(world.Client->AccountName(), "ann@example.com");
+    // The client now speaks with the new token alone.
+    EXPECT_EQ(world.Call(ChangeNicknameRequest{.NewNickname = "Annie"}).ResultCode, ChangeNicknameResultCode::Success);
+    EXPECT_EQ(world.Call(SetId("ann2@example.com", "again")).ResultCode,
+              SetIdAndPasswordResultCode::InvalidAccountInfo);
+
+    EXPECT_EQ(Login(world, "ann@example.com", "wrong").ResultCode, LoginAccountResultCode::InvalidSecret);
+    EXPECT_EQ(Login(world, "ann@example.com", "first").AccountId, id);
+
+    world.StartGuest("guest-b");
+    EXPECT_EQ(world.Call(SetId("ann@example.com", "mine")).ResultCode,
+              SetIdAndPasswordResultCode::AlreadyExistAccountName);
+    EXPECT_EQ(world.Call(SetId("not an address", "mine")).ResultCode, SetIdAndPasswordResultCode::InvalidAccountName);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Accounts, ANewPasswordEndsTheOldOneAndTheRecoveryAchievementIsPaidOnce) {
+    GameWorld world;
+    world.StartGuest("guest-a");
+    world.Call(SetId("bob@example.com", "first"));
+    const auto reset = world.Call(ResetPasswordRequest{.NewAccountSecret = "second"});
+    ASSERT_EQ(reset.ResultCode, ResetPasswordResultCode::Success);
+    EXPECT_EQ(reset.AccountName, "bob@example.com");
+    EXPECT_EQ(Login(world, "bob@example.com", "first").ResultCode, LoginAccountResultCode::InvalidSecret);
+    ASSERT_EQ(Login(world, "bob@example.com", "second").ResultCode, LoginAccountResultCode::Success);
+
+    world.Call(ReadUserGameDataRequest{.ClientVersion = VersionManager::CSVersion,
+                                       .SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber()});
+    UpdateRecoveryEmailAchievementRequest recovery;
+    recovery.RecoveryEmail = "bob@example.com";
+    const auto credited = world.Call(recovery);
+    ASSERT_EQ(credited.ResultCode, UpdateRecoveryEmailAchievementResultCode::Success);
+    EXPECT_EQ(AchievementExtension::GetAchievedAmountOrDefaultValue(
+                  world.Client->UserGameData()->Achievement.LifetimeAchievements, AchievementId::RecoveryEmail),
+              1);
+    EXPECT_EQ(world.Call(recovery).ResultCode, UpdateRecoveryEmailAchievementResultCode::AlreadyUpdated);
+    recovery.RecoveryEmail = "someone@example.com";
+    EXPECT_EQ(world.Call(recovery).ResultCode, UpdateRecoveryEmailAchievementResultCode::RecoveryEmailIsNotSet);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Accounts, AMemberOfAGuildIsNotDeletedAndADeletedAccountIsGone) {
+    GameWorld world;
+    world.StartGuest("guest-a");
+    world.Call(SetId("cat@example.com", "secret"));
+    TEST_SetGameCurrenciesRequest rich;
+    rich.FreeGem = 1500;
+    world.Call(rich);
+    CreateGuildRequest found;
+    found.GuildName = "Cats";
+    found.GuildNotice = "Hi";
+    const std::int64_t guild = *world.Call(found).GuildId;
+    EXPECT_EQ(world.Call(DeleteAccountRequest{}).ResultCode, DeleteAccountResultCode::InGuild);
+
+    CloseGuildRequest close;
+    close.GuildId = guild;
+    ASSERT_EQ(world.Call(close).ResultCode, CloseGuildResultCode::Success);
+    ASSERT_EQ(world.Call(DeleteAccountRequest{}).ResultCode, DeleteAccountResultCode::Success);
+    EXPECT_FALSE(world.Client->SessionInfo());
+    EXPECT_EQ(Login(world, "cat@example.com", "secret").ResultCode, LoginAccountResultCode::InvalidAccountName);
+}
+
+}  // namespace
+}  // namespace Server
