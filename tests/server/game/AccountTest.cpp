@@ -72,13 +72,7 @@ TEST(Accounts, AMemberOfAGuildIsNotDeletedAndADeletedAccountIsGone) {
     GameWorld world;
     world.StartGuest("guest-a");
     world.Call(SetId("cat@example.com", "secret"));
-    TEST_SetGameCurrenciesRequest rich;
-    rich.FreeGem = 1500;
-    world.Call(rich);
-    CreateGuildRequest found;
-    found.GuildName = "Cats";
-    found.GuildNotice = "Hi";
-    const std::int64_t guild = *world.Call(found).GuildId;
+    const std::int64_t guild = world.FoundGuild("Cats");
     EXPECT_EQ(world.Call(DeleteAccountRequest{}).ResultCode, DeleteAccountResultCode::InGuild);
 
     CloseGuildRequest close;

@@ -17,13 +17,7 @@ using testing::ElementsAre;
 struct GuildChat : testing::Test {
     GuildChat() {
         world.StartGuest("leader");
-        TEST_SetGameCurrenciesRequest rich;
-        rich.FreeGem = 1500;
-        world.Call(rich);
-        CreateGuildRequest found;
-        found.GuildName = "Chatters";
-        found.GuildNotice = "Hi";
-        Guild = *world.Call(found).GuildId;
+        Guild = world.FoundGuild("Chatters");
         Leader = world.Client->CachedAccountId();
     }
 
@@ -104,13 +98,7 @@ TEST_F(GuildChat, ANewMemberIsAnnouncedToTheChannelOnce) {
 TEST(GuildChatWithout, AServerWithNoChatRefusesTheHandOver) {
     GameWorld world;
     world.StartGuest("leader");
-    TEST_SetGameCurrenciesRequest rich;
-    rich.FreeGem = 1500;
-    world.Call(rich);
-    CreateGuildRequest found;
-    found.GuildName = "Quiet";
-    found.GuildNotice = "Hi";
-    world.Call(found);
+    world.FoundGuild("Quiet");
     EXPECT_EQ(world.Call(PrepareEnterGuildChattingChannelRequest{}).ResultCode,
               PrepareEnterGuildChattingChannelResultCode::SystemError);
 }

@@ -1,6 +1,7 @@
 #include "server/support/GameServerTesting.h"
 
 #include "shared/protocols/AccountOperations.h"
+#include "shared/protocols/GuildOperations.h"
 
 namespace Server {
 
@@ -43,6 +44,19 @@ void GameWorld::StartGuest(const std::string& name) {
     read.SheetDataVersionNumber = StaticDataRepository::Instance().VersionNumber();
     if (Call(read).ResultCode != ReadUserGameDataResultCode::Success)
         throw std::logic_error("The guest's data could not be read.");
+}
+
+std::int64_t GameWorld::FoundGuild(const std::string& name) {
+    TEST_SetGameCurrenciesRequest rich;
+    rich.FreeGem = 1500;
+    Call(rich);
+    CreateGuildRequest found;
+    found.GuildName = name;
+    found.GuildNotice = "Hi";
+    const auto founded = Call(found);
+    if (founded.ResultCode != CreateGuildResultCode::Success)
+        throw std::logic_error("The guild was not founded.");
+    return *founded.GuildId;
 }
 
 std::string GameWorld::StoredData() {

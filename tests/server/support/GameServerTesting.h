@@ -61,6 +61,8 @@ public:
 
     // A new guest, logged in and with its data read.
     void StartGuest(const std::string& name = "guest-0001");
+    // The player, given the gems for it, founds a guild; its id.
+    std::int64_t FoundGuild(const std::string& name);
     // The player's data as the server now keeps it, as JSON text.
     std::string StoredData();
     // The cached data, as JSON text.
