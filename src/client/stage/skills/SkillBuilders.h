@@ -20,6 +20,7 @@ void AddStatSkills(SkillBuilders& builders);
 void AddBasicAttackSkills(SkillBuilders& builders);
 void AddTimedSpawnSkills(SkillBuilders& builders);
 void AddThrownAttackSkills(SkillBuilders& builders);
+void AddStickySlimeSkill(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

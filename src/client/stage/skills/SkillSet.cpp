@@ -29,6 +29,7 @@ const SkillBuilders& Builders() {
         AddBasicAttackSkills(table);
         AddTimedSpawnSkills(table);
         AddThrownAttackSkills(table);
+        AddStickySlimeSkill(table);
         return table;
     }();
     return builders;

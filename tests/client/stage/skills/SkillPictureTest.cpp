@@ -32,7 +32,8 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
     } cases[] = {{Shared::HeroType::Alpha, 0.36f},
                  {Shared::HeroType::Zodovevo, 1.05f},
                  {Shared::HeroType::Yoyo, 0.15f},
-                 {Shared::HeroType::Gum, 2.7f}};
+                 {Shared::HeroType::Gum, 2.7f},
+                 {Shared::HeroType::Vavodo, 0.5f}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);

@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/StickySlimeObject.h"
 
 namespace Vexel {
 
@@ -21,6 +22,8 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect");
     families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject");
     families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect");
+    families.Register<StickySlimeObject>("StickySlimeNormalObject");
+    families.Register<StickySlimeObject>("StickySlimeTranscendentObject");
 }
 
 }  // namespace Vexel

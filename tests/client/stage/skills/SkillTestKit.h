@@ -1,0 +1,73 @@
+// What the tests of a hero's skills stand on: the heroes' area effects registered, a skill set for the hero, and a
+// stand-in for its conditional effects that counts the uses of its basic skill.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/support/StageTest.h"
+
+namespace Vexel {
+
+class BasicSkillUseCounter final : public IHeroConditionalEffects {
+public:
+    void EnterredIntoStage(PlayerCharacter&, Stage&) override {}
+    void OnSkillSetInitialized(PlayerCharacter&, Stage&) override {}
+    void UpdateConditionalEffects(PlayerCharacter&, Stage&, float) override {}
+    void ExitingFromStage(PlayerCharacter&, Stage&) override {}
+    void AttackedEnemy(PlayerCharacter&, Stage&, Character&, float) override {}
+    void KilledEnemy(PlayerCharacter&, Stage&, Character&) override {}
+    void KilledBoss(PlayerCharacter&, Stage&, Character&) override {}
+    void KilledStunnedEnemy(PlayerCharacter&, Stage&, Character&) override {}
+    void HittedByEnemy(PlayerCharacter&, Stage&, Character*, float) override {}
+    void OnShieldDecreased(PlayerCharacter&, Stage&) override {}
+    void AcquiredHeart(PlayerCharacter&, Stage&) override {}
+    void OnLevelUp(Stage&, PlayerCharacter&) override {}
+    void OnResurrected(PlayerCharacter&, Stage&) override {}
+    void OnBasicSkillUsed(PlayerCharacter&, Stage&) override { ++Uses; }
+    void OnItemBoxBroken(PlayerCharacter&, Stage&) override {}
+    void EnterredIntoBossStageEvent(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
+    void OnBossAppeared(PlayerCharacter&, Stage&, const Shared::MonsterStaticData&) override {}
+
+    int Uses = 0;
+};
+
+struct SkillTestKit {
+    SkillTestKit() { RegisterHeroAreaEffects(Families); }
+    AreaEffectFamilies Families;
+    SkillSet Skills;
+    BasicSkillUseCounter Effects;
+};
+
+class HeroSkillTest : public SkillTestKit, public StageTest {
+protected:
+    HeroSkillTest() {
+        HeroSkills = &Skills;
+        HeroEffects = &Effects;
+    }
+    template <class T>
+    T& Skill(Shared::SkillId id) {
+        return dynamic_cast<T&>(*Skills.Find(id));
+    }
+    TestMonster& Dummy(Vec2 at, float maxHP = 1e6f) {
+        TestMonster& monster = SpawnMonster(at, {.MaxHP = maxHP, .AttackPower = 0, .MoveSpeed = 2});
+        monster.SetImmuneToKnockBack();
+        return monster;
+    }
+    static bool IsHurt(const Character& character) { return character.CurrentHP() < character.MaxHP(); }
+    template <class T>
+    int Alive() {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            count += dynamic_cast<T*>(&effect) != nullptr;
+            return true;
+        });
+        return count;
+    }
+};
+
+}  // namespace Vexel
