@@ -27,6 +27,7 @@
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/stage/StageScreens.h"
@@ -143,6 +144,7 @@ struct App::Services {
         RegisterStageScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
         RegisterLobbyScreenPreviews(Previews);
+        RegisterBattleEntryScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);

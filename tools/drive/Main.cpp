@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     command.add_option("--language", language, "Language to play in, such as English or Korean");
     command.add_option("--account", options.Account, "Account to start with")
         ->check(CLI::IsMember({"new", "mid", "late"}));
+    command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
     CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");

@@ -5,6 +5,8 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/scenes/StageScene.h"
 #include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {
@@ -20,6 +22,14 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                                   stage->ChapterNumber = chapterNumber;
                                                   EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage,
                                                                                   "메인 챕터 시작");
+                                              },
+                                          .PlayStage =
+                                              [](const StageEntry& entry, const char* reason) {
+                                                  // The stage reads the hero's loadout from the cached player data.
+                                                  auto stage = std::make_shared<StageSceneInitialData>();
+                                                  stage->Type = entry.Type;
+                                                  stage->ChapterNumber = entry.ChapterNumber;
+                                                  EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                                               },
                                           .QuitApplication = _quit});
 }
@@ -46,6 +56,7 @@ void LobbyScene::Clear() {
 void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterLobbyTemplates(ResourcePool::Instance());
     RegisterBattleEntry(LobbyFeatures::Current());
+    RegisterChallengeEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -422,7 +422,30 @@ void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {
             *popup, [this] { _mailInfoPopup = nullptr; }, skipAnimation);
 }
 
-// The back key's order: the options, then the mail, then the mailbox.
+BasePopup* LobbySceneUIRoot::FindPopupOfKind(const PopupKind& kind) const {
+    for (const KindPopup& open : _kindPopups)
+        if (std::string_view(open.TemplatePath) == kind.TemplatePath)
+            if (BasePopup* popup = open.Popup.Get())
+                return popup;
+    return nullptr;
+}
+
+void LobbySceneUIRoot::ClosePopupOfKind(const char* templatePath, bool skipAnimation) {
+    for (const KindPopup& open : _kindPopups) {
+        BasePopup* popup = open.Popup.Get();
+        if (!popup || popup->IsClosing() || std::string_view(open.TemplatePath) != templatePath)
+            continue;
+        CloseAndDestroyPopup(
+            *popup,
+            [this, popup] {
+                std::erase_if(_kindPopups, [popup](const KindPopup& entry) { return entry.Popup.Get() == popup; });
+            },
+            skipAnimation);
+        return;
+    }
+}
+
+// The back key's order: the options, then the mail, then the mailbox, then the features' popups, latest first.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     if (_optionPopup.Get()) {
         CloseOptionPopup(false);
@@ -435,6 +458,13 @@ bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
     if (_mailBoxPopup.Get()) {
         CloseMailBoxPopup(false);
         return true;
+    }
+    for (auto open = _kindPopups.rbegin(); open != _kindPopups.rend(); ++open) {
+        BasePopup* popup = open->Popup.Get();
+        if (popup && !popup->IsClosing()) {
+            ClosePopupOfKind(open->TemplatePath, false);
+            return true;
+        }
     }
     return false;
 }

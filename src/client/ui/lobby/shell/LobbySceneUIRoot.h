@@ -18,6 +18,7 @@
 namespace Vexel {
 
 class LobbySceneUIRoot;
+struct StageEntry;
 
 // The templates of the lobby's own popups.
 void RegisterLobbyTemplates(ResourcePool& pool);
@@ -98,6 +99,8 @@ public:
     struct Hooks {
         // Changes to the stage scene for the main chapter just entered on the server.
         std::function<void(int chapterNumber)> PlayMainChapter;
+        // Changes to the stage scene for a run of any other mode that the server has just opened.
+        std::function<void(const StageEntry& entry, const char* reason)> PlayStage;
         std::function<void()> QuitApplication;
     };
 
@@ -137,6 +140,31 @@ public:
     // Closes the first open popup of the back key's order; false when none is open.
     bool CheckAndCloseAnyPopup();
 
+    // A feature's popup kind: at most one of a kind is open, and the back key closes the latest opened first.
+    struct PopupKind {
+        const char* TemplatePath;
+        bool SkipOpenAnimation = false;
+        bool PlaySound = true;
+    };
+    // Null, and nothing opens, while one of the kind is open. The caller initialises the popup in the same frame with
+    // the close requester it is handed.
+    template <std::derived_from<BasePopup> T>
+    T* AddPopupOfKind(const PopupKind& kind, BasePopup::CloseRequester& closeRequester) {
+        if (FindPopupOfKind(kind))
+            return nullptr;
+        T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound);
+        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup)});
+        const char* path = kind.TemplatePath;
+        closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
+        return &popup;
+    }
+    template <std::derived_from<BasePopup> T>
+    T* OpenPopupOfKind(const PopupKind& kind) const {
+        return dynamic_cast<T*>(FindPopupOfKind(kind));
+    }
+    BasePopup* FindPopupOfKind(const PopupKind& kind) const;
+    void ClosePopupOfKind(const char* templatePath, bool skipAnimation);
+
     void ShowNavigationBar(bool show);
     void ShowUserInfoGroup(bool show);
     void ShowWalletBarGroup(bool show);
@@ -166,6 +194,11 @@ private:
     Handle<MailBoxPopup> _mailBoxPopup;
     Handle<MailInfoPopup> _mailInfoPopup;
     std::unique_ptr<MailManager> _mailManager;
+    struct KindPopup {
+        const char* TemplatePath;
+        Handle<BasePopup> Popup;
+    };
+    std::vector<KindPopup> _kindPopups;
     bool _isCompleteInitialize = false;
 };
 

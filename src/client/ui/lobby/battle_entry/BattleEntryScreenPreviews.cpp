@@ -1,0 +1,62 @@
+#include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
+
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+// A player four chapters in, with the first chapter's Hard challenge behind them.
+Shared::UserGameData SamplePlayer() {
+    Shared::UserGameData data;
+    data.Nickname = "Starfarer#4821";
+    data.AccountLevel = 9;
+    data.Gold = 48250;
+    data.FreeGem = 1320;
+    data.Stamina = 30;
+    data.StaminaLastUsedAt = UIServices::Current().UtcNow();
+    data.ClearedHighestChapter = 4;
+    data.ClearedChapterChallenges.Set(1, Shared::ChapterChallengeType::Hard);
+    data.ClearedChapterChallenges.Set(2, Shared::ChapterChallengeType::Hell);
+    return data;
+}
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(SamplePlayer(), {});
+    return root;
+}
+
+ChallengePage& OpenChallengePage(LobbySceneUIRoot& root) {
+    root.ChangeToPage(LobbyPageType::ChallengePage);
+    return static_cast<ChallengePage&>(*root.PageOf(LobbyPageType::ChallengePage));
+}
+
+}  // namespace
+
+void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
+    previews.Register("Lobbys/UIs/ChallengePages/ChallengePage",
+                      [](Scene& scene) { OpenChallengePage(PreviewLobby(scene)); });
+    previews.Register("Lobbys/UIs/ChapterChallengePages/ChapterChallengeGroup", [](Scene& scene) {
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        page.ScrollToChapterChallengeGroup(false);
+        Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register(ChapterChallengeDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const auto* challenge = Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(
+            1, Shared::ChapterChallengeType::Nightmare);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind, close)) {
+            popup->Initialize(root, *challenge, close);
+            Tweens::Complete(*popup, true);
+        }
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,172 @@
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+constexpr float ScreenWidth = 1080;
+constexpr float ScreenHeight = 1920;
+
+// The chapter-challenge button is lit while some cleared chapter still has a difficulty to clear.
+bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
+    for (int chapter = 1; chapter <= data.ClearedHighestChapter; ++chapter) {
+        const Shared::ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(chapter);
+        if (!cleared || *cleared != Shared::ChapterChallengeType::Hell)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content) {
+    const Shared::ContentLockStaticData* lock = Shared::StaticDataRepository::Instance().ContentLocks().Get(content);
+    return !lock || (data.AccountLevel >= lock->OpenConditionAccountLevel &&
+                     data.ClearedHighestChapter >= lock->OpenConditionValue);
+}
+
+void SelectChallengeButton::Initialize(const std::string& nameText, const std::string& descriptionText,
+                                       const std::vector<Shared::RewardItemType>& rewardItemTypes,
+                                       const std::vector<Shared::PackageBoxId>& packageBoxIds,
+                                       std::function<void()> onButtonClick, std::function<bool()> redDotCustomFunc) {
+    if (!_button) {
+        SetSize({960, 420});
+        _button = &SecondaryButton(*this, "_button");
+        _button->StretchOverParent();
+        auto& column = AddColumn(*_button, "Texts");
+        column.ChildLayout.Horizontal = Align::Center;
+        column.PinTo(Anchor::Center, {0, 0});
+        _nameText = &AddText(column, "_nameText", "", TitleText());
+        _nameText->SetSize({900, 90});
+        _descriptionText = &AddText(column, "_descriptionText", "", BodyText().Tinted(Colors::TextDim));
+        _descriptionText->SetSize({900, 110});
+        _rewardsBackground = &AddRow(column, "_rewardsBackground");
+        _lockedImage = &AddPanel(*this, "_lockedImage");
+        _lockedImage->StretchOverParent();
+        _lockedText = &AddText(*_lockedImage, "_lockedText", "", HeadingText());
+        _lockedText->StretchOverParent();
+        _lockedImage->SetActive(false);
+        _redDot = &AddText(*this, "_selectChallengeRedDot", "●", HeadingText().Tinted(Colors::Negative));
+        _redDot->SetSize({60, 60});
+        _redDot->PinTo(Anchor::TopRight, {-10, -10});
+    }
+    _nameText->SetText(nameText);
+    _descriptionText->SetText(descriptionText);
+    ReturnCards();
+    for (const Shared::RewardItemType type : rewardItemTypes) {
+        auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+        card.SetParent(_rewardsBackground, Keep::Local);
+        card.SetLocalScale(1);
+        card.Initialize(type, 1);
+        _rewardItemCards.push_back(&card);
+    }
+    for (const Shared::PackageBoxId box : packageBoxIds) {
+        auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+        card.SetParent(_rewardsBackground, Keep::Local);
+        card.SetLocalScale(1);
+        card.InitializeForPackageBox(box, 1);
+        _rewardItemCards.push_back(&card);
+    }
+    _button->SetInteractable(true);
+    _button->onClick().Clear();
+    _button->onClick().Add(std::move(onButtonClick));
+    _redDotCustomFunc = std::move(redDotCustomFunc);
+}
+
+void SelectChallengeButton::ReturnCards() {
+    for (RewardItemCard* card : _rewardItemCards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    _rewardItemCards.clear();
+}
+
+void SelectChallengeButton::SetLocked(bool locked, const std::string& lockedText) {
+    _button->SetEnabled(!locked);
+    _lockedImage->SetActive(locked);
+    if (locked)
+        _lockedText->SetText(lockedText);
+}
+
+void SelectChallengeButton::Animate() {
+    if (_redDot)
+        _redDot->SetActive(_redDotCustomFunc && _redDotCustomFunc());
+}
+
+void ChallengePage::Initialize(LobbySceneUIRoot& root) {
+    _root = &root;
+    StretchOverParent();
+    // Two screens side by side: the selection on the left, the chosen mode's group on the right.
+    _challengeGroups = &AddChild<Widget>("_challengeGroups");
+    _challengeGroups->SetSize({ScreenWidth * 2, ScreenHeight});
+    _challengeGroups->PinTo(Anchor::Left, {0, 0});
+
+    _selectChallengeGroup = &AddColumn(*_challengeGroups, "_selectChallengeGroup");
+    _selectChallengeGroup->ChildLayout.Horizontal = Align::Center;
+    _selectChallengeGroup->ChildLayout.Vertical = Align::Center;
+    _selectChallengeGroup->ChildLayout.Spacing = 40;
+    _selectChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
+    _selectChallengeGroup->PinTo(Anchor::Left, {0, -60});
+    _chapterChallengeButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_chapterChallengeButton");
+    _chapterChallengeButton->Initialize(
+        Localize("UI_CHAPTER_CHALLENGE_NAME"), Localize("UI_CHAPTER_CHALLENGE_DESCRIPTION"),
+        {Shared::RewardItemType::Gem, Shared::RewardItemType::SpecialDNA}, {},
+        [this] { ScrollToChapterChallengeGroup(true); },
+        [this] { return CheckChapterChallengeGroupRedDotStatus(_root->PlayerData()); });
+
+    _chapterChallengeGroup = &_challengeGroups->AddChild<ChapterChallengeGroup>("_chapterChallengeGroup");
+    _chapterChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
+    _chapterChallengeGroup->PinTo(Anchor::Right, {0, 0});
+    _chapterChallengeGroup->Initialize(root, [this] { ScrollToSelectChallengeGroup(true); });
+    _chapterChallengeGroup->SetActive(false);
+}
+
+void ChallengePage::OnPageOpened(LobbySceneUIRoot&, int) {
+    ScrollToSelectChallengeGroup(false);
+}
+
+// The mode's group takes the right screen, and the strip slides one screen to show it.
+void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) {
+    if (_currentGroup == group)
+        return;
+    _currentGroup = group;
+    _chapterChallengeGroup->SetActiveChapterChallengeBar(group == Group::ChapterChallengeGroup);
+    if (modeGroup) {
+        _chapterChallengeGroup->SetActive(modeGroup == _chapterChallengeGroup);
+        modeGroup->SetActive(true);
+    }
+    const float target = group == Group::SelectChallengeGroup ? 0 : -ScreenWidth;
+    Widget& strip = *_challengeGroups;
+    Tweens::Kill(strip);
+    Tweens::Value(strip, strip.AnchoredPosition().X, target, withAnimation ? SlideSeconds : 0, [&strip](float x) {
+        strip.SetAnchoredPosition({x, 0});
+    });
+}
+
+void ChallengePage::ScrollToSelectChallengeGroup(bool withAnimation) {
+    SlideTo(Group::SelectChallengeGroup, nullptr, withAnimation);
+}
+
+void ChallengePage::ScrollToChapterChallengeGroup(bool withAnimation) {
+    SlideTo(Group::ChapterChallengeGroup, _chapterChallengeGroup, withAnimation);
+}
+
+void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
+    features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
+        auto& page = parent.AddChild<ChallengePage>("_challengePage");
+        page.Initialize(root);
+        return page;
+    });
+}
+
+}  // namespace Vexel

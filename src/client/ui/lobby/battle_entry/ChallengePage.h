@@ -1,0 +1,70 @@
+// The challenge page: a selection of the play modes beside the main chapters, and a group for each mode. Choosing a
+// mode slides its group in beside the selection; each group's back button slides back.
+#pragma once
+
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/types/ContentTypes.h"
+#include "shared/types/RewardItemType.h"
+#include "shared/types/ShopTypes.h"
+
+namespace Vexel {
+
+class ChapterChallengeGroup;
+class RewardItemCard;
+
+// Whether the player's level and cleared chapters open a content; a content without a lock row is open.
+bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content);
+
+// One big button of the selection group: a mode's picture, name, description and the kinds of its rewards.
+class SelectChallengeButton final : public Widget {
+public:
+    void Initialize(const std::string& nameText, const std::string& descriptionText,
+                    const std::vector<Shared::RewardItemType>& rewardItemTypes,
+                    const std::vector<Shared::PackageBoxId>& packageBoxIds, std::function<void()> onButtonClick,
+                    std::function<bool()> redDotCustomFunc);
+    void SetLocked(bool locked, const std::string& lockedText);
+    void Animate() override;
+
+    VexelButton* _button = nullptr;
+    Label* _nameText = nullptr;
+    Label* _descriptionText = nullptr;
+    Widget* _rewardsBackground = nullptr;
+    Widget* _lockedImage = nullptr;
+    Label* _lockedText = nullptr;
+    Widget* _redDot = nullptr;
+
+private:
+    void ReturnCards();
+
+    std::vector<RewardItemCard*> _rewardItemCards;
+    std::function<bool()> _redDotCustomFunc;
+};
+
+class ChallengePage final : public LobbyPage {
+public:
+    enum class Group { SelectChallengeGroup = 0, ChapterChallengeGroup, SpaceDefenceGroup, DungeonGroup };
+    static constexpr float SlideSeconds = 0.3f;
+
+    void Initialize(LobbySceneUIRoot& root);
+    void OnPageOpened(LobbySceneUIRoot& root, int selectedChapter) override;
+    void ScrollToSelectChallengeGroup(bool withAnimation);
+    void ScrollToChapterChallengeGroup(bool withAnimation);
+    Group CurrentGroup() const { return _currentGroup; }
+    ChapterChallengeGroup& GetChapterChallengeGroup() const { return *_chapterChallengeGroup; }
+
+    Widget* _challengeGroups = nullptr;
+    Widget* _selectChallengeGroup = nullptr;
+    SelectChallengeButton* _chapterChallengeButton = nullptr;
+
+private:
+    void SlideTo(Group group, Widget* modeGroup, bool withAnimation);
+
+    LobbySceneUIRoot* _root = nullptr;
+    ChapterChallengeGroup* _chapterChallengeGroup = nullptr;
+    Group _currentGroup = Group::SelectChallengeGroup;
+};
+
+// The challenge page and its chapter challenges.
+void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool);
+
+}  // namespace Vexel

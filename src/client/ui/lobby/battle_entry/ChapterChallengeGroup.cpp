@@ -1,0 +1,347 @@
+#include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/ChallengeRepositories.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+using Shared::ChapterChallengeType;
+
+namespace {
+
+constexpr ChapterChallengeType Difficulties[] = {ChapterChallengeType::Hard, ChapterChallengeType::Nightmare,
+                                                 ChapterChallengeType::Hell};
+constexpr float BarHeight = 860;
+
+int IndexOf(ChapterChallengeType type) {
+    return std::clamp(static_cast<int>(type), 0, 2);
+}
+
+const Shared::ChapterChallengeStaticData& ChallengeOf(int chapterNumber, ChapterChallengeType type) {
+    const auto* challenge =
+        Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(chapterNumber, type);
+    if (!challenge)
+        throw LogicErrorException(Format("Chapter {0} has no {1} challenge.", chapterNumber, EnumName(type)));
+    return *challenge;
+}
+
+std::string ObjectiveDescription(const Shared::ChapterChallengeStaticData& challenge) {
+    return Shared::StaticDataRepository::Instance()
+        .ChallengeObjectives()
+        .Get(challenge.ChallengeObjectiveType)
+        .GetDescription(challenge.ChallengeObjectiveTargetAmount, challenge.ChallengeObjectiveTargetSkill);
+}
+
+RewardItemCard& AddRewardCard(Widget& parent, Shared::RewardItemType type, std::int64_t amount,
+                              std::vector<RewardItemCard*>& cards) {
+    auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+    card.SetParent(&parent, Keep::Local);
+    card.SetLocalPosition({});
+    card.SetLocalScale(1);
+    card.Initialize(type, amount);
+    cards.push_back(&card);
+    return card;
+}
+
+void AddChallengeRewards(Widget& parent, const Shared::ChapterChallengeStaticData& challenge,
+                         std::vector<RewardItemCard*>& cards) {
+    if (challenge.RewardGems > 0)
+        AddRewardCard(parent, Shared::RewardItemType::Gem, challenge.RewardGems, cards);
+    if (challenge.RewardSpecialDNAs > 0)
+        AddRewardCard(parent, Shared::RewardItemType::SpecialDNA, challenge.RewardSpecialDNAs, cards);
+}
+
+void ReturnCards(std::vector<RewardItemCard*>& cards) {
+    for (RewardItemCard* card : cards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    cards.clear();
+}
+
+}  // namespace
+
+std::string GetDisplayText(ChapterChallengeType type) {
+    switch (type) {
+        case ChapterChallengeType::Hard: return Localize("UI_CHAPTER_CHALLENGE_HARD");
+        case ChapterChallengeType::Nightmare: return Localize("UI_CHAPTER_CHALLENGE_NIGHTMARE");
+        case ChapterChallengeType::Hell: return Localize("UI_CHAPTER_CHALLENGE_HELL");
+    }
+    return {};
+}
+
+int FindFirstAvailableChapter(const OrderedMap<int, ChapterChallengeType>& clearedChapterChallenges,
+                              int clearedHighestChapter) {
+    for (int chapter = 1; chapter <= clearedHighestChapter; ++chapter) {
+        const ChapterChallengeType* cleared = clearedChapterChallenges.Find(chapter);
+        if (!cleared || *cleared != ChapterChallengeType::Hell)
+            return chapter;
+    }
+    return clearedHighestChapter + 1;
+}
+
+// Bars
+
+void ChapterChallengeBar::Initialize(LobbySceneUIRoot& root, const Shared::ChapterStaticData& chapter,
+                                     std::optional<ChapterChallengeType> clearedChallenge, bool isMainChapterCleared) {
+    _root = &root;
+    _chapterStaticData = &chapter;
+    SetSize({950, BarHeight});
+    Image& panel = AddPanel(*this, "_contentRect");
+    panel.StretchOverParent();
+    _titleText = &AddText(*this, "_titleText",
+                          Localize("UI_CHAPTER_CHALLENGE_TITLE", chapter.ChapterNumber, chapter.ChapterName),
+                          HeadingText().Tinted(Colors::Gold));
+    _titleText->SetSize({900, 80});
+    _titleText->PinTo(Anchor::Top, {0, -20});
+    auto& column = AddColumn(*this, "Difficulties");
+    column.PinTo(Anchor::Top, {0, -110});
+    column.ChildLayout.Spacing = 8;
+    for (const ChapterChallengeType type : Difficulties) {
+        const auto& challenge = ChallengeOf(chapter.ChapterNumber, type);
+        Difficulty& difficulty = _difficulties[IndexOf(type)];
+        const std::string name = EnumName(type);
+        auto& group = AddRow(column, "_" + name + "Group");
+        group.ChildLayout.Vertical = Align::Center;
+        group.SetSize({900, 190});
+        difficulty.Group = &group;
+        auto& texts = AddColumn(group, "Texts");
+        difficulty.ObjectiveText = &AddText(texts, "_" + name + "ChallengeObjectiveText",
+                                            GetDisplayText(type) + ": " + ObjectiveDescription(challenge), BodyText());
+        difficulty.ObjectiveText->SetSize({470, 110});
+        difficulty.ClearStamp = &AddText(texts, "_" + name + "ClearStamp", Localize("UI_CHAPTER_CLEARED"),
+                                         CaptionText().Tinted(Colors::Positive));
+        difficulty.ClearStamp->SetSize({470, 50});
+        difficulty.LockStamp = &AddText(texts, "_" + name + "LockStamp", "🔒", CaptionText());
+        difficulty.LockStamp->SetSize({470, 50});
+        difficulty.RewardGroup = &AddRow(group, "_" + name + "RewardGroup");
+        std::vector<RewardItemCard*> cards;
+        AddChallengeRewards(*difficulty.RewardGroup, challenge, cards);
+    }
+    _challengeButton = &PrimaryButton(*this, "_challengeButton", Localize("UI_CONTENT_CHALLENGE"));
+    _challengeButton->SetWidth(420);
+    _challengeButton->PinTo(Anchor::Bottom, {0, 24});
+    _challengeCompleted = &AddText(*this, "_challengeCompleted", Localize("UI_CHAPTER_CHALLENGE_COMPLETED"),
+                                   HeadingText().Tinted(Colors::Positive));
+    _challengeCompleted->SetSize({600, 90});
+    _challengeCompleted->PinTo(Anchor::Bottom, {0, 30});
+
+    // The next difficulty is open; those before it are cleared and those after it locked.
+    int clearedCount = 0;
+    if (isMainChapterCleared)
+        clearedCount = clearedChallenge ? IndexOf(*clearedChallenge) + 1 : 0;
+    for (const ChapterChallengeType type : Difficulties) {
+        const int index = IndexOf(type);
+        DifficultyState state = DifficultyState::Locked;
+        if (isMainChapterCleared)
+            state = index < clearedCount ? DifficultyState::Cleared
+                                         : (index == clearedCount ? DifficultyState::Open : DifficultyState::Locked);
+        SetState(type, state);
+    }
+    _nextChallenge.reset();
+    if (isMainChapterCleared && clearedCount < 3)
+        _nextChallenge = Difficulties[clearedCount];
+    _challengeButton->SetActive(_nextChallenge.has_value());
+    _challengeButton->SetInteractable(_nextChallenge.has_value());
+    _challengeButton->onClick().Clear();
+    if (_nextChallenge)
+        _challengeButton->onClick().Add([this, type = *_nextChallenge] {
+            const auto& challenge = ChallengeOf(_chapterStaticData->ChapterNumber, type);
+            BasePopup::CloseRequester close;
+            if (auto* popup =
+                    _root->AddPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind, close))
+                popup->Initialize(*_root, challenge, close);
+        });
+    _challengeCompleted->SetActive(isMainChapterCleared && clearedCount == 3);
+}
+
+void ChapterChallengeBar::SetState(ChapterChallengeType type, DifficultyState state) {
+    Difficulty& difficulty = _difficulties[IndexOf(type)];
+    difficulty.State = state;
+    difficulty.Group->SetLocalScale(state == DifficultyState::Open ? 1.0f : 0.8f);
+    difficulty.Group->Opacity = state == DifficultyState::Open ? 1.0f : 0.5f;
+    difficulty.ClearStamp->SetActive(state == DifficultyState::Cleared);
+    difficulty.LockStamp->SetActive(state == DifficultyState::Locked);
+    if (state == DifficultyState::Locked)
+        difficulty.ObjectiveText->SetText(GetDisplayText(type) + ": ???");
+}
+
+const ChapterChallengeBar::Difficulty& ChapterChallengeBar::DifficultyOf(ChapterChallengeType type) const {
+    return _difficulties[IndexOf(type)];
+}
+
+// The group
+
+void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup) {
+    const Shared::UserGameData& data = root.PlayerData();
+    _titleText = &AddText(*this, "_titleText", Localize("UI_CHAPTER_CHALLENGE_NAME"), TitleText());
+    _titleText->SetSize({800, 110});
+    _titleText->PinTo(Anchor::Top, {0, -330});
+    _backButton = &SecondaryButton(*this, "_backButton", "<");
+    _backButton->MinSize = {};
+    _backButton->SetSize({130, 110});
+    _backButton->PinTo(Anchor::TopLeft, {30, -330});
+    _backButton->SetInteractable(true);
+    _backButton->onClick().Clear();
+    _backButton->onClick().Add(std::move(scrollToSelectChallengeGroup));
+    _pageScroll = &AddList(*this, "_pageScroll");
+    _pageScroll->StretchOverParent(Insets(40, 460, 40, 210));
+    _pageScroll->Content().ChildLayout.Spacing = 30;
+    const int finalChapter = FinalChapterNumber();
+    for (int number = 1; number <= finalChapter; ++number) {
+        const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(number);
+        if (!chapter) {
+            Log::I().Error(Format("서비스 중인 챕터[{0}]의 챕터데이터가 없습니다. 로드 실패", number));
+            continue;
+        }
+        auto& bar = _pageScroll->Content().AddChild<ChapterChallengeBar>(Format("ChapterChallengeBar{0}", number));
+        const ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(number);
+        bar.Initialize(root, *chapter, cleared ? std::optional(*cleared) : std::nullopt,
+                       data.ClearedHighestChapter >= number);
+        bar.SetActive(false);
+        _challengeBars.push_back(&bar);
+    }
+    _firstAvailableChapter = FindFirstAvailableChapter(data.ClearedChapterChallenges, data.ClearedHighestChapter);
+}
+
+void ChapterChallengeGroup::SetActiveChapterChallengeBar(bool active) {
+    for (ChapterChallengeBar* bar : _challengeBars)
+        bar->SetActive(active);
+    if (active)
+        ScrollTargetChapter(_firstAvailableChapter);
+}
+
+// The target's bar comes to rest second from the top, one bar above it.
+void ChapterChallengeGroup::ScrollTargetChapter(int targetChapterNumber) {
+    _pageScroll->RebuildLayout();
+    const float step = BarHeight + _pageScroll->Content().ChildLayout.Spacing;
+    _pageScroll->SetOffset(std::max(0.0f, step * static_cast<float>(targetChapterNumber - 2)));
+}
+
+// The detail popup
+
+ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 960);
+    panel.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    _titleText = &AddTitle(panel, "_titleText", "");
+    AddText(panel, "_challengeObjectivesLabelText", Localize("UI_CHALLENGE_OBJECTIVES_LABEL"),
+            HeadingText().Tinted(Colors::Gold));
+    _challengeObjectivesGroup = &AddColumn(panel, "_challengeObjectivesGroup");
+    AddText(panel, "_difficultyEffectsLabelText", Localize("UI_CHALLENGE_DETAILPOPUP_DIFFICULTYEFFECT_LABEL"),
+            HeadingText().Tinted(Colors::Gold));
+    _difficultyEffectsGroup = &AddColumn(panel, "_difficultyEffectsGroup");
+    _entryConditionGroup = &AddColumn(panel, "_entryConditionEffectGroup");
+    _entryConditionGroup->ChildLayout.Horizontal = Align::Center;
+    AddText(*_entryConditionGroup, "_entryConditionLabelText",
+            Localize("UI_CHALLENGE_DETAILPOPUP_ENTRYCONDITION_LABEL"), HeadingText().Tinted(Colors::Gold));
+    _entryConditionHeroText = &AddText(*_entryConditionGroup, "_entryConditionCharacterCard", "", BodyText());
+    _entryConditionHeroText->SetSize({860, 70});
+    AddText(panel, "_rewardsLabelText", Localize("UI_CHAPTER_CHALLENGE_REWARD_LABEL"),
+            HeadingText().Tinted(Colors::Gold));
+    _rewardsGroup = &AddRow(panel, "_rewardsGroup");
+    Widget& buttons = AddRow(panel, "_buttons");
+    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
+    _startButton = &PrimaryButton(buttons, "_startButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
+    _startButton->ButtonText()->SetName("_startButtonText");
+}
+
+void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
+                                             const Shared::ChapterChallengeStaticData& chapterChallenge,
+                                             CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester), true);
+    _root = &root;
+    const auto& staticData = Shared::StaticDataRepository::Instance();
+    const int chapterNumber = chapterChallenge.TargetChapter->ChapterNumber;
+    _challengeObjectivesGroup->DestroyChildren();
+    _difficultyEffectsGroup->DestroyChildren();
+    ReturnCards(_cards);
+    _titleText->SetText(Localize("UI_CHALLENGE_DETAILPOPUP_TITLE", chapterNumber) + " · " +
+                        GetDisplayText(chapterChallenge.ChallengeType));
+    for (const std::string& line : {ObjectiveDescription(chapterChallenge), Localize("UI_CHALLENGE_CLEAR_GAME")})
+        AddText(*_challengeObjectivesGroup, "DifficultyEffectText", line, BodyText()).SetSize({860, 64});
+    for (const Shared::DifficultyEffectType type : chapterChallenge.DifficultyEffectTypes)
+        AddText(*_difficultyEffectsGroup, "DifficultyEffectText",
+                staticData.DifficultyEffects().MakeDifficultyEffectDescription(type), BodyText())
+            .SetSize({860, 64});
+
+    bool canStart = true;
+    const Shared::HeroType required = chapterChallenge.EntryConditionsHeroType;
+    _entryConditionGroup->SetActive(required != Shared::HeroType::Invalid);
+    if (required != Shared::HeroType::Invalid) {
+        const Shared::HeroData* selected = root.PlayerData().GetSelectedHeroData();
+        canStart = selected && selected->HeroType == required;
+        _entryConditionHeroText->SetText(staticData.Heroes().Get(required).HeroName);
+    }
+    AddChallengeRewards(*_rewardsGroup, chapterChallenge, _cards);
+
+    _startButton->SetEnabled(true);
+    _startButton->SetInteractable(canStart);
+    _startButton->onClick().Clear();
+    const ChapterChallengeType type = chapterChallenge.ChallengeType;
+    _startButton->onClick().Add([this, chapterNumber, type] { RequestToEnterChallenge(chapterNumber, type); });
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(false); });
+}
+
+void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, ChapterChallengeType challengeType) {
+    RequestButtonLock::TrySend(*_startButton, [this, chapterNumber, challengeType](std::function<void()> unlock) {
+        Shared::EnterChapterChallengeRequest request;
+        request.ChapterNumber = chapterNumber;
+        request.ChallengeType = challengeType;
+        request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+        auto onCompleted = [this, chapterNumber, challengeType, unlock,
+                            handle = Handle<ChapterChallengeDetailPopup>(this)](
+                               Shared::EnterChapterChallengeResponse& response) {
+            using Code = Shared::EnterChapterChallengeResultCode;
+            CSClient& cs = GameClient::Instance().CS();
+            if (!handle.Get())
+                return;
+            unlock();
+            if (response.ResultCode == Code::InvalidSession) {
+                EngineGlobal::HandleInvalidSessionInfo("EnterChapterChallengeRequest", cs.ApplicationVersion(),
+                                                       cs.CachedAccountId());
+                return;
+            }
+            if (response.ResultCode != Code::Success) {
+                EngineGlobal::HandleInternalServerError_LogAndRestart(EnumName(response.ResultCode),
+                                                                      "EnterChapterChallenge", cs.ApplicationVersion(),
+                                                                      cs.CachedAccountId());
+                return;
+            }
+            StageEntry entry = BuildStageEntryLoadout(_root->PlayerData(), cs.UserSkillDeck(),
+                                                      cs.GuildReputationLevel(), cs.GuildRank());
+            entry.Type = Shared::StageType::ChapterChallenge;
+            entry.ChapterNumber = chapterNumber;
+            entry.ChallengeType = challengeType;
+            entry.QuestIds = response.QuestIdsToProgress;
+            // The run draws as many skills as its chapter, and the objective's skill is always in the deck.
+            const auto& challenge = ChallengeOf(chapterNumber, challengeType);
+            entry.Hero.SkillCounts =
+                std::pair{challenge.TargetChapter->ActiveSkillCount, challenge.TargetChapter->PassiveSkillCount};
+            if (challenge.ChallengeObjectiveTargetSkill != Shared::SkillId::Invalid)
+                entry.Hero.ForcedSkill = challenge.ChallengeObjectiveTargetSkill;
+            // The scene changes; the button stays off and the popup goes with the lobby.
+            _startButton->SetEnabled(false);
+            LobbySceneUIRoot& root = *_root;
+            Close(true);
+            if (root.SceneHooks().PlayStage)
+                root.SceneHooks().PlayStage(entry, "챕터 도전 시작");
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+}  // namespace Vexel

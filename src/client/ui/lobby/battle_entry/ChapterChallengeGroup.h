@@ -1,0 +1,93 @@
+// The chapter challenges: three harder replays of every chapter, Hard, Nightmare and Hell, each opened by clearing the
+// one before it. A bar per chapter shows their objectives, rewards and states, and its button opens the next one.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/ui/ScrollView.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+class ChapterChallengeBar final : public Widget {
+public:
+    enum class DifficultyState { Locked, Open, Cleared };
+    struct Difficulty {
+        Widget* Group = nullptr;
+        Widget* ClearStamp = nullptr;
+        Widget* LockStamp = nullptr;
+        Label* ObjectiveText = nullptr;
+        Widget* RewardGroup = nullptr;
+        DifficultyState State = DifficultyState::Locked;
+    };
+
+    void Initialize(LobbySceneUIRoot& root, const Shared::ChapterStaticData& chapter,
+                    std::optional<Shared::ChapterChallengeType> clearedChallenge, bool isMainChapterCleared);
+    const Shared::ChapterStaticData& ChapterStaticData() const { return *_chapterStaticData; }
+    const Difficulty& DifficultyOf(Shared::ChapterChallengeType type) const;
+    // The difficulty the button opens, or none while the chapter is uncleared or Hell is cleared.
+    std::optional<Shared::ChapterChallengeType> NextChallenge() const { return _nextChallenge; }
+
+    Label* _titleText = nullptr;
+    VexelButton* _challengeButton = nullptr;
+    Widget* _challengeCompleted = nullptr;
+
+private:
+    void SetState(Shared::ChapterChallengeType type, DifficultyState state);
+
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::ChapterStaticData* _chapterStaticData = nullptr;
+    Difficulty _difficulties[3];
+    std::optional<Shared::ChapterChallengeType> _nextChallenge;
+};
+
+class ChapterChallengeGroup final : public Widget {
+public:
+    void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup);
+    void SetActiveChapterChallengeBar(bool active);
+    void ScrollTargetChapter(int targetChapterNumber);
+    const std::vector<ChapterChallengeBar*>& ChallengeBars() const { return _challengeBars; }
+    int FirstAvailableChapter() const { return _firstAvailableChapter; }
+
+    VexelButton* _backButton = nullptr;
+    Label* _titleText = nullptr;
+    ScrollView* _pageScroll = nullptr;
+
+private:
+    std::vector<ChapterChallengeBar*> _challengeBars;
+    int _firstAvailableChapter = 1;
+};
+
+// The first chapter up to the highest cleared one whose Hell challenge is not cleared, else the next chapter.
+int FindFirstAvailableChapter(const OrderedMap<int, Shared::ChapterChallengeType>& clearedChapterChallenges,
+                              int clearedHighestChapter);
+
+// A challenge's objectives, difficulty effects, required hero and rewards, and its start.
+class ChapterChallengeDetailPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ChapterChallengePages/ChapterChallengeDetailPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .PlaySound = false};
+
+    ChapterChallengeDetailPopup();
+    void Initialize(LobbySceneUIRoot& root, const Shared::ChapterChallengeStaticData& chapterChallenge,
+                    CloseRequester closeRequester);
+    void RequestToEnterChallenge(int chapterNumber, Shared::ChapterChallengeType challengeType);
+
+    Label* _titleText = nullptr;
+    Widget* _challengeObjectivesGroup = nullptr;
+    Widget* _difficultyEffectsGroup = nullptr;
+    Widget* _entryConditionGroup = nullptr;
+    Label* _entryConditionHeroText = nullptr;
+    Widget* _rewardsGroup = nullptr;
+    VexelButton* _startButton = nullptr;
+    VexelButton* _closeButton = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    std::vector<RewardItemCard*> _cards;
+};
+
+// The display name of a difficulty, empty for another value.
+std::string GetDisplayText(Shared::ChapterChallengeType type);
+
+}  // namespace Vexel

@@ -1,0 +1,40 @@
+// What every play mode's entry hands to the stage once the server has opened the run: the mode and its row, and the
+// hero's loadout as the cached player data holds it, never as an answer carries it.
+#pragma once
+
+#include <optional>
+#include <set>
+
+#include "client/stage/heroes/HeroSetup.h"
+#include "shared/types/StageTypes.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+
+struct StageEntry {
+    Shared::StageType Type = Shared::StageType::Chapter;
+    // The chapter of a main chapter or a chapter challenge.
+    int ChapterNumber = 0;
+    std::optional<Shared::ChapterChallengeType> ChallengeType;
+    std::vector<Shared::QuestId> QuestIds;
+    // The number of the raid, dungeon or defence.
+    std::optional<int> ModeNumber;
+    std::optional<Shared::RaidRewardType> RaidRewardType;
+    bool IsSpaceDefenceBuffActivated = false;
+    std::optional<Shared::SpecialDefenceAssignmentId> SpecialDefenceAssignmentId;
+
+    HeroLoadout Hero;
+    // The affinity of the hero's selected kit; the kit drawn is the displayed one, in the loadout.
+    std::int64_t AffinityLevel = 0;
+    std::set<Shared::CollectionId> CompletedCollections;
+    int GuildReputationLevel = 0;
+    std::int64_t GuildRank = -1;
+    bool IsSpawnUserStatue = false;
+};
+
+// The loadout of the selected hero: its skill deck, kit, affinity, equipment, kit effects, the whole evolution
+// research, the completed collections and the guild's values. Every mode's entry builds its run from it.
+StageEntry BuildStageEntryLoadout(const Shared::UserGameData& data, std::vector<Shared::SkillId> userSkillDeck,
+                                  int guildReputationLevel, std::int64_t guildRank);
+
+}  // namespace Vexel

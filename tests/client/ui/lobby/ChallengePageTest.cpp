@@ -1,0 +1,115 @@
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/support/UITesting.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::ChapterChallengeType;
+using State = ChapterChallengeBar::DifficultyState;
+
+class ChallengePageTest : public UITest {
+protected:
+    ChallengePageTest() {
+        SampleData();
+        RegisterLobbyTemplates(Resources);
+        RegisterChallengeEntry(Features, Resources);
+    }
+
+    ChallengePage& OpenChallenges(const Shared::UserGameData& data) {
+        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
+        Lobby->Initialize(data, {});
+        Step();
+        EXPECT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+        return static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage));
+    }
+
+    static Shared::UserGameData Player(int clearedHighestChapter) {
+        Shared::UserGameData data;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 5;
+        data.ClearedHighestChapter = clearedHighestChapter;
+        return data;
+    }
+
+    LobbyFeatures Features;
+    LobbySceneUIRoot* Lobby = nullptr;
+};
+
+TEST_F(ChallengePageTest, TheListStartsAtTheFirstChapterWithADifficultyLeft) {
+    OrderedMap<int, ChapterChallengeType> cleared;
+    EXPECT_EQ(FindFirstAvailableChapter(cleared, 0), 1);
+    EXPECT_EQ(FindFirstAvailableChapter(cleared, 4), 1);
+    cleared.Set(1, ChapterChallengeType::Hell);
+    cleared.Set(2, ChapterChallengeType::Nightmare);
+    EXPECT_EQ(FindFirstAvailableChapter(cleared, 4), 2);
+    cleared.Set(2, ChapterChallengeType::Hell);
+    EXPECT_EQ(FindFirstAvailableChapter(cleared, 2), 3);
+}
+
+// Each difficulty opens once the one before it is cleared, and the first once the chapter is cleared.
+TEST_F(ChallengePageTest, ABarOpensTheDifficultyAfterTheHighestCleared) {
+    Shared::UserGameData data = Player(3);
+    data.ClearedChapterChallenges.Set(1, ChapterChallengeType::Hell);
+    data.ClearedChapterChallenges.Set(2, ChapterChallengeType::Hard);
+    ChallengePage& page = OpenChallenges(data);
+    const struct {
+        int Chapter;
+        State Hard, Nightmare, Hell;
+        std::optional<ChapterChallengeType> Next;
+    } cases[] = {
+        {1, State::Cleared, State::Cleared, State::Cleared, std::nullopt},
+        {2, State::Cleared, State::Open, State::Locked, ChapterChallengeType::Nightmare},
+        {3, State::Open, State::Locked, State::Locked, ChapterChallengeType::Hard},
+        {4, State::Locked, State::Locked, State::Locked, std::nullopt},  // the chapter itself is not cleared
+    };
+    for (const auto& c : cases) {
+        const ChapterChallengeBar& bar = *page.GetChapterChallengeGroup().ChallengeBars().at(c.Chapter - 1);
+        EXPECT_EQ(bar.DifficultyOf(ChapterChallengeType::Hard).State, c.Hard) << c.Chapter;
+        EXPECT_EQ(bar.DifficultyOf(ChapterChallengeType::Nightmare).State, c.Nightmare) << c.Chapter;
+        EXPECT_EQ(bar.DifficultyOf(ChapterChallengeType::Hell).State, c.Hell) << c.Chapter;
+        EXPECT_EQ(bar.NextChallenge(), c.Next) << c.Chapter;
+        EXPECT_EQ(bar._challengeButton->IsActive(), c.Next.has_value()) << c.Chapter;
+        EXPECT_EQ(bar._challengeCompleted->IsActive(), c.Chapter == 1) << c.Chapter;
+    }
+    EXPECT_EQ(page.GetChapterChallengeGroup().FirstAvailableChapter(), 2);
+}
+
+TEST_F(ChallengePageTest, TheBarsShowOnlyWhileTheirGroupIsOnScreen) {
+    ChallengePage& page = OpenChallenges(Player(2));
+    const ChapterChallengeBar& bar = *page.GetChapterChallengeGroup().ChallengeBars().front();
+    EXPECT_FALSE(bar.IsActive());
+    UIProbe::Tap("_chapterChallengeButton/_button");
+    Step();
+    EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::ChapterChallengeGroup);
+    EXPECT_TRUE(bar.IsActive());
+    Tweens::Complete(*page._challengeGroups, true);
+    UIProbe::Tap("_chapterChallengeGroup/_backButton");
+    Step();
+    EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup);
+    EXPECT_FALSE(bar.IsActive());
+}
+
+// The detail popup is one of a kind: a second tap opens no second one, and the back key closes it.
+TEST_F(ChallengePageTest, TheDetailPopupOpensOnceAndTheBackKeyClosesIt) {
+    ChallengePage& page = OpenChallenges(Player(2));
+    page.ScrollToChapterChallengeGroup(false);
+    Step();
+    ChapterChallengeBar& bar = *page.GetChapterChallengeGroup().ChallengeBars().front();
+    bar._challengeButton->onClick().Invoke();
+    bar._challengeButton->onClick().Invoke();
+    Step();
+    EXPECT_EQ(Lobby->Popups().size(), 1u);
+    EXPECT_NE(Lobby->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind), nullptr);
+    EXPECT_TRUE(Lobby->CheckAndCloseAnyPopup());
+    for (int frame = 0; frame < 60; ++frame)
+        Step();
+    EXPECT_EQ(Lobby->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind), nullptr);
+    EXPECT_FALSE(Lobby->CheckAndCloseAnyPopup());
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/Driver.h"
+#include "server/game/GameDatabase.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+namespace {
+
+// A player who has lost the tutorial, with the progress a test gives them written into the local server's records
+// between two runs of the client, as if they had played on.
+class LobbyModes : public testing::Test {
+protected:
+    void SetUp() override {
+        Home = std::filesystem::path(testing::TempDir()) / ("lobby-modes-" + std::string(Name()));
+        std::filesystem::remove_all(Home);
+        ASSERT_EQ(Run(R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+run 40
+wait _mainLobbyPage
+)"),
+                  0)
+            << Out.str();
+    }
+
+    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    int Run(const std::string& script) {
+        std::istringstream steps(script);
+        Driver driver({.App = {.Home = Home, .Development = true}}, Out);
+        return driver.RunSteps(steps, Name());
+    }
+
+    Shared::UserGameData StoredPlayer() {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
+    }
+
+    void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        constexpr std::int64_t AccountId = 1;
+        auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(AccountId).value()));
+        edit(data);
+        database.SaveAccountData(AccountId, data.ToJson().Dump());
+    }
+
+    std::filesystem::path Home;
+    std::ostringstream Out;
+};
+
+TEST_F(LobbyModes, AChapterChallengeOpensFromItsBarAndEntersTheChallengeStage) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.ClearedChapterChallenges.Set(1, Shared::ChapterChallengeType::Hell);
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+tap _goToChallengePageButton
+wait _chapterChallengeButton
+tap _chapterChallengeButton/_button
+run 1
+expect ChapterChallengeBar1/_challengeCompleted All challenges cleared
+tap ChapterChallengeBar2/_challengeButton
+wait ChapterChallengeDetailPopup/_startButton
+expect ChapterChallengeDetailPopup/_titleText Hard
+key Escape
+run 1
+tap ChapterChallengeBar2/_challengeButton
+wait ChapterChallengeDetailPopup/_startButton
+tap ChapterChallengeDetailPopup/_startButton
+tap ChapterChallengeDetailPopup/_startButton
+)"),
+              0)
+        << Out.str();
+    // One entry, of the chapter's first difficulty, is open on the server.
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InChapterChallengeStage);
+    EXPECT_GE(data.CurrentStageNumber, 0);
+}
+
+}  // namespace
+}  // namespace Vexel
