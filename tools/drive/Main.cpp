@@ -6,7 +6,8 @@
 
 namespace Vexel {
 void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed);
-}
+void AddBossCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed);
+}  // namespace Vexel
 
 int main(int argc, char** argv) {
     Vexel::DriveOptions options;
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     CLI::App* screens = command.add_subcommand("screens", "Draws a PNG of every screen preview");
     screens->add_option("DIR", folder)->required();
     Vexel::AddStageCommand(command, options, seed);
+    Vexel::AddBossCommand(command, options, seed);
     CLI11_PARSE(command, argc, argv);
 
     if (!server.empty())

@@ -24,6 +24,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
 #include "drive/Driver.h"
+#include "drive/UnattendedStage.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/GameTime.h"
@@ -43,42 +44,6 @@ struct StageRun {
     std::string Hero = "Zavod";
     bool Invincible = false;
     std::filesystem::path Shots;
-};
-
-// The stage's screen, prompts, store and reports, for a run that nobody watches: choices take the first offer,
-// revivals are declined, and nothing is kept.
-class UnattendedStageHost final : public IStageView,
-                                  public IStagePrompts,
-                                  public IStageProgressStore,
-                                  public IStageReporter {
-public:
-    StageHost Host() { return {*this, *this, *this, *this}; }
-    void UpdateKillCount(std::int64_t) override {}
-    void UpdateLevel(const PlayerCharacter&) override {}
-    void UpdateExp(const PlayerCharacter&) override {}
-    void UpdateGold(std::int64_t) override {}
-    void UpdateGem(std::int64_t) override {}
-    void PlayResurrectSequence(const PlayerCharacter&) override {}
-    void ShowStageResult(Stage&, StagePlayResult) override {}
-    void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>&) override {}
-    void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override { answer(false); }
-    void OpenSkillBox(PlayerCharacter&, int) override {}
-    bool IsSkillBoxOpen() const override { return false; }
-    bool IsSkillChoiceOpen() const override { return false; }
-    void OpenGoldRoulette(PlayerCharacter&, std::int64_t) override {}
-    void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) override {}
-    int AddNavigationArrow(Engine::Node&, const std::string&) override { return 0; }
-    void RemoveNavigationArrow(int) override {}
-    void WriteCurrentStageProgress(const StageProgressRecord&) override {}
-    void ClearCurrentStageProgress() override {}
-    void FinishChapterWithoutStageResultPopup(const StageReport&) override {}
-    void ReportStageResult(const StageReport&) override {}
-};
-
-class NoInput final : public IStageInput {
-public:
-    Vec2 JoystickDirection() const override { return {}; }
-    bool IsKeyHeld(Engine::Key) const override { return false; }
 };
 
 StageType TypeOf(const std::string& mode) {
@@ -153,20 +118,7 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
                  .Host = unattended.Host(),
                  .Random = random});
 
-    const auto heroType = TryParseEnum<Shared::HeroType>(run.Hero, true);
-    if (!heroType)
-        throw ArgumentException("There is no hero \"" + run.Hero + "\".");
-    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType);
-    const Shared::HeroStaticData& row = data.Heroes().Get(*heroType);
-    PlayerCharacter& hero = stage.Characters().TakeOnePlayerCharacterFromPool(*heroType, kit);
-    hero.InitializePlayerCharacter({.StaticData = &row,
-                                    .DisguiseKitId = kit,
-                                    .Stats = BaseStats::FromHeroData(row, {.HeroType = *heroType, .Level = 1}),
-                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable()),
-                                    .Skills = &skills});
-    hero.GetNode().SetActive(true);
-    stage.AddPlayerCharacter(hero);
-    hero.OnEnterredIntoStage(stage);
+    PlayerCharacter& hero = EnterHero(stage, run.Hero, skills);
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), hero.GetNode());
     NoInput input;
     PlayerCharacterController controller(hero, input);

@@ -1,0 +1,194 @@
+// vexel-drive boss: fights one boss, or each in turn, against a hero who cannot die, until the boss has used every
+// one of its skills; then kills it, lets what it left behind run out, and prints a JSON line per boss. With --shots
+// it draws each skill three times, early as its warnings show, halfway and near its end.
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <set>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/scenes/BaseScene.h"
+#include "client/stage/bosses/Bosses.h"
+#include "client/stage/bosses/kit/BossStrategy.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/SkillSet.h"
+#include "drive/Driver.h"
+#include "drive/UnattendedStage.h"
+#include "engine/platform/Host.h"
+#include "engine/render/Bitmap.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Scene.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+// A boss that has not used every skill by then never will.
+constexpr float FightLimit = 300;
+// What a boss leaves behind has run out by then.
+constexpr float AfterMath = 15;
+
+struct BossRun {
+    std::string Name;
+    bool All = false;
+    std::filesystem::path Shots;
+};
+
+struct BossReport {
+    int SkillsUsed = 0;
+    int Errors = 0;
+    bool PoolsAtBaseline = false;
+};
+
+bool IsEmpty(Stage& stage) {
+    return stage.AliveProjectileCount() == 0 && stage.AliveAreaEffectCount() == 0 && stage.AliveIndicatorCount() == 0 &&
+           stage.Extension<AreaIndicatorManager>().AliveCount() == 0 &&
+           stage.CharactersOf(AllianceType::Monsters).empty();
+}
+
+// A picture of the arena at each moment, named after the skill.
+struct Shots {
+    std::filesystem::path Folder;
+    std::vector<std::pair<float, std::string>> Due;
+
+    void Take(float now) {
+        for (auto shot = Due.begin(); shot != Due.end();)
+            if (now >= shot->first) {
+                std::filesystem::create_directories(Folder);
+                CaptureWorld().SavePng(Folder / (shot->second + ".png"));
+                shot = Due.erase(shot);
+            } else {
+                ++shot;
+            }
+    }
+};
+
+BossReport FightBoss(DriveOptions options, std::uint64_t seed, const BossRow& row,
+                     const std::filesystem::path& folder) {
+    options.App.Headless = true;
+    options.App.OpensSplash = false;
+    options.App.Seed = seed;
+    HeadlessHost host;
+    App app(options.App, &host);
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    RegisterMonsters();
+    RegisterGenericMonsterAIs();
+    RegisterBosses();
+    EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
+    });
+    Scene& scene = EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
+    UnattendedStageHost unattended;
+    Random random(seed);
+    SkillSet skills;
+    Stage stage({.Type = StageType::Chapter,
+                 .StageNumber = data.Chapters().FindChapter(1)->StageStaticData->StageNumber,
+                 .ChapterNumber = 1,
+                 .Data = data,
+                 .Scene = scene,
+                 .Host = unattended.Host(),
+                 .Random = random});
+    PlayerCharacter& hero = EnterHero(stage, "Zavod", skills);
+    hero.GetNode().SetPosition({0, -6});
+    NoInput input;
+    PlayerCharacterController controller(hero, input);
+    const int errorsBefore = app.ErrorCount();
+
+    Monster& boss =
+        CreateMonster(stage, {.Type = BossBodyOf(stage, row),
+                              .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 4}, 1, 1, 0, 0, {}),
+                              .IsBoss = true});
+    // The boss in the middle of the picture, with room for its volleys.
+    CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), boss.GetNode());
+    CameraController::Current().SetOrthographicSize(14);
+    EngineGlobal::Hooks().Update = [&](SceneType) {
+        controller.Update(stage);
+        stage.Update();
+        if (!hero.IsDead())
+            hero.RecoverHP(stage, hero.MaxHP());
+        CameraController::Current().Update();
+    };
+
+    std::set<std::string> used;
+    const BossSkill* seen = nullptr;
+    Shots shots{folder, {}};
+    const float startedAt = GameTime::Now();
+    while (GameTime::Now() - startedAt < FightLimit) {
+        host.Step(app);
+        const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
+        if (skill && skill != seen && !folder.empty()) {
+            const std::string name = Format("{0}_{1}", row.Name, skill->Name());
+            const float length = std::min(skill->Duration(), 20.0f);
+            shots.Due.emplace_back(skill->Start() + std::min(0.5f, length * 0.3f), name + "_1");
+            shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
+            shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");
+        }
+        if (skill)
+            used.insert(skill->Name());
+        seen = skill;
+        shots.Take(GameTime::Now());
+        if (used.size() == row.Skills.size() && boss.Action().IsIdle() && shots.Due.empty())
+            break;
+    }
+    stage.KillAllMonsterAllianceCharacters();
+    for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath;)
+        host.Step(app);
+    BossReport report{.SkillsUsed = static_cast<int>(used.size()),
+                      .Errors = app.ErrorCount() - errorsBefore,
+                      .PoolsAtBaseline = IsEmpty(stage)};
+    EngineGlobal::Hooks().Update = [](SceneType) {};
+    stage.ClearBeforeChangingScene(scene);
+    return report;
+}
+
+int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& run) {
+    std::vector<const BossRow*> rows;
+    RegisterBosses();
+    for (const BossRow* row : RegisteredBosses())
+        if (run.All || row->Name == run.Name)
+            rows.push_back(row);
+    if (rows.empty())
+        throw ArgumentException("There is no boss \"" + run.Name + "\".");
+    int code = 0;
+    for (const BossRow* row : rows) {
+        const BossReport report = FightBoss(options, seed, *row, run.Shots);
+        const int total = static_cast<int>(row->Skills.size());
+        std::cout << "{\"boss\":\"" << row->Name << "\",\"skills_used\":" << report.SkillsUsed
+                  << ",\"skills_total\":" << total << ",\"errors\":" << report.Errors
+                  << ",\"pools_at_baseline\":" << (report.PoolsAtBaseline ? "true" : "false") << "}" << std::endl;
+        if (report.SkillsUsed != total || report.Errors != 0 || !report.PoolsAtBaseline)
+            code = 1;
+    }
+    return code;
+}
+
+}  // namespace
+
+void AddBossCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed) {
+    static BossRun run;
+    CLI::App* boss = command.add_subcommand("boss", "Fights a boss until it has used every skill, and prints JSON");
+    boss->add_option("NAME", run.Name, "The boss, as its row names it");
+    boss->add_flag("--all", run.All, "Every boss in turn");
+    boss->add_option("--shots", run.Shots, "Folder for three pictures of each skill");
+    boss->callback([&options, &seed] {
+        int code = 2;
+        try {
+            if (run.Name.empty() == !run.All)
+                throw ArgumentException("Name one boss, or give --all.");
+            code = FightBosses(options, seed, run);
+        } catch (const std::exception& error) {
+            std::cerr << "vexel-drive: " << error.what() << '\n';
+        }
+        std::cout.flush();
+        std::exit(code);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,34 @@
+#include "drive/UnattendedStage.h"
+
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/Stats.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/skills/SkillSet.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+
+namespace Vexel {
+
+PlayerCharacter& EnterHero(Stage& stage, const std::string& heroName, SkillSet& skills) {
+    const Shared::StaticDataRepository& data = stage.Data();
+    const auto heroType = TryParseEnum<Shared::HeroType>(heroName, true);
+    if (!heroType)
+        throw ArgumentException("There is no hero \"" + heroName + "\".");
+    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType);
+    const Shared::HeroStaticData& row = data.Heroes().Get(*heroType);
+    PlayerCharacter& hero = stage.Characters().TakeOnePlayerCharacterFromPool(*heroType, kit);
+    hero.InitializePlayerCharacter({.StaticData = &row,
+                                    .DisguiseKitId = kit,
+                                    .Stats = BaseStats::FromHeroData(row, {.HeroType = *heroType, .Level = 1}),
+                                    .Level = std::make_shared<LevelCalculator>(data.ExpTable()),
+                                    .Skills = &skills});
+    hero.GetNode().SetActive(true);
+    stage.AddPlayerCharacter(hero);
+    hero.OnEnterredIntoStage(stage);
+    return hero;
+}
+
+}  // namespace Vexel
