@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
@@ -14,6 +15,8 @@
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/Walls.h"
 
 namespace Vexel {
 
@@ -59,6 +62,15 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<ZeusLightningAreaEffectObject>("ZeusLightningAreaEffectObject");
     families.Register<VikingThunderWarriorLightningAreaEffectObject>("VikingThunderWarriorLightningAreaEffectObject");
     families.Register<SusanooLightningAreaEffect>("SusanooLightningAreaEffect");
+    families.Register<DiagonalProjectileCreateObject>("DiagonalProjectileCreateObject");
+    families.Register<PeriodicExplosionAreaEffectObject>("PeriodicExplosionAreaEffectObject");
+    families.Register<PeriodicRainOfArrowObject>("PeriodicRainOfArrowObject");
+    families.Register<ThreekingdomArcherAttackObject>("ThreekingdomArcherAttackObject");
+    families.Register<PeriodicCircularFireHomingProjectileAreaEffectObject>(
+        "PeriodicCircularFireHomingProjectileAreaEffectObject");
+    families.Register<DropWallAreaEffectObject>("DropWallAreaEffectObject");
+    families.Register<PeriodicCreateLinearWallObject>("PeriodicCreateLinearWallObject");
+    families.Register<SingleWallObject>("SingleWallObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

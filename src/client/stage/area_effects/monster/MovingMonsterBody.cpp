@@ -21,8 +21,10 @@ void MovingMonsterBody::AllocateSharedResources(AreaEffectType areaEffectType, s
 }
 
 void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, bool faceNow) {
-    InitializeAreaObject(parameters.Owner->Alliance());
+    if (parameters.Owner)
+        InitializeAreaObject(parameters.Owner->Alliance());
     _owner = parameters.Owner;
+    _ownerLife = parameters.Owner;
     _target = parameters.Target;
     _radius = parameters.ObjectRadius;
     _damage = parameters.Damage;
@@ -47,6 +49,7 @@ void MovingMonsterBody::PuttingBackToPool() {
     GetNode().SetLocalScale(1);
     _hittedCharacters.clear();
     _owner = nullptr;
+    _ownerLife = nullptr;
     _target = nullptr;
     Tweens::Kill(GetNode());
 }
@@ -56,7 +59,8 @@ float MovingMonsterBody::Now() const {
 }
 
 bool MovingMonsterBody::IsOwnerDead() const {
-    return !_owner || _owner->IsDead();
+    const Character* owner = _ownerLife.Get();
+    return !owner || owner->IsDead();
 }
 
 void MovingMonsterBody::HitTestMoving(float deltaTime, const std::function<bool()>& isAlive,

@@ -7,6 +7,7 @@
 #include <limits>
 #include <string>
 
+#include "base/Handle.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/monster/MonsterBodyParameters.h"
@@ -55,6 +56,11 @@ inline AreaEffectType KindFor(const MonsterBodyParameters& body, AreaEffectType 
     return body.BodyImagePath.empty() ? body.Type : generic;
 }
 
+// The arena a pattern covers: the fence when the stage has one, else its walkable area.
+inline Rect ArenaOf(const Stage& stage) {
+    return stage.FenceRect() ? *stage.FenceRect() : stage.WalkableArea();
+}
+
 // A body of the kind from the stage's pool, set up (with the stage where it asks for it) and added to the stage; the
 // caller keeps the handle.
 template <class T, class P>
@@ -93,7 +99,9 @@ protected:
 
     float Now() const;
     bool IsPastLifeTime() const { return Now() > _createdAt + _lifeTime; }
+    // Dead, or gone from the stage: a pooled owner that has been reused is not this body's owner any more.
     bool IsOwnerDead() const;
+    bool HasOwnerLeftTheStage() const { return !_ownerLife; }
 
     // Hit rules.
     // The moving test of the plain body: each reported character goes to `onHit` while `isAlive` holds.
@@ -126,6 +134,7 @@ protected:
     void SplitIntoBouncers(Stage& stage, const BouncerRing& ring) const;
 
     Character* _owner = nullptr;
+    Handle<Character> _ownerLife;
     Character* _target = nullptr;
     float _radius = 0;
     MonsterBodies::BouncingFlight _flight;

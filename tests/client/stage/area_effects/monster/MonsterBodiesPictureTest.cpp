@@ -1,11 +1,17 @@
 // A boss's patterns drawn from the real bodies and their stand-in art, for a person to look at.
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/support/Pictures.h"
@@ -75,6 +81,63 @@ TEST_F(MonsterBodiesPictureTest, ABosssRingsFansAndPuddlesReadAtAGlance) {
             {.Owner = &boss, .Position = at, .LifeTime = 10, .TickPeriod = 0.25f, .Damage = 1, .Radius = 1.5f});
     RunFor(0.6f);
     Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "monster-bodies");
+    TakeStageErrors();
+}
+
+// One moment of each kind of strike: warned, on its way, landing; and the walls that close the arena in.
+TEST_F(MonsterBodiesPictureTest, WarnedStrikesAndWallsShowWhereAndWhenTheyLand) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, -2});
+    TestMonster& boss = SpawnMonster({0, 5}, {.MaxHP = 1000, .AttackPower = 10, .KnockBackResistance = 1});
+    Step();
+    // A bomb at the top of its jump, a rock and a stick of dynamite half-way down, a missile diving.
+    CreateExplosiveAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                .StartPosition = {-6, 1},
+                                                .EndPosition = {-2, 1},
+                                                .WaitTime = 2,
+                                                .AttackRadius = 1.2f,
+                                                .Damage = 1});
+    CreateFallingRockAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .Position = {4, 2}, .IndicatorTime = 0.2f, .DropTime = 1.2f, .Damage = 1, .Radius = 1.5f});
+    CreateFallingDynamiteAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .Position = {-4, -3}, .IndicatorTime = 0.2f, .DropTime = 1.2f, .Damage = 1, .Radius = 1.2f});
+    CreateCarpetBombingMissileAreaEffect(
+        *TheStage,
+        {.Owner = &boss, .TargetPosition = {4, -4}, .IndicatorTime = 0.2f, .DropTime = 1.5f, .AttackRadius = 1});
+    // A bolt on its hit, another still warned; a tentacle up, another about to rise.
+    CreateZeusLightningAreaEffectObject(
+        *TheStage, {.Owner = &boss, .AttackPosition = {0, -6}, .AttackRadius = 1.5f, .IndicatorTime = 0.7f});
+    CreateStunningLightningAreaEffectObject(
+        *TheStage, {.Owner = &boss, .AttackPosition = {-4, -7}, .AttackRadius = 1, .IndicatorDuration = 2});
+    CreateIntiTentacleObject(*TheStage,
+                             {.Owner = &boss, .Position = {4, -8}, .Radius = 1.5f, .IndicatorDuration = 0.5f});
+    CreateWoodTentacleObject(*TheStage,
+                             {.Owner = &boss, .Position = {-1, 3}, .Radius = 1, .IndicatorDuration = 2, .Damage = 1});
+    // Archers above the arena shooting down, and a short wall standing across it.
+    for (float x : {-5.0f, 1.5f})
+        CreateThreekingdomArcher(*TheStage, {.Owner = &boss,
+                                             .SpawnPosition = {x, 9},
+                                             .ProjectileSpeed = 6,
+                                             .ProjectileAliveDistance = 18,
+                                             .Direction = ThreekingdomArcherAttackObject::DirectionType::Down});
+    for (int i = 0; i < 3; ++i)
+        CreateSingleWallObject(*TheStage, {.CreatePosition = {1.0f + 1.2f * i, -1.0f + 0.6f * i},
+                                           .LifeTime = 5,
+                                           .IndicatorDuration = 0.2f,
+                                           .Radius = 0.6f});
+    CreateDropWallAreaEffect(*TheStage, {.Owner = &boss,
+                                         .WallAmountAtOnce = 7,
+                                         .IndicatorRadius = 0.9f,
+                                         .IndicatorDuration = 0.3f,
+                                         .DropInterval = 5,
+                                         .MaxDropCount = 1,
+                                         .WalkableArea = {-7, -11, 14, 22}});
+    RunFor(0.9f);
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "monster-strikes");
     TakeStageErrors();
 }
 

@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
@@ -15,6 +16,8 @@
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/support/StageTest.h"
@@ -283,7 +286,75 @@ protected:
                                                                        .ProjectileSpeed = 5,
                                                                        .ProjectileRadius = 0.5f,
                                                                        .ProjectileAliveDistance = 2});
+        if (name == "DiagonalProjectileCreateObject")
+            return &CreateDiagonalProjectileCreateObject(
+                *TheStage, {.Owner = &owner,
+                            .FireCount = 2,
+                            .FireDuration = 0.3f,
+                            .HorizontalWidth = 2,
+                            .FireLineCount = 2,
+                            .BodyProjectileResourcePath = "Stages/Projectiles/FireBallSmall_Radius0_5",
+                            .Speed = 5,
+                            .CollidingRadius = 0.3f,
+                            .AliveDistance = 2});
+        if (name == "PeriodicExplosionAreaEffectObject")
+            return &CreatePeriodicExplosionAreaEffectObject(*TheStage, {.Owner = &Doomed(),
+                                                                        .ExplosionAmount = 2,
+                                                                        .IndicatorDuration = 0.1f,
+                                                                        .ExplosionInterval = 0.1f,
+                                                                        .ExplosionCyclePeriod = 0.2f});
+        if (name == "PeriodicRainOfArrowObject")
+            return &CreatePeriodicRainOfArrowObject(*TheStage, {.Owner = &Doomed(),
+                                                                .CellAmount = 3,
+                                                                .ArcherAmount = 1,
+                                                                .ProjectileSpeed = 5,
+                                                                .ProjectileAliveDistance = 2,
+                                                                .SpawnPeriod = 0.2f,
+                                                                .FenceArea = arena});
+        if (name == "ThreekingdomArcherAttackObject")
+            return &CreateThreekingdomArcher(
+                *TheStage,
+                {.Owner = &owner, .ProjectileSpeed = 5, .ProjectileAliveDistance = 2, .ProjectileAmount = 1});
+        if (name == "PeriodicCircularFireHomingProjectileAreaEffectObject")
+            return &CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
+                *TheStage, {.Owner = &Gone(),
+                            .Target = Hero(),
+                            .FireAmount = 2,
+                            .FireInterval = 0.1f,
+                            .HomingProjectileBodyPath = "Stages/Projectiles/Fire_Radius1",
+                            .HomingProjectileRadius = 0.3f,
+                            .HomingProjectileMoveSpeed = 3,
+                            .HomingProjectileLifetime = 0.2f});
+        if (name == "DropWallAreaEffectObject")
+            return &CreateDropWallAreaEffect(*TheStage, {.Owner = &Doomed(),
+                                                         .WallAmountAtOnce = 2,
+                                                         .IndicatorRadius = 1,
+                                                         .IndicatorDuration = 0.1f,
+                                                         .DropInterval = 0.1f,
+                                                         .MaxDropCount = 2,
+                                                         .WalkableArea = arena});
+        if (name == "PeriodicCreateLinearWallObject")
+            return &CreatePeriodicCreateLinearWallObject(*TheStage, {.Owner = &Doomed(),
+                                                                     .SingleWallRadius = 0.5f,
+                                                                     .LinearWallLifeTime = 0.2f,
+                                                                     .IndicatorDuration = 0.1f,
+                                                                     .SingleWallGap = 1,
+                                                                     .SingleWallCountPerLine = 2,
+                                                                     .LinearWallCountAtOnce = 1,
+                                                                     .SpawnPeriod = 0.2f,
+                                                                     .SpawnArea = arena});
+        if (name == "SingleWallObject")
+            return &CreateSingleWallObject(
+                *TheStage, {.CreatePosition = {3, 3}, .LifeTime = 0.3f, .IndicatorDuration = 0.1f, .Radius = 0.5f});
         return nullptr;
+    }
+
+    // The owner of an emitter that lasts until its boss has left the stage: it dies now, and goes when its death
+    // has played.
+    Character& Gone() {
+        Character& boss = Doomed();
+        boss.Hitted(*TheStage, nullptr, 1e9f, false, {}, boss.Pos(), {});
+        return boss;
     }
 
     // The owner of a spawner that lasts as long as its boss: it dies 0.3 s from now.

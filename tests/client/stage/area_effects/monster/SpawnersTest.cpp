@@ -1,9 +1,13 @@
 #include <algorithm>
+#include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
@@ -106,6 +110,238 @@ TEST_F(SpawnersTest, AWoodTentacleLivesForThisUsesDelayWhateverTheLastUseHad) {
         ASSERT_EQ(HitAt.size(), 1u) << delay;
         EXPECT_NEAR(HitAt[0] - start, delay + 0.2f, 0.03f) << delay;
     }
+}
+
+TEST(DiagonalVolley, FindsWhereARayCrossesASegment) {
+    const struct {
+        Vec2 P1, P2, From, Direction;
+        bool Crosses;
+        Vec2 At;
+    } cases[] = {
+        {{0, 10}, {0, 0}, {4, 6}, Vec2{-1, -1}.Normalized(), true, {0, 2}},
+        {{0, 0}, {10, 0}, {4, 2}, Vec2{-1, -1}.Normalized(), true, {2, 0}},
+        // Behind the ray's start.
+        {{0, 10}, {0, 0}, {4, 6}, Vec2{1, 1}.Normalized(), false, {}},
+        // Past the segment's end.
+        {{0, 10}, {0, 0}, {4, 16}, Vec2{-1, -1}.Normalized(), false, {}},
+        // Parallel.
+        {{0, 0}, {10, 0}, {0, 2}, {1, 0}, false, {}},
+    };
+    for (const auto& c : cases) {
+        Vec2 at{9, 9};
+        EXPECT_EQ(DiagonalProjectileCreateObject::FindIntersection(c.P1, c.P2, c.From, c.Direction, at), c.Crosses);
+        EXPECT_NEAR(at.X, c.At.X, 1e-4f);
+        EXPECT_NEAR(at.Y, c.At.Y, 1e-4f);
+    }
+}
+
+TEST_F(SpawnersTest, AVolleyEntersOnItsLanesAndStopsWithItsBoss) {
+    SpawnHero({-15, 15});
+    TestMonster& boss = SpawnMonster({0, 0});
+    const Vec2 center = boss.CenterPos();
+    const float width = 6;
+    auto& volley = CreateDiagonalProjectileCreateObject(
+        *TheStage, {.Owner = &boss,
+                    .FireCount = 6,
+                    .FireDuration = 1.2f,
+                    .HorizontalWidth = width,
+                    .FireLineCount = 3,
+                    .BodyProjectileResourcePath = "Stages/Projectiles/FireBallSmall_Radius0_5",
+                    .Speed = 1,
+                    .CollidingRadius = 0.3f,
+                    .AliveDistance = 30});
+    ASSERT_EQ(volley.FirePositions().size(), 6u);
+    const Rect arena = TheStage->WalkableArea();
+    for (Vec2 at : volley.FirePositions()) {
+        // On the left or the bottom edge, on one of the lanes at -2w/3, 0 and +2w/3 across the diagonal.
+        EXPECT_TRUE(std::abs(at.X - arena.XMin()) < 1e-3f || std::abs(at.Y - arena.YMin()) < 1e-3f);
+        const float across = Cross(at - center, Vec2{1, 1}.Normalized());
+        const float lane = std::round(across / (2 * width / 3));
+        EXPECT_NEAR(across, lane * 2 * width / 3, 1e-3f);
+        EXPECT_LE(std::abs(lane), 1);
+    }
+    const int before = TheStage->AliveProjectileCount();
+    // A frame longer than the interval: the overdue shots go together.
+    Step();
+    RunFor(0.45f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), before + 3);
+    Kill(boss);
+    RunFor(1);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), before + 3);
+    EXPECT_FALSE(volley.IsAlive());
+}
+
+TEST_F(SpawnersTest, ARainOfArrowsPutsEachArcherOfAVolleyInALaneOfItsOwn) {
+    SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const Rect fence{-10, -10, 20, 20};
+    const int warned = TheStage->Extension<AreaIndicatorManager>().AliveCount();
+    // More archers than lanes: one in each of the three.
+    CreatePeriodicRainOfArrowObject(*TheStage, {.Owner = &boss,
+                                                .CellAmount = 3,
+                                                .ArcherAmount = 5,
+                                                .ProjectileSpeed = 5,
+                                                .ProjectileAliveDistance = 20,
+                                                .SpawnPeriod = 3,
+                                                .FenceArea = fence});
+    RunFor(0.1f);
+    // A lane and an arrow for each archer of both volleys.
+    EXPECT_EQ(TheStage->Extension<AreaIndicatorManager>().AliveCount(), warned + 12);
+    RunFor(1);
+    const auto archers = AliveOf(AreaEffectType::ThreekingdomArcher);
+    ASSERT_EQ(archers.size(), 6u);
+    std::vector<float> tops, rights;
+    for (const AreaEffectObjectBase* archer : archers) {
+        const Vec2 at = archer->Position();
+        if (std::abs(at.Y - (fence.YMax() + 1.75f)) < 1e-3f)
+            tops.push_back(at.X);
+        else if (std::abs(at.X - (fence.XMax() + 1.75f)) < 1e-3f)
+            rights.push_back(at.Y);
+    }
+    std::sort(tops.begin(), tops.end());
+    std::sort(rights.begin(), rights.end());
+    // Lanes of (20 - 4) / 3 from 2 inside the corner; the row is nudged 0.3 left, the column 1.96 down.
+    const float cell = 16.0f / 3;
+    ASSERT_EQ(tops.size(), 3u);
+    ASSERT_EQ(rights.size(), 3u);
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_NEAR(tops[r], -10 + 2 + cell * (r + 0.5f) - 0.3f, 1e-3f);
+        EXPECT_NEAR(rights[r], -10 + 2 + cell * (r + 0.5f) - 1.96f, 1e-3f);
+    }
+}
+
+TEST_F(SpawnersTest, ARainWithNoArchersShowsNoLanesButKeepsItsPeriod) {
+    SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int warned = TheStage->Extension<AreaIndicatorManager>().AliveCount();
+    auto& rain = CreatePeriodicRainOfArrowObject(
+        *TheStage,
+        {.Owner = &boss, .CellAmount = 3, .ArcherAmount = 0, .SpawnPeriod = 1, .FenceArea = {-10, -10, 20, 20}});
+    RunFor(2.5f);
+    EXPECT_EQ(TheStage->Extension<AreaIndicatorManager>().AliveCount(), warned);
+    EXPECT_TRUE(AliveOf(AreaEffectType::ThreekingdomArcher).empty());
+    EXPECT_TRUE(rain.IsAlive());
+}
+
+TEST_F(SpawnersTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
+    SpawnHero({-15, 15});
+    TestMonster& boss = SpawnMonster({0, 9});
+    CreatePeriodicExplosionAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                        .ExplosionAmount = 40,
+                                                        .ExplosionDamage = 1,
+                                                        .IndicatorDuration = 0.3f,
+                                                        .ExplosionInterval = 0.001f,
+                                                        .ExplosionCyclePeriod = 0.5f});
+    const auto explosions = [&] { return AliveOf(AreaEffectType::ExplosionAreaEffect).size(); };
+    // Made on the first update, on the stage from the next.
+    Step(2);
+    // More than the arena holds apart: the full count all the same.
+    EXPECT_EQ(explosions(), 40u);
+    RunFor(0.4f);
+    EXPECT_EQ(explosions(), 0u);
+    RunFor(0.1f);
+    EXPECT_EQ(explosions(), 40u);
+}
+
+TEST_F(SpawnersTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLeaving) {
+    PlayerCharacter& hero = SpawnHero({-15, 15});
+    TestMonster& boss = SpawnMonster({0, 0});
+    auto& emitter = CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
+        *TheStage, {.Owner = &boss,
+                    .Target = &hero,
+                    .FireAmount = 4,
+                    .FireInterval = 0.5f,
+                    .FireAngleOffset = 45,
+                    .FireAngleStep = 10,
+                    .FireDistanceFromOwner = 2,
+                    .HomingProjectileBodyPath = "Stages/Projectiles/Fire_Radius1",
+                    .HomingProjectileRadius = 0.3f,
+                    .HomingProjectileMoveSpeed = 0.001f,
+                    .HomingProjectileLifetime = 0.4f});
+    Step(2);
+    const auto shots = AliveOf(AreaEffectType::HomingProjectile);
+    ASSERT_EQ(shots.size(), 4u);
+    // The first ring at 45, 135, 225 and 315 degrees, 2 from the boss's centre.
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 expected = boss.CenterPos() + Vec2::Right.Rotated(45 + 90.0f * i) * 2;
+        EXPECT_NEAR(Distance(shots[i]->Position(), expected), 0, 0.01f) << i;
+    }
+    Kill(boss);
+    // Its death clip plays for a second before it leaves the stage.
+    boss.WillBeRemovedFromStageAt = GameTime::Now() + 1;
+    RunFor(0.6f);
+    EXPECT_TRUE(emitter.IsAlive());
+    EXPECT_GE(AliveOf(AreaEffectType::HomingProjectile).size(), 4u);
+    RunFor(0.6f);
+    EXPECT_FALSE(emitter.IsAlive());
+}
+
+TEST_F(SpawnersTest, EachDropOfAWallComesOneStepFurtherInAndStaysUntilTheBossDies) {
+    SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const Rect area{-10, -10, 20, 20};
+    auto& wall = CreateDropWallAreaEffect(*TheStage, {.Owner = &boss,
+                                                      .WallAmountAtOnce = 4,
+                                                      .IndicatorRadius = 1,
+                                                      .IndicatorDuration = 0.3f,
+                                                      .DropInterval = 0.5f,
+                                                      .MaxDropCount = 2,
+                                                      .WalkableArea = area});
+    RunFor(3);
+    ASSERT_EQ(wall.CreatedWalls().size(), 16u);
+    for (std::size_t i = 0; i < 16; ++i) {
+        const int drop = static_cast<int>(i / 8);
+        const Vec2 at = wall.CreatedWalls()[i]->Position();
+        // Distance r + 2r × drop in from its edge, set down by r.
+        const float inset = 1 + 2.0f * drop;
+        const float expectedY = i % 2 == 0 ? area.YMax() - inset - 1 : area.YMin() + inset - 1;
+        EXPECT_NEAR(at.Y, expectedY, 1e-4f) << i;
+        EXPECT_NEAR(at.X, area.XMin() + 1 + 5.0f * ((i % 8) / 2), 1e-4f) << i;
+        EXPECT_TRUE(wall.CreatedWalls()[i]->IsActive());
+    }
+    Node* pieces = wall.GetNode().FindChild("dropWalls");
+    ASSERT_NE(pieces, nullptr);
+    Kill(boss);
+    Step(2);
+    EXPECT_FALSE(wall.IsAlive());
+    // Given back, prepared ones too.
+    EXPECT_EQ(pieces->ChildCount(), 0);
+}
+
+TEST_F(SpawnersTest, ADropWallWithNoDropsShowsNothing) {
+    SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int warned = TheStage->Extension<AreaIndicatorManager>().AliveCount();
+    const int rings = TheStage->AliveIndicatorCount();
+    auto& wall = CreateDropWallAreaEffect(*TheStage, {.Owner = &boss,
+                                                      .WallAmountAtOnce = 4,
+                                                      .IndicatorRadius = 1,
+                                                      .IndicatorDuration = 0.3f,
+                                                      .DropInterval = 0.5f,
+                                                      .WalkableArea = {-10, -10, 20, 20}});
+    RunFor(1);
+    EXPECT_TRUE(wall.CreatedWalls().empty());
+    EXPECT_EQ(TheStage->Extension<AreaIndicatorManager>().AliveCount(), warned);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), rings);
+}
+
+TEST_F(SpawnersTest, ASingleWallBlocksTheHeroOnlyFromItsHitFrame) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    auto& wall = CreateSingleWallObject(
+        *TheStage, {.CreatePosition = {0.2f, 0}, .LifeTime = 2, .IndicatorDuration = 0.3f, .Radius = 1});
+    RunFor(0.33f);
+    // Shown, rising, not solid yet: the hero stands inside it.
+    ASSERT_TRUE(wall.BodyImage()->IsActive());
+    EXPECT_FALSE(wall.IsSolid());
+    EXPECT_NEAR(hero.Pos().X, 0, 1e-4f);
+    // Its hit comes 0.3 s into its 0.6 s rise.
+    RunFor(0.35f);
+    EXPECT_TRUE(wall.IsSolid());
+    EXPECT_LT(hero.Pos().X, -0.2f);
+    RunFor(1.6f);
+    EXPECT_TRUE(wall.IsSolid());
+    RunFor(0.6f);
+    EXPECT_FALSE(wall.IsAlive());
 }
 
 }  // namespace

@@ -1,0 +1,87 @@
+// Invisible emitters that repeat a pattern around their boss: a batch of warned explosions scattered over the arena
+// every cycle, and a ring of homing shots fired from the boss at a steady interval, turned a little each time.
+#pragma once
+
+#include <string>
+
+#include "client/stage/area_effects/monster/MovingMonsterBody.h"
+
+namespace Vexel {
+
+struct PeriodicExplosionParameters {
+    Character* Owner = nullptr;
+    int ExplosionAmount = 0;
+    float ExplosionDamage = 0;
+    float IndicatorDuration = 0;
+    // Between the explosions of one batch.
+    float ExplosionInterval = 0;
+    // Between batches; the first comes at once.
+    float ExplosionCyclePeriod = 0;
+};
+
+class PeriodicExplosionAreaEffectObject : public MovingMonsterBody {
+public:
+    static constexpr const char* EXPLOSION_PARTICLE_PATH = "Stages/ETCEffects/missile_boom";
+    static constexpr float EXPLOSION_RADIUS = 2.0f;
+    static constexpr float EXPLOSION_PARTICLE_SCALE = 4.0f / 3;
+
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(AreaEffectType::PeriodicExplosionAreaEffectObject);
+    }
+    void Initialize(const PeriodicExplosionParameters& parameters);
+    bool IsAlive() const override { return !IsOwnerDead(); }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+
+private:
+    PeriodicExplosionParameters _use;
+    float _cycleAt = 0;
+};
+
+struct CircularHomingFireParameters {
+    Character* Owner = nullptr;
+    Character* Target = nullptr;
+    // Where the ring's centre sits from the boss's centre.
+    Vec2 LocalPositionFromOwnerCenter;
+    int FireAmount = 0;
+    float FireInterval = 0;
+    // Degrees from +x of the first shot of the first ring.
+    float FireAngleOffset = 0;
+    // Degrees each ring is turned from the one before.
+    float FireAngleStep = 0;
+    float FireDistanceFromOwner = 0;
+    std::string HomingProjectileBodyPath;
+    float HomingProjectileDamage = 0;
+    float HomingProjectileRadius = 0;
+    float HomingProjectileMoveSpeed = 0;
+    float HomingProjectileHomingPower = 0;
+    float HomingProjectileLifetime = 0;
+    bool HomingProjectileWillRotateInMoveDirection = true;
+    int HomingProjectileHitChance = 1;
+};
+
+// Rings its boss from the first frame on, one ring an interval, until the boss has left the stage.
+class PeriodicCircularFireHomingProjectileAreaEffectObject : public MovingMonsterBody {
+public:
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(
+            AreaEffectType::PeriodicCircularFireHomingProjectileAreaEffectObject);
+    }
+    void Initialize(const CircularHomingFireParameters& parameters);
+    bool IsAlive() const override { return !HasOwnerLeftTheStage(); }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+
+private:
+    void CircularFireHomingProjectile(Stage& stage);
+
+    CircularHomingFireParameters _use;
+    float _fireAt = 0;
+    float _currentFireAngle = 0;
+    float _fireAngleSpacing = 0;
+};
+
+PeriodicExplosionAreaEffectObject& CreatePeriodicExplosionAreaEffectObject(
+    Stage& stage, const PeriodicExplosionParameters& parameters);
+PeriodicCircularFireHomingProjectileAreaEffectObject& CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
+    Stage& stage, const CircularHomingFireParameters& parameters);
+
+}  // namespace Vexel
