@@ -21,6 +21,7 @@ void AddBasicAttackSkills(SkillBuilders& builders);
 void AddTimedSpawnSkills(SkillBuilders& builders);
 void AddThrownAttackSkills(SkillBuilders& builders);
 void AddStickySlimeSkill(SkillBuilders& builders);
+void AddSpaceCoinSkill(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

@@ -30,6 +30,7 @@ const SkillBuilders& Builders() {
         AddTimedSpawnSkills(table);
         AddThrownAttackSkills(table);
         AddStickySlimeSkill(table);
+        AddSpaceCoinSkill(table);
         return table;
     }();
     return builders;

@@ -8,6 +8,7 @@
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/support/Pictures.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -29,20 +30,21 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
     const struct {
         Shared::HeroType Hero;
         float Seconds;
-    } cases[] = {{Shared::HeroType::Alpha, 0.36f},
-                 {Shared::HeroType::Zodovevo, 1.05f},
-                 {Shared::HeroType::Yoyo, 0.15f},
-                 {Shared::HeroType::Gum, 2.7f},
-                 {Shared::HeroType::Vavodo, 0.5f}};
+        int Level = 1;
+    } cases[] = {{Shared::HeroType::Alpha, 0.36f}, {Shared::HeroType::Zodovevo, 1.05f}, {Shared::HeroType::Yoyo, 0.15f},
+                 {Shared::HeroType::Gum, 2.7f},    {Shared::HeroType::Vavodo, 0.5f},    {Shared::HeroType::Dice, 0.5f},
+                 {Shared::HeroType::Dice, 0.4f, 6}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);
+        if (c.Level > 1)
+            Skills.ForceAcquireSkill(hero.StaticData().BasicSkill, c.Level, hero, *TheStage);
         for (Vec2 at : {Vec2{-1.5f, 1}, Vec2{0.5f, 1.5f}, Vec2{2, 0.5f}})
             SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
         RunFor(c.Seconds);
         for (int frame = 0; frame < 4; ++frame) {
             Step();
-            Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("skill-{0}-{1}", c.Hero, frame));
+            Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("skill-{0}-{1}-{2}", c.Hero, c.Level, frame));
         }
         TheStage->KillAllMonsterAllianceCharacters();
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
