@@ -7,6 +7,7 @@
 
 #include "app/App.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/services/GameClient.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -19,6 +20,12 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/RaidOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -31,9 +38,14 @@ protected:
         Home = std::filesystem::path(testing::TempDir()) / ("stage-scene-test-" + std::to_string(getpid())) /
                testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(Home);
-        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
-        ASSERT_TRUE(RunUntil([] { return Scene() != nullptr; })) << UIProbe::DumpTree();
+        Client =
+            std::make_unique<App>(AppOptions{.Home = Home, .Headless = true, .SampleAccount = SampleAccount()}, &Host);
+        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
     }
+
+    // A new player starts in the tutorial's run.
+    virtual std::optional<std::string> SampleAccount() const { return std::nullopt; }
+    virtual bool IsStartedUp() const { return Scene() != nullptr; }
 
     void TearDown() override {
         const int errors = Client->ErrorCount();
@@ -277,6 +289,156 @@ TEST_F(StageSceneTest, TheGoldRoulettePaysItsSectorOnceWhetherTheSpinIsSkippedOr
         UIProbe::Tap("_continueButton");
         ASSERT_TRUE(RunUntil([&] { return root.OpenGoldRoulettePopup() == nullptr; }, 2));
         EXPECT_GT(GameTime::Scale(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// A player well into the game, who has every mode open.
+class StageModesTest : public StageSceneTest {
+protected:
+    std::optional<std::string> SampleAccount() const override { return "late"; }
+    bool IsStartedUp() const override { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }
+
+    // Asks the server to start the run, as the lobby's mode pages do, and waits for its answer.
+    template <class Request>
+    int Enter(Request request) {
+        std::optional<int> code;
+        GameClient::Instance().CS().Call(
+            std::move(request), [&](typename Request::Response& response) { code = ToNumber(response.ResultCode); },
+            GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+        RunUntil([&] { return code.has_value(); }, 10);
+        return code.value_or(-1);
+    }
+
+    struct Run {
+        StageType Type;
+        int ChapterNumber = 0;
+        Shared::ChapterChallengeType ChallengeType{};
+        int ModeNumber = 0;
+    };
+
+    void Play(const Run& run) {
+        auto setup = std::make_shared<StageSceneInitialData>();
+        setup->Type = run.Type;
+        setup->ChapterNumber = run.ChapterNumber;
+        setup->ChallengeType = run.ChallengeType;
+        setup->ModeNumber = run.ModeNumber;
+        EngineGlobal::Scenes().ChangeTo(SceneType::Stage, setup, "테스트");
+    }
+
+    struct Mode {
+        Run Setup;
+        std::function<int()> Enter;
+    };
+
+    // A run of each mode but the laboratory, with the request that starts it on the server.
+    std::vector<Mode> Modes() {
+        const int cleared = GameClient::Instance().CS().UserGameData()->ClearedHighestChapter;
+        const auto* raid = Shared::StaticDataRepository::Instance().Raids().FindRaidByChapterRequirement(cleared);
+        EXPECT_NE(raid, nullptr);
+        if (!raid)
+            return {};
+        const Mode modes[] = {
+            {{.Type = StageType::Chapter, .ChapterNumber = 2},
+             [&] {
+                 Shared::EnterChapterRequest request;
+                 request.ChapterNumber = 2;
+                 request.MainChapterRewardMultiplier = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::ChapterChallenge,
+              .ChapterNumber = 1,
+              .ChallengeType = Shared::ChapterChallengeType::Hard},
+             [&] {
+                 Shared::EnterChapterChallengeRequest request;
+                 request.ChapterNumber = 1;
+                 request.ChallengeType = Shared::ChapterChallengeType::Hard;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Raid, .ModeNumber = raid->RaidNumber},
+             [&] {
+                 Shared::EnterRaidRequest request;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Defence, .ModeNumber = 1},
+             [&] {
+                 Shared::EnterDefenceRequest request;
+                 request.DefenceNumber = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Dungeon, .ModeNumber = 1},
+             [&] {
+                 Shared::EnterDungeonRequest request;
+                 request.DungeonNumber = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+        };
+        return {std::begin(modes), std::end(modes)};
+    }
+
+    // Plays the run until its hero stands in the arena.
+    void StartRun(const Mode& mode) {
+        ASSERT_EQ(mode.Enter(), 0);
+        EXPECT_NE(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+        Play(mode.Setup);
+        ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
+    }
+};
+
+TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        StartRun(mode);
+        if (HasFatalFailure())
+            return;
+        UIProbe::Tap("_pauseButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
+        UIProbe::Tap("_giveUpButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+        UIProbe::Tap("CommonPopup/_leftButton");
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+    }
+}
+
+TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheServer) {
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        StartRun(mode);
+        if (HasFatalFailure())
+            return;
+        Stage& stage = *Scene()->CurrentStage();
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        Hero()->GainGold(70);
+        const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
+        Healing = false;
+        stage.ActivatePlayerResurrectionSkip();
+        // A shield or a dodge may take a blow, so it falls to the first one that lands.
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!Hero()->IsDead())
+                    Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+                return Hero()->IsDead();
+            },
+            5));
+        ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); })) << UIProbe::DumpTree();
+        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->Gold, goldBefore + *root.SavedGold);
+        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+        UIProbe::Tap("_okButton");
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+        Healing = true;
     }
 }
 

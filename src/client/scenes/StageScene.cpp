@@ -19,7 +19,11 @@
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -34,11 +38,59 @@ Shared::HeroType ChosenHeroType() {
     return Shared::HeroType::Zavod;
 }
 
-int StageNumberOfChapter(const Shared::StaticDataRepository& data, int chapterNumber) {
-    const auto* chapter = data.Chapters().FindChapter(chapterNumber);
-    if (!chapter || !chapter->StageStaticData)
-        throw LogicErrorException(Format("There is no chapter {0}.", chapterNumber));
-    return chapter->StageStaticData->StageNumber;
+// The stage that the run's mode plays.
+int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInitialData& setup) {
+    const Shared::StageStaticData* stage = nullptr;
+    switch (setup.Type) {
+        case StageType::Chapter:
+            if (const auto* chapter = data.Chapters().FindChapter(setup.ChapterNumber))
+                stage = chapter->StageStaticData;
+            break;
+        case StageType::ChapterChallenge:
+            if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
+                stage = challenge->TargetStage;
+            break;
+        case StageType::Raid:
+            if (const auto* raid = data.Raids().FindRaid(setup.ModeNumber))
+                stage = raid->StageStaticData;
+            break;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
+                stage = defence->StageStaticData;
+            break;
+        case StageType::Dungeon:
+            if (const auto* dungeon = data.Dungeons().FindDungeon(setup.ModeNumber))
+                stage = dungeon->StageStaticData;
+            break;
+        default: break;
+    }
+    if (!stage)
+        throw LogicErrorException(
+            Format("There is no stage for {0} {1}/{2}.", EnumName(setup.Type), setup.ChapterNumber, setup.ModeNumber));
+    return stage->StageNumber;
+}
+
+// How many active and passive skills a run draws into its deck, where the mode's record does not say it to the
+// hero itself: a challenge draws as its chapter does, a raid as the chapter that opens it.
+std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
+                                                 const StageSceneInitialData& setup) {
+    const auto ofChapter = [&](int number) -> std::optional<std::pair<int, int>> {
+        if (const auto* chapter = data.Chapters().FindChapter(number))
+            return std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
+        return std::nullopt;
+    };
+    switch (setup.Type) {
+        case StageType::ChapterChallenge: return ofChapter(setup.ChapterNumber);
+        case StageType::Raid:
+            if (const auto* raid = data.Raids().FindRaid(setup.ModeNumber))
+                return ofChapter(raid->RequiredChapterNumber);
+            return std::nullopt;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
+                return std::pair{defence->ActiveSkillCount, defence->PassiveSkillCount};
+            return std::nullopt;
+        default: return std::nullopt;
+    }
 }
 
 // The chosen hero as the player owns it, with the run's skill deck.
@@ -79,17 +131,25 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     Scene& scene = GetScene();
     _root = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
     const Shared::HeroType heroType = ChosenHeroType();
-    _root->Initialize(SceneType::Stage, heroType, setup.Type, setup.ChapterNumber, std::nullopt);
+    _root->Initialize(SceneType::Stage, heroType, setup.Type, setup.ChapterNumber,
+                      setup.Type == StageType::Defence ? std::optional<int>(setup.ModeNumber) : std::nullopt);
+    _root->Run = {.Type = setup.Type,
+                  .ChapterNumber = setup.ChapterNumber,
+                  .ChallengeType = setup.ChallengeType,
+                  .ModeNumber = setup.ModeNumber,
+                  .RaidRewardType = setup.RaidRewardType};
 
     _random = Random(static_cast<std::uint64_t>(GameTime::UnscaledNow() * 1000) + 1);
     _stage = std::make_unique<Stage>(StageSetup{.Type = setup.Type,
-                                                .StageNumber = StageNumberOfChapter(data, setup.ChapterNumber),
+                                                .StageNumber = StageNumberOf(data, setup),
                                                 .ChapterNumber = setup.ChapterNumber,
                                                 .Data = data,
                                                 .Scene = scene,
                                                 .Host = _root->Host(),
                                                 .Random = _random});
-    PlayerCharacter& hero = _stage->CreatePlayerCharacter(LoadoutOf(data, heroType));
+    HeroLoadout loadout = LoadoutOf(data, heroType);
+    loadout.SkillCounts = SkillCountsOf(data, setup);
+    PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
     _root->Controller = _controller.get();

@@ -15,7 +15,12 @@ class StageSceneUIRoot;
 // What a run starts with. A scene started with none plays the tutorial chapter.
 struct StageSceneInitialData final : ISceneInitialData {
     StageType Type = StageType::Chapter;
+    // The chapter, or the chapter a challenge is set in.
     int ChapterNumber = 0;
+    Shared::ChapterChallengeType ChallengeType{};
+    // The raid, defence or dungeon.
+    int ModeNumber = 0;
+    Shared::RaidRewardType RaidRewardType{};
 };
 
 class StageScene final : public BaseScene {

@@ -5,6 +5,8 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/GameClient.h"
+#include "client/stage/events/Quests.h"
+#include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -19,6 +21,7 @@
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -79,7 +82,8 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
                                      std::optional<int> chapterNumber) {
     InitializeBase(sceneType);
     _stageType = stageType;
-    _chapterNumber = chapterNumber;
+    Run.Type = stageType;
+    Run.ChapterNumber = chapterNumber.value_or(0);
     _joystick->Initialize();
     _joystick->SetActive(false);
     _wallet->SetActive(false);
@@ -234,32 +238,30 @@ void StageSceneUIRoot::AddPausePopup() {
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    popup->Initialize([this](bool skip) { ClosePauseMenuPopup(skip); },
-                      [this] {
-                          AddOKCancelPopup(
-                              Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
-                              Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"), Localize("UI_YES"),
-                              [this] {
-                                  Shared::GiveUpChapterRequest request;
-                                  GameClient::Instance().CS().Call(
-                                      std::move(request),
-                                      [this](Shared::GiveUpChapterResponse& response) {
-                                          if (response.ResultCode == Shared::GiveUpChapterResultCode::InvalidSession) {
-                                              EngineGlobal::HandleInvalidSessionInfo(
-                                                  "GiveUpChapterRequest",
-                                                  GameClient::Instance().CS().ApplicationVersion(),
-                                                  GameClient::Instance().CS().CachedAccountId());
-                                              return;
-                                          }
-                                          ClearCurrentStageProgress();
-                                          if (_pausePopup.IsOpen())
-                                              ClosePauseMenuPopup(true);
-                                          GoToLobby();
-                                      },
-                                      GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
-                              },
-                              Localize("UI_NO"), nullptr);
-                      });
+    popup->Initialize(
+        [this](bool skip) { ClosePauseMenuPopup(skip); },
+        [this] {
+            AddOKCancelPopup(
+                Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
+                Localize(Run.Type == StageType::Laboratory ? "UI_LABORATORY_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"
+                                                           : "UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"),
+                Localize("UI_YES"), [this] { GiveUp(); }, Localize("UI_NO"), nullptr);
+        });
+}
+
+// The menu closes at once; the lobby follows once the server has closed the run.
+void StageSceneUIRoot::GiveUp() {
+    if (_pausePopup.IsOpen())
+        ClosePauseMenuPopup(false);
+    if (!GameClient::Instance().CS().UserGameData())
+        return;
+    Handle<StageSceneUIRoot> self(*this);
+    SendGiveUpRequest(Run.Type, [self] {
+        if (StageSceneUIRoot* root = self.Get()) {
+            root->ClearCurrentStageProgress();
+            root->GoToLobby();
+        }
+    });
 }
 
 void StageSceneUIRoot::ClosePauseMenuPopup(bool skipAnimation) {
@@ -367,61 +369,52 @@ void StageSceneUIRoot::ClearCurrentStageProgress() {}
 
 // Results
 
-void StageSceneUIRoot::SendFinishChapter(const StageReport& report, std::function<void()> onSaved) {
-    Shared::FinishChapterRequest request;
-    request.ChapterNumber = _chapterNumber.value_or(0);
-    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
-    request.PlayedStageTime = report.PlayedTime;
-    request.GainedGolds = report.Gold;
-    request.GainedGems = report.Gem;
-    request.GainedRandomEquipmentElement = report.RandomEquipmentElements;
-    request.EliminatedBosses = report.EliminatedBosses;
-    request.EliminatedElites = report.EliminatedElites;
-    request.EliminatedMonsters = report.EliminatedMonsters;
+void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void()> onSaved) {
+    StageRunTotals totals{.Report = report};
+    if (Stage* stage = Stage::Current()) {
+        if (const PlayerCharacter* hero = stage->PC()) {
+            totals.RandomEquipmentBoxes = hero->AcquiredRandomEquipmentBox;
+            totals.MainHeroElements = hero->AcquiredMainHeroElement;
+            totals.SubHeroElements = hero->AcquiredSubHeroElement;
+            totals.TemporarySpaceCoins = hero->AcquiredTemporarySpaceCoin;
+            totals.EventRouletteTickets = hero->AcquiredEventRouletteTickets;
+            if (const IHeroSkillSet* skills = hero->Skills())
+                for (const Shared::SkillKey& key : skills->GetAcquiredSkillKeys())
+                    (stage->Data().Skills().Get(key).skillType == Shared::SkillType::Passive ? totals.PassiveSkills
+                                                                                             : totals.ActiveSkills)
+                        .push_back(key);
+        }
+        if (const auto* events = dynamic_cast<const StageEventController*>(stage->Schedule()))
+            if (const QuestScheduler* quests = events->Quests())
+                totals.CompletedQuests = quests->CompletedQuests();
+    }
     Handle<StageSceneUIRoot> self(*this);
-    GameClient::Instance().CS().Call(
-        std::move(request),
-        [self, onSaved = std::move(onSaved)](Shared::FinishChapterResponse& response) {
-            CSClient& cs = GameClient::Instance().CS();
-            using Code = Shared::FinishChapterResultCode;
-            if (response.ResultCode == Code::InvalidSession) {
-                EngineGlobal::HandleInvalidSessionInfo("FinishChapterRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-            }
-            if (response.ResultCode != Code::Success) {
-                EngineGlobal::HandleAbusingUser("FinishChapterRequest", cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            }
-            StageSceneUIRoot* root = self.Get();
-            if (!root)
-                return;
-            root->SavedGold = response.IncrementGold.value_or(0);
-            if (onSaved)
-                onSaved();
-        },
-        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+    SendFinishRequest(Run, totals, [self, onSaved = std::move(onSaved)](std::int64_t gold) {
+        StageSceneUIRoot* root = self.Get();
+        if (!root)
+            return;
+        root->SavedGold = gold;
+        if (onSaved)
+            onSaved();
+    });
 }
 
 void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
-    if (_stageType != StageType::Chapter)
-        return;
-    SendFinishChapter(report, [this] {
+    SendFinish(report, [this] {
         if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
             popup->OnSaved(*SavedGold);
     });
 }
 
 void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
-    SendFinishChapter(report, [this] { GoToLobby(); });
+    SendFinish(report, [this] { GoToLobby(); });
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
-    if (_stageType == StageType::Chapter)
-        AddMainChapterResultPopup(stage, result);
+    AddStageResultPopup(stage, result);
 }
 
-void StageSceneUIRoot::AddMainChapterResultPopup(Stage& stage, StagePlayResult result) {
+void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
     if (!popup)
         return;
@@ -431,11 +424,8 @@ void StageSceneUIRoot::AddMainChapterResultPopup(Stage& stage, StagePlayResult r
                        .PlayedTime = stage.StageRunningTime()};
     if (const PlayerCharacter* hero = stage.PC())
         report.Gold = hero->Gold();
-    std::string name;
-    if (const auto* chapter = stage.Data().Chapters().FindChapter(stage.ChapterNumber()))
-        name = chapter->ChapterName;
     popup->InitializeForMainChapterResult(
-        name, report, [this] { GoToLobby(); }, [this](bool skip) { CloseStageResultPopup(skip); });
+        StageRunName(Run), report, [this] { GoToLobby(); }, [this](bool skip) { CloseStageResultPopup(skip); });
     if (SavedGold)
         popup->OnSaved(*SavedGold);
 }

@@ -15,6 +15,7 @@
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageServerRequests.h"
 #include "client/ui/stage/WarningPopup.h"
 #include "shared/types/StageTypes.h"
 
@@ -84,7 +85,8 @@ public:
     void AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer);
     void CloseResurrectionPopup(bool skipAnimation);
     ResurrectionPopup* OpenResurrection() const { return _resurrectionPopup.Popup.Get(); }
-    void AddMainChapterResultPopup(Stage& stage, StagePlayResult result);
+    // The result of the run's mode; the button waits until the server has kept it.
+    void AddStageResultPopup(Stage& stage, StagePlayResult result);
     void CloseStageResultPopup(bool skipAnimation);
 
     // The stage's host
@@ -132,15 +134,18 @@ public:
     PlayerCharacterController* Controller = nullptr;
     // The answer of the finish request, once it has come: the gold kept on the server.
     std::optional<std::int64_t> SavedGold;
+    // Which raid, defence, dungeon or challenge this is; the scene sets it before the run starts.
+    StageRun Run;
 
 private:
     template <class T>
     T* OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound);
     template <class T>
     void CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed = {});
-    // Sends the finish request of a main chapter; the gold it reports back is what the player keeps.
-    void SendFinishChapter(const StageReport& report, std::function<void()> onSaved);
+    // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
+    void SendFinish(const StageReport& report, std::function<void()> onSaved);
     void GoToLobby();
+    void GiveUp();
 
     struct ArrowEntry {
         int Id;
@@ -166,7 +171,6 @@ private:
     Image* _sceneFadeOutScreen;
     AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;
-    std::optional<int> _chapterNumber;
 
     PopupSlot<PauseMenuPopup> _pausePopup{{},
                                           "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",

@@ -1,0 +1,258 @@
+#include "client/ui/stage/StageServerRequests.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "base/Format.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/RaidOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+enum class Handling { Success, InvalidSession, Abusing, InternalError };
+
+// How a mode reads its result codes: 0 is success, `invalidSession` sends the player to log in again, the abusing
+// codes to the abuse popup, and any other code to `otherwise`.
+struct CodeRouting {
+    int InvalidSession;
+    std::initializer_list<int> Abusing;
+    Handling Otherwise;
+
+    Handling Route(int code) const {
+        if (code == 0)
+            return Handling::Success;
+        if (code == InvalidSession)
+            return Handling::InvalidSession;
+        if (std::ranges::find(Abusing, code) != Abusing.end())
+            return Handling::Abusing;
+        return Otherwise;
+    }
+};
+
+template <class Request, class Code, class OnSuccess>
+void Send(Request request, const char* requestName, CodeRouting routing, Code (*codeOf)(typename Request::Response&),
+          OnSuccess onSuccess) {
+    GameClient::Instance().CS().Call(
+        std::move(request),
+        [requestName, routing, codeOf, onSuccess = std::move(onSuccess)](typename Request::Response& response) {
+            const CSClient& cs = GameClient::Instance().CS();
+            const int code = static_cast<int>(codeOf(response));
+            switch (routing.Route(code)) {
+                case Handling::Success: onSuccess(response); return;
+                case Handling::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Handling::Abusing:
+                    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Handling::InternalError:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        requestName, requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+            }
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+template <class Response>
+auto ResultCodeOf(Response& response) {
+    return response.ResultCode;
+}
+
+void FinishChapter(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+    const StageReport& report = totals.Report;
+    Shared::FinishChapterRequest request;
+    request.ChapterNumber = run.ChapterNumber;
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.PlayedStageTime = report.PlayedTime;
+    request.GainedGolds = report.Gold;
+    request.GainedGems = report.Gem;
+    request.GainedRandomEquipmentElement = report.RandomEquipmentElements;
+    request.GainedEventRouletteTickets = totals.EventRouletteTickets;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    // Every failure but a lost session is one that only a tampered client could cause.
+    Send(std::move(request), "FinishChapterRequest", {1, {2, 3, 4, 5}, Handling::Abusing},
+         &ResultCodeOf<Shared::FinishChapterResponse>,
+         [onSaved](Shared::FinishChapterResponse& response) { onSaved(response.IncrementGold.value_or(0)); });
+}
+
+void FinishChapterChallenge(const StageRun& run, const StageRunTotals& totals,
+                            std::function<void(std::int64_t)> onSaved) {
+    const StageReport& report = totals.Report;
+    Shared::FinishChapterChallengeRequest request;
+    request.ChapterNumber = run.ChapterNumber;
+    request.ChallengeType = run.ChallengeType;
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.CompletedQuests = totals.CompletedQuests;
+    request.PlayedStageTime = report.PlayedTime;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    Send(std::move(request), "FinishChapterChallengeRequest", {1, {}, Handling::InternalError},
+         &ResultCodeOf<Shared::FinishChapterChallengeResponse>,
+         [onSaved](Shared::FinishChapterChallengeResponse&) { onSaved(0); });
+}
+
+void FinishRaid(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+    const StageReport& report = totals.Report;
+    Shared::FinishRaidRequest request;
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.PlayedStageTime = report.PlayedTime;
+    request.GainedGolds = report.Gold;
+    request.GainedGems = report.Gem;
+    request.GainedRandomEquipmentBoxes = totals.RandomEquipmentBoxes;
+    request.GainedRandomEquipmentElements = report.RandomEquipmentElements;
+    request.GainedMainHeroElements = totals.MainHeroElements;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    request.RaidRewardType = run.RaidRewardType;
+    using Code = Shared::FinishRaidResultCode;
+    Send(std::move(request), "FinishRaidRequest",
+         {1, {ToNumber(Code::NotInRaid), ToNumber(Code::NoChancesLeft)}, Handling::InternalError},
+         &ResultCodeOf<Shared::FinishRaidResponse>, [onSaved](Shared::FinishRaidResponse& response) {
+             onSaved(response.RewardGold.value_or(0) + response.IncrementGold.value_or(0));
+         });
+}
+
+void FinishDefence(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+    const StageReport& report = totals.Report;
+    Shared::FinishDefenceRequest request;
+    request.DefenceNumber = run.ModeNumber;
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.GainedGold = report.Gold;
+    request.GainedEquipmentElements = report.RandomEquipmentElements;
+    request.GainedMainHeroElements = totals.MainHeroElements;
+    request.GainedSubHeroElements = totals.SubHeroElements;
+    request.GainedTemporarySpaceCoins = totals.TemporarySpaceCoins;
+    request.PlayedTime = report.PlayedTime;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    request.HasCompletedSpecialDefenceAssignment = totals.HasCompletedSpecialDefenceAssignment;
+    using Code = Shared::FinishdefenceResultCode;
+    // The abusing codes are written down first, as the abuse popup does not tell them apart.
+    const auto codeOf = [](Shared::FinishDefenceResponse& response) {
+        if (response.ResultCode == Code::InvalidDefenceNumber || response.ResultCode == Code::NotPlaying ||
+            response.ResultCode == Code::NotClearedPreviousDefence)
+            Log::I().Error(Format("FinishDefenceRequest: {0}", EnumName(response.ResultCode)));
+        return response.ResultCode;
+    };
+    Send(std::move(request), "FinishDefenceRequest",
+         {1,
+          {ToNumber(Code::InvalidDefenceNumber), ToNumber(Code::NotPlaying), ToNumber(Code::NotClearedPreviousDefence)},
+          Handling::InternalError},
+         +codeOf, [onSaved](Shared::FinishDefenceResponse& response) { onSaved(response.RewardGold.value_or(0)); });
+}
+
+void FinishDungeon(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+    const StageReport& report = totals.Report;
+    Shared::FinishDungeonRequest request;
+    request.DungeonNumber = run.ModeNumber;
+    request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
+    request.PlayedStageTime = report.PlayedTime;
+    request.EliminatedBosses = report.EliminatedBosses;
+    request.EliminatedElites = report.EliminatedElites;
+    request.EliminatedMonsters = report.EliminatedMonsters;
+    request.ActiveSkills = totals.ActiveSkills;
+    request.PassiveSkills = totals.PassiveSkills;
+    Send(std::move(request), "FinishDungeonRequest", {1, {3, 4, 5, 6}, Handling::InternalError},
+         &ResultCodeOf<Shared::FinishDungeonResponse>,
+         [onSaved](Shared::FinishDungeonResponse& response) { onSaved(response.RewardGold.value_or(0)); });
+}
+
+}  // namespace
+
+void SendFinishRequest(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+    switch (run.Type) {
+        case StageType::Chapter: return FinishChapter(run, totals, std::move(onSaved));
+        case StageType::ChapterChallenge: return FinishChapterChallenge(run, totals, std::move(onSaved));
+        case StageType::Raid: return FinishRaid(run, totals, std::move(onSaved));
+        case StageType::Defence: return FinishDefence(run, totals, std::move(onSaved));
+        case StageType::Dungeon: return FinishDungeon(run, totals, std::move(onSaved));
+        case StageType::Laboratory:
+            // A laboratory keeps nothing on the server.
+            onSaved(0);
+            return;
+        default: break;
+    }
+    throw NotImplementedException(Format("{0} 구현이 안 됨. 구현해주세요.", EnumName(run.Type)));
+}
+
+void SendGiveUpRequest(StageType type, std::function<void()> onGivenUp) {
+    const auto succeed = [onGivenUp](auto&) { onGivenUp(); };
+    // Every mode but the dungeon takes any failure for a lost session.
+    const CodeRouting anyFailureIsASession{-1, {}, Handling::InvalidSession};
+    switch (type) {
+        case StageType::Chapter:
+            return Send(Shared::GiveUpChapterRequest{}, "GiveUpChapterRequest", anyFailureIsASession,
+                        &ResultCodeOf<Shared::GiveUpChapterResponse>, succeed);
+        case StageType::ChapterChallenge:
+            return Send(Shared::GiveUpChapterChallengeRequest{}, "GiveUpChapterChallengeRequest", anyFailureIsASession,
+                        &ResultCodeOf<Shared::GiveUpChapterChallengeResponse>, succeed);
+        case StageType::Raid:
+            return Send(
+                Shared::GiveUpRaidRequest{}, "GiveUpRaidRequest", anyFailureIsASession,
+                +[](Shared::GiveUpRaidResponse& response) { return response.Resultcode; }, succeed);
+        case StageType::Defence:
+            return Send(Shared::GiveUpDefenceRequest{}, "GiveUpDefenceRequest", anyFailureIsASession,
+                        &ResultCodeOf<Shared::GiveUpDefenceResponse>, succeed);
+        case StageType::Dungeon:
+            return Send(Shared::GiveUpDungeonRequest{}, "GiveUpDungeonRequest",
+                        {1, {ToNumber(Shared::GiveUpDungeonResultCode::NotInStage)}, Handling::InternalError},
+                        &ResultCodeOf<Shared::GiveUpDungeonResponse>, succeed);
+        case StageType::Laboratory: onGivenUp(); return;
+        default: break;
+    }
+    throw NotImplementedException(Format("{0} 구현이 안 됨. 구현해주세요.", EnumName(type)));
+}
+
+std::string StageRunName(const StageRun& run) {
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    switch (run.Type) {
+        case StageType::Chapter:
+            if (const auto* chapter = data.Chapters().FindChapter(run.ChapterNumber))
+                return chapter->ChapterName;
+            break;
+        case StageType::ChapterChallenge:
+            if (const auto* chapter = data.Chapters().FindChapter(run.ChapterNumber)) {
+                static constexpr const char* difficulties[] = {
+                    "UI_CHAPTER_CHALLENGE_HARD", "UI_CHAPTER_CHALLENGE_NIGHTMARE", "UI_CHAPTER_CHALLENGE_HELL"};
+                const int difficulty = std::clamp(ToNumber(run.ChallengeType), 0, 2);
+                return chapter->ChapterName + " <color=#C53434>(" + Localize(difficulties[difficulty]) + ")</color>";
+            }
+            break;
+        case StageType::Raid:
+            if (const auto* raid = data.Raids().FindRaid(run.ModeNumber))
+                return raid->RaidName;
+            break;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(run.ModeNumber))
+                return defence->DefenceName;
+            break;
+        case StageType::Dungeon:
+            if (const auto* dungeon = data.Dungeons().FindDungeon(run.ModeNumber))
+                return dungeon->DungeonName;
+            break;
+        default: break;
+    }
+    return {};
+}
+
+}  // namespace Vexel
