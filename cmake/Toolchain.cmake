@@ -13,7 +13,8 @@ add_compile_options(-Wno-missing-field-initializers)
 # g++ 12 raises these falsely inside the standard library once it optimises.
 add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wno-stringop-overflow
                     -Wno-stringop-overread -Wno-free-nonheap-object -Wno-nonnull)
-add_link_options(-fuse-ld=mold)
+# No forked linker: its child can still hold a fresh program open when the build runs it ("Text file busy").
+add_link_options(-fuse-ld=mold -Wl,--no-fork)
 
 # Thin archives only list their objects, so a one-file change copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
