@@ -4,6 +4,8 @@
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
@@ -71,6 +73,11 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<DropWallAreaEffectObject>("DropWallAreaEffectObject");
     families.Register<PeriodicCreateLinearWallObject>("PeriodicCreateLinearWallObject");
     families.Register<SingleWallObject>("SingleWallObject");
+    families.Register<SkeletalBodyAreaEffectObject>("SkeletalBodyAreaEffectObject");
+    families.Register<QollanSandMakeObject>("QollanSandMakeObject");
+    families.Register<GenieSandHomingObject>("GenieSandHomingObject");
+    families.Register<PoisonMachineHomingProjectile>("PoisonMachineHomingProjectile");
+    families.Register<ThreeLeapsBugPoisonHomingObject>("ThreeLeapsBugPoisonHomingObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

@@ -4,6 +4,8 @@
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
@@ -346,6 +348,44 @@ protected:
         if (name == "SingleWallObject")
             return &CreateSingleWallObject(
                 *TheStage, {.CreatePosition = {3, 3}, .LifeTime = 0.3f, .IndicatorDuration = 0.1f, .Radius = 0.5f});
+        if (name == "SkeletalBodyAreaEffectObject")
+            return &CreateSkeletalBodyAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                                   .Type = type,
+                                                                   .Delay = 0.1f,
+                                                                   .IndicatorDuration = 0.1f,
+                                                                   .AttackPeriod = 0.25f,
+                                                                   .LifeTime = 0.6f,
+                                                                   .ObjectRadius = 1,
+                                                                   .SlowMoveSpeedRate = 0.5f});
+        if (name == "QollanSandMakeObject")
+            // Its 50 units take 3.3 s.
+            return &CreateQollanSandMakeObject(*TheStage, {.Owner = &owner, .StartPosition = {20, 20}});
+        const GroundTrail trail{.CreationPeriod = 0.1f, .Lifetime = 0.2f, .TickPeriod = 0.25f, .Radius = 0.5f};
+        if (name == "GenieSandHomingObject")
+            return &CreateGenieSandHomingObject(*TheStage, {.Owner = &owner,
+                                                            .Target = Hero(),
+                                                            .MoveSpeed = 1,
+                                                            .Lifetime = 0.3f,
+                                                            .HomingPower = 1,
+                                                            .HomingObjectRadius = 0.3f,
+                                                            .Sand = trail,
+                                                            .LastAreaEffectRadius = 1});
+        if (name == "PoisonMachineHomingProjectile")
+            return &CreatePoisonMachineHomingProjectile(*TheStage, {.Owner = &owner,
+                                                                    .Target = Hero(),
+                                                                    .ProjectileSpeed = 1,
+                                                                    .ProjectileLifetime = 0.3f,
+                                                                    .ProjectileRadius = 0.3f,
+                                                                    .Poison = trail});
+        if (name == "ThreeLeapsBugPoisonHomingObject")
+            return &CreateThreeLeapsBugPoisonHomingObject(*TheStage, {.Owner = &owner,
+                                                                      .Target = Hero(),
+                                                                      .ObjectRadius = 0.3f,
+                                                                      .MovingSpeed = 2,
+                                                                      .LifeTime = 0.3f,
+                                                                      .PoisonousAreaDuration = 0.2f,
+                                                                      .PoisonousAreaRadius = 1,
+                                                                      .MoveRect = arena});
         return nullptr;
     }
 
@@ -629,13 +669,17 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             }
             EXPECT_EQ(made->PoolKey(), type) << member.Name;
             EXPECT_TRUE(made->IsAlive()) << member.Name;
-            RunFor(1.2f);
+            const float madeAt = GameTime::Now();
+            while (made->IsAlive() && GameTime::Now() < madeAt + 4)
+                Step();
+            // Taken off the stage at its next update.
+            Step(2);
             EXPECT_FALSE(made->IsAlive()) << member.Name;
             EXPECT_FALSE(Engine::Tweens::IsTweening(made->GetNode())) << member.Name;
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 179);
+    EXPECT_GE(kinds, 211);
 }
 
 }  // namespace

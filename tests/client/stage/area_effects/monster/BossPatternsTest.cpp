@@ -3,11 +3,15 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
@@ -15,16 +19,16 @@
 namespace Vexel {
 namespace {
 
-class SpawnersTest : public StageTest {
+class BossPatternsTest : public StageTest {
 protected:
-    SpawnersTest() {
+    BossPatternsTest() {
         RegisterMonsterAreaEffects(Families);
         TheStage->OnDamage = [this](float, AllianceType side) {
             if (side == AllianceType::Players)
                 HitAt.push_back(GameTime::Now());
         };
     }
-    ~SpawnersTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
+    ~BossPatternsTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
 
     std::vector<AreaEffectObjectBase*> AliveOf(AreaEffectType type) {
         std::vector<AreaEffectObjectBase*> found;
@@ -41,7 +45,7 @@ protected:
     AreaEffectFamilies Families;
 };
 
-TEST_F(SpawnersTest, ASpawnerStrikesTheNearestHittableHeroEachIntervalUntilItsBossDies) {
+TEST_F(BossPatternsTest, ASpawnerStrikesTheNearestHittableHeroEachIntervalUntilItsBossDies) {
     PlayerCharacter& hero = SpawnHero({3, 0});
     TestMonster& boss = SpawnMonster({0, 8});
     CreateDropStoneCreateObject(
@@ -62,7 +66,7 @@ TEST_F(SpawnersTest, ASpawnerStrikesTheNearestHittableHeroEachIntervalUntilItsBo
     EXPECT_TRUE(AliveOf(AreaEffectType::DropStoneCreateObject).empty());
 }
 
-TEST_F(SpawnersTest, ASpawnerWithNobodyHittableTriesAgainAnIntervalLater) {
+TEST_F(BossPatternsTest, ASpawnerWithNobodyHittableTriesAgainAnIntervalLater) {
     PlayerCharacter& hero = SpawnHero({3, 0});
     TestMonster& boss = SpawnMonster({0, 8});
     hero.SetImmuneToHit();
@@ -78,7 +82,7 @@ TEST_F(SpawnersTest, ASpawnerWithNobodyHittableTriesAgainAnIntervalLater) {
     EXPECT_EQ(AliveOf(AreaEffectType::WoodTentacleObject)[0]->Position(), hero.Pos());
 }
 
-TEST_F(SpawnersTest, ATentacleHitsAHeroWhoWalksInWhileItIsUpOnlyOnce) {
+TEST_F(BossPatternsTest, ATentacleHitsAHeroWhoWalksInWhileItIsUpOnlyOnce) {
     PlayerCharacter& hero = SpawnHero({6, 0});
     TestMonster& boss = SpawnMonster({0, 9});
     auto& tentacle = CreateIntiTentacleObject(
@@ -94,7 +98,7 @@ TEST_F(SpawnersTest, ATentacleHitsAHeroWhoWalksInWhileItIsUpOnlyOnce) {
     EXPECT_FALSE(tentacle.IsAlive());
 }
 
-TEST_F(SpawnersTest, AWoodTentacleLivesForThisUsesDelayWhateverTheLastUseHad) {
+TEST_F(BossPatternsTest, AWoodTentacleLivesForThisUsesDelayWhateverTheLastUseHad) {
     TestMonster& boss = SpawnMonster({0, 9});
     SpawnHero({0, 0});
     const float clip = 0.8f;
@@ -135,7 +139,7 @@ TEST(DiagonalVolley, FindsWhereARayCrossesASegment) {
     }
 }
 
-TEST_F(SpawnersTest, AVolleyEntersOnItsLanesAndStopsWithItsBoss) {
+TEST_F(BossPatternsTest, AVolleyEntersOnItsLanesAndStopsWithItsBoss) {
     SpawnHero({-15, 15});
     TestMonster& boss = SpawnMonster({0, 0});
     const Vec2 center = boss.CenterPos();
@@ -171,7 +175,7 @@ TEST_F(SpawnersTest, AVolleyEntersOnItsLanesAndStopsWithItsBoss) {
     EXPECT_FALSE(volley.IsAlive());
 }
 
-TEST_F(SpawnersTest, ARainOfArrowsPutsEachArcherOfAVolleyInALaneOfItsOwn) {
+TEST_F(BossPatternsTest, ARainOfArrowsPutsEachArcherOfAVolleyInALaneOfItsOwn) {
     SpawnHero({0, 0});
     TestMonster& boss = SpawnMonster({0, 9});
     const Rect fence{-10, -10, 20, 20};
@@ -210,7 +214,7 @@ TEST_F(SpawnersTest, ARainOfArrowsPutsEachArcherOfAVolleyInALaneOfItsOwn) {
     }
 }
 
-TEST_F(SpawnersTest, ARainWithNoArchersShowsNoLanesButKeepsItsPeriod) {
+TEST_F(BossPatternsTest, ARainWithNoArchersShowsNoLanesButKeepsItsPeriod) {
     SpawnHero({0, 0});
     TestMonster& boss = SpawnMonster({0, 9});
     const int warned = TheStage->Extension<AreaIndicatorManager>().AliveCount();
@@ -223,7 +227,7 @@ TEST_F(SpawnersTest, ARainWithNoArchersShowsNoLanesButKeepsItsPeriod) {
     EXPECT_TRUE(rain.IsAlive());
 }
 
-TEST_F(SpawnersTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
+TEST_F(BossPatternsTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
     SpawnHero({-15, 15});
     TestMonster& boss = SpawnMonster({0, 9});
     CreatePeriodicExplosionAreaEffectObject(*TheStage, {.Owner = &boss,
@@ -243,7 +247,7 @@ TEST_F(SpawnersTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
     EXPECT_EQ(explosions(), 40u);
 }
 
-TEST_F(SpawnersTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLeaving) {
+TEST_F(BossPatternsTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLeaving) {
     PlayerCharacter& hero = SpawnHero({-15, 15});
     TestMonster& boss = SpawnMonster({0, 0});
     auto& emitter = CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
@@ -276,7 +280,7 @@ TEST_F(SpawnersTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLeavin
     EXPECT_FALSE(emitter.IsAlive());
 }
 
-TEST_F(SpawnersTest, EachDropOfAWallComesOneStepFurtherInAndStaysUntilTheBossDies) {
+TEST_F(BossPatternsTest, EachDropOfAWallComesOneStepFurtherInAndStaysUntilTheBossDies) {
     SpawnHero({0, 0});
     TestMonster& boss = SpawnMonster({0, 9});
     const Rect area{-10, -10, 20, 20};
@@ -308,7 +312,7 @@ TEST_F(SpawnersTest, EachDropOfAWallComesOneStepFurtherInAndStaysUntilTheBossDie
     EXPECT_EQ(pieces->ChildCount(), 0);
 }
 
-TEST_F(SpawnersTest, ADropWallWithNoDropsShowsNothing) {
+TEST_F(BossPatternsTest, ADropWallWithNoDropsShowsNothing) {
     SpawnHero({0, 0});
     TestMonster& boss = SpawnMonster({0, 9});
     const int warned = TheStage->Extension<AreaIndicatorManager>().AliveCount();
@@ -325,7 +329,7 @@ TEST_F(SpawnersTest, ADropWallWithNoDropsShowsNothing) {
     EXPECT_EQ(TheStage->AliveIndicatorCount(), rings);
 }
 
-TEST_F(SpawnersTest, ASingleWallBlocksTheHeroOnlyFromItsHitFrame) {
+TEST_F(BossPatternsTest, ASingleWallBlocksTheHeroOnlyFromItsHitFrame) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     auto& wall = CreateSingleWallObject(
         *TheStage, {.CreatePosition = {0.2f, 0}, .LifeTime = 2, .IndicatorDuration = 0.3f, .Radius = 1});
@@ -342,6 +346,154 @@ TEST_F(SpawnersTest, ASingleWallBlocksTheHeroOnlyFromItsHitFrame) {
     EXPECT_TRUE(wall.IsSolid());
     RunFor(0.6f);
     EXPECT_FALSE(wall.IsAlive());
+}
+
+TEST_F(BossPatternsTest, AFieldWarnsHurtsOnceAPeriodAndSlowsWhileTheHeroStaysIn) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    TestMonster& boss = SpawnMonster({0, 9});
+    const int rings = TheStage->AliveIndicatorCount();
+    auto& field = CreateSandAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                         .Delay = 1,
+                                                         .IndicatorDuration = 1,
+                                                         .Damage = 1,
+                                                         .AttackPeriod = 0.5f,
+                                                         .LifeTime = 3,
+                                                         .ObjectRadius = 2,
+                                                         .SlowMoveSpeedRate = 0.5f});
+    RunFor(0.95f);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), rings);
+    RunFor(0.1f);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), rings + 1);
+    RunFor(0.9f);
+    EXPECT_TRUE(HitAt.empty());
+    EXPECT_FALSE(field.BodyImage()->IsActive());
+    RunFor(0.1f);
+    ASSERT_EQ(HitAt.size(), 1u);
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(SkeletalBodyAreaEffectObject::SLOW_STATUS_EFFECT_KEY));
+    // Once each half second while inside; the slow wears off a period after leaving.
+    RunFor(1);
+    EXPECT_EQ(HitAt.size(), 3u);
+    hero.GetNode().SetPosition({6, 0});
+    RunFor(0.6f);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(SkeletalBodyAreaEffectObject::SLOW_STATUS_EFFECT_KEY));
+    EXPECT_TRUE(field.IsAlive());
+    RunFor(1.5f);
+    EXPECT_FALSE(field.IsAlive());
+}
+
+TEST_F(BossPatternsTest, ASandMakerLaysPairsBesideItsPathFromItsStart) {
+    SpawnHero({-15, -15});
+    TestMonster& boss = SpawnMonster({0, 9});
+    auto& stone = CreateQollanSandMakeObject(
+        *TheStage, {.Owner = &boss, .StartPosition = {-20, 0}, .Direction = {1, 0}, .AreaEffectDamage = 1});
+    Step(2);
+    auto fields = AliveOf(AreaEffectType::RaAreaEffectObject);
+    ASSERT_EQ(fields.size(), 2u);
+    // 3 units to either side of where it started.
+    EXPECT_NEAR(std::abs(fields[0]->Position().Y), 3, 1e-3f);
+    EXPECT_NEAR(fields[0]->Position().Y, -fields[1]->Position().Y, 1e-3f);
+    EXPECT_NEAR(fields[0]->Position().X, -20 + 0.3f, 1e-3f);
+    while (stone.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(AliveOf(AreaEffectType::RaAreaEffectObject).size(), 14u);
+}
+
+TEST_F(BossPatternsTest, GenieStoneDropsSandOnItsWayAndALastPatchWhereItEnds) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({-15, -15});
+    const GroundTrail sand{.CreationPeriod = 0.4f, .Lifetime = 5, .TickPeriod = 0.25f, .Radius = 1};
+    const auto radii = [&] {
+        std::vector<float> found;
+        for (auto* field : AliveOf(AreaEffectType::RaAreaEffectObject))
+            found.push_back(field->SceneObject().FindComponent<SkeletalBodyAreaEffectObject>()->ObjectRadius());
+        return found;
+    };
+    // Too slow to reach the hero: three patches on the way, then the last one of its own radius.
+    auto& slow = CreateGenieSandHomingObject(*TheStage, {.Owner = &boss,
+                                                         .Target = &hero,
+                                                         .StartPosition = {0, 5},
+                                                         .MoveSpeed = 1,
+                                                         .Lifetime = 1.5f,
+                                                         .HomingPower = 2,
+                                                         .HomingObjectRadius = 0.5f,
+                                                         .Sand = sand,
+                                                         .LastAreaEffectRadius = 3});
+    while (slow.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(radii(), (std::vector<float>{1, 1, 1, 3}));
+    // One that reaches the hero leaves twice the trail's radius where it hits.
+    hero.GetNode().SetPosition({0, 4});
+    const std::size_t before = radii().size();
+    auto& fast = CreateGenieSandHomingObject(*TheStage, {.Owner = &boss,
+                                                         .Target = &hero,
+                                                         .StartPosition = {0, 5},
+                                                         .MoveSpeed = 5,
+                                                         .Lifetime = 3,
+                                                         .HomingPower = 2,
+                                                         .HomingObjectDamage = 1,
+                                                         .HomingObjectRadius = 0.5f,
+                                                         .Sand = sand,
+                                                         .LastAreaEffectRadius = 3});
+    while (fast.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    ASSERT_EQ(radii().size(), before + 1);
+    EXPECT_EQ(radii().back(), 2);
+}
+
+TEST_F(BossPatternsTest, APoisonBallFliesStraightAtItsTargetAndEndsWithADoublePuddle) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({0, 0});
+    auto& ball = CreatePoisonMachineHomingProjectile(
+        *TheStage, {.Owner = &boss,
+                    .Target = TheStage->PC(),
+                    .StartPosition = {4, 0},
+                    .ProjectileSpeed = 4,
+                    .ProjectileLifetime = 5,
+                    .ProjectileDamage = 1,
+                    .ProjectileRadius = 0.3f,
+                    .Poison = {.CreationPeriod = 0.5f, .Lifetime = 3, .TickPeriod = 0.25f, .Radius = 1}});
+    RunFor(0.4f);
+    EXPECT_NEAR(ball.Position().Y, 0, 1e-3f);
+    while (ball.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    EXPECT_NEAR(ball.Position().X, 0, 1.2f);
+    // Its pulse stops with it.
+    EXPECT_FLOAT_EQ(ball.GetNode().LocalScale().X, 1);
+    const auto puddles = AliveOf(AreaEffectType::PoisonousArea);
+    ASSERT_EQ(puddles.size(), 2u);
+    EXPECT_FLOAT_EQ(puddles.back()->SceneObject().FindComponent<PoisonousAreaEffectObject>()->Radius(), 2);
+}
+
+TEST_F(BossPatternsTest, ABugsBallSnapsOntoTheEdgeAndTurnsAtItsTarget) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, -5});
+    auto& ball = CreateThreeLeapsBugPoisonHomingObject(*TheStage, {.Owner = &boss,
+                                                                   .Target = &hero,
+                                                                   .ObjectRadius = 0.5f,
+                                                                   .StartPosition = {0, 0},
+                                                                   .MovingDirection = {1, 0},
+                                                                   .MovingSpeed = 10,
+                                                                   .Damage = 1,
+                                                                   .LifeTime = 5,
+                                                                   .PoisonousAreaDuration = 2,
+                                                                   .PoisonousAreaRadius = 1,
+                                                                   .MoveRect = {-5, -8, 10, 16}});
+    RunFor(0.52f);
+    EXPECT_NEAR(ball.Position().X, 5, 0.25f);
+    const Vec2 toHero = (hero.Pos() - Vec2{5, 0}).Normalized();
+    EXPECT_NEAR(ball.MovingDirection().X, toHero.X, 0.05f);
+    EXPECT_NEAR(ball.MovingDirection().Y, toHero.Y, 0.05f);
+    while (ball.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    EXPECT_EQ(AliveOf(AreaEffectType::PoisonousArea).size(), 1u);
 }
 
 }  // namespace
