@@ -2,10 +2,12 @@
 
 namespace Vexel {
 
+void RegisterPrimitiveBosses();
 void RegisterIceAgeBosses();
 void RegisterWorldWarBosses();
 
 void RegisterBosses() {
+    RegisterPrimitiveBosses();
     RegisterIceAgeBosses();
     RegisterWorldWarBosses();
 }

@@ -7,6 +7,8 @@
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -107,6 +109,15 @@ PoisonBall& Drop(const Cast& cast, const FallingPoison& poison, Vec2 at, float d
                                               .AttackRadius = poison.Radius,
                                               .Damage = damage,
                                               .AttackDuration = poison.PuddleLifeTime});
+}
+
+void GrowIn(Engine::Node& body, float seconds) {
+    const Vec2 size = body.LocalScale();
+    body.SetLocalScale(Vec2{});
+    Tweens::Scale(body, size, seconds).OnKill([node = Handle<Engine::Node>(body), size] {
+        if (Engine::Node* grown = node.Get())
+            grown->SetLocalScale(size);
+    });
 }
 
 }  // namespace Vexel

@@ -6,6 +6,10 @@
 #include "client/stage/area_effects/AreaEffectType.h"
 #include "client/stage/bosses/kit/BossSkill.h"
 
+namespace Engine {
+class Node;
+}
+
 namespace Vexel {
 
 class BeggarKingReflectionPoisonousAreaEffectObject;
@@ -92,5 +96,9 @@ struct FallingPoison {
     float PuddleLifeTime = 0;
 };
 PoisonBall& Drop(const Cast& cast, const FallingPoison& poison, Vec2 at, float damage);
+
+// Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
+// pool meanwhile keeps its full size.
+void GrowIn(Engine::Node& body, float seconds);
 
 }  // namespace Vexel

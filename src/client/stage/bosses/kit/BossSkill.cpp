@@ -339,7 +339,8 @@ Span BossSkill::Dash(const DashRecord& dash) {
         Play(dash.Landing);
 
     auto direction = std::make_shared<Vec2>();
-    const auto windUp = [this, dash, length, direction, warnFor = ready.Length() + dash.WarningOverlap](Cast& cast) {
+    const auto windUp = [this, dash, duration, length, direction,
+                         warnFor = ready.Length() + dash.WarningOverlap](Cast& cast) {
         const Vec2 aim = cast.AimFromFeet();
         _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
         if (dash.Aim == DashAim::WindUp)
@@ -359,7 +360,7 @@ Span BossSkill::Dash(const DashRecord& dash) {
                 break;
             case DashWarning::RectangleAndArrow: {
                 auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
-                indicators.CreateSquareAttackRangeIndicator(cast.Feet() + aim * (0.5f * length), length,
+                indicators.CreateSquareAttackRangeIndicator(cast.Feet() + aim * (0.5f * length), dash.Speed * duration,
                                                             2 * radius * dash.WarningWidth, aim.Angle(), warnFor);
                 indicators.CreateDirectionalIndicator(cast.Feet(), aim, length, 2 * radius * dash.WarningWidth,
                                                       warnFor);

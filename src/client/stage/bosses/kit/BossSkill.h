@@ -100,7 +100,8 @@ enum class DashWarning {
     Lane,
     // A strip along the locked direction, as thick as the boss's touch times the width.
     Strip,
-    // A rectangle along the locked direction, twice the touch times the width across, with an arrow.
+    // A rectangle as long as the dash along the locked direction, twice the touch times the width across, with an
+    // arrow; a warning length of its own moves the rectangle's centre and sets the arrow.
     RectangleAndArrow,
 };
 struct DashRecord {
