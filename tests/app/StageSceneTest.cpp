@@ -54,7 +54,8 @@ protected:
         std::filesystem::remove_all(Home.parent_path());
     }
 
-    // Bosses whose fighting is not in the game yet stand idle; each logs that once it is due to act.
+    // Bosses whose fighting is not in the game yet stand idle; each logs that once it is due to act. The bosses of the
+    // first chapters fight, and log nothing.
     int MissingMonsterAIErrors() const {
         std::ifstream log(Home / "Logs" / "vexel.log");
         int count = 0;
@@ -109,7 +110,11 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     ASSERT_TRUE(RunUntil([&] { return root.BossBar().IsActive(); }));
     EXPECT_FALSE(root.ExpBar().IsActive());
     EXPECT_EQ(root.BossBar().HPSlider().Value(), 1);  // nothing here can hurt it yet
-    ASSERT_TRUE(RunUntil([&] { return !root.BossBar().IsActive(); }));
+    // A hero of level 2 cannot beat a boss that fights back in time; the test ends the fight as the boss comes.
+    ASSERT_TRUE(RunUntil([&] {
+        Scene()->CurrentStage()->KillAllMonsterAllianceCharacters();
+        return !root.BossBar().IsActive();
+    }));
     EXPECT_TRUE(root.ExpBar().IsActive());
     ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); })) << UIProbe::DumpTree();
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
