@@ -83,6 +83,7 @@ void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout&
     AnimationController().PlayIdleAttackActionInfinitely();
     AcquiredRandomEquipmentElement = AcquiredMainHeroElement = AcquiredSubHeroElement = 0;
     AcquiredTemporarySpaceCoin = AcquiredStarCores = 0;
+    IsRuneTrapBombLayOnSide = false;
     _leftSkillRefreshChances = 1;
     _isResurrecting = false;
     _leftResurrectCount = 0;

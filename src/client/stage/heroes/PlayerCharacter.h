@@ -161,6 +161,8 @@ public:
     int AcquiredTemporarySpaceCoin = 0;
     int AcquiredStarCores = 0;
     int AcquiredEventRouletteTickets = 0;
+    // Which way the bar of the next transcendent rune trap's blast runs; each blast flips it.
+    bool IsRuneTrapBombLayOnSide = false;
 
     // Targeting
 

@@ -1,10 +1,14 @@
 #include "client/stage/skills/MeteorSkill.h"
+#include "client/stage/skills/RuneTrapSkill.h"
+#include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 
 namespace Vexel {
 
 void AddTimedSpawnSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::Meteor] = Build<MeteorSkill>;
+    builders.Builders[Shared::SkillId::RuneTrap] = Build<RuneTrapSkill>;
+    builders.Builders[Shared::SkillId::ShockBomb] = Build<ShockBombSkill>;
 }
 
 }  // namespace Vexel

@@ -6,8 +6,11 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
+#include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
+#include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/skills/TimedSpawnSkill.h"
 #include "client/stage/support/StageTest.h"
@@ -184,6 +187,110 @@ TEST_F(TimedSpawnSkillTest, MeteorsClearAWaveAndLeaveNothingBehind) {
     EXPECT_TRUE(Alive<MeteorAreaEffectObject>().empty());
 }
 
+TEST_F(TimedSpawnSkillTest, RuneTrapsLieOnTheHerosLinesAndTheRestAreLaidWhenThePhaseEnds) {
+    PlayerCharacter& hero = CalmHero();
+    // Level 2: two traps over 1 s; a blast radius of 1.95.
+    Skills.ForceAcquireSkill(SkillId::RuneTrap, 2, hero, *TheStage);
+    Step();
+    EXPECT_EQ(Alive<RuneTrapBombAreaEffectObject>().size(), 1u);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    Step();
+    const std::vector<RuneTrapBombAreaEffectObject*> traps = Alive<RuneTrapBombAreaEffectObject>();
+    ASSERT_EQ(traps.size(), 2u);
+    for (RuneTrapBombAreaEffectObject* trap : traps) {
+        const Vec2 offset = trap->GetNode().Position() - hero.Pos();
+        EXPECT_TRUE(offset.X == 0 || offset.Y == 0);
+        EXPECT_LE(offset.Magnitude(), 1.5f * 1.95f);
+    }
+}
+
+TEST_F(TimedSpawnSkillTest, ARuneTrapArmsFirstWatchesASmallerCircleThanItsBlastAndHitsOnce) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& onIt = Dummy({4, 0});
+    TestMonster& nearIt = Dummy({4, 1.5f});
+    auto& trap = CreateRuneTrapBombAreaEffectObject(*TheStage, hero,
+                                                    {.Damage = 50, .Radius = 2, .LifeTime = 10, .KnockBackPower = 0});
+    trap.GetNode().SetPosition({4, 0.8f});
+    RunFor(0.85f);
+    EXPECT_FALSE(trap.IsTriggered()) << "still arming";
+    RunFor(0.1f);
+    EXPECT_TRUE(trap.IsTriggered());
+    RunFor(0.45f);
+    EXPECT_FLOAT_EQ(onIt.CurrentHP(), 1e6f) << "counting down";
+    RunFor(1);
+    EXPECT_FLOAT_EQ(onIt.CurrentHP(), 1e6f - 50);
+    EXPECT_FLOAT_EQ(nearIt.CurrentHP(), 1e6f - 50);
+    RunFor(1);
+    EXPECT_TRUE(Alive<RuneTrapBombAreaEffectObject>().empty());
+
+    // Between 0.6 r and r: it does not set the trap off, but it is in the blast when the trap's time runs out.
+    TestMonster& beside = Dummy({-4, 2.2f});
+    auto& lonely = CreateRuneTrapBombAreaEffectObject(*TheStage, hero,
+                                                      {.Damage = 50, .Radius = 2, .LifeTime = 2, .KnockBackPower = 0});
+    lonely.GetNode().SetPosition({-4, 0});
+    RunFor(1.9f);
+    EXPECT_FALSE(lonely.IsTriggered());
+    RunFor(1.5f);
+    EXPECT_FLOAT_EQ(beside.CurrentHP(), 1e6f - 50);
+}
+
+TEST_F(TimedSpawnSkillTest, TranscendentRunesSweepAnUprightBarThenASidewaysOneAndHitEachEnemyOnce) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& above = Dummy({0, 3.2f});
+    TestMonster& beside = Dummy({3.2f, 0});
+    TestMonster& centre = Dummy({0.2f, 0.2f});
+    const RuneTrapLaying rune{.Damage = 10, .Radius = 2, .LifeTime = 1, .KnockBackPower = 0};
+    CreateRuneTrapTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
+    RunFor(2.5f);
+    EXPECT_FLOAT_EQ(above.CurrentHP(), 1e6f - 10) << "the first bar runs upright, 3 r tall";
+    EXPECT_FLOAT_EQ(beside.CurrentHP(), 1e6f);
+    EXPECT_FLOAT_EQ(centre.CurrentHP(), 1e6f - 10) << "in the circle and the bar, hit once";
+    CreateRuneTrapTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
+    RunFor(2.5f);
+    EXPECT_FLOAT_EQ(above.CurrentHP(), 1e6f - 10);
+    EXPECT_FLOAT_EQ(beside.CurrentHP(), 1e6f - 10);
+    EXPECT_TRUE(Alive<RuneTrapTranscendentAreaEffectObject>().empty());
+}
+
+TEST_F(TimedSpawnSkillTest, ShockBombsStepClockwiseRoundTheRingAndHitOnlyAfterLanding) {
+    PlayerCharacter& hero = CalmHero();
+    // Level 4: four bombs over 1 s, each with a radius of 1.7.
+    Skills.ForceAcquireSkill(SkillId::ShockBomb, 4, hero, *TheStage);
+    auto& skill = dynamic_cast<ShockBombSkill&>(*Skills.Find(SkillId::ShockBomb));
+    const float start = skill.StartAngleDegree();
+    const Vec2 centre = hero.CenterPos();
+    std::vector<Vec2> landings;
+    RunFor(0.1f);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(1.6f);
+    for (ShockBombAreaEffectObject* bomb : Alive<ShockBombAreaEffectObject>())
+        landings.push_back(bomb->GetNode().Position());
+    ASSERT_EQ(landings.size(), 4u);
+    for (int k = 0; k < 4; ++k) {
+        const Vec2 expected = centre + Vec2::FromAngle(start + 90.0f * static_cast<float>(4 - k)) * 4.5f;
+        EXPECT_NEAR(landings[static_cast<std::size_t>(k)].X, expected.X, 1e-3f) << k;
+        EXPECT_NEAR(landings[static_cast<std::size_t>(k)].Y, expected.Y, 1e-3f) << k;
+    }
+
+    TestMonster& target = Dummy({-12, -12});
+    CreateShockBomb(*TheStage, hero,
+                    {.ArrivalPosition = {-12, -12},
+                     .ArrivalTime = 1.5f,
+                     .Damage = 10,
+                     .Radius = 1.5f,
+                     .KnockbackPower = 0,
+                     .Duration = 2,
+                     .HitPeriod = 0.6f});
+    // The landing clip lasts 0.3 s.
+    RunFor(1.78f);
+    EXPECT_FLOAT_EQ(target.CurrentHP(), 1e6f);
+    RunFor(0.04f);
+    EXPECT_FLOAT_EQ(target.CurrentHP(), 1e6f - 10);
+    RunFor(3);
+    EXPECT_FLOAT_EQ(target.CurrentHP(), 1e6f - 40) << "a hit at 0, 0.6, 1.2 and 1.8 s of its 2 s";
+    EXPECT_TRUE(Alive<ShockBombAreaEffectObject>().empty());
+}
+
 // Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
 TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
     if (!Engine::IsKeepingPictures())
@@ -193,8 +300,8 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         int Level;
         float Seconds;
     } cases[] = {
-        {SkillId::Meteor, 3, 1.2f},
-        {SkillId::Meteor, 6, 1.3f},
+        {SkillId::Meteor, 3, 1.2f},   {SkillId::Meteor, 6, 1.3f},    {SkillId::RuneTrap, 3, 1.2f},
+        {SkillId::RuneTrap, 6, 1.6f}, {SkillId::ShockBomb, 3, 0.8f}, {SkillId::ShockBomb, 6, 1.7f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
@@ -210,7 +317,7 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         }
         TheStage->KillAllMonsterAllianceCharacters();
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
-        RunFor(4);
+        RunFor(12);
         hero.GetNode().SetActive(false);
     }
     TakeStageErrors();

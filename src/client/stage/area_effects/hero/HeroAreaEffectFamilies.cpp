@@ -6,7 +6,6 @@
 #include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
-#include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickySlimeObject.h"
 
@@ -15,7 +14,6 @@ namespace Vexel {
 void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject");
     families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject");
-    families.Register<MeteorAreaEffectObject>("MeteorAreaEffectObject");
     families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject");
     families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject");
     families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect");
@@ -24,6 +22,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect");
     families.Register<StickySlimeObject>("StickySlimeNormalObject");
     families.Register<StickySlimeObject>("StickySlimeTranscendentObject");
+    RegisterTimedSpawnAreaEffects(families);
 }
 
 }  // namespace Vexel

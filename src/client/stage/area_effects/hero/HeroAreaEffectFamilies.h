@@ -6,5 +6,7 @@ namespace Vexel {
 class AreaEffectFamilies;
 
 void RegisterHeroAreaEffects(AreaEffectFamilies& families);
+// The drops, bombs, traps and bodies of the skills that spread their objects over their active time.
+void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families);
 
 }  // namespace Vexel

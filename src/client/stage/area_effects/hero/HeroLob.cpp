@@ -33,6 +33,25 @@ void Lob(Node& body, Node& shadow, const LobArc& arc, const LobShadow& look) {
         .Append(Engine::Tweens::Scale(shadow, look.MaxScale, arc.FlightTime / 2));
 }
 
+void LobAlongGround(Node& root, Node& body, Node& shadow, const LobArc& arc, const LobShadow& look) {
+    for (Node* node : {&root, &body, &shadow})
+        Engine::Tweens::Kill(*node);
+    body.SetLocalPosition({});
+    shadow.SetActive(true);
+    shadow.SetLocalPosition(look.Offset);
+    shadow.SetLocalScale({look.MaxScale, look.MaxScale});
+    if (arc.FlightTime <= 0) {
+        root.SetPosition(arc.To);
+        return;
+    }
+    root.SetPosition(arc.From);
+    Engine::Tweens::Move(root, arc.To, arc.FlightTime).SetEase(Engine::Ease::Linear);
+    Engine::Tweens::LocalJump(body, {}, arc.Height, 1, arc.FlightTime);
+    Engine::Tweens::Sequence(shadow)
+        .Append(Engine::Tweens::Scale(shadow, look.MinScale, arc.FlightTime / 2))
+        .Append(Engine::Tweens::Scale(shadow, look.MaxScale, arc.FlightTime / 2));
+}
+
 void StopLob(Node& body) {
     Engine::Tweens::Kill(body);
 }

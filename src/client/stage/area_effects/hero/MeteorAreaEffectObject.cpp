@@ -4,6 +4,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
@@ -19,17 +20,6 @@ namespace {
 
 constexpr float LOOK_SCALE = 0.8f;
 
-SpriteAnimationHandler& MakeLook(Node& parent, const char* path) {
-    auto& look = ResourcePool::Instance().InstantiateFromResource<SpriteAnimationHandler>(path);
-    look.AllocateSharedResources(path);
-    look.GetNode().SetParent(&parent, Keep::Local);
-    look.GetNode().SetLocalPosition({});
-    look.GetNode().SetLocalScale(LOOK_SCALE);
-    look.InitializeOnly();
-    look.GetNode().SetActive(false);
-    return look;
-}
-
 Engine::Renderer& RendererOf(const SpriteAnimationHandler& look) {
     return look.GetNode().GetComponent<Engine::Renderer>();
 }
@@ -38,16 +28,14 @@ Engine::Renderer& RendererOf(const SpriteAnimationHandler& look) {
 
 void MeteorAreaEffectObject::AllocateSharedResources() {
     AllocateSharedResourcesForBase(AreaEffectType::Meteor);
-    Node& skeleton = ResourcePool::Instance().InstantiateFromResource(NORMAL_SKELETON_ANIMATION_PATH);
-    skeleton.SetParent(&GetNode(), Keep::Local);
-    skeleton.SetLocalPosition({});
+    Node& skeleton = AddLook(GetNode(), NORMAL_SKELETON_ANIMATION_PATH);
     skeleton.SetLocalScale(LOOK_SCALE);
     skeleton.SetActive(false);
     _normalSkeletonAnimation = &skeleton.GetComponent<Engine::Rig>();
-    _normalAreaEffectAnimation = &MakeLook(GetNode(), NORMAL_AREA_EFFECT_ANIMATION_PATH);
-    _transcendentDropAnimation = &MakeLook(GetNode(), TRANSCENDENT_DROP_ANIMATION_PATH);
-    _transcendentBoomAnimation = &MakeLook(GetNode(), TRANSCENDENT_BOOM_ANIMATION_PATH);
-    _transcendentAreaEffectAnimation = &MakeLook(GetNode(), TRANSCENDENT_AREA_EFFECT_ANIMATION_PATH);
+    _normalAreaEffectAnimation = &AddHiddenClip(GetNode(), NORMAL_AREA_EFFECT_ANIMATION_PATH, LOOK_SCALE);
+    _transcendentDropAnimation = &AddHiddenClip(GetNode(), TRANSCENDENT_DROP_ANIMATION_PATH, LOOK_SCALE);
+    _transcendentBoomAnimation = &AddHiddenClip(GetNode(), TRANSCENDENT_BOOM_ANIMATION_PATH, LOOK_SCALE);
+    _transcendentAreaEffectAnimation = &AddHiddenClip(GetNode(), TRANSCENDENT_AREA_EFFECT_ANIMATION_PATH, LOOK_SCALE);
 }
 
 void MeteorAreaEffectObject::Initialize(Stage& stage, Character& owner, const MeteorDrop& drop) {
