@@ -77,6 +77,13 @@ protected:
                 return true;
             if (PlayerCharacter* hero = Hero(); hero && Healing && !hero->IsDead())
                 hero->RecoverHP(*Scene()->CurrentStage(), hero->MaxHP());
+            if (TakingCards && Scene()) {
+                StageSceneUIRoot& root = Scene()->UIRootOfStage();
+                if (SkillSelectorPopup* cards = root.OpenSkillSelector())
+                    cards->Select(0);
+                if (root.OpenSkillBoxPopup())
+                    root.CloseSkillBoxPopup(true);
+            }
             Host.Step(*Client);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
@@ -87,6 +94,8 @@ protected:
     HeadlessHost Host;
     std::unique_ptr<App> Client;
     bool Healing = true;
+    // Skills that kill bring level-ups and skill boxes: take the first card of each, and close the boxes.
+    bool TakingCards = false;
 };
 
 TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGameGoesOn) {
@@ -104,6 +113,7 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     UIProbe::Tap("_skillCard0");
     ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }));
     EXPECT_EQ(GameTime::Scale(), speed);
+    TakingCards = true;
 
     const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
     // The chapter's boss takes the experience bar's place while it lives.
