@@ -13,6 +13,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -20,10 +21,12 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/RaidOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 
@@ -409,6 +412,86 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
     }
 };
+
+TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndByGemsInTheNextRun) {
+    const Mode chapter = Modes().front();
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    // The first advert closes without its reward. The adverts are loaded as the game's start-up would.
+    Adverts& ads = UIServices::Current().Ads;
+    ads.PreloadAndCacheAdUnit(ads.ADUNIT_HIGH);
+    const auto realAdverts = ads.TryPlayAdUnit;
+    std::function<void()> closeAdvert;
+    ads.TryPlayAdUnit = [&](const std::string&, std::function<void(const std::string&)>, std::function<void()> opened,
+                            std::function<void()> closed) {
+        opened();
+        closeAdvert = closed;
+        return true;
+    };
+    const auto fall = [this] {
+        Healing = false;
+        Stage& stage = *Scene()->CurrentStage();
+        return RunUntil([&] {
+            if (!Hero()->IsDead() && !Hero()->IsFakeDead())
+                Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+            return Scene()->UIRootOfStage().OpenResurrection() != nullptr;
+        });
+    };
+    ASSERT_TRUE(fall()) << UIProbe::DumpTree();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const auto adReady = [] {
+        const auto* button = dynamic_cast<const VexelButton*>(UIProbe::Find("_vvipAdButton"));
+        return button && button->Interactable();
+    };
+    ASSERT_TRUE(RunUntil(adReady, 5)) << UIProbe::DumpTree();
+    UIProbe::Tap("_vvipAdButton");
+    ASSERT_TRUE(closeAdvert);
+    // The countdown waits while the advert plays.
+    RunUntil([] { return false; }, ResurrectionPopup::RealCountdownSeconds + 2);
+    ASSERT_NE(root.OpenResurrection(), nullptr);
+    closeAdvert();
+    closeAdvert = nullptr;
+    RunUntil([] { return false; }, 0.5f);
+    ASSERT_NE(root.OpenResurrection(), nullptr) << "the offer stands again";
+    EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult() && root.OpenResult());
+
+    ads.TryPlayAdUnit = realAdverts;
+    ASSERT_TRUE(RunUntil(adReady, 5)) << UIProbe::DumpTree();
+    UIProbe::Tap("_vvipAdButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 5)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_EQ(root.OpenResult(), nullptr);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    EXPECT_FALSE(Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt,
+                                                                     GameClient::Instance().CS().UtcNow(), {}));
+
+    // The next run offers no advert today, and pays with a revival coin or, without one, with gems.
+    UIProbe::Tap("_pauseButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
+    UIProbe::Tap("_giveUpButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+    UIProbe::Tap("CommonPopup/_leftButton");
+    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+    Healing = true;
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(fall());
+    EXPECT_EQ(UIProbe::Find("_vvipAdButton"), nullptr);
+    const std::int64_t coins = data.ResurrectionCoin;
+    const std::int64_t gems = data.GetTotalGemAmount();
+    UIProbe::Tap("_payButton");
+    StageSceneUIRoot& again = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return again.OpenResurrection() == nullptr; }, 5)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    if (coins > 0) {
+        EXPECT_EQ(data.ResurrectionCoin, coins - 1);
+        EXPECT_EQ(data.GetTotalGemAmount(), gems);
+    } else {
+        EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::RESURRECTION_GEM_COST);
+    }
+}
 
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
     for (const Mode& mode : Modes()) {

@@ -8,6 +8,7 @@
 #include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -15,7 +16,7 @@ namespace Server {
 namespace {
 
 constexpr int ResurrectionsPerStage = 1;
-constexpr std::int64_t ResurrectionGemPrice = 30;
+constexpr std::int64_t ResurrectionGemPrice = GameConstants::RESURRECTION_GEM_COST;
 constexpr TimeSpan AdvertClockAllowance = TimeSpan::FromMinutes(5);
 // More monsters than any stage holds; a report beyond it is not believed.
 constexpr std::int64_t MostMonstersPerRun = 100000;
