@@ -4,11 +4,13 @@ namespace Vexel {
 
 void RegisterPrimitiveBosses();
 void RegisterIceAgeBosses();
+void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
     RegisterIceAgeBosses();
+    RegisterEgyptBosses();
     RegisterWorldWarBosses();
 }
 

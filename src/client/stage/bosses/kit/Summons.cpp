@@ -12,6 +12,8 @@
 namespace Vexel {
 
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn) {
+    if (summon.MarkerRadius < 0)
+        return;
     const float radius = summon.MarkerRadius > 0
                              ? summon.MarkerRadius
                              : 1.5f * cast.GetStage().Data().Monsters().Get(summon.Type).ColliderRadius;
@@ -19,7 +21,8 @@ void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector
         CreateCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
 }
 
-void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points) {
+void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
+            std::optional<float> appearTime) {
     Stage& stage = cast.GetStage();
     const Monster& boss = cast.Owner();
     for (const Vec2 point : points) {
@@ -27,8 +30,8 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
                                                 : MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
                                                       point, summon.HpWeight, summon.AttackPowerWeight);
         Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
-        monster.Action().ChangeTo(
-            &stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster, summon.AppearTime));
+        monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
+                                                                           appearTime.value_or(summon.AppearTime)));
         if (summon.Strategy)
             monster.Controller()->ChangeTo(stage, CreateAIStrategy(monster, *summon.Strategy, nullptr));
     }
@@ -41,6 +44,26 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points) {
     MarkSummons(skill.Present(), summon, points, moment - skill.Start());
     skill.After(moment, [summon, points = std::move(points)](Cast& cast) { Summon(cast, summon, points); });
+}
+
+void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,
+                    std::optional<float> wakeAt) {
+    if (*summon.Herald)
+        skill.Times({.First = repeat.First - summon.HeraldLead,
+                     .Count = repeat.Count,
+                     .Period = repeat.Period,
+                     .Strict = repeat.Strict},
+                    [summon, place, wakeAt](Cast& cast, int index) {
+                        if (wakeAt && cast.Now >= *wakeAt)
+                            return;
+                        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Herald, place(cast, index),
+                                                                                      {1, 1});
+                    });
+    skill.Times(repeat, [summon, place, wakeAt](Cast& cast, int index) {
+        if (wakeAt && cast.Now >= *wakeAt)
+            return;
+        Summon(cast, summon, {place(cast, index)}, wakeAt ? std::optional<float>(*wakeAt - cast.Now) : std::nullopt);
+    });
 }
 
 }  // namespace Vexel

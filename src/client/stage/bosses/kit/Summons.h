@@ -2,6 +2,7 @@
 // on the boss's side, without drops, each under the strategy the skill gives them.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,8 +18,11 @@ struct SummonRecord {
     float HpWeight = 1;
     float AttackPowerWeight = 1;
     bool InheritWeights = false;
-    // The warning circle's radius; 0 takes 1.5 times the summoned monster's collider.
+    // The warning circle's radius; 0 takes 1.5 times the summoned monster's collider, and a negative one shows none.
     float MarkerRadius = 0;
+    // A picture played at each point this long before its monster comes.
+    const char* Herald = "";
+    float HeraldLead = 0;
     // Seconds the summon appears for, untouchable.
     float AppearTime = 0.2f;
     // The strategy each summon is switched to; none keeps its row's.
@@ -29,10 +33,18 @@ struct SummonRecord {
 
 // Warning circles at the points now, lasting until the monsters arrive.
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn);
-// The monsters, in the order of the points, then the smoke at each.
-void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points);
+// The monsters, in the order of the points, then the smoke at each; they appear for the record's time unless told.
+void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
+            std::optional<float> appearTime = {});
 
 // Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
+
+// Where the monster of that index comes, asked at its own moment (and at its herald's).
+using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;
+// One monster at each moment of the repeat. With a waking moment every monster appears until then, so that all
+// wake together, and none comes once it has passed.
+void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,
+                    std::optional<float> wakeAt = {});
 
 }  // namespace Vexel
