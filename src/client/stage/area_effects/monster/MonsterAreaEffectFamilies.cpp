@@ -4,6 +4,7 @@
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
@@ -78,6 +79,12 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<GenieSandHomingObject>("GenieSandHomingObject");
     families.Register<PoisonMachineHomingProjectile>("PoisonMachineHomingProjectile");
     families.Register<ThreeLeapsBugPoisonHomingObject>("ThreeLeapsBugPoisonHomingObject");
+    families.Register<EraMixGenieReflectionFollowUpObject>("EraMixGenieReflectionFollowUpObject");
+    families.Register<EraMixCroonerReflectionFireSplitObject>("EraMixCroonerReflectionFireSplitObject");
+    families.Register<EraMixZeusSpecialReflectionHomingObject>("EraMixZeusSpecialReflectionHomingObject");
+    families.Register<EraMixTiehanLightningCreateObject>("EraMixTiehanLightningCreateObject");
+    families.Register<EraMixKuroganeRotatingShurikenObject>("EraMixKuroganeRotatingShurikenObject");
+    families.Register<EraMixYukimonSplitToReflectionObject>("EraMixYukimonSplitToReflectionObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

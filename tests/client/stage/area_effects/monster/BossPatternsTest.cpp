@@ -3,11 +3,13 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
@@ -494,6 +496,136 @@ TEST_F(BossPatternsTest, ABugsBallSnapsOntoTheEdgeAndTurnsAtItsTarget) {
     Step();
     EXPECT_EQ(HitAt.size(), 1u);
     EXPECT_EQ(AliveOf(AreaEffectType::PoisonousArea).size(), 1u);
+}
+
+TEST_F(BossPatternsTest, GeniesBouncingStoneEndsOnItsFirstHitWithAWiderPatch) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({4, 0});
+    auto& stone = CreateEraMixGenieReflectionFollowUpObject(
+        *TheStage,
+        {.Owner = &boss, .StartPosition = {-4, 0}, .MovingDirection = {1, 0}, .MoveRect = {-20, -20, 40, 40}});
+    while (stone.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    std::vector<float> radii;
+    for (auto* field : AliveOf(AreaEffectType::RaAreaEffectObject))
+        radii.push_back(field->SceneObject().FindComponent<SkeletalBodyAreaEffectObject>()->ObjectRadius());
+    // The first at once, one each half second of its 1.1 s on the way to the hero (4 units at 5 a second, less
+    // the two radii), then the last.
+    EXPECT_EQ(radii, (std::vector<float>{2, 2, 2, 3}));
+}
+
+TEST_F(BossPatternsTest, CroonersBallRingsEverySecondAndHurtsFourTimesASecond) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    auto& ball = CreateEraMixCroonerReflectionFireSplitObject(
+        *TheStage,
+        {.Owner = &boss, .StartPosition = {0, 0}, .MovingDirection = {1, 0}, .MoveRect = {-0.1f, -1, 0.2f, 2}});
+    const int shots = TheStage->AliveProjectileCount();
+    RunFor(0.95f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), shots);
+    // It stays on the hero inside its narrow room: hit at 0, 0.25, 0.5 and 0.75 s.
+    EXPECT_LT(Distance(ball.Position(), hero.Pos()), 0.8f);
+    EXPECT_EQ(HitAt.size(), 4u);
+    // Out of the way of the ring.
+    hero.GetNode().SetPosition({-15, -15});
+    RunFor(0.1f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), shots + 10);
+}
+
+TEST_F(BossPatternsTest, ZeusBallTurnsAtTheWallTowardItsTargetAndRingsAfterASecond) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({-10, -10});
+    auto& ball = CreateEraMixZeusSpecialReflectionHomingObject(*TheStage, {.Owner = &boss,
+                                                                           .Target = &hero,
+                                                                           .StartPosition = {0, 0},
+                                                                           .MovingDirection = {1, 0},
+                                                                           .MoveRect = {-3, -15, 6, 30}});
+    const int shots = TheStage->AliveProjectileCount();
+    RunFor(0.95f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), shots);
+    const Vec2 toHero = (hero.Pos() - ball.Position()).Normalized();
+    EXPECT_NEAR(ball.MovingDirection().X, toHero.X, 0.05f);
+    EXPECT_NEAR(ball.MovingDirection().Y, toHero.Y, 0.05f);
+    RunFor(0.1f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), shots + 8);
+}
+
+TEST_F(BossPatternsTest, KuroganesShurikenSpeedsUpAndEndsOnItsOneHit) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({6, 0});
+    auto& shuriken = CreateEraMixKuroganeRotatingShurikenObject(*TheStage, {.Owner = &boss,
+                                                                            .StartPosition = {0, 0},
+                                                                            .Direction = {1, 0},
+                                                                            .Speed = 2,
+                                                                            .Acceleration = 4,
+                                                                            .RotatingSpeed = 720,
+                                                                            .Damage = 1,
+                                                                            .LifeTime = 5});
+    RunFor(0.5f);
+    // 2 × 0.5 + 4 × 0.5² / 2, give or take a frame's step.
+    EXPECT_NEAR(shuriken.Position().X, 1.5f, 0.1f);
+    while (shuriken.IsAlive())
+        Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+}
+
+TEST_F(BossPatternsTest, YukimonsShurikenSplitsAtTheEdgeBackIntoTheArena) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({5, 0});
+    TheStage->SetFenceRect(Rect{-10, -10, 20, 20});
+    auto& shuriken = CreateEraMixYukimonSplitToReflectionObject(
+        *TheStage, {.Owner = &boss, .StartPosition = {0, 0}, .Direction = {1, 0}});
+    while (shuriken.IsAlive())
+        Step();
+    Step();
+    // It passed through the hero, hitting it once in each quarter second it was in it (0.3 s at most), and split
+    // on the fence, not the arena's wall.
+    EXPECT_GE(HitAt.size(), 1u);
+    EXPECT_LE(HitAt.size(), 2u);
+    EXPECT_NEAR(shuriken.Position().X, 10, 1e-4f);
+    const auto pieces = AliveOf(AreaEffectType::ReflectionObject);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (auto* piece : pieces) {
+        const Vec2 way = piece->SceneObject().FindComponent<ReflectionAreaEffectObject>()->MovingDirection();
+        EXPECT_LE(Dot(way, Vec2{-1, 0}), 1.0001f);
+        EXPECT_GE(Dot(way, Vec2{-1, 0}), 0.7071f - 1e-3f);
+    }
+}
+
+TEST_F(BossPatternsTest, AYukimonShurikenSplitByItsTimerThrowsThePiecesOnItsWay) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    // Too wide a fence to reach in its 20 s.
+    TheStage->SetFenceRect(Rect{-500, -500, 1000, 1000});
+    auto& shuriken = CreateEraMixYukimonSplitToReflectionObject(
+        *TheStage, {.Owner = &boss, .StartPosition = {0, 0}, .Direction = {0, 1}});
+    while (shuriken.IsAlive())
+        Step();
+    Step();
+    const auto pieces = AliveOf(AreaEffectType::ReflectionObject);
+    ASSERT_EQ(pieces.size(), 2u);
+    for (auto* piece : pieces) {
+        const Vec2 way = piece->SceneObject().FindComponent<ReflectionAreaEffectObject>()->MovingDirection();
+        EXPECT_GE(Dot(way, Vec2{0, 1}), 0.7071f - 1e-3f);
+    }
+}
+
+TEST_F(BossPatternsTest, TiehansMissileCallsStrikesAlongItsWayForAsLongAsItFlies) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    auto& missile = CreateEraMixTiehanLightningCreateObject(
+        *TheStage, {.Owner = &boss, .StartPosition = {-20, 0}, .Direction = {1, 0}});
+    RunFor(1);
+    const auto strikes = AliveOf(AreaEffectType::ZeusLightning);
+    EXPECT_GE(strikes.size(), 4u);
+    EXPECT_LE(strikes.size(), 5u);
+    for (std::size_t i = 1; i < strikes.size(); ++i)
+        EXPECT_GT(strikes[i]->Position().X, strikes[i - 1]->Position().X);
+    while (missile.IsAlive())
+        Step();
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
@@ -386,6 +387,23 @@ protected:
                                                                       .PoisonousAreaDuration = 0.2f,
                                                                       .PoisonousAreaRadius = 1,
                                                                       .MoveRect = arena});
+        // The era-mix bodies are tuned by constants alone; the longest lasts 12 s.
+        const EraMixBounceParameters bounce{
+            .Owner = &owner, .Target = Hero(), .StartPosition = {2, 2}, .MovingDirection = {1, 1}, .MoveRect = arena};
+        if (name == "EraMixGenieReflectionFollowUpObject")
+            return &CreateEraMixGenieReflectionFollowUpObject(*TheStage, bounce);
+        if (name == "EraMixCroonerReflectionFireSplitObject")
+            return &CreateEraMixCroonerReflectionFireSplitObject(*TheStage, bounce);
+        if (name == "EraMixZeusSpecialReflectionHomingObject")
+            return &CreateEraMixZeusSpecialReflectionHomingObject(*TheStage, bounce);
+        const EraMixThrowParameters thrown{.Owner = &owner, .StartPosition = {2, 2}, .Direction = {1, 0}};
+        if (name == "EraMixTiehanLightningCreateObject")
+            return &CreateEraMixTiehanLightningCreateObject(*TheStage, thrown);
+        if (name == "EraMixKuroganeRotatingShurikenObject")
+            return &CreateEraMixKuroganeRotatingShurikenObject(
+                *TheStage, {.Owner = &owner, .Direction = {1, 0}, .Speed = 5, .RotatingSpeed = 720, .LifeTime = 0.3f});
+        if (name == "EraMixYukimonSplitToReflectionObject")
+            return &CreateEraMixYukimonSplitToReflectionObject(*TheStage, thrown);
         return nullptr;
     }
 
@@ -670,7 +688,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_EQ(made->PoolKey(), type) << member.Name;
             EXPECT_TRUE(made->IsAlive()) << member.Name;
             const float madeAt = GameTime::Now();
-            while (made->IsAlive() && GameTime::Now() < madeAt + 4)
+            while (made->IsAlive() && GameTime::Now() < madeAt + 13)
                 Step();
             // Taken off the stage at its next update.
             Step(2);
@@ -679,7 +697,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 211);
+    EXPECT_GE(kinds, 217);
 }
 
 }  // namespace
