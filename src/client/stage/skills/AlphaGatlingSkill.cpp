@@ -212,8 +212,6 @@ void AddBasicAttackSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
     builders.Builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
     builders.Builders[Shared::SkillId::BattleYoYo] = Build<BattleYoYoSkill>;
-    // Its orbiting yo-yos are still to come.
-    builders.WithoutTranscendentLevel.insert(Shared::SkillId::BattleYoYo);
 }
 
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include "client/stage/skills/BattleYoYoSkill.h"
 
 #include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -22,7 +23,11 @@ BattleYoYoSkill::BattleYoYoSkill(const SkillInputs& inputs)
       _gradeEffectAttackRangeRatio(
           inputs.Parameters.GetParameterValue(CustomParameterType::BattleYoyoAttackRangeRatio)),
       _increaseBattleYoYoDamagePercent(
-          inputs.Parameters.GetParameterValue(CustomParameterType::IncreaseBattleYoYoDamagePercent)) {}
+          inputs.Parameters.GetParameterValue(CustomParameterType::IncreaseBattleYoYoDamagePercent)),
+      _isAdditionalFireYoyoTranscendentObject(
+          inputs.Parameters.GetParameterValue(CustomParameterType::IsAdditionalFireYoyoTranscendentObject) != 0),
+      _isBattleYoyoRemoveMinorHazardProjectiles(
+          inputs.Parameters.GetParameterValue(CustomParameterType::IsBattleYoyoRemoveMinorHazardProjectiles) != 0) {}
 
 void BattleYoYoSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     SkillBase::Activate(owner, stage, now);
@@ -38,13 +43,25 @@ void BattleYoYoSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float now
 }
 
 void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
-    if (owner.IsDead() || _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value() > now)
+    const float period = IsTranscendent() ? TRANSCENDENT_YOYO_COOL_TIME : 1;
+    if (owner.IsDead() || _lastAttackedAt + period / _characterStats.CharacterAttackSpeed.Value() > now)
         return;
     float damage = CombatSystem::CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
     if (_increaseBattleYoYoDamagePercent > 0)
         damage *= 1 + _increaseBattleYoYoDamagePercent;
     const float knockback = CombatSystem::CalculateCharacterAttackKnockBackPower(_characterStats, _knockbackPower);
     const float g = _gradeEffectAttackRangeRatio * _characterStats.AttackRangeDistanceRatio.Value();
+    if (IsTranscendent())
+        SendLoops(owner, stage, damage, knockback, g);
+    else if (!Throw(owner, stage, damage, knockback, g))
+        return;
+    PlaySkillSoundEffect(owner.Pos());
+    if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
+        effects->OnBasicSkillUsed(owner, stage);
+    _lastAttackedAt = now;
+}
+
+bool BattleYoYoSkill::Throw(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g) {
     const float attackRadius = g * _attackRadius;
     const float distance = g * _attackRange;
     Vec2 targetPosition;
@@ -54,7 +71,7 @@ void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
                  owner.FindClosestBreakableItemObjectExceptFence(stage, distance + attackRadius))
         targetPosition = item->Position();
     else
-        return;
+        return false;
     const float flightTime = DEFAULT_MOVING_DURATION / _characterStats.ProjectileMoveSpeedIncreaseRate.Value();
     const float speed = 2 * distance / flightTime;
     CreateBattleYoYoAreaEffectObject(
@@ -68,10 +85,47 @@ void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
          .KnockbackPower = knockback,
          .Damage = damage,
          .HitSoundPrefabPath = StaticData().SkillHitSFXPath});
-    PlaySkillSoundEffect(owner.Pos());
-    if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
-        effects->OnBasicSkillUsed(owner, stage);
-    _lastAttackedAt = now;
+    return true;
+}
+
+void BattleYoYoSkill::SendLoops(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g) {
+    // The transcendent row reads its fourth and fifth parameters as the fire angle and the loop's duration.
+    const float fireAngle = _attackRange * (_isAdditionalFireYoyoTranscendentObject ? 1.8f : 1);
+    const float loopDuration = _waitingDuration;
+    const float forwardRange = g * TRANSCENDENT_YOYO_FORWARD_RANGE;
+    const float sideRange = g * TRANSCENDENT_YOYO_SIDE_RANGE;
+    const Vec2 center = owner.CenterPos();
+    Vec2 aim;
+    if (Character* target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), center,
+                                                       forwardRange * TRANSCENDENT_YOYO_ENEMY_DETECTION_RATIO,
+                                                       [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+        aim = (target->Pos() - center).Normalized();
+    else if (IStageBreakableItem* item = stage.FindClosestBreakableItemObjectExceptFence(center);
+             item && Distance(item->Position(), center) <= forwardRange)
+        aim = (item->Position() - center).Normalized();
+    if (aim.SqrMagnitude() == 0)
+        aim = owner.MoveDir.SqrMagnitude() == 0 ? Vec2{0, 1} : owner.MoveDir.Normalized();
+    BattleYoYoLoop loop{.Damage = damage,
+                        .AttackRadius = g * _attackRadius,
+                        .KnockBackPower = knockback,
+                        .FirePosition = center,
+                        .Duration = loopDuration,
+                        .AttackPeriod = TRANSCENDENT_YOYO_ATTACK_PERIOD,
+                        .ForwardAttackRange = forwardRange,
+                        .SideAttackRange = sideRange,
+                        .HitSoundPrefabPath = StaticData().SkillHitSFXPath,
+                        .IsRemoveMinorHazardProjectile = _isBattleYoyoRemoveMinorHazardProjectiles};
+    loop.FireDirection = aim.Rotated(fireAngle);
+    loop.IsClockwise = true;
+    CreateBattleYoYoTranscendentObject(stage, owner, loop);
+    loop.FireDirection = aim.Rotated(-fireAngle);
+    loop.IsClockwise = false;
+    CreateBattleYoYoTranscendentObject(stage, owner, loop);
+    if (_isAdditionalFireYoyoTranscendentObject) {
+        loop.FireDirection = aim;
+        loop.SideAttackRange = 0;
+        CreateBattleYoYoTranscendentObject(stage, owner, loop);
+    }
 }
 
 }  // namespace Vexel

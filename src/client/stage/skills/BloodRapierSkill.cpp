@@ -1,6 +1,7 @@
 #include "client/stage/skills/BloodRapierSkill.h"
 
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
+#include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -19,6 +20,11 @@ BloodRapierSkill::BloodRapierSkill(const SkillInputs& inputs)
       _attackPowerRate(inputs.Row.Parameter1),
       _attackSpeedIncreaser(MakeModifier(inputs.Row.Parameter2, StatModType::Flat, this)),
       _attackRange(inputs.Row.Parameter3),
+      _transcendentAttackPeriod(
+          inputs.Row.Parameter4 *
+          (1 - inputs.Parameters.GetParameterValue(P::HalfOffSaleKetchup_TranscendentAttackCountDecreasePercent))),
+      _transcendentAttackDamageRatio(inputs.Row.Parameter5),
+      _hpDrainRate(inputs.Row.Parameter6 * 0.01f),
       _recoveryRatePerEnemy(
           inputs.Parameters.GetParameterValue(P::RecoverHpWhenAttackByRedUmbrella_RecoveryRatePerEnemy)),
       _maxRecoveryRate(inputs.Parameters.GetParameterValue(P::RecoverHpWhenAttackByRedUmbrella_MaxRecoveryRate)),
@@ -41,7 +47,39 @@ void BloodRapierSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float no
 }
 
 void BloodRapierSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
-    if (owner.IsDead() || now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
+    if (owner.IsDead())
+        return;
+    Thrust(owner, stage, now);
+    if (IsTranscendent() && now >= _lastTranscendentAttackedAt + _transcendentAttackPeriod) {
+        _lastTranscendentAttackedAt = now;
+        ReleaseBladeRing(owner, stage);
+    }
+}
+
+void BloodRapierSkill::ReleaseBladeRing(PlayerCharacter& owner, Stage& stage) {
+    const float damage = _transcendentAttackDamageRatio *
+                         CombatSystem::CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
+    const float knockBack =
+        CombatSystem::CalculateCharacterAttackKnockBackPower(_characterStats, _transcendentKnockBackPower);
+    for (int i = 0; i < _transcendentAttackCount; ++i)
+        CreateBloodRapierTranscendentAreaEffectObject(
+            stage, owner,
+            {.Position = owner.CenterPos(),
+             .Direction =
+                 Vec2::FromAngle(360.0f * static_cast<float>(i) / static_cast<float>(_transcendentAttackCount)),
+             .Damage = damage,
+             .HpDrainRate = _hpDrainRate / static_cast<float>(_transcendentAttackCount),
+             .KnockBackPower = knockBack,
+             .BleedingDamage = damage * BLEEDING_DAMAGE_COEFFICIENT * _bleedingDamagePercent,
+             .BleedingDuration = _bleedingDuration,
+             .IsBleedingStackable = _isBleedingStackable,
+             .HealingTomatoAreaHealingAmountPercent = _healingTomatoAreaHealingAmountPercent,
+             .HitSoundPrefabPath = StaticData().SkillHitSFXPath});
+    PlaySpawnedObjectSoundEffect(owner.Pos());
+}
+
+void BloodRapierSkill::Thrust(PlayerCharacter& owner, Stage& stage, float now) {
+    if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
         return;
     const float rangeRatio = _characterStats.AttackRangeDistanceRatio.Value();
     const float reach = rangeRatio * BASE_REACH;

@@ -1,4 +1,5 @@
-// Zodovevo's basic attack: while active, a draining thrust at the nearest target at the hero's attack speed.
+// Zodovevo's basic attack: while active, a draining thrust at the nearest target at the hero's attack speed; at the
+// transcendent level also, on a period of its own, eight thrusts all round that drain life.
 #pragma once
 
 #include "client/stage/characters/Stats.h"
@@ -18,12 +19,20 @@ public:
     void Deactivate(PlayerCharacter& owner, Stage& stage, float now) override;
 
 private:
+    void Thrust(PlayerCharacter& owner, Stage& stage, float now);
+    void ReleaseBladeRing(PlayerCharacter& owner, Stage& stage);
+
     PlayerCharacterStatCalculators& _characterStats;
     float _weekKnockBackPower = 0.5f;
     float _mainKnockBackPower = 1.5f;
+    float _transcendentKnockBackPower = 2;
+    int _transcendentAttackCount = 8;
     float _attackPowerRate;
     StatModifierRef _attackSpeedIncreaser;
     float _attackRange;
+    float _transcendentAttackPeriod;
+    float _transcendentAttackDamageRatio;
+    float _hpDrainRate;
     float _recoveryRatePerEnemy;
     float _maxRecoveryRate;
     float _bleedingDuration;
@@ -31,6 +40,7 @@ private:
     bool _isBleedingStackable;
     float _healingTomatoAreaHealingAmountPercent;
     float _lastAttackedAt = 0;
+    float _lastTranscendentAttackedAt = 0;
 };
 
 }  // namespace Vexel

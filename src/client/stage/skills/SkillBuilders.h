@@ -22,6 +22,7 @@ void AddTimedSpawnSkills(SkillBuilders& builders);
 void AddThrownAttackSkills(SkillBuilders& builders);
 void AddStickySlimeSkill(SkillBuilders& builders);
 void AddSpaceCoinSkill(SkillBuilders& builders);
+void AddBloodRipperSkill(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

@@ -31,6 +31,7 @@ const SkillBuilders& Builders() {
         AddThrownAttackSkills(table);
         AddStickySlimeSkill(table);
         AddSpaceCoinSkill(table);
+        AddBloodRipperSkill(table);
         return table;
     }();
     return builders;

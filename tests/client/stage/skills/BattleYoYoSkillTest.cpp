@@ -40,14 +40,16 @@ TEST_F(BattleYoYoSkillTest, ThrowsAYoYoThatComesBackAndClearsAWave) {
         << "every yo-yo came back to the pool";
 }
 
-TEST_F(BattleYoYoSkillTest, StopsAtTheTopOrdinaryLevelUntilItsTranscendentYoYosExist) {
+TEST_F(BattleYoYoSkillTest, TranscendsOnceItsPartnerIsHeld) {
     PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
     Skills.ForceAcquireSkill(SkillId::BattleYoYo, 5, hero, *TheStage);
+    EXPECT_FALSE(Skills.IsAcquirableSkill(SkillId::BattleYoYo));
     Skills.AcquireOrUpgradeSkill(
         Shared::StaticDataRepository::Instance().Skills().Get({SkillId::BattleYoYo, 5}).TranscendCondition, hero,
         *TheStage);
-    EXPECT_FALSE(Skills.IsAbleToTranscend(SkillId::BattleYoYo));
-    EXPECT_FALSE(Skills.IsAcquirableSkill(SkillId::BattleYoYo));
+    EXPECT_TRUE(Skills.IsAcquirableSkill(SkillId::BattleYoYo));
+    Skills.AcquireOrUpgradeSkill(SkillId::BattleYoYo, hero, *TheStage);
+    EXPECT_EQ(Skills.GetSkillLevel(SkillId::BattleYoYo), 6);
 }
 
 }  // namespace

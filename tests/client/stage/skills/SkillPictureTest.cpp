@@ -31,9 +31,13 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
         Shared::HeroType Hero;
         float Seconds;
         int Level = 1;
-    } cases[] = {{Shared::HeroType::Alpha, 0.36f}, {Shared::HeroType::Zodovevo, 1.05f}, {Shared::HeroType::Yoyo, 0.15f},
-                 {Shared::HeroType::Gum, 2.7f},    {Shared::HeroType::Vavodo, 0.5f},    {Shared::HeroType::Dice, 0.5f},
-                 {Shared::HeroType::Dice, 0.4f, 6}};
+        // A skill learned on top of the basic one.
+        Shared::SkillId Extra = Shared::SkillId::Invalid;
+    } cases[] = {{Shared::HeroType::Alpha, 0.36f},  {Shared::HeroType::Zodovevo, 1.05f},
+                 {Shared::HeroType::Yoyo, 0.15f},   {Shared::HeroType::Gum, 2.7f},
+                 {Shared::HeroType::Vavodo, 0.5f},  {Shared::HeroType::Dice, 0.5f},
+                 {Shared::HeroType::Dice, 0.4f, 6}, {Shared::HeroType::Zodovevo, 0.25f, 6},
+                 {Shared::HeroType::Yoyo, 0.7f, 6}, {Shared::HeroType::Vavodo, 0.1f, 1, Shared::SkillId::BloodRipper}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);
@@ -41,10 +45,17 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
             Skills.ForceAcquireSkill(hero.StaticData().BasicSkill, c.Level, hero, *TheStage);
         for (Vec2 at : {Vec2{-1.5f, 1}, Vec2{0.5f, 1.5f}, Vec2{2, 0.5f}})
             SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
+        if (c.Extra != Shared::SkillId::Invalid) {
+            // The new monsters join the stage's lists first.
+            Step(2);
+            Skills.ForceAcquireSkill(c.Extra, 1, hero, *TheStage);
+        }
         RunFor(c.Seconds);
         for (int frame = 0; frame < 4; ++frame) {
             Step();
-            Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("skill-{0}-{1}-{2}", c.Hero, c.Level, frame));
+            Engine::KeepPicture(Engine::CaptureWorld({540, 960}),
+                                Format("skill-{0}-{1}{2}-{3}", c.Hero, c.Level,
+                                       c.Extra == Shared::SkillId::Invalid ? "" : "-extra", frame));
         }
         TheStage->KillAllMonsterAllianceCharacters();
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);

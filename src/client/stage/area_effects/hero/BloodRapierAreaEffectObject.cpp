@@ -141,15 +141,23 @@ void BloodRapierAreaEffectObject::SecondHit() {
 }
 
 void BloodRapierAreaEffectObject::Bleed(Stage& stage, Character& character) const {
+    ApplyBloodRapierBleeding(stage, character, _use.BleedingDamage, _use.BleedingDuration, _use.IsBleedingStackable,
+                             _use.HealingTomatoAreaHealingAmountPercent);
+}
+
+void ApplyBloodRapierBleeding(Stage& stage, Character& character, float bleedingDamage, float bleedingDuration,
+                              bool isBleedingStackable, float healingTomatoAreaHealingAmountPercent) {
+    if (bleedingDuration <= 0)
+        return;
     const float now = GameTime::Now();
     const std::string key = BleedingStatusEffect::BleedingStackStatusKey;
     StatusEffectSet& effects = character.StatusEffects();
-    if (_use.IsBleedingStackable)
-        effects.AddOrStackStatusEffect(stage, character, StatusEffectType::Bleeding, key, _use.BleedingDuration, now,
-                                       _use.BleedingDamage, _use.HealingTomatoAreaHealingAmountPercent);
+    if (isBleedingStackable)
+        effects.AddOrStackStatusEffect(stage, character, StatusEffectType::Bleeding, key, bleedingDuration, now,
+                                       bleedingDamage, healingTomatoAreaHealingAmountPercent);
     else
-        effects.AddOrUpdateStatusEffect(stage, character, StatusEffectType::Bleeding, key, _use.BleedingDuration, now,
-                                        _use.BleedingDamage, _use.HealingTomatoAreaHealingAmountPercent);
+        effects.AddOrUpdateStatusEffect(stage, character, StatusEffectType::Bleeding, key, bleedingDuration, now,
+                                        bleedingDamage, healingTomatoAreaHealingAmountPercent);
 }
 
 void BloodRapierAreaEffectObject::PuttingBackToPool() {

@@ -67,6 +67,10 @@ private:
     bool _isHeldByOwner = true;
 };
 
+// Bleeding from the rapier, which stacks or restarts as the hero's effects say; nothing for a duration of 0 or less.
+void ApplyBloodRapierBleeding(Stage& stage, Character& character, float bleedingDamage, float bleedingDuration,
+                              bool isBleedingStackable, float healingTomatoAreaHealingAmountPercent);
+
 BloodRapierAreaEffectObject& CreateBloodRapierAreaEffectObject(Stage& stage, PlayerCharacter& owner,
                                                                const BloodRapierThrust& thrust);
 

@@ -2,7 +2,10 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
+#include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
+#include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
@@ -23,6 +26,9 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<StickySlimeObject>("StickySlimeNormalObject");
     families.Register<StickySlimeObject>("StickySlimeTranscendentObject");
     RegisterTimedSpawnAreaEffects(families);
+    families.Register<BloodRipperSlashAreaEffectObject>("BloodRipperSlashAreaEffectObject");
+    families.Register<BloodRapierTranscendentObject>("BloodRapierTranscendentObject");
+    families.Register<BattleYoYoTranscendentObject>("BattleYoYoTranscendentObject");
 }
 
 }  // namespace Vexel

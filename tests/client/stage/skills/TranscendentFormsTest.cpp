@@ -1,0 +1,117 @@
+// The blood ripper's slash and the level-6 forms of the rapier and the yo-yo.
+#include <gtest/gtest.h>
+
+#include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
+#include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
+#include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
+#include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/BloodRipperSkill.h"
+#include "client/stage/skills/SkillTestKit.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::SkillId;
+
+class TranscendentFormsTest : public HeroSkillTest {};
+
+TEST_F(TranscendentFormsTest, ARipperSlashAddsAShareOfMaxHPHealsByTheEnemiesStruckAndCountsItself) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    hero.SetCurrnetHP(100);
+    TestMonster& ahead = Dummy(hero.CenterPos() + Vec2{2, 0}, 1000);
+    TestMonster& boss = Dummy(hero.CenterPos() + Vec2{2, 0.5f}, 1000);
+    boss.Initialize({.MaxHP = 1000, .AttackPower = 0, .MoveSpeed = 2}, /*isBoss=*/true);
+    TestMonster& behind = Dummy(hero.CenterPos() + Vec2{-2, 0}, 1000);
+    Step(2);
+    CreateBloodRipperSlashAreaEffect(*TheStage, hero,
+                                     {.Direction = {1, 0},
+                                      .Distance = 4,
+                                      .Damage = 10,
+                                      .RecoverRatePerEnemy = 0.1f,
+                                      .MaxRecoverRate = 0.15f,
+                                      .MaxHpProportionalBonusDamageRateForNotBoss = 0.05f,
+                                      .MaxHpProportionalBonusDamageRateForBoss = 0.01f});
+    RunFor(0.6f);
+    EXPECT_NEAR(ahead.MaxHP() - ahead.CurrentHP(), 10 + 50, 1);
+    EXPECT_NEAR(boss.MaxHP() - boss.CurrentHP(), 10 + 10, 1);
+    EXPECT_FLOAT_EQ(behind.CurrentHP(), behind.MaxHP());
+    // Two struck: 0.2 of max HP, held to 0.15.
+    EXPECT_NEAR(hero.CurrentHP(), 100 + 0.15f * hero.MaxHP(), 0.5f);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 1);
+    EXPECT_EQ(Alive<BloodRipperSlashAreaEffectObject>(), 0);
+}
+
+TEST_F(TranscendentFormsTest, AFasterRipperWaitsLessBetweenSlashes) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    hero.CustomParameters().ChangeParameterValue(CustomParameterType::BloodRipperSlashAdditionalAttackSpeedRate, 0.25f);
+    Skills.ForceAcquireSkill(SkillId::BloodRipper, 1, hero, *TheStage);
+    // The first row waits 4 s.
+    EXPECT_FLOAT_EQ(Skills.Find(SkillId::BloodRipper)->Cooltime(), 3.2f);
+    Dummy(hero.Pos() + Vec2{1.5f, 0});
+    RunFor(0.1f);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 0);
+    RunFor(0.6f);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BloodRipperSlashCount), 1);
+}
+
+TEST_F(TranscendentFormsTest, TheTranscendentRapierThrustsAllRoundAndDrainsEvenWithoutAHit) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    Skills.ForceAcquireSkill(SkillId::BloodRapier, 6, hero, *TheStage);
+    hero.SetCurrnetHP(50);
+    TestMonster& dummy = Dummy(hero.CenterPos() + Vec2{0, 6});
+    Step(2);
+    EXPECT_EQ(Alive<BloodRapierTranscendentObject>(), 8);
+    RunFor(0.4f);
+    EXPECT_TRUE(IsHurt(dummy));
+    int trails = 0;
+    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+        if (auto* thrust = dynamic_cast<BloodRapierTranscendentObject*>(&effect))
+            trails += thrust->TrailCount();
+        return true;
+    });
+    EXPECT_EQ(trails, 1);
+    // Each of the eight drains an eighth of the row's 1 % at the end, hit or not.
+    const float before = hero.CurrentHP();
+    RunFor(0.7f);
+    EXPECT_NEAR(hero.CurrentHP() - before, 0.01f * hero.MaxHP(), 0.2f);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(1);
+    EXPECT_EQ(Alive<BloodRapierTranscendentObject>(), 0);
+}
+
+TEST_F(TranscendentFormsTest, TheTranscendentYoYoSendsMirroredLoopsThatComeBackIntoTheHero) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
+    Skills.ForceAcquireSkill(SkillId::BattleYoYo, 6, hero, *TheStage);
+    TestMonster& dummy = Dummy(hero.CenterPos() + Vec2{0, 5});
+    Step(2);
+    EXPECT_EQ(Alive<BattleYoYoTranscendentObject>(), 2);
+    std::vector<float> sides;
+    RunFor(1.2f);
+    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+        if (dynamic_cast<BattleYoYoTranscendentObject*>(&effect))
+            sides.push_back(effect.Position().X - hero.CenterPos().X);
+        return true;
+    });
+    // The first pair bows to either side.
+    ASSERT_GE(sides.size(), 2u);
+    EXPECT_GT(sides[0] * sides[1], -100.0f);
+    EXPECT_LT(sides[0] * sides[1], 0);
+    EXPECT_TRUE(IsHurt(dummy));
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(3.5f);
+    EXPECT_EQ(Alive<BattleYoYoTranscendentObject>(), 0);
+}
+
+TEST(BattleYoYoTranscendentObject, StartsAtTheFirePointAndEndsOnTheHero) {
+    const Vec2 a{0, 0}, b{1, 2}, c{3, 2}, d{4, 0};
+    EXPECT_EQ(BattleYoYoTranscendentObject::CubicBezier(a, b, c, d, 0), a);
+    EXPECT_EQ(BattleYoYoTranscendentObject::CubicBezier(a, b, c, d, 1), d);
+    const Vec2 middle = BattleYoYoTranscendentObject::CubicBezier(a, b, c, d, 0.5f);
+    EXPECT_FLOAT_EQ(middle.X, 2);
+    EXPECT_FLOAT_EQ(middle.Y, 1.5f);
+}
+
+}  // namespace
+}  // namespace Vexel
