@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "base/Clock.h"
 #include "drive/Driver.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
@@ -80,6 +81,33 @@ tap ChapterChallengeDetailPopup/_startButton
     Shared::UserGameData data = StoredPlayer();
     EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InChapterChallengeStage);
     EXPECT_GE(data.CurrentStageNumber, 0);
+}
+
+// With both standard entries used the raid costs gems; a double tap on the enter button pays once.
+TEST_F(LobbyModes, ARaidEntryPaidWithGemsIsPaidOnceForADoubleTap) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 200;
+        data.RaidStatusData = {.UpdatedAt = SystemClock().UtcNow(), .LeftChances = 0};
+    });
+    const DateTime updatedAt = StoredPlayer().RaidStatusData.UpdatedAt;
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+tap _raidButton
+wait RaidPopup/_enterRaidButton
+expect RaidPopup/_leftChancesText 2/2
+expect RaidPopup/_gemEnterRaidText Enter
+tap _GoldRewardItemCard/_button
+tap RaidPopup/_enterRaidButton
+tap RaidPopup/_enterRaidButton
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.FreeGem + data.PaidGem, 200 - 60);
+    EXPECT_EQ(data.RaidStatusData.LeftChances, -1);
+    EXPECT_EQ(data.RaidStatusData.UpdatedAt, updatedAt);
+    EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InRaidStage);
 }
 
 }  // namespace

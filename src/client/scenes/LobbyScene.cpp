@@ -6,6 +6,7 @@
 #include "client/scenes/StageScene.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
@@ -15,23 +16,27 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);
     const auto& data = DataAs<LobbySceneInitialData>(initialData);
     _root = &GetScene().CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    _root->Initialize(data.UserGameData, {.PlayMainChapter =
-                                              [](int chapterNumber) {
-                                                  auto stage = std::make_shared<StageSceneInitialData>();
-                                                  stage->Type = StageType::Chapter;
-                                                  stage->ChapterNumber = chapterNumber;
-                                                  EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage,
-                                                                                  "메인 챕터 시작");
-                                              },
-                                          .PlayStage =
-                                              [](const StageEntry& entry, const char* reason) {
-                                                  // The stage reads the hero's loadout from the cached player data.
-                                                  auto stage = std::make_shared<StageSceneInitialData>();
-                                                  stage->Type = entry.Type;
-                                                  stage->ChapterNumber = entry.ChapterNumber;
-                                                  EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
-                                              },
-                                          .QuitApplication = _quit});
+    _root->Initialize(data.UserGameData,
+                      {.PlayMainChapter =
+                           [](int chapterNumber) {
+                               auto stage = std::make_shared<StageSceneInitialData>();
+                               stage->Type = StageType::Chapter;
+                               stage->ChapterNumber = chapterNumber;
+                               EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, "메인 챕터 시작");
+                           },
+                       .PlayStage =
+                           [](const StageEntry& entry, const char* reason) {
+                               // The stage reads the hero's loadout from the cached player data,
+                               // and its setup holds a chapter's number alone.
+                               if (entry.Type != StageType::Chapter && entry.Type != StageType::ChapterChallenge)
+                                   throw NotImplementedException(
+                                       Format("The stage scene starts no {0} run yet.", EnumName(entry.Type)));
+                               auto stage = std::make_shared<StageSceneInitialData>();
+                               stage->Type = entry.Type;
+                               stage->ChapterNumber = entry.ChapterNumber;
+                               EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
+                           },
+                       .QuitApplication = _quit});
 }
 
 void LobbyScene::OnLoadingSceneRemoved() {
@@ -57,6 +62,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterLobbyTemplates(ResourcePool::Instance());
     RegisterBattleEntry(LobbyFeatures::Current());
     RegisterChallengeEntry(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -4,6 +4,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -46,6 +47,17 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
         page.ScrollToChapterChallengeGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
+    });
+    // Both standard entries used: the next one costs gems.
+    previews.Register(RaidPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 0};
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close)) {
+            popup->Initialize(root, close, root.PlayerData().ClearedHighestChapter, status);
+            popup->SelectReward(Shared::RaidRewardType::Gold);
+            Tweens::Complete(*popup, true);
+        }
     });
     previews.Register(ChapterChallengeDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

@@ -1,0 +1,102 @@
+#include "client/ui/lobby/battle_entry/RaidPopup.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::RaidRewardType;
+
+TEST(RaidPopupTexts, StandardEntriesCountFirstAndThenTheGemEntries) {
+    const struct {
+        int LeftChances;
+        const char* Shown;
+    } cases[] = {{2, "2/2"}, {1, "1/2"}, {0, "2/2"}, {-1, "1/2"}, {-2, "0/2"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(RaidLeftChancesText(c.LeftChances), c.Shown) << c.LeftChances;
+}
+
+TEST(RaidPopupTexts, TheCountdownEndsAtTheNextUtcMidnight) {
+    EXPECT_EQ(TimeToMidnightText(DateTime::Parse("2026-03-02T09:00:00Z")), "15:00:00");
+    EXPECT_EQ(TimeToMidnightText(DateTime::Parse("2026-03-02T23:59:59Z")), "00:00:01");
+    EXPECT_EQ(TimeToMidnightText(DateTime::Parse("2026-03-03T00:00:00Z")), "24:00:00");
+}
+
+class RaidPopupTest : public UITest {
+protected:
+    RaidPopupTest() {
+        SampleData();
+        RegisterLobbyTemplates(Resources);
+        RegisterRaidEntry(Features, Resources);
+    }
+
+    RaidPopup& Open(const Shared::UserGameData& data, Shared::RaidStatusData& status) {
+        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
+        Lobby->Initialize(data, {});
+        Step();
+        BasePopup::CloseRequester close;
+        RaidPopup* popup = Lobby->AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close);
+        popup->Initialize(*Lobby, close, data.ClearedHighestChapter, status);
+        return *popup;
+    }
+
+    static Shared::UserGameData Player(int clearedHighestChapter, std::int64_t gems) {
+        Shared::UserGameData data;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 5;
+        data.ClearedHighestChapter = clearedHighestChapter;
+        data.FreeGem = gems;
+        return data;
+    }
+
+    LobbyFeatures Features;
+    LobbySceneUIRoot* Lobby = nullptr;
+};
+
+// Used entries come back at the first look after midnight; a look within the same day changes nothing.
+TEST_F(RaidPopupTest, TheEntriesRefillOnceTheDayHasTurned) {
+    Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = -2};
+    RaidPopup& popup = Open(Player(3, 500), status);
+    EXPECT_EQ(status.LeftChances, -2);
+    EXPECT_EQ(popup._leftChancesText->Text(), "0/2");
+    EXPECT_FALSE(popup._enterRaidButton->IsClickable());
+
+    Shared::RaidStatusData yesterday{.UpdatedAt = UIServices::Current().UtcNow().AddDays(-1), .LeftChances = -2};
+    popup.SetLeftChances(yesterday);
+    EXPECT_EQ(yesterday.LeftChances, 2);
+    EXPECT_EQ(popup._leftChancesText->Text(), "2/2");
+}
+
+TEST_F(RaidPopupTest, AGemEntryNeedsAChosenRewardAndTheGemsForIt) {
+    const DateTime now = UIServices::Current().UtcNow();
+    for (const std::int64_t gems : {59, 60}) {
+        Shared::RaidStatusData status{.UpdatedAt = now, .LeftChances = 0};
+        RaidPopup& popup = Open(Player(6, gems), status);
+        EXPECT_TRUE(popup._gemEnterRaidText->IsActive());
+        EXPECT_FALSE(popup._standardEnterRaidText->IsActive());
+        popup.SelectReward(RaidRewardType::Gold);
+        EXPECT_EQ(popup._enterRaidButton->IsClickable(), gems == 60) << gems;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
+TEST_F(RaidPopupTest, OnlyGoldIsChosenForAPlayerBelowTheOtherKinds) {
+    const auto& raids = Shared::StaticDataRepository::Instance().Raids();
+    const int below =
+        std::min({raids.MainHeroElementUnlockRequiredChapter, raids.RandomEquipmentBoxUnlockRequiredChapter,
+                  raids.RandomEquipmentElementUnlockRequiredChapter}) -
+        1;
+    Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 2};
+    RaidPopup& popup = Open(Player(below, 0), status);
+    EXPECT_EQ(popup.SelectedReward(), RaidRewardType::Gold);
+    // A locked kind keeps the earlier choice.
+    popup.SelectReward(RaidRewardType::MainHeroElement);
+    EXPECT_EQ(popup.SelectedReward(), RaidRewardType::Gold);
+    EXPECT_TRUE(popup._enterRaidButton->IsClickable());
+}
+
+}  // namespace
+}  // namespace Vexel
