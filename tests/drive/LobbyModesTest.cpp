@@ -74,6 +74,7 @@ tap ChapterChallengeBar2/_challengeButton
 wait ChapterChallengeDetailPopup/_startButton
 tap ChapterChallengeDetailPopup/_startButton
 tap ChapterChallengeDetailPopup/_startButton
+wait _pauseButton
 )"),
               0)
         << Out.str();
@@ -100,6 +101,7 @@ expect RaidPopup/_gemEnterRaidText Enter
 tap _GoldRewardItemCard/_button
 tap RaidPopup/_enterRaidButton
 tap RaidPopup/_enterRaidButton
+wait _pauseButton
 )"),
               0)
         << Out.str();

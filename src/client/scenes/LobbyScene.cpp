@@ -26,14 +26,13 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                            },
                        .PlayStage =
                            [](const StageEntry& entry, const char* reason) {
-                               // The stage reads the hero's loadout from the cached player data,
-                               // and its setup holds a chapter's number alone.
-                               if (entry.Type != StageType::Chapter && entry.Type != StageType::ChapterChallenge)
-                                   throw NotImplementedException(
-                                       Format("The stage scene starts no {0} run yet.", EnumName(entry.Type)));
+                               // The stage reads the hero's loadout from the cached player data.
                                auto stage = std::make_shared<StageSceneInitialData>();
                                stage->Type = entry.Type;
                                stage->ChapterNumber = entry.ChapterNumber;
+                               stage->ChallengeType = entry.ChallengeType.value_or(Shared::ChapterChallengeType::Hard);
+                               stage->ModeNumber = entry.ModeNumber.value_or(0);
+                               stage->RaidRewardType = entry.RaidRewardType.value_or(Shared::RaidRewardType::Gold);
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                            },
                        .QuitApplication = _quit});
