@@ -112,5 +112,47 @@ wait _pauseButton
     EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InRaidStage);
 }
 
+// Without a disc the dungeon's enter button leads to the disc shop; the disc bought there pays for the entry.
+TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.FreeGem = 100;
+        data.HologramDiscData = {
+            .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = SystemClock().UtcNow()};
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+tap _goToChallengePageButton
+wait _dungeonButton
+tap _dungeonButton/_button
+run 1
+expect _dungeonNumberText Dungeon 1
+expect _hologramDiscsText 0
+tap _dungeonGroup/_enterButton
+wait CommonPopup/_leftButton
+tap CommonPopup/_leftButton
+wait HologramDiscShopPopup/_buyHologramDiscButton
+expect _remainingChancesToRefillText 3 purchases left
+tap HologramDiscShopPopup/_buyHologramDiscButton
+tap HologramDiscShopPopup/_buyHologramDiscButton
+wait CommonPopup/_centerButton
+tap CommonPopup/_centerButton
+run 0.5
+expect _remainingChancesToRefillText 2 purchases left
+tap HologramDiscShopPopup/_closeButton
+run 1
+expect _hologramDiscsText 1
+tap _dungeonGroup/_enterButton
+tap _dungeonGroup/_enterButton
+wait _pauseButton
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.FreeGem + data.PaidGem, 100 - 60);
+    EXPECT_EQ(data.HologramDiscData.HologramDiscs, 0);
+    EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InDungeonStage);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -163,5 +163,46 @@ TEST(Dungeons, AHeroRevivesOnceInADungeonRun) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// Three discs a day for 60 gems each; a fourth is refused, and the next day opens three purchases again.
+TEST(Dungeons, DiscsAreBoughtForGemsAsOftenAsTheDayAllows) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([&](UserGameData& data) {
+        data.FreeGem = 1000;
+        data.HologramDiscData = {
+            .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = world.Clock.UtcNow()};
+    });
+    for (int bought = 1; bought <= 3; ++bought) {
+        const auto answer = world.Call(BuyHologramDiscShopProductRequest{});
+        ASSERT_EQ(answer.ResultCode, BuyHologramDiscShopProductResultCode::Success);
+        EXPECT_EQ(answer.HologramDiscData->HologramDiscs, bought);
+    }
+    EXPECT_EQ(world.Call(BuyHologramDiscShopProductRequest{}).ResultCode,
+              BuyHologramDiscShopProductResultCode::NoChancesLeft);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.FreeGem + data.PaidGem, 1000 - 3 * 60);
+    EXPECT_EQ(data.HologramDiscData.HologramDiscs, 3);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(world.Call(BuyHologramDiscShopProductRequest{}).ResultCode,
+              BuyHologramDiscShopProductResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->HologramDiscData.LeftDailyGemPurchaseCount, 2);
+}
+
+TEST(Dungeons, ADiscIsRefusedWithoutTheGemsForIt) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([&](UserGameData& data) {
+        data.FreeGem = 59;
+        data.HologramDiscData = {
+            .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = world.Clock.UtcNow()};
+    });
+    const std::string before = world.StoredData();
+    EXPECT_EQ(world.Call(BuyHologramDiscShopProductRequest{}).ResultCode,
+              BuyHologramDiscShopProductResultCode::InsufficientGem);
+    EXPECT_EQ(world.StoredData(), before);
+}
+
 }  // namespace
 }  // namespace Server

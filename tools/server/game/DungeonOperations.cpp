@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "server/game/GameServer.h"
+#include "server/game/Grants.h"
 #include "server/game/StageRuns.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -139,9 +140,32 @@ GiveUpDungeonResponse GiveUpDungeon(OperationContext& context, const GiveUpDunge
     return {.ResultCode = GiveUpDungeonResultCode::Success};
 }
 
+// A disc for gems, as many times a day as the day's refill allows.
+BuyHologramDiscShopProductResponse BuyHologramDiscShopProduct(OperationContext& context,
+                                                              const BuyHologramDiscShopProductRequest&) {
+    using Code = BuyHologramDiscShopProductResultCode;
+    UserGameData& data = context.Player();
+    HologramDiscData& discs = data.HologramDiscData;
+    discs.CheckAndRefillChances(context.Now);
+    if (discs.LeftDailyGemPurchaseCount < 1)
+        return {.ResultCode = Code::NoChancesLeft};
+    if (data.GetTotalGemAmount() < GameConstants::HOLOGRAM_DISC_GEM_COST)
+        return {.ResultCode = Code::InsufficientGem};
+    SpendGems(data, GameConstants::HOLOGRAM_DISC_GEM_COST);
+    context.Achieve(AchievementId::ConsumeGem, GameConstants::HOLOGRAM_DISC_GEM_COST);
+    --discs.LeftDailyGemPurchaseCount;
+    ++discs.HologramDiscs;
+    return {.ResultCode = Code::Success,
+            .HologramDiscData = discs,
+            .ResultPaidGem = data.PaidGem,
+            .ResultFreeGem = data.FreeGem,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeDungeonOperations(GameServer& server) {
+    server.Serve<BuyHologramDiscShopProductRequest>(&BuyHologramDiscShopProduct);
     server.Serve<EnterDungeonRequest>(&EnterDungeon);
     server.Serve<FinishDungeonRequest>(&FinishDungeon);
     server.Serve<GiveUpDungeonRequest>(&GiveUpDungeon);

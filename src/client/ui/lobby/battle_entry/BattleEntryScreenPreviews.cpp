@@ -4,6 +4,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -24,6 +25,9 @@ Shared::UserGameData SamplePlayer() {
     data.ClearedHighestChapter = 4;
     data.ClearedChapterChallenges.Set(1, Shared::ChapterChallengeType::Hard);
     data.ClearedChapterChallenges.Set(2, Shared::ChapterChallengeType::Hell);
+    data.ClearedHighestDungeonNumber = 1;
+    data.HologramDiscData = {
+        .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 2, .LastRefilledAt = data.StaminaLastUsedAt};
     return data;
 }
 
@@ -47,6 +51,21 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
         page.ScrollToChapterChallengeGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register("Lobbys/UIs/DungeonGroups/DungeonGroup", [](Scene& scene) {
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        page.ScrollToDungeonGroup(false);
+        Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register(HologramDiscShopPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        Shared::HologramDiscData discs{
+            .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 2, .LastRefilledAt = UIServices::Current().UtcNow()};
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close)) {
+            popup->Initialize(root, close, discs);
+            Tweens::Complete(*popup, true);
+        }
     });
     // Both standard entries used: the next one costs gems.
     previews.Register(RaidPopup::TEMPLATE_PATH, [](Scene& scene) {

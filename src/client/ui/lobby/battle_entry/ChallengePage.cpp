@@ -2,12 +2,15 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -28,12 +31,34 @@ bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
     return false;
 }
 
+// The dungeon button is lit while the next dungeon's chapter is cleared.
+bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
+    const auto* next =
+        Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(data.ClearedHighestDungeonNumber + 1);
+    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
+}
+
 }  // namespace
 
 bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content) {
     const Shared::ContentLockStaticData* lock = Shared::StaticDataRepository::Instance().ContentLocks().Get(content);
     return !lock || (data.AccountLevel >= lock->OpenConditionAccountLevel &&
                      data.ClearedHighestChapter >= lock->OpenConditionValue);
+}
+
+ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std::function<void()> back) {
+    ModeGroupHeader header;
+    header.TitleText = &AddText(group, "_titleText", title, TitleText());
+    header.TitleText->SetSize({800, 110});
+    header.TitleText->PinTo(Anchor::Top, {0, -330});
+    header.BackButton = &SecondaryButton(group, "_backButton", "<");
+    header.BackButton->MinSize = {};
+    header.BackButton->SetSize({130, 110});
+    header.BackButton->PinTo(Anchor::TopLeft, {30, -330});
+    header.BackButton->SetInteractable(true);
+    header.BackButton->onClick().Clear();
+    header.BackButton->onClick().Add(std::move(back));
+    return header;
 }
 
 void SelectChallengeButton::Initialize(const std::string& nameText, const std::string& descriptionText,
@@ -123,11 +148,32 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
         [this] { ScrollToChapterChallengeGroup(true); },
         [this] { return CheckChapterChallengeGroupRedDotStatus(_root->PlayerData()); });
 
+    _dungeonButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_dungeonButton");
+    _dungeonButton->Initialize(
+        Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
+        {Shared::RewardItemType::StarCandy, Shared::RewardItemType::Gem, Shared::RewardItemType::EnergyCore}, {},
+        [this] { ScrollToDungeonGroup(true); }, [this] { return CheckDungeonGroupRedDotStatus(_root->PlayerData()); });
+    const bool dungeonLocked = !IsContentUnlocked(root.PlayerData(), Shared::ContentType::Dungeon);
+    const auto* dungeonLock = Shared::StaticDataRepository::Instance().ContentLocks().Get(Shared::ContentType::Dungeon);
+    _dungeonButton->SetLocked(dungeonLocked, dungeonLock ? dungeonLock->ContentLockedDescription : "");
+
     _chapterChallengeGroup = &_challengeGroups->AddChild<ChapterChallengeGroup>("_chapterChallengeGroup");
     _chapterChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
     _chapterChallengeGroup->PinTo(Anchor::Right, {0, 0});
     _chapterChallengeGroup->Initialize(root, [this] { ScrollToSelectChallengeGroup(true); });
     _chapterChallengeGroup->SetActive(false);
+
+    // The group works on the cached player's discs, which the disc shop changes in place.
+    Shared::UserGameData* cached = ProcessWide<GameClient>::TryGet() && GameClient::Instance().IsInitialized()
+                                       ? GameClient::Instance().CS().UserGameData()
+                                       : nullptr;
+    _dungeonDiscs = cached ? nullptr : std::make_unique<Shared::HologramDiscData>(root.PlayerData().HologramDiscData);
+    _dungeonGroup = &_challengeGroups->AddChild<DungeonGroup>("_dungeonGroup");
+    _dungeonGroup->SetSize({ScreenWidth, ScreenHeight});
+    _dungeonGroup->PinTo(Anchor::Right, {0, 0});
+    _dungeonGroup->Initialize(
+        root, [this] { ScrollToSelectChallengeGroup(true); }, cached ? cached->HologramDiscData : *_dungeonDiscs);
+    _dungeonGroup->SetActive(false);
 }
 
 void ChallengePage::OnPageOpened(LobbySceneUIRoot&, int) {
@@ -142,6 +188,7 @@ void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) 
     _chapterChallengeGroup->SetActiveChapterChallengeBar(group == Group::ChapterChallengeGroup);
     if (modeGroup) {
         _chapterChallengeGroup->SetActive(modeGroup == _chapterChallengeGroup);
+        _dungeonGroup->SetActive(modeGroup == _dungeonGroup);
         modeGroup->SetActive(true);
     }
     const float target = group == Group::SelectChallengeGroup ? 0 : -ScreenWidth;
@@ -160,7 +207,12 @@ void ChallengePage::ScrollToChapterChallengeGroup(bool withAnimation) {
     SlideTo(Group::ChapterChallengeGroup, _chapterChallengeGroup, withAnimation);
 }
 
+void ChallengePage::ScrollToDungeonGroup(bool withAnimation) {
+    SlideTo(Group::DungeonGroup, _dungeonGroup, withAnimation);
+}
+
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ChallengePage>("_challengePage");

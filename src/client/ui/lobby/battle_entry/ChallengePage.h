@@ -2,6 +2,8 @@
 // mode slides its group in beside the selection; each group's back button slides back.
 #pragma once
 
+#include <memory>
+
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/types/ContentTypes.h"
 #include "shared/types/RewardItemType.h"
@@ -10,10 +12,18 @@
 namespace Vexel {
 
 class ChapterChallengeGroup;
+class DungeonGroup;
 class RewardItemCard;
 
 // Whether the player's level and cleared chapters open a content; a content without a lock row is open.
 bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content);
+
+// The title and back button at the top of a mode's group.
+struct ModeGroupHeader {
+    Label* TitleText = nullptr;
+    VexelButton* BackButton = nullptr;
+};
+ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std::function<void()> back);
 
 // One big button of the selection group: a mode's picture, name, description and the kinds of its rewards.
 class SelectChallengeButton final : public Widget {
@@ -49,22 +59,28 @@ public:
     void OnPageOpened(LobbySceneUIRoot& root, int selectedChapter) override;
     void ScrollToSelectChallengeGroup(bool withAnimation);
     void ScrollToChapterChallengeGroup(bool withAnimation);
+    void ScrollToDungeonGroup(bool withAnimation);
     Group CurrentGroup() const { return _currentGroup; }
     ChapterChallengeGroup& GetChapterChallengeGroup() const { return *_chapterChallengeGroup; }
+    DungeonGroup& GetDungeonGroup() const { return *_dungeonGroup; }
 
     Widget* _challengeGroups = nullptr;
     Widget* _selectChallengeGroup = nullptr;
     SelectChallengeButton* _chapterChallengeButton = nullptr;
+    SelectChallengeButton* _dungeonButton = nullptr;
 
 private:
     void SlideTo(Group group, Widget* modeGroup, bool withAnimation);
 
     LobbySceneUIRoot* _root = nullptr;
     ChapterChallengeGroup* _chapterChallengeGroup = nullptr;
+    DungeonGroup* _dungeonGroup = nullptr;
+    // The discs of a page shown without the API client's data, as in a preview.
+    std::unique_ptr<Shared::HologramDiscData> _dungeonDiscs;
     Group _currentGroup = Group::SelectChallengeGroup;
 };
 
-// The challenge page and its chapter challenges.
+// The challenge page, its chapter challenges and its dungeon.
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel

@@ -8,6 +8,7 @@
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -184,16 +185,10 @@ const ChapterChallengeBar::Difficulty& ChapterChallengeBar::DifficultyOf(Chapter
 
 void ChapterChallengeGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup) {
     const Shared::UserGameData& data = root.PlayerData();
-    _titleText = &AddText(*this, "_titleText", Localize("UI_CHAPTER_CHALLENGE_NAME"), TitleText());
-    _titleText->SetSize({800, 110});
-    _titleText->PinTo(Anchor::Top, {0, -330});
-    _backButton = &SecondaryButton(*this, "_backButton", "<");
-    _backButton->MinSize = {};
-    _backButton->SetSize({130, 110});
-    _backButton->PinTo(Anchor::TopLeft, {30, -330});
-    _backButton->SetInteractable(true);
-    _backButton->onClick().Clear();
-    _backButton->onClick().Add(std::move(scrollToSelectChallengeGroup));
+    const ModeGroupHeader header =
+        AddModeGroupHeader(*this, Localize("UI_CHAPTER_CHALLENGE_NAME"), std::move(scrollToSelectChallengeGroup));
+    _titleText = header.TitleText;
+    _backButton = header.BackButton;
     _pageScroll = &AddList(*this, "_pageScroll");
     _pageScroll->StretchOverParent(Insets(40, 460, 40, 210));
     _pageScroll->Content().ChildLayout.Spacing = 30;

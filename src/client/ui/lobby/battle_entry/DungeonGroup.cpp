@@ -1,0 +1,371 @@
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "shared/protocols/DungeonOperations.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+namespace Constants = Shared::GameConstants;
+
+namespace {
+
+const Shared::DungeonStaticDataRepository& Dungeons() {
+    return Shared::StaticDataRepository::Instance().Dungeons();
+}
+
+const char* ElementKey(Shared::ElementType element) {
+    switch (element) {
+        case Shared::ElementType::Water: return "UI_ELEMENT_WATER";
+        case Shared::ElementType::Wind: return "UI_ELEMENT_WIND";
+        case Shared::ElementType::Earth: return "UI_ELEMENT_EARTH";
+        case Shared::ElementType::Fire: return "UI_ELEMENT_FIRE";
+    }
+    return "UI_ELEMENT";
+}
+
+RewardItemCard& TakeCard(Widget& parent, std::vector<RewardItemCard*>& cards) {
+    auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+    card.SetParent(&parent, Keep::Local);
+    card.SetLocalScale(1);
+    cards.push_back(&card);
+    return card;
+}
+
+}  // namespace
+
+// Information
+
+void DungeonInformationDisplayer::Build() {
+    SetSize({960, 900});
+    Image& panel = AddPanel(*this, "Panel");
+    panel.StretchOverParent();
+    auto& column = AddColumn(*this, "Column");
+    column.ChildLayout.Horizontal = Align::Center;
+    column.ChildLayout.Spacing = 14;
+    column.PinTo(Anchor::Top, {0, -24});
+    _dungeonNumberText = &AddText(column, "_dungeonNumberText", "", TitleText().Tinted(Colors::Gold));
+    _dungeonNumberText->SetSize({900, 110});
+    AddText(column, "_dungeonAvailableRewardsText", Localize("UI_AVAILABLE_REWARDS"), HeadingText());
+    _dungeonRewardsBackground = &AddRow(column, "_dungeonRewardsBackground");
+    _dungeonElementText = &AddText(column, "_dungeonElementText", "", BodyText());
+    _dungeonElementText->SetSize({900, 70});
+    AddText(column, "_dungeonAppearingMonstersText", Localize("UI_DUNGEON_APPEARING_MONSTERS"), HeadingText());
+    _appearingMonsters = &AddColumn(column, "_appearingMonsters");
+    _appearingMonsters->ChildLayout.Horizontal = Align::Center;
+    _dimmedScreen = &AddPanel(*this, "_dimmedScreen");
+    _dimmedScreen->StretchOverParent();
+    _dimmedScreen->Opacity = 0.6f;
+    AddText(*_dimmedScreen, "LockText", "🔒", TitleText().Sized(120)).StretchOverParent();
+}
+
+std::vector<std::string> DungeonInformationDisplayer::AppearingMonsterNames(const Shared::DungeonStaticData& dungeon) {
+    std::vector<std::string> names;
+    const auto* events =
+        Shared::StaticDataRepository::Instance().Stages().FindStageEvents(dungeon.StageStaticData->StageNumber);
+    if (!events)
+        return names;
+    for (const auto& event : *events) {
+        if (event.MonsterType == Shared::CharacterType::None)
+            continue;
+        std::string name = Localize(EnumName(event.MonsterType));
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return names;
+}
+
+void DungeonInformationDisplayer::Initialize(const Shared::DungeonStaticData& dungeon, bool isDimmed,
+                                             int clearedHighestDungeonNumber) {
+    if (!_dungeonNumberText)
+        Build();
+    _dungeonNumberText->SetText(Localize("UI_DUNGEON_SELECTED_DUNGEON_NUMBER", dungeon.DungeonNumber));
+    _dimmedScreen->SetActive(isDimmed);
+
+    for (RewardItemCard* card : _rewardItemCards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    _rewardItemCards.clear();
+    if (clearedHighestDungeonNumber < dungeon.DungeonNumber) {
+        RewardItemCard& first = TakeCard(*_dungeonRewardsBackground, _rewardItemCards);
+        if (dungeon.FirstClearRewardGem >= 1)
+            first.Initialize(Shared::RewardItemType::Gem, dungeon.FirstClearRewardGem);
+        else if (dungeon.FirstClearRewardStarCandy >= 1)
+            first.Initialize(Shared::RewardItemType::StarCandy, dungeon.FirstClearRewardStarCandy);
+        else if (dungeon.FirstClearRewardWatchEquipmentTicket >= 1)
+            first.InitializeForEquipmentTicket(Shared::EquipmentSlot::Watch,
+                                               dungeon.FirstClearRewardWatchEquipmentTicket);
+        else
+            throw NotImplementedException(
+                "초회 클리어 보상으로 보석 또는 별사탕 또는 시계 강화 재료가 반드시 지급돼야 합니다.");
+        TakeCard(*_dungeonRewardsBackground, _rewardItemCards)
+            .Initialize(Shared::RewardItemType::EnergyCore, dungeon.FirstClearRewardEnergyCore);
+    } else {
+        TakeCard(*_dungeonRewardsBackground, _rewardItemCards)
+            .InitializeForEquipmentTicket(Shared::EquipmentSlot::Watch, dungeon.RepeatClearRewardWatchEquipmentTicket);
+        TakeCard(*_dungeonRewardsBackground, _rewardItemCards)
+            .Initialize(Shared::RewardItemType::Gold, dungeon.RepeatClearRewardGold);
+    }
+    _dungeonElementText->SetText(Localize("UI_ELEMENT") + ": " + Localize(ElementKey(dungeon.StageElement)));
+
+    _appearingMonsters->DestroyChildren();
+    const std::vector<std::string> names = AppearingMonsterNames(dungeon);
+    if (names.empty())
+        return;
+    std::string monsters;
+    for (std::size_t index = 0; index + 1 < names.size(); ++index)
+        monsters += (index ? " · " : "") + names[index];
+    if (!monsters.empty())
+        AddText(*_appearingMonsters, "_appearingMonsterNames", monsters, BodyText()).SetSize({900, 110});
+    AddText(*_appearingMonsters, "_bossName", "👑 " + names.back(), HeadingText().Tinted(Colors::Negative))
+        .SetSize({900, 70});
+}
+
+// The group
+
+void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup,
+                              Shared::HologramDiscData& hologramDiscData) {
+    _root = &root;
+    const Shared::UserGameData& data = root.PlayerData();
+    _hologramDiscData = &hologramDiscData;
+    _clearedHighestDungeonNumber = data.ClearedHighestDungeonNumber;
+    _clearedHighestChapter = data.ClearedHighestChapter;
+    const int finalDungeon = Dungeons().FINAL_DUNGEON_NUMBER();
+    _maxDungeonNumberToEnter = std::min(_clearedHighestDungeonNumber + 1, finalDungeon);
+
+    const ModeGroupHeader header =
+        AddModeGroupHeader(*this, Localize("UI_DUNGEON_NAME"), std::move(scrollToSelectChallengeGroup));
+    _titleText = header.TitleText;
+    _backButton = header.BackButton;
+    _hologramDiscsText = &AddText(*this, "_hologramDiscsText", "", NumberText());
+    _hologramDiscsText->SetSize({260, 80});
+    _hologramDiscsText->PinTo(Anchor::TopRight, {-30, -345});
+
+    _dungeonInformationDisplayer = &AddChild<DungeonInformationDisplayer>("_dungeonInformationDisplayer");
+    _dungeonInformationDisplayer->PinTo(Anchor::Center, {0, 80});
+    _previousDungeonButton = &SecondaryButton(*this, "_previousDungeonButton", "<");
+    _previousDungeonButton->MinSize = {};
+    _previousDungeonButton->SetSize({100, 160});
+    _previousDungeonButton->PinTo(Anchor::Left, {0, 80});
+    _previousDungeonButton->onClick().Clear();
+    _previousDungeonButton->onClick().Add([this] { UpdateDungeonInformation(_currentDungeonNumber - 1); });
+    _nextDungeonButton = &SecondaryButton(*this, "_nextDungeonButton", ">");
+    _nextDungeonButton->MinSize = {};
+    _nextDungeonButton->SetSize({100, 160});
+    _nextDungeonButton->PinTo(Anchor::Right, {0, 80});
+    _nextDungeonButton->onClick().Clear();
+    _nextDungeonButton->onClick().Add([this] { UpdateDungeonInformation(_currentDungeonNumber + 1); });
+
+    auto& enter = AddColumn(*this, "EnterSection");
+    enter.ChildLayout.Horizontal = Align::Center;
+    enter.PinTo(Anchor::Bottom, {0, 230});
+    _enterButton = &PrimaryButton(enter, "_enterButton", Localize("UI_DUNGEON_ENTER"));
+    _enterButton->SetWidth(520);
+    _requiredHologramDiscText =
+        &AddText(enter, "_requiredHologramDiscText", Format("💿 {0}", RequiredEntryHologramDiscCount), NumberText());
+    _requiredHologramDiscText->SetSize({300, 60});
+
+    UpdateDungeonInformation(std::min(_maxDungeonNumberToEnter, finalDungeon));
+    UpdateEnterButtonValidity();
+}
+
+void DungeonGroup::UpdateDungeonInformation(int dungeonNumber) {
+    const Shared::DungeonStaticData* dungeon = Dungeons().FindDungeon(dungeonNumber);
+    if (!dungeon)
+        return;
+    _currentDungeonNumber = dungeonNumber;
+    _isDimmed = _clearedHighestChapter < dungeon->OpenConditionChapter || dungeonNumber > _maxDungeonNumberToEnter;
+    _dungeonInformationDisplayer->Initialize(*dungeon, _isDimmed, _clearedHighestDungeonNumber);
+    _previousDungeonButton->SetActive(_currentDungeonNumber >= 2);
+    _nextDungeonButton->SetActive(_currentDungeonNumber + 1 <= Dungeons().FINAL_DUNGEON_NUMBER());
+    _enterButton->SetInteractable(!_isDimmed);
+    _hologramDiscData->CheckAndRefillChances(UIServices::Current().UtcNow());
+}
+
+void DungeonGroup::UpdateEnterButtonValidity() {
+    _hologramDiscData->CheckAndRefillChances(UIServices::Current().UtcNow());
+    const bool hasDisc = _hologramDiscData->HologramDiscs >= RequiredEntryHologramDiscCount;
+    _hologramDiscsText->SetText(Format("💿 {0}", _hologramDiscData->HologramDiscs));
+    _enterButton->onClick().Clear();
+    if (hasDisc) {
+        _enterButton->onClick().Add([this] { RequestEnterDungeon(); });
+    } else {
+        // Short of a disc, the player is offered the disc shop.
+        _enterButton->onClick().Add([this] {
+            _root->AddOKCancelPopup(
+                Localize("UI_INSUFFICIENT_HOLOGRAM_DISC_TITLE"),
+                Localize("UI_INSUFFICIENT_HOLOGRAM_DISC_MESSAGE", RequiredEntryHologramDiscCount),
+                Localize("UI_GO_TO_SHOP"),
+                [this] {
+                    BasePopup::CloseRequester close;
+                    auto* shop = _root->AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close);
+                    if (!shop)
+                        return;
+                    // After the shop the enter button takes the discs bought.
+                    shop->Initialize(
+                        *_root,
+                        [this, close, handle = Handle<DungeonGroup>(this)](bool skipAnimation) {
+                            close(skipAnimation);
+                            if (handle.Get())
+                                UpdateEnterButtonValidity();
+                        },
+                        *_hologramDiscData);
+                },
+                Localize("UI_CANCEL"), [] {});
+        });
+    }
+    _requiredHologramDiscText->SetStyle(NumberText().Tinted(hasDisc ? Color::White : Color{1, 0, 0, 1}));
+}
+
+void DungeonGroup::SetNavigationInteractable(bool interactable) {
+    _previousDungeonButton->SetInteractable(interactable);
+    _nextDungeonButton->SetInteractable(interactable);
+    _backButton->SetInteractable(interactable);
+}
+
+void DungeonGroup::RequestEnterDungeon() {
+    RequestButtonLock::TrySend(*_enterButton, [this](std::function<void()> unlock) {
+        SetNavigationInteractable(false);
+        Shared::EnterDungeonRequest request;
+        request.DungeonNumber = _currentDungeonNumber;
+        request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+        auto onCompleted = [this, unlock, handle = Handle<DungeonGroup>(this)](Shared::EnterDungeonResponse& response) {
+            using Code = Shared::EnterDungeonResultCode;
+            CSClient& cs = GameClient::Instance().CS();
+            if (!handle.Get())
+                return;
+            unlock();
+            SetNavigationInteractable(true);
+            switch (response.ResultCode) {
+                case Code::Success: {
+                    SetNavigationInteractable(false);
+                    _enterButton->SetEnabled(false);
+                    StageEntry entry = BuildStageEntryLoadout(_root->PlayerData(), cs.UserSkillDeck(),
+                                                              cs.GuildReputationLevel(), cs.GuildRank());
+                    entry.Type = Shared::StageType::Dungeon;
+                    entry.ModeNumber = _currentDungeonNumber;
+                    // A dungeon run counts no affinity.
+                    entry.AffinityLevel = 0;
+                    entry.Hero.SkillCounts = std::pair{-1, -1};
+                    if (_root->SceneHooks().PlayStage)
+                        _root->SceneHooks().PlayStage(entry, "지하 은신처 시작");
+                    return;
+                }
+                case Code::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo("EnterDungeonRequest", cs.ApplicationVersion(),
+                                                           cs.CachedAccountId());
+                    return;
+                case Code::InsufficientHologramDisc:
+                case Code::InvalidDungeon:
+                case Code::NotClearedOpenConditionChapter:
+                case Code::NotClearedPreviousDungeon:
+                    EngineGlobal::HandleAbusingUser("EnterDungeonRequest", cs.ApplicationVersion(),
+                                                    cs.CachedAccountId());
+                    return;
+                default:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        "EnterDungeonRequest", "EnterDungeonRequest", cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+// The disc shop
+
+HologramDiscShopPopup::HologramDiscShopPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel");
+    panel.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    AddTitle(panel, "_hologramDiscShopTitleText", Localize("UI_HOLOGRAM_DISC_SHOP_TITLE"));
+    AddText(panel, "_hologramDiscAmountText", "💿 X 1", TitleText());
+    _remainingChancesToRefillText = &AddText(panel, "_remainingChancesToRefillText", "", BodyText());
+    _remainingChancesToRefillText->SetSize({800, 70});
+    Widget& buttons = AddRow(panel, "_buttons");
+    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
+    _buyHologramDiscButton = &PrimaryButton(buttons, "_buyHologramDiscButton");
+    _gemAmountText = _buyHologramDiscButton->ButtonText();
+    _gemAmountText->SetName("_gemAmountText");
+}
+
+void HologramDiscShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
+                                       Shared::HologramDiscData& hologramDiscData) {
+    InitializeBase(std::move(closeRequester), true);
+    _root = &root;
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(false); });
+    InitializeBuyHologramDiscButton(hologramDiscData);
+}
+
+void HologramDiscShopPopup::InitializeBuyHologramDiscButton(Shared::HologramDiscData& hologramDiscData) {
+    hologramDiscData.CheckAndRefillChances(UIServices::Current().UtcNow());
+    _buyHologramDiscButton->onClick().Clear();
+    _buyHologramDiscButton->onClick().Add([this] { RequestBuyHologramDiscShopProduct(); });
+    _buyHologramDiscButton->SetInteractable(hologramDiscData.LeftDailyGemPurchaseCount > 0);
+    _remainingChancesToRefillText->SetText(
+        Localize("UI_HOLOGRAM_DISC_SHOP_LEFT_CHANCES", hologramDiscData.LeftDailyGemPurchaseCount));
+    _gemAmountText->SetText(Format("💎 {0}", Constants::HOLOGRAM_DISC_GEM_COST));
+}
+
+void HologramDiscShopPopup::RequestBuyHologramDiscShopProduct() {
+    RequestButtonLock::TrySend(*_buyHologramDiscButton, [this](std::function<void()> unlock) {
+        Shared::BuyHologramDiscShopProductRequest request;
+        auto onCompleted = [this, unlock, handle = Handle<HologramDiscShopPopup>(this)](
+                               Shared::BuyHologramDiscShopProductResponse& response) {
+            using Code = Shared::BuyHologramDiscShopProductResultCode;
+            CSClient& cs = GameClient::Instance().CS();
+            if (!handle.Get())
+                return;
+            unlock();
+            switch (response.ResultCode) {
+                case Code::Success:
+                    if (Shared::UserGameData* data = cs.UserGameData())
+                        InitializeBuyHologramDiscButton(data->HologramDiscData);
+                    _root->AddCommonMessagePopup(Localize("UI_HOLOGRAM_DISC_SHOP_TITLE"),
+                                                 Localize("UI_HOLOGRAM_DISC_BOUGHT"), Localize("UI_OK"), [] {});
+                    return;
+                case Code::InvalidSessionInfo:
+                    EngineGlobal::HandleInvalidSessionInfo("RequestBuyHologramDiscShopProduct", cs.ApplicationVersion(),
+                                                           cs.CachedAccountId());
+                    return;
+                case Code::SystemError:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        "RequestBuyHologramDiscShopProduct", "RequestBuyHologramDiscShopProduct",
+                        cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Code::InsufficientGem: {
+                    LobbySceneUIRoot& root = *_root;
+                    Close(true);
+                    root.AddCommonMessagePopup(
+                        Localize("UI_INSUFFICIENT_GEM_TITLE"),
+                        Localize("UI_INSUFFICIENT_GEM_MESSAGE", Constants::HOLOGRAM_DISC_GEM_COST), Localize("UI_OK"),
+                        [] {});
+                    return;
+                }
+                default:
+                    EngineGlobal::HandleAbusingUser("RequestBuyHologramDiscShopProduct", cs.ApplicationVersion(),
+                                                    cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,87 @@
+// The dungeon: numbered stages cleared in order, each also behind a main chapter, each entry paid with a hologram
+// disc. The group shows one dungeon at a time, its rewards, element and monsters, and enters it.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Shared {
+struct DungeonStaticData;
+}
+
+namespace Vexel {
+
+class RewardItemCard;
+
+class DungeonInformationDisplayer final : public Widget {
+public:
+    void Initialize(const Shared::DungeonStaticData& dungeon, bool isDimmed, int clearedHighestDungeonNumber);
+    // The monsters' names in the order the stage brings them, each once; the last is the boss.
+    static std::vector<std::string> AppearingMonsterNames(const Shared::DungeonStaticData& dungeon);
+
+    Label* _dungeonNumberText = nullptr;
+    Widget* _dimmedScreen = nullptr;
+    Widget* _dungeonRewardsBackground = nullptr;
+    Label* _dungeonElementText = nullptr;
+    Widget* _appearingMonsters = nullptr;
+
+private:
+    void Build();
+
+    std::vector<RewardItemCard*> _rewardItemCards;
+};
+
+class DungeonGroup final : public Widget {
+public:
+    static constexpr int RequiredEntryHologramDiscCount = 1;
+
+    void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup,
+                    Shared::HologramDiscData& hologramDiscData);
+    void UpdateDungeonInformation(int dungeonNumber);
+    void UpdateEnterButtonValidity();
+    void RequestEnterDungeon();
+    int CurrentDungeonNumber() const { return _currentDungeonNumber; }
+    bool IsDimmed() const { return _isDimmed; }
+
+    Label* _titleText = nullptr;
+    VexelButton* _backButton = nullptr;
+    DungeonInformationDisplayer* _dungeonInformationDisplayer = nullptr;
+    VexelButton* _previousDungeonButton = nullptr;
+    VexelButton* _nextDungeonButton = nullptr;
+    VexelButton* _enterButton = nullptr;
+    Label* _requiredHologramDiscText = nullptr;
+    Label* _hologramDiscsText = nullptr;
+
+private:
+    void SetNavigationInteractable(bool interactable);
+
+    LobbySceneUIRoot* _root = nullptr;
+    Shared::HologramDiscData* _hologramDiscData = nullptr;
+    int _clearedHighestDungeonNumber = 0;
+    int _clearedHighestChapter = 0;
+    int _maxDungeonNumberToEnter = 1;
+    int _currentDungeonNumber = 1;
+    bool _isDimmed = false;
+};
+
+// The daily shop of hologram discs, bought with gems a few times a day.
+class HologramDiscShopPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DungeonGroups/HologramDiscShopPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+
+    HologramDiscShopPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, Shared::HologramDiscData& hologramDiscData);
+    void InitializeBuyHologramDiscButton(Shared::HologramDiscData& hologramDiscData);
+    void RequestBuyHologramDiscShopProduct();
+
+    VexelButton* _buyHologramDiscButton = nullptr;
+    Label* _remainingChancesToRefillText = nullptr;
+    Label* _gemAmountText = nullptr;
+    VexelButton* _closeButton = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+};
+
+}  // namespace Vexel
