@@ -12,6 +12,7 @@
 #include "client/stage/skills/BattleYoYoSkill.h"
 #include "client/stage/skills/BloodRapierSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
+#include "client/stage/skills/ZavodSweepSkill.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -212,6 +213,7 @@ void AddBasicAttackSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::AlphaGatling] = Build<AlphaGatlingSkill>;
     builders.Builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
     builders.Builders[Shared::SkillId::BattleYoYo] = Build<BattleYoYoSkill>;
+    builders.Builders[Shared::SkillId::ZavodSweep] = Build<ZavodSweepSkill>;
 }
 
 }  // namespace Vexel

@@ -33,14 +33,22 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
         int Level = 1;
         // A skill learned on top of the basic one.
         Shared::SkillId Extra = Shared::SkillId::Invalid;
-    } cases[] = {{Shared::HeroType::Alpha, 0.36f},  {Shared::HeroType::Zodovevo, 1.05f},
-                 {Shared::HeroType::Yoyo, 0.15f},   {Shared::HeroType::Gum, 2.7f},
-                 {Shared::HeroType::Vavodo, 0.5f},  {Shared::HeroType::Dice, 0.5f},
-                 {Shared::HeroType::Dice, 0.4f, 6}, {Shared::HeroType::Zodovevo, 0.25f, 6},
-                 {Shared::HeroType::Yoyo, 0.7f, 6}, {Shared::HeroType::Vavodo, 0.1f, 1, Shared::SkillId::BloodRipper}};
+        // Close enough for the shorter reaches.
+        Vec2 HeroAt{0, -2};
+    } cases[] = {{Shared::HeroType::Alpha, 0.36f},
+                 {Shared::HeroType::Zodovevo, 1.05f},
+                 {Shared::HeroType::Yoyo, 0.15f},
+                 {Shared::HeroType::Gum, 2.7f},
+                 {Shared::HeroType::Vavodo, 0.5f},
+                 {Shared::HeroType::Dice, 0.5f},
+                 {Shared::HeroType::Dice, 0.4f, 6},
+                 {Shared::HeroType::Zodovevo, 0.25f, 6},
+                 {Shared::HeroType::Yoyo, 0.7f, 6},
+                 {Shared::HeroType::Vavodo, 0.1f, 1, Shared::SkillId::BloodRipper},
+                 {Shared::HeroType::Zavod, 0.15f, 1, Shared::SkillId::Invalid, {0.2f, -0.4f}}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
-        PlayerCharacter& hero = SpawnHero({0, -2}, c.Hero);
+        PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);
         if (c.Level > 1)
             Skills.ForceAcquireSkill(hero.StaticData().BasicSkill, c.Level, hero, *TheStage);
         for (Vec2 at : {Vec2{-1.5f, 1}, Vec2{0.5f, 1.5f}, Vec2{2, 0.5f}})

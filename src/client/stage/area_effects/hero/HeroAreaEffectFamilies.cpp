@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickySlimeObject.h"
+#include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
 
 namespace Vexel {
 
@@ -29,6 +30,10 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<BloodRipperSlashAreaEffectObject>("BloodRipperSlashAreaEffectObject");
     families.Register<BloodRapierTranscendentObject>("BloodRapierTranscendentObject");
     families.Register<BattleYoYoTranscendentObject>("BattleYoYoTranscendentObject");
+    families.Register<ZavodSweepAreaEffectObject>("ZavodSweepAreaEffectObject");
+    families.Register<ZavodSweepTranscandentObject>("ZavodSweepTranscandentObject");
+    families.Register<ZavodSweepVerticalObject>("ZavodSweepVerticalObject");
+    families.Register<ZavodOminousAttackAreaEffectObject>("ZavodOminousAttackAreaEffectObject");
 }
 
 }  // namespace Vexel

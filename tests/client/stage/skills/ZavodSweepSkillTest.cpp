@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/ZavodSweepSkill.h"
+#include "client/stage/support/StageTest.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using P = CustomParameterType;
+using Shared::SkillId;
+using T = AreaEffectType;
+
+struct HeroKit {
+    HeroKit() { RegisterHeroAreaEffects(Families); }
+    AreaEffectFamilies Families;
+    SkillSet Skills;
+};
+
+class ZavodSweepSkillTest : public HeroKit, public StageTest {
+protected:
+    ZavodSweepSkillTest() { HeroSkills = &Skills; }
+
+    TestMonster& Dummy(Vec2 at, float hp = 1e6f) {
+        TestMonster& dummy = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
+        dummy.SetImmuneToKnockBack();
+        return dummy;
+    }
+    ZavodSweepSkill& Sweep() { return dynamic_cast<ZavodSweepSkill&>(*Skills.Find(SkillId::ZavodSweep)); }
+    static std::vector<float> Angles(const ZavodSweepSkill& skill) {
+        std::vector<float> angles;
+        for (const auto& [angle, direction] : skill.AttackDirections())
+            angles.push_back(angle);
+        return angles;
+    }
+    // Builds the skill anew, as it reads the hero's tuning when built, once the dummies can be found.
+    void Relearn(PlayerCharacter& hero) {
+        Step(2);
+        Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
+    }
+    int Idle(T type) { return TheStage->Extension<AreaEffectPool>().IdleCount(type); }
+};
+
+void ExpectAngles(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 1e-3f) << i;
+}
+
+TEST_F(ZavodSweepSkillTest, FansItsSweepsAroundTheTargetByLevel) {
+    PlayerCharacter& hero = SpawnHero({});
+    Dummy({0, 2});
+    const struct {
+        int Level;
+        std::vector<float> Angles;
+    } cases[] = {
+        {1, {90}},
+        {2, {80, 100}},
+        {4, {70, 90, 110}},
+        // Transcendent sweeps are 30 degrees apart from the same start.
+        {6, {70, 100, 130}},
+    };
+    for (const auto& c : cases) {
+        Skills.ForceAcquireSkill(SkillId::ZavodSweep, c.Level, hero, *TheStage);
+        Step(2);
+        ExpectAngles(Angles(Sweep()), c.Angles);
+    }
+}
+
+TEST_F(ZavodSweepSkillTest, SweepsBeyondThreeRepeatTheFanBehindTheHero) {
+    PlayerCharacter& hero = SpawnHero({});
+    Dummy({0, -2});
+    Shared::SkillStaticData row = Shared::StaticDataRepository::Instance().Skills().Get({SkillId::ZavodSweep, 4});
+    row.Parameter3 = 6;
+    ZavodSweepSkill skill({.Row = row, .Stats = hero.HeroStats(), .Parameters = hero.CustomParameters()});
+    Step(2);
+    skill.Activate(hero, *TheStage, TheStage->Now());
+    skill.Update(hero, *TheStage, TheStage->Now());
+    ExpectAngles(Angles(skill), {-110, -90, -70, 70, 90, 110});
+    skill.Deactivate(hero, *TheStage, TheStage->Now());
+}
+
+TEST_F(ZavodSweepSkillTest, RangeTuningScalesTheReachAndTheStrip) {
+    PlayerCharacter& hero = SpawnHero({});
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
+    const float plain = Sweep().GetMaxAttackDistance(hero);
+    EXPECT_FLOAT_EQ(plain, 2.8f);
+    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), 2.8f / 5);
+    hero.CustomParameters().ChangeParameterValue(P::DecreaseZavodSweepSizePercent, 0.2f);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
+    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), 2.8f * 0.8f);
+    hero.CustomParameters().ChangeParameterValue(P::DecreaseZavodSweepSizePercent, 0);
+    hero.CustomParameters().ChangeParameterValue(P::ZavodSweepAttackRangeRatio, 1.5f);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
+    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), 2.8f * 1.5f);
+    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), 2.8f * 1.5f / 5);
+}
+
+TEST_F(ZavodSweepSkillTest, StrikesOnceAtTheHitAtTheRowsCadenceAndStunsOnlyOrdinaryMonsters) {
+    PlayerCharacter& hero = SpawnHero({});
+    hero.CustomParameters().ChangeParameterValue(P::StunEnemyEvery10thZavodSweepAttack_StunDuration, 1);
+    TestMonster& ordinary = Dummy({0, 1.5f});
+    TestMonster& elite = Dummy({0, 2.5f});
+    elite.Initialize({.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}, false, true);
+    elite.SetImmuneToKnockBack();
+    // The strike comes at the clip's hit event, a little after the sweep begins.
+    Step();
+    EXPECT_EQ(ordinary.DamagePopups, 0);
+    RunFor(0.3f);
+    EXPECT_EQ(ordinary.DamagePopups, 1);
+    EXPECT_TRUE(ordinary.Action().IsStunned());
+    EXPECT_EQ(elite.DamagePopups, 1);
+    EXPECT_FALSE(elite.Action().IsStunned());
+    // One sweep a second at the first level.
+    RunFor(2.8f);
+    EXPECT_EQ(ordinary.DamagePopups, 3);
+}
+
+TEST_F(ZavodSweepSkillTest, ClearsAWaveAndLeavesNoTentacleBehind) {
+    PlayerCharacter& hero = SpawnHero({});
+    std::vector<TestMonster*> wave;
+    for (int i = 0; i < 6; ++i)
+        wave.push_back(&Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 2, 30));
+    RunFor(20);
+    for (TestMonster* monster : wave)
+        EXPECT_TRUE(monster->IsDead());
+    // The row's bonus is the whole attack speed, and it goes with the skill.
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 1);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
+    RunFor(1);
+    EXPECT_GE(Idle(T::ZavodSweep_Default), 1);
+    int alive = 0;
+    TheStage->ForAllAliveAreaEffects([&alive](IStageAreaEffect&) {
+        ++alive;
+        return true;
+    });
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(ZavodSweepSkillTest, RisingTentaclesStrikeEachNearbyEnemyOncePerBurstThenPause) {
+    PlayerCharacter& hero = SpawnHero({});
+    hero.CustomParameters().ChangeParameterValue(P::SpawnTentacleAmount, 2);
+    hero.CustomParameters().ChangeParameterValue(P::SpawnTentacleDamagePercent, 1);
+    // Beyond the sweep's reach, within the tentacles'.
+    std::vector<TestMonster*> near = {&Dummy({-4, 1.2f}), &Dummy({4, 1.2f}), &Dummy({0, -3.3f})};
+    Relearn(hero);
+    RunFor(1.2f);
+    for (TestMonster* monster : near)
+        EXPECT_EQ(monster->DamagePopups, 1);
+    RunFor(2.5f);
+    for (TestMonster* monster : near)
+        EXPECT_EQ(monster->DamagePopups, 1);
+    RunFor(2);
+    for (TestMonster* monster : near)
+        EXPECT_EQ(monster->DamagePopups, 2);
+}
+
+TEST_F(ZavodSweepSkillTest, TheAbsorbingTentacleKeepsItsOwnClockAndHealsByEnemiesHit) {
+    PlayerCharacter& hero = SpawnHero({});
+    hero.CustomParameters().ChangeParameterValue(P::HpAbsolbingTenticle_AttackPeriod, 2);
+    hero.CustomParameters().ChangeParameterValue(P::HpAbsolbingTenticle_DamagePercent, 1);
+    hero.CustomParameters().ChangeParameterValue(P::HpAbsolbingTenticle_HPDrainAmountPercent, 0.01f);
+    // Out of the sweep's reach: only the absorbing tentacle finds it, every 2 s.
+    TestMonster& far = Dummy({6, 0});
+    Relearn(hero);
+    RunFor(4.5f);
+    EXPECT_EQ(far.DamagePopups, 3);
+}
+
+TEST_F(ZavodSweepSkillTest, OminousStrikesPickEachEnemyOnceAndFillUpAtRandomPoints) {
+    PlayerCharacter& hero = SpawnHero({});
+    hero.CustomParameters().ChangeParameterValue(P::ZavodOminousAttackAmount, 3);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
+    Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
+    TestMonster& target = Dummy({0, 2});
+    RunFor(0.9f);
+    // The sweep, and one ominous strike; the other two fall on random points around the hero.
+    EXPECT_EQ(target.DamagePopups, 2);
+    EXPECT_EQ(Idle(T::ZavodOminousAttack), 3);
+}
+
+TEST(ZavodSweepAreaEffects, TakeTheirLookFromZavodsKitsOnly) {
+    using Shared::DisguiseKitId;
+    EXPECT_EQ(ZavodSweepAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Wyrmlet), T::ZavodSweep_Default);
+    EXPECT_EQ(ZavodSweepTranscandentObject::TypeFor(DisguiseKitId::Zavod_Tesk), T::ZavodSweepTranscendent_Tesk);
+    EXPECT_EQ(ZavodSweepVerticalObject::TypeFor(DisguiseKitId::Zavod_Performer_Mirel), T::ZavodSweepVertical_Default);
+    EXPECT_THROW(ZavodSweepAreaEffectObject::TypeFor(DisguiseKitId::Alpha_Default), InvalidOperationException);
+    EXPECT_THROW(ZavodSweepVerticalObject::TypeFor(DisguiseKitId::Doduz_Default), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Vexel
