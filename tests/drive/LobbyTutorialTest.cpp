@@ -7,8 +7,8 @@
 namespace Vexel {
 namespace {
 
-// A new player who stands still loses the tutorial to its first-play waves, and the lobby then offers the first
-// chapter with the tutorial's reward gold in the wallet.
+// A new player who stands still, taking the first card at each level-up, loses the tutorial to its first-play waves,
+// and the lobby then offers the first chapter with the tutorial's reward gold in the wallet.
 TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
     const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-tutorial";
     std::filesystem::remove_all(home);
@@ -18,8 +18,7 @@ TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-run 40
-wait _mainLobbyPage
+until _mainLobbyPage _skillCard0
 expect _chapterNumberText Chapter 1
 expect _goldAmountText 1.2K
 restart

@@ -18,6 +18,7 @@ namespace {
 
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
+constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
 
 struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -104,6 +105,21 @@ void Driver::RunStep(const std::string& line) {
         for (int step = 0; !UIProbe::Find(argument); ++step) {
             if (step == StepsOfWait)
                 throw StepFailure(Format("No {0} showed within {1} s.", argument, WaitSeconds));
+            Frames(FrameClock::TargetDelta);
+            CheckErrors();
+        }
+    } else if (command == "until") {
+        const auto [name, tapped] = SplitCommand(argument);
+        for (int step = 0; !UIProbe::Find(name); ++step) {
+            if (step == StepsOfUntil)
+                throw StepFailure(Format("No {0} showed within {1} s.", name, UntilSeconds));
+            // A popup that is still opening is in the way of its own buttons; the tap is tried again next frame.
+            if (Widget* widget = UIProbe::Find(tapped)) {
+                try {
+                    UIProbe::Tap(*widget);
+                } catch (const LogicErrorException&) {
+                }
+            }
             Frames(FrameClock::TargetDelta);
             CheckErrors();
         }

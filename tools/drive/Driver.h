@@ -20,6 +20,8 @@ class Driver {
 public:
     // How long a `wait` looks for its widget, in game seconds.
     static constexpr float WaitSeconds = 30;
+    // How long an `until` plays on, in game seconds.
+    static constexpr float UntilSeconds = 600;
 
     Driver(DriveOptions options, std::ostream& out);
     ~Driver();
