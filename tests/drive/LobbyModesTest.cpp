@@ -21,8 +21,7 @@ protected:
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-run 40
-wait _mainLobbyPage
+until _mainLobbyPage _skillCard0
 )"),
                   0)
             << Out.str();
