@@ -130,5 +130,39 @@ TEST(Defences, RefusalsChangeNothing) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// The next defence's rewards open with the best time, a cleared one's all at once; each is taken once, in order.
+TEST(Defences, TimeRewardsAreTakenInOrderOnceTheirTimeIsReached) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& rewards = *StaticDataRepository::Instance().Defences().FindDefenceReward(1);
+    const int firstTime = rewards.AvailableTimesAndRewards[0].Time;
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.ClearedHighestDefenceNumber = 0;
+        data.HighestDefenceTime = firstTime;
+    });
+    const auto take = [&](int defence, int index) {
+        AcquireDefenceRewardRequest request;
+        request.DefenceNumber = defence;
+        request.DefenceRewardIndex = index;
+        return world.Call(request).ResultCode;
+    };
+    using Code = AcquireDefenceRewardResultCode;
+    EXPECT_EQ(take(1, 1), Code::NotAvailable);  // out of order, and its time is not reached
+    EXPECT_EQ(take(1, 5), Code::InvalidDefenceReward);
+    EXPECT_EQ(take(2, 0), Code::NotAvailable);
+    EXPECT_EQ(take(1, 0), Code::Success);
+    EXPECT_EQ(take(1, 0), Code::AlreadyAcquired);
+    EXPECT_EQ(take(1, 1), Code::NotAvailable);
+    EXPECT_EQ(world.Client->UserGameData()->DefenceRewardStatuses.GetOr(1, 0), 1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    world.EditStoredData([&](UserGameData& data) { data.ClearedHighestDefenceNumber = 1; });
+    for (int index = 1; index < 5; ++index)
+        EXPECT_EQ(take(1, index), Code::Success) << index;
+    EXPECT_EQ(world.Client->UserGameData()->DefenceRewardStatuses.GetOr(1, 0), 5);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

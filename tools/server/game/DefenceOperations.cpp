@@ -171,9 +171,37 @@ GiveUpDefenceResponse GiveUpDefence(OperationContext& context, const GiveUpDefen
     return {.ResultCode = GiveUpDefenceResultCode::Success};
 }
 
+// A defence's time rewards are taken in order, each once its survival time is reached or the defence is cleared.
+AcquireDefenceRewardResponse AcquireDefenceReward(OperationContext& context,
+                                                  const AcquireDefenceRewardRequest& request) {
+    using Code = AcquireDefenceRewardResultCode;
+    UserGameData& data = context.Player();
+    const DefenceRewardStaticData* rewards =
+        StaticDataRepository::Instance().Defences().FindDefenceReward(request.DefenceNumber);
+    const int count = rewards ? static_cast<int>(rewards->AvailableTimesAndRewards.size()) : 0;
+    if (!rewards || request.DefenceRewardIndex < 0 || request.DefenceRewardIndex >= count ||
+        !rewards->AvailableTimesAndRewards[request.DefenceRewardIndex].Reward)
+        return {.ResultCode = Code::InvalidDefenceReward};
+    const int acquired = data.DefenceRewardStatuses.GetOr(request.DefenceNumber, 0);
+    if (request.DefenceRewardIndex < acquired)
+        return {.ResultCode = Code::AlreadyAcquired};
+    if (request.DefenceRewardIndex > acquired ||
+        !rewards->IsRewardAvailable(request.DefenceRewardIndex, data.ClearedHighestDefenceNumber,
+                                    data.HighestDefenceTime))
+        return {.ResultCode = Code::NotAvailable};
+    AcquiredItemWrapper granted =
+        GrantItemWrapper(context, *rewards->AvailableTimesAndRewards[request.DefenceRewardIndex].Reward);
+    data.DefenceRewardStatuses.Set(request.DefenceNumber, acquired + 1);
+    return {.ResultCode = Code::Success,
+            .DefenceRewardStatuses = data.DefenceRewardStatuses,
+            .AcquiredItemWrapper = std::move(granted),
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeDefenceOperations(GameServer& server) {
+    server.Serve<AcquireDefenceRewardRequest>(&AcquireDefenceReward);
     server.Serve<EnterDefenceRequest>(&EnterDefence);
     server.Serve<FinishDefenceRequest>(&FinishDefence);
     server.Serve<GiveUpDefenceRequest>(&GiveUpDefence);
