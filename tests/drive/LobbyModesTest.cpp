@@ -21,7 +21,7 @@ protected:
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-until _mainLobbyPage _skillCard0
+until _mainLobbyPage _skillCard0 _continueButton
 )"),
                   0)
             << Out.str();

@@ -109,15 +109,23 @@ void Driver::RunStep(const std::string& line) {
             CheckErrors();
         }
     } else if (command == "until") {
-        const auto [name, tapped] = SplitCommand(argument);
+        const auto [name, taps] = SplitCommand(argument);
+        std::vector<std::string> tapped;
+        for (std::string rest = taps; !rest.empty();) {
+            auto [first, others] = SplitCommand(rest);
+            tapped.push_back(first);
+            rest = others;
+        }
         for (int step = 0; !UIProbe::Find(name); ++step) {
             if (step == StepsOfUntil)
                 throw StepFailure(Format("No {0} showed within {1} s.", name, UntilSeconds));
             // A popup that is still opening is in the way of its own buttons; the tap is tried again next frame.
-            if (Widget* widget = UIProbe::Find(tapped)) {
-                try {
-                    UIProbe::Tap(*widget);
-                } catch (const LogicErrorException&) {
+            for (const std::string& button : tapped) {
+                if (Widget* widget = UIProbe::Find(button)) {
+                    try {
+                        UIProbe::Tap(*widget);
+                    } catch (const LogicErrorException&) {
+                    }
                 }
             }
             Frames(FrameClock::TargetDelta);
