@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/EraMixBossBodies.h"
@@ -18,6 +19,7 @@
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 
@@ -85,6 +87,14 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<EraMixTiehanLightningCreateObject>("EraMixTiehanLightningCreateObject");
     families.Register<EraMixKuroganeRotatingShurikenObject>("EraMixKuroganeRotatingShurikenObject");
     families.Register<EraMixYukimonSplitToReflectionObject>("EraMixYukimonSplitToReflectionObject");
+    families.Register<AresSpearAreaEffectObject>("AresSpearAreaEffectObject");
+    families.Register<LokiSpearAreaEffectObject>("LokiSpearAreaEffectObject");
+    families.Register<TrickWarriorSpearAreaEffect>("TrickWarriorSpearAreaEffect");
+    families.Register<OdinGungnirAreaEffectObject>("OdinGungnirAreaEffectObject");
+    families.Register<AxeBoomerangAreaEffectObject>("AxeBoomerangAreaEffectObject");
+    families.Register<MjolnirBoomerangAreaEffectObject>("MjolnirBoomerangAreaEffectObject");
+    families.Register<VikingSmallAxeAreaEffectObject>("VikingSmallAxeAreaEffectObject");
+    families.Register<VikingThunderHammerAreaEffectObject>("VikingThunderHammerAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
@@ -11,11 +12,13 @@
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -626,6 +629,166 @@ TEST_F(BossPatternsTest, TiehansMissileCallsStrikesAlongItsWayForAsLongAsItFlies
     while (missile.IsAlive())
         Step();
     EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+}
+
+TEST_F(BossPatternsTest, AReusedBoomerangOrSpearFirstHitsWhereItIsThrownNotWhereItLastEnded) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({-15, -15});
+    const CircleThrowParameters first{.Owner = &boss,
+                                      .StartPosition = {6, 6},
+                                      .TargetPosition = {8, 6},
+                                      .MoveSpeed = 20,
+                                      .Damage = 1,
+                                      .AttackPeriod = 1};
+    auto& boomerang = CreateAxeBoomerangAreaEffectObject(*TheStage, first);
+    while (boomerang.IsAlive())
+        Step();
+    auto& spear = CreateOdinGungnirAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                                .SpawnPosition = {-6, 6},
+                                                                .TargetPosition = {-2, 6},
+                                                                .MoveTargetDuration = 0.2f,
+                                                                .SpinDuration = 0.2f,
+                                                                .MoveBackDuration = 0.2f,
+                                                                .Damage = 1});
+    while (spear.IsAlive())
+        Step();
+    Step(2);
+    ASSERT_TRUE(HitAt.empty());
+    // The hero waits where both ended; the next throws start far from there.
+    hero.GetNode().SetPosition({6, 6});
+    CircleThrowParameters second = first;
+    second.StartPosition = {-6, -6};
+    second.TargetPosition = {-4, -6};
+    EXPECT_EQ(&CreateAxeBoomerangAreaEffectObject(*TheStage, second), &boomerang);
+    Step();
+    EXPECT_TRUE(HitAt.empty());
+    hero.GetNode().SetPosition({-6, 6});
+    EXPECT_EQ(&CreateOdinGungnirAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                             .SpawnPosition = {6, -6},
+                                                             .TargetPosition = {10, -6},
+                                                             .MoveTargetDuration = 0.2f,
+                                                             .SpinDuration = 0.2f,
+                                                             .MoveBackDuration = 0.2f,
+                                                             .Damage = 1}),
+              &spear);
+    Step();
+    EXPECT_TRUE(HitAt.empty());
+}
+
+TEST_F(BossPatternsTest, ABoomerangThrownOntoItsOwnStartIsBackAtOnceAndCallsBackOnce) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    int returns = 0;
+    auto& hammer = CreateMjolnirBoomerangAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                                      .StartPosition = {3, 3},
+                                                                      .TargetPosition = {3, 3},
+                                                                      .MoveSpeed = 15,
+                                                                      .AttackPeriod = 0.5f,
+                                                                      .ProjectileAnglePeriod = 400,
+                                                                      .ReturnCallBack = [&] { ++returns; }});
+    Step();
+    EXPECT_FALSE(hammer.IsAlive());
+    EXPECT_EQ(returns, 1);
+    EXPECT_EQ(hammer.Position(), (Vec2{3, 3}));
+    Step(3);
+    EXPECT_EQ(returns, 1);
+}
+
+TEST_F(BossPatternsTest, AHammerShedsOnePairWhenItsAnglePeriodExceedsACircle) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    int returns = 0;
+    const int shots = TheStage->AliveProjectileCount();
+    auto& hammer = CreateMjolnirBoomerangAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                                      .StartPosition = {0, 0},
+                                                                      .TargetPosition = {4, 0},
+                                                                      .MoveSpeed = 15,
+                                                                      .AttackPeriod = 0.5f,
+                                                                      .ProjectileAnglePeriod = 400,
+                                                                      .ReturnCallBack = [&] { ++returns; }});
+    Step(2);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), shots + 2);
+    while (hammer.IsAlive())
+        Step();
+    EXPECT_EQ(returns, 1);
+    // Back where it started, one full circle later.
+    EXPECT_NEAR(Distance(hammer.Position(), Vec2{0, 0}), 0, 1e-3f);
+}
+
+TEST_F(BossPatternsTest, ASmallAxeThatMissesEndsAtTheArenasEdgeWithoutAFence) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    ASSERT_FALSE(TheStage->FenceRect());
+    auto& axe = CreateVikingSmallAxeAreaEffectObject(*TheStage, {.Owner = &boss, .Direction = {1, 0}, .MoveSpeed = 20});
+    RunFor(0.5f);
+    EXPECT_TRUE(axe.IsAlive());
+    // 22 units to the right edge at 20 a second.
+    RunFor(0.7f);
+    EXPECT_FALSE(axe.IsAlive());
+}
+
+TEST_F(BossPatternsTest, AThunderHammerCallsStrikesEvenlyAlongItsPathOnAlternateSides) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    CreateVikingThunderHammerAreaEffectObject(
+        *TheStage,
+        {.Owner = &boss, .Duration = 2, .StartPosition = {0, 0}, .EndPosition = {8, 0}, .LightningCount = 3});
+    RunFor(1.3f);
+    auto strikes = AliveOf(AreaEffectType::VikingThunderWarriorLightning);
+    ASSERT_EQ(strikes.size(), 3u);
+    std::sort(strikes.begin(), strikes.end(), [](auto* a, auto* b) { return a->Position().X < b->Position().X; });
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_NEAR(strikes[i]->Position().X, 2.0f * (i + 1), 1e-4f);
+        EXPECT_NEAR(std::abs(strikes[i]->Position().Y), 2, 1e-4f);
+    }
+    EXPECT_LT(strikes[0]->Position().Y * strikes[1]->Position().Y, 0);
+    EXPECT_LT(strikes[1]->Position().Y * strikes[2]->Position().Y, 0);
+}
+
+TEST_F(BossPatternsTest, ADashingSpearOfOneDashFadesThroughItsWaitAndAimsAtNothingOnItsTarget) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    // Thrown onto its target's centre: no way to go, and no stray numbers.
+    auto& spear = CreateLokiSpearAreaEffectObject(*TheStage, {.Target = &hero,
+                                                              .Owner = &boss,
+                                                              .AttackPosition = hero.CenterPos(),
+                                                              .Damage = 1,
+                                                              .Speed = 10,
+                                                              .MoveDuration = 0.3f,
+                                                              .WaitDuration = 0.5f,
+                                                              .MoveCount = 1});
+    RunFor(0.25f);
+    EXPECT_EQ(spear.MovingDirection(), Vec2{});
+    EXPECT_EQ(spear.Position(), hero.CenterPos());
+    RunFor(0.3f);
+    auto* sprite = spear.BodyImage()->FindComponent<SpriteRenderer>();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_LT(sprite->GetColor().A, 1);
+    EXPECT_TRUE(spear.IsAlive());
+    RunFor(0.3f);
+    EXPECT_FALSE(spear.IsAlive());
+}
+
+TEST_F(BossPatternsTest, AnAresSpearThatHitsSplitsAtOnce) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({2, 0});
+    const float now = GameTime::Now();
+    auto& spear = CreateAresAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                         .StartPosition = {-2, 0},
+                                                         .TargetPosition = {8, 0},
+                                                         .BackPosition = {-2, 0},
+                                                         .SplitDistance = 3,
+                                                         .TargetArrivedAt = now + 2,
+                                                         .SplitPositionArrivedAt = now + 3,
+                                                         .WaitAt = now + 3.5f,
+                                                         .BackArrivedAt = now + 4.5f,
+                                                         .Damage = 1});
+    while (HitAt.empty())
+        Step();
+    EXPECT_LT(GameTime::Now() - now, 1);
+    // The frame after the hit ends the flight, the next splits.
+    Step(2);
+    EXPECT_EQ(spear.CurrentState(), AresSpearAreaEffectObject::State::Split);
 }
 
 }  // namespace

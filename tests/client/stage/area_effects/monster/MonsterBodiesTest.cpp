@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/EraMixBossBodies.h"
@@ -19,6 +20,7 @@
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
@@ -404,6 +406,43 @@ protected:
                 *TheStage, {.Owner = &owner, .Direction = {1, 0}, .Speed = 5, .RotatingSpeed = 720, .LifeTime = 0.3f});
         if (name == "EraMixYukimonSplitToReflectionObject")
             return &CreateEraMixYukimonSplitToReflectionObject(*TheStage, thrown);
+        if (name == "AresSpearAreaEffectObject") {
+            const float now = GameTime::Now();
+            return &CreateAresAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                           .TargetPosition = {3, 0},
+                                                           .SplitDistance = 2,
+                                                           .TargetArrivedAt = now + 0.2f,
+                                                           .SplitPositionArrivedAt = now + 0.4f,
+                                                           .WaitAt = now + 0.5f,
+                                                           .BackArrivedAt = now + 0.8f});
+        }
+        const DashingSpearParameters dash{
+            .Target = Hero(), .Owner = &owner, .Speed = 5, .MoveDuration = 0.1f, .WaitDuration = 0.1f, .MoveCount = 2};
+        if (name == "LokiSpearAreaEffectObject")
+            return &CreateLokiSpearAreaEffectObject(*TheStage, dash);
+        if (name == "TrickWarriorSpearAreaEffect")
+            return &CreateTrickWarriorSpearAreaEffectObject(*TheStage, dash);
+        if (name == "OdinGungnirAreaEffectObject")
+            return &CreateOdinGungnirAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                                  .TargetPosition = {3, 0},
+                                                                  .MoveTargetDuration = 0.2f,
+                                                                  .SpinDuration = 0.2f,
+                                                                  .MoveBackDuration = 0.2f});
+        const CircleThrowParameters circle{.Owner = &owner,
+                                           .TargetPosition = {2, 0},
+                                           .MoveSpeed = 20,
+                                           .AttackPeriod = 0.25f,
+                                           .ProjectileAnglePeriod = 90};
+        if (name == "AxeBoomerangAreaEffectObject")
+            return &CreateAxeBoomerangAreaEffectObject(*TheStage, circle);
+        if (name == "MjolnirBoomerangAreaEffectObject")
+            return &CreateMjolnirBoomerangAreaEffectObject(*TheStage, circle);
+        if (name == "VikingSmallAxeAreaEffectObject")
+            return &CreateVikingSmallAxeAreaEffectObject(*TheStage,
+                                                         {.Owner = &owner, .Direction = {1, 0}, .MoveSpeed = 60});
+        if (name == "VikingThunderHammerAreaEffectObject")
+            return &CreateVikingThunderHammerAreaEffectObject(
+                *TheStage, {.Owner = &owner, .Duration = 0.5f, .EndPosition = {4, 0}, .LightningCount = 2});
         return nullptr;
     }
 
@@ -697,7 +736,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 217);
+    EXPECT_GE(kinds, 225);
 }
 
 }  // namespace
