@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/CustomParameterManager.h"
@@ -35,8 +36,14 @@ AlphaGatlingSkill::AlphaGatlingSkill(const SkillInputs& inputs)
       _attackPowerRate(inputs.Row.Parameter1),
       _attackSpeedIncreaser(MakeModifier(inputs.Row.Parameter2, StatModType::Flat, this)),
       _knockBackPower(inputs.Row.Parameter3),
-      _hitChance(static_cast<int>(inputs.Row.Parameter4)) {
+      _hitChance(static_cast<int>(inputs.Row.Parameter4)),
+      _homingAttackPowerRate(inputs.Row.Parameter5),
+      _homingAreaEffectRadius(inputs.Row.Parameter6) {
     const CustomParameterManager& p = inputs.Parameters;
+    _homingFireAmount =
+        8 + static_cast<int>(p.GetParameterValue(CustomParameterType::IncreaseAlphaHomingMissileAmount));
+    _homingFireCountTiming =
+        static_cast<int>(40 * p.GetParameterValue(CustomParameterType::AlphaHomingMissileAttackPeriodRatio));
     _gradeEffectCorrectionAngle = p.GetParameterValue(CustomParameterType::UpgradeAlphaGattling_CorrectionAngle) / 2;
     _increaseAlphaGatlingDamagePercent = p.GetParameterValue(CustomParameterType::IncreaseAlphaGatlingDamagePercent);
     _decreaseAlphaGatlingDamagePercent = p.GetParameterValue(CustomParameterType::DecreaseAlphaGatlingDamagePercent);
@@ -71,7 +78,8 @@ void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
     _prevFireDirection = owner.MoveDir;
     _lastOwnerPosition = owner.Pos();
-    _currentFireCount = 0;
+    // The first homing volley comes with the fourth shot.
+    _currentFireCount = _homingFireCountTiming - 4;
 }
 
 void AlphaGatlingSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float now) {
@@ -132,6 +140,9 @@ void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
         return;
     ++_currentFireCount;
+    // A ratio that leaves no shots between volleys releases none, rather than dividing by zero.
+    if (IsTranscendent() && _homingFireCountTiming > 0 && _currentFireCount % _homingFireCountTiming == 0)
+        ReleaseHomingMissiles(owner, stage, knockBack);
     const bool explosive = _customParameters.GetParameterValue(CustomParameterType::IsFireExplosiveBullet) != 0;
 
     const float damage = CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
@@ -206,6 +217,27 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
             return true;
         };
         CreateProjectile(stage, {EXPLOSIVE_BULLET_BODY_PATH, position, setup});
+    }
+}
+
+void AlphaGatlingSkill::ReleaseHomingMissiles(PlayerCharacter& owner, Stage& stage, float knockBack) {
+    const float damage = CalculateCharacterBasicAttackDamage(_characterStats, _homingAttackPowerRate);
+    for (int i = 0; i < _homingFireAmount; ++i) {
+        const Vec2 direction =
+            Vec2{0, 1}.Rotated(360.0f / static_cast<float>(_homingFireAmount) * static_cast<float>(i));
+        PlaySpawnedObjectSoundEffect(owner.Pos());
+        CreateAlphaGatlingHomingAreaEffect(
+            stage, owner,
+            {.FindTargetRange = HOMING_MISSILE_FIND_TARGET_RANGE,
+             .AreaEffectRadius = _homingAreaEffectRadius,
+             .CreatePosition = owner.CenterPos() + direction * FIRE_OFFSET_DISTANCE * 0.5f,
+             .StartDirection = direction,
+             .MovingSpeed = 9,
+             .HomingPowerRate = 10,
+             .Damage = damage,
+             .KnockBackPower = knockBack,
+             .AliveTime = HOMING_MISSILE_ALIVE_TIME,
+             .HitSoundPrefabPath = StaticData().SkillHitSFXPath});
     }
 }
 

@@ -1,5 +1,6 @@
 // Alpha's basic attack: while active, a stream of bullets at the hero's attack speed along its aim; a target at the
 // muzzle is struck directly. Conditional effects add bullets, hit chances, damage, explosive rounds and aim correction.
+// At the transcendent level every so many shots also release a ring of homing missiles.
 #pragma once
 
 #include <limits>
@@ -32,6 +33,8 @@ public:
     static constexpr float EXPLOSIVE_BULLET_RADIUS = 0.75f;
     static constexpr float EXPLOSIVE_BULLET_EXPLOSION_DAMAGE_COEFFICIENT = 0.65f;
     static constexpr float EXPLOSIVE_BULLET_DEFAULT_EXPLOSION_RADIUS = 1.6f;
+    static constexpr float HOMING_MISSILE_FIND_TARGET_RANGE = 20;
+    static constexpr float HOMING_MISSILE_ALIVE_TIME = 5;
 
     explicit AlphaGatlingSkill(const SkillInputs& inputs);
     void Activate(PlayerCharacter& owner, Stage& stage, float now) override;
@@ -46,6 +49,7 @@ private:
     Vec2 FirePosition(PlayerCharacter& owner, Stage& stage) const;
     void FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 direction, float knockBackPower, float speed,
                     bool explosive);
+    void ReleaseHomingMissiles(PlayerCharacter& owner, Stage& stage, float knockBack);
     float DamageRate() const { return 1 + _increaseAlphaGatlingDamagePercent - _decreaseAlphaGatlingDamagePercent; }
 
     PlayerCharacterStatCalculators& _characterStats;
@@ -54,6 +58,11 @@ private:
     StatModifierRef _attackSpeedIncreaser;
     float _knockBackPower;
     int _hitChance;
+    float _homingAttackPowerRate;
+    float _homingAreaEffectRadius;
+    int _homingFireAmount;
+    // Shots between two homing volleys.
+    int _homingFireCountTiming;
     float _gradeEffectCorrectionAngle;
     float _increaseAlphaGatlingDamagePercent;
     float _decreaseAlphaGatlingDamagePercent;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/AlphaGatlingSkill.h"
 #include "client/stage/skills/SkillSet.h"
@@ -14,6 +16,8 @@ namespace {
 using Shared::SkillId;
 
 struct HeldSkills {
+    HeldSkills() { RegisterHeroAreaEffects(Families); }
+    AreaEffectFamilies Families;
     SkillSet Skills;
 };
 
@@ -25,11 +29,12 @@ protected:
 constexpr BaseStats Dummy{.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0};
 
 // The row's second number is the attacks a second, as a hero's own attack speed is 0; a shot waits for a whole frame.
+// The transcendent level's fourth shot also releases eight homing missiles, each of which bursts on the dummy.
 TEST_F(AlphaGatlingSkillTest, FiresAtTheRowsCadenceAndTheTranscendentLevelFiresFaster) {
     const struct {
         int Level;
         int MinHits, MaxHits;
-    } cases[] = {{1, 6, 7}, {6, 10, 13}};
+    } cases[] = {{1, 6, 7}, {6, 10 + 8, 13 + 8}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Level);
         PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);

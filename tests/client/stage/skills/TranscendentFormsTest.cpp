@@ -1,6 +1,7 @@
-// The blood ripper's slash and the level-6 forms of the rapier and the yo-yo.
+// The blood ripper's slash and the level-6 forms of the rapier, the yo-yo and the gatling.
 #include <gtest/gtest.h>
 
+#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
@@ -102,6 +103,45 @@ TEST_F(TranscendentFormsTest, TheTranscendentYoYoSendsMirroredLoopsThatComeBackI
     Skills.DeactivateAndClearAllSkills(hero, *TheStage);
     RunFor(3.5f);
     EXPECT_EQ(Alive<BattleYoYoTranscendentObject>(), 0);
+}
+
+TEST_F(TranscendentFormsTest, TheTranscendentGatlingReleasesEightHomingMissilesWithItsFourthShot) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    Skills.ForceAcquireSkill(SkillId::AlphaGatling, 6, hero, *TheStage);
+    Dummy(hero.CenterPos() + Vec2{0, 12});
+    int most = 0;
+    for (int frame = 0; frame < 150; ++frame) {
+        Step();
+        most = std::max(most, Alive<AlphaGatlingHomingAreaEffectObject>());
+    }
+    EXPECT_EQ(most, 8);
+}
+
+TEST_F(TranscendentFormsTest, AHomingMissileTurnsAFifthOfTheWayEachFrameThenLocksAndBursts) {
+    PlayerCharacter& alpha = SpawnHero({0, -6}, Shared::HeroType::Alpha);
+    Skills.DeactivateAndClearAllSkills(alpha, *TheStage);
+    TestMonster& target = Dummy({6, 0});
+    TestMonster& near = Dummy({6, 1.2f});
+    Step(2);
+    auto& missile = CreateAlphaGatlingHomingAreaEffect(*TheStage, alpha,
+                                                       {.AreaEffectRadius = 1.5f,
+                                                        .CreatePosition = {},
+                                                        .StartDirection = {0, 1},
+                                                        .MovingSpeed = 9,
+                                                        .HomingPowerRate = 10,
+                                                        .Damage = 30,
+                                                        .AliveTime = 5});
+    Step();
+    // 20 % of the way from up to right, at 0.02 s a frame.
+    EXPECT_NEAR(missile.MovingDirection().Angle(), (Vec2{0.2f, 0.8f}).Angle(), 1);
+    EXPECT_FALSE(missile.IsAcceleration());
+    RunFor(0.4f);
+    EXPECT_TRUE(missile.IsAcceleration());
+    EXPECT_GT(missile.MovingSpeed(), 27);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(target.MaxHP() - target.CurrentHP(), 30);
+    EXPECT_FLOAT_EQ(near.MaxHP() - near.CurrentHP(), 30);
+    EXPECT_EQ(Alive<AlphaGatlingHomingAreaEffectObject>(), 0);
 }
 
 TEST(BattleYoYoTranscendentObject, StartsAtTheFirePointAndEndsOnTheHero) {

@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
@@ -34,6 +35,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<ZavodSweepTranscandentObject>("ZavodSweepTranscandentObject");
     families.Register<ZavodSweepVerticalObject>("ZavodSweepVerticalObject");
     families.Register<ZavodOminousAttackAreaEffectObject>("ZavodOminousAttackAreaEffectObject");
+    families.Register<AlphaGatlingHomingAreaEffectObject>("AlphaGatlingHomingAreaEffectObject");
 }
 
 }  // namespace Vexel
