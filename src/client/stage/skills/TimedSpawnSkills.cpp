@@ -1,6 +1,9 @@
+#include "client/stage/skills/LandWhaleSkill.h"
 #include "client/stage/skills/MeteorSkill.h"
+#include "client/stage/skills/PlasmaDrillSkill.h"
 #include "client/stage/skills/RuneTrapSkill.h"
 #include "client/stage/skills/ShockBombSkill.h"
+#include "client/stage/skills/ShootingStarSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 
 namespace Vexel {
@@ -9,6 +12,9 @@ void AddTimedSpawnSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::Meteor] = Build<MeteorSkill>;
     builders.Builders[Shared::SkillId::RuneTrap] = Build<RuneTrapSkill>;
     builders.Builders[Shared::SkillId::ShockBomb] = Build<ShockBombSkill>;
+    builders.Builders[Shared::SkillId::PlasmaDrill] = Build<PlasmaDrillSkill>;
+    builders.Builders[Shared::SkillId::LandWhale] = Build<LandWhaleSkill>;
+    builders.Builders[Shared::SkillId::ShootingStar] = Build<ShootingStarSkill>;
 }
 
 }  // namespace Vexel

@@ -5,9 +5,13 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/HeroViewBounce.h"
+#include "client/stage/area_effects/hero/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
+#include "client/stage/area_effects/hero/PlasmaDrillObject.h"
 #include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
+#include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/ShockBombSkill.h"
@@ -91,6 +95,7 @@ protected:
     TimedSpawnSkillTest() { HeroSkills = &Skills; }
 
     PlayerCharacter& CalmHero() {
+        GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
         hero.Stats().CriticalChance.SetBaseValue(0);
@@ -291,6 +296,155 @@ TEST_F(TimedSpawnSkillTest, ShockBombsStepClockwiseRoundTheRingAndHitOnlyAfterLa
     EXPECT_TRUE(Alive<ShockBombAreaEffectObject>().empty());
 }
 
+TEST_F(TimedSpawnSkillTest, PlasmaDrillsStillDueWhenThePhaseEndsAreFiredAtOnceEachAtItsOwnTarget) {
+    PlayerCharacter& hero = CalmHero();
+    for (Vec2 at : {Vec2{3, 0}, Vec2{-3, 0}, Vec2{0, 3}})
+        Dummy(at);
+    RunFor(1);  // done appearing
+    // Level 6: four drills over 0.6 s.
+    Skills.ForceAcquireSkill(SkillId::PlasmaDrill, 6, hero, *TheStage);
+    Step();
+    EXPECT_EQ(Alive<PlasmaDrillObject>().size(), 1u);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    Step();
+    const std::vector<PlasmaDrillObject*> drills = Alive<PlasmaDrillObject>();
+    ASSERT_EQ(drills.size(), 4u);
+    for (PlasmaDrillObject* drill : drills) {
+        const Vec2 d = drill->MovingDirection();
+        EXPECT_NEAR(d.Magnitude(), 1, 1e-4f);
+        EXPECT_NEAR(std::abs(d.X) + std::abs(d.Y), 1, 0.05f) << "towards one of the dummies on the axes";
+    }
+}
+
+TEST_F(TimedSpawnSkillTest, ADrillHitsAnEnemyInsideItOnceAnAttackPeriodAndBouncesInsideTheView) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& dummy = Dummy({0.3f, 1.2f});
+    RunFor(1);
+    CreatePlasmaDrillObject(*TheStage, hero,
+                            {.ObjectRadius = 0.4f,
+                             .MovingDirection = {1, 0},
+                             .MovingSpeed = 0.01f,
+                             .Damage = 10,
+                             .AttackPeriod = 0.33f,
+                             .LifeTime = 1});
+    RunFor(1.1f);
+    // In its first frame, then a period later twice; the third period ends after its second of life.
+    EXPECT_FLOAT_EQ(dummy.CurrentHP(), 1e6f - 30);
+
+    PlasmaDrillObject& fast = CreatePlasmaDrillObject(
+        *TheStage, hero, {.ObjectRadius = 0.4f, .MovingDirection = {1, 0}, .MovingSpeed = 30, .LifeTime = 3});
+    const Rect view = HeroBodyView();
+    bool cameBack = false;
+    for (int frame = 0; frame < 30; ++frame) {
+        Step();
+        const Vec2 at = fast.GetNode().Position();
+        ASSERT_GE(at.X, view.XMin() - 1e-3f);
+        ASSERT_LE(at.X, view.XMax() + 1e-3f);
+        cameBack = cameBack || fast.MovingDirection().X < 0;
+    }
+    EXPECT_TRUE(cameBack) << "off the right edge";
+}
+
+TEST_F(TimedSpawnSkillTest, WhalesCrossFromTwoSidesAndTranscendentOnesLeaveBurningPatches) {
+    PlayerCharacter& hero = CalmHero();
+    // Level 1: one pair over 1 s, starting 6 away on the 40 degree line, radius 1.2.
+    Skills.ForceAcquireSkill(SkillId::LandWhale, 1, hero, *TheStage);
+    RunFor(1.05f);
+    std::vector<LandWhaleObject*> whales = Alive<LandWhaleObject>();
+    ASSERT_EQ(whales.size(), 2u);
+    const Vec2 first = whales[0]->GetNode().Position() - hero.CenterPos();
+    const Vec2 second = whales[1]->GetNode().Position() - hero.CenterPos();
+    EXPECT_GT(first.Y, 3.5f) << "above, swimming left";
+    EXPECT_LT(first.X, 4.6f);
+    EXPECT_LT(second.Y, -3.5f) << "below, swimming right";
+    EXPECT_GT(second.X, -4.6f);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(3);
+
+    const float attackPower = hero.Stats().AttackPower.Value();
+    TestMonster& onPath = Dummy({4, -8});
+    CreateLandWhaleTranscendentWhaleObject(
+        *TheStage, hero,
+        {.Damage = 0,
+         .StartPosition = {0, -8},
+         .MovingDirection = {1, 0},
+         .MovingSpeed = 8,
+         .ObjectRadius = 0.5f,
+         .LifeTime = 1.5f,
+         .Fire =
+             LandWhaleFire{.Damage = 0.5f * attackPower, .Radius = 1.5f, .LifeTime = 2, .CreatePeriod = 2 * 1.5f / 8}});
+    RunFor(1);
+    EXPECT_GE(Alive<LandWhaleTranscendentFireObject>().size(), 3u) << "a patch each 3 units of the way";
+    EXPECT_LT(onPath.CurrentHP(), 1e6f) << "the patches burn what stands on them";
+    RunFor(4);
+    EXPECT_TRUE(Alive<LandWhaleTranscendentFireObject>().empty());
+}
+
+TEST_F(TimedSpawnSkillTest, AReusedWhaleHitsAtOnceAndThenEveryQuarterSecond) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& dummy = Dummy({6, 6});
+    const LandWhaleSwim swim{.Damage = 10,
+                             .StartPosition = {6, 6},
+                             .MovingDirection = {1, 0},
+                             .MovingSpeed = 0,
+                             .ObjectRadius = 1,
+                             .LifeTime = 0.6f};
+    CreateLandWhaleBasicObject(*TheStage, hero, swim);
+    RunFor(0.65f);
+    const float afterFirst = dummy.CurrentHP();
+    // Hit at once, at 0.25 s and at 0.5 s.
+    EXPECT_FLOAT_EQ(afterFirst, 1e6f - 30);
+    RunFor(0.1f);
+    // The pooled whale comes back at once; its first frame still hits.
+    CreateLandWhaleBasicObject(*TheStage, hero, swim);
+    Step(2);
+    EXPECT_FLOAT_EQ(dummy.CurrentHP(), afterFirst - 10);
+    RunFor(0.27f);
+    EXPECT_FLOAT_EQ(dummy.CurrentHP(), afterFirst - 20);
+}
+
+TEST_F(TimedSpawnSkillTest, AStarFliesAtTheNearestEnemyAndExplodesOnIt) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& near = Dummy({0, 6});
+    TestMonster& far = Dummy({9, 0});
+    Skills.ForceAcquireSkill(SkillId::ShootingStar, 1, hero, *TheStage);
+    RunFor(2);
+    EXPECT_LT(near.CurrentHP(), 1e6f);
+    EXPECT_FLOAT_EQ(far.CurrentHP(), 1e6f);
+    EXPECT_TRUE(Alive<ShootingStarAreaEffectObject>().empty());
+
+    // With no distance to cover it explodes in its first flying frame, where it stands.
+    CreateShootingStarAreaEffect(
+        *TheStage, hero,
+        {.MovingDirection = {1, 0}, .MoveSpeed = 5, .AliveDistance = 0, .ExplosionDamage = 10, .ExplosionRadius = 1});
+    RunFor(0.3f);
+    EXPECT_EQ(Alive<ShootingStarExplosionAreaEffectObject>().size(), 1u);
+}
+
+TEST_F(TimedSpawnSkillTest, ATranscendentStarRamsOnceAQuarterSecondAndExplodesTwoSecondsAfterItsFirstRam) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& dummy = Dummy({3, 1.2f});
+    auto& star = CreateShootingStarAreaEffect(*TheStage, hero,
+                                              {.MovingDirection = {1, 0},
+                                               .MoveSpeed = 0.5f,
+                                               .AliveDistance = 100,
+                                               .CollisionDamage = 1,
+                                               .ExplosionDamage = 100,
+                                               .ExplosionRadius = 1,
+                                               .ExplosionDelay = 2,
+                                               .IsTranscend = true});
+    float firstRamAt = 0;
+    for (int frame = 0; frame < 600 && star.IsAlive(); ++frame) {
+        Step();
+        if (firstRamAt == 0 && dummy.CurrentHP() < 1e6f)
+            firstRamAt = GameTime::Now();
+    }
+    ASSERT_GT(firstRamAt, 0);
+    EXPECT_FALSE(star.IsAlive());
+    const float rams = 1e6f - dummy.CurrentHP();
+    EXPECT_NEAR(rams, 9, 1) << "about 2 s of rams, one each 0.25 s";
+}
+
 // Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
 TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
     if (!Engine::IsKeepingPictures())
@@ -300,8 +454,10 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         int Level;
         float Seconds;
     } cases[] = {
-        {SkillId::Meteor, 3, 1.2f},   {SkillId::Meteor, 6, 1.3f},    {SkillId::RuneTrap, 3, 1.2f},
-        {SkillId::RuneTrap, 6, 1.6f}, {SkillId::ShockBomb, 3, 0.8f}, {SkillId::ShockBomb, 6, 1.7f},
+        {SkillId::Meteor, 3, 1.2f},      {SkillId::Meteor, 6, 1.3f},       {SkillId::RuneTrap, 3, 1.2f},
+        {SkillId::RuneTrap, 6, 1.6f},    {SkillId::ShockBomb, 3, 0.8f},    {SkillId::ShockBomb, 6, 1.7f},
+        {SkillId::PlasmaDrill, 3, 0.5f}, {SkillId::PlasmaDrill, 6, 0.5f},  {SkillId::LandWhale, 3, 1.2f},
+        {SkillId::LandWhale, 6, 1.2f},   {SkillId::ShootingStar, 3, 0.2f}, {SkillId::ShootingStar, 6, 0.3f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());

@@ -1,8 +1,11 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
+#include "client/stage/area_effects/hero/PlasmaDrillObject.h"
 #include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
+#include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
 
 namespace Vexel {
 
@@ -11,6 +14,12 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<RuneTrapBombAreaEffectObject>("RuneTrapBombAreaEffectObject");
     families.Register<RuneTrapTranscendentAreaEffectObject>("RuneTrapTranscendentAreaEffectObject");
     families.Register<ShockBombAreaEffectObject>("ShockBombAreaEffectObject");
+    families.Register<PlasmaDrillObject>("PlasmaDrillObject");
+    families.Register<LandWhaleBasicWhaleObject>("LandWhaleBasicWhaleObject");
+    families.Register<LandWhaleTranscendentWhaleObject>("LandWhaleTranscendentWhaleObject");
+    families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject");
+    families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject");
+    families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject");
 }
 
 }  // namespace Vexel

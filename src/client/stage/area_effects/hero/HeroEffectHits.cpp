@@ -1,0 +1,17 @@
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
+
+#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/runtime/Stage.h"
+
+namespace Vexel {
+
+void RemoveRemovableProjectiles(Stage& stage, AllianceType side, const CircularTargetArea& area,
+                                std::vector<IStageProjectile*>& found) {
+    found.clear();
+    stage.FindAliveProjectilesInArea(side, area, found);
+    for (IStageProjectile* projectile : found)
+        if (auto* shot = dynamic_cast<ProjectileObject*>(projectile); shot && shot->IsRemovableBySpinBladeObject())
+            stage.ReserveToRemoveProjectile(*projectile);
+}
+
+}  // namespace Vexel
