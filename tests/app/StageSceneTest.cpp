@@ -511,6 +511,7 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
 }
 
 TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheServer) {
+    TakingCards = true;
     for (const Mode& mode : Modes()) {
         SCOPED_TRACE(EnumName(mode.Setup.Type));
         StartRun(mode);
