@@ -13,7 +13,9 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/SkillSet.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -491,6 +493,58 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     } else {
         EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::RESURRECTION_GEM_COST);
     }
+}
+
+TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnlyBetweenDraws) {
+    StartRun(Modes().back());
+    ASSERT_FALSE(HasFatalFailure());
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 10))
+        << EnumName(Hero()->GetEntryStatus()) << " " << EnumName(Scene()->CurrentStage()->GetStageType());
+    DungeonStartingSkillSelectionPopup& popup = *root.OpenDungeonStartingSkillSelection();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const auto start = [] {
+        return dynamic_cast<const VexelButton*>(UIProbe::Find("_skillRefreshDungeonStartButton"));
+    };
+    // Each draw: start stays off until its skills are shown, and a tap on it meanwhile does nothing.
+    const auto draw = [&](int expectedLeft) {
+        EXPECT_TRUE(popup.IsDrawing());
+        EXPECT_FALSE(start()->Interactable());
+        UIProbe::Tap("_skillRefreshDungeonStartButton");
+        EXPECT_NE(root.OpenDungeonStartingSkillSelection(), nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !popup.IsDrawing(); }, 15)) << UIProbe::DumpTree();
+        EXPECT_TRUE(start()->Interactable());
+        EXPECT_EQ(data.LeftDungeonSkillSelectChances, expectedLeft);
+    };
+    const int allowance = Shared::GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT +
+                          Shared::GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT;
+    draw(allowance - 1);
+    EXPECT_NE(UIProbe::TextOf(popup).find("3 free redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    for (int left = allowance - 2; left >= 3; --left) {
+        UIProbe::Tap("_skillRefreshButton");
+        draw(left);
+    }
+    EXPECT_NE(UIProbe::TextOf(popup).find("3 paid redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    EXPECT_NE(UIProbe::TextOf(*UIProbe::Find("_skillRefreshButton")).find("45"), std::string::npos);
+    const std::int64_t gems = data.GetTotalGemAmount();
+    UIProbe::Tap("_skillRefreshButton");
+    draw(2);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+    EXPECT_EQ(popup.CodeBreaker().ShownCode(),
+              DungeonStartingSkillCodeBreakerDisplayer::CodeOf(popup.Skills().TranscendentSkillCount()));
+
+    // The hero fights with the last draw, as far as its skills are in the game.
+    const IHeroSkillSet& skills = *Hero()->Skills();
+    for (const auto& reveal : popup.Skills().LastReveals()) {
+        if (SkillSet::HasSkillClass(reveal.Skill.Id, reveal.Skill.Level)) {
+            EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
+        }
+    }
+    UIProbe::Tap("_skillRefreshDungeonStartButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
+    EXPECT_TRUE(root.IsDungeonStarted());
+    EXPECT_GT(GameTime::Scale(), 0);
 }
 
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {

@@ -133,6 +133,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     const Shared::HeroType heroType = ChosenHeroType();
     _root->Initialize(SceneType::Stage, heroType, setup.Type, setup.ChapterNumber,
                       setup.Type == StageType::Defence ? std::optional<int>(setup.ModeNumber) : std::nullopt);
+    _dungeonNumber = setup.ModeNumber;
     _root->Run = {.Type = setup.Type,
                   .ChapterNumber = setup.ChapterNumber,
                   .ChallengeType = setup.ChallengeType,
@@ -164,7 +165,20 @@ void StageScene::UpdateScene() {
     if (!_root->OpenResult())
         _controller->Update(*_stage);
     _stage->Update();
+    OpenDungeonStartingSkillsOnEntry();
     _root->UpdateLogic(_stage.get());
+}
+
+// A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes.
+void StageScene::OpenDungeonStartingSkillsOnEntry() {
+    if (_hasOpenedDungeonStartingSkills || _stage->GetStageType() != StageType::Dungeon)
+        return;
+    const PlayerCharacter* hero = _stage->PC();
+    if (!hero || !hero->GetNode().IsActive())
+        return;
+    _hasOpenedDungeonStartingSkills = true;
+    if (const auto* dungeon = _stage->Data().Dungeons().FindDungeon(_dungeonNumber))
+        _root->AddDungeonStartingSkillSelectionPopup(*dungeon);
 }
 
 void StageScene::Clear() {

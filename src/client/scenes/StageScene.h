@@ -39,7 +39,11 @@ protected:
     void UpdateScene() override;
 
 private:
+    void OpenDungeonStartingSkillsOnEntry();
+
     StageSceneUIRoot* _root = nullptr;
+    int _dungeonNumber = 0;
+    bool _hasOpenedDungeonStartingSkills = false;
     Random _random;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<PlayerCharacterController> _controller;

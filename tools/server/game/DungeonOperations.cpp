@@ -2,12 +2,15 @@
 // clear, and giving up.
 #include <cmath>
 
+#include <algorithm>
+
 #include "server/game/GameServer.h"
 #include "server/game/Grants.h"
 #include "server/game/StageRuns.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
 namespace Server {
@@ -53,7 +56,9 @@ EnterDungeonResponse EnterDungeon(OperationContext& context, const EnterDungeonR
         data.HologramDiscData.HologramDiscs -= HologramDiscsPerEntry;
         data.StagePlayStatus = StagePlayStatus::InDungeonStage;
         data.CurrentStageNumber = dungeon->StageStaticData->StageNumber;
-        data.LeftDungeonSkillSelectChances = GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT;
+        // The free draws, then the ones paid with gems.
+        data.LeftDungeonSkillSelectChances =
+            GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT + GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT;
         context.Achieve(AchievementId::EnterDungeon, 1);
     }
     data.StageResurrectCount = 0;
@@ -162,10 +167,72 @@ BuyHologramDiscShopProductResponse BuyHologramDiscShopProduct(OperationContext& 
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// A run's starting skills, all at their top level: an active skill whose transcendence condition is among the
+// passive ones drawn comes transcendent.
+void DrawStartingSkills(const UserGameData& data, Base::Random& random, SelectDungeonStartingSkillsResponse& response) {
+    const HeroData* hero = data.GetSelectedHeroData();
+    std::vector<const SkillStaticData*> actives;
+    std::vector<const SkillStaticData*> passives;
+    for (const auto& [key, row] : StaticDataRepository::Instance().Skills().Skills()) {
+        if (row.Level != GameConstants::SKILL_MAX_LEVEL ||
+            (row.HeroBasicSkillOwner && (!hero || *row.HeroBasicSkillOwner != hero->HeroType)))
+            continue;
+        if (row.skillType == SkillType::Active)
+            actives.push_back(&row);
+        else if (row.skillType == SkillType::Passive)
+            passives.push_back(&row);
+    }
+    random.Shuffle(actives);
+    random.Shuffle(passives);
+    actives.resize(std::min<std::size_t>(actives.size(), GameConstants::DUNGEON_ACTIVE_SKILL_COUNT));
+    passives.resize(std::min<std::size_t>(passives.size(), GameConstants::DUNGEON_PASSIVE_SKILL_COUNT));
+    std::vector<SkillKey>& drawnPassives = response.SelectedPassiveSkills.emplace();
+    for (const SkillStaticData* row : passives)
+        drawnPassives.push_back({row->Id, row->Level});
+    std::vector<SkillKey>& drawnActives = response.SelectedActiveSkills.emplace();
+    for (const SkillStaticData* row : actives) {
+        const bool transcends = std::ranges::any_of(
+            passives, [&](const SkillStaticData* passive) { return passive->Id == row->TranscendCondition; });
+        const int top = static_cast<int>(StaticDataRepository::Instance().Skills().GetSkills(row->Id).size());
+        drawnActives.push_back({row->Id, transcends && top >= GameConstants::SKILL_TRANSCENDENT_LEVEL
+                                             ? GameConstants::SKILL_TRANSCENDENT_LEVEL
+                                             : row->Level});
+    }
+}
+
+SelectDungeonStartingSkillsResponse SelectDungeonStartingSkills(OperationContext& context,
+                                                                const SelectDungeonStartingSkillsRequest& request) {
+    using Code = SelectDungeonStartingSkillsResultCode;
+    UserGameData& data = context.Player();
+    const DungeonStaticData* dungeon = FindDungeon(request.DungeonNumber);
+    if (!dungeon)
+        return {.ResultCode = Code::InvalidDungeonNumber};
+    if (!IsInDungeon(data, *dungeon))
+        return {.ResultCode = Code::NotInDungeon};
+    if (data.LeftDungeonSkillSelectChances <= 0)
+        return {.ResultCode = Code::NoChancesLeft};
+    // The last draws of the allowance cost gems, whatever the client believes.
+    if (data.LeftDungeonSkillSelectChances <= GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT) {
+        if (data.GetTotalGemAmount() < GameConstants::DUNGEON_SKILL_SELECT_GEM_COST)
+            return {.ResultCode = Code::NotEnoughGems};
+        SpendGems(data, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+        context.Achieve(AchievementId::ConsumeGem, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+    }
+    --data.LeftDungeonSkillSelectChances;
+    SelectDungeonStartingSkillsResponse response{.ResultCode = Code::Success};
+    DrawStartingSkills(data, context.Random, response);
+    response.LeftDungeonSelectChances = data.LeftDungeonSkillSelectChances;
+    response.ResultPaidGems = data.PaidGem;
+    response.ResultFreeGems = data.FreeGem;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
 }  // namespace
 
 void ServeDungeonOperations(GameServer& server) {
     server.Serve<BuyHologramDiscShopProductRequest>(&BuyHologramDiscShopProduct);
+    server.Serve<SelectDungeonStartingSkillsRequest>(&SelectDungeonStartingSkills);
     server.Serve<EnterDungeonRequest>(&EnterDungeon);
     server.Serve<FinishDungeonRequest>(&FinishDungeon);
     server.Serve<GiveUpDungeonRequest>(&GiveUpDungeon);

@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -23,6 +24,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -340,6 +342,24 @@ void StageSceneUIRoot::AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCo
 
 void StageSceneUIRoot::CloseSkillBoxPopup(bool skipAnimation) {
     CloseSlot(_skillBoxPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::DungeonStaticData& dungeonStaticData) {
+    DungeonStartingSkillSelectionPopup* popup =
+        OpenInSlot(_dungeonStartingSkillSelectionPopup, DungeonStartingSkillSelectionPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    EngineGlobal::Sounds().StopBGM();
+    popup->Initialize(dungeonStaticData, [this](bool skip) { CloseDungeonStartingSkillSelectionPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseDungeonStartingSkillSelectionPopup(bool skipAnimation) {
+    if (_dungeonStartingSkillSelectionPopup.IsOpen())
+        _isDungeonStarted = true;
+    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [] {
+        if (const Stage* stage = Stage::Current())
+            EngineGlobal::Sounds().PlayBGM(stage->StaticData().BGMPath, BGMPlayRule::ForcePlay);
+    });
 }
 
 void StageSceneUIRoot::OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) {

@@ -19,8 +19,13 @@
 #include "client/ui/stage/WarningPopup.h"
 #include "shared/types/StageTypes.h"
 
+namespace Shared {
+struct DungeonStaticData;
+}
+
 namespace Vexel {
 
+class DungeonStartingSkillSelectionPopup;
 class GoldRoulettePopup;
 class PauseMenuPopup;
 class ResurrectionPopup;
@@ -78,6 +83,13 @@ public:
     void AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCount);
     void CloseSkillBoxPopup(bool skipAnimation);
     SkillBoxPopup* OpenSkillBoxPopup() const { return _skillBoxPopup.Popup.Get(); }
+    // The music stops and play pauses until the player starts the dungeon.
+    void AddDungeonStartingSkillSelectionPopup(const Shared::DungeonStaticData& dungeonStaticData);
+    void CloseDungeonStartingSkillSelectionPopup(bool skipAnimation);
+    DungeonStartingSkillSelectionPopup* OpenDungeonStartingSkillSelection() const {
+        return _dungeonStartingSkillSelectionPopup.Popup.Get();
+    }
+    bool IsDungeonStarted() const { return _isDungeonStarted; }
     void AddGoldRoulettePopup(PlayerCharacter& playerCharacter, std::int64_t defaultGoldAmount);
     void CloseGoldRoulettePopup(bool skipAnimation);
     GoldRoulettePopup* OpenGoldRoulettePopup() const { return _goldRoulettePopup.Popup.Get(); }
@@ -183,6 +195,11 @@ private:
         {},
         "스킬박스팝업이 이미 있는데 스킬박스팝업 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "스킬박스팝업이 없는데 스킬박스팝업 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<DungeonStartingSkillSelectionPopup> _dungeonStartingSkillSelectionPopup{
+        {},
+        "지하 은신처 시작 스킬 선택 팝업이 이미 있는데 같은 걸 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "지하 은신처 시작 스킬 선택 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+    bool _isDungeonStarted = false;
     PopupSlot<GoldRoulettePopup> _goldRoulettePopup{
         {},
         "골드 룰렛 팝업이 이미 있는데 골드 룰렛 팝업을 또 열려고 했음. 로직 잘못됨. 수정하세요.",

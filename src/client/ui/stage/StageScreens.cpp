@@ -1,5 +1,6 @@
 #include "client/ui/stage/StageScreens.h"
 
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -8,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -39,6 +41,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
                                                           {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
                                                           {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
@@ -102,6 +105,24 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.SpinRoulette({}, 120);
         Tweens::Complete(popup, true);
         Tweens::Complete(*popup.FindDescendant("_resultGoldBackground"));
+    });
+    previews.Register(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(1, 0, 0);
+        auto& popup = root.CreateAndAddPopup<DungeonStartingSkillSelectionPopup>(
+            DungeonStartingSkillSelectionPopup::TEMPLATE_PATH, true);
+        const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+        popup.Initialize(*data.Dungeons().FindDungeon(1), [](bool) {});
+        popup.ShowDrawForPreview({{Shared::SkillId::SpinBlade, 6},
+                                  {Shared::SkillId::IgnitionWave, 5},
+                                  {Shared::SkillId::ShockBomb, 5},
+                                  {Shared::SkillId::DefensiveField, 5}},
+                                 {{Shared::SkillId::Glutton, 5},
+                                  {Shared::SkillId::AttackSpeedUp, 5},
+                                  {Shared::SkillId::RangeUp, 5},
+                                  {Shared::SkillId::DurationUp, 5}},
+                                 5);
+        Settle(root);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
