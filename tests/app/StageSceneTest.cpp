@@ -413,6 +413,15 @@ protected:
         Play(mode.Setup);
         ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
     }
+
+    // A dungeon's fight begins once its starting skills are drawn.
+    void StartDungeonFight() {
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return !root.OpenDungeonStartingSkillSelection()->IsDrawing(); }, 15));
+        UIProbe::Tap("_skillRefreshDungeonStartButton");
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
+    }
 };
 
 TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndByGemsInTheNextRun) {
@@ -553,6 +562,10 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
         StartRun(mode);
         if (HasFatalFailure())
             return;
+        if (mode.Setup.Type == StageType::Dungeon)
+            StartDungeonFight();
+        if (HasFatalFailure())
+            return;
         UIProbe::Tap("_pauseButton");
         ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
         UIProbe::Tap("_giveUpButton");
@@ -569,6 +582,10 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
     for (const Mode& mode : Modes()) {
         SCOPED_TRACE(EnumName(mode.Setup.Type));
         StartRun(mode);
+        if (HasFatalFailure())
+            return;
+        if (mode.Setup.Type == StageType::Dungeon)
+            StartDungeonFight();
         if (HasFatalFailure())
             return;
         Stage& stage = *Scene()->CurrentStage();
