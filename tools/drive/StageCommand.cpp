@@ -14,6 +14,7 @@
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -124,6 +125,14 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     PlayerCharacterController controller(hero, input);
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
+    // The sector posts are held by guards of the same hero.
+    if (type == StageType::Defence) {
+        const HeroLoadout guard{.StaticData = &hero.StaticData(),
+                                .HeroData = {.HeroType = hero.StaticData().HeroType, .Level = 1},
+                                .DisguiseKitId = hero.DisguiseKitId()};
+        for (DefenceSector sector : {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right})
+            stage.Extension<DefenceGuardPosts>().PostGuard(stage, guard, sector);
+    }
     if (type == StageType::ChapterChallenge) {
         StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
         for (DifficultyEffectType effect : data.Chapters()

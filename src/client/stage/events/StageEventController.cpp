@@ -8,6 +8,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 #include "client/stage/events/DefenceAssignments.h"
+#include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEvents.h"
@@ -101,6 +102,8 @@ StageEventController& StageEventController::Start(Stage& stage, float resumeAt) 
         if (auto* monster = dynamic_cast<Monster*>(&character); monster && monster->Controller())
             monster->AI().OnRePosition(stage);
     };
+    if (stage.GetStageType() == StageType::Defence)
+        SetUpDefenceStage(stage);
     if (!schedule.StartStageTimer(resumeAt))
         schedule.InitializeStageEnterEvent(stage);
     return schedule;
@@ -176,8 +179,10 @@ void StageEventController::Update(Stage& stage, float) {
     if (_quests)
         _quests->Update(stage, _stageRunningTime, GameTime::Now());
     stage.Extension<StageDifficulty>().UpdateDifficultyEffects();
-    if (stage.GetStageType() == StageType::Defence)
+    if (stage.GetStageType() == StageType::Defence) {
+        stage.Extension<DefenceGuardPosts>().Update(stage, _stageRunningTime);
         stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);
+    }
 }
 
 void StageEventController::ScheduleQuests(const Stage& stage, const std::vector<Shared::QuestId>& questIds) {

@@ -1,5 +1,7 @@
 #include "client/stage/events/StageEvents.h"
 
+#include "client/stage/events/DefenceEvents.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -53,7 +55,7 @@ std::unique_ptr<StageEventBase> CreateStageEvent(const StageEventStaticData& row
         case StageEventType::StageEnterInit: return std::make_unique<StageEnterInitEvent>(timer, row);
         case StageEventType::MonsterSpawnToTop: return std::make_unique<MonsterFormationStageEvent>(row, true);
         case StageEventType::MonsterSpawnToBottom: return std::make_unique<MonsterFormationStageEvent>(row, false);
-        default: return nullptr;
+        default: return CreateDefenceStageEvent(row, timer);
     }
 }
 
@@ -157,8 +159,12 @@ void MonsterMassSpawnStageEvent::Begin(Stage& stage) {
     SpawnWholeWave(stage);
 }
 
+Vec2 MonsterMassSpawnStageEvent::PackCenter(Stage& stage) {
+    return MonsterSpawnTools::PickSpawnPoint(stage, TargetCameraOrthographicSize());
+}
+
 void MonsterMassSpawnStageEvent::SpawnMonsters(Stage& stage, int amount) {
-    const Vec2 center = MonsterSpawnTools::PickSpawnPoint(stage, TargetCameraOrthographicSize());
+    const Vec2 center = PackCenter(stage);
     const float radius = amount <= 20 ? 1.0f : amount <= 50 ? 2.0f : 3.0f;
     for (int i = 0; i < amount; ++i)
         SpawnMonster(stage, center + radius * stage.GetRandom().InsideUnitCircle());
@@ -260,17 +266,8 @@ void AutoRespawnMonsterStageEvent::Update(Stage& stage, int) {
         NextPhase();
     CountOffRemoved();
     const int missing = _targetAmountToMaintain - static_cast<int>(_alive.size());
-    const Shared::SpawnLogicType logic = stage.StaticData().SpawnLogicType;
     for (int i = 0; i < std::min(missing, MaxSpawnsPerTick); ++i) {
-        const auto radius =
-            MonsterSpawnTools::CalculateSpawnRadius(TargetCameraOrthographicSize(), stage.StaticData().StageFormType);
-        const Rect boundary = MonsterSpawnTools::CalculateSpawnBoundary(stage, radius.Outer, radius.Outer);
-        const Vec2 hero = stage.PC() ? stage.PC()->Pos() : boundary.Center();
-        const Vec2 point = logic == Shared::SpawnLogicType::FromVerticalBoundary
-                               ? MonsterSpawnTools::PickRandomPointFromVertical(stage.GetRandom(), boundary,
-                                                                                radius.Inner, radius.Outer)
-                               : MonsterSpawnTools::PickRandomPointFromAnnulusWithinBoundary(
-                                     stage.GetRandom(), boundary, radius.Inner, radius.Outer, hero);
+        const Vec2 point = RespawnPoint(stage);
         const std::int64_t exp = TakeExp(stage);
         const std::int64_t gold = stage.Extension<MonsterDrops>().TakeRaidMonsterDropGolds();
         Monster& monster = CreateMonster(stage, {.Type = _spawnMonsterType,
@@ -278,6 +275,17 @@ void AutoRespawnMonsterStageEvent::Update(Stage& stage, int) {
                                                      point, _hpWeight, _attackPowerWeight, exp, gold, {})});
         _alive.emplace_back(monster);
     }
+}
+
+Vec2 AutoRespawnMonsterStageEvent::RespawnPoint(Stage& stage) {
+    const auto radius =
+        MonsterSpawnTools::CalculateSpawnRadius(TargetCameraOrthographicSize(), stage.StaticData().StageFormType);
+    const Rect boundary = MonsterSpawnTools::CalculateSpawnBoundary(stage, radius.Outer, radius.Outer);
+    const Vec2 hero = stage.PC() ? stage.PC()->Pos() : boundary.Center();
+    return stage.StaticData().SpawnLogicType == Shared::SpawnLogicType::FromVerticalBoundary
+               ? MonsterSpawnTools::PickRandomPointFromVertical(stage.GetRandom(), boundary, radius.Inner, radius.Outer)
+               : MonsterSpawnTools::PickRandomPointFromAnnulusWithinBoundary(stage.GetRandom(), boundary, radius.Inner,
+                                                                             radius.Outer, hero);
 }
 
 void AutoRespawnMonsterStageEvent::End(Stage&) {

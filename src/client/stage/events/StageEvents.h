@@ -101,11 +101,14 @@ protected:
 };
 
 // One pack around one point.
-class MonsterMassSpawnStageEvent final : public MonsterSpawnStageEventBase {
+class MonsterMassSpawnStageEvent : public MonsterSpawnStageEventBase {
 public:
     using MonsterSpawnStageEventBase::MonsterSpawnStageEventBase;
     void Begin(Stage& stage) override;
     void SpawnMonsters(Stage& stage, int amount) override;
+
+protected:
+    virtual Vec2 PackCenter(Stage& stage);
 };
 
 // Rows of monsters across the top or the bottom of the arena.
@@ -123,7 +126,7 @@ private:
 };
 
 // Keeps a population on the arena, sharing the event's experience out phase by phase.
-class AutoRespawnMonsterStageEvent final : public StageEventBase {
+class AutoRespawnMonsterStageEvent : public StageEventBase {
 public:
     static constexpr int MaxSpawnsPerTick = 39;
 
@@ -135,6 +138,10 @@ public:
 
     int AliveMonsterCount() const { return static_cast<int>(_alive.size()); }
     std::int64_t RemainingExpToDrop() const { return _remainingExpToDrop; }
+
+protected:
+    // Around the hero, inside the arena.
+    virtual Vec2 RespawnPoint(Stage& stage);
 
 private:
     void NextPhase();

@@ -3,6 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/heroes/DefenceHeroAI.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
@@ -78,9 +79,13 @@ PCAIBlackboardBase* PCAIController::AttachPCAI(Stage& stage, PlayerCharacter* ow
     std::unique_ptr<PCAIBlackboardBase> blackboard;
     switch (aiType) {
         case PCAIType::FollowLeader: strategy = std::make_unique<FollowLeaderIdleAIStrategy>(1); break;
-        default:
-            // The defence mode's guards and their retreat to the rocket are not part of this game yet.
-            throw NotImplementedException(Format("[{0}] 구현 안 됨. 구현해주세요.", aiType));
+        case PCAIType::MoveToRocket: strategy = std::make_unique<DefenceStageMoveToRocketAIStrategy>(); break;
+        case PCAIType::DefenceStage:
+            strategy = std::make_unique<DefenceStageIdleAIStrategy>(1);
+            blackboard = std::make_unique<DefenceStageAIBlackboard>();
+            blackboard->Initialize(stage, *owner);
+            break;
+        default: throw NotImplementedException(Format("[{0}] 구현 안 됨. 구현해주세요.", aiType));
     }
     strategy->Initialize(blackboard.get(), *owner);
     _pcAIs.push_back({*owner, std::move(strategy), std::move(blackboard)});

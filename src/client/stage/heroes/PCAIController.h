@@ -1,7 +1,9 @@
 // Steers AI heroes: each has a current strategy, whose update may hand over to the next, and a blackboard its
-// strategies share. The follow-the-leader companion trails the player's hero and fights at its side.
+// strategies share. The follow-the-leader companion trails the player's hero and fights at its side; the defence
+// mode's guards and its walk into the rocket are in `DefenceHeroAI`.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -87,6 +89,9 @@ public:
     PCAIStrategyBase* CurrentStrategy(const PlayerCharacter& owner) const;
     void Update(Stage& stage);
     void Clear() { _pcAIs.clear(); }
+
+    // Whether the player is steering their own hero, which the walk into the rocket then leaves alone.
+    std::function<bool()> IsPlayerSteering;
 
 private:
     struct Attached {

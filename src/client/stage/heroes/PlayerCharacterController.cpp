@@ -102,11 +102,16 @@ void PlayerCharacterController::ReadJoystickAndControlPlayer(Stage& stage) {
 
 PlayerCharacterController::ClosestMonsters PlayerCharacterController::FindClosestMonsterInDistance(
     Stage& stage, AllianceType enemyAlliance, Vec2 position, float distance) {
-    v_enemies.clear();
-    stage.FindAliveCharactersInArea(enemyAlliance, CircularTargetArea(position, distance), v_enemies);
-    ClosestMonsters found;
+    return FindClosestMonsters(stage, enemyAlliance, position, distance, v_enemies);
+}
+
+PlayerCharacterController::ClosestMonsters FindClosestMonsters(Stage& stage, AllianceType enemyAlliance, Vec2 position,
+                                                               float distance, std::vector<Character*>& enemies) {
+    enemies.clear();
+    stage.FindAliveCharactersInArea(enemyAlliance, CircularTargetArea(position, distance), enemies);
+    PlayerCharacterController::ClosestMonsters found;
     float bestBoss = 9999999, bestElite = 999999, bestAny = 999999;
-    for (Character* enemy : v_enemies) {
+    for (Character* enemy : enemies) {
         const float distanceSquared = SqrDistance(enemy->Pos(), position);
         if (enemy->IsBoss() && distanceSquared < bestBoss) {
             bestBoss = distanceSquared;

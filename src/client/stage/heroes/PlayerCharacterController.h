@@ -81,4 +81,8 @@ private:
     std::vector<std::pair<Vec2, float>> v_collidingAreaEffectObjects;
 };
 
+// The nearest boss, elite and monster of the alliance within the distance; `enemies` is a reused work list.
+PlayerCharacterController::ClosestMonsters FindClosestMonsters(Stage& stage, AllianceType enemyAlliance, Vec2 position,
+                                                               float distance, std::vector<Character*>& enemies);
+
 }  // namespace Vexel

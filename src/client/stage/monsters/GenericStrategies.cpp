@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/characters/actions/MonsterAttackActions.h"
+#include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/SummonerStrategies.h"
@@ -22,11 +24,23 @@ Character* FindTarget(Stage& stage, const Monster& owner, SearchFilter filter) {
                                       filter == SearchFilter::Hittable ? hittable : living);
 }
 
+Character* FightableRocket(const Stage& stage) {
+    Character* rocket = stage.Rocket();
+    return rocket && !rocket->IsImmuneToHit() && !rocket->IsDead() ? rocket : nullptr;
+}
+
+void RaiseShield(Monster& owner) {
+    Shield& shield = owner.GetShield() ? *owner.GetShield() : owner.CreateShield();
+    shield.IncreaseShieldAmount(ToInt(owner.StaticData.Param3));
+}
+
 // Idle
 
 void GenericIdleAIStrategy::Begin(Stage&, Monster& owner) {
     if (_record.StopOnBegin)
         owner.StopMovement();
+    if (_record.RaisesShield)
+        RaiseShield(owner);
     _searchAt = _record.FirstDelay > 0 ? GameTime::Now() + _record.FirstDelay : 0;
 }
 
@@ -341,6 +355,7 @@ void RegisterGenericMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::SummonMeleeAttackAI, WithoutBlackboard(SummonedMeleeIdleStrategy));
     RegisterVolleyMonsterAIs();
     RegisterSummonerMonsterAIs();
+    RegisterDefenceMonsterAIs();
 }
 
 }  // namespace Vexel

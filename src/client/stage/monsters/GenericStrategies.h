@@ -36,6 +36,8 @@ struct IdleRecord {
     // The last search's find is tested again every frame until the next search, so it wakes the monster as soon
     // as it can be hit.
     bool KeepsTarget = false;
+    // The monster raises its shield as the strategy begins, by its row's Param3 in whole hits.
+    bool RaisesShield = false;
 };
 
 class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
@@ -56,6 +58,12 @@ private:
     float _searchAt = 0;
     CharacterHandle _target;
 };
+
+// The defended rocket while monsters may fight it: there, alive and not immune to hits.
+Character* FightableRocket(const Stage& stage);
+
+// Gives the monster a shield if it has none and adds the row's Param3 to it.
+void RaiseShield(Monster& owner);
 
 // True, after sending the monster off the stage without a death, once its time to leave has come.
 bool LeaveIfDue(Stage& stage, Monster& owner, float leaveAt);

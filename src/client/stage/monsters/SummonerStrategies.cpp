@@ -20,12 +20,12 @@ StrategyPtr SummonerCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (!owner.Action().IsIdle() || LeaveIfDue(stage, owner, _leaveAt))
         return nullptr;
     const float now = GameTime::Now();
-    if (now > _findTargetAt) {
+    if (!_record.AtRocket && now > _findTargetAt) {
         _findTargetAt = now + TARGET_CHECK_PERIOD;
         _target = FindTarget(stage, owner, _record.Filter);
     }
     Character* target = _target.Get();
-    if (!IsEnemyInSearchDistance(owner, target))
+    if (!IsEnemyInSearchDistance(owner, target) || (_record.AtRocket && target->IsDead()))
         return _idle();
     if (now > _summonAt + _summonPeriod) {
         _summonAt = now;
@@ -117,6 +117,10 @@ MonsterAIFactory DropShips(const IdleRecord& idle, SummonWeights weights) {
 }
 
 }  // namespace
+
+SummonAttack SummonFromRow(int amount) {
+    return SummonAmount(amount, SummonWeights::FromRow);
+}
 
 void RegisterSummonerMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::SummonerAI,

@@ -15,6 +15,8 @@ struct SummonerRecord {
     SearchFilter Filter = SearchFilter::NearestMustBeHittable;
     // The first summon comes in the first free frame of combat, not one period after it began.
     bool SummonsAtOnce = false;
+    // Summons at the defended rocket and never searches; gives up once the rocket cannot be fought.
+    bool AtRocket = false;
 };
 
 class SummonerCombatAIStrategy final : public MonsterAIStrategyBase {
@@ -43,6 +45,9 @@ private:
 
 // How long a drop ship stays before it flies off.
 inline constexpr float DropShipLifeTime = 60.0f;
+
+// The summoner's row's spawn type, weighted by its Param1 and Param2.
+SummonAttack SummonFromRow(int amount);
 
 void RegisterSummonerMonsterAIs();
 

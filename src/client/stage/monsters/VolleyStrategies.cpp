@@ -18,14 +18,20 @@ VolleyCombatAIStrategy::VolleyCombatAIStrategy(const VolleyRecord& record, Rando
       _idle(std::move(idle)),
       _vectorToDestination(target.Pos()),
       _findTargetCheckAt(GameTime::Now()) {
-    if (_record.Delay == VolleyDelay::RandomShort)
+    if (_record.WaitsBeforeWalking) {
+        _vectorToDestination = {};
+        _timeAfterSetDestination = 0;
+    }
+    if (_record.FirstAtOnce)
+        _attackDelay = 0;
+    else if (_record.Delay == VolleyDelay::RandomShort)
         _attackDelay = random.Range(0.01f, 2.0f);
     else if (_record.Delay == VolleyDelay::Fixed)
         _attackDelay = FIXED_DELAY;
 }
 
 void VolleyCombatAIStrategy::Begin(Stage&, Monster& owner) {
-    if (_record.Delay == VolleyDelay::AttackInterval)
+    if (_record.Delay == VolleyDelay::AttackInterval && !_record.FirstAtOnce)
         _attackDelay = 1 / owner.Stats().CharacterAttackSpeed.Value();
 }
 
@@ -44,14 +50,14 @@ StrategyPtr VolleyCombatAIStrategy::Against(Stage& stage, Character& target) con
 
 StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     const float now = GameTime::Now();
-    if (now > _findTargetCheckAt) {
+    if (!_record.AtRocket && now > _findTargetCheckAt) {
         Character* found = FindTarget(stage, owner, _record.Filter);
         if (found != _target.Get())
             return found ? Against(stage, *found) : _idle();
         _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
     }
     Character* target = _target.Get();
-    if (!IsEnemyInSearchDistance(owner, target))
+    if (!IsEnemyInSearchDistance(owner, target) || (_record.AtRocket && target->IsDead()))
         return _idle();
     const Vec2 d = target->Pos() - owner.Pos();
     const float range = owner.StaticData.SpecialAttack1EffectiveRange;
@@ -84,9 +90,33 @@ void VolleyCombatAIStrategy::Walk(Stage& stage, Monster& owner, Vec2 toTarget) {
 }
 
 StrategyPtr VolleyCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
-    if (!attacker || attacker == _target.Get())
+    if (_record.AtRocket || !attacker || attacker == _target.Get())
         return nullptr;
     return Against(stage, *attacker);
+}
+
+bool FireShot(Stage& stage, Monster& owner, Character& target) {
+    return owner.TryRangeAttack(stage, target);
+}
+
+VolleyFire FanFromRow(bool removableBySpinBlade, bool withIndicator) {
+    return [removableBySpinBlade, withIndicator](Stage& stage, Monster& owner, Character& target) {
+        return TryMultipleHorizontalRangeAttack(stage, owner, target,
+                                                {.ProjectileAmount = ToInt(owner.StaticData.Param1),
+                                                 .FireAngle = owner.StaticData.Param2,
+                                                 .IsRemovableBySpinBladeObject = removableBySpinBlade,
+                                                 .WithIndicator = withIndicator});
+    };
+}
+
+VolleyFire SeriesFromRow(bool removableBySpinBlade, bool withIndicator) {
+    return [removableBySpinBlade, withIndicator](Stage& stage, Monster& owner, Character& target) {
+        return TryMultipleVerticalRangeAttack(stage, owner, target,
+                                              {.ProjectileAmount = ToInt(owner.StaticData.Param1),
+                                               .FirePeriod = owner.StaticData.Param2,
+                                               .IsRemovableBySpinBladeObject = removableBySpinBlade,
+                                               .WithIndicator = withIndicator});
+    };
 }
 
 namespace {
@@ -118,29 +148,6 @@ StrategyPtr VolleyIdleStrategy(const IdleRecord& idle, const VolleyRecord& comba
 MonsterAIFactory Volleys(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
     return [&idle, &combat, fire](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
         return VolleyIdleStrategy(idle, combat, fire);
-    };
-}
-
-bool FireShot(Stage& stage, Monster& owner, Character& target) {
-    return owner.TryRangeAttack(stage, target);
-}
-
-// The row's Param1 is the number of shots, Param2 the fan's angle or the series' period.
-VolleyFire Fan(bool removableBySpinBlade) {
-    return [removableBySpinBlade](Stage& stage, Monster& owner, Character& target) {
-        return TryMultipleHorizontalRangeAttack(stage, owner, target,
-                                                {.ProjectileAmount = ToInt(owner.StaticData.Param1),
-                                                 .FireAngle = owner.StaticData.Param2,
-                                                 .IsRemovableBySpinBladeObject = removableBySpinBlade});
-    };
-}
-
-VolleyFire SeriesOf(bool removableBySpinBlade) {
-    return [removableBySpinBlade](Stage& stage, Monster& owner, Character& target) {
-        return TryMultipleVerticalRangeAttack(stage, owner, target,
-                                              {.ProjectileAmount = ToInt(owner.StaticData.Param1),
-                                               .FirePeriod = owner.StaticData.Param2,
-                                               .IsRemovableBySpinBladeObject = removableBySpinBlade});
     };
 }
 
@@ -183,12 +190,13 @@ MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes) {
 void RegisterVolleyMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::RangeAttackAI, Volleys(ShooterIdle, SingleShot, FireShot));
     for (MonsterAIType type : {MonsterAIType::EliteRangeAttackAI, MonsterAIType::MultipleHorizontalRangeAttackAI})
-        RegisterMonsterAI(type, Volleys(ShooterIdle, MultiShot, Fan(true)));
-    RegisterMonsterAI(MonsterAIType::MultipleVerticalRangeAttackAI, Volleys(ShooterIdle, MultiShot, SeriesOf(true)));
+        RegisterMonsterAI(type, Volleys(ShooterIdle, MultiShot, FanFromRow(true, false)));
+    RegisterMonsterAI(MonsterAIType::MultipleVerticalRangeAttackAI,
+                      Volleys(ShooterIdle, MultiShot, SeriesFromRow(true, false)));
     RegisterMonsterAI(MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
-                      Volleys(ShooterIdle, EliteMultiShot, Fan(false)));
+                      Volleys(ShooterIdle, EliteMultiShot, FanFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAI,
-                      Volleys(ShooterIdle, EliteMultiShot, SeriesOf(false)));
+                      Volleys(ShooterIdle, EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
 }
 

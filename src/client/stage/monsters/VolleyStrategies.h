@@ -24,6 +24,12 @@ struct VolleyRecord {
     VolleyDelay Delay = VolleyDelay::AttackInterval;
     // Heads for a point short of the target scattered about it, re-chosen every 2.5 s; otherwise walks straight.
     bool Scatters = false;
+    // Fights the defended rocket and never searches; gives up once the rocket cannot be fought.
+    bool AtRocket = false;
+    // The first volley goes at the first chance.
+    bool FirstAtOnce = false;
+    // Stands for one destination period before it first picks where to walk.
+    bool WaitsBeforeWalking = false;
 };
 
 // Starts the volley through its gate; false when the gate refused.
@@ -63,6 +69,11 @@ struct EliteReflectionRangeAttackAIBlackboard final : MonsterAIBlackboardBase {
     explicit EliteReflectionRangeAttackAIBlackboard(ReflectionRing ring) : Ring(std::move(ring)) {}
     ReflectionRing Ring;
 };
+
+// The row's Param1 is the number of shots, Param2 the fan's angle or the series' period.
+VolleyFire FanFromRow(bool removableBySpinBlade, bool withIndicator);
+VolleyFire SeriesFromRow(bool removableBySpinBlade, bool withIndicator);
+bool FireShot(Stage& stage, Monster& owner, Character& target);
 
 void RegisterVolleyMonsterAIs();
 

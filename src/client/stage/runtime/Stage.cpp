@@ -729,12 +729,20 @@ void Stage::UpdatePendingBoxRewards() {
 
 // The result
 
+void Stage::SetRocket(Character* rocket) {
+    _rocket = rocket;
+}
+
 void Stage::CheckResult(float now) {
     if (_result || _isAskingResurrection)
         return;
     // A schedule that runs out in the frame in which the hero falls still clears the stage.
     if (_schedule && _schedule->IsFinished()) {
         DecideResult(StagePlayResult::Cleared, now);
+        return;
+    }
+    if (const Character* rocket = Rocket(); rocket && rocket->IsDead()) {
+        DecideResult(StagePlayResult::Failed, now);
         return;
     }
     PlayerCharacter* hero = PC();

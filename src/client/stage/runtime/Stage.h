@@ -153,6 +153,10 @@ public:
     PlayerCharacter& CreateAIPC(PCAIType aiType, const HeroLoadout& loadout, bool isAbleToAcquireItem, Vec2 spawnPos,
                                 DefenceSector defenceSector, float arriveInDefenceSectorAt);
     PCAIController& PCAI() { return *_pcAI; }
+    // The rocket that a defence stage's heroes guard; null in other modes and once it has left. Its death fails
+    // the stage.
+    Character* Rocket() const { return _rocket.Get(); }
+    void SetRocket(Character* rocket);
     // Takes a character into the stage from the next update on. Heroes are also added to `PlayerCharacters`.
     void AddCharacter(Character& character);
     void AddPlayerCharacter(PlayerCharacter& hero);
@@ -295,6 +299,7 @@ private:
     std::unique_ptr<CharacterPool> _characterPool;
     std::unique_ptr<DelayedCalls> _delays;
     std::unique_ptr<PCAIController> _pcAI;
+    Handle<Character> _rocket;
     std::unique_ptr<IStageSchedule> _schedule;
     IStageVisuals* _visuals = nullptr;
     std::vector<std::pair<std::type_index, std::unique_ptr<StageExtension>>> _extensions;

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/events/DefenceEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/scene/GameTime.h"
@@ -13,7 +14,7 @@ namespace {
 using enum CharacterType;
 
 // What each mechanism does to a hero standing near it, watched over a few seconds.
-VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Bounces);
+VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Bounces, HurtsRocket, DropsStarCores);
 
 struct Watch {
     bool Touched = false;
@@ -22,6 +23,8 @@ struct Watch {
     bool Healed = false;
     bool Summoned = false;
     bool Bounced = false;
+    bool HurtRocket = false;
+    bool DroppedStarCores = false;
     // Straight along one axis while still away from the hero.
     bool RanOnAnAxis = true;
     float Travelled = 0;
@@ -34,8 +37,23 @@ void TuneShooterRow(Monster& monster) {
     monster.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
 }
 
+bool IsDefenceType(MonsterAIType type) {
+    return EnumName(type).starts_with("Defence_");
+}
+
+bool DroppedStarCores(const Stage& stage) {
+    for (const IStageAcquirableItem* item : stage.AcquirableItems())
+        if (item->ItemType() == DropItemType::StarCore)
+            return true;
+    return false;
+}
+
+// The defence monsters come for a rocket in the middle and leave the hero, who stands aside, alone.
 Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Vec2 from) {
-    PlayerCharacter& hero = stage.SpawnHero({0, 0});
+    const bool defence = IsDefenceType(type);
+    PlayerCharacter& hero = stage.SpawnHero(defence ? Vec2{-12, -12} : Vec2{0, 0});
+    Character* rocket =
+        defence && type != MonsterAIType::Defence_BuildingAI ? &SetUpDefenceStage(*stage.TheStage) : nullptr;
     Monster& monster = stage.Spawn(body, from);
     if (body == CharacterType::Primitive_StoneThrower)
         TuneShooterRow(monster);
@@ -47,18 +65,22 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
     ally.SetCheckHitOnCollisionArea(false);
     monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
     Watch watch;
-    for (int frame = 0; frame < 8 * 60; ++frame) {
+    for (int frame = 0; frame < 12 * 60; ++frame) {
         const Vec2 before = monster.Pos();
         stage.Step();
         const Vec2 moved = monster.Pos() - before;
         watch.Travelled += moved.Magnitude();
         watch.Shot |= stage.TheStage->AliveProjectileCount() > 0;
         watch.Bounced |= stage.TheStage->AliveAreaEffectCount() > 0;
-        watch.Summoned |= stage.TheStage->CharactersOf(AllianceType::Monsters).size() > 2;
+        for (const Character* other : stage.TheStage->CharactersOf(AllianceType::Monsters))
+            watch.Summoned |= other->Type == CharacterType::Primitive_Raptor;
         watch.Dashed |= monster.Action().IsSkilling();
-        if (moved.X != 0 && moved.Y != 0 && Distance(monster.Pos(), hero.Pos()) > 2)
+        // Until it may have reached the edge of the arena.
+        if (frame < 8 * 60 && moved.X != 0 && moved.Y != 0 && Distance(monster.Pos(), hero.Pos()) > 2)
             watch.RanOnAnAxis = false;
         watch.Touched |= hero.CurrentHP() < hero.MaxHP();
+        watch.HurtRocket |= rocket && rocket->CurrentHP() < rocket->MaxHP();
+        watch.DroppedStarCores |= DroppedStarCores(*stage.TheStage);
         if (frame == 30)
             ally.SetCurrnetHP(ally.MaxHP() / 2);
         watch.Healed |= frame > 30 && ally.CurrentHP() > ally.MaxHP() / 2;
@@ -91,6 +113,19 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::ParentWeightedSummonerAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::ParentWeightedEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::ParentWeightedDropShipSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::IncubatorAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::Defence_BuildingAI, {Defence_Spaceship, Sign::DropsStarCores}},
+        {MonsterAIType::Defence_MeleeAttackAI, {Defence_Soldier, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_ShieldMeleeAI, {Defence_Soldier, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_RangeAttackAI, {Defence_Marksman, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_ShieldRangeAttackAI, {Defence_Marksman, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MultipleHorizontalRangeAttackAI, {Primitive_StoneThrower, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MultipleVerticalRangeAttackAI, {Primitive_StoneThrower, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MultipleHorizontalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MultipleVerticalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_SummonerAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::Defence_EliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::Defence_TurretAttackAI, {Dungeon_Turret, Sign::HurtsRocket}},
     };
     RegisterGenericMonsterAIs();
     const std::vector<MonsterAIType> types = RegisteredMonsterAITypes();
@@ -99,7 +134,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         const auto found = table.find(type);
         // The hard-era Sengoku bosses and the summoned melee monsters fight as plain melee monsters.
         const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
-        MonsterStageFixture fresh;
+        MonsterStageFixture fresh =
+            IsDefenceType(type) ? MonsterStageFixture(2001, StageType::Defence) : MonsterStageFixture();
         const Watch watch = Observe(fresh, type, body, {3, 5});
         switch (sign) {
             case Sign::Touches: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
@@ -108,6 +144,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
             case Sign::Heals: EXPECT_TRUE(watch.Healed) << EnumName(type); break;
             case Sign::Summons: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
             case Sign::Bounces: EXPECT_TRUE(watch.Bounced) << EnumName(type); break;
+            case Sign::HurtsRocket: EXPECT_TRUE(watch.HurtRocket && !watch.Touched) << EnumName(type); break;
+            case Sign::DropsStarCores: EXPECT_TRUE(watch.DroppedStarCores) << EnumName(type); break;
             case Sign::RunsOnAnAxis: EXPECT_TRUE(watch.RanOnAnAxis && watch.Travelled > 3) << EnumName(type); break;
         }
         EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);

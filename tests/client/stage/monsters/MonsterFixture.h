@@ -1,8 +1,9 @@
 // A headless stage whose character pool builds real monsters from the sample sheets, with the generic AI types and
-// the monsters' area effects registered.
+// the area effects of both sides registered.
 #pragma once
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
@@ -17,6 +18,7 @@ struct MonsterStageFixture : StageFixture {
         RegisterMonsters();
         RegisterGenericMonsterAIs();
         RegisterMonsterAreaEffects(Families);
+        RegisterHeroAreaEffects(Families);
     }
     ~MonsterStageFixture() {
         if (TheStage)

@@ -1,0 +1,220 @@
+#include "client/stage/events/DefenceEvents.h"
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+#include "client/stage/heroes/DefenceHeroAI.h"
+#include "client/stage/heroes/PCAIController.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/RewardBoxes.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/Node.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+using Shared::DefenceStageFormType;
+
+const Shared::DefenceStaticData* FindDefenceOfStage(const Shared::StaticDataRepository& data, int stageNumber) {
+    const Shared::DefenceStaticDataRepository& defences = data.Defences();
+    for (int number = 1; number <= defences.FINAL_DEFENCE_NUMBER(); ++number)
+        if (const auto* defence = defences.FindDefence(number);
+            defence && defence->StageStaticData && defence->StageStaticData->StageNumber == stageNumber)
+            return defence;
+    return nullptr;
+}
+
+namespace {
+
+// The left and right sectors meet straight down; each spans what the top leaves of the half circle.
+Vec2 CircularSectorPoint(Random& random, float width, float topAngle, DefenceSector sector, bool onlyOnePosition) {
+    const float sideAngle = 180 - topAngle / 2;
+    const float distance = onlyOnePosition ? 0.4f * width : random.Range(0.25f * width, 0.4f * width);
+    switch (sector) {
+        case DefenceSector::Top:
+            return onlyOnePosition ? Vec2{0, 0.4f * width}
+                                   : Vec2{0, distance}.Rotated(random.Range(-topAngle / 2, topAngle / 2));
+        case DefenceSector::Right:
+            return Vec2{0, -distance}.Rotated(onlyOnePosition ? sideAngle / 2 : random.Range(0.0f, sideAngle));
+        case DefenceSector::Left:
+            return Vec2{0, -distance}.Rotated(onlyOnePosition ? -sideAngle / 2 : random.Range(-sideAngle, 0.0f));
+        default: throw NotImplementedException(Format("디펜스 영역 {0}이 구현되지 않았습니다.", sector));
+    }
+}
+
+Vec2 VerticalSectorPoint(Random& random, float width, float height, DefenceSector sector, bool onlyOnePosition) {
+    switch (sector) {
+        case DefenceSector::Top:
+            return onlyOnePosition
+                       ? Vec2{0, 0.45f * height}
+                       : Vec2{random.Range(-width / 2, width / 2), random.Range(0.25f * height, 0.45f * height)};
+        case DefenceSector::Left:
+        case DefenceSector::Right:
+            return onlyOnePosition
+                       ? Vec2{0, -0.45f * height}
+                       : Vec2{random.Range(-width / 2, width / 2), random.Range(-0.45f * height, -0.25f * height)};
+        default: throw NotImplementedException(Format("디펜스 영역 {0}이 구현되지 않았습니다.", sector));
+    }
+}
+
+const Shared::DefenceStaticData& DefenceOf(const Stage& stage) {
+    const Shared::DefenceStaticData* defence = FindDefenceOfStage(stage.Data(), stage.StageNumber());
+    if (!defence)
+        throw InvalidOperationException(Format("Stage {0} is no defence.", stage.StageNumber()));
+    return *defence;
+}
+
+Vec2 SectorPoint(Stage& stage, DefenceSector sector, bool onlyOnePosition) {
+    return GetSpawnPositionInDefenceStage(stage.GetRandom(), DefenceOf(stage), sector, onlyOnePosition);
+}
+
+}  // namespace
+
+Vec2 GetSpawnPositionInDefenceStage(Random& random, const Shared::DefenceStaticData& defence, DefenceSector sector,
+                                    bool onlyOnePosition) {
+    const float width = defence.StageStaticData ? defence.StageStaticData->Width : 0;
+    const float height = defence.StageStaticData ? defence.StageStaticData->Height : 0;
+    switch (defence.StageFormType) {
+        case DefenceStageFormType::Circular:
+            return CircularSectorPoint(random, width, defence.TopSectorAngle, sector, onlyOnePosition);
+        case DefenceStageFormType::Vertical: return VerticalSectorPoint(random, width, height, sector, onlyOnePosition);
+        default:
+            throw NotImplementedException(
+                Format("디펜스 스테이지 형식 {0}이 구현되지 않았습니다.", defence.StageFormType));
+    }
+}
+
+std::unique_ptr<StageEventBase> CreateDefenceStageEvent(const StageEventStaticData& row,
+                                                        IStageTimerControllable& timer) {
+    using enum StageEventType;
+    using enum DefenceSector;
+    switch (row.EventType) {
+        case TopSectorMonsterSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Top, false);
+        case LeftSectorMonsterSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Left, false);
+        case RightSectorMonsterSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Right, false);
+        case TopSectorEliteSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Top, true);
+        case LeftSectorEliteSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Left, true);
+        case RightSectorEliteSpawn: return std::make_unique<DefenceMonsterSpawnStageEvent>(row, Right, true);
+        case TopSectorAutoRespawnMonster: return std::make_unique<DefenceAutoRespawnMonsterStageEvent>(row, Top);
+        case LeftSectorAutoRespawnMonster: return std::make_unique<DefenceAutoRespawnMonsterStageEvent>(row, Left);
+        case RightSectorAutoRespawnMonster: return std::make_unique<DefenceAutoRespawnMonsterStageEvent>(row, Right);
+        case TopSectorMonsterMassSpawn: return std::make_unique<DefenceMonsterMassSpawnStageEvent>(row, Top);
+        case LeftSectorMonsterMassSpawn: return std::make_unique<DefenceMonsterMassSpawnStageEvent>(row, Left);
+        case RightSectorMonsterMassSpawn: return std::make_unique<DefenceMonsterMassSpawnStageEvent>(row, Right);
+        case TopSectorGoldBoxDrop: return std::make_unique<DefenceGoldBoxDropStageEvent>(row, Top);
+        case LeftSectorGoldBoxDrop: return std::make_unique<DefenceGoldBoxDropStageEvent>(row, Left);
+        case RightSectorGoldBoxDrop: return std::make_unique<DefenceGoldBoxDropStageEvent>(row, Right);
+        case DefenceFinish: return std::make_unique<DefenceFinishStageEvent>(row, timer);
+        default: return nullptr;
+    }
+}
+
+void DefenceMonsterSpawnStageEvent::SpawnMonsters(Stage& stage, int amount) {
+    for (int i = 0; i < amount; ++i)
+        SpawnMonster(stage, SectorPoint(stage, _defenceSector, _isElite));
+}
+
+Vec2 DefenceAutoRespawnMonsterStageEvent::RespawnPoint(Stage& stage) {
+    return SectorPoint(stage, _defenceSector, false);
+}
+
+Vec2 DefenceMonsterMassSpawnStageEvent::PackCenter(Stage& stage) {
+    return SectorPoint(stage, _defenceSector, false);
+}
+
+void DefenceGoldBoxDropStageEvent::Begin(Stage& stage) {
+    StageEventBase::Begin(stage);
+    _goldBoxObject = CreateGoldBoxObject(stage, SectorPoint(stage, _defenceSector, true), _defaultGoldAmount);
+}
+
+void DefenceGoldBoxDropStageEvent::End(Stage& stage) {
+    if (GoldBoxObject* box = _goldBoxObject.Get())
+        box->Disappear(stage);
+    _goldBoxObject = nullptr;
+}
+
+Monster& SetUpDefenceStage(Stage& stage) {
+    const Shared::DefenceStaticData& defence = DefenceOf(stage);
+    const auto& row = stage.Data().Monsters().Get(CharacterType::Defence_Spaceship);
+    MonsterInstanceInitialData data{.HpWeight = row.MaxHP > 0 ? defence.SpaceShipMaxHP / row.MaxHP : 1,
+                                    .IsHitOnCollision = false};
+    Monster& rocket = CreateMonster(
+        stage, {.Alliance = AllianceType::Players, .Type = CharacterType::Defence_Spaceship, .Data = std::move(data)});
+    stage.SetRocket(&rocket);
+    return rocket;
+}
+
+CircularTargetArea DefenceGuardPosts::PostOf(const Stage& stage, DefenceSector sector) {
+    Random fixedPointsOnly(1);
+    const Vec2 fixedPoint = GetSpawnPositionInDefenceStage(fixedPointsOnly, DefenceOf(stage), sector, true);
+    return {fixedPoint * PostDistanceRate, stage.StaticData().Width * PostRadiusRate};
+}
+
+PlayerCharacter& DefenceGuardPosts::PostGuard(Stage& stage, const HeroLoadout& loadout, DefenceSector sector) {
+    const Shared::DefenceStaticData& defence = DefenceOf(stage);
+    const float arrivesAt = sector == DefenceSector::Top    ? defence.TopSectorCharacterArrivalTime
+                            : sector == DefenceSector::Left ? defence.LeftSectorCharacterArrivalTime
+                                                            : defence.RightSectorCharacterArrivalTime;
+    // A guard draws from the defence's deck unless it brings its own.
+    HeroLoadout withDeck = loadout;
+    if (!withDeck.SkillCounts)
+        withDeck.SkillCounts = std::pair{defence.ActiveSkillCount, defence.PassiveSkillCount};
+    PlayerCharacter& guard =
+        stage.CreateAIPC(PCAIType::DefenceStage, withDeck, true, PostOf(stage, sector).Center, sector, arrivesAt);
+    _guards.push_back({guard, sector, arrivesAt});
+    return guard;
+}
+
+void DefenceGuardPosts::Update(Stage& stage, float stageRunningTime) {
+    for (Guard& guard : _guards) {
+        PlayerCharacter* hero = guard.Hero.Get();
+        if (guard.HasArrived || !hero || stageRunningTime < guard.ArrivesAt)
+            continue;
+        guard.HasArrived = true;
+        const CircularTargetArea post = PostOf(stage, guard.Sector);
+        hero->GetNode().SetPosition(post.Center);
+        hero->GetNode().SetActive(true);
+        hero->UnsetImmuneToHit();
+        hero->DestroyHologram();
+        hero->OnEnterredIntoStage(stage);
+        if (auto* board = dynamic_cast<DefenceStageAIBlackboard*>(stage.PCAI().FindAttachedBlackboard(*hero)))
+            board->DefencingArea = post;
+    }
+}
+
+void ForcePlayerCharactersToMoveToRocket(Stage& stage) {
+    for (PlayerCharacter* hero : stage.PlayerCharacters()) {
+        if (stage.PCAI().IsAttached(*hero))
+            stage.PCAI().DetachPCAI(stage, *hero);
+        hero->SetImmuneToHit();
+        stage.PCAI().AttachPCAI(stage, hero, PCAIType::MoveToRocket);
+    }
+}
+
+void DefenceFinishStageEvent::Begin(Stage& stage) {
+    StageEventBase::Begin(stage);
+    _stageTimerController.PauseStageTimer(*this);
+    _holdsClock = true;
+    if (Character* rocket = stage.Rocket(); rocket && ProcessWide<CameraController>::TryGet())
+        CameraController::Current().SetCameraFollowingTarget(rocket->GetNode(), 10);
+    stage.RemoveAllMonstersOnBossSpawn();
+    ForcePlayerCharactersToMoveToRocket(stage);
+}
+
+void DefenceFinishStageEvent::Update(Stage& stage, int) {
+    Character* rocket = stage.Rocket();
+    // A fallen rocket fails the stage; its result check ends it.
+    if (!_holdsClock || (rocket && rocket->IsDead()))
+        return;
+    for (const PlayerCharacter* hero : stage.PlayerCharacters())
+        if (hero->GetNode().IsActive() && !hero->IsDead())
+            return;
+    _holdsClock = false;
+    stage.SetRocket(nullptr);
+    if (auto* building = dynamic_cast<Monster*>(rocket))
+        building->DisappearFromStage(stage, false);
+    _stageTimerController.ResumeStageTimer(*this);
+}
+
+}  // namespace Vexel

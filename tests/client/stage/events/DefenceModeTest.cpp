@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/stage/events/DefenceEvents.h"
+#include "client/stage/heroes/DefenceHeroAI.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/DefenceStrategies.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/scene/Node.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DefenceStageFormType;
+
+class DefenceModeTest : public MonsterStageTest {
+protected:
+    DefenceModeTest() : MonsterStageTest(2001, StageType::Defence) {}
+
+    const Shared::DefenceStaticData& Defence() const { return *FindDefenceOfStage(TheStage->Data(), 2001); }
+
+    HeroLoadout Guard() const {
+        const auto& row = TheStage->Data().Heroes().Get(Shared::HeroType::Zavod);
+        return {.StaticData = &row,
+                .HeroData = {.HeroType = Shared::HeroType::Zavod, .Level = 1},
+                .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(Shared::HeroType::Zavod)};
+    }
+
+    // The rocket's loop runs once it has landed.
+    StageEventController& Start() {
+        StageEventController& schedule = StageEventController::Start(*TheStage);
+        RunFor(RocketAppearing);
+        return schedule;
+    }
+
+    static constexpr float RocketAppearing = 1.05f;
+
+    DefenceBuildingIdleAIStrategy& RocketLoop() const {
+        auto* rocket = dynamic_cast<Monster*>(TheStage->Rocket());
+        return dynamic_cast<DefenceBuildingIdleAIStrategy&>(*rocket->Controller()->Current());
+    }
+};
+
+// Degrees from straight down, counter-clockwise positive.
+float AngleFromDown(Vec2 p) {
+    return std::atan2(p.X, -p.Y) * Rad2Deg;
+}
+
+TEST_F(DefenceModeTest, SectorsSplitTheCircleAroundTheTopWedgeAndTheVerticalArenaIntoHalves) {
+    Shared::DefenceStaticData circular = Defence();
+    circular.StageFormType = DefenceStageFormType::Circular;
+    circular.TopSectorAngle = 60;
+    const float w = circular.StageStaticData->Width;
+    // The sides share the 150 degrees on either side of straight down; their fixed points stand at 75.
+    const float s = std::sin(75 * Deg2Rad), c = std::cos(75 * Deg2Rad);
+    // The top is measured from straight down either way.
+    const struct {
+        DefenceSector Sector;
+        Vec2 Fixed;
+        float MinAngle, MaxAngle;
+        bool EitherWay;
+    } cases[] = {
+        {DefenceSector::Top, {0, 0.4f * w}, 150, 180, true},
+        {DefenceSector::Right, {0.4f * w * s, -0.4f * w * c}, 0, 150, false},
+        {DefenceSector::Left, {-0.4f * w * s, -0.4f * w * c}, -150, 0, false},
+    };
+    Random random(3);
+    for (const auto& sector : cases) {
+        const Vec2 fixed = GetSpawnPositionInDefenceStage(random, circular, sector.Sector, true);
+        EXPECT_NEAR(fixed.X, sector.Fixed.X, 1e-3f) << EnumName(sector.Sector);
+        EXPECT_NEAR(fixed.Y, sector.Fixed.Y, 1e-3f) << EnumName(sector.Sector);
+        for (int i = 0; i < 300; ++i) {
+            const Vec2 p = GetSpawnPositionInDefenceStage(random, circular, sector.Sector, false);
+            const float angle = sector.EitherWay ? std::fabs(AngleFromDown(p)) : AngleFromDown(p);
+            ASSERT_GE(angle, sector.MinAngle - 1e-2f) << EnumName(sector.Sector);
+            ASSERT_LE(angle, sector.MaxAngle + 1e-2f) << EnumName(sector.Sector);
+            ASSERT_GE(p.Magnitude(), 0.25f * w - 1e-3f);
+            ASSERT_LE(p.Magnitude(), 0.4f * w + 1e-3f);
+        }
+    }
+
+    Shared::DefenceStaticData vertical = circular;
+    vertical.StageFormType = DefenceStageFormType::Vertical;
+    const float h = vertical.StageStaticData->Height;
+    EXPECT_FLOAT_EQ(GetSpawnPositionInDefenceStage(random, vertical, DefenceSector::Top, true).Y, 0.45f * h);
+    for (DefenceSector side : {DefenceSector::Left, DefenceSector::Right}) {
+        EXPECT_FLOAT_EQ(GetSpawnPositionInDefenceStage(random, vertical, side, true).Y, -0.45f * h);
+        const Vec2 p = GetSpawnPositionInDefenceStage(random, vertical, side, false);
+        EXPECT_TRUE(p.Y <= -0.25f * h && p.Y >= -0.45f * h && std::fabs(p.X) <= w / 2);
+    }
+    EXPECT_THROW(GetSpawnPositionInDefenceStage(random, vertical, DefenceSector::Leader, false),
+                 NotImplementedException);
+}
+
+TEST_F(DefenceModeTest, TheRocketStandsInTheMiddleOnTheHeroesSideAndItsFallFailsTheStage) {
+    SpawnHero({5, 0});
+    Start();
+    Character* rocket = TheStage->Rocket();
+    ASSERT_NE(rocket, nullptr);
+    EXPECT_EQ(rocket->Alliance(), AllianceType::Players);
+    EXPECT_FLOAT_EQ(rocket->MaxHP(), Defence().SpaceShipMaxHP);
+    Step(5);
+    EXPECT_FALSE(TheStage->HasStagePlayResult());
+    rocket->ForceKillSelf(*TheStage);
+    Step();
+    ASSERT_TRUE(TheStage->HasStagePlayResult());
+    EXPECT_EQ(*TheStage->Result(), StagePlayResult::Failed);
+}
+
+TEST_F(DefenceModeTest, StarCoresBroughtToTheRocketLandBeforeTheyPayAndEachRewardRaisesTheTarget) {
+    PlayerCharacter& hero = SpawnHero({20, 0});
+    Start();
+    // The first core appears on the first update, 13 to 23 from the rocket.
+    int cores = 0;
+    for (IStageAcquirableItem* item : TheStage->AcquirableItems())
+        if (item->ItemType() == DropItemType::StarCore) {
+            ++cores;
+            const float d = item->Position().Magnitude();
+            EXPECT_TRUE(d >= 13 - 1e-3f && d <= 23 + 1e-3f) << d;
+        }
+    EXPECT_EQ(cores, 1);
+
+    hero.AcquiredStarCores = 3;
+    Step(10);
+    EXPECT_EQ(hero.AcquiredStarCores, 3) << "too far from the rocket";
+    hero.GetNode().SetPosition({4, 0});
+    Step();
+    EXPECT_EQ(hero.AcquiredStarCores, 0);
+    EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 0) << "still flying";
+    RunFor(2.2f);
+    // Three landed, two paid for the first reward, and the next one needs three.
+    EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 1);
+    EXPECT_EQ(RocketLoop().TargetStarCores(), 3);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BroughtStarCores), 3);
+    EXPECT_GE(TheStage->PendingBoxRewardCount() + (Recorder.SkillBoxOpen ? 1 : 0), 1);
+}
+
+TEST_F(DefenceModeTest, TheRocketChargesThroughNineStagesAndShowsItsArrowForThreeSecondsAfterADamagingHit) {
+    SpawnHero({20, 0});
+    StageEventController& schedule = Start();
+    EXPECT_EQ(RocketLoop().ChargeAnimationIndex(), 0);
+    const float step = schedule.MaxStageTime() / 8;
+    ASSERT_TRUE(schedule.Test_MoveStageRunningtime_only_use_CheatCommand(3 * step + 0.5f));
+    Step();
+    EXPECT_EQ(RocketLoop().ChargeAnimationIndex(), 1) << "one step a frame";
+    Step(2);
+    EXPECT_EQ(RocketLoop().ChargeAnimationIndex(), 3);
+
+    Character& rocket = *TheStage->Rocket();
+    EXPECT_FALSE(RocketLoop().IsNavigationArrowShown());
+    rocket.Hitted(*TheStage, nullptr, 10, false, {}, rocket.Pos(), {});
+    Step();
+    EXPECT_TRUE(RocketLoop().IsNavigationArrowShown());
+    RunFor(3.1f);
+    EXPECT_FALSE(RocketLoop().IsNavigationArrowShown());
+}
+
+TEST_F(DefenceModeTest, GuardsArriveAtTheirPostsAndAtTheFinaleEveryoneBoardsBeforeTheRocketLeaves) {
+    PlayerCharacter& hero = SpawnHero({6, 0});
+    StageEventController& schedule = Start();
+    PlayerCharacter& top = TheStage->Extension<DefenceGuardPosts>().PostGuard(*TheStage, Guard(), DefenceSector::Top);
+    PlayerCharacter& left = TheStage->Extension<DefenceGuardPosts>().PostGuard(*TheStage, Guard(), DefenceSector::Left);
+    // Past the landing of the hero and of the first guard.
+    RunFor(3);
+    const CircularTargetArea post = DefenceGuardPosts::PostOf(*TheStage, DefenceSector::Top);
+    EXPECT_TRUE(top.GetNode().IsActive());
+    EXPECT_FALSE(top.IsImmuneToHit());
+    EXPECT_LT(Distance(top.Pos(), post.Center), 1);
+    EXPECT_FALSE(left.GetNode().IsActive()) << "the left guard comes after a minute";
+
+    ASSERT_TRUE(schedule.Test_MoveStageRunningtime_only_use_CheatCommand(Defence().LeftSectorCharacterArrivalTime));
+    RunFor(2);
+    EXPECT_TRUE(left.GetNode().IsActive());
+    ASSERT_TRUE(schedule.Test_MoveStageRunningtime_only_use_CheatCommand(299.5f));
+    RunFor(1);
+    EXPECT_TRUE(hero.IsImmuneToHit());
+    EXPECT_NE(TheStage->Rocket(), nullptr) << "the rocket waits for its passengers";
+    RunFor(20);
+    EXPECT_FALSE(hero.GetNode().IsActive());
+    EXPECT_FALSE(top.GetNode().IsActive());
+    EXPECT_EQ(TheStage->Rocket(), nullptr);
+    ASSERT_TRUE(TheStage->HasStagePlayResult());
+    EXPECT_EQ(*TheStage->Result(), StagePlayResult::Cleared);
+}
+
+TEST_F(DefenceModeTest, AStrayGuardWalksHomeUntilItIsWithinHalfItsCircle) {
+    PlayerCharacter& guard = SpawnHero({0, 0});
+    DefenceStageAIBlackboard board;
+    board.DefencingArea = CircularTargetArea{{10, 10}, 4};
+    DefenceStageCombatAIStrategy strategy;
+    strategy.Initialize(&board, guard);
+    const struct {
+        Vec2 At;
+        bool Returns;
+    } path[] = {
+        {{14.4f, 10}, true},   // 1.1 R out
+        {{12.2f, 10}, true},   // 0.55 R: still on its way
+        {{11.6f, 10}, false},  // 0.4 R: home
+    };
+    for (const auto& step : path) {
+        guard.GetNode().SetPosition(step.At);
+        RunFor(0.35f);
+        const std::optional<Vec2> direction = strategy.DecideMoveDirection(*TheStage, guard, *board.DefencingArea);
+        ASSERT_TRUE(direction.has_value());
+        if (step.Returns) {
+            EXPECT_NEAR(direction->X, -1, 1e-4f) << step.At.X;
+            EXPECT_NEAR(direction->Y, 0, 1e-4f) << step.At.X;
+        }
+    }
+    EXPECT_THROW(strategy.Initialize(nullptr, guard), ArgumentException);
+}
+
+}  // namespace
+}  // namespace Vexel
