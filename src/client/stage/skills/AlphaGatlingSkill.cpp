@@ -12,6 +12,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/BattleYoYoSkill.h"
 #include "client/stage/skills/BloodRapierSkill.h"
+#include "client/stage/skills/IgnitionWaveSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "client/stage/skills/ZavodSweepSkill.h"
 #include "engine/scene/Node.h"
@@ -246,6 +247,7 @@ void AddBasicAttackSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::BloodRapier] = Build<BloodRapierSkill>;
     builders.Builders[Shared::SkillId::BattleYoYo] = Build<BattleYoYoSkill>;
     builders.Builders[Shared::SkillId::ZavodSweep] = Build<ZavodSweepSkill>;
+    builders.Builders[Shared::SkillId::IgnitionWave] = Build<IgnitionWaveSkill>;
 }
 
 }  // namespace Vexel

@@ -46,7 +46,9 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Yoyo, 0.7f, 6},
                  {Shared::HeroType::Vavodo, 0.1f, 1, Shared::SkillId::BloodRipper},
                  {Shared::HeroType::Zavod, 0.15f, 1, Shared::SkillId::Invalid, {0.2f, -0.4f}},
-                 {Shared::HeroType::Alpha, 0.75f, 6}};
+                 {Shared::HeroType::Alpha, 0.75f, 6},
+                 {Shared::HeroType::Direraz, 0.12f},
+                 {Shared::HeroType::Direraz, 0.1f, 6}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);

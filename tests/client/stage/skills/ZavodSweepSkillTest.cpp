@@ -1,15 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
-#include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/ZavodSweepSkill.h"
-#include "client/stage/support/StageTest.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -19,21 +15,8 @@ using P = CustomParameterType;
 using Shared::SkillId;
 using T = AreaEffectType;
 
-struct HeroKit {
-    HeroKit() { RegisterHeroAreaEffects(Families); }
-    AreaEffectFamilies Families;
-    SkillSet Skills;
-};
-
-class ZavodSweepSkillTest : public HeroKit, public StageTest {
+class ZavodSweepSkillTest : public HeroSkillTest {
 protected:
-    ZavodSweepSkillTest() { HeroSkills = &Skills; }
-
-    TestMonster& Dummy(Vec2 at, float hp = 1e6f) {
-        TestMonster& dummy = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
-        dummy.SetImmuneToKnockBack();
-        return dummy;
-    }
     ZavodSweepSkill& Sweep() { return dynamic_cast<ZavodSweepSkill&>(*Skills.Find(SkillId::ZavodSweep)); }
     static std::vector<float> Angles(const ZavodSweepSkill& skill) {
         std::vector<float> angles;
@@ -41,12 +24,12 @@ protected:
             angles.push_back(angle);
         return angles;
     }
-    // Builds the skill anew, as it reads the hero's tuning when built, once the dummies can be found.
+    // Once the dummies can be found.
     void Relearn(PlayerCharacter& hero) {
         Step(2);
         Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
     }
-    int Idle(T type) { return TheStage->Extension<AreaEffectPool>().IdleCount(type); }
+    int Idle(T type) const { return TheStage->Extension<AreaEffectPool>().IdleCount(type); }
 };
 
 void ExpectAngles(const std::vector<float>& actual, const std::vector<float>& expected) {
@@ -140,12 +123,7 @@ TEST_F(ZavodSweepSkillTest, ClearsAWaveAndLeavesNoTentacleBehind) {
     EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
     RunFor(1);
     EXPECT_GE(Idle(T::ZavodSweep_Default), 1);
-    int alive = 0;
-    TheStage->ForAllAliveAreaEffects([&alive](IStageAreaEffect&) {
-        ++alive;
-        return true;
-    });
-    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(Alive<ZavodSweepAreaEffectObject>(), 0);
 }
 
 TEST_F(ZavodSweepSkillTest, RisingTentaclesStrikeEachNearbyEnemyOncePerBurstThenPause) {

@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
+#include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickySlimeObject.h"
 #include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
@@ -36,6 +37,9 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<ZavodSweepVerticalObject>("ZavodSweepVerticalObject");
     families.Register<ZavodOminousAttackAreaEffectObject>("ZavodOminousAttackAreaEffectObject");
     families.Register<AlphaGatlingHomingAreaEffectObject>("AlphaGatlingHomingAreaEffectObject");
+    families.Register<IgnitionWaveAreaEffectObject>("IgnitionWaveAreaEffectObject");
+    families.Register<IgnitionWaveTranscendAreaEffectObject>("IgnitionWaveTranscendAreaEffectObject");
+    families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject");
 }
 
 }  // namespace Vexel
