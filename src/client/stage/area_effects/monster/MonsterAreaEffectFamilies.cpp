@@ -17,6 +17,7 @@
 #include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
@@ -95,6 +96,11 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<MjolnirBoomerangAreaEffectObject>("MjolnirBoomerangAreaEffectObject");
     families.Register<VikingSmallAxeAreaEffectObject>("VikingSmallAxeAreaEffectObject");
     families.Register<VikingThunderHammerAreaEffectObject>("VikingThunderHammerAreaEffectObject");
+    families.Register<KrakenInkBallAreaEffect>("KrakenInkBallAreaEffect");
+    families.Register<StageMeteorAreaEffectObject>("StageMeteorAreaEffectObject");
+    families.Register<StageLightningAreaEffectObject>("StageLightningAreaEffectObject");
+    families.Register<StageSandAreaEffectObject>("StageSandAreaEffectObject");
+    families.Register<StageIceAreaEffectObject>("StageIceAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

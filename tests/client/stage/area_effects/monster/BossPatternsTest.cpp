@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
@@ -789,6 +790,75 @@ TEST_F(BossPatternsTest, AnAresSpearThatHitsSplitsAtOnce) {
     // The frame after the hit ends the flight, the next splits.
     Step(2);
     EXPECT_EQ(spear.CurrentState(), AresSpearAreaEffectObject::State::Split);
+}
+
+TEST_F(BossPatternsTest, AnInkBallSplashesOnceAfterItsFallAndKeepsARunningBlindnessAsItIs) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    const KrakenInkBallParameters ink{.Owner = &boss,
+                                      .DropTime = 0.3f,
+                                      .Damage = 1,
+                                      .Radius = 1.5f,
+                                      .VisionRadius = 3,
+                                      .VisionRestrictionDuration = 2};
+    const float start = GameTime::Now();
+    auto& ball = CreateKrakenInkBallAreaEffectObject(*TheStage, ink);
+    while (ball.IsAlive())
+        Step();
+    ASSERT_EQ(HitAt.size(), 1u);
+    EXPECT_GT(HitAt[0] - start, 0.3f);
+    EXPECT_LT(HitAt[0] - start, 0.33f);
+    ASSERT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+    // A second splash a second later does not renew the first blindness, which ends 2 s after the first.
+    CreateKrakenInkBallAreaEffectObject(*TheStage, ink);
+    RunFor(1.6f);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+    // The short form never blinds.
+    KrakenInkBallParameters plain = ink;
+    plain.VisionRadius = plain.VisionRestrictionDuration = 0;
+    CreateKrakenInkBallAreaEffectObject(*TheStage, plain);
+    RunFor(0.5f);
+    EXPECT_EQ(HitAt.size(), 3u);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect(StatusEffectType::VisionRestriction));
+}
+
+TEST_F(BossPatternsTest, AMeteorIsWarnedThroughItsFallAndBurnsWhereItLands) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    const int rings = TheStage->AliveIndicatorCount();
+    CreateStageMeteorAreaEffectObject(*TheStage, {.IndicatorDuration = 1,
+                                                  .DropPosition = {0.5f, 0},
+                                                  .AttackDamage = 3,
+                                                  .AttackRadius = 2,
+                                                  .BurnDamage = 1,
+                                                  .BurnDuration = 5});
+    RunFor(1.9f);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), rings + 1);
+    EXPECT_TRUE(HitAt.empty());
+    RunFor(0.15f);
+    EXPECT_EQ(HitAt.size(), 1u);
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::Burn));
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), rings);
+}
+
+TEST_F(BossPatternsTest, ASandHazardPullsAndSlowsAndTwoFieldsShareOneSlow) {
+    PlayerCharacter& hero = SpawnHero({3, 0});
+    const AmbientFieldParameters sand{
+        .IndicatorDuration = 0.2f, .Position = {0, 0}, .ObjectRadius = 5, .ObjectDuration = 3};
+    CreateStageSandAreaEffectObject(*TheStage, sand);
+    CreateStageIceAreaEffectObject(*TheStage, {.IndicatorDuration = 0.2f,
+                                               .Position = {1, 0},
+                                               .ObjectRadius = 5,
+                                               .ObjectDuration = 3,
+                                               .SlowRate = 0.3f,
+                                               .SlowDuration = 0.25f});
+    RunFor(0.15f);
+    EXPECT_NEAR(hero.Pos().X, 3, 1e-3f);
+    RunFor(0.25f);
+    // Pulled in at 5 a second from 0.2 s on.
+    EXPECT_NEAR(hero.Pos().X, 2, 0.15f);
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect("AmbientSlow"));
+    RunFor(3.2f);
+    EXPECT_FALSE(hero.StatusEffects().HasStatusEffect("AmbientSlow"));
 }
 
 }  // namespace

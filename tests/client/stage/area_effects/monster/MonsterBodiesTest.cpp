@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
@@ -443,6 +444,19 @@ protected:
         if (name == "VikingThunderHammerAreaEffectObject")
             return &CreateVikingThunderHammerAreaEffectObject(
                 *TheStage, {.Owner = &owner, .Duration = 0.5f, .EndPosition = {4, 0}, .LightningCount = 2});
+        if (name == "KrakenInkBallAreaEffect")
+            return &CreateKrakenInkBallAreaEffectObject(
+                *TheStage,
+                {.Owner = &owner, .DropTime = 0.2f, .Radius = 1, .VisionRadius = 2, .VisionRestrictionDuration = 1});
+        if (name == "StageMeteorAreaEffectObject")
+            return &CreateStageMeteorAreaEffectObject(*TheStage, {.IndicatorDuration = 0.2f, .AttackRadius = 1});
+        if (name == "StageLightningAreaEffectObject")
+            return &CreateStageLightningAreaEffectObject(*TheStage, {.IndicatorDuration = 0.2f, .AttackRadius = 1});
+        const AmbientFieldParameters field{.IndicatorDuration = 0.1f, .ObjectRadius = 1, .ObjectDuration = 0.3f};
+        if (name == "StageSandAreaEffectObject")
+            return &CreateStageSandAreaEffectObject(*TheStage, field);
+        if (name == "StageIceAreaEffectObject")
+            return &CreateStageIceAreaEffectObject(*TheStage, field);
         return nullptr;
     }
 
@@ -736,7 +750,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 225);
+    EXPECT_GE(kinds, 230);
 }
 
 }  // namespace
