@@ -75,6 +75,9 @@ protected:
     // Before the first spawn of a phase, after the base activation.
     virtual void BeginPhase(PlayerCharacter& /*owner*/, Stage& /*stage*/) {}
 
+    // Ends the phase's spawns early, as a skill that spawns them all at once does.
+    void DropRestOfPhase() { _schedule.TakeRest(); }
+
     PlayerCharacterStatCalculators& _characterStats;
 
 private:

@@ -1,3 +1,5 @@
+#include "client/stage/skills/EnergyOrbSkill.h"
+#include "client/stage/skills/GluttonSkill.h"
 #include "client/stage/skills/LandWhaleSkill.h"
 #include "client/stage/skills/MeteorSkill.h"
 #include "client/stage/skills/PlasmaDrillSkill.h"
@@ -15,6 +17,8 @@ void AddTimedSpawnSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::PlasmaDrill] = Build<PlasmaDrillSkill>;
     builders.Builders[Shared::SkillId::LandWhale] = Build<LandWhaleSkill>;
     builders.Builders[Shared::SkillId::ShootingStar] = Build<ShootingStarSkill>;
+    builders.Builders[Shared::SkillId::Glutton] = Build<GluttonSkill>;
+    builders.Builders[Shared::SkillId::EnergyOrb] = Build<EnergyOrbSkill>;
 }
 
 }  // namespace Vexel

@@ -4,6 +4,8 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/EnergyOrbObjects.h"
+#include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
 #include "client/stage/area_effects/hero/LandWhaleObjects.h"
@@ -14,6 +16,7 @@
 #include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/skills/TimedSpawnSkill.h"
@@ -445,6 +448,107 @@ TEST_F(TimedSpawnSkillTest, ATranscendentStarRamsOnceAQuarterSecondAndExplodesTw
     EXPECT_NEAR(rams, 9, 1) << "about 2 s of rams, one each 0.25 s";
 }
 
+TEST_F(TimedSpawnSkillTest, GluttonDronesStillDueAtTheEndAreFlungAtOnceAndATranscendentRingGoesOutWhole) {
+    PlayerCharacter& hero = CalmHero();
+    // Level 4: three drones over 0.6 s.
+    Skills.ForceAcquireSkill(SkillId::Glutton, 4, hero, *TheStage);
+    Step();
+    EXPECT_EQ(Alive<GluttonObject>().size(), 1u);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    Step();
+    EXPECT_EQ(Alive<GluttonObject>().size(), 3u);
+    RunFor(6);
+
+    // Level 6: a ring of four, from straight up, and nothing more in that phase.
+    Skills.ForceAcquireSkill(SkillId::Glutton, 6, hero, *TheStage);
+    Step(2);
+    const std::vector<GluttonObject*> ring = Alive<GluttonObject>();
+    ASSERT_EQ(ring.size(), 4u);
+    RunFor(0.5f);
+    EXPECT_EQ(Alive<GluttonObject>().size(), 4u);
+}
+
+TEST_F(TimedSpawnSkillTest, ADroneBrakesTurnsAndHitsAnEnemyOnItsPathOnceEachWay) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& onPath = Dummy({4, 1.2f});
+    RunFor(1);
+    const Vec2 start = hero.CenterPos();
+    GluttonObject& drone = CreateGluttonObject(*TheStage, hero,
+                                               {.ObjectRadius = 0.3f,
+                                                .MovingDirection = {1, 0},
+                                                .MovingSpeed = 20,
+                                                .OppositeDirectionAcceleration = 30,
+                                                .Damage = 10,
+                                                .LifeTime = 5});
+    RunFor(2.0f / 3);
+    // 20 x 2/3 - 30 x (2/3)^2 / 2 = 6.67 out, standing still.
+    EXPECT_NEAR(drone.GetNode().Position().X - start.X, 6.67f, 0.3f);
+    EXPECT_NEAR(drone.MovingSpeed(), 0, 0.6f);
+    RunFor(2.0f / 3);
+    EXPECT_NEAR(drone.GetNode().Position().X - start.X, 0, 0.8f) << "back where it started, give or take a frame";
+    EXPECT_FLOAT_EQ(onPath.CurrentHP(), 1e6f - 20);
+}
+
+TEST_F(TimedSpawnSkillTest, AnOrbFallsBackInAnArcAndIsSpentByItsHitChances) {
+    PlayerCharacter& hero = CalmHero();
+    EnergyOrbObject& orb = CreateEnergyOrbObject(*TheStage, hero,
+                                                 {.FirePosition = {0, 0},
+                                                  .XVelocity = 0,
+                                                  .YVelocity = 16,
+                                                  .YAcceleration = -15.8f,
+                                                  .HitChance = 3,
+                                                  .Radius = 0.5f,
+                                                  .Damage = 10,
+                                                  .LifeTime = 5});
+    float top = 0;
+    float topAt = 0;
+    const float thrownAt = GameTime::Now();
+    for (int frame = 0; frame < 100; ++frame) {
+        Step();
+        if (orb.GetNode().Position().Y > top) {
+            top = orb.GetNode().Position().Y;
+            topAt = GameTime::Now() - thrownAt;
+        }
+    }
+    EXPECT_NEAR(topAt, 1.01f, 0.03f);
+    RunFor(0.1f);
+    EXPECT_LT(orb.GetNode().Position().Y, 0) << "back below its fire height after about 2.03 s";
+    EXPECT_TRUE(orb.IsAlive());
+
+    // Two enemies hit in one frame by the last chance both take it.
+    TestMonster& a = Dummy({-6, 6});
+    TestMonster& b = Dummy({-6.2f, 6});
+    RunFor(1);
+    EnergyOrbObject& last = CreateEnergyOrbObject(
+        *TheStage, hero, {.FirePosition = {-6.1f, 6}, .HitChance = 1, .Radius = 0.5f, .Damage = 10, .LifeTime = 5});
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(a.CurrentHP(), 1e6f - 10);
+    EXPECT_FLOAT_EQ(b.CurrentHP(), 1e6f - 10);
+    EXPECT_FALSE(last.IsAlive());
+}
+
+TEST_F(TimedSpawnSkillTest, ATurningBladeThatComesHomeShortensTheNextCoolTimeBySixSeconds) {
+    PlayerCharacter& hero = CalmHero();
+    hero.StopMovement();
+    // Level 6: one blade at speed 8, cool time 5 s.
+    Skills.ForceAcquireSkill(SkillId::EnergyOrb, 6, hero, *TheStage);
+    auto& skill = dynamic_cast<EnergyOrbSkill&>(*Skills.Find(SkillId::EnergyOrb));
+    Step();
+    ASSERT_EQ(Alive<TurningBladeObject>().size(), 1u);
+    EXPECT_FLOAT_EQ(skill.Cooltime(), 5);
+    // It brakes for 8 / 17 s, then comes back to the standing hero.
+    TurningBladeObject* blade = Alive<TurningBladeObject>()[0];
+    for (int frame = 0; frame < 100 && blade->IsAlive(); ++frame)
+        Step();
+    ASSERT_FALSE(blade->IsAlive());
+    EXPECT_FLOAT_EQ(skill.DecreasedCoolTime(), 6);
+    EXPECT_FLOAT_EQ(skill.Cooltime(), 0) << "never below 0";
+    // So the next phase starts at once, and its reduction starts again from 0.
+    Step();
+    EXPECT_TRUE(skill.IsActivated);
+    EXPECT_FLOAT_EQ(skill.DecreasedCoolTime(), 0);
+}
+
 // Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
 TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
     if (!Engine::IsKeepingPictures())
@@ -458,6 +562,8 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         {SkillId::RuneTrap, 6, 1.6f},    {SkillId::ShockBomb, 3, 0.8f},    {SkillId::ShockBomb, 6, 1.7f},
         {SkillId::PlasmaDrill, 3, 0.5f}, {SkillId::PlasmaDrill, 6, 0.5f},  {SkillId::LandWhale, 3, 1.2f},
         {SkillId::LandWhale, 6, 1.2f},   {SkillId::ShootingStar, 3, 0.2f}, {SkillId::ShootingStar, 6, 0.3f},
+        {SkillId::Glutton, 3, 0.3f},     {SkillId::Glutton, 6, 0.3f},      {SkillId::EnergyOrb, 3, 0.6f},
+        {SkillId::EnergyOrb, 6, 0.3f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());

@@ -1,4 +1,6 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/EnergyOrbObjects.h"
+#include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
@@ -20,6 +22,9 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject");
     families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject");
     families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject");
+    families.Register<GluttonObject>("GluttonObject");
+    families.Register<EnergyOrbObject>("EnergyOrbObject");
+    families.Register<TurningBladeObject>("TurningBladeObject");
 }
 
 }  // namespace Vexel
