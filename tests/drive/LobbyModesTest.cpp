@@ -153,5 +153,51 @@ wait _pauseButton
     EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InDungeonStage);
 }
 
+// The first time reward of the next defence is taken once its time is reached; three sub heroes deployed by the
+// automatic deployment enter the defence for one rocket fuel.
+TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.HighestDefenceTime = 100000;
+        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
+        data.SubHeroTemplates.clear();
+        for (const Shared::HeroType type :
+             {Shared::HeroType::Alpha, Shared::HeroType::Direraz, Shared::HeroType::Zodovevo}) {
+            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                        .HeroType = type,
+                                        .Level = 1,
+                                        .CreatedAt = SystemClock().UtcNow()};
+            data.Heroes.Add(hero.InstanceId, hero);
+            data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
+        }
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+tap _goToChallengePageButton
+wait _spaceDefenceButton
+tap _spaceDefenceButton/_button
+run 1
+expect _defenceNumberText Defence 1
+tap _defenceReward0/_vexelButton
+wait RewardDisplayerPopup
+run 2
+key Escape
+run 1
+tap _deployCharactersButton
+wait DeployCharactersPopup/_autoDeployButton
+expect DeployCharactersPopup/_descriptionText sector 1
+tap DeployCharactersPopup/_autoDeployButton
+expect DeployCharactersPopup/_descriptionText Every sector
+tap DeployCharactersPopup/_enterDefenceStageButton
+tap DeployCharactersPopup/_enterDefenceStageButton
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.DefenceRewardStatuses.GetOr(1, 0), 1);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 1);
+    EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InDefenceStage);
+}
+
 }  // namespace
 }  // namespace Vexel

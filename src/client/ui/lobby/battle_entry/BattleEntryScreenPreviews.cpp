@@ -6,8 +6,11 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
+#include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -26,6 +29,21 @@ Shared::UserGameData SamplePlayer() {
     data.ClearedChapterChallenges.Set(1, Shared::ChapterChallengeType::Hard);
     data.ClearedChapterChallenges.Set(2, Shared::ChapterChallengeType::Hell);
     data.ClearedHighestDungeonNumber = 1;
+    data.ClearedHighestDefenceNumber = 1;
+    data.HighestDefenceTime = 150;
+    data.DefenceRewardStatuses.Set(1, 5);
+    // A main hero and three sub heroes.
+    for (const auto& [type, hero] : Shared::StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+        const Shared::HeroData owned{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                     .HeroType = type,
+                                     .Level = 10 + data.Heroes.Count(),
+                                     .CreatedAt = data.StaminaLastUsedAt};
+        data.Heroes.Add(owned.InstanceId, owned);
+        if (data.Heroes.Count() == 1)
+            data.SelectedHero = owned.InstanceId;
+        else if (data.SubHeroTemplates.size() < 3)
+            data.SubHeroTemplates.push_back({.SelectedHero = owned.InstanceId, .EquipmentSlots = {}});
+    }
     data.HologramDiscData = {
         .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 2, .LastRefilledAt = data.StaminaLastUsedAt};
     return data;
@@ -56,6 +74,20 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
         page.ScrollToDungeonGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register("Lobbys/UIs/SpaceDefenceGroups/SpaceDefenceGroup", [](Scene& scene) {
+        ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
+        page.ScrollToSpaceDefenceGroup(false);
+        Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register(DeployCharactersPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close)) {
+            popup->Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(2), false);
+            popup->WithdrawOrDeployCharacter(1);
+            Tweens::Complete(*popup, true);
+        }
     });
     previews.Register(HologramDiscShopPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

@@ -3,14 +3,19 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
+#include "shared/user_data/RewardItemData.h"
 
 namespace Vexel {
 
@@ -31,6 +36,18 @@ bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
     return false;
 }
 
+// The space-defence button is lit while a cleared defence's reward waits or the next defence's chapter is cleared.
+bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
+    const auto& defences = Shared::StaticDataRepository::Instance().Defences();
+    for (int number = 1; number <= data.ClearedHighestDefenceNumber; ++number)
+        if (const auto* rewards = defences.FindDefenceReward(number))
+            if (data.DefenceRewardStatuses.GetOr(number, 0) <
+                static_cast<int>(rewards->AvailableTimesAndRewards.size()))
+                return true;
+    const auto* next = defences.FindDefence(data.ClearedHighestDefenceNumber + 1);
+    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
+}
+
 // The dungeon button is lit while the next dungeon's chapter is cleared.
 bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
     const auto* next =
@@ -44,6 +61,32 @@ bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType con
     const Shared::ContentLockStaticData* lock = Shared::StaticDataRepository::Instance().ContentLocks().Get(content);
     return !lock || (data.AccountLevel >= lock->OpenConditionAccountLevel &&
                      data.ClearedHighestChapter >= lock->OpenConditionValue);
+}
+
+Shared::UserGameData* CachedPlayerOrNull() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+}
+
+void DisplayAcquiredItems(LobbySceneUIRoot& root, const Shared::AcquiredItemWrapper& items) {
+    std::vector<Shared::RewardItemData> rewards;
+    items.GetRewardItemDatas(rewards);
+    if (rewards.empty())
+        return;
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = RewardDisplayerPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<RewardDisplayerPopup>(Kind, close))
+        popup->Initialize(rewards, close);
+}
+
+std::string GetDisplayText(Shared::ElementType element) {
+    switch (element) {
+        case Shared::ElementType::Water: return Localize("UI_ELEMENT_WATER");
+        case Shared::ElementType::Wind: return Localize("UI_ELEMENT_WIND");
+        case Shared::ElementType::Earth: return Localize("UI_ELEMENT_EARTH");
+        case Shared::ElementType::Fire: return Localize("UI_ELEMENT_FIRE");
+    }
+    return {};
 }
 
 ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std::function<void()> back) {
@@ -148,6 +191,17 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
         [this] { ScrollToChapterChallengeGroup(true); },
         [this] { return CheckChapterChallengeGroupRedDotStatus(_root->PlayerData()); });
 
+    _spaceDefenceButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_spaceDefenceButton");
+    _spaceDefenceButton->Initialize(
+        Localize("UI_SPACE_DEFENCE_NAME"), Localize("UI_SPACE_DEFENCE_DESCRIPTION"),
+        {Shared::RewardItemType::StarCandy}, {Shared::PackageBoxId::EpicEquipmentRandomBox},
+        [this] { ScrollToSpaceDefenceGroup(true); },
+        [this] { return CheckSpaceDefenceGroupRedDotStatus(_root->PlayerData()); });
+    const auto* defenceLock =
+        Shared::StaticDataRepository::Instance().ContentLocks().Get(Shared::ContentType::SpaceDefence);
+    _spaceDefenceButton->SetLocked(!IsContentUnlocked(root.PlayerData(), Shared::ContentType::SpaceDefence),
+                                   defenceLock ? defenceLock->ContentLockedDescription : "");
+
     _dungeonButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_dungeonButton");
     _dungeonButton->Initialize(
         Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
@@ -164,10 +218,14 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
     _chapterChallengeGroup->SetActive(false);
 
     // The group works on the cached player's discs, which the disc shop changes in place.
-    Shared::UserGameData* cached = ProcessWide<GameClient>::TryGet() && GameClient::Instance().IsInitialized()
-                                       ? GameClient::Instance().CS().UserGameData()
-                                       : nullptr;
+    Shared::UserGameData* cached = CachedPlayerOrNull();
     _dungeonDiscs = cached ? nullptr : std::make_unique<Shared::HologramDiscData>(root.PlayerData().HologramDiscData);
+    _spaceDefenceGroup = &_challengeGroups->AddChild<SpaceDefenceGroup>("_spaceDefenceGroup");
+    _spaceDefenceGroup->SetSize({ScreenWidth, ScreenHeight});
+    _spaceDefenceGroup->PinTo(Anchor::Right, {0, 0});
+    _spaceDefenceGroup->Initialize(root, [this] { ScrollToSelectChallengeGroup(true); });
+    _spaceDefenceGroup->SetActive(false);
+
     _dungeonGroup = &_challengeGroups->AddChild<DungeonGroup>("_dungeonGroup");
     _dungeonGroup->SetSize({ScreenWidth, ScreenHeight});
     _dungeonGroup->PinTo(Anchor::Right, {0, 0});
@@ -189,6 +247,7 @@ void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) 
     if (modeGroup) {
         _chapterChallengeGroup->SetActive(modeGroup == _chapterChallengeGroup);
         _dungeonGroup->SetActive(modeGroup == _dungeonGroup);
+        _spaceDefenceGroup->SetActive(modeGroup == _spaceDefenceGroup);
         modeGroup->SetActive(true);
     }
     const float target = group == Group::SelectChallengeGroup ? 0 : -ScreenWidth;
@@ -207,11 +266,16 @@ void ChallengePage::ScrollToChapterChallengeGroup(bool withAnimation) {
     SlideTo(Group::ChapterChallengeGroup, _chapterChallengeGroup, withAnimation);
 }
 
+void ChallengePage::ScrollToSpaceDefenceGroup(bool withAnimation) {
+    SlideTo(Group::SpaceDefenceGroup, _spaceDefenceGroup, withAnimation);
+}
+
 void ChallengePage::ScrollToDungeonGroup(bool withAnimation) {
     SlideTo(Group::DungeonGroup, _dungeonGroup, withAnimation);
 }
 
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {

@@ -6,17 +6,31 @@
 
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/types/ContentTypes.h"
+#include "shared/types/ElementType.h"
 #include "shared/types/RewardItemType.h"
 #include "shared/types/ShopTypes.h"
+
+namespace Shared {
+struct AcquiredItemWrapper;
+}
 
 namespace Vexel {
 
 class ChapterChallengeGroup;
 class DungeonGroup;
 class RewardItemCard;
+class SpaceDefenceGroup;
 
 // Whether the player's level and cleared chapters open a content; a content without a lock row is open.
 bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content);
+
+// The API client's copy of the player's data, which answers change in place; null before it has one, as in a preview.
+Shared::UserGameData* CachedPlayerOrNull();
+// The reward popup for what an answer paid.
+void DisplayAcquiredItems(LobbySceneUIRoot& root, const Shared::AcquiredItemWrapper& items);
+
+// The display name of an element, empty for another value.
+std::string GetDisplayText(Shared::ElementType element);
 
 // The title and back button at the top of a mode's group.
 struct ModeGroupHeader {
@@ -60,13 +74,16 @@ public:
     void ScrollToSelectChallengeGroup(bool withAnimation);
     void ScrollToChapterChallengeGroup(bool withAnimation);
     void ScrollToDungeonGroup(bool withAnimation);
+    void ScrollToSpaceDefenceGroup(bool withAnimation);
     Group CurrentGroup() const { return _currentGroup; }
     ChapterChallengeGroup& GetChapterChallengeGroup() const { return *_chapterChallengeGroup; }
     DungeonGroup& GetDungeonGroup() const { return *_dungeonGroup; }
+    SpaceDefenceGroup& GetSpaceDefenceGroup() const { return *_spaceDefenceGroup; }
 
     Widget* _challengeGroups = nullptr;
     Widget* _selectChallengeGroup = nullptr;
     SelectChallengeButton* _chapterChallengeButton = nullptr;
+    SelectChallengeButton* _spaceDefenceButton = nullptr;
     SelectChallengeButton* _dungeonButton = nullptr;
 
 private:
@@ -75,12 +92,13 @@ private:
     LobbySceneUIRoot* _root = nullptr;
     ChapterChallengeGroup* _chapterChallengeGroup = nullptr;
     DungeonGroup* _dungeonGroup = nullptr;
+    SpaceDefenceGroup* _spaceDefenceGroup = nullptr;
     // The discs of a page shown without the API client's data, as in a preview.
     std::unique_ptr<Shared::HologramDiscData> _dungeonDiscs;
     Group _currentGroup = Group::SelectChallengeGroup;
 };
 
-// The challenge page, its chapter challenges and its dungeon.
+// The challenge page, its chapter challenges, space defence and dungeon.
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel

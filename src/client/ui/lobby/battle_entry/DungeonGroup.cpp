@@ -27,16 +27,6 @@ const Shared::DungeonStaticDataRepository& Dungeons() {
     return Shared::StaticDataRepository::Instance().Dungeons();
 }
 
-const char* ElementKey(Shared::ElementType element) {
-    switch (element) {
-        case Shared::ElementType::Water: return "UI_ELEMENT_WATER";
-        case Shared::ElementType::Wind: return "UI_ELEMENT_WIND";
-        case Shared::ElementType::Earth: return "UI_ELEMENT_EARTH";
-        case Shared::ElementType::Fire: return "UI_ELEMENT_FIRE";
-    }
-    return "UI_ELEMENT";
-}
-
 RewardItemCard& TakeCard(Widget& parent, std::vector<RewardItemCard*>& cards) {
     auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
     card.SetParent(&parent, Keep::Local);
@@ -118,7 +108,7 @@ void DungeonInformationDisplayer::Initialize(const Shared::DungeonStaticData& du
         TakeCard(*_dungeonRewardsBackground, _rewardItemCards)
             .Initialize(Shared::RewardItemType::Gold, dungeon.RepeatClearRewardGold);
     }
-    _dungeonElementText->SetText(Localize("UI_ELEMENT") + ": " + Localize(ElementKey(dungeon.StageElement)));
+    _dungeonElementText->SetText(Localize("UI_ELEMENT") + ": " + GetDisplayText(dungeon.StageElement));
 
     _appearingMonsters->DestroyChildren();
     const std::vector<std::string> names = AppearingMonsterNames(dungeon);

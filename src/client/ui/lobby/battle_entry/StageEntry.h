@@ -24,6 +24,8 @@ struct StageEntry {
     std::optional<Shared::SpecialDefenceAssignmentId> SpecialDefenceAssignmentId;
 
     HeroLoadout Hero;
+    // A defence's sub heroes in the top, left and right sectors.
+    std::vector<Shared::HeroData> SectorHeroes;
     // The affinity of the hero's selected kit; the kit drawn is the displayed one, in the loadout.
     std::int64_t AffinityLevel = 0;
     std::set<Shared::CollectionId> CompletedCollections;

@@ -1,0 +1,122 @@
+// Space defence: the main hero and three sub heroes hold a rocket against the waves. The group shows one defence at a
+// time with its state and its five survival-time rewards, and leads to the deployment that enters it.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Shared {
+struct DefenceStaticData;
+struct DefenceRewardStaticData;
+}  // namespace Shared
+
+namespace Vexel {
+
+class RewardItemCard;
+
+class DefenceInformationDisplayer final : public Widget {
+public:
+    enum class State { Locked, Cleared, Next };
+    void Initialize(const Shared::DefenceStaticData& defence, int clearedHighestDefenceNumber, int highestDefenceTime,
+                    int clearedHighestChapter);
+    State CurrentState() const { return _state; }
+
+    Label* _defenceNumberText = nullptr;
+    Label* _elementText = nullptr;
+    Label* _highestDefenceTimeText = nullptr;
+    Widget* _clearIcon = nullptr;
+    Widget* _dimmedScreen = nullptr;
+    Label* _lockDescriptionText = nullptr;
+
+private:
+    State _state = State::Locked;
+};
+
+class DefenceRewardsDisplayer final : public Widget {
+public:
+    using OnAcquired = std::function<void(const OrderedMap<int, int>& defenceRewardStatuses)>;
+    void Initialize(LobbySceneUIRoot& root, const Shared::DefenceRewardStaticData& rewards,
+                    int clearedHighestDefenceNumber, int highestDefenceTime,
+                    const OrderedMap<int, int>& defenceRewardStatuses, OnAcquired onDefenceRewardAcquired);
+    void RequestAcquireDefenceReward(int defenceNumber, int defenceRewardIndex, OnAcquired onDefenceRewardAcquired);
+    float GaugeValue() const { return _gauge; }
+
+    Widget* _defenceRewards = nullptr;
+    Widget* _gaugeFill = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    std::vector<RewardItemCard*> _rewardItemCards;
+    float _gauge = 0;
+    bool _isRequesting = false;
+};
+
+class SpaceDefenceGroup final : public Widget {
+public:
+    void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup);
+    void DisplayDefaultSpaceDefenceInformationAndRewards();
+    void DisplaySpaceDefenceInformationAndRewards(int defenceNumber);
+    int DisplayingDefenceNumber() const { return _displayingDefenceNumber; }
+    bool WithSpecialDefenceAssignment() const { return _withSpecialDefenceAssignment; }
+
+    Label* _titleText = nullptr;
+    VexelButton* _backButton = nullptr;
+    VexelButton* _deployCharactersButton = nullptr;
+    Widget* _specialDefenceAssignment = nullptr;
+    VexelButton* _minusButton = nullptr;
+    VexelButton* _plusButton = nullptr;
+    DefenceInformationDisplayer* _defenceInformationDisplayer = nullptr;
+    DefenceRewardsDisplayer* _defenceRewardsDisplayer = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    int _clearedHighestDefenceNumber = 0;
+    int _highestDefenceTime = 0;
+    int _clearedHighestChapter = 0;
+    OrderedMap<int, int> _defenceRewardStatuses;
+    int _displayingDefenceNumber = 1;
+    bool _withSpecialDefenceAssignment = false;
+};
+
+// The defence group opens on the lowest cleared defence with a reward left, else the next one to play.
+int DefaultDefenceNumber(int clearedHighestDefenceNumber, const OrderedMap<int, int>& defenceRewardStatuses);
+
+// Three sectors for the three sub heroes, the main hero leading, and the entry that burns a rocket fuel.
+class DeployCharactersPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DeployCharactersPopups/DeployCharactersPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
+    static constexpr int SectorCount = 3;
+
+    DeployCharactersPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, const Shared::DefenceStaticData& defence,
+                    bool withSpecialDefenceAssignment);
+    void WithdrawOrDeployCharacter(int subHeroIndex);
+    void ResetDeployment();
+    void AutoDeploy();
+    void EnterDefenceStage(Shared::SpecialDefenceAssignmentId specialDefenceAssignmentId);
+    void Animate() override;
+    // The sub hero in each sector, top, left and right, or none.
+    const std::array<std::optional<int>, SectorCount>& Sectors() const { return _sectors; }
+
+    Label* _descriptionText = nullptr;
+    Label* _requiredFuelText = nullptr;
+    VexelButton* _enterDefenceStageButton = nullptr;
+    VexelButton* _autoDeployButton = nullptr;
+    VexelButton* _resetButton = nullptr;
+    VexelButton* _closeButton = nullptr;
+    std::vector<VexelButton*> _subHeroButtons;
+    std::vector<Label*> _sectorTexts;
+
+private:
+    void UpdateCharacterDeploymentStatus();
+    void ShowSector(int sector);
+
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::DefenceStaticData* _defence = nullptr;
+    std::vector<Shared::HeroData> _subHeroes;
+    std::array<std::optional<int>, SectorCount> _sectors;
+    bool _withSpecialDefenceAssignment = false;
+};
+
+}  // namespace Vexel

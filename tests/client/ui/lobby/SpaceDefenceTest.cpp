@@ -1,0 +1,119 @@
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
+#include "client/ui/support/UITesting.h"
+#include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class SpaceDefenceTest : public UITest {
+protected:
+    SpaceDefenceTest() {
+        SampleData();
+        RegisterLobbyTemplates(Resources);
+        RegisterChallengeEntry(Features, Resources);
+    }
+
+    LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
+        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
+        Lobby->Initialize(data, {});
+        Step();
+        return *Lobby;
+    }
+
+    // A main hero and sub heroes of rising levels.
+    static Shared::UserGameData Player(std::vector<int> subHeroLevels) {
+        Shared::UserGameData data;
+        data.Nickname = "Rook#77";
+        data.AccountLevel = 5;
+        data.ClearedHighestChapter = 10;
+        const Shared::HeroType types[] = {Shared::HeroType::Zavod, Shared::HeroType::Direraz, Shared::HeroType::Alpha,
+                                          Shared::HeroType::Zodovevo};
+        subHeroLevels.insert(subHeroLevels.begin(), 1);
+        for (std::size_t index = 0; index < subHeroLevels.size(); ++index) {
+            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                        .HeroType = types[index],
+                                        .Level = subHeroLevels[index]};
+            data.Heroes.Add(hero.InstanceId, hero);
+            if (index == 0)
+                data.SelectedHero = hero.InstanceId;
+            else
+                data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
+        }
+        return data;
+    }
+
+    DeployCharactersPopup& OpenDeployment(const Shared::UserGameData& data, int defenceNumber) {
+        LobbySceneUIRoot& root = OpenLobby(data);
+        BasePopup::CloseRequester close;
+        auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close);
+        popup->Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(defenceNumber),
+                          false);
+        return *popup;
+    }
+
+    LobbyFeatures Features;
+    LobbySceneUIRoot* Lobby = nullptr;
+};
+
+TEST_F(SpaceDefenceTest, TheGroupOpensOnTheFirstClearedDefenceWithARewardLeft) {
+    const int final = Shared::StaticDataRepository::Instance().Defences().FINAL_DEFENCE_NUMBER();
+    ASSERT_GE(final, 3);
+    OrderedMap<int, int> taken;
+    EXPECT_EQ(DefaultDefenceNumber(0, taken), 1);
+    EXPECT_EQ(DefaultDefenceNumber(2, taken), 1);
+    taken.Set(1, 5);
+    EXPECT_EQ(DefaultDefenceNumber(2, taken), 2);
+    taken.Set(2, 5);
+    EXPECT_EQ(DefaultDefenceNumber(2, taken), 3);
+    for (int number = 1; number <= final; ++number)
+        taken.Set(number, 5);
+    EXPECT_EQ(DefaultDefenceNumber(final, taken), final);
+}
+
+// Heroes fill the sectors in order and leave them when tapped again; entry opens only with all three held.
+TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
+    DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);
+    EXPECT_FALSE(popup._enterDefenceStageButton->IsClickable());
+    popup.WithdrawOrDeployCharacter(2);
+    popup.WithdrawOrDeployCharacter(0);
+    popup.WithdrawOrDeployCharacter(1);
+    EXPECT_EQ(popup.Sectors()[0], 2);
+    EXPECT_EQ(popup.Sectors()[1], 0);
+    EXPECT_EQ(popup.Sectors()[2], 1);
+    EXPECT_TRUE(popup._enterDefenceStageButton->IsClickable());
+    popup.WithdrawOrDeployCharacter(0);
+    EXPECT_EQ(popup.Sectors()[1], std::nullopt);
+    EXPECT_FALSE(popup._enterDefenceStageButton->IsClickable());
+    popup.WithdrawOrDeployCharacter(0);
+    EXPECT_EQ(popup.Sectors()[1], 0);
+}
+
+TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFirst) {
+    const auto& defence = *Shared::StaticDataRepository::Instance().Defences().FindDefence(1);
+    DeployCharactersPopup& popup = OpenDeployment(Player({3, 30, 12}), 1);
+    popup.AutoDeploy();
+    std::vector<std::pair<float, int>> arrivals = {{defence.TopSectorCharacterArrivalTime, 0},
+                                                   {defence.LeftSectorCharacterArrivalTime, 1},
+                                                   {defence.RightSectorCharacterArrivalTime, 2}};
+    std::stable_sort(arrivals.begin(), arrivals.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Levels 30, 12 and 3 are sub heroes 1, 2 and 0.
+    EXPECT_EQ(popup.Sectors()[arrivals[0].second], 1);
+    EXPECT_EQ(popup.Sectors()[arrivals[1].second], 2);
+    EXPECT_EQ(popup.Sectors()[arrivals[2].second], 0);
+    EXPECT_TRUE(popup._enterDefenceStageButton->IsClickable());
+
+    Lobby->Destroy();
+    Step();
+    // Two sub heroes leave the last sector empty.
+    DeployCharactersPopup& twoHeroes = OpenDeployment(Player({3, 30}), 1);
+    twoHeroes.AutoDeploy();
+    EXPECT_EQ(twoHeroes.Sectors()[arrivals[2].second], std::nullopt);
+    EXPECT_FALSE(twoHeroes._enterDefenceStageButton->IsClickable());
+}
+
+}  // namespace
+}  // namespace Vexel
