@@ -21,6 +21,7 @@
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "engine/platform/Preferences.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/ChapterLogic.h"
@@ -175,6 +176,35 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
 
 namespace Vexel {
 namespace {
+
+TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersWroteAsWritten) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    // The corner is kept per account; what does not read as one is the bottom left.
+    const std::string key =
+        "StageChattingWindowPosition_" + std::to_string(GameClient::Instance().CS().CachedAccountId());
+    Preferences::Current().SetString(key, "Upstairs");
+    EXPECT_EQ(StageChattingWindow::Position(), StageChattingWindowPosition::Left);
+    StageChattingWindow::SetPosition(StageChattingWindowPosition::Right);
+    EXPECT_EQ(Preferences::Current().GetString(key), "Right");
+    EXPECT_EQ(StageChattingWindow::Position(), StageChattingWindowPosition::Right);
+
+    StageChattingWindow& chat = Scene()->UIRootOfStage().ChattingWindow();
+    chat.ApplyPosition(StageChattingWindowPosition::Left);
+    chat.AddNewChattingMessage("Nova#1234", "first");
+    chat.AddNewSystemMessage("Quill joined the guild.");
+    chat.AddNewChattingMessage("Quill", "<color=red>loud</color>");
+    RunUntil([] { return false; }, 0.1f);
+    const std::vector<std::string> lines = {"", "", "Nova: first", "Quill joined the guild.",
+                                            "Quill: <color=red>loud</color>"};
+    for (int i = 0; i < StageChattingWindow::LineCount; ++i)
+        EXPECT_EQ(chat.LineText(i), lines[i]) << i;
+    EXPECT_NE(UIProbe::TextOf(chat).find("<color=red>loud</color>"), std::string::npos) << UIProbe::TextOf(chat);
+    for (int i = 0; i < 6; ++i)
+        chat.AddNewChattingMessage("Nova", std::to_string(i));
+    RunUntil([] { return false; }, 0.1f);
+    EXPECT_EQ(chat.LineText(0), "Nova: 1");
+    EXPECT_EQ(chat.LineText(4), "Nova: 5");
+}
 
 TEST_F(StageSceneTest, ASkillBoxTeachesItsSkillsInOrderOnlyOnContinueAndASkipEndsTheRevealSooner) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));

@@ -69,6 +69,9 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _autoPlayButton = &controls.AddChild<AutoPlayButton>("_autoPlayButton");
     _autoPlayButton->SetActive(false);
 
+    _stageChattingWindow = &AddChild<StageChattingWindow>("_stageChattingWindow");
+    _stageChattingWindow->IgnoresLayout = true;
+
     _sceneFadeOutScreen = &AddChild<Image>("_sceneFadeOutScreen", Shape{.Top = Color::Black});
     _sceneFadeOutScreen->StretchOverParent();
     _sceneFadeOutScreen->IgnoresLayout = true;
@@ -103,6 +106,7 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
     _warningPopup->SetActive(false);
     _warningPopup->Initialize();
     _topSpace->Initialize();
+    _stageChattingWindow->Initialize();
 }
 
 void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool activateAutoPlay) {
@@ -172,6 +176,21 @@ void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
 void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
     const LevelCalculator& level = hero.Level();
     _expBarGroup->UpdateLevelExp(level.Level(), level.CurrentExp(), level.ExpToNextLevel());
+}
+
+bool StageSceneUIRoot::AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo,
+                                                  const std::string& message, GlobalTime, bool) {
+    if (!_stageChattingWindow->IsActive())
+        return false;
+    _stageChattingWindow->AddNewChattingMessage(memberInfo.Nickname, message);
+    return true;
+}
+
+bool StageSceneUIRoot::AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime) {
+    if (!_stageChattingWindow->IsActive())
+        return false;
+    _stageChattingWindow->AddNewSystemMessage(localizedMessage);
+    return true;
 }
 
 bool StageSceneUIRoot::IsKeyHeld(Engine::Key key) const {

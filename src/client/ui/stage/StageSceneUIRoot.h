@@ -6,11 +6,13 @@
 
 #include <optional>
 
+#include "client/services/GameClient.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/runtime/StageHost.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/stage/NavigationArrow.h"
+#include "client/ui/stage/StageChattingWindow.h"
 #include "client/ui/stage/StageControls.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
@@ -48,7 +50,8 @@ class StageSceneUIRoot final : public BaseSceneUIRoot,
                                public IStagePrompts,
                                public IStageProgressStore,
                                public IStageReporter,
-                               public IStageInput {
+                               public IStageInput,
+                               public IGuildChatView {
 public:
     static constexpr float FadeSeconds = 0.3f;
 
@@ -125,6 +128,13 @@ public:
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }
     bool IsKeyHeld(Engine::Key key) const override;
 
+    // The guild's chat, shown while the chat window is.
+    bool AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo, const std::string& message,
+                                    GlobalTime createdAt, bool isMyself) override;
+    bool AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime createdAt) override;
+    bool CountsUnreadMessages() const override { return true; }
+    StageChattingWindow& ChattingWindow() const { return *_stageChattingWindow; }
+
     // The bars and counters in play, for previews: level, experience ratio and seconds on the clock.
     void ShowHUDForPreview(int level, float expRatio, float seconds);
 
@@ -180,6 +190,7 @@ private:
     VexelButton* _pauseButton;
     AccelerationButton* _accelerationButton;
     AutoPlayButton* _autoPlayButton;
+    StageChattingWindow* _stageChattingWindow;
     Image* _sceneFadeOutScreen;
     AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;

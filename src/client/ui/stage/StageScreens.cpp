@@ -53,6 +53,16 @@ void RegisterStageTemplates(ResourcePool& pool) {
 
 void RegisterStageScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Scenes/Stage", [](Scene& scene) { PreviewRoot(scene).ShowHUDForPreview(7, 0.6f, 83); });
+    previews.Register("Scenes/Stage/GuildChat", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(8, 0.45f, 131);
+        StageChattingWindow& chat = root.ChattingWindow();
+        chat.ApplyPosition(StageChattingWindowPosition::Left);
+        chat.AddNewSystemMessage("Nova joined the guild.");
+        chat.AddNewChattingMessage("Nova#1234", "hi all! <size=200>big</size>");
+        chat.AddNewChattingMessage("Quill#77", "boss at 5:00, save your dash");
+        chat.LateUpdate();
+    });
     previews.Register("Scenes/Stage/BossFight", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(12, 0.3f, 298);
