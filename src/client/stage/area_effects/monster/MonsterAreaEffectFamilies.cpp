@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
@@ -101,6 +102,11 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<StageLightningAreaEffectObject>("StageLightningAreaEffectObject");
     families.Register<StageSandAreaEffectObject>("StageSandAreaEffectObject");
     families.Register<StageIceAreaEffectObject>("StageIceAreaEffectObject");
+    families.Register<EgyptSnakeDruidSnakeReflectionAreaEffect>("EgyptSnakeDruidSnakeReflectionAreaEffect");
+    families.Register<IceThreeLeapsBugReflectionAreaEffect>("IceThreeLeapsBugReflectionAreaEffect");
+    families.Register<IceThreeLeapsBugPoisonAreaEffect>("IceThreeLeapsBugPoisonAreaEffect");
+    families.Register<EgyptSphinxVerticalAreaEffect>("EgyptSphinxVerticalAreaEffect");
+    families.Register<IceGolemShockWaveAreaEffectObject>("IceGolemShockWaveAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

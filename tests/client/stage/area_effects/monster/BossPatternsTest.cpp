@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/monster/EraMixBossBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
@@ -859,6 +860,74 @@ TEST_F(BossPatternsTest, ASandHazardPullsAndSlowsAndTwoFieldsShareOneSlow) {
     EXPECT_TRUE(hero.StatusEffects().HasStatusEffect("AmbientSlow"));
     RunFor(3.2f);
     EXPECT_FALSE(hero.StatusEffects().HasStatusEffect("AmbientSlow"));
+}
+
+TEST_F(BossPatternsTest, AnIcePoisonBallThatHitsLateInItsTimeLeavesOnePuddle) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({0, 0});
+    const Rect room{-20, -20, 40, 40};
+    // It reaches the hero late in its 5 s; no second puddle comes when they run out.
+    auto& ball = CreateIceThreeLeapsBugReflectionAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                                              .StartPosition = {-5, 0},
+                                                                              .MovingDirection = {1, 0},
+                                                                              .Damage = 1,
+                                                                              .MoveSpeed = 0.9f,
+                                                                              .AreaEffectLifeTime = 3,
+                                                                              .MoveRect = room});
+    while (ball.IsAlive())
+        Step();
+    Step();
+    EXPECT_EQ(AliveOf(AreaEffectType::IceThreeLeapsBugPoison).size(), 1u);
+}
+
+TEST_F(BossPatternsTest, APuddleLandsHurtsOnlyFeetInsideAndFadesAtItsEnd) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    auto& puddle = CreateIceThreeLeapsBugPoisonAreaEffect(
+        *TheStage, {.Owner = &boss, .Position = {0, 0}, .LifeTime = 3, .DropTime = 1, .Damage = 1, .Radius = 1});
+    RunFor(0.95f);
+    EXPECT_TRUE(HitAt.empty());
+    RunFor(0.6f);
+    // At its landing and a quarter second later twice.
+    EXPECT_EQ(HitAt.size(), 3u);
+    // Its hit box reaches in, its feet do not.
+    hero.GetNode().SetPosition({1.2f, 0});
+    RunFor(1);
+    EXPECT_EQ(HitAt.size(), 3u);
+    RunFor(1.5f);
+    EXPECT_FALSE(puddle.IsAlive());
+}
+
+TEST_F(BossPatternsTest, AShockWaveRunsItsDistanceAlongItsWayTurnedWithIt) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    const struct {
+        Vec2 Direction;
+        float Angle;
+    } cases[] = {{{0, -1}, 0}, {{0, 1}, 180}, {{1, 0}, 90}, {{-1, 0}, -90}};
+    for (const auto& c : cases) {
+        auto& wave = CreateIceGolemShockWaveAreaEffect(
+            *TheStage, {.Owner = &boss, .Position = {0, 0}, .Direction = c.Direction, .MoveSpeed = 20, .Distance = 10});
+        EXPECT_NEAR(wave.TargetAreaAngle(), c.Angle, 1e-3f);
+        const float start = GameTime::Now();
+        while (wave.IsAlive())
+            Step();
+        EXPECT_NEAR(GameTime::Now() - start, 0.5f, 0.03f);
+        EXPECT_NEAR(Distance(wave.TargetAreaPosition(), c.Direction * 10), 0, 0.5f);
+        Step();
+    }
+}
+
+TEST_F(BossPatternsTest, ASphinxStripHitsAHeroOnceOnItsWayDown) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({0, 0});
+    auto& strip = CreateEgyptSphinxVerticalAreaEffect(
+        *TheStage, {.Owner = &boss, .StartPosition = {0, 6}, .LifeTime = 2, .MoveSpeed = 8, .Radius = 2, .Damage = 1});
+    EXPECT_NEAR(strip.BodyImage()->WorldTransform().AxisX.Magnitude(), 2 / 1.5f, 1e-4f);
+    while (strip.IsAlive())
+        Step();
+    EXPECT_EQ(HitAt.size(), 1u);
+    EXPECT_LT(strip.Position().Y, -8);
 }
 
 }  // namespace

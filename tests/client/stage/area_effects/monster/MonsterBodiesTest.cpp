@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
@@ -457,6 +458,25 @@ protected:
             return &CreateStageSandAreaEffectObject(*TheStage, field);
         if (name == "StageIceAreaEffectObject")
             return &CreateStageIceAreaEffectObject(*TheStage, field);
+        if (name == "EgyptSnakeDruidSnakeReflectionAreaEffect")
+            return &CreateEgyptSnakeDruidSnakeReflectionAreaEffectObject(
+                *TheStage,
+                {.Owner = &owner, .ObjectRadius = 0.3f, .MovingSpeed = 3, .LifeTime = 0.3f, .MoveRect = arena});
+        if (name == "IceThreeLeapsBugReflectionAreaEffect")
+            return &CreateIceThreeLeapsBugReflectionAreaEffectObject(*TheStage, {.Owner = &owner,
+                                                                                 .StartPosition = {2, 2},
+                                                                                 .MoveSpeed = 3,
+                                                                                 .AreaEffectLifeTime = 0.2f,
+                                                                                 .MoveRect = arena});
+        if (name == "IceThreeLeapsBugPoisonAreaEffect")
+            return &CreateIceThreeLeapsBugPoisonAreaEffect(
+                *TheStage, {.Owner = &owner, .Position = {2, 2}, .LifeTime = 0.3f, .DropTime = 0.2f, .Radius = 1});
+        if (name == "EgyptSphinxVerticalAreaEffect")
+            return &CreateEgyptSphinxVerticalAreaEffect(
+                *TheStage, {.Owner = &owner, .StartPosition = {2, 8}, .LifeTime = 0.3f, .MoveSpeed = 5, .Radius = 1});
+        if (name == "IceGolemShockWaveAreaEffectObject")
+            return &CreateIceGolemShockWaveAreaEffect(
+                *TheStage, {.Owner = &owner, .Position = {2, 2}, .MoveSpeed = 20, .Distance = 4});
         return nullptr;
     }
 
@@ -750,7 +770,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 230);
+    EXPECT_GE(kinds, 235);
 }
 
 }  // namespace
