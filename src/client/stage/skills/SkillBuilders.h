@@ -18,7 +18,8 @@ struct SkillBuilders {
 
 void AddStatSkills(SkillBuilders& builders);
 void AddBasicAttackSkills(SkillBuilders& builders);
-void AddTimedSpawnSkills(SkillBuilders& builders);
+// The level-up skills that spread objects over their active time, place fields and turrets, or shield the hero.
+void AddLevelUpSkills(SkillBuilders& builders);
 void AddThrownAttackSkills(SkillBuilders& builders);
 void AddStickySlimeSkill(SkillBuilders& builders);
 void AddSpaceCoinSkill(SkillBuilders& builders);

@@ -27,7 +27,7 @@ const SkillBuilders& Builders() {
         SkillBuilders table;
         AddStatSkills(table);
         AddBasicAttackSkills(table);
-        AddTimedSpawnSkills(table);
+        AddLevelUpSkills(table);
         AddThrownAttackSkills(table);
         AddStickySlimeSkill(table);
         AddSpaceCoinSkill(table);

@@ -1,8 +1,10 @@
 #include "client/stage/skills/EnergyOrbSkill.h"
+#include "client/stage/skills/FlameTurretSkill.h"
 #include "client/stage/skills/GluttonSkill.h"
 #include "client/stage/skills/LandWhaleSkill.h"
 #include "client/stage/skills/MeteorSkill.h"
 #include "client/stage/skills/PlasmaDrillSkill.h"
+#include "client/stage/skills/PulseShieldSkill.h"
 #include "client/stage/skills/RuneTrapSkill.h"
 #include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/ShootingStarSkill.h"
@@ -10,7 +12,7 @@
 
 namespace Vexel {
 
-void AddTimedSpawnSkills(SkillBuilders& builders) {
+void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::Meteor] = Build<MeteorSkill>;
     builders.Builders[Shared::SkillId::RuneTrap] = Build<RuneTrapSkill>;
     builders.Builders[Shared::SkillId::ShockBomb] = Build<ShockBombSkill>;
@@ -19,6 +21,8 @@ void AddTimedSpawnSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::ShootingStar] = Build<ShootingStarSkill>;
     builders.Builders[Shared::SkillId::Glutton] = Build<GluttonSkill>;
     builders.Builders[Shared::SkillId::EnergyOrb] = Build<EnergyOrbSkill>;
+    builders.Builders[Shared::SkillId::FlameTurret] = Build<FlameTurretSkill>;
+    builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 
 }  // namespace Vexel
