@@ -13,6 +13,7 @@
 #include "client/stage/skills/BattleYoYoSkill.h"
 #include "client/stage/skills/BloodRapierSkill.h"
 #include "client/stage/skills/IgnitionWaveSkill.h"
+#include "client/stage/skills/IronFistSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "client/stage/skills/ZavodSweepSkill.h"
 #include "engine/scene/Node.h"
@@ -248,6 +249,7 @@ void AddBasicAttackSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::BattleYoYo] = Build<BattleYoYoSkill>;
     builders.Builders[Shared::SkillId::ZavodSweep] = Build<ZavodSweepSkill>;
     builders.Builders[Shared::SkillId::IgnitionWave] = Build<IgnitionWaveSkill>;
+    builders.Builders[Shared::SkillId::IronFist] = Build<IronFistSkill>;
 }
 
 }  // namespace Vexel

@@ -48,7 +48,9 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Zavod, 0.15f, 1, Shared::SkillId::Invalid, {0.2f, -0.4f}},
                  {Shared::HeroType::Alpha, 0.75f, 6},
                  {Shared::HeroType::Direraz, 0.12f},
-                 {Shared::HeroType::Direraz, 0.1f, 6}};
+                 {Shared::HeroType::Direraz, 0.1f, 6},
+                 {Shared::HeroType::Doduz, 0.15f, 3},
+                 {Shared::HeroType::Doduz, 0.2f, 6}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);

@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
+#include "client/stage/area_effects/hero/IronFistAreaEffects.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StickySlimeObject.h"
 #include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
@@ -40,6 +41,8 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<IgnitionWaveAreaEffectObject>("IgnitionWaveAreaEffectObject");
     families.Register<IgnitionWaveTranscendAreaEffectObject>("IgnitionWaveTranscendAreaEffectObject");
     families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject");
+    families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject");
+    families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject");
 }
 
 }  // namespace Vexel
