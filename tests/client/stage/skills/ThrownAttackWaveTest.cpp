@@ -37,6 +37,46 @@ TEST_F(ThrownAttackWaveTest, EachLevelClearsAWaveAndLeavesNothingBehind) {
     }
 }
 
+// Each look of every kit is drawn from the catalogue, at the first level and the transcendent one.
+TEST_F(ThrownAttackWaveTest, EveryKitOfTheHeroesFightsInItsOwnLook) {
+    using K = Shared::DisguiseKitId;
+    const struct {
+        HeroType Hero;
+        std::vector<K> Kits;
+    } heroes[] = {
+        {HeroType::Gum, {K::Gum_Default, K::Gum_Spy, K::Gum_IceSpy, K::Gum_Performer_Oriel, K::Gum_Explorer_Vizez}},
+        {HeroType::Vavodo,
+         {K::Vavodo_Default, K::Vavodo_Fenna, K::Vavodo_Tavick, K::Vavodo_IceQueen, K::Vavodo_Performer_Cobalt,
+          K::Vavodo_Cindergrave_Yu}},
+        {HeroType::Dice,
+         {K::Dice_Default, K::Dice_Album_Pudlo, K::Dice_Explorer_Yu, K::Dice_Mirel, K::Dice_Queen, K::Dice_Brisel,
+          K::Dice_Prince}},
+        {HeroType::Yoyo,
+         {K::Yoyo_Default, K::Yoyo_TroubleMaker, K::Yoyo_Lirpo, K::Yoyo_Pudlo, K::Yoyo_Curling, K::Yoyo_Performer_Pudlo,
+          K::Yoyo_Cindergrave_Seo}},
+        {HeroType::Zodovevo,
+         {K::Zodovevo_Default, K::Zodovevo_Nurse, K::Zodovevo_Album_Cobalt, K::Zodovevo_Cindergrave_Razu}},
+        {HeroType::Alpha,
+         {K::Alpha_Default, K::Alpha_Pinky, K::Alpha_Sugarbel, K::Alpha_MatchGirl, K::Alpha_Cobalt, K::Alpha_Album_Tesk,
+          K::Alpha_Cindergrave_Vizez}},
+    };
+    for (const auto& hero : heroes)
+        for (K kit : hero.Kits)
+            for (int level : {1, 6}) {
+                SCOPED_TRACE(testing::Message() << EnumName(kit) << " level " << level);
+                PlayerCharacter& fighter = SpawnHero({}, hero.Hero, kit);
+                Skills.ForceAcquireSkill(fighter.StaticData().BasicSkill, level, fighter, *TheStage);
+                TestMonster& dummy = Dummy({0, 3});
+                RunFor(3);
+                EXPECT_TRUE(IsHurt(dummy));
+                EXPECT_EQ(TakeStageErrors(), Lines{});
+                Skills.DeactivateAndClearAllSkills(fighter, *TheStage);
+                fighter.GetNode().SetActive(false);
+                TheStage->KillAllMonsterAllianceCharacters();
+                RunFor(6);
+            }
+}
+
 TEST_F(ThrownAttackWaveTest, DeathAndRevivalGiveBackTheSameAttackSpeed) {
     for (HeroType heroType : {HeroType::Gum, HeroType::Vavodo, HeroType::Dice}) {
         SCOPED_TRACE(EnumName(heroType));

@@ -115,14 +115,15 @@ StageFixture::~StageFixture() {
     TheStage.reset();
 }
 
-PlayerCharacter& StageFixture::SpawnHero(Vec2 at, Shared::HeroType heroType) {
+PlayerCharacter& StageFixture::SpawnHero(Vec2 at, Shared::HeroType heroType, Shared::DisguiseKitId kit) {
     const Shared::StaticDataRepository& data = Shared::SampleData();
-    PlayerCharacter& hero = TheStage->Characters().TakeOnePlayerCharacterFromPool(
-        heroType, Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType));
+    if (kit == Shared::DisguiseKitId::Invalid)
+        kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
+    PlayerCharacter& hero = TheStage->Characters().TakeOnePlayerCharacterFromPool(heroType, kit);
     const Shared::HeroStaticData& row = data.Heroes().Get(heroType);
     hero.InitializePlayerCharacter(
         {.StaticData = &row,
-         .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType),
+         .DisguiseKitId = kit,
          .Stats = {.MaxHP = 200, .AttackPower = 20, .SkillAttackSpeed = 1, .MoveSpeed = row.MoveSpeed},
          .Level = Level,
          .Skills = HeroSkills,

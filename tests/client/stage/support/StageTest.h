@@ -163,7 +163,9 @@ struct StageFixture : HeadlessFoundation {
     ~StageFixture();
 
     // The player's hero, entered at the point and done appearing, with auto-play off.
-    PlayerCharacter& SpawnHero(Vec2 at = {}, Shared::HeroType heroType = Shared::HeroType::Zavod);
+    // Its default kit unless one is given.
+    PlayerCharacter& SpawnHero(Vec2 at = {}, Shared::HeroType heroType = Shared::HeroType::Zavod,
+                               Shared::DisguiseKitId kit = Shared::DisguiseKitId::Invalid);
     TestMonster& SpawnMonster(Vec2 at, BaseStats stats = {.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1},
                               CharacterType type = CharacterType::Primitive_Caveman);
     TestPickup& DropPickup(Vec2 at, Shared::DropItemType type = Shared::DropItemType::ExpS);
