@@ -1,3 +1,4 @@
+#include "client/stage/skills/DefensiveFieldSkill.h"
 #include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/FlameTurretSkill.h"
 #include "client/stage/skills/GluttonSkill.h"
@@ -22,6 +23,7 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::Glutton] = Build<GluttonSkill>;
     builders.Builders[Shared::SkillId::EnergyOrb] = Build<EnergyOrbSkill>;
     builders.Builders[Shared::SkillId::FlameTurret] = Build<FlameTurretSkill>;
+    builders.Builders[Shared::SkillId::DefensiveField] = Build<DefensiveFieldSkill>;
     builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 

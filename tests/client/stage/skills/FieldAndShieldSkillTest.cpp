@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -69,6 +70,39 @@ TEST_F(FieldAndShieldSkillTest, FlameTurretsComeInTheRowsNumberPlusWhatEffectsAd
     RunFor(1);
     EXPECT_FALSE(Skills.Find(SkillId::FlameTurret)->IsActivated);
     EXPECT_EQ(hero.SummonedUnits().size(), 3u);
+}
+
+TEST_F(FieldAndShieldSkillTest, ADefensiveFieldHitsEachEnemyInsideOnceAPeriodAndAReusedFieldHitsAtOnce) {
+    PlayerCharacter& hero = CalmHero();
+    hero.HeroStats().CriticalChance.SetBaseValue(0);
+    TestMonster& inside = SpawnMonster({1, 0}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    inside.SetImmuneToKnockBack();
+    RunFor(1);
+    const float damage = 0.5f * hero.HeroStats().AttackPower.Value();
+    // Level 3: rate -0.5, radius 2.3, two periods a second.
+    Skills.ForceAcquireSkill(SkillId::DefensiveField, 3, hero, *TheStage);
+    RunFor(1.05f);
+    EXPECT_FLOAT_EQ(inside.CurrentHP(), 1e6f - 3 * damage) << "at once, at 0.5 s and at 1 s";
+
+    // An upgrade ends the old field and makes the new one in the same call; the new one hits in its first frame
+    // although the old one hit that enemy a moment ago.
+    const float before = inside.CurrentHP();
+    Skills.AcquireOrUpgradeSkill(SkillId::DefensiveField, hero, *TheStage);
+    Step(2);
+    const float damage4 = 0.6f * hero.HeroStats().AttackPower.Value();
+    EXPECT_FLOAT_EQ(inside.CurrentHP(), before - damage4);
+    int fields = 0;
+    TheStage->ForAllAliveAreaEffects([&fields](IStageAreaEffect& effect) {
+        fields += dynamic_cast<DefensiveFieldAreaEffectObject*>(&effect) != nullptr;
+        return true;
+    });
+    EXPECT_EQ(fields, 1);
+
+    // The next upgrade takes the first field back from the pool, a moment after it last hit that enemy.
+    const float beforeReuse = inside.CurrentHP();
+    Skills.AcquireOrUpgradeSkill(SkillId::DefensiveField, hero, *TheStage);
+    Step(2);
+    EXPECT_FLOAT_EQ(inside.CurrentHP(), beforeReuse - 0.7f * hero.HeroStats().AttackPower.Value());
 }
 
 TEST_F(FieldAndShieldSkillTest, TheHitStackingTestSkillHoldsThreeStacksAndLosesOneEveryThreeSeconds) {

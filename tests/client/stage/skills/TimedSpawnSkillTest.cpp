@@ -558,12 +558,13 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         int Level;
         float Seconds;
     } cases[] = {
-        {SkillId::Meteor, 3, 1.2f},      {SkillId::Meteor, 6, 1.3f},       {SkillId::RuneTrap, 3, 1.2f},
-        {SkillId::RuneTrap, 6, 1.6f},    {SkillId::ShockBomb, 3, 0.8f},    {SkillId::ShockBomb, 6, 1.7f},
-        {SkillId::PlasmaDrill, 3, 0.5f}, {SkillId::PlasmaDrill, 6, 0.5f},  {SkillId::LandWhale, 3, 1.2f},
-        {SkillId::LandWhale, 6, 1.2f},   {SkillId::ShootingStar, 3, 0.2f}, {SkillId::ShootingStar, 6, 0.3f},
-        {SkillId::Glutton, 3, 0.3f},     {SkillId::Glutton, 6, 0.3f},      {SkillId::EnergyOrb, 3, 0.6f},
-        {SkillId::EnergyOrb, 6, 0.3f},
+        {SkillId::Meteor, 3, 1.2f},         {SkillId::Meteor, 6, 1.3f},         {SkillId::RuneTrap, 3, 1.2f},
+        {SkillId::RuneTrap, 6, 1.6f},       {SkillId::ShockBomb, 3, 0.8f},      {SkillId::ShockBomb, 6, 1.7f},
+        {SkillId::PlasmaDrill, 3, 0.5f},    {SkillId::PlasmaDrill, 6, 0.5f},    {SkillId::LandWhale, 3, 1.2f},
+        {SkillId::LandWhale, 6, 1.2f},      {SkillId::ShootingStar, 3, 0.2f},   {SkillId::ShootingStar, 6, 0.3f},
+        {SkillId::Glutton, 3, 0.3f},        {SkillId::Glutton, 6, 0.3f},        {SkillId::EnergyOrb, 3, 0.6f},
+        {SkillId::DefensiveField, 3, 0.3f}, {SkillId::DefensiveField, 6, 0.3f}, {SkillId::FlameTurret, 3, 0.4f},
+        {SkillId::PulseShield, 3, 0.3f},    {SkillId::EnergyOrb, 6, 0.3f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());

@@ -1,4 +1,5 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
@@ -25,6 +26,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<GluttonObject>("GluttonObject");
     families.Register<EnergyOrbObject>("EnergyOrbObject");
     families.Register<TurningBladeObject>("TurningBladeObject");
+    families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
 }
 
 }  // namespace Vexel
