@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
 #include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
@@ -107,6 +108,12 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<IceThreeLeapsBugPoisonAreaEffect>("IceThreeLeapsBugPoisonAreaEffect");
     families.Register<EgyptSphinxVerticalAreaEffect>("EgyptSphinxVerticalAreaEffect");
     families.Register<IceGolemShockWaveAreaEffectObject>("IceGolemShockWaveAreaEffectObject");
+    families.Register<SusanooBeadObject>("SusanooBeadObject");
+    families.Register<SusanooSpinBead>("SusanooSpinBead");
+    families.Register<JouzenSpinBeads>("JouzenSpinBeads");
+    families.Register<LaserAreaEffectObject>("LaserAreaEffectObject");
+    families.Register<QiuranLaserAreaEffectObject>("QiuranLaserAreaEffectObject");
+    families.Register<MingluLaserAreaEffectObject>("MingluLaserAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

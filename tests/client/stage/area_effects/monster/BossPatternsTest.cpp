@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
 #include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/EraMixBossBodies.h"
@@ -928,6 +929,86 @@ TEST_F(BossPatternsTest, ASphinxStripHitsAHeroOnceOnItsWayDown) {
         Step();
     EXPECT_EQ(HitAt.size(), 1u);
     EXPECT_LT(strip.Position().Y, -8);
+}
+
+TEST_F(BossPatternsTest, ALaserSweepsTheWayItIsToldAndHitsOnceATick) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    PlayerCharacter& hero = SpawnHero({-15, -15});
+    for (bool right : {true, false}) {
+        auto& laser = CreateLaserAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                              .AttackTickInterval = 0.3f,
+                                                              .Distance = 5,
+                                                              .Thickness = 1,
+                                                              .StartDirection = {0, 1},
+                                                              .Angle = 90,
+                                                              .AttackDuration = 1,
+                                                              .IsRightRotate = right});
+        laser.GetNode().SetPosition({0, 0});
+        while (laser.IsAlive())
+            Step();
+        const Vec2 facing = Vec2::FromAngle(laser.GetNode().Rotation());
+        EXPECT_NEAR(facing.X, right ? 1 : -1, 1e-3f);
+        EXPECT_NEAR(facing.Y, 0, 1e-3f);
+        Step();
+    }
+    // Standing in a beam that holds still: a hit each 0.3 s.
+    hero.GetNode().SetPosition({2.5f, 0});
+    auto& beam = CreateLaserAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                         .Damage = 1,
+                                                         .AttackTickInterval = 0.3f,
+                                                         .Distance = 5,
+                                                         .Thickness = 1,
+                                                         .StartDirection = {1, 0},
+                                                         .AttackDuration = 1.05f});
+    beam.GetNode().SetPosition({0, 0});
+    while (beam.IsAlive())
+        Step();
+    EXPECT_EQ(HitAt.size(), 4u);
+}
+
+TEST_F(BossPatternsTest, ABossBeamIsHarmlessUntilItHasGrownAndWaited) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({5, 0});
+    auto& beam = CreateQiuranLaserAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                               .Damage = 1,
+                                                               .AttackTickInterval = 0.3f,
+                                                               .StartPosition = {0, 0},
+                                                               .StartDirection = {1, 0},
+                                                               .CreateDuration = 0.3f,
+                                                               .WaitDuration = 0.3f,
+                                                               .EndDuration = 0.3f});
+    RunFor(0.55f);
+    EXPECT_TRUE(HitAt.empty());
+    // With no sweep time it starts pulling back at once, and hits at its angle until it has.
+    RunFor(0.1f);
+    EXPECT_EQ(HitAt.size(), 1u);
+    while (beam.IsAlive())
+        Step();
+    EXPECT_LT(GameTime::Now(), 1.0f + HitAt[0]);
+}
+
+TEST_F(BossPatternsTest, ASpinBeadDrawsAnArchimedeanSpiralAndOnlyHitsAfterItsWait) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({0, 0});
+    auto& bead = CreateSusanooSpinBead(*TheStage, {.Owner = &boss,
+                                                   .FadeInDuration = 0.2f,
+                                                   .WaitDuration = 0.3f,
+                                                   .FadeOutDuration = 0.2f,
+                                                   .Damage = 1,
+                                                   .Center = {0, 0},
+                                                   .Spiral = {.RadiusUpSpeed = 2, .AngleUpSpeed = 90, .MaxRadius = 10},
+                                                   .AttackRadius = 0.5f});
+    RunFor(0.45f);
+    EXPECT_TRUE(HitAt.empty());
+    EXPECT_EQ(bead.Position(), (Vec2{0, 0}));
+    RunFor(0.06f);
+    EXPECT_EQ(HitAt.size(), 1u);
+    const float spunFrom = GameTime::Now();
+    RunFor(1);
+    // Radius and angle both grow evenly: about 2 units and 90 degrees a second.
+    const float spun = GameTime::Now() - spunFrom + 0.02f;
+    EXPECT_NEAR(bead.Position().Magnitude(), 2 * spun, 0.1f);
+    EXPECT_NEAR(MonsterBodies::AngleOf(bead.Position()), 90 * spun, 3);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
 #include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
@@ -477,7 +478,43 @@ protected:
         if (name == "IceGolemShockWaveAreaEffectObject")
             return &CreateIceGolemShockWaveAreaEffect(
                 *TheStage, {.Owner = &owner, .Position = {2, 2}, .MoveSpeed = 20, .Distance = 4});
+        if (name == "SusanooBeadObject")
+            return &CreateSusanooBead(*TheStage,
+                                      {.Owner = &owner, .EndPosition = {2, 2}, .WaitTime = 0.3f, .AttackRadius = 1});
+        const BeadSpiral spiral{.RadiusUpSpeed = 3, .AngleUpSpeed = 100, .MaxRadius = 1};
+        if (name == "SusanooSpinBead")
+            return &CreateSusanooSpinBead(*TheStage, {.Owner = &owner,
+                                                      .FadeInDuration = 0.1f,
+                                                      .WaitDuration = 0.1f,
+                                                      .FadeOutDuration = 0.2f,
+                                                      .Spiral = spiral,
+                                                      .AttackRadius = 0.5f});
+        if (name == "JouzenSpinBeads")
+            return &CreateJouzenSpinBeads(*TheStage, {.Owner = &owner, .Spiral = spiral, .AttackRadius = 0.5f});
+        if (name == "LaserAreaEffectObject")
+            return CreateBody<LaserAreaEffectObject>(type, LaserParameters{.Owner = &owner,
+                                                                           .AttackTickInterval = 0.3f,
+                                                                           .Distance = 5,
+                                                                           .Thickness = 1,
+                                                                           .Angle = 90,
+                                                                           .AttackDuration = 0.3f});
+        const BossBeamParameters beam{.Owner = &owner,
+                                      .AttackTickInterval = 0.3f,
+                                      .Angle = 45,
+                                      .AttackDuration = 0.2f,
+                                      .CreateDuration = 0.1f,
+                                      .WaitDuration = 0.1f,
+                                      .EndDuration = 0.2f};
+        if (name == "QiuranLaserAreaEffectObject")
+            return &CreateQiuranLaserAreaEffectObject(*TheStage, beam);
+        if (name == "MingluLaserAreaEffectObject")
+            return &CreateMingluLaserAreaEffectObject(*TheStage, beam);
         return nullptr;
+    }
+
+    template <class T, class P>
+    T* CreateBody(AreaEffectType type, const P& parameters) {
+        return &MonsterBodies::CreateBody<T>(*TheStage, type, parameters);
     }
 
     // The owner of an emitter that lasts until its boss has left the stage: it dies now, and goes when its death
@@ -770,7 +807,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 235);
+    EXPECT_GE(kinds, 243);
 }
 
 }  // namespace
