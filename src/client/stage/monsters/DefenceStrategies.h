@@ -49,6 +49,8 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 
+    const Character* Target() const override { return _targetBuilding.Get(); }
+
 private:
     CharacterHandle _targetBuilding;
     std::function<StrategyPtr()> _idle;
@@ -67,6 +69,8 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+    const Character* Target() const override { return _targetBuilding.Get(); }
 
 private:
     CharacterHandle _targetBuilding;

@@ -5,9 +5,11 @@
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/characters/actions/MonsterAttackActions.h"
+#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/PassByStrategies.h"
 #include "client/stage/monsters/SummonerStrategies.h"
 #include "client/stage/monsters/VolleyStrategies.h"
 #include "client/stage/runtime/Stage.h"
@@ -52,7 +54,7 @@ bool LeaveIfDue(Stage& stage, Monster& owner, float leaveAt) {
 }
 
 StrategyPtr GenericIdleAIStrategy::Update(Stage& stage, Monster& owner) {
-    if (owner.Action().IsBeingSummoned() || LeaveIfDue(stage, owner, _leaveAt))
+    if ((owner.Action().IsBeingSummoned() && !_record.SearchesWhileSummoned) || LeaveIfDue(stage, owner, _leaveAt))
         return nullptr;
     const float now = GameTime::Now();
     Character* target = nullptr;
@@ -70,7 +72,9 @@ StrategyPtr GenericIdleAIStrategy::Update(Stage& stage, Monster& owner) {
 }
 
 StrategyPtr GenericIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Character* attacker) {
-    if (!_record.WakeOnHit || !attacker || (owner.Action().IsBeingSummoned() && !_record.WakeWhileSummoned))
+    const bool summoned =
+        owner.Action().IsBeingSummoned() && !_record.WakeWhileSummoned && !_record.SearchesWhileSummoned;
+    if (!_record.WakeOnHit || !attacker || summoned)
         return nullptr;
     return _combat(stage, owner, *attacker);
 }
@@ -267,9 +271,7 @@ constexpr IdleRecord MeleeIdle{.SearchPeriod = 1, .WakeOnHit = true};
 constexpr IdleRecord AxisRunnerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
 
 StrategyPtr MeleeIdleStrategy() {
-    return std::make_unique<GenericIdleAIStrategy>(MeleeIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
-        return std::make_unique<ChaseCombatAIStrategy>(target, MeleeIdleStrategy);
-    });
+    return ChaseIdleStrategy(MeleeIdle, MeleeIdle);
 }
 
 // Summoned melee monsters keep what they found and turn on whoever hits them, even as they arrive.
@@ -278,13 +280,8 @@ constexpr IdleRecord SummonedMeleeIdle{.SearchPeriod = 1,
                                        .WakeOnHit = true,
                                        .WakeWhileSummoned = true,
                                        .KeepsTarget = true};
-
-StrategyPtr SummonedMeleeIdleStrategy() {
-    return std::make_unique<GenericIdleAIStrategy>(
-        SummonedMeleeIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
-            return std::make_unique<ChaseCombatAIStrategy>(target, MeleeIdleStrategy);
-        });
-}
+// Shielded melee monsters raise their shield and see only enemies they could hit.
+constexpr IdleRecord ShieldMeleeIdle{.SearchPeriod = 1, .WakeOnHit = true, .RaisesShield = true};
 
 StrategyPtr AxisRunnerIdleStrategy(bool stopAndGo) {
     return std::make_unique<GenericIdleAIStrategy>(
@@ -314,20 +311,26 @@ StrategyPtr TurretIdleStrategy() {
     });
 }
 
-StrategyPtr HealerIdleStrategy(std::shared_ptr<MonsterAIBlackboardBase> blackboard) {
+// The shielded healer is the healer that raises its shield first.
+constexpr IdleRecord ShieldHealerIdle{
+    .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .RaisesShield = true};
+
+StrategyPtr HealerIdleStrategy(const IdleRecord& first, std::shared_ptr<MonsterAIBlackboardBase> blackboard) {
     return std::make_unique<GenericIdleAIStrategy>(
-        HealerIdle, [blackboard](Stage&, Monster&, Character& target) -> StrategyPtr {
-            return std::make_unique<HealCombatAIStrategy>(target, blackboard, HealerIdleStrategy);
+        first, [blackboard](Stage&, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<HealCombatAIStrategy>(
+                target, blackboard,
+                [](std::shared_ptr<MonsterAIBlackboardBase> board) { return HealerIdleStrategy(HealerIdle, board); });
         });
 }
 
 // A healer's own blackboard when the spawn hands one, otherwise its row's range and share with the usual timing.
-MonsterAIFactory HealerFactory() {
-    return [](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) -> StrategyPtr {
+MonsterAIFactory HealerFactory(const IdleRecord& first) {
+    return [&first](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) -> StrategyPtr {
         if (!dynamic_cast<HealAIBlackboard*>(blackboard.get()))
             blackboard =
                 std::make_unique<HealAIBlackboard>(owner.StaticData.Param1, owner.StaticData.Param2, 0.5f, 6, 8, 2, 1);
-        return HealerIdleStrategy(std::shared_ptr<MonsterAIBlackboardBase>(std::move(blackboard)));
+        return HealerIdleStrategy(first, std::shared_ptr<MonsterAIBlackboardBase>(std::move(blackboard)));
     };
 }
 
@@ -337,6 +340,12 @@ MonsterAIFactory WithoutBlackboard(Make make) {
 }
 
 }  // namespace
+
+StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later) {
+    return std::make_unique<GenericIdleAIStrategy>(first, [&later](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<ChaseCombatAIStrategy>(target, [&later] { return ChaseIdleStrategy(later, later); });
+    });
+}
 
 void RegisterGenericMonsterAIs() {
     for (MonsterAIType type :
@@ -348,14 +357,20 @@ void RegisterGenericMonsterAIs() {
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
-    RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory());
+    RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory(HealerIdle));
+    RegisterMonsterAI(MonsterAIType::ShieldHealAI, HealerFactory(ShieldHealerIdle));
+    RegisterMonsterAI(MonsterAIType::ShieldMeleeAI,
+                      WithoutBlackboard([] { return ChaseIdleStrategy(ShieldMeleeIdle, MeleeIdle); }));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAI, WithoutBlackboard([] { return AxisRunnerIdleStrategy(false); }));
     RegisterMonsterAI(MonsterAIType::OrthogonalMoveAndStopAI,
                       WithoutBlackboard([] { return AxisRunnerIdleStrategy(true); }));
-    RegisterMonsterAI(MonsterAIType::SummonMeleeAttackAI, WithoutBlackboard(SummonedMeleeIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::SummonMeleeAttackAI,
+                      WithoutBlackboard([] { return ChaseIdleStrategy(SummonedMeleeIdle, MeleeIdle); }));
     RegisterVolleyMonsterAIs();
     RegisterSummonerMonsterAIs();
+    RegisterPassByMonsterAIs();
     RegisterDefenceMonsterAIs();
+    RegisterDeathHookMonsterAIs();
 }
 
 }  // namespace Vexel

@@ -38,6 +38,8 @@ struct IdleRecord {
     bool KeepsTarget = false;
     // The monster raises its shield as the strategy begins, by its row's Param3 in whole hits.
     bool RaisesShield = false;
+    // It looks and wakes even while it is still being summoned.
+    bool SearchesWhileSummoned = false;
 };
 
 class GenericIdleAIStrategy final : public MonsterAIStrategyBase {
@@ -50,6 +52,7 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+    const Character* Target() const override { return _record.KeepsTarget ? _target.Get() : nullptr; }
 
 private:
     IdleRecord _record;
@@ -58,6 +61,9 @@ private:
     float _searchAt = 0;
     CharacterHandle _target;
 };
+
+// Begins with `first` and walks straight at what it finds; once it loses sight it waits as `later` says.
+StrategyPtr ChaseIdleStrategy(const IdleRecord& first, const IdleRecord& later);
 
 // The defended rocket while monsters may fight it: there, alive and not immune to hits.
 Character* FightableRocket(const Stage& stage);
@@ -79,6 +85,8 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
+
+    const Character* Target() const override { return _target.Get(); }
 
 private:
     CharacterHandle _target;
@@ -104,6 +112,8 @@ public:
     void End(Stage& stage, Monster& owner) override;
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
     StrategyPtr OnRePosition(Stage& stage, Monster& owner) override;
+
+    const Character* Target() const override { return _target.Get(); }
 
 private:
     CharacterHandle _target;
@@ -131,6 +141,8 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 
+    const Character* Target() const override { return _target.Get(); }
+
 private:
     CharacterHandle _target;
     std::function<StrategyPtr()> _idle;
@@ -153,6 +165,8 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+    const Character* Target() const override { return _target.Get(); }
 
 private:
     CharacterHandle _target;
@@ -193,6 +207,8 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+    const Character* Target() const override { return _target.Get(); }
 
 private:
     const HealAIBlackboard& Board() const { return static_cast<const HealAIBlackboard&>(*Blackboard()); }

@@ -50,6 +50,8 @@ public:
     virtual StrategyPtr OnDead(Stage& /*stage*/, Monster& /*owner*/) { return nullptr; }
     virtual StrategyPtr OnDisappearing(Stage& /*stage*/, Monster& /*owner*/) { return nullptr; }
     virtual StrategyPtr OnRePosition(Stage& /*stage*/, Monster& /*owner*/) { return nullptr; }
+    // The enemy the strategy holds, if any.
+    virtual const Character* Target() const { return nullptr; }
 
     const std::shared_ptr<MonsterAIBlackboardBase>& Blackboard() const { return _blackboard; }
 

@@ -90,22 +90,38 @@ void ReflectAndSummon(Stage& stage, Monster& owner, Character& target) {
         Order(owner, 2, SummonWeights::FromRow));
 }
 
-StrategyPtr SummonerIdleStrategy(const IdleRecord& idle, const SummonerRecord& combat, SummonAttack summon,
-                                 float leaveAt = 0) {
+StrategyPtr SummonerIdleStrategy(const IdleRecord& first, const IdleRecord& later, const SummonerRecord& combat,
+                                 SummonAttack summon, float leaveAt = 0) {
     return std::make_unique<GenericIdleAIStrategy>(
-        idle,
-        [&idle, &combat, summon, leaveAt](Stage&, Monster&, Character& target) -> StrategyPtr {
+        first,
+        [&later, &combat, summon, leaveAt](Stage&, Monster&, Character& target) -> StrategyPtr {
             return std::make_unique<SummonerCombatAIStrategy>(
                 combat, &target, summon,
-                [&idle, &combat, summon, leaveAt] { return SummonerIdleStrategy(idle, combat, summon, leaveAt); },
+                [&later, &combat, summon, leaveAt] {
+                    return SummonerIdleStrategy(later, later, combat, summon, leaveAt);
+                },
                 leaveAt);
         },
         leaveAt);
 }
 
+StrategyPtr SummonerIdleStrategy(const IdleRecord& idle, const SummonerRecord& combat, SummonAttack summon,
+                                 float leaveAt = 0) {
+    return SummonerIdleStrategy(idle, idle, combat, summon, leaveAt);
+}
+
 MonsterAIFactory Summoners(const IdleRecord& idle, const SummonerRecord& combat, SummonAttack summon) {
     return [&idle, &combat, summon](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
         return SummonerIdleStrategy(idle, combat, summon);
+    };
+}
+
+// Shielded summoners raise their shield, stand, and see only enemies they could hit.
+constexpr IdleRecord ShieldSummonerIdle{.SearchPeriod = 1, .WakeOnHit = true, .RaisesShield = true};
+
+MonsterAIFactory ShieldedSummoners(const IdleRecord& later, const SummonerRecord& combat, SummonAttack summon) {
+    return [&later, &combat, summon](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return SummonerIdleStrategy(ShieldSummonerIdle, later, combat, summon);
     };
 }
 
@@ -136,6 +152,11 @@ void RegisterSummonerMonsterAIs() {
                       Summoners(ParentWeightedSummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromParent)));
     RegisterMonsterAI(MonsterAIType::ParentWeightedDropShipSummonAI,
                       DropShips(DropShipIdle, SummonWeights::FromParent));
+    RegisterMonsterAI(MonsterAIType::ShieldEliteSummonAI,
+                      ShieldedSummoners(SummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromRow)));
+    RegisterMonsterAI(
+        MonsterAIType::ParentWeightedShieldEliteSummonAI,
+        ShieldedSummoners(ParentWeightedSummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromParent)));
 }
 
 }  // namespace Vexel

@@ -32,6 +32,8 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 
+    const Character* Target() const override { return _target.Get(); }
+
 private:
     SummonerRecord _record;
     CharacterHandle _target;

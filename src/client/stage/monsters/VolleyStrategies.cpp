@@ -136,18 +136,33 @@ constexpr VolleyRecord MultiShot{.Scatters = true};
 constexpr VolleyRecord EliteMultiShot{};
 constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
 
-StrategyPtr VolleyIdleStrategy(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
+// A shielded kind begins with its own idle and comes back to the plain one.
+StrategyPtr VolleyIdleStrategy(const IdleRecord& first, const IdleRecord& later, const VolleyRecord& combat,
+                               VolleyFire fire) {
     return std::make_unique<GenericIdleAIStrategy>(
-        idle, [&idle, &combat, fire](Stage& stage, Monster&, Character& target) -> StrategyPtr {
+        first, [&later, &combat, fire](Stage& stage, Monster&, Character& target) -> StrategyPtr {
             return std::make_unique<VolleyCombatAIStrategy>(
                 combat, stage.GetRandom(), target, fire,
-                [&idle, &combat, fire] { return VolleyIdleStrategy(idle, combat, fire); });
+                [&later, &combat, fire] { return VolleyIdleStrategy(later, later, combat, fire); });
         });
+}
+
+StrategyPtr VolleyIdleStrategy(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
+    return VolleyIdleStrategy(idle, idle, combat, fire);
 }
 
 MonsterAIFactory Volleys(const IdleRecord& idle, const VolleyRecord& combat, VolleyFire fire) {
     return [&idle, &combat, fire](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
         return VolleyIdleStrategy(idle, combat, fire);
+    };
+}
+
+// Shielded shooters raise their shield, stand, and see only enemies they could hit.
+constexpr IdleRecord ShieldShooterIdle{.SearchPeriod = 1, .WakeOnHit = true, .RaisesShield = true};
+
+MonsterAIFactory ShieldedVolleys(const VolleyRecord& combat, VolleyFire fire) {
+    return [&combat, fire](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return VolleyIdleStrategy(ShieldShooterIdle, ShooterIdle, combat, fire);
     };
 }
 
@@ -198,6 +213,24 @@ void RegisterVolleyMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAI,
                       Volleys(ShooterIdle, EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
+    RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
+                      ShieldedVolleys(MultiShot, FanFromRow(true, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalRangeAttackAI,
+                      ShieldedVolleys(MultiShot, SeriesFromRow(true, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI,
+                      ShieldedVolleys(EliteMultiShot, FanFromRow(false, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalEliteRangeAttackAI,
+                      ShieldedVolleys(EliteMultiShot, SeriesFromRow(false, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
+                      ShieldedVolleys(MultiShot, FanFromRow(true, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalRangeAttackAI,
+                      ShieldedVolleys(MultiShot, SeriesFromRow(true, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI,
+                      ShieldedVolleys(EliteMultiShot, FanFromRow(false, false)));
+    RegisterMonsterAI(MonsterAIType::ShieldMultipleVerticalEliteRangeAttackAI,
+                      ShieldedVolleys(EliteMultiShot, SeriesFromRow(false, false)));
 }
 
 }  // namespace Vexel

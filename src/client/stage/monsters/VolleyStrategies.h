@@ -49,6 +49,8 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
 
+    const Character* Target() const override { return _target.Get(); }
+
 private:
     float StartDelay(Random& random, const Monster& owner) const;
     StrategyPtr Against(Stage& stage, Character& target) const;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -14,7 +15,13 @@ namespace {
 using enum CharacterType;
 
 // What each mechanism does to a hero standing near it, watched over a few seconds.
-VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Bounces, HurtsRocket, DropsStarCores);
+VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Bounces, HurtsRocket, DropsStarCores,
+           // Killed midway, it leaves newcomers, shots or a zone behind.
+           SummonsOnDeath, ShootsOnDeath, LeavesZoneOnDeath);
+
+bool KilledMidway(Sign sign) {
+    return sign == Sign::SummonsOnDeath || sign == Sign::ShootsOnDeath || sign == Sign::LeavesZoneOnDeath;
+}
 
 struct Watch {
     bool Touched = false;
@@ -25,6 +32,9 @@ struct Watch {
     bool Bounced = false;
     bool HurtRocket = false;
     bool DroppedStarCores = false;
+    bool Shielded = false;
+    bool ShotAfterDeath = false;
+    bool ZoneAfterDeath = false;
     // Straight along one axis while still away from the hero.
     bool RanOnAnAxis = true;
     float Travelled = 0;
@@ -49,7 +59,7 @@ bool DroppedStarCores(const Stage& stage) {
 }
 
 // The defence monsters come for a rocket in the middle and leave the hero, who stands aside, alone.
-Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Vec2 from) {
+Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body, Sign sign, Vec2 from) {
     const bool defence = IsDefenceType(type);
     PlayerCharacter& hero = stage.SpawnHero(defence ? Vec2{-12, -12} : Vec2{0, 0});
     Character* rocket =
@@ -57,6 +67,13 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
     Monster& monster = stage.Spawn(body, from);
     if (body == CharacterType::Primitive_StoneThrower)
         TuneShooterRow(monster);
+    // Three hits of shield, three newcomers on death, and a death volley of four half a second after it.
+    monster.StaticData.Param3 = 3;
+    monster.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
+    if (sign == Sign::ShootsOnDeath) {
+        monster.StaticData.Param1 = 4;
+        monster.StaticData.Param2 = 0.5f;
+    }
     // A wounded ally that stands still beside it.
     Monster& ally = stage.Spawn(CharacterType::Primitive_Boar, from + Vec2{1, 0});
     ally.Controller()->ChangeTo(
@@ -67,7 +84,16 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
     Watch watch;
     for (int frame = 0; frame < 12 * 60; ++frame) {
         const Vec2 before = monster.Pos();
+        if (frame == 4 * 60 && KilledMidway(sign))
+            monster.ForceKillSelf(*stage.TheStage);
+        // The body goes back to its pool soon after, which no longer counts as dead.
+        const bool dead = KilledMidway(sign) && frame >= 4 * 60;
         stage.Step();
+        if (frame == 0)
+            watch.Shielded = monster.GetShield() && monster.GetShield()->Amount() == 3;
+        // Shots fired next to the hero hit it at once.
+        watch.ShotAfterDeath |= dead && (stage.TheStage->AliveProjectileCount() > 0 || hero.CurrentHP() < hero.MaxHP());
+        watch.ZoneAfterDeath |= dead && stage.TheStage->AliveAreaEffectCount() > 0;
         const Vec2 moved = monster.Pos() - before;
         watch.Travelled += moved.Magnitude();
         watch.Shot |= stage.TheStage->AliveProjectileCount() > 0;
@@ -114,6 +140,27 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::ParentWeightedEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::ParentWeightedDropShipSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::IncubatorAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::SummonMeleeAttackAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::ShieldMeleeAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::ShieldRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::ShieldMultipleHorizontalRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::ShieldMultipleVerticalRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::ShieldMultipleHorizontalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::ShieldMultipleVerticalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::ShieldEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::ParentWeightedShieldEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::ShieldHealAI, {Dungeon_Elite_Heal, Sign::Heals}},
+        {MonsterAIType::PassByAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::PassByFastAndNormalMoveAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::MeleeSummonOnDieAI, {Primitive_Caveman, Sign::SummonsOnDeath}},
+        {MonsterAIType::DashAttackSummonOnDieAI, {Primitive_EliteSabertooth, Sign::SummonsOnDeath}},
+        {MonsterAIType::MultipleHorizontalEliteRangeAttackSummonOnDieAI,
+         {Primitive_StoneThrower, Sign::SummonsOnDeath}},
+        {MonsterAIType::MultipleVerticalEliteRangeAttackSummonOnDieAI, {Primitive_StoneThrower, Sign::SummonsOnDeath}},
+        {MonsterAIType::MultipleRangeAttackOnDieAI, {Primitive_StoneThrower, Sign::ShootsOnDeath}},
+        {MonsterAIType::PassByMultipleRangeAttackOnDie, {Primitive_StoneThrower, Sign::ShootsOnDeath}},
+        {MonsterAIType::PoisonousAreaAI, {Primitive_StoneThrower, Sign::LeavesZoneOnDeath}},
+        {MonsterAIType::AreaEffectOnDieAI, {Primitive_StoneThrower, Sign::LeavesZoneOnDeath}},
         {MonsterAIType::Defence_BuildingAI, {Defence_Spaceship, Sign::DropsStarCores}},
         {MonsterAIType::Defence_MeleeAttackAI, {Defence_Soldier, Sign::HurtsRocket}},
         {MonsterAIType::Defence_ShieldMeleeAI, {Defence_Soldier, Sign::HurtsRocket}},
@@ -136,7 +183,10 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
         MonsterStageFixture fresh =
             IsDefenceType(type) ? MonsterStageFixture(2001, StageType::Defence) : MonsterStageFixture();
-        const Watch watch = Observe(fresh, type, body, {3, 5});
+        const Watch watch = Observe(fresh, type, body, sign, {3, 5});
+        if (EnumName(type).find("Shield") != std::string::npos) {
+            EXPECT_TRUE(watch.Shielded) << EnumName(type);
+        }
         switch (sign) {
             case Sign::Touches: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
             case Sign::Shoots: EXPECT_TRUE(watch.Shot) << EnumName(type); break;
@@ -146,6 +196,9 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
             case Sign::Bounces: EXPECT_TRUE(watch.Bounced) << EnumName(type); break;
             case Sign::HurtsRocket: EXPECT_TRUE(watch.HurtRocket && !watch.Touched) << EnumName(type); break;
             case Sign::DropsStarCores: EXPECT_TRUE(watch.DroppedStarCores) << EnumName(type); break;
+            case Sign::SummonsOnDeath: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
+            case Sign::ShootsOnDeath: EXPECT_TRUE(watch.ShotAfterDeath) << EnumName(type); break;
+            case Sign::LeavesZoneOnDeath: EXPECT_TRUE(watch.ZoneAfterDeath) << EnumName(type); break;
             case Sign::RunsOnAnAxis: EXPECT_TRUE(watch.RanOnAnAxis && watch.Travelled > 3) << EnumName(type); break;
         }
         EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/DeathHookStrategies.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class DeathHookTest : public MonsterStageTest {
+protected:
+    Monster& SpawnWith(MonsterAIType type, Vec2 at, float hpWeight = 1) {
+        Monster& monster = Spawn(CharacterType::Primitive_StoneThrower, at, {.HpWeight = hpWeight});
+        monster.StaticData.Param1 = 4;
+        monster.StaticData.Param2 = 0.5f;
+        monster.StaticData.Param3 = 3;
+        monster.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
+        monster.Controller()->ChangeTo(*TheStage, CreateAIStrategy(monster, type, nullptr));
+        // Past its appearance, during which it cannot be hurt.
+        RunFor(0.35f);
+        return monster;
+    }
+
+    std::vector<Monster*> Raptors() const {
+        std::vector<Monster*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Primitive_Raptor)
+                found.push_back(dynamic_cast<Monster*>(character));
+        return found;
+    }
+
+    void Kill(Monster& monster, PlayerCharacter& hero) {
+        monster.Hitted(*TheStage, &hero, monster.CurrentHP() * 10, false, {}, monster.Pos(), {});
+    }
+};
+
+TEST_F(DeathHookTest, NewcomersStandOnARingAndInTheMiddleASecondAfterADeathEvenWhenTheBodyIsReused) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& summoner = SpawnWith(MonsterAIType::MeleeSummonOnDieAI, {6, 0}, 2);
+    const Vec2 center = summoner.CenterPos();
+    Kill(summoner, hero);
+    RunFor(0.6f);
+    EXPECT_TRUE(Raptors().empty()) << "only marks so far";
+    // The dead body is back in its pool by now and comes out again as a fresh spawn.
+    Monster& reused = Spawn(CharacterType::Primitive_StoneThrower, {-20, -20});
+    EXPECT_EQ(&reused, &summoner);
+    RunFor(0.5f);
+    const float r = TheStage->Data().Monsters().Get(CharacterType::Primitive_Raptor).ColliderRadius;
+    const std::vector<Vec2> expected = {center + Vec2{0, 3 * r}, center + Vec2{0, -3 * r}, center};
+    const std::vector<Monster*> raptors = Raptors();
+    ASSERT_EQ(raptors.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_LT(Distance(raptors[i]->Pos(), expected[i]), 0.6f) << i;
+        EXPECT_FLOAT_EQ(raptors[i]->InitialHPWeight, 2);
+        EXPECT_EQ(raptors[i]->DropExp, 0);
+    }
+}
+
+TEST_F(DeathHookTest, AZoneMonsterKilledByAHitWhileIdleLeavesTwoZonesAndOneWhileFightingLeavesOne) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    // While the hero cannot be hit, it stays idle.
+    hero.SetImmuneToHit();
+    Monster& idle = SpawnWith(MonsterAIType::PoisonousAreaAI, {10, 0});
+    const int before = TheStage->AliveAreaEffectCount();
+    Kill(idle, hero);
+    Step(2);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount() - before, 2);
+
+    RunFor(2);
+    hero.UnsetImmuneToHit();
+    Monster& fighting = SpawnWith(MonsterAIType::AreaEffectOnDieAI, {5, 0});
+    RunFor(1.5f);
+    ASSERT_NE(fighting.Controller()->Current()->Target(), nullptr);
+    const int during = TheStage->AliveAreaEffectCount();
+    Kill(fighting, hero);
+    Step(2);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount() - during, 1);
+}
+
+TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAndAfterItsDelay) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    hero.SetImmuneToHit();
+    Monster& loner = SpawnWith(MonsterAIType::MultipleRangeAttackOnDieAI, {10, 0});
+    Kill(loner, hero);
+    RunFor(1);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0) << "it never had a target";
+    hero.UnsetImmuneToHit();
+
+    Monster& fighter = SpawnWith(MonsterAIType::MultipleRangeAttackOnDieAI, {12, 0});
+    RunFor(1.2f);
+    Kill(fighter, hero);
+    RunFor(0.4f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
+}
+
+}  // namespace
+}  // namespace Vexel
