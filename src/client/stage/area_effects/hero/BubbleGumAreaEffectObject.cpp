@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "base/Errors.h"
 #include "base/Format.h"
@@ -71,6 +72,19 @@ GumSkin SkinOf(AreaEffectType type) {
                     1};
         default: throw InvalidOperationException(Format("AreaEffectType {0}이 BubbleGum이 아닙니다.", type));
     }
+}
+
+// The ball's scale shakes for its first seconds, ten times a second and dying away. It is a step of the ball's own
+// timeline, so it ends with this use of the ball.
+void Wobble(ProjectileObject& ball, float seed) {
+    constexpr float Duration = 5, Strength = 0.5f, Vibrato = 10;
+    const float startAt = GameTime::Now();
+    ball.AddDurationalSubAction(startAt, Duration, [&ball, startAt, seed](const ProjectileSubActionParameters&) {
+        const float t = Clamp01((GameTime::Now() - startAt) / Duration);
+        const float phase = std::floor((GameTime::Now() - startAt) * Vibrato) + seed;
+        const float shake = Strength * (1 - t) * std::sin(phase * 12.9898f) * (t < 1 ? 1.0f : 0.0f);
+        ball.GetNode().SetLocalScale(1 + shake);
+    });
 }
 
 }  // namespace
@@ -224,6 +238,8 @@ void BubbleGumAreaEffectObject::FireGumBalls(Stage& stage, PlayerCharacter& owne
                   return true;
               }}});
         ball.ProjectileBody().Fade(gumBallAlpha);
+        ball.GetNode().SetLocalScale(1);
+        Wobble(ball, random.Range(0.0f, 1000.0f));
     }
 }
 
