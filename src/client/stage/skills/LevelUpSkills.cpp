@@ -3,6 +3,7 @@
 #include "client/stage/skills/FlameTurretSkill.h"
 #include "client/stage/skills/GluttonSkill.h"
 #include "client/stage/skills/LandWhaleSkill.h"
+#include "client/stage/skills/LaserDroneSkill.h"
 #include "client/stage/skills/MeteorSkill.h"
 #include "client/stage/skills/PlasmaDrillSkill.h"
 #include "client/stage/skills/PulseShieldSkill.h"
@@ -10,6 +11,7 @@
 #include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/ShootingStarSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
+#include "client/stage/skills/TornadoSkill.h"
 
 namespace Vexel {
 
@@ -24,6 +26,8 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::EnergyOrb] = Build<EnergyOrbSkill>;
     builders.Builders[Shared::SkillId::FlameTurret] = Build<FlameTurretSkill>;
     builders.Builders[Shared::SkillId::DefensiveField] = Build<DefensiveFieldSkill>;
+    builders.Builders[Shared::SkillId::Tornado] = Build<TornadoSkill>;
+    builders.Builders[Shared::SkillId::LaserDrone] = Build<LaserDroneSkill>;
     builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 

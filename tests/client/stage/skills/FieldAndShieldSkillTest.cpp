@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/CustomParameterManager.h"
@@ -103,6 +104,58 @@ TEST_F(FieldAndShieldSkillTest, ADefensiveFieldHitsEachEnemyInsideOnceAPeriodAnd
     Skills.AcquireOrUpgradeSkill(SkillId::DefensiveField, hero, *TheStage);
     Step(2);
     EXPECT_FLOAT_EQ(inside.CurrentHP(), beforeReuse - 0.7f * hero.HeroStats().AttackPower.Value());
+}
+
+TEST_F(FieldAndShieldSkillTest, LaserDronesComeInTheRowsNumberPlusEffectsRoundedUpAndGoAtThePhasesEnd) {
+    PlayerCharacter& hero = CalmHero();
+    hero.CustomParameters().ChangeParameterValue(CustomParameterType::LaserDroneAdditionalAmount, 0.5f);
+    // Level 3: two drones.
+    Skills.ForceAcquireSkill(SkillId::LaserDrone, 3, hero, *TheStage);
+    EXPECT_EQ(hero.SummonedUnits().size(), 3u);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    RunFor(0.1f);
+    std::size_t alive = 0;
+    for (const auto& unit : hero.SummonedUnits())
+        alive += unit.Get() && unit.Get()->IsAlive();
+    EXPECT_EQ(alive, 0u);
+}
+
+TEST_F(FieldAndShieldSkillTest, ATornadoStandsOnTheHealthiestEnemyAndTicksOnItsGrid) {
+    PlayerCharacter& hero = CalmHero();
+    hero.HeroStats().CriticalChance.SetBaseValue(0);
+    TestMonster& weak = SpawnMonster({2, 0}, {.MaxHP = 1e5f, .AttackPower = 0, .MoveSpeed = 0});
+    TestMonster& strong = SpawnMonster({-6, 0}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    for (TestMonster* monster : {&weak, &strong})
+        monster->SetImmuneToKnockBack();
+    RunFor(1);
+    // Level 1: a radius of 1.6 for 3 s, a tick each 0.35 s at 0.5 of the attack power; the start clip lasts 0.6 of a
+    // 1 s loop.
+    Skills.ForceAcquireSkill(SkillId::Tornado, 1, hero, *TheStage);
+    RunFor(4.5f);
+    EXPECT_FLOAT_EQ(weak.CurrentHP(), 1e5f) << "not the closest one";
+    const float tick = 0.5f * hero.HeroStats().AttackPower.Value();
+    // Ticks from 0.21 s every 0.35 s: eight before 3 s, and the one due at 3.01 s in the frame that also winds it down.
+    EXPECT_NEAR((1e6f - strong.CurrentHP()) / tick, 9, 0.01f);
+}
+
+TEST_F(FieldAndShieldSkillTest, ATranscendentTornadoEndsWithALightningStrikeOnWhatIsInside) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& inside = SpawnMonster({-6, 0}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    RunFor(1);
+    auto& tornado = CreateTornadoAreaEffectObject(*TheStage, hero,
+                                                  {.Position = {-6, 0},
+                                                   .AttackDamagePerTick = 0,
+                                                   .AttackRadius = 2,
+                                                   .AttackDuration = 0.1f,
+                                                   .AttackTickPeriod = 1,
+                                                   .TranscendentAttackDamage = 50,
+                                                   .IsTranscendent = true});
+    RunFor(0.3f);
+    EXPECT_FLOAT_EQ(inside.CurrentHP(), 1e6f) << "the 0.4 s end clip plays first";
+    for (int frame = 0; frame < 100 && tornado.IsAlive(); ++frame)
+        Step();
+    EXPECT_FALSE(tornado.IsAlive());
+    EXPECT_FLOAT_EQ(inside.CurrentHP(), 1e6f - 50);
 }
 
 TEST_F(FieldAndShieldSkillTest, TheHitStackingTestSkillHoldsThreeStacksAndLosesOneEveryThreeSeconds) {

@@ -564,6 +564,7 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         {SkillId::LandWhale, 6, 1.2f},      {SkillId::ShootingStar, 3, 0.2f},   {SkillId::ShootingStar, 6, 0.3f},
         {SkillId::Glutton, 3, 0.3f},        {SkillId::Glutton, 6, 0.3f},        {SkillId::EnergyOrb, 3, 0.6f},
         {SkillId::DefensiveField, 3, 0.3f}, {SkillId::DefensiveField, 6, 0.3f}, {SkillId::FlameTurret, 3, 0.4f},
+        {SkillId::Tornado, 3, 0.8f},        {SkillId::Tornado, 6, 0.8f},        {SkillId::LaserDrone, 3, 1.2f},
         {SkillId::PulseShield, 3, 0.3f},    {SkillId::EnergyOrb, 6, 0.3f},
     };
     for (const auto& c : cases) {

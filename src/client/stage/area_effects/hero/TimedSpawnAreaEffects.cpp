@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
 #include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
+#include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 
 namespace Vexel {
 
@@ -27,6 +28,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<EnergyOrbObject>("EnergyOrbObject");
     families.Register<TurningBladeObject>("TurningBladeObject");
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
+    families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject");
 }
 
 }  // namespace Vexel
