@@ -41,8 +41,7 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         BossArena arena;
         Monster& boss = arena.SpawnBoss(*c.Row);
         const int before = arena.Things();
-        BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
-        EXPECT_LT(skill.Duration(), 30.0f);
+        StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
         int most = before;
         for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
             arena.Frames(1);
@@ -63,7 +62,8 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
         BossArena arena;
         Monster& boss = arena.SpawnBoss(*c.Row);
         BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
-        arena.Seconds(std::min(skill.Duration(), 10.0f) / 2);
+        // Halfway, or a few seconds into one that ends itself.
+        arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
         boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
         EXPECT_TRUE(IsHoldingNothing(boss));
         arena.Seconds(1.5f);

@@ -3,10 +3,12 @@
 
 namespace Vexel {
 
+extern const BossRow SphinxBoss;
 extern const BossRow PharaohBoss;
+extern const BossRow RaBoss;
 
 void RegisterEgyptBosses() {
-    for (const BossRow* row : {&PharaohBoss})
+    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss})
         RegisterBoss(*row);
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
@@ -334,9 +335,10 @@ Span BossSkill::Dash(const DashRecord& dash) {
     const float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
     const float length = dash.WarningLength > 0 ? dash.WarningLength : dash.Speed * duration;
     const Span ready = Play(dash.Ready);
-    const Span move = Loop(dash.Move, duration);
+    const Span moving = Loop(dash.Move, dash.ApproachDuration + duration);
     if (dash.Landing && *dash.Landing)
         Play(dash.Landing);
+    const Span run{.Start = moving.Start + dash.ApproachDuration, .End = moving.End, .Clip = moving.Clip};
 
     auto direction = std::make_shared<Vec2>();
     const auto windUp = [this, dash, duration, length, direction,
@@ -374,16 +376,46 @@ Span BossSkill::Dash(const DashRecord& dash) {
     } else {
         At(ready.Start, windUp);
     }
-    During({.Start = move.Start, .End = move.End, .ClosingFrame = true}, [this, dash, direction](Cast& cast) {
-        if (dash.Aim == DashAim::FirstMove && direction->SqrMagnitude() < 1e-10f) {
-            *direction = cast.AimFromFeet();
-            _animator->UpdateBodyDirectionByMoveDirection(*direction);
-        }
-        _owner.GetNode().Translate(*direction * (dash.Speed * cast.Delta));
-        // However far the dash would carry it, the boss stays where the hero can reach it.
-        cast.GetStage().ForceClampCharacterToCurrentRect(_owner);
+    const auto mover = [this, aim = dash.Aim, direction](float speed) {
+        return [this, aim, direction, speed](Cast& cast) {
+            if (aim == DashAim::FirstMove && direction->SqrMagnitude() < 1e-10f) {
+                *direction = cast.AimFromFeet();
+                _animator->UpdateBodyDirectionByMoveDirection(*direction);
+            }
+            _owner.GetNode().Translate(*direction * (speed * cast.Delta));
+            // However far the dash would carry it, the boss stays where the hero can reach it.
+            cast.GetStage().ForceClampCharacterToCurrentRect(_owner);
+        };
+    };
+    if (dash.ApproachDuration > 0)
+        During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed));
+    During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
+    if (dash.Shot && dash.ShotPeriod > 0)
+        for (float t = run.Start; dash.ShotsToTheEnd ? t <= run.End : t < run.End; t += dash.ShotPeriod)
+            After(t, [shot = dash.Shot, direction](Cast& cast) { shot(cast, *direction); });
+    return run;
+}
+
+void BossSkill::Face(Vec2 direction) {
+    _animator->UpdateBodyDirectionByMoveDirection(direction);
+}
+
+void BossSkill::Show(std::string_view clip, bool loop) {
+    _animator->SetAnimation(Find(clip), loop);
+}
+
+void BossSkill::ShowNext(std::string_view clip, bool loop) {
+    _animator->ContinueAnimation(Find(clip), loop);
+}
+
+Engine::Node& BossSkill::Hold(const std::string& path) {
+    Engine::Node& held = ResourcePool::Instance().InstantiateFromResource(path);
+    held.SetActive(false);
+    Guard([path, node = Handle<Engine::Node>(held)] {
+        if (Engine::Node* taken = node.Get())
+            ResourcePool::Instance().PutBackInstance(path, *taken);
     });
-    return move;
+    return held;
 }
 
 BossSkill& StartBossSkill(Stage& stage, Monster& owner, Character* target, const SkillDefinition& skill) {

@@ -17,6 +17,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 
 namespace Engine {
+class Node;
 class RigBone;
 struct RigClip;
 }  // namespace Engine
@@ -120,6 +121,15 @@ struct DashRecord {
     float WarningOverlap = 0;
     // The warning's length, when it is not the dash's own.
     float WarningLength = 0;
+    // A slow approach at its own speed before the run, in the same looping clip; the aim is then taken as the
+    // approach begins.
+    float ApproachSpeed = 0;
+    float ApproachDuration = 0;
+    // Shots along the run, every period from its start while before its end, or up to it when `ShotsToTheEnd`; each
+    // gets the run's direction.
+    float ShotPeriod = 0;
+    bool ShotsToTheEnd = false;
+    std::function<void(Cast&, Vec2 direction)> Shot;
 };
 
 struct SkillDefinition;
@@ -202,8 +212,16 @@ public:
     // The bone, to be moved; it goes back to its setup pose on exit.
     Engine::RigBone& MoveBone(std::string_view name);
 
-    // Motion.
+    // Motion. The span of the run.
     Span Dash(const DashRecord& dash);
+
+    // Turns the body to the side the direction points to.
+    void Face(Vec2 direction);
+    // For skills written as state machines: a clip now, replacing what plays, or queued behind it.
+    void Show(std::string_view clip, bool loop = false);
+    void ShowNext(std::string_view clip, bool loop = false);
+    // A pooled picture held by the skill and put back on every exit.
+    Engine::Node& Hold(const std::string& path);
 
 private:
     struct Pending {
