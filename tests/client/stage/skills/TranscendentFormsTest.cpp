@@ -82,6 +82,20 @@ TEST_F(TranscendentFormsTest, TheTranscendentRapierThrustsAllRoundAndDrainsEvenW
     EXPECT_EQ(Alive<BloodRapierTranscendentObject>(), 0);
 }
 
+TEST_F(TranscendentFormsTest, AThrustTakenAgainFromThePoolStrikesTheSameEnemyAgain) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    TestMonster& dummy = Dummy(hero.CenterPos() + Vec2{4, 0});
+    Step(2);
+    for (int use = 1; use <= 2; ++use) {
+        CreateBloodRapierTranscendentAreaEffectObject(
+            *TheStage, hero, {.Position = hero.CenterPos(), .Direction = {1, 0}, .Damage = 10});
+        RunFor(1.2f);
+        EXPECT_FLOAT_EQ(dummy.MaxHP() - dummy.CurrentHP(), 10.0f * static_cast<float>(use));
+    }
+    EXPECT_EQ(TheStage->Extension<AreaEffectPool>().IdleCount(AreaEffectType::BloodRapierTranscendent), 1);
+}
+
 TEST_F(TranscendentFormsTest, TheTranscendentYoYoSendsMirroredLoopsThatComeBackIntoTheHero) {
     PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Yoyo);
     Skills.ForceAcquireSkill(SkillId::BattleYoYo, 6, hero, *TheStage);
