@@ -11,6 +11,7 @@
 #include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/ShootingStarSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
+#include "client/stage/skills/SpinBladeSkill.h"
 #include "client/stage/skills/TornadoSkill.h"
 
 namespace Vexel {
@@ -28,6 +29,7 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::DefensiveField] = Build<DefensiveFieldSkill>;
     builders.Builders[Shared::SkillId::Tornado] = Build<TornadoSkill>;
     builders.Builders[Shared::SkillId::LaserDrone] = Build<LaserDroneSkill>;
+    builders.Builders[Shared::SkillId::SpinBlade] = Build<SpinBladeSkill>;
     builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 

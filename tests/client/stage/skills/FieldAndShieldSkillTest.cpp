@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/HeroOrbiters.h"
 #include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -156,6 +159,37 @@ TEST_F(FieldAndShieldSkillTest, ATranscendentTornadoEndsWithALightningStrikeOnWh
         Step();
     EXPECT_FALSE(tornado.IsAlive());
     EXPECT_FLOAT_EQ(inside.CurrentHP(), 1e6f - 50);
+}
+
+TEST_F(FieldAndShieldSkillTest, SpinBladesStartEvenlySpacedGrowInHalfASecondAndShrinkAwayAtTheEnd) {
+    PlayerCharacter& hero = CalmHero();
+    const auto blades = [this] {
+        std::vector<SpinBladeObject*> found;
+        TheStage->ForAllAliveAreaEffects([&found](IStageAreaEffect& effect) {
+            if (auto* blade = dynamic_cast<SpinBladeObject*>(&effect))
+                found.push_back(blade);
+            return true;
+        });
+        return found;
+    };
+    // Level 1: two blades for 4 s.
+    Skills.ForceAcquireSkill(SkillId::SpinBlade, 1, hero, *TheStage);
+    Step();
+    std::vector<SpinBladeObject*> pair = blades();
+    ASSERT_EQ(pair.size(), 2u);
+    EXPECT_NEAR(std::fmod(pair[1]->CurrentAngleDegree() - pair[0]->CurrentAngleDegree() + 360, 360), 180, 0.01f);
+    EXPECT_NEAR(pair[0]->HitRadius(), 0.04f, 0.001f) << "growing from nothing over 0.5 s";
+    RunFor(1);
+    const float angle = pair[0]->CurrentAngleDegree();
+    Step();
+    EXPECT_NEAR(pair[0]->HitRadius(), 1, 1e-4f);
+    EXPECT_NEAR(std::fmod(pair[0]->CurrentAngleDegree() - angle + 360, 360), 200 * 0.02f, 1e-3f)
+        << "200 degrees a second";
+    EXPECT_NEAR(Distance(pair[0]->GetNode().Position(), hero.Pos()), 4.3f, 1e-3f);
+    RunFor(2.74f);
+    EXPECT_LT(pair[0]->HitRadius(), 0.5f) << "shrinking in the last half second";
+    RunFor(0.3f);
+    EXPECT_TRUE(blades().empty());
 }
 
 TEST_F(FieldAndShieldSkillTest, TheHitStackingTestSkillHoldsThreeStacksAndLosesOneEveryThreeSeconds) {

@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/HeroOrbiters.h"
 #include "client/stage/area_effects/hero/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
 #include "client/stage/area_effects/hero/PlasmaDrillObject.h"
@@ -29,6 +30,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<TurningBladeObject>("TurningBladeObject");
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
     families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject");
+    families.Register<SpinBladeObject>("SpinBladeObject");
 }
 
 }  // namespace Vexel
