@@ -114,6 +114,7 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<LaserAreaEffectObject>("LaserAreaEffectObject");
     families.Register<QiuranLaserAreaEffectObject>("QiuranLaserAreaEffectObject");
     families.Register<MingluLaserAreaEffectObject>("MingluLaserAreaEffectObject");
+    families.Register<DiesWithOwnerAreaEffectObject>("DiesWithOwnerAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

@@ -80,4 +80,9 @@ PeriodicCircularFireHomingProjectileAreaEffectObject& CreatePeriodicCircularFire
         stage, AreaEffectType::PeriodicCircularFireHomingProjectileAreaEffectObject, parameters);
 }
 
+DiesWithOwnerAreaEffectObject& CreateDiesWithOnwerAreaEffectObject(Stage& stage, Character& owner) {
+    return MonsterBodies::CreateBody<DiesWithOwnerAreaEffectObject>(
+        stage, AreaEffectType::DiesWithOwnerAreaEffectObject, owner);
+}
+
 }  // namespace Vexel

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
+#include "client/stage/characters/Character.h"
 
 namespace Vexel {
 
@@ -79,9 +80,21 @@ private:
     float _fireAngleSpacing = 0;
 };
 
+// A bare carrier of timed steps that a boss skill attaches, living exactly as long as its owner.
+class DiesWithOwnerAreaEffectObject : public MovingMonsterBody {
+public:
+    void AllocateSharedResources() {
+        MovingMonsterBody::AllocateSharedResources(AreaEffectType::DiesWithOwnerAreaEffectObject);
+    }
+    void Initialize(Character& owner) { InitializeBody({.Owner = &owner, .StartPosition = owner.Pos()}); }
+    bool IsAlive() const override { return !IsOwnerDead(); }
+};
+
 PeriodicExplosionAreaEffectObject& CreatePeriodicExplosionAreaEffectObject(
     Stage& stage, const PeriodicExplosionParameters& parameters);
 PeriodicCircularFireHomingProjectileAreaEffectObject& CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
     Stage& stage, const CircularHomingFireParameters& parameters);
+
+DiesWithOwnerAreaEffectObject& CreateDiesWithOnwerAreaEffectObject(Stage& stage, Character& owner);
 
 }  // namespace Vexel

@@ -288,6 +288,21 @@ TEST_F(BossPatternsTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLe
     EXPECT_FALSE(emitter.IsAlive());
 }
 
+TEST_F(BossPatternsTest, ACarrierRunsItsStepsForAsLongAsItsOwnerLives) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    auto& carrier = CreateDiesWithOnwerAreaEffectObject(*TheStage, boss);
+    int steps = 0;
+    carrier.AddPeriodicSubAction(GameTime::Now(), 10, 0.5f, [&](const AreaEffectSubActionParameters&) { ++steps; });
+    RunFor(1.1f);
+    EXPECT_EQ(steps, 3);
+    Kill(boss);
+    Step(2);
+    EXPECT_FALSE(carrier.IsAlive());
+    RunFor(1);
+    EXPECT_EQ(steps, 3);
+}
+
 TEST_F(BossPatternsTest, EachDropOfAWallComesOneStepFurtherInAndStaysUntilTheBossDies) {
     SpawnHero({0, 0});
     TestMonster& boss = SpawnMonster({0, 9});

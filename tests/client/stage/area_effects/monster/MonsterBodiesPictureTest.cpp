@@ -2,14 +2,21 @@
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/support/StageTest.h"
@@ -138,6 +145,69 @@ TEST_F(MonsterBodiesPictureTest, WarnedStrikesAndWallsShowWhereAndWhenTheyLand) 
                                          .WalkableArea = {-7, -11, 14, 22}});
     RunFor(0.9f);
     Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "monster-strikes");
+    TakeStageErrors();
+}
+
+// Beams, beads, spears, thrown weapons and grounds of the later bosses, and the stage's own hazards.
+TEST_F(MonsterBodiesPictureTest, BeamsSpearsAndGroundsOfTheLaterBossesStandApart) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, -2});
+    TestMonster& boss = SpawnMonster({0, 6}, {.MaxHP = 1000, .AttackPower = 10, .KnockBackResistance = 1});
+    Step();
+    const Rect arena{-7, -11, 14, 22};
+    CreateSandAreaEffectObject(
+        *TheStage, {.Owner = &boss, .AttackPeriod = 0.25f, .LifeTime = 9, .ObjectRadius = 2.5f, .Position = {-4, 3}});
+    CreateFreyaMagicCircleAreaEffectObject(
+        *TheStage, {.Owner = &boss, .AttackPeriod = 0.25f, .LifeTime = 9, .ObjectRadius = 2, .Position = {4, 3}});
+    CreateStageIceAreaEffectObject(*TheStage, {.Position = {-4, -8}, .ObjectRadius = 2.5f, .ObjectDuration = 9});
+    auto& laser = CreateLaserAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                          .AttackTickInterval = 0.3f,
+                                                          .Distance = 8,
+                                                          .Thickness = 0.6f,
+                                                          .StartDirection = {-1, -1},
+                                                          .Angle = 40,
+                                                          .AttackDuration = 4});
+    laser.GetNode().SetPosition({0, 6});
+    CreateMingluLaserAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                  .AttackTickInterval = 0.3f,
+                                                  .StartPosition = {-6, 9},
+                                                  .StartDirection = {1, 0},
+                                                  .Angle = -20,
+                                                  .AttackDuration = 4,
+                                                  .CreateDuration = 0.4f,
+                                                  .WaitDuration = 2,
+                                                  .EndDuration = 0.5f});
+    CreateJouzenSpinBeads(*TheStage, {.Owner = &boss,
+                                      .StartPosition = {0, 6},
+                                      .Spiral = {.RadiusUpSpeed = 3, .AngleUpSpeed = 100, .MaxRadius = 30},
+                                      .AttackRadius = 1.5f});
+    CreateSusanooBead(
+        *TheStage,
+        {.Owner = &boss, .StartPosition = {0, 6}, .EndPosition = {3, -1}, .WaitTime = 3, .AttackRadius = 1.5f});
+    CreateOdinGungnirAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                  .SpawnPosition = {6, -4},
+                                                  .TargetPosition = {-2, -6},
+                                                  .MoveTargetDuration = 2,
+                                                  .SpinDuration = 1,
+                                                  .MoveBackDuration = 1});
+    CreateMjolnirBoomerangAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                       .StartPosition = {0, 6},
+                                                       .TargetPosition = {5, -3},
+                                                       .MoveSpeed = 4,
+                                                       .AttackPeriod = 0.5f,
+                                                       .ProjectileAnglePeriod = 400});
+    CreateEraMixCroonerReflectionFireSplitObject(
+        *TheStage, {.Owner = &boss, .StartPosition = {-3, -5}, .MovingDirection = {1, 1}, .MoveRect = arena});
+    CreateEgyptSphinxVerticalAreaEffect(
+        *TheStage, {.Owner = &boss, .StartPosition = {5.5f, 10}, .LifeTime = 5, .MoveSpeed = 6, .Radius = 1.5f});
+    CreateIceGolemShockWaveAreaEffect(*TheStage,
+                                      {.Owner = &boss, .Position = {-5, -1}, .MoveSpeed = 1, .Distance = 10});
+    CreateStageMeteorAreaEffectObject(*TheStage,
+                                      {.IndicatorDuration = 0.2f, .DropPosition = {3, -8}, .AttackRadius = 1.5f});
+    RunFor(0.8f);
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "monster-later-bosses");
     TakeStageErrors();
 }
 

@@ -509,6 +509,8 @@ protected:
             return &CreateQiuranLaserAreaEffectObject(*TheStage, beam);
         if (name == "MingluLaserAreaEffectObject")
             return &CreateMingluLaserAreaEffectObject(*TheStage, beam);
+        if (name == "DiesWithOwnerAreaEffectObject")
+            return &CreateDiesWithOnwerAreaEffectObject(*TheStage, Doomed());
         return nullptr;
     }
 
@@ -807,7 +809,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 243);
+    EXPECT_GE(kinds, 244);
 }
 
 }  // namespace
