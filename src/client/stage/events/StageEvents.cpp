@@ -1,6 +1,7 @@
 #include "client/stage/events/StageEvents.h"
 
 #include "client/stage/events/DefenceEvents.h"
+#include "client/stage/events/HazardEvents.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,10 @@ std::unique_ptr<StageEventBase> CreateStageEvent(const StageEventStaticData& row
         case StageEventType::StageEnterInit: return std::make_unique<StageEnterInitEvent>(timer, row);
         case StageEventType::MonsterSpawnToTop: return std::make_unique<MonsterFormationStageEvent>(row, true);
         case StageEventType::MonsterSpawnToBottom: return std::make_unique<MonsterFormationStageEvent>(row, false);
-        default: return CreateDefenceStageEvent(row, timer);
+        default:
+            if (auto defence = CreateDefenceStageEvent(row, timer))
+                return defence;
+            return CreateHazardStageEvent(row);
     }
 }
 

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include "client/foundation/CameraController.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/events/HazardEvents.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::StageEventType;
+
+class HazardEventsTest : public MonsterStageTest {
+protected:
+    static StageEventStaticData Row(StageEventType type, int amount, float tickPeriod) {
+        return {
+            .EventType = type, .BeginAt = 10, .EndAt = 16, .Amount = amount, .TickPeriod = tickPeriod, .Param1 = 30};
+    }
+
+    int Hazards() const {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&count](IStageAreaEffect&) {
+            ++count;
+            return true;
+        });
+        return count;
+    }
+};
+
+TEST_F(HazardEventsTest, LightningOfThreeOverSixTicksStrikesEveryOtherTickWithSixBoltsATenthApart) {
+    SpawnHero({0, 0});
+    auto event = CreateHazardStageEvent(Row(StageEventType::LightningSpawn, 3, 1));
+    ASSERT_NE(event, nullptr);
+    event->RunBegin(*TheStage);
+    event->RunUpdate(*TheStage, 0);
+    Step();
+    EXPECT_EQ(Hazards(), 0) << "half a hazard is carried over";
+    event->RunUpdate(*TheStage, 1);
+    Step();
+    EXPECT_EQ(Hazards(), 1);
+    RunFor(0.55f);
+    EXPECT_EQ(Hazards(), 6);
+    auto& lightning = dynamic_cast<HazardSpawnStageEvent&>(*event);
+    EXPECT_EQ(lightning.RemainingSpawnAmount(), 2);
+    event->RunEnd(*TheStage);
+    EXPECT_EQ(lightning.RemainingSpawnAmount(), 0) << "what is left comes at the end";
+}
+
+TEST_F(HazardEventsTest, HazardsWaitForAHeroAndAMeteorWithoutTicksFallsAtTheEnd) {
+    auto sand = CreateHazardStageEvent(Row(StageEventType::SandAreaEffectSpawn, 12, 1));
+    sand->RunBegin(*TheStage);
+    sand->RunUpdate(*TheStage, 0);
+    EXPECT_EQ(TakeStageErrors(), Lines{"PC가 존재하지 않습니다. 로직이 잘못되었습니다. 확인이 필요합니다."});
+    SpawnHero({0, 0});
+    auto meteors = CreateHazardStageEvent(Row(StageEventType::MeteorSpawn, 4, 0));
+    meteors->RunBegin(*TheStage);
+    sand->RunEnd(*TheStage);
+    meteors->RunEnd(*TheStage);
+    Step();
+    EXPECT_EQ(Hazards(), 12 + 4);
+}
+
+TEST_F(HazardEventsTest, TheDarknessSlowsTheHeroOnItsTicksAndFadesAwayAtItsEnd) {
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    // A resumed run may end the darkness without ever having begun it.
+    auto unbegun = CreateHazardStageEvent(Row(StageEventType::IceAreaEffectSpawn, 0, 0.2f));
+    unbegun->RunEnd(*TheStage);
+
+    auto ice = CreateHazardStageEvent(Row(StageEventType::IceAreaEffectSpawn, 0, 0.2f));
+    auto& darkness = dynamic_cast<IceAreaEffectSpawnStageEvent&>(*ice);
+    ice->RunBegin(*TheStage);
+    EXPECT_TRUE(darkness.IsDark());
+    ice->RunUpdate(*TheStage, 0);
+    EXPECT_TRUE(hero.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
+    // The next slow is due half a second later, on the third tick of 0.2 s.
+    const float slowedUntil = hero.StatusEffects().Find("SlowMove")->EndAt();
+    RunFor(0.2f);
+    ice->RunUpdate(*TheStage, 1);
+    RunFor(0.2f);
+    ice->RunUpdate(*TheStage, 2);
+    EXPECT_FLOAT_EQ(hero.StatusEffects().Find("SlowMove")->EndAt(), slowedUntil);
+    RunFor(0.2f);
+    ice->RunUpdate(*TheStage, 3);
+    EXPECT_GT(hero.StatusEffects().Find("SlowMove")->EndAt(), slowedUntil);
+    if (Engine::IsKeepingPictures())
+        Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "ice-darkness");
+    ice->RunEnd(*TheStage);
+    EXPECT_FALSE(darkness.IsDark());
+    RunFor(1.1f);
+    EXPECT_EQ(hero.GetNode().FindChild("IceStageEventDarkness"), nullptr);
+}
+
+}  // namespace
+}  // namespace Vexel
