@@ -20,6 +20,7 @@
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameTime.h"
@@ -584,6 +585,44 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
     EXPECT_TRUE(root.IsDungeonStarted());
     EXPECT_GT(GameTime::Scale(), 0);
+}
+
+TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaunch) {
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([] { return Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    Hero()->ReserveToGainExp(Hero()->Level().ExpToNextLevel() * 3);
+    // Level-ups ask for skills; the first card each time.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            SkillSelectorPopup* offer = Scene()->UIRootOfStage().OpenSkillSelector();
+            if (offer && !offer->IsClosing())
+                offer->Select(0);
+            return Hero()->Level().Level() >= 3 && !offer;
+        },
+        20));
+    // Past a save, which comes every 10 s of play.
+    RunUntil([] { return false; }, 11);
+    const std::optional<PlayerStageProgress> saved = ReadPlayerStageProgress();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->MainChapterKey, 2);
+    EXPECT_GE(saved->CurrentLevel, 3);
+    EXPECT_FALSE(saved->AcquiredSkills.empty());
+
+    // The same player launches the game again.
+    Client.reset();
+    Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; })) << UIProbe::DumpTree();
+    UIProbe::Tap("CommonPopup/_leftButton");
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }))
+        << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
+    EXPECT_EQ(Hero()->Level().Level(), saved->CurrentLevel);
+    EXPECT_GE(Scene()->CurrentStage()->StageRunningTime(), saved->StageRunningTime);
+    for (const auto& [id, level] : saved->AcquiredSkills)
+        EXPECT_EQ(Hero()->Skills()->GetSkillLevel(id), level) << EnumName(id);
+    EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
 }
 
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {

@@ -13,6 +13,7 @@
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "engine/tween/Tweens.h"
@@ -125,8 +126,14 @@ StageScene::~StageScene() = default;
 void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);
     StageSceneInitialData setup;
-    if (const auto* given = dynamic_cast<const StageSceneInitialData*>(initialData.get()))
+    if (const auto* given = dynamic_cast<const StageSceneInitialData*>(initialData.get())) {
         setup = *given;
+    } else if (std::optional<PlayerStageProgress> archived = ReadPlayerStageProgress();
+               archived && archived->MainChapterKey >= 1) {
+        // Started without a run: the run the device kept, which the start-up has re-entered on the server.
+        setup.ChapterNumber = archived->MainChapterKey;
+        _resumed = std::move(archived);
+    }
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     Scene& scene = GetScene();
     _root = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
@@ -154,7 +161,11 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
     _root->Controller = _controller.get();
-    StageEventController::Start(*_stage);
+    StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    if (_resumed) {
+        _root->IsResumedRun = true;
+        GameClient::ClearCurrentStageProgress();
+    }
     _root->OnPlayerAppearingEnd(hero, IsAutoPlayOpen(setup));
 }
 
@@ -165,8 +176,34 @@ void StageScene::UpdateScene() {
     if (!_root->OpenResult())
         _controller->Update(*_stage);
     _stage->Update();
+    RestoreResumedHeroOnEntry();
     OpenDungeonStartingSkillsOnEntry();
     _root->UpdateLogic(_stage.get());
+}
+
+// A resumed run's hero stands in at once and takes back what it held, which entering would reset.
+void StageScene::RestoreResumedHeroOnEntry() {
+    PlayerCharacter* hero = _stage->PC();
+    if (!_resumed || !hero)
+        return;
+    // The schedule goes on past the entry, so the hero stands in at once.
+    if (hero->GetEntryStatus() == EntryStatus::NotEntered) {
+        hero->GetNode().SetActive(true);
+        hero->OnEnterredIntoStage(*_stage);
+    }
+    const PlayerStageProgress progress = *std::exchange(_resumed, std::nullopt);
+    hero->SetPlayerStatusByArchivedStageProgress({.Level = progress.CurrentLevel,
+                                                  .Exp = static_cast<float>(progress.CurrentExp),
+                                                  .CurrentHP = progress.CurrentHP},
+                                                 progress.LeftResurrectCount);
+    for (const auto& [id, level] : progress.AcquiredSkills)
+        hero->ForceAcquireSkill(id, level, *_stage);
+    const int refreshes = progress.LeftSkillRefreshChances - hero->LeftSkillRefreshChances();
+    if (refreshes > 0)
+        hero->IncreaseSkillRefreshChances(refreshes);
+    else if (refreshes < 0)
+        hero->DecreaseSkillRefreshChances(-refreshes);
+    _root->UpdateExp(*hero);
 }
 
 // A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes.

@@ -6,6 +6,7 @@
 
 #include "client/foundation/scenes/SceneChanger.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/stage/StageProgressArchive.h"
 
 namespace Vexel {
 
@@ -40,10 +41,12 @@ protected:
 
 private:
     void OpenDungeonStartingSkillsOnEntry();
+    void RestoreResumedHeroOnEntry();
 
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
     bool _hasOpenedDungeonStartingSkills = false;
+    std::optional<PlayerStageProgress> _resumed;
     Random _random;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<PlayerCharacterController> _controller;

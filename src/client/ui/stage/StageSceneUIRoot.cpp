@@ -17,6 +17,7 @@
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageProgressArchive.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "shared/game_logic/ChapterLogic.h"
@@ -402,9 +403,17 @@ void StageSceneUIRoot::CloseGoldRoulettePopup(bool skipAnimation) {
 
 void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) {}
 
-void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord&) {}
+// Only a main chapter's run is kept, and a resumed run not again.
+void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord& record) {
+    if (Run.Type != StageType::Chapter || IsResumedRun)
+        return;
+    const Stage* stage = Stage::Current();
+    WritePlayerStageProgress(MakePlayerStageProgress(Run.ChapterNumber, record, stage ? stage->PC() : nullptr));
+}
 
-void StageSceneUIRoot::ClearCurrentStageProgress() {}
+void StageSceneUIRoot::ClearCurrentStageProgress() {
+    GameClient::ClearCurrentStageProgress();
+}
 
 // Results
 

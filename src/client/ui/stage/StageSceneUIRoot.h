@@ -158,6 +158,8 @@ public:
     std::optional<std::int64_t> SavedGold;
     // Which raid, defence, dungeon or challenge this is; the scene sets it before the run starts.
     StageRun Run;
+    // A run resumed from the device's record, which keeps no record of its own.
+    bool IsResumedRun = false;
 
 private:
     template <class T>
