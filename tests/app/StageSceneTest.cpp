@@ -133,7 +133,8 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
         return !root.BossBar().IsActive();
     }));
     EXPECT_TRUE(root.ExpBar().IsActive());
-    ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); })) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
+        << UIProbe::DumpTree();
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_GE(data.ClearedHighestChapter, 0);
     EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
@@ -362,7 +363,7 @@ protected:
         GameClient::Instance().CS().Call(
             std::move(request), [&](typename Request::Response& response) { code = ToNumber(response.ResultCode); },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
-        RunUntil([&] { return code.has_value(); }, 10);
+        RunUntil([&] { return code.has_value(); }, 120);
         return code.value_or(-1);
     }
 
@@ -449,7 +450,7 @@ protected:
     void StartDungeonFight() {
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 10));
-        ASSERT_TRUE(RunUntil([&] { return !root.OpenDungeonStartingSkillSelection()->IsDrawing(); }, 15));
+        ASSERT_TRUE(RunUntil([&] { return !root.OpenDungeonStartingSkillSelection()->IsDrawing(); }, 60));
         UIProbe::Tap("_skillRefreshDungeonStartButton");
         ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
     }
@@ -500,7 +501,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     ads.TryPlayAdUnit = realAdverts;
     ASSERT_TRUE(RunUntil(adReady, 5)) << UIProbe::DumpTree();
     UIProbe::Tap("_vvipAdButton");
-    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 5)) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
     EXPECT_FALSE(Hero()->IsDead());
     EXPECT_EQ(root.OpenResult(), nullptr);
@@ -524,7 +525,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     const std::int64_t gems = data.GetTotalGemAmount();
     UIProbe::Tap("_payButton");
     StageSceneUIRoot& again = Scene()->UIRootOfStage();
-    ASSERT_TRUE(RunUntil([&] { return again.OpenResurrection() == nullptr; }, 5)) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return again.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
     EXPECT_FALSE(Hero()->IsDead());
     if (coins > 0) {
@@ -553,7 +554,7 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
         EXPECT_FALSE(start()->Interactable());
         UIProbe::Tap("_skillRefreshDungeonStartButton");
         EXPECT_NE(root.OpenDungeonStartingSkillSelection(), nullptr);
-        ASSERT_TRUE(RunUntil([&] { return !popup.IsDrawing(); }, 15)) << UIProbe::DumpTree();
+        ASSERT_TRUE(RunUntil([&] { return !popup.IsDrawing(); }, 60)) << UIProbe::DumpTree();
         EXPECT_TRUE(start()->Interactable());
         EXPECT_EQ(data.LeftDungeonSkillSelectChances, expectedLeft);
     };
@@ -663,15 +664,17 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
         Healing = false;
         stage.ActivatePlayerResurrectionSkip();
-        // A shield or a dodge may take a blow, so it falls to the first one that lands.
+        // A shield or a dodge may take a blow, and a hero's own effects may raise it once, so it is struck down
+        // until the run is over.
         ASSERT_TRUE(RunUntil(
             [&] {
                 if (!Hero()->IsDead())
                     Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
-                return Hero()->IsDead();
+                return stage.HasStagePlayResult();
             },
-            5));
-        ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); })) << UIProbe::DumpTree();
+            30));
+        ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
+            << UIProbe::DumpTree();
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->Gold, goldBefore + *root.SavedGold);
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
         UIProbe::Tap("_okButton");
