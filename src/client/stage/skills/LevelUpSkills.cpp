@@ -11,6 +11,7 @@
 #include "client/stage/skills/ShockBombSkill.h"
 #include "client/stage/skills/ShootingStarSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
+#include "client/stage/skills/SpaceShipSkill.h"
 #include "client/stage/skills/SpinBladeSkill.h"
 #include "client/stage/skills/TornadoSkill.h"
 
@@ -30,6 +31,7 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::Tornado] = Build<TornadoSkill>;
     builders.Builders[Shared::SkillId::LaserDrone] = Build<LaserDroneSkill>;
     builders.Builders[Shared::SkillId::SpinBlade] = Build<SpinBladeSkill>;
+    builders.Builders[Shared::SkillId::SpaceShip] = Build<SpaceShipSkill>;
     builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 

@@ -6,9 +6,11 @@
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroOrbiters.h"
+#include "client/stage/area_effects/hero/SpaceShipIceObjects.h"
 #include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/SummonedUnits.h"
@@ -190,6 +192,48 @@ TEST_F(FieldAndShieldSkillTest, SpinBladesStartEvenlySpacedGrowInHalfASecondAndS
     EXPECT_LT(pair[0]->HitRadius(), 0.5f) << "shrinking in the last half second";
     RunFor(0.3f);
     EXPECT_TRUE(blades().empty());
+}
+
+TEST_F(FieldAndShieldSkillTest, AShipDropsItsIceRoundItselfOverTheStretchedDropTime) {
+    PlayerCharacter& hero = CalmHero();
+    const auto count = [this](auto* typed) {
+        int found = 0;
+        TheStage->ForAllAliveAreaEffects([&found](IStageAreaEffect& effect) {
+            found += dynamic_cast<decltype(typed)>(&effect) != nullptr;
+            return true;
+        });
+        return found;
+    };
+    hero.HeroStats().DurationIncreaseRate.SetBaseValue(1.5f);
+    // Level 2: six blasts over 2.5 s once the shadow has come in (0.5 s); stretched, nine over 3.75 s.
+    Skills.ForceAcquireSkill(SkillId::SpaceShip, 2, hero, *TheStage);
+    RunFor(0.45f);
+    EXPECT_EQ(count(static_cast<SpaceShipIceAreaEffectObject*>(nullptr)), 0);
+    RunFor(0.1f);
+    EXPECT_EQ(count(static_cast<SpaceShipIceAreaEffectObject*>(nullptr)), 1) << "the first at once";
+    RunFor(3.8f);
+    // The group has gone at 4.25 s; of the blasts 0.42 s apart, each lasting 0.5 + 1 + 0.3 s, the last four remain.
+    EXPECT_EQ(count(static_cast<SpaceShipIceGroupAreaEffect*>(nullptr)), 0);
+    EXPECT_EQ(count(static_cast<SpaceShipIceAreaEffectObject*>(nullptr)), 4);
+}
+
+TEST_F(FieldAndShieldSkillTest, AnIceBlastHitsOnceAndSlowsWhatStandsInItsFrost) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& dummy = SpawnMonster({5, 5}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 2});
+    RunFor(1);
+    CreateSpaceShipIceObject(*TheStage, hero, {5, 5}, 1, 10, 1, 2, 0.4f);
+    RunFor(0.25f);
+    EXPECT_FLOAT_EQ(dummy.CurrentHP(), 1e6f) << "the hit comes at 0.3 s";
+    RunFor(1);
+    EXPECT_FLOAT_EQ(dummy.CurrentHP(), 1e6f - 10);
+    EXPECT_TRUE(dummy.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
+
+    TestMonster& inCross = SpawnMonster({-5, 5.5f}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    RunFor(1);
+    CreateSpaceShipTranscendentIceObject(*TheStage, hero, {-5, 5}, 0.5f, 2, 20, 1);
+    RunFor(1);
+    EXPECT_FLOAT_EQ(inCross.CurrentHP(), 1e6f - 20) << "inside all three boxes, hit once";
+    EXPECT_TRUE(inCross.StatusEffects().HasStatusEffect(StatusEffectType::Stun));
 }
 
 TEST_F(FieldAndShieldSkillTest, TheHitStackingTestSkillHoldsThreeStacksAndLosesOneEveryThreeSeconds) {

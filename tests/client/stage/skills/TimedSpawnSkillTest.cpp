@@ -566,7 +566,7 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         {SkillId::DefensiveField, 3, 0.3f}, {SkillId::DefensiveField, 6, 0.3f}, {SkillId::FlameTurret, 3, 0.4f},
         {SkillId::Tornado, 3, 0.8f},        {SkillId::Tornado, 6, 0.8f},        {SkillId::LaserDrone, 3, 1.2f},
         {SkillId::SpinBlade, 3, 1.2f},      {SkillId::SpinBlade, 6, 1.2f},      {SkillId::PulseShield, 3, 0.3f},
-        {SkillId::EnergyOrb, 6, 0.3f},
+        {SkillId::SpaceShip, 3, 1.2f},      {SkillId::SpaceShip, 6, 2.9f},      {SkillId::EnergyOrb, 6, 0.3f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());

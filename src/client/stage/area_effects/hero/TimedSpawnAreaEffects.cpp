@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
 #include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
+#include "client/stage/area_effects/hero/SpaceShipIceObjects.h"
 #include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 
 namespace Vexel {
@@ -31,6 +32,9 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
     families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject");
     families.Register<SpinBladeObject>("SpinBladeObject");
+    families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect");
+    families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject");
+    families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject");
 }
 
 }  // namespace Vexel
