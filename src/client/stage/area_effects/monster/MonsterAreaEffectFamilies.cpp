@@ -23,6 +23,7 @@
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 
@@ -115,6 +116,7 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<QiuranLaserAreaEffectObject>("QiuranLaserAreaEffectObject");
     families.Register<MingluLaserAreaEffectObject>("MingluLaserAreaEffectObject");
     families.Register<DiesWithOwnerAreaEffectObject>("DiesWithOwnerAreaEffectObject");
+    families.Register<UserStatueAreaEffectObject>("UserStatueAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");
     families.Register<BoomerangObject>("BoomerangObject");

@@ -16,6 +16,7 @@
 #include "client/stage/area_effects/monster/StageHazards.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -1024,6 +1025,40 @@ TEST_F(BossPatternsTest, ASpinBeadDrawsAnArchimedeanSpiralAndOnlyHitsAfterItsWai
     const float spun = GameTime::Now() - spunFrom + 0.02f;
     EXPECT_NEAR(bead.Position().Magnitude(), 2 * spun, 0.1f);
     EXPECT_NEAR(MonsterBodies::AngleOf(bead.Position()), 90 * spun, 3);
+}
+
+TEST_F(BossPatternsTest, AStatueRewardsTheFirstLivingHeroThatComesOnceAndStopsBlinking) {
+    PlayerCharacter& hero = SpawnHero({10, 10});
+    int rewards = 0;
+    auto& statue = CreateUserStatueAreaEffectObject(
+        *TheStage, {.Position = {0, 0},
+                    .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze",
+                    .NameText = "Hero",
+                    .SpeechBubbleText = "Hello",
+                    .OnPlayerCharacterNear = [&](Stage&, PlayerCharacter&) { ++rewards; }});
+    RunFor(13.5f);
+    EXPECT_TRUE(statue.IsBlinking());
+    hero.GetNode().SetPosition({0, -0.5f});
+    Step();
+    EXPECT_EQ(statue.State(), UserStatueAreaEffectObject::StatueState::Approached);
+    EXPECT_FALSE(statue.IsBlinking());
+    EXPECT_FLOAT_EQ(statue.BodyAlpha(), 1);
+    RunFor(1);
+    EXPECT_EQ(rewards, 1);
+    // It goes 5 s after it was reached, however long it had left.
+    RunFor(4.5f);
+    EXPECT_FALSE(statue.IsAlive());
+    EXPECT_EQ(rewards, 1);
+}
+
+TEST_F(BossPatternsTest, AStatueLeftAloneGoesAfterFifteenSeconds) {
+    SpawnHero({10, 10});
+    auto& statue = CreateUserStatueAreaEffectObject(
+        *TheStage, {.Position = {0, 0}, .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze"});
+    RunFor(14.9f);
+    EXPECT_TRUE(statue.IsAlive());
+    RunFor(0.5f);
+    EXPECT_FALSE(statue.IsAlive());
 }
 
 }  // namespace

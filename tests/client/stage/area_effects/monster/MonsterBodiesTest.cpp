@@ -24,6 +24,7 @@
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
@@ -509,6 +510,10 @@ protected:
             return &CreateQiuranLaserAreaEffectObject(*TheStage, beam);
         if (name == "MingluLaserAreaEffectObject")
             return &CreateMingluLaserAreaEffectObject(*TheStage, beam);
+        if (name == "UserStatueAreaEffectObject")
+            // Nobody comes: it stays its 15 s.
+            return &CreateUserStatueAreaEffectObject(
+                *TheStage, {.Position = {8, 8}, .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze"});
         if (name == "DiesWithOwnerAreaEffectObject")
             return &CreateDiesWithOnwerAreaEffectObject(*TheStage, Doomed());
         return nullptr;
@@ -800,7 +805,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_EQ(made->PoolKey(), type) << member.Name;
             EXPECT_TRUE(made->IsAlive()) << member.Name;
             const float madeAt = GameTime::Now();
-            while (made->IsAlive() && GameTime::Now() < madeAt + 13)
+            while (made->IsAlive() && GameTime::Now() < madeAt + 16)
                 Step();
             // Taken off the stage at its next update.
             Step(2);
@@ -809,7 +814,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 244);
+    EXPECT_GE(kinds, 245);
 }
 
 }  // namespace
