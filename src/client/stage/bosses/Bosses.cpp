@@ -6,12 +6,14 @@ void RegisterPrimitiveBosses();
 void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
+void RegisterDungeonBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
     RegisterIceAgeBosses();
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
+    RegisterDungeonBosses();
 }
 
 }  // namespace Vexel

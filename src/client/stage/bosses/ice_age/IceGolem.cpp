@@ -117,4 +117,14 @@ extern const BossRow IceGolemBoss{.Name = "IceGolem",
                                              {"AllShooting", IceGolemFiringAction}},
                                   .Mover = BossMover::Stand};
 
+// The golem of the dungeon, quicker between the same skills.
+extern const BossRow DungeonIceGolemBoss{.Name = "Dungeon_Boss_IceGolem",
+                                         .AIType = MonsterAIType::Dungeon_Boss_IceGolemAI,
+                                         .Family = BossFamily::StaticList,
+                                         .CoolTime = 0.5f,
+                                         .Skills = {{"IceGolemHook", IceGolemHookAction},
+                                                    {"IceGolemShockWave", IceGolemShockWaveAction},
+                                                    {"IceGolemFiring", IceGolemFiringAction}},
+                                         .Mover = BossMover::Stand};
+
 }  // namespace Vexel

@@ -91,4 +91,14 @@ extern const BossRow GrimwaldBoss{
                {"GrimwaldCircleAreaEffectAction", GrimwaldCircleAreaEffectAction},
                {"GrimwaldSummonAction", GrimwaldSummonAction}}};
 
+// Grimwald of the dungeon calls nobody in.
+extern const BossRow DungeonGrimwaldBoss{
+    .Name = "Dungeon_Boss_Grimwald",
+    .AIType = MonsterAIType::Dungeon_Boss_GrimwaldAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"GrimwaldSectorReflectionObjectAction", GrimwaldSectorReflectionObjectAction},
+               {"GrimwaldSectorHomingObjectAction", GrimwaldSectorHomingObjectAction},
+               {"GrimwaldCircleAreaEffectAction", GrimwaldCircleAreaEffectAction}}};
+
 }  // namespace Vexel
