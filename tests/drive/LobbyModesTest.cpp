@@ -52,6 +52,49 @@ until _mainLobbyPage _skillCard0 _continueButton
     std::ostringstream Out;
 };
 
+// Clearing chapters opens contents: each is announced on the main page in the order of its row, once, and a
+// restart announces nothing again until another opens.
+TEST_F(LobbyModes, AnOpenedContentIsAnnouncedOnceAcrossRestarts) {
+    EXPECT_EQ(Run(R"(
+run 1
+tap _goToChallengePageButton
+run 0.5
+expect _contentLockedToast Opens after clearing chapter 1
+)"),
+              0)
+        << Out.str();
+    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 3; });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+wait UnlockContentPopup
+expect UnlockContentPopup/_messageText Challenges unlocked!
+tap UnlockContentPopup/_backgroundButton
+wait UnlockContentPopup
+expect UnlockContentPopup/_messageText Raids unlocked!
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+restart
+wait _mainLobbyPage
+run 2
+tap _goToChallengePageButton
+wait _chapterChallengeButton
+)"),
+              0)
+        << Out.str();
+    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 4; });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+wait UnlockContentPopup
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _goToChallengePageButton
+wait _dungeonButton
+tap _dungeonButton/_button
+run 1
+expect _dungeonNumberText Dungeon 1
+)"),
+              0)
+        << Out.str();
+}
+
 TEST_F(LobbyModes, AChapterChallengeOpensFromItsBarAndEntersTheChallengeStage) {
     EditPlayer([](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 3;
@@ -59,6 +102,8 @@ TEST_F(LobbyModes, AChapterChallengeOpensFromItsBarAndEntersTheChallengeStage) {
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _goToChallengePageButton
 wait _chapterChallengeButton
 tap _chapterChallengeButton/_button
@@ -93,6 +138,8 @@ TEST_F(LobbyModes, ARaidEntryPaidWithGemsIsPaidOnceForADoubleTap) {
     const DateTime updatedAt = StoredPlayer().RaidStatusData.UpdatedAt;
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _raidButton
 wait RaidPopup/_enterRaidButton
 expect RaidPopup/_leftChancesText 2/2
@@ -121,6 +168,8 @@ TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _goToChallengePageButton
 wait _dungeonButton
 tap _dungeonButton/_button
@@ -173,6 +222,8 @@ TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button

@@ -116,9 +116,13 @@ void Driver::RunStep(const std::string& line) {
             tapped.push_back(first);
             rest = others;
         }
-        for (int step = 0; !UIProbe::Find(name); ++step) {
+        // "!NAME" waits for NAME to be gone.
+        const bool untilGone = name.starts_with('!');
+        const std::string target = untilGone ? name.substr(1) : name;
+        for (int step = 0; (UIProbe::Find(target) != nullptr) == untilGone; ++step) {
             if (step == StepsOfUntil)
-                throw StepFailure(Format("No {0} showed within {1} s.", name, UntilSeconds));
+                throw StepFailure(Format(untilGone ? "{0} was still there after {1} s." : "No {0} showed within {1} s.",
+                                         target, UntilSeconds));
             // A popup that is still opening is in the way of its own buttons; the tap is tried again next frame.
             for (const std::string& button : tapped) {
                 if (Widget* widget = UIProbe::Find(button)) {

@@ -57,12 +57,6 @@ bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
 
 }  // namespace
 
-bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content) {
-    const Shared::ContentLockStaticData* lock = Shared::StaticDataRepository::Instance().ContentLocks().Get(content);
-    return !lock || (data.AccountLevel >= lock->OpenConditionAccountLevel &&
-                     data.ClearedHighestChapter >= lock->OpenConditionValue);
-}
-
 Shared::UserGameData* CachedPlayerOrNull() {
     const GameClient* client = ProcessWide<GameClient>::TryGet();
     return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
@@ -197,19 +191,12 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
         {Shared::RewardItemType::StarCandy}, {Shared::PackageBoxId::EpicEquipmentRandomBox},
         [this] { ScrollToSpaceDefenceGroup(true); },
         [this] { return CheckSpaceDefenceGroupRedDotStatus(_root->PlayerData()); });
-    const auto* defenceLock =
-        Shared::StaticDataRepository::Instance().ContentLocks().Get(Shared::ContentType::SpaceDefence);
-    _spaceDefenceButton->SetLocked(!IsContentUnlocked(root.PlayerData(), Shared::ContentType::SpaceDefence),
-                                   defenceLock ? defenceLock->ContentLockedDescription : "");
 
     _dungeonButton = &_selectChallengeGroup->AddChild<SelectChallengeButton>("_dungeonButton");
     _dungeonButton->Initialize(
         Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
         {Shared::RewardItemType::StarCandy, Shared::RewardItemType::Gem, Shared::RewardItemType::EnergyCore}, {},
         [this] { ScrollToDungeonGroup(true); }, [this] { return CheckDungeonGroupRedDotStatus(_root->PlayerData()); });
-    const bool dungeonLocked = !IsContentUnlocked(root.PlayerData(), Shared::ContentType::Dungeon);
-    const auto* dungeonLock = Shared::StaticDataRepository::Instance().ContentLocks().Get(Shared::ContentType::Dungeon);
-    _dungeonButton->SetLocked(dungeonLocked, dungeonLock ? dungeonLock->ContentLockedDescription : "");
 
     _chapterChallengeGroup = &_challengeGroups->AddChild<ChapterChallengeGroup>("_chapterChallengeGroup");
     _chapterChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
@@ -274,7 +261,33 @@ void ChallengePage::ScrollToDungeonGroup(bool withAnimation) {
     SlideTo(Group::DungeonGroup, _dungeonGroup, withAnimation);
 }
 
+namespace {
+
+ChallengePage* ChallengePageOf(LobbySceneUIRoot& root) {
+    return static_cast<ChallengePage*>(root.PageOf(LobbyPageType::ChallengePage));
+}
+
+// A mode's entry on the selection group takes no tap while its content is locked, and says why.
+ContentLook ModeEntryLook(Shared::ContentType type, SelectChallengeButton* ChallengePage::*button) {
+    return [type, button](LobbySceneUIRoot& root, bool unlocked) {
+        if (ChallengePage* page = ChallengePageOf(root)) {
+            const auto* row = Shared::StaticDataRepository::Instance().ContentLocks().Get(type);
+            (page->*button)->SetLocked(!unlocked, row ? row->ContentLockedDescription : std::string());
+        }
+    };
+}
+
+}  // namespace
+
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
+    features.RegisterContentLook(Shared::ContentType::Challenge, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage))
+            ShowNavigationLock(*button, !unlocked);
+    });
+    features.RegisterContentLook(Shared::ContentType::SpaceDefence,
+                                 ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton));
+    features.RegisterContentLook(Shared::ContentType::Dungeon,
+                                 ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton));
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);

@@ -21,9 +21,6 @@ class DungeonGroup;
 class RewardItemCard;
 class SpaceDefenceGroup;
 
-// Whether the player's level and cleared chapters open a content; a content without a lock row is open.
-bool IsContentUnlocked(const Shared::UserGameData& data, Shared::ContentType content);
-
 // The API client's copy of the player's data, which answers change in place; null before it has one, as in a preview.
 Shared::UserGameData* CachedPlayerOrNull();
 // The reward popup for what an answer paid.

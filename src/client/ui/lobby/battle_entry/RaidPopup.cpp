@@ -319,17 +319,18 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
 
 void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<RaidPopup>(RaidPopup::TEMPLATE_PATH);
+    features.RegisterContentLook(Shared::ContentType::Raid, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_raidButton")))
+            ShowNavigationLock(*button, !unlocked);
+    });
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = SecondaryButton(parent, "_raidButton", Localize("UI_RAID"));
         button.SetWidth(620);
         button.onClick().Clear();
         button.onClick().Add([&root] {
-            Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
-            if (!IsContentUnlocked(root.PlayerData(), Shared::ContentType::Raid) || !data) {
-                root.AddCommonMessagePopup(Localize("UI_RAID"), Localize("UI_CONTENT_LOCKED_RAID"), Localize("UI_OK"),
-                                           [] {});
+            Shared::UserGameData* data = CachedPlayerOrNull();
+            if (root.RefuseLockedContent(Shared::ContentType::Raid) || !data)
                 return;
-            }
             BasePopup::CloseRequester close;
             if (auto* popup = root.AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close))
                 popup->Initialize(root, close, data->ClearedHighestChapter, data->RaidStatusData);

@@ -4,9 +4,11 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -27,6 +29,19 @@ const char* NavigationCaption(LobbyPageType page) {
         case LobbyPageType::BattlePage: break;
     }
     return nullptr;
+}
+
+// The content that gates a page of the navigation bar.
+std::optional<Shared::ContentType> ContentOfPage(LobbyPageType page) {
+    switch (page) {
+        case LobbyPageType::ShopPage: return Shared::ContentType::Shop;
+        case LobbyPageType::AvatarPage: return Shared::ContentType::Avatar;
+        case LobbyPageType::ChallengePage: return Shared::ContentType::Challenge;
+        case LobbyPageType::EvolutionPage: return Shared::ContentType::Evolution;
+        case LobbyPageType::MainLobbyPage:
+        case LobbyPageType::BattlePage: break;
+    }
+    return std::nullopt;
 }
 
 // The API client knows it once it has read the player's data; a preview goes by the static data.
@@ -68,6 +83,17 @@ void LobbyFeatures::RegisterAutoPopupCheck(int number, AutoPopupCheck check) {
     auto at = std::find_if(_autoPopupChecks.begin(), _autoPopupChecks.end(),
                            [number](const auto& entry) { return entry.first > number; });
     _autoPopupChecks.emplace(at, number, std::move(check));
+}
+
+void LobbyFeatures::RegisterContentLook(Shared::ContentType type, ContentLook look) {
+    _contentLooks.emplace_back(type, std::move(look));
+}
+
+const ContentLook* LobbyFeatures::FindContentLook(Shared::ContentType type) const {
+    for (const auto& [content, look] : _contentLooks)
+        if (content == type)
+            return &look;
+    return nullptr;
 }
 
 const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) const {
@@ -163,6 +189,9 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
         button.SetSize({200, 136});
         button.onClick().Clear();
         button.onClick().Add([&root, page] {
+            if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
+                content && root.RefuseLockedContent(*content))
+                return;
             if (page == LobbyPageType::MainLobbyPage)
                 root.ChangeToMainLobbyPage();
             else
@@ -232,6 +261,11 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);
+    _contentLocker.Initialize(*this, CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
+                              [this] { CheckAndOpenAutoPopups(); });
+    _contentLockedToast = &Theme::AddText(*this, "_contentLockedToast", "", Theme::HeadingText());
+    _contentLockedToast->SetSize({980, 120});
+    _contentLockedToast->SetActive(false);
 
     ChangeToMainLobbyPage();
     ShowNavigationBar(true);
@@ -239,22 +273,47 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
 }
 
 void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
-    if (!_isCompleteInitialize || !IsActiveInHierarchy() || _levelUpPopup.Get())
+    if (!_isCompleteInitialize || !IsActiveInHierarchy() || _levelUpPopup.Get() || _contentLocker.OpenPopup())
         return;
-    // The lobby's own check, the level-up, is the second of the chain.
-    constexpr int LevelUpCheckNumber = 2;
-    bool levelUpDone = false;
+    // The lobby's own checks, the level-up and the content unlocks, are the second and third of the chain.
+    const std::pair<int, bool (LobbySceneUIRoot::*)()> own[] = {{2, &LobbySceneUIRoot::CheckAndOpenLevelUpPopup},
+                                                                {3, &LobbySceneUIRoot::CheckAndOpenContentUnlockPopup}};
+    std::size_t ownDone = 0;
     for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
-        if (!levelUpDone && number > LevelUpCheckNumber) {
-            levelUpDone = true;
-            if (CheckAndOpenLevelUpPopup())
+        for (; ownDone < std::size(own) && own[ownDone].first < number; ++ownDone)
+            if ((this->*own[ownDone].second)())
                 return;
-        }
         if (check(*this))
             return;
     }
-    if (!levelUpDone)
-        CheckAndOpenLevelUpPopup();
+    for (; ownDone < std::size(own); ++ownDone)
+        if ((this->*own[ownDone].second)())
+            return;
+}
+
+bool LobbySceneUIRoot::CheckAndOpenContentUnlockPopup() {
+    return _currentPage == LobbyPageType::MainLobbyPage && _contentLocker.CheckAndUnlockContents(*this, PlayerData());
+}
+
+void LobbySceneUIRoot::DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY) {
+    Label& toast = *_contentLockedToast;
+    toast.PinTo(Anchor::Center, {0, anchoredPositionY});
+    toast.SetAsLastSibling();
+    Tweens::Kill(toast);
+    toast.SetText(message);
+    toast.Opacity = 1;
+    toast.SetActive(true);
+    Tweens::Value(toast, 1, 0, 1, [&toast](float alpha) { toast.Opacity = alpha; }).SetDelay(1).OnComplete([&toast] {
+        toast.SetActive(false);
+    });
+}
+
+bool LobbySceneUIRoot::RefuseLockedContent(Shared::ContentType type) {
+    if (_contentLocker.IsUnlocked(type))
+        return false;
+    const auto* row = Shared::StaticDataRepository::Instance().ContentLocks().Get(type);
+    DisplayContentLockedToastMessage(row ? row->ContentLockedDescription : std::string(), 0);
+    return true;
 }
 
 bool LobbySceneUIRoot::CheckAndOpenLevelUpPopup() {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LevelUpPopup.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
 #include "client/ui/lobby/shell/MailBoxPopup.h"
@@ -56,12 +57,16 @@ public:
     void RegisterAutoPopupCheck(int number, AutoPopupCheck check);
     const std::vector<std::pair<int, AutoPopupCheck>>& AutoPopupChecks() const { return _autoPopupChecks; }
     const PageBuilder* FindPage(LobbyPageType page) const;
+    // The look of a content that the feature shows, locked or unlocked; a content without one is announced nowhere.
+    void RegisterContentLook(Shared::ContentType type, ContentLook look);
+    const ContentLook* FindContentLook(Shared::ContentType type) const;
     const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
 
 private:
     std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
     std::vector<MainPageButtonBuilder> _mainPageButtons;
     std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
+    std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
     ProcessWide<LobbyFeatures> _current{*this};
 };
 
@@ -110,6 +115,12 @@ public:
     // One pass of the automatic popups; what a check opens runs the next pass when it closes.
     void CheckAndOpenAutoPopups();
     bool CheckAndOpenLevelUpPopup();
+    bool CheckAndOpenContentUnlockPopup();
+    const ContentLocker& Locker() const { return _contentLocker; }
+    // The short notice of a locked content, at the given height.
+    void DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY);
+    // The locked content's notice; true when the content is locked.
+    bool RefuseLockedContent(Shared::ContentType type);
     LevelUpPopup* OpenLevelUpPopup() const { return _levelUpPopup.Get(); }
     bool IsCompleteInitialize() const { return _isCompleteInitialize; }
     void Clear() {}
@@ -199,6 +210,8 @@ private:
         Handle<BasePopup> Popup;
     };
     std::vector<KindPopup> _kindPopups;
+    ContentLocker _contentLocker;
+    Label* _contentLockedToast = nullptr;
     bool _isCompleteInitialize = false;
 };
 

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -56,6 +57,10 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
                                        .Subject = "Maintenance is over"}});
         root.AddMailBoxPopup();
         Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(UnlockContentPopup::TEMPLATE_PATH, [](Scene& scene) {
+        auto& popup = PreviewLobby(scene).AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
+        popup.Initialize(Localize("CONTENT_NAME_RAID"), {});
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
 }

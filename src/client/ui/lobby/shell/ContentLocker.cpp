@@ -1,0 +1,235 @@
+#include "client/ui/lobby/shell/ContentLocker.h"
+
+#include "base/JsonBinding.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/platform/Preferences.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+using Shared::ContentType;
+using Condition = ContentLockCondition;
+
+const std::vector<ContentLockRecord>& ContentLockTable() {
+    static const std::vector<ContentLockRecord> table = {
+        {ContentType::Shop, Condition::None},
+        {ContentType::Avatar, Condition::None},
+        {ContentType::Evolution, Condition::None},
+        {ContentType::Challenge, Condition::Chapter},
+        {ContentType::Raid, Condition::Chapter},
+        {ContentType::Harvest, Condition::Chapter},
+        {ContentType::MonthlySubscription, Condition::Chapter},
+        {ContentType::MissionCenter, Condition::Chapter},
+        {ContentType::ShopLevelUpPackage, Condition::None},
+        {ContentType::ShopLegendaryPackage, Condition::Chapter},
+        {ContentType::BattlePass, Condition::Chapter},
+        {ContentType::PiecesShop, Condition::Chapter},
+        {ContentType::Attendance, Condition::Chapter},
+        {ContentType::DailyRoulette, Condition::Chapter},
+        {ContentType::ShopRateUpPackage, Condition::Chapter},
+        {ContentType::DailyShop, Condition::Chapter},
+        {ContentType::SpaceDefence, Condition::Chapter},
+        {ContentType::MailBox, Condition::Chapter},
+        {ContentType::Disguise, Condition::Kits},
+        {ContentType::DisguiseEffectSlotReset, Condition::Chapter},
+        {ContentType::Guild, Condition::Guild},
+        {ContentType::Dungeon, Condition::Chapter},
+        {ContentType::DisguiseAffinity, Condition::Kits},
+        {ContentType::ChapterBookmark, Condition::Chapter},
+    };
+    return table;
+}
+
+const ContentLockRecord& ContentLockRecordOf(ContentType type) {
+    for (const ContentLockRecord& record : ContentLockTable())
+        if (record.Type == type)
+            return record;
+    throw NotImplementedException(Format("{0} 구현 안 됨", EnumName(type)));
+}
+
+bool IsContentLockConditionMet(const Shared::ContentLockStaticData& row, ContentLockCondition condition,
+                               const Shared::UserGameData& data) {
+    if (data.AccountLevel < row.OpenConditionAccountLevel)
+        return false;
+    switch (condition) {
+        case Condition::None: return true;
+        case Condition::Chapter: return data.ClearedHighestChapter >= row.OpenConditionValue;
+        case Condition::Kits:
+            return data.DisguiseKits.Count() >= row.OpenConditionValue || data.ClearedHighestChapter > 2;
+        case Condition::Guild: return data.GuildId >= 0 || data.ClearedHighestChapter >= row.OpenConditionValue;
+    }
+    return false;
+}
+
+void ShowNavigationLock(VexelButton& button, bool locked) {
+    auto* icon = dynamic_cast<Widget*>(button.FindDescendant("_lockerIcon"));
+    if (!icon && locked) {
+        icon = &AddText(button, "_lockerIcon", "🔒", HeadingText());
+        icon->SetSize({60, 60});
+        icon->PinTo(Anchor::TopRight, {0, 0});
+        icon->ReceivesInput = false;
+    }
+    if (icon)
+        icon->SetActive(locked);
+    // 50 of 255 in each channel, the locked grey.
+    button.SetColor(locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White);
+}
+
+// The popup
+
+UnlockContentPopup::UnlockContentPopup() {
+    StretchOverParent();
+    _backgroundButton = &AddChild<VexelButton>("_backgroundButton");
+    _backgroundButton->SetShape(ScrimShape());
+    _backgroundButton->StretchOverParent();
+    _backgroundButton->SetButtonScale({1, 1});
+    _backgroundButton->onClick().Add([this] {
+        SetActive(false);
+        if (auto onCompleted = std::exchange(_onCompleted, {}))
+            onCompleted();
+    });
+    auto& column = AddColumn(*this, "Column");
+    column.ChildLayout.Horizontal = Align::Center;
+    column.PinTo(Anchor::Center, {0, 0});
+    column.ReceivesInput = false;
+    _iconText = &AddText(column, "_iconImage", "🔓", TitleText().Sized(200));
+    _iconText->SetSize({400, 260});
+    _messageText = &AddText(column, "_messageText", "", TitleText().Tinted(Colors::Gold));
+    _messageText->SetSize({960, 200});
+    AddText(column, "_tapText", Localize("UI_TOUCH_TO_CONTINUE"), BodyText().Tinted(Colors::TextDim));
+}
+
+void UnlockContentPopup::Initialize(const std::string& contentName, std::function<void()> onCompleted) {
+    SetActive(true);
+    SetAsLastSibling();
+    _messageText->SetText(Localize("UI_CONTENT_UNLOCKED", contentName));
+    _onCompleted = std::move(onCompleted);
+}
+
+// The locker
+
+namespace {
+
+std::string KeyOf(std::int64_t accountId, std::string_view suffix) {
+    return std::to_string(accountId) + std::string(suffix);
+}
+
+template <class T>
+std::set<T> ReadRecord(std::int64_t accountId, std::string_view suffix) {
+    if (accountId == 0)
+        return {};
+    const std::string text = Preferences::Current().GetString(KeyOf(accountId, suffix));
+    if (text.empty())
+        return {};
+    try {
+        std::set<T> values;
+        for (const int number : FromJsonText<std::vector<int>>(text))
+            values.insert(static_cast<T>(number));
+        return values;
+    } catch (const std::exception& error) {
+        Log::I().Error(Format("ContentLocker 초기화 실패. [{0}] 파싱 실패. [{1}]", text, error.what()));
+        return {};
+    }
+}
+
+template <class T>
+void WriteRecord(std::int64_t accountId, std::string_view suffix, const std::set<T>& values) {
+    std::vector<int> numbers;
+    for (const T value : values)
+        numbers.push_back(static_cast<int>(value));
+    Preferences::Current().SetString(KeyOf(accountId, suffix), ToJsonText(numbers));
+}
+
+}  // namespace
+
+void ContentLocker::Initialize(LobbySceneUIRoot& root, std::int64_t accountId,
+                               std::function<void()> onContentUnlocked) {
+    _accountId = accountId;
+    _unlockedContents = ReadRecord<ContentType>(accountId, UNLOCKED_CONTENTS_KEY);
+    _unlockedSkills = ReadRecord<Shared::SkillId>(accountId, UNLOCKED_SKILLS_KEY);
+    _contentLockers.clear();
+    for (const auto& [type, row] : Shared::StaticDataRepository::Instance().ContentLocks().ContentLockStaticDatas()) {
+        ContentLockRecordOf(type);
+        const bool unlocked = _unlockedContents.contains(type);
+        ApplyLook(root, type, unlocked);
+        if (!unlocked)
+            _contentLockers.push_back(type);
+    }
+    _skillLockers.clear();
+    for (const auto& [skill, row] : Shared::StaticDataRepository::Instance().Skills().SkillLockStaticDatas())
+        if (!_unlockedSkills.contains(skill))
+            _skillLockers.push_back(skill);
+    auto& popup = root.AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
+    popup.SetActive(false);
+    _unlockContentPopup = Handle<UnlockContentPopup>(&popup);
+    _onContentUnlocked = std::move(onContentUnlocked);
+}
+
+UnlockContentPopup* ContentLocker::OpenPopup() const {
+    UnlockContentPopup* popup = _unlockContentPopup.Get();
+    return popup && popup->IsActive() ? popup : nullptr;
+}
+
+void ContentLocker::ApplyLook(LobbySceneUIRoot& root, ContentType type, bool unlocked) const {
+    if (const ContentLook* look = LobbyFeatures::Current().FindContentLook(type))
+        (*look)(root, unlocked);
+}
+
+void ContentLocker::WriteRecords() const {
+    if (_accountId == 0)
+        return;
+    WriteRecord(_accountId, UNLOCKED_CONTENTS_KEY, _unlockedContents);
+    WriteRecord(_accountId, UNLOCKED_SKILLS_KEY, _unlockedSkills);
+}
+
+// Several openings due together are announced one after another: each announcement's end runs the pass again.
+bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared::UserGameData& data) {
+    const auto& locks = Shared::StaticDataRepository::Instance().ContentLocks();
+    for (std::size_t index = 0; index < _contentLockers.size();) {
+        const ContentType type = _contentLockers[index];
+        const Shared::ContentLockStaticData& row = *locks.Get(type);
+        if (!IsContentLockConditionMet(row, ContentLockRecordOf(type).Condition, data)) {
+            ApplyLook(root, type, false);
+            ++index;
+            continue;
+        }
+        ApplyLook(root, type, true);
+        _contentLockers.erase(_contentLockers.begin() + static_cast<std::ptrdiff_t>(index));
+        _unlockedContents.insert(type);
+        WriteRecords();
+        // Only a content that a feature shows is announced.
+        if (row.DisplayContentOpenPopup && LobbyFeatures::Current().FindContentLook(type)) {
+            if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
+                popup->Initialize(row.ContentName, _onContentUnlocked);
+                return true;
+            }
+        }
+    }
+    const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+    for (std::size_t index = 0; index < _skillLockers.size();) {
+        const Shared::SkillId skill = _skillLockers[index];
+        const Shared::SkillLockStaticData* lock = skills.SkillLockStaticDatas().Find(skill);
+        if (!lock || data.ClearedHighestChapter < lock->RequiredChapter) {
+            ++index;
+            continue;
+        }
+        _skillLockers.erase(_skillLockers.begin() + static_cast<std::ptrdiff_t>(index));
+        _unlockedSkills.insert(skill);
+        WriteRecords();
+        if (lock->RequiredChapter > 0) {
+            if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
+                popup->Initialize(skills.Get({.Id = skill, .Level = 1}).Name, _onContentUnlocked);
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+}  // namespace Vexel

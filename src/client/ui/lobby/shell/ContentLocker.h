@@ -1,0 +1,85 @@
+// Which lobby contents are open. A content opens at the main page's check once the account level and its row's
+// condition are met; the openings are kept per account on the device, so each is announced once, also across
+// restarts. Features give their contents a look through `LobbyFeatures`; a content no feature shows changes nothing.
+#pragma once
+
+#include <functional>
+#include <set>
+#include <vector>
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/framework/VexelButton.h"
+#include "shared/types/ContentTypes.h"
+#include "shared/types/SkillTypes.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Shared {
+struct ContentLockStaticData;
+struct SkillLockStaticData;
+}  // namespace Shared
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+// What a content's row asks besides the account level.
+enum class ContentLockCondition { None, Chapter, Kits, Guild };
+
+struct ContentLockRecord {
+    Shared::ContentType Type;
+    ContentLockCondition Condition;
+};
+
+// Every content of the game with its condition, in the order of the content types.
+const std::vector<ContentLockRecord>& ContentLockTable();
+const ContentLockRecord& ContentLockRecordOf(Shared::ContentType type);
+// The row's conditions, which the locker reads only at its checks.
+bool IsContentLockConditionMet(const Shared::ContentLockStaticData& row, ContentLockCondition condition,
+                               const Shared::UserGameData& data);
+
+// A registered feature's look of its content: locked or unlocked.
+using ContentLook = std::function<void(LobbySceneUIRoot& root, bool unlocked)>;
+// The lock over the upper right of a content's button, and the button darkened, while it is locked.
+void ShowNavigationLock(VexelButton& button, bool locked);
+
+// The celebration of a content or skill just opened: a tap closes it and the lobby goes on.
+class UnlockContentPopup final : public Widget {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ContentLocker/UnlockContentPopup";
+
+    UnlockContentPopup();
+    void Initialize(const std::string& contentName, std::function<void()> onCompleted);
+    VexelButton* _backgroundButton = nullptr;
+    Label* _messageText = nullptr;
+    Label* _iconText = nullptr;
+
+private:
+    std::function<void()> _onCompleted;
+};
+
+class ContentLocker {
+public:
+    static constexpr std::string_view UNLOCKED_CONTENTS_KEY = ".UnlockedContents";
+    static constexpr std::string_view UNLOCKED_SKILLS_KEY = ".UnlockedSkills";
+
+    // `accountId` 0 keeps nothing on the device, as in a preview.
+    void Initialize(LobbySceneUIRoot& root, std::int64_t accountId, std::function<void()> onContentUnlocked);
+    // True when it started an announcement, which ends the automatic popups' pass.
+    bool CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared::UserGameData& data);
+    bool IsUnlocked(Shared::ContentType type) const { return _unlockedContents.contains(type); }
+    UnlockContentPopup* OpenPopup() const;
+
+private:
+    void ApplyLook(LobbySceneUIRoot& root, Shared::ContentType type, bool unlocked) const;
+    void WriteRecords() const;
+
+    std::int64_t _accountId = 0;
+    std::vector<Shared::ContentType> _contentLockers;
+    std::set<Shared::ContentType> _unlockedContents;
+    std::vector<Shared::SkillId> _skillLockers;
+    std::set<Shared::SkillId> _unlockedSkills;
+    Handle<UnlockContentPopup> _unlockContentPopup;
+    std::function<void()> _onContentUnlocked;
+};
+
+}  // namespace Vexel
