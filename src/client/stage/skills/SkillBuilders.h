@@ -24,6 +24,7 @@ void AddThrownAttackSkills(SkillBuilders& builders);
 void AddStickySlimeSkill(SkillBuilders& builders);
 void AddSpaceCoinSkill(SkillBuilders& builders);
 void AddBloodRipperSkill(SkillBuilders& builders);
+void AddDeathTouchSkill(SkillBuilders& builders);
 
 template <class T>
 std::unique_ptr<SkillBase> Build(const SkillInputs& inputs) {

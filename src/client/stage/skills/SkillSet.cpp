@@ -32,6 +32,7 @@ const SkillBuilders& Builders() {
         AddStickySlimeSkill(table);
         AddSpaceCoinSkill(table);
         AddBloodRipperSkill(table);
+        AddDeathTouchSkill(table);
         return table;
     }();
     return builders;

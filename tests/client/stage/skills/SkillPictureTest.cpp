@@ -52,7 +52,8 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Direraz, 0.12f},
                  {Shared::HeroType::Direraz, 0.1f, 6},
                  {Shared::HeroType::Doduz, 0.15f, 3},
-                 {Shared::HeroType::Doduz, 0.2f, 6}};
+                 {Shared::HeroType::Doduz, 0.2f, 6},
+                 {Shared::HeroType::Alpha, 0.45f, 1, Shared::SkillId::DeathTouch}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);

@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/DeathTouchAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
@@ -43,6 +44,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject");
     families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject");
     families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject");
+    families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject");
 }
 
 }  // namespace Vexel
