@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
 #include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
 #include "client/stage/area_effects/hero/SpaceShipIceObjects.h"
+#include "client/stage/area_effects/hero/StoneCircleZones.h"
 #include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
 
 namespace Vexel {
@@ -35,6 +36,8 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect");
     families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject");
     families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject");
+    families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect");
+    families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
 }
 
 }  // namespace Vexel

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include "base/Format.h"
+#include "client/foundation/CameraController.h"
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/support/StageTest.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+struct Families {
+    Families() { RegisterHeroAreaEffects(Registered); }
+    AreaEffectFamilies Registered;
+};
+
+class StoneCircleZonesTest : public Families, public StageTest {};
+
+TEST_F(StoneCircleZonesTest, ATotemPullsOnlyOnceItsStoneIsDownAndNeverPullsABoss) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    TestMonster& monster = SpawnMonster({4, 3}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    TestMonster& boss = SpawnMonster({4, -3}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    boss.Initialize({.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}, true);
+    RunFor(1);
+    const Vec2 start = monster.Pos();
+    CreateEnemyAttractingTotem(*TheStage, hero, {4, 0}, 4, 3);
+    RunFor(0.15f);
+    EXPECT_FLOAT_EQ(monster.Pos().Y, start.Y) << "the stone is still falling";
+    RunFor(1);
+    EXPECT_LT(monster.Pos().Y, start.Y - 0.5f);
+    EXPECT_FLOAT_EQ(boss.Pos().Y, -3);
+}
+
+TEST_F(StoneCircleZonesTest, AZoneTooShortForAPulseHoldsItsLightAndEndsWithItsLife) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    for (float duration : {0.3f, 1.0f, 3.2f}) {
+        auto& zone = CreateProjectileRemovalAreaEffect(*TheStage, hero, {0, 5}, 4, duration);
+        EXPECT_EQ(zone.Body().WholePulses(), duration >= 1.4f ? 2 : 0) << duration;
+        RunFor(0.6f + duration + 0.42f);
+        EXPECT_FALSE(zone.IsAlive()) << duration;
+        RunFor(0.1f);
+        EXPECT_FALSE(Engine::Tweens::IsTweening(zone.Body().GetNode())) << "its animation ended with it";
+    }
+}
+
+TEST_F(StoneCircleZonesTest, BothCirclesAreDrawnAtTheirRadius) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = SpawnHero({0, -4}, Shared::HeroType::Zavod);
+    CreateProjectileRemovalAreaEffect(*TheStage, hero, {-2, 3}, 2.5f, 4);
+    CreateEnemyAttractingTotem(*TheStage, hero, {2.5f, -1}, 2, 4);
+    for (float at : {0.15f, 1.2f}) {
+        RunFor(at);
+        Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("stone-circles-{0}", at));
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
