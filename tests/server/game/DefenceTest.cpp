@@ -4,6 +4,7 @@
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -161,6 +162,41 @@ TEST(Defences, TimeRewardsAreTakenInOrderOnceTheirTimeIsReached) {
     for (int index = 1; index < 5; ++index)
         EXPECT_EQ(take(1, index), Code::Success) << index;
     EXPECT_EQ(world.Client->UserGameData()->DefenceRewardStatuses.GetOr(1, 0), 5);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// The first look in a shop period resets the purchases and turns the temporary coins permanent; exchanges are paid
+// from temporary coins first and stop at each product's allowance.
+TEST(Defences, TheExchangeShopResetsEachPeriodAndSellsWithinTheAllowance) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& shops = StaticDataRepository::Instance().SpaceCoinExchangeShops();
+    const auto* schedule = shops.FindSpaceCoinExchangeShopScheduleInProgress(world.Clock.UtcNow());
+    ASSERT_NE(schedule, nullptr);
+    const SpaceCoinExchangeShopProductId id = schedule->ProductsInRows[0].front();
+    const auto& product = *shops.FindSpaceCoinExchangeShopProduct(id);
+    world.EditStoredData([&](UserGameData& data) {
+        data.TemporarySpaceCoin = 10;
+        data.PermanentSpaceCoin = product.RequiredSpaceCoins * product.PurchasableCount;
+        data.SpaceCoinExchangeShopStatusData = {.ProductPurchaseCount = {}, .UpdatedAt = schedule->BeginAt};
+        data.SpaceCoinExchangeShopStatusData.ProductPurchaseCount.Set(id, product.PurchasableCount);
+    });
+    PurchaseSpaceCoinExchangeShopProductRequest purchase;
+    purchase.TargetSpaceCoinExchangeShopProduct = id;
+    using PurchaseCode = PurchaseSpaceCoinExchangeShopProductResultCode;
+    EXPECT_EQ(world.Call(purchase).ResultCode, PurchaseCode::StatusResetRequired);
+
+    const auto reset = world.Call(ResetSpaceCoinExchangeShopStatusRequest{});
+    ASSERT_EQ(reset.ResultCode, ResetSpaceCoinExchangeShopStatusResultCode::Success);
+    EXPECT_EQ(*reset.ConvertedTemporarySpaceCoins, 10);
+    EXPECT_EQ(world.Client->UserGameData()->TemporarySpaceCoin, 0);
+    EXPECT_EQ(world.Call(ResetSpaceCoinExchangeShopStatusRequest{}).ResultCode,
+              ResetSpaceCoinExchangeShopStatusResultCode::AlreadyReset);
+
+    for (int bought = 1; bought <= product.PurchasableCount; ++bought)
+        ASSERT_EQ(world.Call(purchase).ResultCode, PurchaseCode::Success) << bought;
+    EXPECT_EQ(world.Call(purchase).ResultCode, PurchaseCode::NoRemainingPurchaseChances);
+    EXPECT_EQ(world.Client->UserGameData()->PermanentSpaceCoin, 10);
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 

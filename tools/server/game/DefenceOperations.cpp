@@ -8,6 +8,7 @@
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -198,9 +199,80 @@ AcquireDefenceRewardResponse AcquireDefenceReward(OperationContext& context,
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+const SpaceCoinExchangeShopScheduleStaticData* ScheduleInProgress(DateTime now) {
+    return StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopScheduleInProgress(now);
+}
+
+// A new shop period clears the purchase counts, and the last period's temporary coins turn permanent, one for one.
+ResetSpaceCoinExchangeShopStatusResponse ResetSpaceCoinExchangeShopStatus(
+    OperationContext& context, const ResetSpaceCoinExchangeShopStatusRequest&) {
+    using Code = ResetSpaceCoinExchangeShopStatusResultCode;
+    UserGameData& data = context.Player();
+    if (!ScheduleInProgress(context.Now))
+        return {.ResultCode = Code::InvalidExchangeShopSchedule};
+    SpaceCoinExchangeShopStatusData& status = data.SpaceCoinExchangeShopStatusData;
+    if (!status.IsResetRequired(context.Now))
+        return {.ResultCode = Code::AlreadyReset};
+    const std::int64_t converted = data.TemporarySpaceCoin;
+    data.PermanentSpaceCoin += converted;
+    data.TemporarySpaceCoin = 0;
+    status.ProductPurchaseCount = {};
+    status.PurchasedSpaceCoinPackages.clear();
+    status.UpdatedAt = context.Now;
+    return {.ResultCode = Code::Success,
+            .ConvertedTemporarySpaceCoins = converted,
+            .ConvertedPermanentSpaceCoins = converted,
+            .ConvertedGolds = 0,
+            .ResultTemporarySpaceCoins = data.TemporarySpaceCoin,
+            .ResultPermanentSpaceCoins = data.PermanentSpaceCoin,
+            .ResultGolds = data.Gold,
+            .SpaceCoinExchangeShopStatus = status,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Paid from the coins that expire first.
+PurchaseSpaceCoinExchangeShopProductResponse PurchaseSpaceCoinExchangeShopProduct(
+    OperationContext& context, const PurchaseSpaceCoinExchangeShopProductRequest& request) {
+    using Code = PurchaseSpaceCoinExchangeShopProductResultCode;
+    UserGameData& data = context.Player();
+    const SpaceCoinExchangeShopScheduleStaticData* schedule = ScheduleInProgress(context.Now);
+    if (!schedule)
+        return {.ResultCode = Code::InvalidExchangeShopSchedule};
+    const SpaceCoinExchangeShopProductId id = request.TargetSpaceCoinExchangeShopProduct;
+    const auto* product =
+        StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopProduct(id);
+    const bool isOnSale = std::ranges::any_of(
+        schedule->ProductsInRows, [id](const auto& row) { return std::ranges::find(row, id) != row.end(); });
+    if (!product || !product->RewardItemWrapper || !isOnSale)
+        return {.ResultCode = Code::InvalidProduct};
+    SpaceCoinExchangeShopStatusData& status = data.SpaceCoinExchangeShopStatusData;
+    if (status.IsResetRequired(context.Now))
+        return {.ResultCode = Code::StatusResetRequired};
+    const int purchases = status.ProductPurchaseCount.GetOr(id, 0);
+    if (purchases >= product->PurchasableCount)
+        return {.ResultCode = Code::NoRemainingPurchaseChances};
+    if (data.TemporarySpaceCoin + data.PermanentSpaceCoin < product->RequiredSpaceCoins)
+        return {.ResultCode = Code::InsufficientSpaceCoins};
+    const std::int64_t fromTemporary = std::min(data.TemporarySpaceCoin, product->RequiredSpaceCoins);
+    data.TemporarySpaceCoin -= fromTemporary;
+    data.PermanentSpaceCoin -= product->RequiredSpaceCoins - fromTemporary;
+    status.ProductPurchaseCount.Set(id, purchases + 1);
+    // The client counts an exchange as a purchase too.
+    ++data.InAppPurchasesCount;
+    AcquiredItemWrapper granted = GrantItemWrapper(context, *product->RewardItemWrapper);
+    return {.ResultCode = Code::Success,
+            .AcquiredItemWrapper = std::move(granted),
+            .ResultTemporarySpaceCoins = data.TemporarySpaceCoin,
+            .ResultPermanentSpaceCoins = data.PermanentSpaceCoin,
+            .SpaceCoinExchangeShopStatus = status,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeDefenceOperations(GameServer& server) {
+    server.Serve<ResetSpaceCoinExchangeShopStatusRequest>(&ResetSpaceCoinExchangeShopStatus);
+    server.Serve<PurchaseSpaceCoinExchangeShopProductRequest>(&PurchaseSpaceCoinExchangeShopProduct);
     server.Serve<AcquireDefenceRewardRequest>(&AcquireDefenceReward);
     server.Serve<EnterDefenceRequest>(&EnterDefence);
     server.Serve<FinishDefenceRequest>(&FinishDefence);
