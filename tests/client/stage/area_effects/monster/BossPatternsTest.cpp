@@ -788,6 +788,26 @@ TEST_F(BossPatternsTest, ADashingSpearOfOneDashFadesThroughItsWaitAndAimsAtNothi
     EXPECT_FALSE(spear.IsAlive());
 }
 
+TEST_F(BossPatternsTest, AnAresSpearThrownOntoItsStartWithNoTimeLeftStaysFinite) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    SpawnHero({-15, -15});
+    const float now = GameTime::Now();
+    auto& spear = CreateAresAreaEffectObject(*TheStage, {.Owner = &boss,
+                                                         .StartPosition = {2, 2},
+                                                         .TargetPosition = {2, 2},
+                                                         .BackPosition = {2, 2},
+                                                         .SplitDistance = 3,
+                                                         .TargetArrivedAt = now,
+                                                         .SplitPositionArrivedAt = now,
+                                                         .WaitAt = now,
+                                                         .BackArrivedAt = now + 0.5f,
+                                                         .Damage = 1});
+    while (spear.IsAlive()) {
+        Step();
+        EXPECT_TRUE(std::isfinite(spear.GetNode().FindChild("aresSpears")->Children()[0]->Position().X));
+    }
+}
+
 TEST_F(BossPatternsTest, AnAresSpearThatHitsSplitsAtOnce) {
     TestMonster& boss = SpawnMonster({0, 9});
     SpawnHero({2, 0});
