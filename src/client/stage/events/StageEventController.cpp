@@ -13,6 +13,7 @@
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -179,6 +180,8 @@ void StageEventController::Update(Stage& stage, float) {
     if (_quests)
         _quests->Update(stage, _stageRunningTime, GameTime::Now());
     stage.Extension<StageDifficulty>().UpdateDifficultyEffects();
+    if (stage.GetStageType() == StageType::Chapter)
+        stage.Extension<RewardGoblinSpawner>().CheckAndSpawn(stage);
     if (stage.GetStageType() == StageType::Defence) {
         stage.Extension<DefenceGuardPosts>().Update(stage, _stageRunningTime);
         stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);

@@ -10,6 +10,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/PassByStrategies.h"
+#include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/monsters/SummonerStrategies.h"
 #include "client/stage/monsters/VolleyStrategies.h"
 #include "client/stage/runtime/Stage.h"
@@ -371,6 +372,7 @@ void RegisterGenericMonsterAIs() {
     RegisterPassByMonsterAIs();
     RegisterDefenceMonsterAIs();
     RegisterDeathHookMonsterAIs();
+    RegisterRewardGoblinAI();
 }
 
 }  // namespace Vexel

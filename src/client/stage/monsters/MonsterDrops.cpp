@@ -5,15 +5,43 @@
 #include "base/Format.h"
 #include "client/stage/objects/ItemObjectPool.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 
+namespace {
+
+const Shared::RaidStaticData* FindRaidOfStage(const Shared::StaticDataRepository& data, int stageNumber) {
+    for (int number = 1;; ++number) {
+        const Shared::RaidStaticData* raid = data.Raids().FindRaid(number);
+        if (!raid || (raid->StageStaticData && raid->StageStaticData->StageNumber == stageNumber))
+            return raid;
+    }
+}
+
+}  // namespace
+
 MonsterDrops::MonsterDrops(Stage& stage) : _stage(stage) {
-    if (stage.GetStageType() != StageType::Chapter)
-        return;
-    if (const auto* chapter = stage.Data().Chapters().FindChapterByStageNumber(stage.StageNumber()))
-        _remainingEquipmentElements = chapter->TotalRandomEquipmentTicket;
+    const auto* schedule = stage.Data().Stages().FindStageEvents(stage.StageNumber());
+    const std::span<const Shared::StageEventStaticData> rows =
+        schedule ? std::span<const Shared::StageEventStaticData>(*schedule)
+                 : std::span<const Shared::StageEventStaticData>();
+    if (stage.GetStageType() == StageType::Chapter) {
+        if (const auto* chapter = stage.Data().Chapters().FindChapterByStageNumber(stage.StageNumber())) {
+            _gold = StageDropItemSupplier::Create(chapter->TotalDropGold, rows);
+            _gems = StageDropItemSupplier::Create(chapter->TotalDropGem, rows);
+            _equipmentElements = StageDropItemSupplier::Create(chapter->TotalRandomEquipmentTicket, rows);
+        }
+    } else if (stage.GetStageType() == StageType::Raid) {
+        if (const auto* raid = FindRaidOfStage(stage.Data(), stage.StageNumber()))
+            _gold = StageDropItemSupplier::Create(raid->TotalDropGold, rows);
+    }
+}
+
+std::int64_t MonsterDrops::TakeRaidMonsterDropGolds() {
+    return _stage.GetStageType() == StageType::Raid ? _gold.TakeMonsterDropItems(_stage.GetRandom()) : 0;
 }
 
 void MonsterDrops::DropExp(std::int64_t exp, Vec2 position) {
@@ -44,9 +72,7 @@ void MonsterDrops::DropItem(Shared::DropItemType item, Vec2 position) {
 }
 
 std::int64_t MonsterDrops::TakeMonsterDropRandomEquipmentElement(std::int64_t request) {
-    const std::int64_t granted = std::clamp<std::int64_t>(request, 0, _remainingEquipmentElements);
-    _remainingEquipmentElements -= granted;
-    return granted;
+    return _equipmentElements.TakeItemsToDrop(request);
 }
 
 int MonsterDrops::DroppedItems(Shared::DropItemType item) const {

@@ -1,11 +1,12 @@
-// What dying monsters leave on the floor: this part of the stage makes each pickup and keeps the totals of the run, so
-// that a wave can be checked against its budget.
+// What dying monsters leave on the floor: this part of the stage makes each pickup, keeps the totals of the run, so
+// that a wave can be checked against its budget, and holds the stage's budgets of gold, gems and equipment elements.
 #pragma once
 
 #include <cstdint>
 #include <map>
 
 #include "base/Vec2.h"
+#include "client/stage/monsters/StageDropItemSupplier.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/types/DropItemType.h"
 
@@ -22,9 +23,14 @@ public:
 
     // How many of the chapter's random equipment elements may drop now, at most `request`.
     std::int64_t TakeMonsterDropRandomEquipmentElement(std::int64_t request);
-    std::int64_t RemainingRandomEquipmentElements() const { return _remainingEquipmentElements; }
+    std::int64_t RemainingRandomEquipmentElements() const { return _equipmentElements.RemainingItems(); }
     // Gold for the next monster of a wave; raids share out their gold, other stages give none.
-    std::int64_t TakeRaidMonsterDropGolds() { return 0; }
+    std::int64_t TakeRaidMonsterDropGolds();
+    // What a reward goblin may pay out now, at most `request`, from the stage's gold and gems.
+    std::int64_t TakeRewardMonsterDropGolds(std::int64_t request) { return _gold.TakeItemsToDrop(request); }
+    std::int64_t TakeMonsterDropGems(std::int64_t request) { return _gems.TakeItemsToDrop(request); }
+    const StageDropItemSupplier& GoldSupply() const { return _gold; }
+    const StageDropItemSupplier& GemSupply() const { return _gems; }
 
     std::int64_t DroppedExp() const { return _droppedExp; }
     std::int64_t DroppedGold() const { return _droppedGold; }
@@ -35,7 +41,9 @@ private:
     std::int64_t _droppedExp = 0;
     std::int64_t _droppedGold = 0;
     std::map<Shared::DropItemType, int> _droppedItems;
-    std::int64_t _remainingEquipmentElements = 0;
+    StageDropItemSupplier _gold = StageDropItemSupplier::CreateEmptySupplier();
+    StageDropItemSupplier _gems = StageDropItemSupplier::CreateEmptySupplier();
+    StageDropItemSupplier _equipmentElements = StageDropItemSupplier::CreateEmptySupplier();
 };
 
 }  // namespace Vexel

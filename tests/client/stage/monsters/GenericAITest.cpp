@@ -7,6 +7,7 @@
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -17,7 +18,9 @@ using enum CharacterType;
 // What each mechanism does to a hero standing near it, watched over a few seconds.
 VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Bounces, HurtsRocket, DropsStarCores,
            // Killed midway, it leaves newcomers, shots or a zone behind.
-           SummonsOnDeath, ShootsOnDeath, LeavesZoneOnDeath);
+           SummonsOnDeath, ShootsOnDeath, LeavesZoneOnDeath,
+           // Keeps its distance from the hero.
+           RunsAway);
 
 bool KilledMidway(Sign sign) {
     return sign == Sign::SummonsOnDeath || sign == Sign::ShootsOnDeath || sign == Sign::LeavesZoneOnDeath;
@@ -35,6 +38,7 @@ struct Watch {
     bool Shielded = false;
     bool ShotAfterDeath = false;
     bool ZoneAfterDeath = false;
+    float FinalDistance = 0;
     // Straight along one axis while still away from the hero.
     bool RanOnAnAxis = true;
     float Travelled = 0;
@@ -80,7 +84,10 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
         *stage.TheStage,
         std::make_unique<GenericIdleAIStrategy>(IdleRecord{}, [](Stage&, Monster&, Character&) { return nullptr; }));
     ally.SetCheckHitOnCollisionArea(false);
-    monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, nullptr));
+    std::unique_ptr<MonsterAIBlackboardBase> blackboard;
+    if (type == MonsterAIType::RewardGoblinAI)
+        blackboard = std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::Gem, 3, 1, 3, 4, 6);
+    monster.Controller()->ChangeTo(*stage.TheStage, CreateAIStrategy(monster, type, std::move(blackboard)));
     Watch watch;
     for (int frame = 0; frame < 12 * 60; ++frame) {
         const Vec2 before = monster.Pos();
@@ -112,6 +119,7 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
         watch.Healed |= frame > 30 && ally.CurrentHP() > ally.MaxHP() / 2;
         hero.RecoverHP(*stage.TheStage, hero.MaxHP());
     }
+    watch.FinalDistance = Distance(monster.Pos(), hero.Pos());
     return watch;
 }
 
@@ -140,6 +148,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::ParentWeightedEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::ParentWeightedDropShipSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::IncubatorAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::RewardGoblinAI, {Primitive_Caveman, Sign::RunsAway}},
         {MonsterAIType::SummonMeleeAttackAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::ShieldMeleeAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::ShieldRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
@@ -183,7 +192,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
         MonsterStageFixture fresh =
             IsDefenceType(type) ? MonsterStageFixture(2001, StageType::Defence) : MonsterStageFixture();
-        const Watch watch = Observe(fresh, type, body, sign, {3, 5});
+        const Watch watch = Observe(fresh, type, body, sign, sign == Sign::RunsAway ? Vec2{2, 4} : Vec2{3, 5});
         if (EnumName(type).find("Shield") != std::string::npos) {
             EXPECT_TRUE(watch.Shielded) << EnumName(type);
         }
@@ -199,6 +208,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
             case Sign::SummonsOnDeath: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
             case Sign::ShootsOnDeath: EXPECT_TRUE(watch.ShotAfterDeath) << EnumName(type); break;
             case Sign::LeavesZoneOnDeath: EXPECT_TRUE(watch.ZoneAfterDeath) << EnumName(type); break;
+            case Sign::RunsAway: EXPECT_GT(watch.FinalDistance, 8) << EnumName(type); break;
             case Sign::RunsOnAnAxis: EXPECT_TRUE(watch.RanOnAnAxis && watch.Travelled > 3) << EnumName(type); break;
         }
         EXPECT_EQ(fresh.TakeStageErrors(), Lines{}) << EnumName(type);
