@@ -1,3 +1,4 @@
+#include "client/stage/skills/BouncingClawSkill.h"
 #include "client/stage/skills/DefensiveFieldSkill.h"
 #include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/FlameTurretSkill.h"
@@ -32,6 +33,7 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::LaserDrone] = Build<LaserDroneSkill>;
     builders.Builders[Shared::SkillId::SpinBlade] = Build<SpinBladeSkill>;
     builders.Builders[Shared::SkillId::SpaceShip] = Build<SpaceShipSkill>;
+    builders.Builders[Shared::SkillId::BouncingClaw] = Build<BouncingClawSkill>;
     builders.Builders[Shared::SkillId::PulseShield] = Build<PulseShieldSkill>;
 }
 

@@ -6,8 +6,10 @@ namespace Vexel {
 
 void SpawnSchedule::Begin(float now, int count, float duration) {
     _count = count > 0 ? count : 0;
-    _left = _count;
     _period = _count > 0 ? duration / static_cast<float>(_count) : 0;
+    if (_count > 0 && _rule.AllowsOneMore)
+        ++_count;
+    _left = _count;
     switch (_rule.First) {
         case SpawnRule::FirstSpawn::AtActivation: _nextAt = now; break;
         case SpawnRule::FirstSpawn::PeriodAfterLastSpawn: _nextAt = _lastSpawnAt + _period; break;

@@ -27,6 +27,9 @@ struct SpawnRule {
     bool CountsFromDueTime = false;
     // What is still due when the phase ends is spawned at once, each at its own target.
     bool SpawnsRestOnDeactivation = false;
+    // One spawn more than the count that divides the phase may come, should a frame fall on the phase's last
+    // moment; the claws are counted so.
+    bool AllowsOneMore = false;
 };
 
 // Counts and times one phase's spawns. Game time starts at 100 s, so 0 is long ago.

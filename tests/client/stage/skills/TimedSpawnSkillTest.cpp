@@ -4,6 +4,7 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
@@ -15,6 +16,7 @@
 #include "client/stage/area_effects/hero/ShockBombAreaEffectObject.h"
 #include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/ShockBombSkill.h"
@@ -51,6 +53,7 @@ TEST(SpawnSchedule, SpreadsItsCountOverThePhaseByItsRule) {
         float LastPhaseEnd;
         float Frame;
         std::vector<float> Expected;
+        float PhaseEnd = 12;
     } cases[] = {
         // Counted from the due time: a late frame does not shift the later spawns.
         {{First::AtActivation, true}, 0, 0.375f, {10.375f, 10.75f, 11.125f, 11.5f}},
@@ -61,10 +64,12 @@ TEST(SpawnSchedule, SpreadsItsCountOverThePhaseByItsRule) {
         // A new skill's last spawn was long ago.
         {{First::PeriodAfterLastSpawn, false}, 0, 0.125f, {10.125f, 10.625f, 11.125f, 11.625f}},
         {{First::PeriodAfterZero, false}, 0, 0.125f, {10.125f, 10.625f, 11.125f, 11.625f}},
+        // One more may come on the phase's last moment; here the phase runs on past it.
+        {{First::PeriodAfterZero, false, false, true}, 0, 0.125f, {10.125f, 10.625f, 11.125f, 11.625f, 12.125f}, 12.5f},
     };
     for (const auto& c : cases) {
         SpawnSchedule schedule(c.Rule);
-        const std::vector<float> times = SpawnTimes(schedule, c.LastPhaseEnd, c.Frame);
+        const std::vector<float> times = SpawnTimes(schedule, c.LastPhaseEnd, c.Frame, c.PhaseEnd);
         ASSERT_EQ(times.size(), c.Expected.size());
         for (std::size_t i = 0; i < times.size(); ++i)
             EXPECT_NEAR(times[i], c.Expected[i], 1e-3f) << i;
@@ -549,6 +554,34 @@ TEST_F(TimedSpawnSkillTest, ATurningBladeThatComesHomeShortensTheNextCoolTimeByS
     EXPECT_FLOAT_EQ(skill.DecreasedCoolTime(), 0);
 }
 
+TEST_F(TimedSpawnSkillTest, AClawChainsBackAndForthSlowsEachOnceAndOneThatMissesEndsOutsideTheArena) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& a = Dummy({4, 1.2f});
+    TestMonster& b = Dummy({5.5f, 1.2f});
+    RunFor(1);
+    auto& claw = CreateBouncingClawAreaEffect(*TheStage, hero,
+                                              {.MovingDirection = {1, 0},
+                                               .FirstDamage = 10,
+                                               .ChainDamage = 5,
+                                               .ChainAmount = 3,
+                                               .ChainRadius = 3,
+                                               .ChainSpeed = 40,
+                                               .MoveSpeed = 20,
+                                               .SlowEffectDuration = 5,
+                                               .SlowEffectSpeedChangeRate = 0.5f});
+    RunFor(1);
+    EXPECT_FALSE(claw.IsAlive());
+    EXPECT_EQ(claw.ChainCount(), 3);
+    EXPECT_FLOAT_EQ(a.CurrentHP(), 1e6f - 15) << "struck first, then once more";
+    EXPECT_FLOAT_EQ(b.CurrentHP(), 1e6f - 5);
+    EXPECT_TRUE(a.StatusEffects().HasStatusEffect(StatusEffectType::SlowMove));
+
+    auto& stray =
+        CreateBouncingClawAreaEffect(*TheStage, hero, {.MovingDirection = {0, -1}, .ChainAmount = 3, .MoveSpeed = 20});
+    RunFor(5);
+    EXPECT_FALSE(stray.IsAlive()) << "the arena is 44 across: gone within some 32 units";
+}
+
 // Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
 TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
     if (!Engine::IsKeepingPictures())
@@ -567,6 +600,7 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         {SkillId::Tornado, 3, 0.8f},        {SkillId::Tornado, 6, 0.8f},        {SkillId::LaserDrone, 3, 1.2f},
         {SkillId::SpinBlade, 3, 1.2f},      {SkillId::SpinBlade, 6, 1.2f},      {SkillId::PulseShield, 3, 0.3f},
         {SkillId::SpaceShip, 3, 1.2f},      {SkillId::SpaceShip, 6, 2.9f},      {SkillId::EnergyOrb, 6, 0.3f},
+        {SkillId::BouncingClaw, 3, 0.25f},  {SkillId::BouncingClaw, 6, 0.25f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());

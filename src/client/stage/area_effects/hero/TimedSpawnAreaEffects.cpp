@@ -1,4 +1,5 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
@@ -38,6 +39,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject");
     families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect");
     families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
+    families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject");
 }
 
 }  // namespace Vexel
