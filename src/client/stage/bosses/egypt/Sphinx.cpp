@@ -1,6 +1,7 @@
 // The sphinx: columns of strikes falling through the half of the arena on the hero's side, seven sand fields, and a
 // fan of bouncing shards from the paw facing the hero. It never walks.
 #include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
@@ -24,9 +25,6 @@ bool TargetIsToTheRight(const BossSkill& skill) {
 void SphinxFenceHalfProjectileAction(BossSkill& skill) {
     static constexpr float Speed = 7;
     static constexpr float ProjectileRadius = 1.5f;
-    // A falling column that hurts whoever it passes.
-    static constexpr Sweeping Column{
-        .Body = "Stages/AreaEffects/EgyptSphinxVertical", .Radius = ProjectileRadius, .Speed = Speed, .LifeTime = 15};
     const float damage = skill.Owner().RangeAttackPower();
     const bool sweepsRight = TargetIsToTheRight(skill);
     const char* hand = sweepsRight ? "_l" : "_r";
@@ -53,7 +51,12 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill) {
                                               begin.Length() + repeat.Length() + 0.2f);
     skill.At(repeat.End, [columns, top = arena.YMax(), damage, handBone, &pawEffect](Cast& cast) {
         for (const float x : columns)
-            Fire(cast, Column, {x, top}, {0, -1}, damage);
+            CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                  .StartPosition = {x, top},
+                                                                  .LifeTime = 15,
+                                                                  .MoveSpeed = Speed,
+                                                                  .Radius = ProjectileRadius,
+                                                                  .Damage = damage});
         pawEffect.SetPosition(cast.Bone(handBone));
         pawEffect.SetLocalScale(0.8f);
         pawEffect.SetActive(true);

@@ -2,6 +2,7 @@
 // with a wide strike around it, and a shock wave that runs down from an aim sliding under the hero.
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
@@ -78,9 +79,6 @@ void IceGolemHookAction(BossSkill& skill) {
 // The aim slides along under the hero at its own speed, warning every half second, and the wave runs down from it.
 void IceGolemShockWaveAction(BossSkill& skill) {
     static constexpr float AimingMoveSpeed = 4;
-    // The golem's own wave is a broad body that hurts everyone it passes.
-    static constexpr Sweeping Wave{
-        .Body = "Stages/AreaEffects/IceGolemShockWave", .Radius = 2, .Speed = 18.5f, .LifeTime = 40 / 18.5f};
     const float damage = skill.Owner().RangeAttackPower() * 1;
     Engine::RigBone& aim = skill.MoveBone("aiming");
     aim.SetToSetupPose();
@@ -103,7 +101,12 @@ void IceGolemShockWaveAction(BossSkill& skill) {
         }
     });
     skill.At(attackAt, [&aim, damage](Cast& cast) {
-        Fire(cast, Wave, aim.WorldPosition() - Vec2{0, 8}, {0, -1}, damage);
+        CreateIceGolemShockWaveAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                            .Position = aim.WorldPosition() - Vec2{0, 8},
+                                                            .Direction = {0, -1},
+                                                            .Damage = damage,
+                                                            .MoveSpeed = 18.5f,
+                                                            .Distance = 40});
     });
 }
 

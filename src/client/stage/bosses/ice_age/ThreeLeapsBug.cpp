@@ -1,5 +1,5 @@
 // The three-leaps bug: wall-bouncing poison balls that turn after the hero's way, and poison dropped all around it.
-#include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
@@ -17,9 +17,7 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
     static constexpr int AttackCount = 4;
     static constexpr float FirePeriod = 0.4f;
     static constexpr float FireRotationAngle = 13;
-    // Its own balls leave poison on the way; the bottle that breaks into a puddle stands in for them.
-    static constexpr PoisonBottle Ball{
-        .Radius = 0.5f, .Speed = 6, .LifeTime = 4, .PuddleLifeTime = 4, .PuddleRadius = 1.5f};
+    static constexpr float MoveSpeed = 6, AreaEffectLifeTime = 4;
     const float damage = AttackPower(skill) * 1;
     const float puddleDamage = AttackPower(skill) * 0.2f;
     skill.SkipHitAnimation();
@@ -32,23 +30,29 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
         bool TurnsCounterClockwise = false;
     };
     auto series = std::make_shared<Series>();
-    skill.Times({.First = attack.Hit(), .Count = AttackCount, .Period = FirePeriod, .Strict = true},
-                [series, damage, puddleDamage](Cast& cast, int shot) {
-                    if (shot == 0) {
-                        series->Direction = cast.AimFromFeet();
-                        // Where the hero will be a second on, seen from the bug.
-                        const Character* target = cast.Target();
-                        const Vec2 ahead = cast.TargetPos() + (target ? target->MoveDir : Vec2{}) - cast.Feet();
-                        const Vec2 heading = ahead.Magnitude() <= 0.00001f ? Vec2{} : ahead.Normalized();
-                        const Vec2 d = series->Direction;
-                        series->TurnsCounterClockwise = heading.Y * d.X - heading.X * d.Y > 0;
-                    }
-                    PoisonBottle ball = Ball;
-                    ball.PuddleDamage = puddleDamage;
-                    Fire(cast, ball, cast.Feet(), series->Direction, damage);
-                    series->Direction = series->Direction.Rotated(series->TurnsCounterClockwise ? FireRotationAngle
-                                                                                                : -FireRotationAngle);
-                });
+    skill.Times(
+        {.First = attack.Hit(), .Count = AttackCount, .Period = FirePeriod, .Strict = true},
+        [series, damage, puddleDamage](Cast& cast, int shot) {
+            if (shot == 0) {
+                series->Direction = cast.AimFromFeet();
+                // Where the hero will be a second on, seen from the bug.
+                const Character* target = cast.Target();
+                const Vec2 ahead = cast.TargetPos() + (target ? target->MoveDir : Vec2{}) - cast.Feet();
+                const Vec2 heading = ahead.Magnitude() <= 0.00001f ? Vec2{} : ahead.Normalized();
+                const Vec2 d = series->Direction;
+                series->TurnsCounterClockwise = heading.Y * d.X - heading.X * d.Y > 0;
+            }
+            CreateIceThreeLeapsBugReflectionAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                               .StartPosition = cast.Feet(),
+                                                                               .MovingDirection = series->Direction,
+                                                                               .Damage = damage,
+                                                                               .MoveSpeed = MoveSpeed,
+                                                                               .AreaEffectLifeTime = AreaEffectLifeTime,
+                                                                               .AreaEffectDamage = puddleDamage,
+                                                                               .MoveRect = cast.Arena()});
+            series->Direction =
+                series->Direction.Rotated(series->TurnsCounterClockwise ? FireRotationAngle : -FireRotationAngle);
+        });
 }
 
 // Eight drops marked on random points within 10 units, each falling as its blinking circle runs out.
@@ -76,8 +80,12 @@ void IceThreeLeapsBugPoisonAction(BossSkill& skill) {
                     const float fallsAt =
                         first + FirePeriod * static_cast<float>(drop) + ExplosionWaitTime - DropPoisonTime;
                     skill.After(fallsAt, [at, radius, damage](Cast& later) {
-                        Drop(later, {.Fall = DropPoisonTime, .Radius = radius, .PuddleLifeTime = AreaEffectLifeTime},
-                             at, damage);
+                        CreateIceThreeLeapsBugPoisonAreaEffect(later.GetStage(), {.Owner = &later.Owner(),
+                                                                                  .Position = at,
+                                                                                  .LifeTime = AreaEffectLifeTime,
+                                                                                  .DropTime = DropPoisonTime,
+                                                                                  .Damage = damage,
+                                                                                  .Radius = radius});
                     });
                 });
 }

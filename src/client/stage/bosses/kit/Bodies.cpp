@@ -1,8 +1,6 @@
 #include "client/stage/bosses/kit/Bodies.h"
 
-#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -42,22 +40,6 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
                                                               .MoveRect = cast.Arena()});
 }
 
-ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const Sweeping& body, Vec2 from, Vec2 direction,
-                                         float damage) {
-    // Far wider than the arena, so that it never turns back at an edge.
-    const Rect open = Rect::FromCenter(from, {1000, 1000});
-    return CreateReflectionAreaEffectMultiHitObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                                                               .Type = body.Type,
-                                                                               .ObjectRadius = body.Radius,
-                                                                               .StartPosition = from,
-                                                                               .MovingDirection = direction,
-                                                                               .MovingSpeed = body.Speed,
-                                                                               .Damage = damage,
-                                                                               .LifeTime = body.LifeTime,
-                                                                               .MoveRect = open,
-                                                                               .BodyImagePath = body.Body}});
-}
-
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
     return CreateHomingProjectileAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                                                              .Target = cast.Target(),
@@ -73,22 +55,6 @@ HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec
                                                                     .HitChances = body.HitChances});
 }
 
-BeggarKingReflectionPoisonousAreaEffectObject& Fire(const Cast& cast, const PoisonBottle& body, Vec2 from,
-                                                    Vec2 direction, float damage) {
-    return CreateBeggarKingReflectionPoisonousAreaEffectObject(cast.GetStage(),
-                                                               {.Body = {.Owner = &cast.Owner(),
-                                                                         .ObjectRadius = body.Radius,
-                                                                         .StartPosition = from,
-                                                                         .MovingDirection = direction,
-                                                                         .MovingSpeed = body.Speed,
-                                                                         .Damage = damage,
-                                                                         .LifeTime = body.LifeTime,
-                                                                         .MoveRect = cast.Arena()},
-                                                                .PoisonousAreaEffectDuration = body.PuddleLifeTime,
-                                                                .PoisonousAreaEffectRadius = body.PuddleRadius,
-                                                                .PoisonousAreaEffectDamage = body.PuddleDamage});
-}
-
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {
     return CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                        .Delay = blast.Delay,
@@ -98,17 +64,6 @@ ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float
                                                        .Position = at,
                                                        .ExplosionParticlePath = blast.Particle,
                                                        .ExplosionParticleScale = blast.Radius / 1.5f});
-}
-
-PoisonBall& Drop(const Cast& cast, const FallingPoison& poison, Vec2 at, float damage) {
-    // The ball's flight takes a fixed time per unit, so it starts that high above the spot.
-    const Vec2 above = at + Vec2{0, poison.Fall / PoisonBall::ThrowDurationToDistance};
-    return CreatePoisonBall(cast.GetStage(), {.Owner = &cast.Owner(),
-                                              .StartPosition = above,
-                                              .EndPosition = at,
-                                              .AttackRadius = poison.Radius,
-                                              .Damage = damage,
-                                              .AttackDuration = poison.PuddleLifeTime});
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

@@ -12,12 +12,9 @@ class Node;
 
 namespace Vexel {
 
-class BeggarKingReflectionPoisonousAreaEffectObject;
 class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
-class PoisonBall;
 class ProjectileObject;
-class ReflectionAreaEffectMultiHitObject;
 class ReflectionAreaEffectObject;
 
 // A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
@@ -45,17 +42,6 @@ struct Reflecting {
 };
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
 
-// Passes through whoever it meets, hitting each at most once a quarter second, and flies on to its time.
-struct Sweeping {
-    AreaEffectType Type = AreaEffectType::ReflectionMultiHitObject;
-    const char* Body = "";
-    float Radius = 0;
-    float Speed = 0;
-    float LifeTime = 0;
-};
-ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const Sweeping& body, Vec2 from, Vec2 direction,
-                                         float damage);
-
 // Turns towards the target as it flies.
 struct Homing {
     const char* Body = "";
@@ -68,18 +54,6 @@ struct Homing {
 };
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage);
 
-// A bouncing bottle that breaks into a poison puddle where it hits or where its time ends.
-struct PoisonBottle {
-    float Radius = 0;
-    float Speed = 0;
-    float LifeTime = 0;
-    float PuddleLifeTime = 0;
-    float PuddleRadius = 0;
-    float PuddleDamage = 0;
-};
-BeggarKingReflectionPoisonousAreaEffectObject& Fire(const Cast& cast, const PoisonBottle& body, Vec2 from,
-                                                    Vec2 direction, float damage);
-
 // A blinking circle, then one hit of its radius and an explosion drawn at a third less than it.
 struct Blast {
     float Radius = 0;
@@ -88,14 +62,6 @@ struct Blast {
     const char* Particle = "Stages/ETCEffects/missile_boom";
 };
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
-
-// A ball that falls onto a blinking spot over its fall time and leaves a puddle there.
-struct FallingPoison {
-    float Fall = 0;
-    float Radius = 0;
-    float PuddleLifeTime = 0;
-};
-PoisonBall& Drop(const Cast& cast, const FallingPoison& poison, Vec2 at, float damage);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.
