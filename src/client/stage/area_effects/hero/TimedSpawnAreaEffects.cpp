@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
+#include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroOrbiters.h"
 #include "client/stage/area_effects/hero/LandWhaleObjects.h"
@@ -40,6 +41,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect");
     families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
     families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject");
+    families.Register<GymAreaEffectObject>("GymAreaEffectObject");
 }
 
 }  // namespace Vexel

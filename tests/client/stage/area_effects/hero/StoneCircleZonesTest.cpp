@@ -4,8 +4,10 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
@@ -50,6 +52,24 @@ TEST_F(StoneCircleZonesTest, AZoneTooShortForAPulseHoldsItsLightAndEndsWithItsLi
     }
 }
 
+TEST_F(StoneCircleZonesTest, AGymGivesItsStatusOnlyToDiceHeroesOfItsSideAndItLastsATickAndABit) {
+    PlayerCharacter& dice = SpawnHero({}, Shared::HeroType::Dice);
+    TestMonster& monster = SpawnMonster({1, 0}, {.MaxHP = 100, .AttackPower = 0, .MoveSpeed = 0});
+    RunFor(1);
+    CreateGymAreaEffectObject(
+        *TheStage,
+        {.Position = {0, 0}, .Side = AllianceType::Players, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
+    CreateGymAreaEffectObject(
+        *TheStage,
+        {.Position = {1, 0}, .Side = AllianceType::Monsters, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
+    Step();
+    EXPECT_TRUE(dice.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym));
+    EXPECT_FALSE(monster.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym));
+    dice.ForceRelocate({8, 0});
+    RunFor(0.4f);
+    EXPECT_FALSE(dice.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym)) << "gone 0.1 s after a tick";
+}
+
 TEST_F(StoneCircleZonesTest, BothCirclesAreDrawnAtTheirRadius) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
@@ -57,6 +77,8 @@ TEST_F(StoneCircleZonesTest, BothCirclesAreDrawnAtTheirRadius) {
     PlayerCharacter& hero = SpawnHero({0, -4}, Shared::HeroType::Zavod);
     CreateProjectileRemovalAreaEffect(*TheStage, hero, {-2, 3}, 2.5f, 4);
     CreateEnemyAttractingTotem(*TheStage, hero, {2.5f, -1}, 2, 4);
+    CreateGymAreaEffectObject(*TheStage,
+                              {.Position = {-1, -5}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
     for (float at : {0.15f, 1.2f}) {
         RunFor(at);
         Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("stone-circles-{0}", at));
