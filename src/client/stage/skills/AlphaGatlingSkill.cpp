@@ -12,6 +12,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/BattleYoYoSkill.h"
 #include "client/stage/skills/BloodRapierSkill.h"
+#include "client/stage/skills/EnchantingGlowSkill.h"
 #include "client/stage/skills/IgnitionWaveSkill.h"
 #include "client/stage/skills/IronFistSkill.h"
 #include "client/stage/skills/SkillBuilders.h"
@@ -250,6 +251,7 @@ void AddBasicAttackSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::ZavodSweep] = Build<ZavodSweepSkill>;
     builders.Builders[Shared::SkillId::IgnitionWave] = Build<IgnitionWaveSkill>;
     builders.Builders[Shared::SkillId::IronFist] = Build<IronFistSkill>;
+    builders.Builders[Shared::SkillId::EnchantingGlow] = Build<EnchantingGlowSkill>;
 }
 
 }  // namespace Vexel

@@ -53,7 +53,9 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Direraz, 0.1f, 6},
                  {Shared::HeroType::Doduz, 0.15f, 3},
                  {Shared::HeroType::Doduz, 0.2f, 6},
-                 {Shared::HeroType::Alpha, 0.45f, 1, Shared::SkillId::DeathTouch}};
+                 {Shared::HeroType::Alpha, 0.45f, 1, Shared::SkillId::DeathTouch},
+                 {Shared::HeroType::Ziduv, 0.1f},
+                 {Shared::HeroType::Ziduv, 0.3f, 6}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);

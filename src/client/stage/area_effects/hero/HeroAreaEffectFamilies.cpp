@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/DeathTouchAreaEffectObject.h"
+#include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
@@ -45,6 +46,8 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject");
     families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject");
     families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject");
+    families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject");
+    families.Register<DancingTriangleObject>("DancingTriangleObject");
 }
 
 }  // namespace Vexel

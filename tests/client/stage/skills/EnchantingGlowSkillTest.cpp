@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "base/Errors.h"
+#include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/skills/EnchantingGlowSkill.h"
+#include "client/stage/skills/SkillTestKit.h"
+
+namespace Vexel {
+namespace {
+
+using P = CustomParameterType;
+using Shared::SkillId;
+
+class EnchantingGlowSkillTest : public HeroSkillTest {
+protected:
+    PlayerCharacter& Ziduv() { return SpawnHero({}, Shared::HeroType::Ziduv); }
+    EnchantingGlowSkill& Glow() { return Skill<EnchantingGlowSkill>(SkillId::EnchantingGlow); }
+    void Relearn(PlayerCharacter& hero, int level) {
+        Skills.ForceAcquireSkill(SkillId::EnchantingGlow, level == 1 ? 2 : 1, hero, *TheStage);
+        Skills.ForceAcquireSkill(SkillId::EnchantingGlow, level, hero, *TheStage);
+    }
+};
+
+TEST_F(EnchantingGlowSkillTest, ReleasesWhenTheChargeFillsFromHalfAtTheAttackSpeed) {
+    PlayerCharacter& hero = Ziduv();
+    Relearn(hero, 1);
+    const int uses = Effects.Uses;
+    EXPECT_FLOAT_EQ(Glow().ChargingRate(), 0.5f);
+    // 0.6 a second at the first level: the other half takes 0.83 s. The glow of the skill held on entry is gone by
+    // then, as a glow lasts 0.6 s.
+    RunFor(0.7f);
+    EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 0);
+    RunFor(0.2f);
+    EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 1);
+    EXPECT_EQ(Effects.Uses, uses + 1);
+    EXPECT_LT(Glow().ChargingRate(), 0.1f);
+}
+
+TEST_F(EnchantingGlowSkillTest, TheBeamHitsEveryPeriodFromBehindTheHeroAndStunsByRank) {
+    PlayerCharacter& hero = Ziduv();
+    hero.CustomParameters().ChangeParameterValue(P::ZiduvSkill_StunDuration, 0.5f);
+    Relearn(hero, 1);
+    // Until the glow of the skill held on entry has gone.
+    RunFor(0.7f);
+    // The beam goes up, the way the hero last faced: from 1.5 behind to 6.5 in front at the first level.
+    TestMonster& behind = Dummy({0, -1.2f});
+    TestMonster& ahead = Dummy({0, 6});
+    TestMonster& elite = Dummy({0.2f, 3});
+    elite.Initialize({.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}, false, true);
+    TestMonster& boss = Dummy({-0.2f, 2});
+    boss.Initialize({.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}, true);
+    TestMonster& beside = Dummy({3, 1});
+    RunFor(0.2f);
+    ASSERT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 1);
+    for (TestMonster* inside : {&behind, &ahead, &elite, &boss})
+        EXPECT_EQ(inside->DamagePopups, 1);
+    EXPECT_EQ(beside.DamagePopups, 0);
+    EXPECT_TRUE(ahead.Action().IsStunned());
+    EXPECT_TRUE(elite.Action().IsStunned());
+    EXPECT_FALSE(boss.Action().IsStunned());
+    // An elite is stunned for 70 % of the time.
+    RunFor(0.4f);
+    EXPECT_TRUE(ahead.Action().IsStunned());
+    EXPECT_FALSE(elite.Action().IsStunned());
+}
+
+TEST_F(EnchantingGlowSkillTest, EveryFourthTranscendentReleaseSendsATriangleThatStaysInView) {
+    PlayerCharacter& hero = Ziduv();
+    Relearn(hero, 6);
+    Dummy({0, 3});
+    const float releaseEvery = 1 / hero.HeroStats().CharacterAttackSpeed.Value();
+    RunFor(releaseEvery * 0.5f + 0.1f);
+    EXPECT_EQ(Alive<DancingTriangleObject>(), 1);
+    RunFor(releaseEvery * 3);
+    EXPECT_EQ(Alive<DancingTriangleObject>(), 1);
+    RunFor(releaseEvery);
+    EXPECT_EQ(Alive<DancingTriangleObject>(), 2);
+    TheStage->ForAllAliveAreaEffects([](IStageAreaEffect& effect) {
+        if (auto* triangle = dynamic_cast<DancingTriangleObject*>(&effect)) {
+            EXPECT_NEAR(triangle->MovingDirection().Magnitude(), 1, 1e-4f);
+        }
+        return true;
+    });
+}
+
+TEST_F(EnchantingGlowSkillTest, ClearsAWaveAroundAHeroWhoTurnsToEachInTurn) {
+    PlayerCharacter& hero = Ziduv();
+    std::vector<TestMonster*> wave;
+    for (int i = 0; i < 6; ++i)
+        wave.push_back(&Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 3, 30));
+    // The glow goes where the hero last walked: a step towards each monster, then a wait.
+    for (int turn = 0; turn < 30; ++turn) {
+        Input.Joystick = Vec2::FromAngle(60.0f * static_cast<float>(turn % 6));
+        Step(2);
+        Input.Joystick = {};
+        RunFor(2);
+    }
+    for (TestMonster* monster : wave)
+        EXPECT_TRUE(monster->IsDead());
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0);
+}
+
+TEST(EnchantingGlowAreaEffects, TakeTheirLookFromZiduvsKitsOnly) {
+    using Shared::DisguiseKitId;
+    EXPECT_EQ(EnchantingGlowNormalAreaEffectObject::TypeFor(DisguiseKitId::Ziduv_Dancer),
+              AreaEffectType::EnchantingGlow_Default);
+    EXPECT_EQ(DancingTriangleObject::TypeFor(DisguiseKitId::Ziduv_Cindergrave_Diraz),
+              AreaEffectType::DancingTriangle_Cindergrave_Diraz);
+    EXPECT_THROW(DancingTriangleObject::TypeFor(DisguiseKitId::Doduz_Default), InvalidOperationException);
+}
+
+}  // namespace
+}  // namespace Vexel
