@@ -1,7 +1,9 @@
 // The boss kit's vocabulary: the shapes of volleys, points, the timing of steps, guards and the strategy.
 #include <gtest/gtest.h>
 
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/bosses/BossArena.h"
+#include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -183,6 +185,31 @@ TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndStaysInTheArena) {
     EXPECT_NEAR(boss.Pos().Y, 0, 0.01f);
     // A 10-unit run from the centre to the right; the arena's edge is 22 away.
     EXPECT_NEAR(boss.Pos().X, 10, 0.5f);
+}
+
+void BouncerWithARider(BossSkill& skill) {
+    static constexpr Reflecting Bouncer{
+        .Type = AreaEffectType::GrimwaldReflectionObject, .Radius = 0.4f, .Speed = 1, .LifeTime = 2};
+    static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& body = Fire(now, Bouncer, now.Center(), {1, 0}, 1);
+    RideEvery(now, body, {.First = skill.Start(), .Duration = 1.5f, .Period = 0.5f}, [](Cast& cast, Vec2 at) {
+        Fire(cast, Spark, at, {0, 1}, 1);
+    });
+}
+
+TEST_F(BossKitTest, ARiderFiresFromItsBodyLongAfterTheSkillEndedAndStopsWithIt) {
+    static const SkillDefinition skill{"Rider", BouncerWithARider};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(0.7f);
+    EXPECT_TRUE(boss.Action().IsIdle());
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 2);  // at the start and half a second on
+    Seconds(2);
+    // Four in all: the period's sum reaches the duration's end, which counts.
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
 }
 
 // Skills of one second that note when they start.

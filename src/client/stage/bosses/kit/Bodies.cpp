@@ -1,10 +1,12 @@
 #include "client/stage/bosses/kit/Bodies.h"
 
+#include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"
 
@@ -64,6 +66,20 @@ ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float
                                                        .Position = at,
                                                        .ExplosionParticlePath = blast.Particle,
                                                        .ExplosionParticleScale = blast.Radius / 1.5f});
+}
+
+void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {
+    // The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
+    body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period,
+                              [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), &body,
+                               step = std::move(step)](const AreaEffectSubActionParameters& parameters) {
+                                  auto* monster = dynamic_cast<Monster*>(owner.Get());
+                                  if (!monster || !parameters.TheStage)
+                                      return;
+                                  Cast riding(*parameters.TheStage, *monster, target, parameters.TheStage->Now(),
+                                              parameters.DeltaTime);
+                                  step(riding, body.Position());
+                              });
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

@@ -16,6 +16,7 @@ class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
 class ReflectionAreaEffectObject;
+class SmartAreaEffectObjectBase;
 
 // A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
 struct Straight {
@@ -62,6 +63,11 @@ struct Blast {
     const char* Particle = "Stages/ETCEffects/missile_boom";
 };
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
+
+// Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
+// body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.
+using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
+void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.
