@@ -250,5 +250,48 @@ tap DeployCharactersPopup/_enterDefenceStageButton
     EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InDefenceStage);
 }
 
+// The first slide to space defence in a new shop period resets the exchange shop; an exchange then pays its coins
+// and is counted against the product's allowance.
+TEST_F(LobbyModes, TheExchangeShopResetsForANewPeriodAndExchangesCoins) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.TemporarySpaceCoin = 20;
+        data.PermanentSpaceCoin = 100;
+        data.SpaceCoinExchangeShopStatusData.UpdatedAt = DateTime(2020, 1, 1);
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _goToChallengePageButton
+wait _spaceDefenceButton
+tap _spaceDefenceButton/_button
+wait CommonPopup/_centerButton
+expect CommonPopup/_titleText Temporary coins converted
+tap CommonPopup/_centerButton
+run 0.5
+tap _spaceCoinExchangeShopButton
+wait SpaceCoinExchangeShopPopup/_closeButton
+expect _permanentSpaceCoinText 120
+tap ExchangeShopRow0/ExchangeShopProductGold/_button
+wait CommonPopup/_leftButton
+tap CommonPopup/_leftButton
+wait RewardDisplayerPopup
+run 1
+key Escape
+run 1
+expect ExchangeShopProductGold/_chancesText 4/5
+expect _permanentSpaceCoinText 90
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.TemporarySpaceCoin, 0);
+    EXPECT_EQ(data.PermanentSpaceCoin, 90);
+    EXPECT_EQ(data.SpaceCoinExchangeShopStatusData.ProductPurchaseCount.GetOr(
+                  Shared::SpaceCoinExchangeShopProductId::Gold, 0),
+              1);
+}
+
 }  // namespace
 }  // namespace Vexel

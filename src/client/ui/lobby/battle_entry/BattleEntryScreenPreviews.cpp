@@ -6,11 +6,13 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -86,6 +88,18 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         if (auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close)) {
             popup->Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(2), false);
             popup->WithdrawOrDeployCharacter(1);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(SpaceCoinExchangeShopPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const auto* schedule = Shared::StaticDataRepository::Instance()
+                                   .SpaceCoinExchangeShops()
+                                   .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
+            popup && schedule) {
+            popup->Initialize(root, close, *schedule, [] { return false; });
             Tweens::Complete(*popup, true);
         }
     });

@@ -8,6 +8,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -240,9 +241,12 @@ void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) 
     const float target = group == Group::SelectChallengeGroup ? 0 : -ScreenWidth;
     Widget& strip = *_challengeGroups;
     Tweens::Kill(strip);
-    Tweens::Value(strip, strip.AnchoredPosition().X, target, withAnimation ? SlideSeconds : 0, [&strip](float x) {
-        strip.SetAnchoredPosition({x, 0});
-    });
+    Tween slide =
+        Tweens::Value(strip, strip.AnchoredPosition().X, target, withAnimation ? SlideSeconds : 0, [&strip](float x) {
+            strip.SetAnchoredPosition({x, 0});
+        });
+    if (group == Group::SpaceDefenceGroup)
+        slide.OnComplete([this] { _spaceDefenceGroup->OnSelected(); });
 }
 
 void ChallengePage::ScrollToSelectChallengeGroup(bool withAnimation) {
@@ -288,6 +292,7 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
                                  ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton));
     features.RegisterContentLook(Shared::ContentType::Dungeon,
                                  ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton));
+    pool.RegisterTemplate<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);

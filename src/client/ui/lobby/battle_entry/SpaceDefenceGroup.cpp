@@ -11,12 +11,14 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/RewardItemData.h"
 #include "shared/user_data/SubscriptionStatusData.h"
@@ -245,6 +247,13 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
             popup->Initialize(*_root, close, *defence, _withSpecialDefenceAssignment);
     });
 
+    _spaceCoinExchangeShopButton =
+        &SecondaryButton(column, "_spaceCoinExchangeShopButton", Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE"));
+    _spaceCoinExchangeShopButton->SetWidth(520);
+    _spaceCoinExchangeShopButton->SetInteractable(false);
+    _spaceCoinExchangeShopButton->onClick().Clear();
+    _spaceCoinExchangeShopButton->onClick().Add([this] { OpenSpaceCoinExchangeShop(); });
+
     _minusButton = &SecondaryButton(*this, "_minusButton", "<");
     _minusButton->MinSize = {};
     _minusButton->SetSize({100, 160});
@@ -258,6 +267,86 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _plusButton->onClick().Clear();
     _plusButton->onClick().Add([this] { DisplaySpaceDefenceInformationAndRewards(_displayingDefenceNumber + 1); });
     DisplayDefaultSpaceDefenceInformationAndRewards();
+}
+
+void SpaceDefenceGroup::OnSelected() {
+    CheckAndRequestResetSpaceCoinExchangeShopStatus();
+}
+
+bool SpaceDefenceGroup::CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup() {
+    Shared::UserGameData* data = CachedPlayerOrNull();
+    if (!data || !data->SpaceCoinExchangeShopStatusData.IsResetRequired(UIServices::Current().UtcNow()))
+        return false;
+    _spaceCoinExchangeShopButton->SetInteractable(false);
+    _root->ClosePopupOfKind(SpaceCoinExchangeShopPopup::TEMPLATE_PATH, true);
+    _root->AddCommonMessagePopup(Localize("UI_RESETTING_SPACE_COIN_EXCHANGE_SHOP_STATUS_POPUP_TITLE"),
+                                 Localize("UI_RESETTING_SPACE_COIN_EXCHANGE_SHOP_STATUS_POPUP_DESCRIPTION"),
+                                 Localize("UI_OK"), [this, handle = Handle<SpaceDefenceGroup>(this)] {
+                                     if (handle.Get())
+                                         CheckAndRequestResetSpaceCoinExchangeShopStatus();
+                                 });
+    return true;
+}
+
+void SpaceDefenceGroup::CheckAndRequestResetSpaceCoinExchangeShopStatus() {
+    Shared::UserGameData* data = CachedPlayerOrNull();
+    if (!data)
+        return;
+    if (!data->SpaceCoinExchangeShopStatusData.IsResetRequired(UIServices::Current().UtcNow())) {
+        _spaceCoinExchangeShopButton->SetInteractable(true);
+        return;
+    }
+    Shared::ResetSpaceCoinExchangeShopStatusRequest request;
+    auto onCompleted = [this, handle = Handle<SpaceDefenceGroup>(this)](
+                           Shared::ResetSpaceCoinExchangeShopStatusResponse& response) {
+        using Code = Shared::ResetSpaceCoinExchangeShopStatusResultCode;
+        CSClient& cs = GameClient::Instance().CS();
+        if (!handle.Get())
+            return;
+        switch (response.ResultCode) {
+            case Code::Success:
+                _spaceCoinExchangeShopButton->SetInteractable(true);
+                if (response.ConvertedTemporarySpaceCoins.value_or(0) > 0)
+                    _root->AddCommonMessagePopup(Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_TITLE"),
+                                                 Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_DESCRIPTION",
+                                                          *response.ConvertedTemporarySpaceCoins,
+                                                          response.ConvertedPermanentSpaceCoins.value_or(0),
+                                                          response.ConvertedGolds.value_or(0)),
+                                                 Localize("UI_OK"), [] {});
+                return;
+            case Code::InvalidSession:
+                EngineGlobal::HandleInvalidSessionInfo("ResetSpaceCoinExchangeShopStatusRequest",
+                                                       cs.ApplicationVersion(), cs.CachedAccountId());
+                return;
+            case Code::SystemError:
+                EngineGlobal::HandleInternalServerError_LogAndRestart("ResetSpaceCoinExchangeShopStatusRequest",
+                                                                      "ResetSpaceCoinExchangeShopStatusRequest",
+                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
+                return;
+            default: return;
+        }
+    };
+    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                     GameClient::StandardWaitBeforeRetry());
+}
+
+void SpaceDefenceGroup::OpenSpaceCoinExchangeShop() {
+    if (CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup())
+        return;
+    const auto* schedule =
+        Shared::StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopScheduleInProgress(
+            UIServices::Current().UtcNow());
+    // Between periods there is nothing to sell: the shop says so instead of opening empty.
+    if (!schedule) {
+        _root->AddCommonMessagePopup(Localize("UI_SPACE_DEFENCE_SHOP_TITLE"), Localize("UI_SPACE_DEFENCE_SHOP_CLOSED"),
+                                     Localize("UI_OK"), [] {});
+        return;
+    }
+    BasePopup::CloseRequester close;
+    if (auto* shop = _root->AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close))
+        shop->Initialize(*_root, close, *schedule, [this, handle = Handle<SpaceDefenceGroup>(this)] {
+            return handle.Get() && CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup();
+        });
 }
 
 void SpaceDefenceGroup::DisplayDefaultSpaceDefenceInformationAndRewards() {

@@ -55,6 +55,11 @@ class SpaceDefenceGroup final : public Widget {
 public:
     void Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup);
     void DisplayDefaultSpaceDefenceInformationAndRewards();
+    // Each time the page has slid to the group: a new shop period is reset before the shop can open.
+    void OnSelected();
+    bool CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup();
+    void CheckAndRequestResetSpaceCoinExchangeShopStatus();
+    void OpenSpaceCoinExchangeShop();
     void DisplaySpaceDefenceInformationAndRewards(int defenceNumber);
     int DisplayingDefenceNumber() const { return _displayingDefenceNumber; }
     bool WithSpecialDefenceAssignment() const { return _withSpecialDefenceAssignment; }
@@ -65,6 +70,7 @@ public:
     Widget* _specialDefenceAssignment = nullptr;
     VexelButton* _minusButton = nullptr;
     VexelButton* _plusButton = nullptr;
+    VexelButton* _spaceCoinExchangeShopButton = nullptr;
     DefenceInformationDisplayer* _defenceInformationDisplayer = nullptr;
     DefenceRewardsDisplayer* _defenceRewardsDisplayer = nullptr;
 

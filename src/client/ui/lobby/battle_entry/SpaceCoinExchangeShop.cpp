@@ -1,0 +1,198 @@
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "shared/protocols/DefenceOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+std::string RemainingTimeForResetText(TimeSpan remaining) {
+    if (remaining > TimeSpan::FromDays(1))
+        return Localize("UI_REMAINING_TIME_FOR_RESET_DAYS_HOURS", remaining.Days(), remaining.Hours());
+    if (remaining > TimeSpan())
+        return Localize("UI_REMAINING_TIME_FOR_RESET_HOURS_MINUTES", remaining.Hours(), remaining.Minutes());
+    return Localize("UI_REMAINING_TIME_FOR_RESET_HOURS_MINUTES", 0, 0);
+}
+
+// A product
+
+void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
+                                     const Shared::SpaceCoinExchangeShopProductStaticData& product, int purchaseCount,
+                                     bool isHighValue, std::function<bool()> beforePurchase,
+                                     std::function<void()> refresh) {
+    _root = &root;
+    _product = &product;
+    _beforePurchase = std::move(beforePurchase);
+    _refresh = std::move(refresh);
+    SetSize({280, 312});
+    _button = &SecondaryButton(*this, "_button");
+    _button->StretchOverParent();
+    if (isHighValue)
+        _button->SetShape(PrimaryButtonShape());
+    auto& column = AddColumn(*_button, "Column");
+    column.ChildLayout.Horizontal = Align::Center;
+    column.ChildLayout.Spacing = 0;
+    column.PinTo(Anchor::Center, {0, 0});
+    column.ReceivesInput = false;
+    _nameText = &AddText(column, "_nameText", product.Name, BodyText());
+    _nameText->SetSize({270, 42});
+    auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+    _card = &card;
+    card.SetParent(&column, Keep::Local);
+    card.SetLocalScale(1);
+    card.ReceivesInput = false;
+    if (product.RewardItemWrapper)
+        card.InitializeForSingleItemInItemWrapperStaticData(*product.RewardItemWrapper);
+    const bool soldOut = purchaseCount >= product.PurchasableCount;
+    _chancesText = &AddText(
+        column, "_chancesText",
+        Localize("UI_REMAINING_PURCHASE_CHANCES", product.PurchasableCount - purchaseCount, product.PurchasableCount),
+        CaptionText().Tinted(soldOut ? Color{1, 0, 0, 1} : Color::White));
+    _chancesText->SetSize({270, 40});
+    const Shared::UserGameData* data = CachedPlayerOrNull();
+    const bool canPay = data && data->TemporarySpaceCoin + data->PermanentSpaceCoin >= product.RequiredSpaceCoins;
+    _priceText = &AddText(column, "_priceText", Format("🪙 {0}", product.RequiredSpaceCoins),
+                          NumberText().Tinted(canPay ? Color::White : Color{1, 0, 0, 1}));
+    _priceText->SetSize({270, 46});
+    _button->SetInteractable(!soldOut && canPay);
+    _button->onClick().Clear();
+    _button->onClick().Add([this] {
+        _root->AddOKCancelPopup(
+            _product->Name, Localize("UI_SPACE_COIN_EXCHANGE_CONFIRM", _product->RequiredSpaceCoins), Localize("UI_OK"),
+            [this, handle = Handle<ExchangeShopProduct>(this)] {
+                if (handle.Get())
+                    RequestPurchaseSpaceCoinExchangeShopProduct();
+            },
+            Localize("UI_CANCEL"), [] {});
+    });
+}
+
+void ExchangeShopProduct::ReturnCard() {
+    if (_card)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, _card);
+    _card = nullptr;
+}
+
+void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
+    if (!_button->IsClickable())
+        return;
+    // A new period closes the shop and announces the reset instead.
+    if (_beforePurchase && _beforePurchase())
+        return;
+    RequestButtonLock::TrySend(*_button, [this](std::function<void()> unlock) {
+        Shared::PurchaseSpaceCoinExchangeShopProductRequest request;
+        request.TargetSpaceCoinExchangeShopProduct = _product->Id;
+        auto onCompleted = [this, unlock, handle = Handle<ExchangeShopProduct>(this)](
+                               Shared::PurchaseSpaceCoinExchangeShopProductResponse& response) {
+            using Code = Shared::PurchaseSpaceCoinExchangeShopProductResultCode;
+            CSClient& cs = GameClient::Instance().CS();
+            if (!handle.Get())
+                return;
+            unlock();
+            switch (response.ResultCode) {
+                case Code::Success: {
+                    LobbySceneUIRoot& root = *_root;
+                    const auto refresh = _refresh;
+                    DisplayAcquiredItems(root, response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
+                    refresh();
+                    return;
+                }
+                case Code::SystemError:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        "PurchaseSpaceCoinExchangeShopProductRequest", "PurchaseSpaceCoinExchangeShopProductRequest",
+                        cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Code::StatusResetRequired:
+                    if (_beforePurchase)
+                        _beforePurchase();
+                    return;
+                default:
+                    EngineGlobal::HandleInvalidSessionInfo("PurchaseSpaceCoinExchangeShopProductRequest",
+                                                           cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+// The shop
+
+SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 1000);
+    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    AddTitle(panel, "_titleText", Localize("UI_SPACE_DEFENCE_SHOP_TITLE"));
+    Widget& wallet = AddRow(panel, "Wallet");
+    _temporarySpaceCoinText = &AddText(wallet, "_temporarySpaceCoinText", "", NumberText());
+    _temporarySpaceCoinText->SetSize({300, 60});
+    _permanentSpaceCoinText = &AddText(wallet, "_permanentSpaceCoinText", "", NumberText());
+    _permanentSpaceCoinText->SetSize({300, 60});
+    _remainingTimeText = &AddText(panel, "_remainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
+    _remainingTimeText->SetSize({900, 50});
+    AddText(panel, "_exchangeTitleText", Localize("UI_SPACE_DEFENCE_SHOP_EXCHANGE_TITLE"), HeadingText());
+    _rows = &AddColumn(panel, "_rows");
+    _rows->ChildLayout.Spacing = 6;
+    _closeButton = &SecondaryButton(panel, "_closeButton", Localize("UI_CANCEL"));
+}
+
+void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
+                                            const Shared::SpaceCoinExchangeShopScheduleStaticData& schedule,
+                                            std::function<bool()> checkAndOpenResettingPopup) {
+    InitializeBase(std::move(closeRequester), true);
+    _root = &root;
+    _schedule = &schedule;
+    _checkAndOpenResettingPopup = std::move(checkAndOpenResettingPopup);
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(true); });
+    ExchangeShopGroupRefresh();
+    Animate();
+}
+
+void SpaceCoinExchangeShopPopup::ExchangeShopGroupRefresh() {
+    for (ExchangeShopProduct* product : _products)
+        product->ReturnCard();
+    _products.clear();
+    _rows->DestroyChildren();
+    const auto& shops = Shared::StaticDataRepository::Instance().SpaceCoinExchangeShops();
+    const Shared::UserGameData& data = _root->PlayerData();
+    for (std::size_t rowIndex = 0; rowIndex < _schedule->ProductsInRows.size(); ++rowIndex) {
+        Widget& row = AddRow(*_rows, Format("ExchangeShopRow{0}", rowIndex));
+        for (const Shared::SpaceCoinExchangeShopProductId id : _schedule->ProductsInRows[rowIndex]) {
+            const auto* product = shops.FindSpaceCoinExchangeShopProduct(id);
+            if (!product)
+                continue;
+            auto& widget = row.AddChild<ExchangeShopProduct>("ExchangeShopProduct" + EnumName(id));
+            _products.push_back(&widget);
+            widget.Initialize(*_root, *product, data.SpaceCoinExchangeShopStatusData.ProductPurchaseCount.GetOr(id, 0),
+                              rowIndex == 0, _checkAndOpenResettingPopup,
+                              [this, handle = Handle<SpaceCoinExchangeShopPopup>(this)] {
+                                  if (handle.Get())
+                                      ExchangeShopGroupRefresh();
+                              });
+        }
+    }
+}
+
+void SpaceCoinExchangeShopPopup::Animate() {
+    if (!_root || !_schedule)
+        return;
+    const Shared::UserGameData& data = _root->PlayerData();
+    _temporarySpaceCoinText->SetText(Format("⏳🪙 {0}", data.TemporarySpaceCoin));
+    _permanentSpaceCoinText->SetText(Format("🪙 {0}", data.PermanentSpaceCoin));
+    _remainingTimeText->SetText(RemainingTimeForResetText(_schedule->EndAt - UIServices::Current().UtcNow()));
+}
+
+}  // namespace Vexel

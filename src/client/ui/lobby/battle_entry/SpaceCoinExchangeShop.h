@@ -1,0 +1,68 @@
+// The space-coin exchange shop: what the coins of space defence buy in the shop period in progress, each product
+// so many times a period. A new period first resets the player's purchases on the server.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Shared {
+struct SpaceCoinExchangeShopScheduleStaticData;
+struct SpaceCoinExchangeShopProductStaticData;
+}  // namespace Shared
+
+namespace Vexel {
+
+class RewardItemCard;
+
+class ExchangeShopProduct final : public Widget {
+public:
+    // `beforePurchase` is true when a new period stopped the purchase; `refresh` rebuilds the grid.
+    void Initialize(LobbySceneUIRoot& root, const Shared::SpaceCoinExchangeShopProductStaticData& product,
+                    int purchaseCount, bool isHighValue, std::function<bool()> beforePurchase,
+                    std::function<void()> refresh);
+    void RequestPurchaseSpaceCoinExchangeShopProduct();
+    // Puts the pooled reward card back before the product goes.
+    void ReturnCard();
+
+    VexelButton* _button = nullptr;
+    Label* _nameText = nullptr;
+    Label* _chancesText = nullptr;
+    Label* _priceText = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::SpaceCoinExchangeShopProductStaticData* _product = nullptr;
+    RewardItemCard* _card = nullptr;
+    std::function<bool()> _beforePurchase;
+    std::function<void()> _refresh;
+};
+
+class SpaceCoinExchangeShopPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
+
+    SpaceCoinExchangeShopPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
+                    const Shared::SpaceCoinExchangeShopScheduleStaticData& schedule,
+                    std::function<bool()> checkAndOpenResettingPopup);
+    void ExchangeShopGroupRefresh();
+    void Animate() override;
+
+    Label* _temporarySpaceCoinText = nullptr;
+    Label* _permanentSpaceCoinText = nullptr;
+    Label* _remainingTimeText = nullptr;
+    Widget* _rows = nullptr;
+    VexelButton* _closeButton = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::SpaceCoinExchangeShopScheduleStaticData* _schedule = nullptr;
+    std::function<bool()> _checkAndOpenResettingPopup;
+    std::vector<ExchangeShopProduct*> _products;
+};
+
+// The time to a period's end: days and hours above a day, else hours and minutes, and 0 and 0 once it has passed.
+std::string RemainingTimeForResetText(TimeSpan remaining);
+
+}  // namespace Vexel
