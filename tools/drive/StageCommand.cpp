@@ -14,6 +14,7 @@
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
@@ -140,6 +141,11 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
                                                ->DifficultyEffectTypes)
             difficulty.AddDifficultyEffect(effect);
         difficulty.InitializeDifficultyEffects();
+        const auto* challenge = data.Chapters().FindChapterChallenge(run.Number, Shared::ChapterChallengeType::Hard);
+        stage.Extension<ChallengeObjectiveChecker>().Start(stage,
+                                                           {.Type = challenge->ChallengeObjectiveType,
+                                                            .TargetAmount = challenge->ChallengeObjectiveTargetAmount,
+                                                            .TargetSkill = challenge->ChallengeObjectiveTargetSkill});
         schedule.ScheduleQuests(
             stage, {data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::KillBoss, random),
                     data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});

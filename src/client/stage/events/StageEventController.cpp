@@ -7,6 +7,7 @@
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/Quests.h"
@@ -182,6 +183,8 @@ void StageEventController::Update(Stage& stage, float) {
     stage.Extension<StageDifficulty>().UpdateDifficultyEffects();
     if (stage.GetStageType() == StageType::Chapter)
         stage.Extension<RewardGoblinSpawner>().CheckAndSpawn(stage);
+    if (stage.GetStageType() == StageType::ChapterChallenge)
+        stage.Extension<ChallengeObjectiveChecker>().Update(stage);
     if (stage.GetStageType() == StageType::Defence) {
         stage.Extension<DefenceGuardPosts>().Update(stage, _stageRunningTime);
         stage.Extension<DefenceAssignmentManager>().Update(stage, _stageRunningTime);
