@@ -8,6 +8,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "engine/tween/Tweens.h"
@@ -26,35 +27,6 @@ namespace {
 
 constexpr float ScreenWidth = 1080;
 constexpr float ScreenHeight = 1920;
-
-// The chapter-challenge button is lit while some cleared chapter still has a difficulty to clear.
-bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
-    for (int chapter = 1; chapter <= data.ClearedHighestChapter; ++chapter) {
-        const Shared::ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(chapter);
-        if (!cleared || *cleared != Shared::ChapterChallengeType::Hell)
-            return true;
-    }
-    return false;
-}
-
-// The space-defence button is lit while a cleared defence's reward waits or the next defence's chapter is cleared.
-bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
-    const auto& defences = Shared::StaticDataRepository::Instance().Defences();
-    for (int number = 1; number <= data.ClearedHighestDefenceNumber; ++number)
-        if (const auto* rewards = defences.FindDefenceReward(number))
-            if (data.DefenceRewardStatuses.GetOr(number, 0) <
-                static_cast<int>(rewards->AvailableTimesAndRewards.size()))
-                return true;
-    const auto* next = defences.FindDefence(data.ClearedHighestDefenceNumber + 1);
-    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
-}
-
-// The dungeon button is lit while the next dungeon's chapter is cleared.
-bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
-    const auto* next =
-        Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(data.ClearedHighestDungeonNumber + 1);
-    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
-}
 
 }  // namespace
 
@@ -120,9 +92,7 @@ void SelectChallengeButton::Initialize(const std::string& nameText, const std::s
         _lockedText = &AddText(*_lockedImage, "_lockedText", "", HeadingText());
         _lockedText->StretchOverParent();
         _lockedImage->SetActive(false);
-        _redDot = &AddText(*this, "_selectChallengeRedDot", "●", HeadingText().Tinted(Colors::Negative));
-        _redDot->SetSize({60, 60});
-        _redDot->PinTo(Anchor::TopRight, {-10, -10});
+        _redDot = &AddBadge(*this, [this] { return _redDotCustomFunc && _redDotCustomFunc(); });
     }
     _nameText->SetText(nameText);
     _descriptionText->SetText(descriptionText);
@@ -158,11 +128,6 @@ void SelectChallengeButton::SetLocked(bool locked, const std::string& lockedText
     _lockedImage->SetActive(locked);
     if (locked)
         _lockedText->SetText(lockedText);
-}
-
-void SelectChallengeButton::Animate() {
-    if (_redDot)
-        _redDot->SetActive(_redDotCustomFunc && _redDotCustomFunc());
 }
 
 void ChallengePage::Initialize(LobbySceneUIRoot& root) {
@@ -285,8 +250,13 @@ ContentLook ModeEntryLook(Shared::ContentType type, SelectChallengeButton* Chall
 
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterContentLook(Shared::ContentType::Challenge, [](LobbySceneUIRoot& root, bool unlocked) {
-        if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage))
-            ShowNavigationLock(*button, !unlocked);
+        VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
+        if (!button)
+            return;
+        ShowNavigationLock(*button, !unlocked);
+        if (!button->FindDescendant("_redDotSensor"))
+            AddBadge(*button,
+                     [&root] { return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()); });
     });
     features.RegisterContentLook(Shared::ContentType::SpaceDefence,
                                  ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton));

@@ -44,7 +44,6 @@ public:
                     const std::vector<Shared::PackageBoxId>& packageBoxIds, std::function<void()> onButtonClick,
                     std::function<bool()> redDotCustomFunc);
     void SetLocked(bool locked, const std::string& lockedText);
-    void Animate() override;
 
     VexelButton* _button = nullptr;
     Label* _nameText = nullptr;

@@ -9,6 +9,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -168,6 +169,10 @@ void RaidPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester
     _root = &root;
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
+    if (!_enterRaidButton->FindDescendant("_redDotSensor"))
+        AddBadge(*_enterRaidButton, [this] {
+            return _root && CheckRaidBadge(_root->Locker(), CachedPlayerOrNull()) == RedDotStatus::Updated;
+        });
 
     _rewardCards->DestroyChildren();
     _cards.clear();
@@ -326,6 +331,8 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = SecondaryButton(parent, "_raidButton", Localize("UI_RAID"));
         button.SetWidth(620);
+        AddBadge(button,
+                 [&root] { return CheckRaidBadge(root.Locker(), CachedPlayerOrNull()) == RedDotStatus::Updated; });
         button.onClick().Clear();
         button.onClick().Add([&root] {
             Shared::UserGameData* data = CachedPlayerOrNull();

@@ -1,0 +1,60 @@
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
+
+#include "client/ui/framework/UIServices.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+
+namespace Vexel {
+
+RedDotStatus CheckRaidBadge(const ContentLocker& locker, Shared::UserGameData* data) {
+    if (!locker.IsUnlocked(Shared::ContentType::Raid) || !data)
+        return RedDotStatus::None;
+    data->RaidStatusData.CheckAndRefillChances(UIServices::Current().UtcNow() + TimeSpan::FromSeconds(3));
+    return data->RaidStatusData.LeftChances >= 1 ? RedDotStatus::Updated : RedDotStatus::None;
+}
+
+bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
+    for (int chapter = 1; chapter <= data.ClearedHighestChapter; ++chapter) {
+        const Shared::ChapterChallengeType* cleared = data.ClearedChapterChallenges.Find(chapter);
+        if (!cleared || *cleared != Shared::ChapterChallengeType::Hell)
+            return true;
+    }
+    return false;
+}
+
+bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
+    const auto& defences = Shared::StaticDataRepository::Instance().Defences();
+    for (int number = 1; number <= data.ClearedHighestDefenceNumber; ++number)
+        if (const auto* rewards = defences.FindDefenceReward(number))
+            if (data.DefenceRewardStatuses.GetOr(number, 0) <
+                static_cast<int>(rewards->AvailableTimesAndRewards.size()))
+                return true;
+    const auto* next = defences.FindDefence(data.ClearedHighestDefenceNumber + 1);
+    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
+}
+
+bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
+    const auto* next =
+        Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(data.ClearedHighestDungeonNumber + 1);
+    return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
+}
+
+bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data) {
+    using Shared::ContentType;
+    if (!locker.IsUnlocked(ContentType::Challenge))
+        return false;
+    return CheckChapterChallengeGroupRedDotStatus(data) ||
+           (locker.IsUnlocked(ContentType::SpaceDefence) && CheckSpaceDefenceGroupRedDotStatus(data)) ||
+           (locker.IsUnlocked(ContentType::Dungeon) && CheckDungeonGroupRedDotStatus(data));
+}
+
+CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check) {
+    auto& badge = button.AddChild<CustomFuncRedDotSensor>("_redDotSensor");
+    badge.PinTo(Anchor::TopRight, {-6, -6});
+    badge.Initialize(std::move(check));
+    return badge;
+}
+
+}  // namespace Vexel
