@@ -397,7 +397,11 @@ void BossSpawnStageEvent::Begin(Stage& stage) {
             hero->GetNode().SetPosition({0, stage.StaticData().Height * -0.45f});
     }
     _isLastBoss = stage.StageRunningTime() >= _timer.GetLastBossSpawnTime();
-    stage.Host().View.OnBossStageEventBegin(stage.Data().Monsters().Get(_bossMonsterType).MonsterName);
+    // The last boss of a stage comes with its entrance, and so does every boss of the hundredth chapter.
+    const bool showBossAppearingPopup =
+        _isLastBoss || (stage.GetStageType() == StageType::Chapter && stage.ChapterNumber() == 100);
+    stage.Host().View.OnBossStageEventBegin(stage.Data().Monsters().Get(_bossMonsterType).MonsterName, _bossMonsterType,
+                                            showBossAppearingPopup);
     stage.Host().View.UpdateBossHPBar(100, 100);  // full until the boss is there
 }
 

@@ -17,7 +17,8 @@ class Node;
 
 namespace Shared {
 struct SkillKey;
-}
+enum class CharacterType : std::int32_t;
+}  // namespace Shared
 
 namespace Vexel {
 
@@ -47,6 +48,11 @@ public:
     virtual void RemoveNavigationArrow(int arrowId) = 0;
     // A boss fight begins and ends; in between its bar follows the boss's hit points.
     virtual void OnBossStageEventBegin(const std::string& /*bossName*/) {}
+    // The same, for a boss whose coming the screen may stage with an entrance of its own.
+    virtual void OnBossStageEventBegin(const std::string& bossName, Shared::CharacterType /*bossType*/,
+                                       bool /*showBossAppearingPopup*/) {
+        OnBossStageEventBegin(bossName);
+    }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
 };

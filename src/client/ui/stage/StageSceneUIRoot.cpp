@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
@@ -23,6 +24,7 @@
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -155,6 +157,36 @@ void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
     _expBarGroup->SetActive(false);
     _bossHPBarGroup->SetActive(true);
     PauseAccelerationButon();
+}
+
+void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName, Shared::CharacterType bossType,
+                                             bool showBossAppearingPopup) {
+    OnBossStageEventBegin(bossName);
+    if (!showBossAppearingPopup)
+        return;
+    const Stage* stage = Stage::Current();
+    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (!hero)
+        return;
+    const Shared::HeroType heroType = hero->StaticData().HeroType;
+    const Shared::DisguiseKitId kit = hero->DisguiseKitId();
+    // On the game's clock, so the banner has gone before the boss takes the screen.
+    Tweens::Delay(*this, 0.21f, [this, bossType, heroType, kit] {
+        AddBossVSSequencePopup(bossType, heroType, kit, IsDungeonStarted());
+    });
+}
+
+void StageSceneUIRoot::AddBossVSSequencePopup(Shared::CharacterType bossType, Shared::HeroType heroType,
+                                              Shared::DisguiseKitId disguiseKitId, bool isDungeonStarted) {
+    BossVSSequencePopup* popup = OpenInSlot(_bossVSSequencePopup, BossVSSequencePopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize(bossType, heroType, disguiseKitId, isDungeonStarted,
+                      [this](bool skip) { CloseBossVSSequencePopup(skip); });
+}
+
+void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
+    CloseSlot(_bossVSSequencePopup, skipAnimation);
 }
 
 void StageSceneUIRoot::OnBossStageEventEnd() {

@@ -27,6 +27,7 @@ struct DungeonStaticData;
 
 namespace Vexel {
 
+class BossVSSequencePopup;
 class DungeonStartingSkillSelectionPopup;
 class GoldRoulettePopup;
 class PauseMenuPopup;
@@ -69,6 +70,12 @@ public:
     void UpdateLogic(Stage* stage);
 
     void OnBossStageEventBegin(const std::string& bossName) override;
+    void OnBossStageEventBegin(const std::string& bossName, Shared::CharacterType bossType,
+                               bool showBossAppearingPopup) override;
+    void AddBossVSSequencePopup(Shared::CharacterType bossType, Shared::HeroType heroType,
+                                Shared::DisguiseKitId disguiseKitId, bool isDungeonStarted);
+    void CloseBossVSSequencePopup(bool skipAnimation);
+    BossVSSequencePopup* OpenBossVSSequence() const { return _bossVSSequencePopup.Popup.Get(); }
     void OnBossStageEventEnd() override;
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
@@ -213,6 +220,10 @@ private:
         "지하 은신처 시작 스킬 선택 팝업이 이미 있는데 같은 걸 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         "지하 은신처 시작 스킬 선택 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     bool _isDungeonStarted = false;
+    PopupSlot<BossVSSequencePopup> _bossVSSequencePopup{
+        {},
+        "보스 연출팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "보스 연출팝업이 없는데 팝업 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<GoldRoulettePopup> _goldRoulettePopup{
         {},
         "골드 룰렛 팝업이 이미 있는데 골드 룰렛 팝업을 또 열려고 했음. 로직 잘못됨. 수정하세요.",

@@ -1,5 +1,6 @@
 #include "client/ui/stage/StageScreens.h"
 
+#include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
@@ -8,6 +9,7 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
@@ -41,6 +43,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ResurrectionPopup>(ResurrectionPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
                                                           {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
@@ -133,6 +136,16 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
                                   {Shared::SkillId::DurationUp, 5}},
                                  5);
         Settle(root);
+    });
+    previews.Register(BossVSSequencePopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(14, 0.5f, 300);
+        root.AddBossVSSequencePopup(Shared::CharacterType::Primitive_BossMammothChief, Shared::HeroType::Zavod,
+                                    Shared::HeroTypeExtension::ToDefaultDisguiseKitId(Shared::HeroType::Zavod), false);
+        // Two and a half seconds in: both in colour, with their names.
+        BossVSSequencePopup& popup = *root.OpenBossVSSequence();
+        Tweens::Complete(popup);
+        popup.ShowAtForPreview(2.5f);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);

@@ -1,9 +1,11 @@
+#include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/support/UITesting.h"
+#include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -252,6 +254,36 @@ TEST(GoldRoulettePopup, AveragesSevenQuartersOfTheBoxOverItsEightSectors) {
         sum += GoldRoulettePopup::GetGoldCoefficient(size);
     EXPECT_EQ(sum, 14);  // 5 + 2 x 2 + 5 x 1
     EXPECT_THROW(GoldRoulettePopup::GetGoldCoefficient(static_cast<GoldRouletteSize>(3)), NotImplementedException);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(StageSceneUIRootTest, ABossEntranceClosesByItselfUnlessAStartedDungeonWaitsForATouch) {
+    const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(Shared::HeroType::Zavod);
+    StageRoot->AddBossVSSequencePopup(Shared::CharacterType::Primitive_BossMammothChief, Shared::HeroType::Zavod, kit,
+                                      false);
+    ASSERT_NE(StageRoot->OpenBossVSSequence(), nullptr);
+    EXPECT_EQ(GameTime::Scale(), 0);
+    StepSeconds(3.4f);
+    EXPECT_NE(StageRoot->OpenBossVSSequence(), nullptr);
+    StepSeconds(0.5f);
+    EXPECT_EQ(StageRoot->OpenBossVSSequence(), nullptr);
+
+    StageRoot->AddBossVSSequencePopup(Shared::CharacterType::Primitive_BossMammothChief, Shared::HeroType::Zavod, kit,
+                                      true);
+    StepSeconds(6);
+    ASSERT_NE(StageRoot->OpenBossVSSequence(), nullptr);
+    EXPECT_TRUE(StageRoot->OpenBossVSSequence()->IsWaitingForTouch());
+    UIProbe::Tap("_dungeonTouchToStartButton");
+    StepSeconds(0.3f);
+    EXPECT_NE(StageRoot->OpenBossVSSequence(), nullptr);
+    StepSeconds(0.5f);
+    EXPECT_EQ(StageRoot->OpenBossVSSequence(), nullptr);
+    EXPECT_GT(GameTime::Scale(), 0);
 }
 
 }  // namespace
