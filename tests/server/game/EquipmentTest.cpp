@@ -2,6 +2,7 @@
 
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/EquipmentOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
@@ -46,6 +47,100 @@ TEST(Equipment, APieceReplacesTheOneInItsSlotAndComesOffAgain) {
     EXPECT_EQ(world.Call(takeOff).ResultCode, UnequipEquipmentResultCode::Success);
     EXPECT_EQ(world.Call(takeOff).ResultCode, UnequipEquipmentResultCode::InvalidEquipmentSlot);
     EXPECT_FALSE(world.Client->UserGameData()->EquipmentSlots.Contains(EquipmentSlot::Armor));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// An armour piece of the given grade and level, owned by the player.
+EquipmentData GiveArmor(GameWorld& world, Grade grade, int level) {
+    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    EquipmentData piece{.InstanceId = EquipmentInstanceId::CreateNew(), .Grade = grade, .Level = level};
+    for (const auto& member : EnumTableOf(EquipmentId{}).Members())
+        if (const auto* kind = kinds.Find(static_cast<EquipmentId>(member.Value));
+            kind && kind->Slot == EquipmentSlot::Armor) {
+            piece.EquipmentId = kind->Id;
+            break;
+        }
+    world.EditStoredData([&](UserGameData& data) { data.Equipments.Add(piece.InstanceId, piece); });
+    return piece;
+}
+
+TEST(Equipment, ALevelCostsGoldAndElementsUpToItsGradesMaximumAndIsPaidBackOnAReset) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    const EquipmentData piece = GiveArmor(world, Grade::D, 9);
+    const auto& cost = kinds.GetReinforcementCostForTargetLevel(10);
+    world.EditStoredData([&](UserGameData& data) {
+        data.Gold = cost.RequiredGoldsForReinforcement - 1;
+        data.EquipmentElementArmor = cost.RequiredElementsForReinforcement;
+    });
+    ReinforceEquipmentRequest reinforce;
+    reinforce.TargetEquipment = piece.InstanceId;
+    EXPECT_EQ(world.Call(reinforce).ResultCode, ReinforceEquipmentResultCode::InsufficientGold);
+    world.EditStoredData([&](UserGameData& data) {
+        data.Gold = cost.RequiredGoldsForReinforcement + 5;
+        data.EquipmentElementArmor = cost.RequiredElementsForReinforcement - 1;
+    });
+    EXPECT_EQ(world.Call(reinforce).ResultCode, ReinforceEquipmentResultCode::InsufficientElement);
+    world.EditStoredData(
+        [&](UserGameData& data) { data.EquipmentElementArmor = cost.RequiredElementsForReinforcement; });
+    const auto raised = world.Call(reinforce);
+    ASSERT_EQ(raised.ResultCode, ReinforceEquipmentResultCode::Success);
+    EXPECT_EQ(raised.ResultEquipment->Level, 10);
+    EXPECT_EQ(raised.ResultGold, 5);
+    EXPECT_EQ(raised.ResultEquipmentElements, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    // Grade D stops at level 10.
+    EXPECT_EQ(world.Call(reinforce).ResultCode, ReinforceEquipmentResultCode::MaxLevel);
+
+    ResetEquipmentLevelRequest reset;
+    reset.TargetEquipment = piece.InstanceId;
+    const auto back = world.Call(reset);
+    ASSERT_EQ(back.ResultCode, ResetEquipmentLevelResultCode::Success);
+    std::int64_t gold = 5, elements = 0;
+    for (int level = 2; level <= 10; ++level) {
+        gold += kinds.GetReinforcementCostForTargetLevel(level).RequiredGoldsForReinforcement;
+        elements += kinds.GetReinforcementCostForTargetLevel(level).RequiredElementsForReinforcement;
+    }
+    EXPECT_EQ(back.ResultEquipment->Level, 1);
+    EXPECT_EQ(back.ResultGold, gold);
+    EXPECT_EQ(back.ResultEquipmentElements, elements);
+    EXPECT_EQ(world.Call(reset).ResultCode, ResetEquipmentLevelResultCode::EquipmentLevelOne);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    reinforce.TargetEquipment = reset.TargetEquipment = EquipmentInstanceId::CreateNew();
+    EXPECT_EQ(world.Call(reinforce).ResultCode, ReinforceEquipmentResultCode::InvalidEquipmentInstanceId);
+    EXPECT_EQ(world.Call(reset).ResultCode, ResetEquipmentLevelResultCode::InvalidEquipmentInstanceId);
+}
+
+TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    const EquipmentData low = GiveArmor(world, Grade::A, 1);
+    const EquipmentData high = GiveArmor(world, Grade::S, 60);
+    const auto* disassembly = kinds.FindEquipmentDisassemblyData(Grade::S);
+    ASSERT_TRUE(disassembly);
+    world.EditStoredData([&](UserGameData& data) {
+        data.FreeGem = disassembly->RequiredGems - 1;
+        data.PaidGem = 0;
+    });
+    DisassembleEquipmentRequest request;
+    request.TargetEquipment = low.InstanceId;
+    EXPECT_EQ(world.Call(request).ResultCode, DisassembleEquipmentResultCode::InvalidTargetGrade);
+    request.TargetEquipment = high.InstanceId;
+    EXPECT_EQ(world.Call(request).ResultCode, DisassembleEquipmentResultCode::NotEnoughGems);
+    world.EditStoredData([&](UserGameData& data) { data.PaidGem = 3; });
+    const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
+    const auto apart = world.Call(request);
+    ASSERT_EQ(apart.ResultCode, DisassembleEquipmentResultCode::Success);
+    EXPECT_EQ(apart.ResultEquipment->Grade, disassembly->DisassembledGrade);
+    EXPECT_EQ(apart.ResultEquipment->Level, GameConstants::EquipmentMaxLevel(disassembly->DisassembledGrade));
+    EXPECT_GT(*apart.ResultGolds, goldBefore);
+    EXPECT_EQ(apart.ResultFreeGem, 0);
+    EXPECT_EQ(apart.ResultPaidGem, 2);
+    EXPECT_EQ(apart.ResultEquipmentMaterials, disassembly->EquipmentMaterialsAmount);
+    EXPECT_TRUE(world.Client->UserGameData()->Equipments.Contains(high.InstanceId));
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
