@@ -61,6 +61,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeGuildChatOperations(*this);
     ServeEvolutionOperations(*this);
     ServeRankingOperations(*this);
+    ServeMissionOperations(*this);
 }
 
 GameServer::~GameServer() = default;

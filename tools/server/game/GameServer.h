@@ -168,5 +168,6 @@ void ServeGuildOperations(GameServer& server);
 void ServeGuildChatOperations(GameServer& server);
 void ServeEvolutionOperations(GameServer& server);
 void ServeRankingOperations(GameServer& server);
+void ServeMissionOperations(GameServer& server);
 
 }  // namespace Server

@@ -1,5 +1,8 @@
-// What progress earns: battle-pass missions and rewards, linear-pass rewards and adventure rewards.
+// What progress earns: normal, battle-pass and event missions, battle-pass and linear-pass rewards and adventure
+// rewards.
 #include "network/api/operations/OperationHelpers.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
 
 namespace VexelClient {
 namespace {
@@ -70,8 +73,55 @@ void ApplyAdventureReward(CSClient& client, const AcquireAdventureRewardRequest&
     RefreshAchievements(client, response.UpdatedAchievements);
 }
 
+void ApplyNormalMission(CSClient& client, const CompleteNormalMissionRequest& request,
+                        CompleteNormalMissionResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    data.PaidGem = VEXEL_VALUE(response, ResultPaidGems);
+    data.FreeGem = VEXEL_VALUE(response, ResultFreeGems);
+    MissionStatusData& status = data.MissionStatusData.CheckAndClearMissionStatus(client.UtcNow());
+    data.CurrentMissionGuideOrder = VEXEL_VALUE(response, MissionGuideOrder);
+    RefreshAchievements(client, response.UpdatedAchievements);
+    const MissionStaticDataRepository& missions = StaticDataRepository::Instance().Missions();
+    for (const NormalMissionId id : request.NormalMissionIds) {
+        const NormalMissionStaticData* mission = missions.FindNormalMission(id);
+        if (!mission)
+            throw MissingResponseValueException(Format("The mission {0} has no row here.", id));
+        switch (mission->Type) {
+            case NormalMissionType::Lifetime: status.CompletedLifetimeMissions.insert(id); break;
+            case NormalMissionType::Weekly: status.CompletedWeeklyMissions.insert(id); break;
+            case NormalMissionType::Daily: status.CompletedDailyMissions.insert(id); break;
+        }
+    }
+}
+
+// Each event's set takes only the missions that belong to that event.
+void ApplyEventMission(CSClient& client, const CompleteEventMissionRequest& request,
+                       CompleteEventMissionResponse& response) {
+    if (!Succeeded(response))
+        return;
+    UserGameData& data = CachedData(client);
+    for (const auto& [name, game] : VEXEL_VALUE(response, ResultDiceBoardGameDataByEventName))
+        data.DiceBoardGameDatas.Set(game.GameName, game);
+    RefreshAchievements(client, response.UpdatedAchievements);
+    MissionStatusData& status = data.MissionStatusData.CheckAndClearMissionStatus(client.UtcNow());
+    const MissionStaticDataRepository& missions = StaticDataRepository::Instance().Missions();
+    for (const std::string& event : request.TargetEvents) {
+        std::set<EventMissionId>* completed = status.CompletedEventMissions.Find(event);
+        if (!completed)
+            throw MissingResponseValueException(Format("The missions of {0} are not in progress here.", event));
+        for (const EventMissionId id : request.EventMissionIds)
+            if (const EventMissionStaticData* mission = missions.FindEventMission(id);
+                mission && mission->TargetEvent == event)
+                completed->insert(id);
+    }
+}
+
 }  // namespace
 
+VEXEL_OPERATION_RULES(CompleteNormalMissionRequest, MakeRules<CompleteNormalMissionRequest>(&ApplyNormalMission))
+VEXEL_OPERATION_RULES(CompleteEventMissionRequest, MakeRules<CompleteEventMissionRequest>(&ApplyEventMission))
 VEXEL_OPERATION_RULES(CompleteBattlePassMissionRequest, MakeRules<CompleteBattlePassMissionRequest>(
                                                             &ApplyBattlePassMission<CompleteBattlePassMissionRequest>))
 VEXEL_OPERATION_RULES(

@@ -1,0 +1,77 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/MissionOperations.h"
+
+namespace Server {
+namespace {
+
+void SetAchieved(GameWorld& world, AchievementAmounts Achievement::*period, AchievementId id, std::int64_t amount) {
+    world.EditStoredData([&](UserGameData& data) {
+        data.Achievement.CheckAndClearAchievements(world.Clock.UtcNow());
+        (data.Achievement.*period).Set(id, amount);
+    });
+}
+
+TEST(Mission, AMissionPaysItsGemsOnceItsTargetIsReachedAndItsChainFollowsInOrder) {
+    GameWorld world;
+    world.StartGuest();
+    const std::int64_t gems = world.Client->UserGameData()->FreeGem;
+    CompleteNormalMissionRequest daily;
+    daily.NormalMissionIds = {NormalMissionId::Daily_EnterMainChapter};
+    SetAchieved(world, &Achievement::DailyAchievements, AchievementId::EnterMainChapter, 1);
+    EXPECT_EQ(world.Call(daily).ResultCode, CompleteNormalMissionResultCode::NotAchievedTargetAmount);
+    SetAchieved(world, &Achievement::DailyAchievements, AchievementId::EnterMainChapter, 2);
+    const auto paid = world.Call(daily);
+    ASSERT_EQ(paid.ResultCode, CompleteNormalMissionResultCode::Success);
+    EXPECT_EQ(paid.RewardGems, 10);
+    EXPECT_EQ(paid.ResultFreeGems, gems + 10);
+    EXPECT_TRUE(world.Client->UserGameData()->MissionStatusData.CompletedDailyMissions.contains(
+        NormalMissionId::Daily_EnterMainChapter));
+    EXPECT_EQ(world.Call(daily).ResultCode, CompleteNormalMissionResultCode::AlreadyCompletedMission);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::ClearMainChapter, 6);
+    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::SelectAlpha, 1);
+    CompleteNormalMissionRequest chain;
+    chain.NormalMissionIds = {NormalMissionId::Lifetime_ClearMainChapter_Level2};
+    EXPECT_EQ(world.Call(chain).ResultCode, CompleteNormalMissionResultCode::NotCompletedPreviousMission);
+    // The guide's first two steps are done in one go, so it moves past both.
+    chain.NormalMissionIds = {NormalMissionId::Lifetime_ClearMainChapter_Level1,
+                              NormalMissionId::Lifetime_ClearMainChapter_Level2,
+                              NormalMissionId::Lifetime_SelectAlpha_OnlyOnce};
+    const auto both = world.Call(chain);
+    ASSERT_EQ(both.ResultCode, CompleteNormalMissionResultCode::Success);
+    EXPECT_EQ(both.RewardGems, 30 + 40 + 30);
+    EXPECT_EQ(both.MissionGuideOrder, 2);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGame) {
+    GameWorld world;
+    world.StartGuest();
+    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::Attend, 1);
+    CompleteEventMissionRequest request;
+    request.TargetEvents = {"Ostrel"};
+    request.EventMissionIds = {EventMissionId::Ostrel_Attend};
+    EXPECT_EQ(world.Call(request).ResultCode, CompleteEventMissionResultCode::NotAvailableGame);
+    request.TargetEvents = {"Ostrel2A"};
+    request.EventMissionIds = {EventMissionId::FirstYear_Attend};
+    EXPECT_EQ(world.Call(request).ResultCode, CompleteEventMissionResultCode::DifferentTargetEvent);
+    request.TargetEvents = {"FirstYearA", "Ostrel2A"};
+    request.EventMissionIds = {EventMissionId::FirstYear_EnterMainChapter};
+    EXPECT_EQ(world.Call(request).ResultCode, CompleteEventMissionResultCode::NotAchievedTargetAmount);
+    request.EventMissionIds = {EventMissionId::FirstYear_Attend};
+    const auto paid = world.Call(request);
+    ASSERT_EQ(paid.ResultCode, CompleteEventMissionResultCode::Success);
+    EXPECT_EQ(paid.RewardDiceAmountByEventName->At("FirstYearA"), 3);
+    const MissionStatusData& status = world.Client->UserGameData()->MissionStatusData;
+    EXPECT_TRUE(status.CompletedEventMissions.At("FirstYearA").contains(EventMissionId::FirstYear_Attend));
+    EXPECT_TRUE(status.CompletedEventMissions.At("Ostrel2A").empty());
+    EXPECT_EQ(world.Client->UserGameData()->DiceBoardGameDatas.At("FirstYearA").AvailableDices, 3);
+    EXPECT_EQ(world.Call(request).ResultCode, CompleteEventMissionResultCode::AlreadyCompletedMission);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server
