@@ -75,6 +75,90 @@ TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+GuildMemberRole RoleOf(const std::vector<PublicGuildMemberInfo>& members, std::int64_t id) {
+    for (const PublicGuildMemberInfo& member : members)
+        if (member.Id == id)
+            return member.Role;
+    throw std::logic_error("Not a member.");
+}
+
+TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
+    GameWorld world;
+    std::vector<std::int64_t> members;
+    for (const char* name : {"first", "second", "third", "fourth", "fifth"}) {
+        world.StartGuest(name);
+        members.push_back(world.Client->CachedAccountId());
+    }
+    world.StartGuest("leader");
+    const std::int64_t leader = world.Client->CachedAccountId();
+    const std::int64_t guild = world.FoundGuild("Keepers");
+    for (const char* name : {"first", "second", "third", "fourth", "fifth"}) {
+        world.StartGuest(name);
+        JoinGuildRequest join;
+        join.GuildId = guild;
+        ASSERT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::Success);
+    }
+    // A plain member has no say.
+    ExpelGuildMemberRequest expel;
+    expel.GuildId = guild;
+    expel.TargetUserId = members[0];
+    EXPECT_EQ(world.Call(expel).ResultCode, ExpelGuildMemberResultCode::RequestedUserIsNotLeaderOrDeputy);
+    AppointGuildDeputyRequest appoint;
+    appoint.GuildId = guild;
+    appoint.TargetUserId = members[0];
+    EXPECT_EQ(world.Call(appoint).ResultCode, AppointGuildDeputyResultCode::RequestedUserIsNotLeader);
+
+    world.StartGuest("leader");
+    for (int deputy = 0; deputy < 3; ++deputy) {
+        appoint.TargetUserId = members[deputy];
+        const auto named = world.Call(appoint);
+        ASSERT_EQ(named.ResultCode, AppointGuildDeputyResultCode::Success);
+        EXPECT_EQ(RoleOf(named.MemberInfos, members[deputy]), GuildMemberRole::Deputy);
+    }
+    EXPECT_EQ(world.Call(appoint).ResultCode, AppointGuildDeputyResultCode::TargetUserIsLeaderOrDeputy);
+    appoint.TargetUserId = members[3];
+    EXPECT_EQ(world.Call(appoint).ResultCode, AppointGuildDeputyResultCode::GuildDeputiesFull);
+    DismissGuildDeputyRequest dismiss;
+    dismiss.GuildId = guild;
+    dismiss.TargetUserId = members[3];
+    EXPECT_EQ(world.Call(dismiss).ResultCode, DismissGuildDeputyResultCode::TargetUserIsNotDeputy);
+    dismiss.TargetUserId = members[2];
+    EXPECT_EQ(world.Call(dismiss).ResultCode, DismissGuildDeputyResultCode::Success);
+    dismiss.TargetUserId = leader;
+    EXPECT_EQ(world.Call(dismiss).ResultCode, DismissGuildDeputyResultCode::TargetUserIsLeader);
+    expel.TargetUserId = members[0];
+    EXPECT_EQ(world.Call(expel).ResultCode, ExpelGuildMemberResultCode::TargetUserIsLeaderOrDeputy);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // A deputy may expel a plain member, who is then outside every guild.
+    world.StartGuest("first");
+    expel.TargetUserId = members[4];
+    const auto expelled = world.Call(expel);
+    ASSERT_EQ(expelled.ResultCode, ExpelGuildMemberResultCode::Success);
+    EXPECT_EQ(expelled.MemberInfos.size(), 5u);
+    EXPECT_EQ(world.Call(expel).ResultCode, ExpelGuildMemberResultCode::TargetUserIsNotInGuild);
+    world.StartGuest("fifth");
+    EXPECT_EQ(world.Client->UserGameData()->GuildId, -1);
+    EXPECT_EQ(world.Call(GetGuildInfoAndMemberInfosRequest{}).ResultCode,
+              GetGuildInfoAndMemberInfosResultCode::NotInGuild);
+    EXPECT_EQ(world.Call(expel).ResultCode, ExpelGuildMemberResultCode::InvalidGuildId);
+
+    world.StartGuest("leader");
+    DelegateGuildLeaderRequest delegate;
+    delegate.GuildId = guild;
+    delegate.TargetUserId = leader;
+    EXPECT_EQ(world.Call(delegate).ResultCode, DelegateGuildLeaderResultCode::RequestedUserAndTargetUserAreSame);
+    delegate.TargetUserId = members[4];
+    EXPECT_EQ(world.Call(delegate).ResultCode, DelegateGuildLeaderResultCode::TargetUserIsNotInGuild);
+    delegate.TargetUserId = members[1];
+    const auto handed = world.Call(delegate);
+    ASSERT_EQ(handed.ResultCode, DelegateGuildLeaderResultCode::Success);
+    EXPECT_EQ(RoleOf(handed.MemberInfos, members[1]), GuildMemberRole::Leader);
+    EXPECT_EQ(RoleOf(handed.MemberInfos, leader), GuildMemberRole::Member);
+    EXPECT_EQ(world.Call(delegate).ResultCode, DelegateGuildLeaderResultCode::RequestedUserIsNotLeader);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server
 

@@ -1,4 +1,5 @@
-// The guilds: founding with gems, joining, leaving, closing, the notice, and the ranking by reputation.
+// The guilds: founding with gems, joining, leaving, closing, the notice, the ranking by reputation, and the leader's
+// and deputies' say over the members.
 #include "shared/protocols/GuildOperations.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/Guilds.h"
@@ -169,6 +170,118 @@ GetGuildInfosInRankingRangeResponse GetGuildInfosInRankingRange(OperationContext
     return response;
 }
 
+// The caller's own guild, as named in the request.
+std::optional<KeptGuild> CallersGuild(OperationContext& context, std::int64_t guildId) {
+    std::optional<KeptGuild> guild = LoadGuild(context, guildId);
+    if (!guild || guild->IsClosed || guild->Id != context.Player().GuildId)
+        return std::nullopt;
+    return guild;
+}
+
+KeptGuildMember* FindMember(KeptGuild& guild, std::int64_t accountId) {
+    return const_cast<KeptGuildMember*>(std::as_const(guild).FindMember(accountId));
+}
+
+bool IsLeaderOrDeputy(const KeptGuildMember* member) {
+    return member && (member->Role == GuildMemberRole::Leader || member->Role == GuildMemberRole::Deputy);
+}
+
+template <class Response>
+Response MembersAnswer(OperationContext& context, const KeptGuild& guild) {
+    SaveGuild(context, guild);
+    return {.ResultCode = {}, .GuildInfo = PublicInfoOf(context, guild), .MemberInfos = MemberInfosOf(context, guild)};
+}
+
+ExpelGuildMemberResponse ExpelGuildMember(OperationContext& context, const ExpelGuildMemberRequest& request) {
+    using Code = ExpelGuildMemberResultCode;
+    std::optional<KeptGuild> guild = CallersGuild(context, request.GuildId);
+    if (!guild)
+        return {.ResultCode = Code::InvalidGuildId};
+    if (!IsLeaderOrDeputy(guild->FindMember(context.AccountId)))
+        return {.ResultCode = Code::RequestedUserIsNotLeaderOrDeputy};
+    const KeptGuildMember* target = guild->FindMember(request.TargetUserId);
+    if (!target)
+        return {.ResultCode = Code::TargetUserIsNotInGuild};
+    if (IsLeaderOrDeputy(target))
+        return {.ResultCode = Code::TargetUserIsLeaderOrDeputy};
+    std::erase_if(guild->Members, [&](const KeptGuildMember& kept) { return kept.AccountId == request.TargetUserId; });
+    if (std::optional<UserGameData> expelled = AccountData(context, request.TargetUserId);
+        expelled && expelled->GuildId == guild->Id) {
+        expelled->GuildId = -1;
+        expelled->ContributionPoint = 0;
+        context.Database.SaveAccountData(request.TargetUserId, expelled->ToJson().Dump());
+    }
+    auto response = MembersAnswer<ExpelGuildMemberResponse>(context, *guild);
+    response.ResultCode = Code::Success;
+    return response;
+}
+
+AppointGuildDeputyResponse AppointGuildDeputy(OperationContext& context, const AppointGuildDeputyRequest& request) {
+    using Code = AppointGuildDeputyResultCode;
+    std::optional<KeptGuild> guild = CallersGuild(context, request.GuildId);
+    if (!guild)
+        return {.ResultCode = Code::InvalidGuildId};
+    const KeptGuildMember* requester = guild->FindMember(context.AccountId);
+    if (!requester || requester->Role != GuildMemberRole::Leader)
+        return {.ResultCode = Code::RequestedUserIsNotLeader};
+    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    if (!target)
+        return {.ResultCode = Code::TargetUserIsNotInGuild};
+    if (IsLeaderOrDeputy(target))
+        return {.ResultCode = Code::TargetUserIsLeaderOrDeputy};
+    if (std::ranges::count(guild->Members, GuildMemberRole::Deputy, &KeptGuildMember::Role) >=
+        GameConstants::GUILD_DEFAULT_MAX_DEPUTIES_COUNT)
+        return {.ResultCode = Code::GuildDeputiesFull};
+    target->Role = GuildMemberRole::Deputy;
+    auto response = MembersAnswer<AppointGuildDeputyResponse>(context, *guild);
+    response.ResultCode = Code::Success;
+    return response;
+}
+
+DismissGuildDeputyResponse DismissGuildDeputy(OperationContext& context, const DismissGuildDeputyRequest& request) {
+    using Code = DismissGuildDeputyResultCode;
+    std::optional<KeptGuild> guild = CallersGuild(context, request.GuildId);
+    if (!guild)
+        return {.ResultCode = Code::InvalidGuildId};
+    const KeptGuildMember* requester = guild->FindMember(context.AccountId);
+    if (!requester || requester->Role != GuildMemberRole::Leader)
+        return {.ResultCode = Code::RequestedUserIsNotLeader};
+    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    if (!target)
+        return {.ResultCode = Code::TargetUserIsNotInGuild};
+    if (target->Role == GuildMemberRole::Leader)
+        return {.ResultCode = Code::TargetUserIsLeader};
+    if (target->Role != GuildMemberRole::Deputy)
+        return {.ResultCode = Code::TargetUserIsNotDeputy};
+    target->Role = GuildMemberRole::Member;
+    auto response = MembersAnswer<DismissGuildDeputyResponse>(context, *guild);
+    response.ResultCode = Code::Success;
+    return response;
+}
+
+// The old leader stays on as a plain member.
+DelegateGuildLeaderResponse DelegateGuildLeader(OperationContext& context, const DelegateGuildLeaderRequest& request) {
+    using Code = DelegateGuildLeaderResultCode;
+    if (request.TargetUserId == context.AccountId)
+        return {.ResultCode = Code::RequestedUserAndTargetUserAreSame};
+    std::optional<KeptGuild> guild = CallersGuild(context, request.GuildId);
+    if (!guild)
+        return {.ResultCode = Code::InvalidGuildId};
+    KeptGuildMember* requester = FindMember(*guild, context.AccountId);
+    if (!requester || requester->Role != GuildMemberRole::Leader)
+        return {.ResultCode = Code::RequestedUserIsNotLeader};
+    KeptGuildMember* target = FindMember(*guild, request.TargetUserId);
+    if (!target)
+        return {.ResultCode = Code::TargetUserIsNotInGuild};
+    if (target->Role == GuildMemberRole::Leader)
+        return {.ResultCode = Code::TargetUserIsLeader};
+    requester->Role = GuildMemberRole::Member;
+    target->Role = GuildMemberRole::Leader;
+    auto response = MembersAnswer<DelegateGuildLeaderResponse>(context, *guild);
+    response.ResultCode = Code::Success;
+    return response;
+}
+
 }  // namespace
 
 void ServeGuildOperations(GameServer& server) {
@@ -179,6 +292,10 @@ void ServeGuildOperations(GameServer& server) {
     server.Serve<CloseGuildRequest>(&CloseGuild);
     server.Serve<ChangeGuildNoticeRequest>(&ChangeGuildNotice);
     server.Serve<GetGuildInfosInRankingRangeRequest>(&GetGuildInfosInRankingRange);
+    server.Serve<ExpelGuildMemberRequest>(&ExpelGuildMember);
+    server.Serve<AppointGuildDeputyRequest>(&AppointGuildDeputy);
+    server.Serve<DismissGuildDeputyRequest>(&DismissGuildDeputy);
+    server.Serve<DelegateGuildLeaderRequest>(&DelegateGuildLeader);
 }
 
 }  // namespace Server
