@@ -31,7 +31,7 @@ void RuneTrapSkill::InstallMine(Stage& stage, PlayerCharacter& owner) {
     const Vec2 position = owner.Pos() + (axis == 0 ? Vec2{offset, 0} : Vec2{0, offset});
     PlaySkillSoundEffect(position);
     if (IsTranscendent()) {
-        CreateRuneTrapTranscendentAreaEffectObject(stage, owner, position, trap);
+        CreateRuneTrapBombTranscendentAreaEffectObject(stage, owner, position, trap);
     } else {
         RuneTrapBombAreaEffectObject& mine = CreateRuneTrapBombAreaEffectObject(stage, owner, trap);
         mine.GetNode().SetPosition(position);

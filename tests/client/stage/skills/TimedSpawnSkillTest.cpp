@@ -253,12 +253,12 @@ TEST_F(TimedSpawnSkillTest, TranscendentRunesSweepAnUprightBarThenASidewaysOneAn
     TestMonster& beside = Dummy({3.2f, 0});
     TestMonster& centre = Dummy({0.2f, 0.2f});
     const RuneTrapLaying rune{.Damage = 10, .Radius = 2, .LifeTime = 1, .KnockBackPower = 0};
-    CreateRuneTrapTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
+    CreateRuneTrapBombTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
     RunFor(2.5f);
     EXPECT_FLOAT_EQ(above.CurrentHP(), 1e6f - 10) << "the first bar runs upright, 3 r tall";
     EXPECT_FLOAT_EQ(beside.CurrentHP(), 1e6f);
     EXPECT_FLOAT_EQ(centre.CurrentHP(), 1e6f - 10) << "in the circle and the bar, hit once";
-    CreateRuneTrapTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
+    CreateRuneTrapBombTranscendentAreaEffectObject(*TheStage, hero, {0, 0}, rune);
     RunFor(2.5f);
     EXPECT_FLOAT_EQ(above.CurrentHP(), 1e6f - 10);
     EXPECT_FLOAT_EQ(beside.CurrentHP(), 1e6f - 10);

@@ -191,9 +191,10 @@ RuneTrapBombAreaEffectObject& CreateRuneTrapBombAreaEffectObject(Stage& stage, P
     return mine;
 }
 
-RuneTrapTranscendentAreaEffectObject& CreateRuneTrapTranscendentAreaEffectObject(Stage& stage, PlayerCharacter& owner,
-                                                                                 Vec2 position,
-                                                                                 const RuneTrapLaying& trap) {
+RuneTrapTranscendentAreaEffectObject& CreateRuneTrapBombTranscendentAreaEffectObject(Stage& stage,
+                                                                                     PlayerCharacter& owner,
+                                                                                     Vec2 position,
+                                                                                     const RuneTrapLaying& trap) {
     auto& rune = TakeAreaEffect<RuneTrapTranscendentAreaEffectObject>(stage, AreaEffectType::RuneTrap);
     rune.Initialize(owner, position, trap);
     stage.AddAreaEffect(rune);

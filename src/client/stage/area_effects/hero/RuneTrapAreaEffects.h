@@ -104,8 +104,9 @@ private:
 
 RuneTrapBombAreaEffectObject& CreateRuneTrapBombAreaEffectObject(Stage& stage, PlayerCharacter& owner,
                                                                  const RuneTrapLaying& trap);
-RuneTrapTranscendentAreaEffectObject& CreateRuneTrapTranscendentAreaEffectObject(Stage& stage, PlayerCharacter& owner,
-                                                                                 Vec2 position,
-                                                                                 const RuneTrapLaying& trap);
+RuneTrapTranscendentAreaEffectObject& CreateRuneTrapBombTranscendentAreaEffectObject(Stage& stage,
+                                                                                     PlayerCharacter& owner,
+                                                                                     Vec2 position,
+                                                                                     const RuneTrapLaying& trap);
 
 }  // namespace Vexel

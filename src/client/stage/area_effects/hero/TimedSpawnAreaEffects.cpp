@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroOrbiters.h"
+#include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
 #include "client/stage/area_effects/hero/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/MeteorAreaEffectObject.h"
 #include "client/stage/area_effects/hero/PlasmaDrillObject.h"
@@ -42,6 +43,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
     families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject");
     families.Register<GymAreaEffectObject>("GymAreaEffectObject");
+    families.Register<IgnitionLightningAreaEffectObject>("IgnitionLightningAreaEffectObject");
 }
 
 }  // namespace Vexel

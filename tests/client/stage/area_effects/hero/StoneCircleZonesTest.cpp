@@ -6,7 +6,9 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/StageTest.h"
@@ -70,7 +72,24 @@ TEST_F(StoneCircleZonesTest, AGymGivesItsStatusOnlyToDiceHeroesOfItsSideAndItLas
     EXPECT_FALSE(dice.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym)) << "gone 0.1 s after a tick";
 }
 
-TEST_F(StoneCircleZonesTest, BothCirclesAreDrawnAtTheirRadius) {
+TEST_F(StoneCircleZonesTest, ALightningBoltStrikesAtItsHitEventWithAShareOfEachEnemysMaximum) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    hero.HeroStats().CriticalChance.SetBaseValue(0);
+    TestMonster& boss = SpawnMonster({5, 0}, {.MaxHP = 1000, .AttackPower = 0, .MoveSpeed = 0});
+    boss.Initialize({.MaxHP = 1000, .AttackPower = 0, .MoveSpeed = 0}, true);
+    RunFor(1);
+    auto& bolt = CreateIgnitionLightningAreaEffectObject(
+        *TheStage, hero,
+        {.CreatePosition = {5, 0}, .AttackRadius = 1.7f, .Damage = 10, .AdditionalDamagePerMaxHp = 0.01f});
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(boss.CurrentHP(), 1000) << "not before the hit event";
+    RunFor(0.2f);
+    EXPECT_FLOAT_EQ(boss.CurrentHP(), 1000 - 20) << "bosses included";
+    RunFor(0.5f);
+    EXPECT_FALSE(bolt.IsAlive());
+}
+
+TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
     GetOrCreateMainCamera(TheStage->RelatedScene());
@@ -79,7 +98,8 @@ TEST_F(StoneCircleZonesTest, BothCirclesAreDrawnAtTheirRadius) {
     CreateEnemyAttractingTotem(*TheStage, hero, {2.5f, -1}, 2, 4);
     CreateGymAreaEffectObject(*TheStage,
                               {.Position = {-1, -5}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
-    for (float at : {0.15f, 1.2f}) {
+    CreateIgnitionLightningAreaEffectObject(*TheStage, hero, {.CreatePosition = {3, 4}, .AttackRadius = 1.7f});
+    for (float at : {0.25f, 1.2f}) {
         RunFor(at);
         Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("stone-circles-{0}", at));
     }
