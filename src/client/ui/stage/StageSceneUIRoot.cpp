@@ -17,6 +17,7 @@
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
+#include "client/ui/stage/StageCommentPopups.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageProgressArchive.h"
 #include "engine/tween/Tweens.h"
@@ -495,6 +496,10 @@ void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
 }
 
 void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
+    if (_stageCommentRequestPopup.IsOpen()) {
+        Log::I().Error(_stageResultPopup.OpenWarning);
+        return;
+    }
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
     if (!popup)
         return;
@@ -512,6 +517,23 @@ void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result)
 
 void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {
     CloseSlot(_stageResultPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::CloseStageCommentRequestPopup(bool skipAnimation) {
+    CloseSlot(_stageCommentRequestPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddStageCommentWritePopup() {
+    if (_commentWritePopup.IsOpen()) {
+        Log::I().Error(_commentWritePopup.OpenWarning);
+        return;
+    }
+    CommentWritePopup* popup = OpenInSlot(_commentWritePopup, CommentWritePopup::TEMPLATE_PATH, true);
+    popup->Initialize([this](bool skip) { CloseStageCommentWritePopup(skip); });
+}
+
+void StageSceneUIRoot::CloseStageCommentWritePopup(bool skipAnimation) {
+    CloseSlot(_commentWritePopup, skipAnimation);
 }
 
 void StageSceneUIRoot::GoToLobby() {

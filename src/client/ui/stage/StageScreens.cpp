@@ -5,6 +5,7 @@
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
+#include "client/ui/stage/StageCommentPopups.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
@@ -44,6 +45,8 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
     const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
                                                           {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
@@ -146,6 +149,12 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         BossVSSequencePopup& popup = *root.OpenBossVSSequence();
         Tweens::Complete(popup);
         popup.ShowAtForPreview(2.5f);
+    });
+    previews.Register(CommentWritePopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        auto& popup = root.CreateAndAddPopup<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH, true);
+        popup.Initialize([](bool) {});
+        Settle(root);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
