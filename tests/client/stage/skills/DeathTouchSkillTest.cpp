@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
 #include "client/stage/area_effects/hero/DeathTouchAreaEffectObject.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/DeathTouchSkill.h"
@@ -13,6 +14,7 @@ using Shared::SkillId;
 
 class DeathTouchSkillTest : public HeroSkillTest {
 protected:
+    int Idle(AreaEffectType type) const { return TheStage->Extension<AreaEffectPool>().IdleCount(type); }
     DeathTouchSkill& Drone() { return Skill<DeathTouchSkill>(SkillId::DeathTouch); }
     // The missiles in flight and those exploding, by whether they have struck.
     std::pair<int, int> Missiles() {
@@ -104,6 +106,27 @@ TEST_F(DeathTouchSkillTest, DeactivationRemovesTheDroneAndLeavesTheMissilesFlyin
     EXPECT_EQ(drone.Get(), nullptr);
     RunFor(1);
     EXPECT_EQ(Missiles().first + Missiles().second, 0);
+}
+
+TEST_F(DeathTouchSkillTest, AnAmbushMonsterStrikesOnceAtItsHitEventAlsoWhenTakenAgainFromThePool) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& near = Dummy({2, 2});
+    TestMonster& far = Dummy({5, 2});
+    Step(2);
+    for (int use = 1; use <= 2; ++use) {
+        auto& monster = CreateAmbushMonsterObject(*TheStage, hero.Alliance(), hero,
+                                                  {.AreaEffectRadius = 1, .HitPoint = {2, 2}, .Damage = 3});
+        RunFor(0.2f);
+        EXPECT_FALSE(monster.IsHitFired());
+        RunFor(0.2f);
+        EXPECT_TRUE(monster.IsHitFired());
+        RunFor(0.5f);
+        EXPECT_FALSE(monster.IsAlive());
+        Step(2);
+        EXPECT_EQ(near.DamagePopups, use);
+    }
+    EXPECT_EQ(far.DamagePopups, 0);
+    EXPECT_EQ(Idle(AreaEffectType::AmbushMonster), 1);
 }
 
 }  // namespace

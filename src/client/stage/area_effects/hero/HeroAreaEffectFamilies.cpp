@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
+#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
 #include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
@@ -46,6 +47,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject");
     families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject");
     families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject");
+    families.Register<AmbushMonsterObject>("AmbushMonsterObject");
     families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject");
     families.Register<DancingTriangleObject>("DancingTriangleObject");
 }
