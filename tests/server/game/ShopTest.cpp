@@ -63,5 +63,84 @@ TEST(Shops, ALimitedTimeSaleEndsInsideItsWindow) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Shops, TheDailyShopSellsTheDaysProductsWithTheFirstChancesFree) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) {
+        data.FreeGem = 0;
+        data.PaidGem = 0;
+        data.Gold = 0;
+    });
+    // The test starts on a Monday.
+    const auto buy = [&](int slot, DailyShopProductId product) {
+        BuyDailyShopProductRequest request;
+        request.SlotNumber = slot;
+        request.DailyShopProductId = product;
+        return world.Call(request);
+    };
+    EXPECT_EQ(buy(7, DailyShopProductId::FreeGem).ResultCode, BuyDailyShopProductResultCode::InvalidProductId);
+    EXPECT_EQ(buy(1, DailyShopProductId::HeroElement).ResultCode, BuyDailyShopProductResultCode::InvalidProductId);
+    for (int chance = 0; chance < 2; ++chance) {
+        const auto gem = buy(1, DailyShopProductId::FreeGem);
+        ASSERT_EQ(gem.ResultCode, BuyDailyShopProductResultCode::Success);
+        EXPECT_GT(*gem.ResultFreeGem, 0);
+    }
+    EXPECT_EQ(buy(1, DailyShopProductId::FreeGem).ResultCode, BuyDailyShopProductResultCode::NoChanceLeft);
+
+    EXPECT_EQ(buy(3, DailyShopProductId::HeroElement).ResultCode, BuyDailyShopProductResultCode::InsufficientGold);
+    world.EditStoredData([](UserGameData& data) { data.Gold = 5000; });
+    const std::int64_t elements = world.Client->UserGameData()->HeroElement;
+    const auto element = buy(3, DailyShopProductId::HeroElement);
+    ASSERT_EQ(element.ResultCode, BuyDailyShopProductResultCode::Success);
+    EXPECT_EQ(element.ResultGold, 0);
+    EXPECT_GT(world.Client->UserGameData()->HeroElement, elements);
+
+    // The star candies grow dearer as the slot's chances go.
+    ASSERT_EQ(buy(2, DailyShopProductId::FirstStarCandy).ResultCode, BuyDailyShopProductResultCode::Success);
+    EXPECT_EQ(buy(2, DailyShopProductId::FirstStarCandy).ResultCode, BuyDailyShopProductResultCode::InvalidProductId);
+    world.EditStoredData([](UserGameData& data) {
+        data.FreeGem = 39;
+        data.PaidGem = 0;
+    });
+    EXPECT_EQ(buy(2, DailyShopProductId::SecondStarCandy).ResultCode, BuyDailyShopProductResultCode::InsufficientGem);
+    world.EditStoredData([](UserGameData& data) { data.PaidGem = 1; });
+    const auto candy = buy(2, DailyShopProductId::SecondStarCandy);
+    ASSERT_EQ(candy.ResultCode, BuyDailyShopProductResultCode::Success);
+    EXPECT_EQ(candy.ResultFreeGem, 0);
+    EXPECT_EQ(candy.ResultPaidGem, 0);
+    EXPECT_EQ(world.Client->UserGameData()->DailyShopStatusData.GetLeftChance(2), 2);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Shops, TheGoldShopPaysHoursOfHarvestAtRisingPrices) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) {
+        data.FreeGem = 0;
+        data.PaidGem = 0;
+    });
+    const std::int64_t gold = world.Client->UserGameData()->Gold;
+    BuyGoldShopProductRequest request;
+    request.GoldShopProductId = GoldShopProductId::FreeGold;
+    const auto free = world.Call(request);
+    ASSERT_EQ(free.ResultCode, BuyGoldShopProductResultCode::Success);
+    EXPECT_GT(*free.RewardGolds, 0);
+    EXPECT_EQ(free.ResultGolds, gold + *free.RewardGolds);
+    EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::NoRemainingChances);
+    request.GoldShopProductId = GoldShopProductId::SmallGold;
+    EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::InsufficientGems);
+    world.EditStoredData([](UserGameData& data) { data.FreeGem = 30 + 60; });
+    const auto first = world.Call(request);
+    ASSERT_EQ(first.ResultCode, BuyGoldShopProductResultCode::Success);
+    EXPECT_EQ(first.RewardGolds, 2 * *free.RewardGolds);
+    EXPECT_EQ(first.ResultFreeGems, 60);
+    EXPECT_EQ(world.Call(request).ResultFreeGems, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    // A new day gives the chances back.
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    request.GoldShopProductId = GoldShopProductId::FreeGold;
+    EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::Success);
+}
+
 }  // namespace
 }  // namespace Server

@@ -1,9 +1,12 @@
-// Shops and offers: the stamina shop, rocket fuel, and the limited-time offers with their sale windows.
+// Shops and offers: the daily shop, the gold shop, the stamina shop, rocket fuel, and the limited-time offers with
+// their sale windows.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
+#include "shared/game_logic/ShopLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
@@ -39,6 +42,89 @@ BuyStaminaShopProductResponse BuyStaminaShopProduct(OperationContext& context,
             .RewardStamina = product.Stamina,
             .ResultStamina = data.Stamina,
             .StaminaLastUsedAt = data.StaminaLastUsedAt,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Each slot sells the product of the day's schedule; the first chances of the first two slots are free.
+BuyDailyShopProductResponse BuyDailyShopProduct(OperationContext& context, const BuyDailyShopProductRequest& request) {
+    using Code = BuyDailyShopProductResultCode;
+    const auto refuse = [&](Code code) {
+        return BuyDailyShopProductResponse{.ResultCode = code, .DailyShopProductId = request.DailyShopProductId};
+    };
+    if (request.SlotNumber < 1 || request.SlotNumber > GameConstants::DAILY_SHOP_MAX_SLOTS)
+        return refuse(Code::InvalidProductId);
+    UserGameData& data = context.Player();
+    DailyShopStatusData& status = data.DailyShopStatusData;
+    status.CheckAndRefillChances(context.Now);
+    const ShopStaticDataRepository& shops = StaticDataRepository::Instance().Shops();
+    const int dayNumber = (static_cast<int>(context.Now.DayOfWeek()) + 6) % 7;
+    const int left = status.GetLeftChance(request.SlotNumber);
+    const DailyShopProductStaticData& product =
+        shops.GetDailyShopSchedule(dayNumber).GetProductOnSlot(request.SlotNumber, left);
+    if (product.Id != request.DailyShopProductId || !product.Items)
+        return refuse(Code::InvalidProductId);
+    const DailyShopProductAvailability availability = status.CheckProductAvailability(request.SlotNumber);
+    if (availability == DailyShopProductAvailability::NotAvailable)
+        return refuse(Code::NoChanceLeft);
+    const bool isFree = availability == DailyShopProductAvailability::Free ||
+                        availability == DailyShopProductAvailability::FreeForWatchingAd;
+    const std::int64_t gems = isFree ? 0 : product.RequiredGem;
+    const std::int64_t golds = isFree ? 0 : product.RequiredGold;
+    if (data.GetTotalGemAmount() < gems)
+        return refuse(Code::InsufficientGem);
+    if (data.Gold < golds)
+        return refuse(Code::InsufficientGold);
+    SpendGems(data, gems);
+    data.Gold -= golds;
+    status.LeftChances.Set(request.SlotNumber, left - 1);
+    context.Achieve(AchievementId::ConsumeGem, gems);
+    context.Achieve(AchievementId::ConsumeGold, golds);
+    context.Achieve(AchievementId::BuyDailyShopProduct, 1);
+    if (product.Id == DailyShopProductId::FreeGem)
+        context.Achieve(AchievementId::BuyDailyShopFreeGem, 1);
+    if (isFree && request.SlotNumber == 2)
+        context.Achieve(AchievementId::BuyDailyShopFreeStarCandy, 1);
+    // The wrapper is applied to the account as the client applies it, so the totals follow it.
+    AcquiredItemWrapper items = GrantItemWrapper(context, *product.Items);
+    return {.ResultCode = Code::Success,
+            .DailyShopProductId = product.Id,
+            .ResultPaidGem = data.PaidGem,
+            .ResultFreeGem = data.FreeGem,
+            .ResultGold = data.Gold,
+            .AcquiredItemWrapper = std::move(items),
+            .DailyShopStatus = status,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// Gold as much as the player's harvest yields in the product's hours; each purchase of the day costs more.
+BuyGoldShopProductResponse BuyGoldShopProduct(OperationContext& context, const BuyGoldShopProductRequest& request) {
+    using Code = BuyGoldShopProductResultCode;
+    if (!IsDefined(request.GoldShopProductId))
+        return {.ResultCode = Code::SystemError};
+    const GoldShopProductStaticData& product =
+        StaticDataRepository::Instance().Shops().GetGoldShopProduct(request.GoldShopProductId);
+    UserGameData& data = context.Player();
+    GoldShopStatusData& status = data.GoldShopStatusData;
+    status.CheckAndRefillChances(context.Now);
+    const int bought = status.ProductPurchaseCounts.GetOr(request.GoldShopProductId);
+    if (bought >= product.PurchaseChances)
+        return {.ResultCode = Code::NoRemainingChances};
+    const std::vector<std::int64_t>& prices = product.RequiredGemsForEachPurchase;
+    const std::int64_t gems =
+        prices.empty() ? 0 : prices[std::min<std::size_t>(static_cast<std::size_t>(bought), prices.size() - 1)];
+    if (data.GetTotalGemAmount() < gems)
+        return {.ResultCode = Code::InsufficientGems};
+    SpendGems(data, gems);
+    context.Achieve(AchievementId::ConsumeGem, gems);
+    status.ProductPurchaseCounts.Set(request.GoldShopProductId, bought + 1);
+    const std::int64_t golds = ShopLogic::GetHarvestHoursGolds(product.HarvestGoldsHours, data.ClearedHighestChapter);
+    data.Gold += golds;
+    return {.ResultCode = Code::Success,
+            .GoldShopStatusData = status,
+            .RewardGolds = golds,
+            .ResultGolds = data.Gold,
             .ResultPaidGems = data.PaidGem,
             .ResultFreeGems = data.FreeGem,
             .UpdatedAchievements = context.TakeAchievements()};
@@ -101,6 +187,8 @@ StartLimitedTimeIAPProductSaleResponse TestStartLimitedTimeIAPProductSale(
 }  // namespace
 
 void ServeShopOperations(GameServer& server) {
+    server.Serve<BuyDailyShopProductRequest>(&BuyDailyShopProduct);
+    server.Serve<BuyGoldShopProductRequest>(&BuyGoldShopProduct);
     server.Serve<BuyStaminaShopProductRequest>(&BuyStaminaShopProduct);
     server.Serve<BuyRocketFuelShopProductRequest>(&BuyRocketFuelShopProduct);
     server.Serve<StartLimitedTimeIAPProductSaleRequest>(&StartLimitedTimeIAPProductSale);
