@@ -255,3 +255,32 @@ TEST_F(BossKitTest, TheStrategyWaitsItsCoolTimeFromEachSkillsEndAndNeverRepeatsO
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, APickerByDistanceTakesTheLastSkillForAHeroStrictlyNearer) {
+    static const BossRow row{.Name = "Near",
+                             .AIType = MonsterAIType::EgyptAnubisMaskAI,
+                             .Skills = {{"A", NoteA}, {"B", NoteB}},
+                             .Picker = BossPicker::ByDistance,
+                             .NearDistance = 6,
+                             .Mover = BossMover::Stand};
+    const struct {
+        float Distance;
+        char Skill;
+    } cases[] = {{5.9f, 'B'}, {6, 'A'}, {9, 'A'}};
+    for (const auto& c : cases) {
+        Journal.clear();
+        Monster& boss = SpawnBoss(Golem(), CreateBossIdleStrategy(row), {0, 4});
+        Hero->GetNode().SetPosition(boss.Pos() - Vec2{0, c.Distance});
+        Seconds(2.5f);
+        ASSERT_FALSE(Journal.empty()) << c.Distance;
+        EXPECT_EQ(Journal.front()[0], c.Skill) << c.Distance;
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel

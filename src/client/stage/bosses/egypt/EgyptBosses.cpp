@@ -6,9 +6,11 @@ namespace Vexel {
 extern const BossRow SphinxBoss;
 extern const BossRow PharaohBoss;
 extern const BossRow RaBoss;
+extern const BossRow StoneStatueBoss;
+extern const BossRow AnubisMaskBoss;
 
 void RegisterEgyptBosses() {
-    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss})
+    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss, &StoneStatueBoss, &AnubisMaskBoss})
         RegisterBoss(*row);
 }
 

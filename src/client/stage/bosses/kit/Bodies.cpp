@@ -12,20 +12,43 @@
 
 namespace Vexel {
 
+namespace {
+
+ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
+    return {.Alliance = cast.Owner().Alliance(),
+            .Owner = &cast.Owner(),
+            .BaseDamage = damage,
+            .KnockBackPower = body.KnockBack,
+            .Direction = direction,
+            .Speed = body.Speed,
+            .Acceleration = body.Acceleration,
+            .CollidingRadius = body.Radius,
+            .AliveDistance = body.AliveDistance,
+            .HitChances = body.HitChances,
+            .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade};
+}
+
+}  // namespace
+
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage) {
-    return CreateProjectile(cast.GetStage(), {.BodyResourcePath = body.Body,
-                                              .SpawnPosition = from,
-                                              .Setup = {.Alliance = cast.Owner().Alliance(),
-                                                        .Owner = &cast.Owner(),
-                                                        .BaseDamage = damage,
-                                                        .KnockBackPower = body.KnockBack,
-                                                        .Direction = direction,
-                                                        .Speed = body.Speed,
-                                                        .Acceleration = body.Acceleration,
-                                                        .CollidingRadius = body.Radius,
-                                                        .AliveDistance = body.AliveDistance,
-                                                        .HitChances = body.HitChances,
-                                                        .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade}});
+    return CreateProjectile(
+        cast.GetStage(),
+        {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = SetupOf(cast, body, direction, damage)});
+}
+
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       FinishRider onFinish) {
+    ProjectileSetup setup = SetupOf(cast, body, direction, damage);
+    setup.OnFinished = [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(),
+                        onFinish = std::move(onFinish)](Stage& stage, ProjectileObject& finished, bool) {
+        auto* monster = dynamic_cast<Monster*>(owner.Get());
+        if (!monster)
+            return;
+        Cast riding(stage, *monster, target, stage.Now(), 0);
+        onFinish(riding, finished.Position(), finished.GetNode().LocalScale().X);
+    };
+    return CreateProjectile(cast.GetStage(),
+                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
 }
 
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage) {

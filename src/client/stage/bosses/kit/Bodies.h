@@ -30,6 +30,10 @@ struct Straight {
     bool RemovableBySpinBlade = true;
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
+// With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale.
+using FinishRider = std::function<void(Cast& cast, Vec2 at, float scale)>;
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       FinishRider onFinish);
 
 // Bounces off the edges of the arena until it hits someone or its time is up.
 struct Reflecting {

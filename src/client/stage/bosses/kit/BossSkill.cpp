@@ -352,8 +352,11 @@ Span BossSkill::Dash(const DashRecord& dash) {
             case DashWarning::None: break;
             case DashWarning::Lane:
                 if (Character* target = cast.Target())
-                    CreateDashAttackRangeIndicator(cast.GetStage(), _owner, *target,
-                                                   {.Thickness = radius + 2, .Distance = length, .Duration = warnFor});
+                    CreateDashAttackRangeIndicator(
+                        cast.GetStage(), _owner, *target,
+                        {.Thickness = dash.LaneThickness > 0 ? dash.LaneThickness : radius + 2,
+                         .Distance = length,
+                         .Duration = warnFor});
                 break;
             case DashWarning::Strip:
                 CreateDirectionalSquareRangeIndicator(

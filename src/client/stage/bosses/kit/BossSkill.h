@@ -117,6 +117,8 @@ struct DashRecord {
     DashAim Aim = DashAim::FirstMove;
     DashWarning Warning = DashWarning::Lane;
     float WarningWidth = 1;
+    // The lane's thickness, when it is not the boss's touch and 2 more.
+    float LaneThickness = 0;
     // Seconds the warning outlasts the wind-up.
     float WarningOverlap = 0;
     // The warning's length, when it is not the dash's own.

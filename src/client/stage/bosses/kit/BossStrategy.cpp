@@ -53,7 +53,7 @@ public:
                 owner.Move(target->Pos() - owner.Pos());
             return nullptr;
         }
-        _pending = _next;
+        _pending = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
         StartBossSkill(stage, owner, target, _row.Skills[_pending]);
         return nullptr;
     }
@@ -63,6 +63,10 @@ public:
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    std::size_t ByDistance(const Monster& owner, const Character& target) const {
+        return Distance(owner.Pos(), target.Pos()) < _row.NearDistance ? _row.Skills.size() - 1 : 0;
+    }
 
     // With three skills or more the one just used sits out the draw; the list keeps its members.
     std::size_t Draw(Stage& stage, std::size_t justUsed) {

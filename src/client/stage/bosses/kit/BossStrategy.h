@@ -28,6 +28,8 @@ enum class BossPicker {
     RandomWithoutRepeat,
     // In the order of the row, round and round.
     Alternating,
+    // As each skill is due: the row's last skill for a target nearer than `NearDistance`, else its first.
+    ByDistance,
 };
 
 enum class BossMover {
@@ -43,6 +45,7 @@ struct BossRow {
     float CoolTime = 2;
     std::vector<SkillDefinition> Skills;
     BossPicker Picker = BossPicker::RandomWithoutRepeat;
+    float NearDistance = 0;
     BossMover Mover = BossMover::WalkAtTarget;
 };
 
