@@ -12,6 +12,9 @@
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/text/WorldText.h"
+#include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
 
@@ -57,6 +60,10 @@ void EnchantingGlowSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float
         ResourcePool::Instance().PutBackInstance(DIRECTION_INDICATOR_TEMPLATE_PATH, *_directionIndicator);
     _ziduvSlider = nullptr;
     _directionIndicator = nullptr;
+    if (Engine::Node* bubble = _speechBubble.Get())
+        bubble->Destroy();
+    _speechBubble = nullptr;
+    _showAdviceAt = std::numeric_limits<float>::max();
 }
 
 // The player steers while their own hero walks; an AI hero, or one on auto-play, aims by itself.
@@ -82,14 +89,14 @@ void EnchantingGlowSkill::Update(PlayerCharacter& owner, Stage& stage, float now
     // Free aim: the glow goes where the hero last walked.
     if (owner.MoveDir.SqrMagnitude() > 0)
         _fireDirection = owner.MoveDir.Normalized();
-    UpdateIndicator(now);
+    UpdateIndicator(owner, now);
     if (_skillChargingRate < 1)
         return;
     if (isSteering) {
         if (now < _fullChargeAutoFireAt)
             return;
         AimAtClosestEnemy(owner, stage);
-        UpdateIndicator(now);
+        UpdateIndicator(owner, now);
     }
     FireGlow(owner, stage);
     if (IsTranscendent()) {
@@ -99,12 +106,12 @@ void EnchantingGlowSkill::Update(PlayerCharacter& owner, Stage& stage, float now
     }
     _skillChargingRate = 0;
     _fullChargeAutoFireAt = std::numeric_limits<float>::max();
-    UpdateIndicator(now);
+    UpdateIndicator(owner, now);
     if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
         effects->OnBasicSkillUsed(owner, stage);
 }
 
-void EnchantingGlowSkill::UpdateIndicator(float /*now*/) {
+void EnchantingGlowSkill::UpdateIndicator(PlayerCharacter& owner, float now) {
     if (_ziduvSlider)
         _ziduvSlider->SetFillAmount(_skillChargingRate);
     if (!_directionIndicator)
@@ -115,15 +122,40 @@ void EnchantingGlowSkill::UpdateIndicator(float /*now*/) {
     if (_skillChargingRate < 1 && isFull) {
         _directionIndicator->SetAnimation(0, DIRECTION_INDICATOR_FIRE, false);
         _directionIndicator->AddAnimation(0, DIRECTION_INDICATOR_CHARGING, true);
+        _showAdviceAt = std::numeric_limits<float>::max();
     } else if (_skillChargingRate >= 1 && !isFull) {
         _directionIndicator->SetAnimation(0, DIRECTION_INDICATOR_FULL, true);
+        _showAdviceAt = now + ADVICE_DELAY;
     }
+    if (_skillChargingRate >= 1 && now > _showAdviceAt) {
+        _showAdviceAt = std::numeric_limits<float>::max();
+        DisplaySpeechBubble(owner, Shared::Localizer::Instance().GetText(ADVICE_TEXT_KEY), now);
+    }
+    if (Engine::Node* bubble = _speechBubble.Get(); bubble && now >= _speechBubbleDisappearsAt)
+        bubble->SetActive(false);
     if (!isFiring) {
         _directionIndicator->SetAlpha(_skillChargingRate < DIRECTION_INDICATOR_DISPLAY_THRESHOLD
                                           ? 0
                                           : _maxOpacity * (_skillChargingRate - 0.5f) / (1 - 0.5f));
         _directionIndicator->GetNode().SetRight(_fireDirection);
     }
+}
+
+void EnchantingGlowSkill::DisplaySpeechBubble(PlayerCharacter& owner, const std::string& text, float now) {
+    if (!_speechBubble.Get()) {
+        Engine::Node& bubble = owner.GetNode().AddChild("SpeechBubble");
+        bubble.SetLocalPosition({0, 2.2f});
+        bubble.AddComponent<Engine::WorldText>(std::string(), 0.4f);
+        _speechBubble = bubble;
+    }
+    _speechBubble->GetComponent<Engine::WorldText>().SetText(text);
+    _speechBubble->SetActive(true);
+    _speechBubbleDisappearsAt = now + SPEECH_BUBBLE_DURATION;
+}
+
+bool EnchantingGlowSkill::IsShowingAdvice() const {
+    const Engine::Node* bubble = _speechBubble.Get();
+    return bubble && bubble->IsActive();
 }
 
 float EnchantingGlowSkill::StunDuration(Stage& stage) const {

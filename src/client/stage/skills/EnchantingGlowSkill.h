@@ -5,10 +5,14 @@
 #pragma once
 
 #include <limits>
+#include <string>
+
+#include "base/Handle.h"
 
 #include "client/stage/skills/FasterAttackSkill.h"
 
 namespace Engine {
+class Node;
 class Rig;
 class SpriteRenderer;
 }  // namespace Engine
@@ -33,6 +37,9 @@ public:
     static constexpr float TRANSCENDENT_ATTACK_DURATION = 10;
     static constexpr float FULL_CHARGE_HOLD = 4;
     static constexpr float TARGET_SEARCH_RADIUS = 15;
+    static constexpr float ADVICE_DELAY = 2;
+    static constexpr float SPEECH_BUBBLE_DURATION = 2;
+    static constexpr const char* ADVICE_TEXT_KEY = "UI_ZIDUV_NORMAL_ATTACK_SPEECH_BUBBLE_ADVICE";
 
     explicit EnchantingGlowSkill(const SkillInputs& inputs);
     void Activate(PlayerCharacter& owner, Stage& stage, float now) override;
@@ -40,12 +47,15 @@ public:
     void Deactivate(PlayerCharacter& owner, Stage& stage, float now) override;
 
     float ChargingRate() const { return _skillChargingRate; }
+    bool IsShowingAdvice() const;
     Vec2 FireDirection() const { return _fireDirection; }
 
 private:
     bool IsSteering(PlayerCharacter& owner);
     void AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage);
-    void UpdateIndicator(float now);
+    void UpdateIndicator(PlayerCharacter& owner, float now);
+    // The hero says it over its head for a while.
+    void DisplaySpeechBubble(PlayerCharacter& owner, const std::string& text, float now);
     void FireGlow(PlayerCharacter& owner, Stage& stage);
     void FireTriangle(PlayerCharacter& owner, Stage& stage);
     float StunDuration(Stage& stage) const;
@@ -68,6 +78,9 @@ private:
     Engine::SpriteRenderer* _ziduvSlider = nullptr;
     Engine::Rig* _directionIndicator = nullptr;
     Vec2 _lastOwnerPosition;
+    float _showAdviceAt = std::numeric_limits<float>::max();
+    Handle<Engine::Node> _speechBubble;
+    float _speechBubbleDisappearsAt = 0;
 };
 
 }  // namespace Vexel

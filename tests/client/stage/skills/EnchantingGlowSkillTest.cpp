@@ -38,6 +38,29 @@ TEST_F(EnchantingGlowSkillTest, ReleasesWhenTheChargeFillsFromHalfAtTheAttackSpe
     EXPECT_LT(Glow().ChargingRate(), 0.1f);
 }
 
+TEST_F(EnchantingGlowSkillTest, SteeringHoldsAFullChargeBackFourSecondsWithAdviceAfterTwo) {
+    PlayerCharacter& hero = Ziduv();
+    Relearn(hero, 1);
+    RunFor(0.7f);
+    Dummy({-3, 6});
+    Input.Joystick = {1, 0};
+    // Full after 0.83 s; held while the player steers.
+    RunFor(0.3f + 2.1f);
+    EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 0);
+    EXPECT_TRUE(Glow().IsShowingAdvice());
+    RunFor(1.8f);
+    EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 1);
+    // Aimed at the nearest enemy, up and to the left, not along the walk.
+    TheStage->ForAllAliveAreaEffects([&hero](IStageAreaEffect& effect) {
+        if (dynamic_cast<EnchantingGlowNormalAreaEffectObject*>(&effect)) {
+            EXPECT_LT(effect.Position().X, hero.Pos().X);
+            EXPECT_GT(effect.Position().Y, hero.Pos().Y);
+        }
+        return true;
+    });
+    Input.Joystick = {};
+}
+
 TEST_F(EnchantingGlowSkillTest, TheBeamHitsEveryPeriodFromBehindTheHeroAndStunsByRank) {
     PlayerCharacter& hero = Ziduv();
     hero.CustomParameters().ChangeParameterValue(P::ZiduvSkill_StunDuration, 0.5f);
