@@ -276,19 +276,27 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
     if (!_isCompleteInitialize || !IsActiveInHierarchy() || _levelUpPopup.Get() || _contentLocker.OpenPopup())
         return;
     // The lobby's own checks, the level-up and the content unlocks, are the second and third of the chain.
-    const std::pair<int, bool (LobbySceneUIRoot::*)()> own[] = {{2, &LobbySceneUIRoot::CheckAndOpenLevelUpPopup},
-                                                                {3, &LobbySceneUIRoot::CheckAndOpenContentUnlockPopup}};
-    std::size_t ownDone = 0;
+    constexpr int LevelUpCheckNumber = 2;
+    constexpr int ContentUnlockCheckNumber = 3;
+    int ownDone = 0;
+    const auto runOwnBefore = [&](int number) {
+        if (ownDone < LevelUpCheckNumber && LevelUpCheckNumber < number) {
+            ownDone = LevelUpCheckNumber;
+            if (CheckAndOpenLevelUpPopup())
+                return true;
+        }
+        if (ownDone < ContentUnlockCheckNumber && ContentUnlockCheckNumber < number) {
+            ownDone = ContentUnlockCheckNumber;
+            if (CheckAndOpenContentUnlockPopup())
+                return true;
+        }
+        return false;
+    };
     for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
-        for (; ownDone < std::size(own) && own[ownDone].first < number; ++ownDone)
-            if ((this->*own[ownDone].second)())
-                return;
-        if (check(*this))
+        if (runOwnBefore(number) || check(*this))
             return;
     }
-    for (; ownDone < std::size(own); ++ownDone)
-        if ((this->*own[ownDone].second)())
-            return;
+    runOwnBefore(std::numeric_limits<int>::max());
 }
 
 bool LobbySceneUIRoot::CheckAndOpenContentUnlockPopup() {
