@@ -1,4 +1,5 @@
 // The dire-wolf chief: three long dashes, each re-aimed at the hero as it winds up, and a spiral of ice.
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
@@ -37,8 +38,8 @@ void BossIceDireWolfRefletiveProjectileAction(BossSkill& skill) {
     const std::vector<Vec2> spiral = Ring({.Count = 18, .Offset = 20});
     skill.Times({.First = ready.End, .Count = ProjectileAmount, .Period = ProjectilePeriod, .Strict = true},
                 [spiral, damage](Cast& cast, int shard) {
-                    Fire(cast, Shard, cast.Bone("eff"), spiral[static_cast<std::size_t>(shard) % spiral.size()],
-                         damage);
+                    const Vec2 direction = spiral[static_cast<std::size_t>(shard) % spiral.size()];
+                    GrowIn(Fire(cast, Shard, cast.Bone("eff"), direction, damage).GetNode(), 0.75f);
                 });
 }
 
