@@ -113,6 +113,28 @@ void Monster::InitializeMonster(AllianceType alliance, const MonsterStaticData& 
     CopySpawnValues(initialData, isBoss, isElite, stage.GetRandom());
 }
 
+ISummonedMonsterCommandSender& Monster::InitializeSummonMonster(AllianceType alliance,
+                                                                const MonsterStaticData& staticData,
+                                                                const MonsterInstanceInitialData& initialData,
+                                                                Stage& stage, float summonTime, bool isBoss) {
+    StaticData = staticData;
+    const StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
+    InitializeCharacter(
+        alliance,
+        BaseStats::FromMonsterStaticData(staticData, initialData.HpWeight + difficulty.AdditionalMaxHPWeight,
+                                         initialData.AttackPowerWeight + difficulty.AdditionalAttackPowerWeight,
+                                         1 + difficulty.AdditionalBasicMonsterMoveSpeedWeight),
+        staticData.Mass, staticData.Drag);
+    if (_shield)
+        DestroyShield();
+    AnimationController().SkipHitAnimation(false);
+    _controller = std::make_unique<MonsterAIController>();
+    ISummonedMonsterCommandSender& sender = _controller->InitializeSummonMonsterAIStrategy(*this, stage);
+    Action().ChangeTo(&stage, std::make_unique<SummonedAction>(AnimationController(), *this, summonTime));
+    CopySpawnValues(initialData, isBoss, false, stage.GetRandom());
+    return sender;
+}
+
 void Monster::CopySpawnValues(const MonsterInstanceInitialData& initialData, bool isBoss, bool isElite,
                               Random& random) {
     DropExp = initialData.DropExp;
@@ -332,6 +354,17 @@ Monster& CreateMonster(Stage& stage, MonsterSpawn spawn) {
     stage.AddCharacter(monster);
     monster.OnEnterredIntoStage(stage);
     return monster;
+}
+
+ISummonedMonsterCommandSender& SummonMonster(Stage& stage, const MonsterSpawn& spawn, float summonTime) {
+    const MonsterStaticData& row = stage.Data().Monsters().Get(spawn.Type);
+    auto& monster = dynamic_cast<Monster&>(stage.Characters().TakeOne(spawn.Type));
+    monster.GetNode().SetActive(true);
+    ISummonedMonsterCommandSender& sender =
+        monster.InitializeSummonMonster(spawn.Alliance, row, spawn.Data, stage, summonTime, spawn.IsBoss);
+    monster.GetNode().SetPosition(spawn.Data.SpawnPoint);
+    stage.AddCharacter(monster);
+    return sender;
 }
 
 void RegisterMonsters() {

@@ -16,6 +16,7 @@
 namespace Vexel {
 
 class ActionBase;
+class ISummonedMonsterCommandSender;
 class Monster;
 class MonsterAnimationController;
 
@@ -56,6 +57,11 @@ public:
     void InitializeMonster(AllianceType alliance, const MonsterStaticData& staticData,
                            const MonsterInstanceInitialData& initialData, Stage& stage, bool isBoss, bool isElite,
                            std::unique_ptr<MonsterAIBlackboardBase> aiBlackboard);
+
+    // One summoned spawn: it stands being summoned for `summonTime`, then does as the returned sender tells it.
+    ISummonedMonsterCommandSender& InitializeSummonMonster(AllianceType alliance, const MonsterStaticData& staticData,
+                                                           const MonsterInstanceInitialData& initialData, Stage& stage,
+                                                           float summonTime, bool isBoss);
 
     bool IsBigSizeMonster() const { return ColliderRadius() > 1; }
     float CollisionAttackDuration() const;
@@ -131,6 +137,8 @@ struct MonsterSpawn {
     std::unique_ptr<MonsterAIBlackboardBase> Blackboard;
 };
 Monster& CreateMonster(Stage& stage, MonsterSpawn spawn);
+// As `CreateMonster` for a monster that a summoner commands; it does not enter the stage by itself.
+ISummonedMonsterCommandSender& SummonMonster(Stage& stage, const MonsterSpawn& spawn, float summonTime);
 
 // Lets the character pool build monsters from their sheet rows.
 void RegisterMonsters();

@@ -3,6 +3,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
 
 namespace Vexel {
 
@@ -24,6 +25,13 @@ void MonsterAIController::InitializeWith(Monster& owner, Stage& stage, StrategyP
     _strategy = std::move(strategy);
     if (_strategy)
         _strategy->Begin(stage, owner);
+}
+
+ISummonedMonsterCommandSender& MonsterAIController::InitializeSummonMonsterAIStrategy(Monster& owner, Stage& stage) {
+    auto strategy = std::make_unique<SummonedMonsterAIStrategy>();
+    SummonedMonsterAIStrategy& sender = *strategy;
+    InitializeWith(owner, stage, std::move(strategy));
+    return sender;
 }
 
 void MonsterAIController::OnEnterredIntoStage(Stage& stage) {

@@ -10,6 +10,7 @@
 namespace Vexel {
 
 class Character;
+class ISummonedMonsterCommandSender;
 class Monster;
 class Stage;
 
@@ -68,6 +69,8 @@ public:
     void InitializeAIStrategy(Monster& owner, Stage& stage, std::unique_ptr<MonsterAIBlackboardBase> blackboard);
     // For a strategy that a test or a summoner installs directly.
     void InitializeWith(Monster& owner, Stage& stage, StrategyPtr strategy);
+    // A summoned monster does as its summoner tells it through the returned sender, until it is handed a strategy.
+    ISummonedMonsterCommandSender& InitializeSummonMonsterAIStrategy(Monster& owner, Stage& stage);
 
     void OnEnterredIntoStage(Stage& stage) override;
     void OnHitted(Stage& stage, Character* attacker) override;
