@@ -65,6 +65,74 @@ private:
     float _lastClearedHittedCharactersAt = 0;
 };
 
+struct SphereOfConquestSetup {
+    float DamageCoefficient = 0;
+    float KnockBackPower = 0;
+    float AttackPeriod = 0;
+    float OrbitRadius = 0;
+    float AttackRadius = 0;
+    // Degrees a second; its sign is the way round.
+    float AngleSpeed = 0;
+    float StartingAngleDegree = 0;
+};
+
+class SphereOfConquestAreaEffectObject final : public AreaEffectObjectBase {
+public:
+    static constexpr const char* BODY_PREFAB_PATH = "Stages/AreaEffects/ZodovevoOrbOfConquest/OrbOfConquest";
+    static constexpr float BODY_PREFAB_SCALE_PER_RADIUS = 1;
+
+    void AllocateSharedResources();
+    void Initialize(PlayerCharacter& owner, const SphereOfConquestSetup& setup);
+    void DisappearSelf() { _isAlive = false; }
+
+    bool IsAlive() const override { return _isAlive; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+private:
+    void PlaceOrbit(float deltaTime);
+    float Damage() const;
+
+    bool _isAlive = false;
+    Node* _bodyImage = nullptr;
+    CombatSystem::CharacterSet _hittedCharactersInAttackPeriod;
+    Handle<PlayerCharacter> _owner;
+    SphereOfConquestSetup _use;
+    float _currentAngleDegree = 0;
+    float _lastClearedHittedCharactersAt = 0;
+};
+
+class AuraOfConquestAreaEffectObject final : public AreaEffectObjectBase {
+public:
+    static constexpr const char* BODY_PREFAB_PATH = "Stages/AreaEffects/ZodovevoConquestAura/ConquestAura";
+    static constexpr float PREFAB_SCALE_PER_RADIUS = 0.25f;
+
+    void AllocateSharedResources();
+    void Initialize(PlayerCharacter& owner, float additionalDamagePerMaxHp, float hitPeriod, float knockbackPower,
+                    float radius);
+    void DisappearSelf() { _isAlive = false; }
+
+    bool IsAlive() const override { return _isAlive; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+private:
+    bool _isAlive = false;
+    Handle<PlayerCharacter> _owner;
+    float _additionalDamagePerMaxHp = 0;
+    float _hitPeriod = 0;
+    float _knockbackPower = 0;
+    float _radius = 0;
+    float _nextHitAt = 0;
+    Engine::Rig* _skeletonAnimation = nullptr;
+    std::vector<Character*> _targets;
+};
+
 SpinBladeObject& CreateSpinBladeObject(Stage& stage, PlayerCharacter& owner, const SpinBladeSetup& setup);
+SphereOfConquestAreaEffectObject& CreateSphereOfConquestAreaEffectObject(Stage& stage, PlayerCharacter& owner,
+                                                                         const SphereOfConquestSetup& setup);
+AuraOfConquestAreaEffectObject& CreateAuraOfConquestAreaEffectObject(Stage& stage, PlayerCharacter& owner,
+                                                                     float additionalDamagePerMaxHp, float hitPeriod,
+                                                                     float knockbackPower, float radius);
 
 }  // namespace Vexel

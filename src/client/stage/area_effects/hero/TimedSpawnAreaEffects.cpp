@@ -36,6 +36,8 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
     families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject");
     families.Register<SpinBladeObject>("SpinBladeObject");
+    families.Register<SphereOfConquestAreaEffectObject>("SphereOfConquestAreaEffectObject");
+    families.Register<AuraOfConquestAreaEffectObject>("AuraOfConquestAreaEffectObject");
     families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect");
     families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject");
     families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject");

@@ -6,16 +6,21 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/HeroOrbiters.h"
 #include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
 #include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
+#include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -87,6 +92,39 @@ TEST_F(StoneCircleZonesTest, ALightningBoltStrikesAtItsHitEventWithAShareOfEachE
     EXPECT_FLOAT_EQ(boss.CurrentHP(), 1000 - 20) << "bosses included";
     RunFor(0.5f);
     EXPECT_FALSE(bolt.IsAlive());
+}
+
+TEST_F(StoneCircleZonesTest, TheConquestSphereHitsWithTheBasicSkillsDamageAndTheAuraWithAShareOfMaximumHitPoints) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zodovevo);
+    hero.HeroStats().CriticalChance.SetBaseValue(0);
+    TestMonster& onOrbit = SpawnMonster({0, 5.1f}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
+    TestMonster& inAura = SpawnMonster({-3, 0}, {.MaxHP = 1000, .AttackPower = 0, .MoveSpeed = 0});
+    RunFor(1);
+    auto& sphere = CreateSphereOfConquestAreaEffectObject(*TheStage, hero,
+                                                          {.DamageCoefficient = 0.8f,
+                                                           .AttackPeriod = 1,
+                                                           .OrbitRadius = 5.1f,
+                                                           .AttackRadius = 1.15f,
+                                                           .AngleSpeed = 0,
+                                                           .StartingAngleDegree = 90});
+    auto& aura = CreateAuraOfConquestAreaEffectObject(*TheStage, hero, 0.0025f, 0.33f, 0, 3.5f);
+    RunFor(0.5f);
+    // This hero holds no skills: the first level's rate, with an error each time.
+    const float rate =
+        Shared::StaticDataRepository::Instance().Skills().Get({Shared::SkillId::BloodRapier, 1}).Parameter1;
+    const Lines errors = TakeStageErrors();
+    ASSERT_FALSE(errors.empty());
+    EXPECT_NE(errors.front().find("조도베보 기본 스킬 레벨이 0입니다."), std::string::npos);
+    EXPECT_NEAR(1e6f - onOrbit.CurrentHP(),
+                0.8f * CombatSystem::CalculateCharacterBasicAttackDamage(hero.HeroStats(), rate), 0.1f);
+    // 2.5 a hit, at once and at 0.33 s.
+    EXPECT_FLOAT_EQ(inAura.CurrentHP(), 1000 - 5);
+    sphere.DisappearSelf();
+    aura.DisappearSelf();
+    Step(2);
+    EXPECT_FALSE(sphere.IsAlive());
+    EXPECT_NE(aura.GetNode().Parent(), &hero.GetNode()) << "let go of the hero";
+    TakeStageErrors();
 }
 
 TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
