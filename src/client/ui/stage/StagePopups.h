@@ -14,7 +14,8 @@
 
 namespace Shared {
 class StaticDataRepository;
-}
+struct SkillStaticData;
+}  // namespace Shared
 
 namespace Vexel {
 
@@ -71,17 +72,72 @@ private:
     float _refreshButtonInteractableActivateAt = 0;
 };
 
+class GradeStarDisplayer;
+
+// One skill the hero holds, on its type's background with its level stars.
+class PauseMenuSkillIcon : public Image {
+public:
+    static constexpr const char* ACTIVE_SKILL_BACKGROUND = "Stages/UIs/Popups/PauseMenuPopup/ActiveSkillBackground.png";
+    static constexpr const char* PASSIVE_SKILL_BACKGROUND =
+        "Stages/UIs/Popups/PauseMenuPopup/PasiveSkillBackground.png";
+    static constexpr const char* TRANSCENDENT_SKILL_BACKGROUND =
+        "Stages/UIs/Popups/PauseMenuPopup/TranscendentSkillBackground.png";
+    static constexpr const char* WATCH_SKILL_BACKGROUND = "Stages/UIs/Popups/PauseMenuPopup/WatchSkillBackground.png";
+    static constexpr const char* WATCH_TRANSCENDENT_SKILL_BACKGROUND =
+        "Stages/UIs/Popups/PauseMenuPopup/WatchTranscendentSkillBackground.png";
+
+    PauseMenuSkillIcon();
+    // None hides the icon.
+    void Initialize(const Shared::SkillStaticData* skillStaticData);
+
+private:
+    Image* _skillIcon;
+    GradeStarDisplayer* _skillLevelDisplayer;
+};
+
+// The skills that the hero's offers leave out.
+class BanSkillGroup : public Widget {
+public:
+    static constexpr const char* SLOT_TEMPLATE_PATH = "Stages/UIs/Popups/SkillSelectorPopup/BanSkillSlot";
+
+    BanSkillGroup();
+    void Initialize(const std::vector<Shared::SkillId>* skillIds);
+    void SetRowCount(int rowCount) { _slotParent->ChildLayout.Columns = rowCount; }
+    int SlotCount() const { return static_cast<int>(_banSkillSlots.size()); }
+
+private:
+    Widget* _slotParent;
+    std::vector<Image*> _banSkillSlots;
+};
+
 class PauseMenuPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/PauseMenuPopup/PauseMenuPopup";
+    static constexpr const char* SOUND_ON_ICON_PATH = "Stages/UIs/Popups/PauseMenuPopup/SoundOnIcon.png";
+    static constexpr const char* SOUND_OFF_ICON_PATH = "Stages/UIs/Popups/PauseMenuPopup/SoundOffIcon.png";
+    static constexpr int ActiveSlots = 5;
+    static constexpr int PassiveSlots = 5;
 
     PauseMenuPopup();
 
-    // `onGiveUp` runs once the player has confirmed that the run ends here.
-    void Initialize(CloseRequester closeRequester, std::function<void()> onGiveUp);
+    // `onGiveUp` runs once the player has confirmed that the run ends here; chapter 0 cannot be given up.
+    void Initialize(CloseRequester closeRequester, bool isChapterZero, std::function<void()> onGiveUp);
+    void OnGameContinue() { Close(false); }
+    void InitializeAcquiredSkillSlots(const PlayerCharacter& playerCharacter);
 
 private:
+    void SwitchSound();
+    void ShowSoundIcon();
+
     Label* _titleText;
+    Label* _playerCharacterLevelText;
+    Widget* _forNormalStage;
+    std::vector<PauseMenuSkillIcon*> _activeSkillIcons;
+    std::vector<PauseMenuSkillIcon*> _passiveSkillIcons;
+    PauseMenuSkillIcon* _watchSkillIcon;
+    BanSkillGroup* _banSkillGroup;
+    VexelButton* _soundButton;
+    Image* _soundIconImage;
     VexelButton* _continueButton;
     VexelButton* _giveUpButton;
     std::function<void()> _onGiveUp;

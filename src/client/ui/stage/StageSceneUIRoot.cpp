@@ -293,8 +293,10 @@ void StageSceneUIRoot::AddPausePopup() {
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
+    const Stage* stage = Stage::Current();
+    const bool isChapterZero = stage && stage->IsTutorialChapter();
     popup->Initialize(
-        [this](bool skip) { ClosePauseMenuPopup(skip); },
+        [this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
         [this] {
             AddOKCancelPopup(
                 Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),

@@ -9,6 +9,7 @@
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Theme.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -45,6 +46,14 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate(BanSkillGroup::SLOT_TEMPLATE_PATH, []() -> Node& {
+        Image& slot = Node::Create<Image>("BanSkillSlot", Shape{.Top = Color{0, 0, 0, 0.5f}, .Radius = 14});
+        slot.SetSize({72, 72});
+        Image& icon = slot.AddChild<Image>("_skillIcon");
+        icon.StretchOverParent(Insets(4));
+        slot.AddChild<Label>("_banMark", "🚫", Engine::Theme::CaptionText().OnOneLine()).PinTo(Anchor::BottomRight);
+        return slot;
+    });
     pool.RegisterTemplate<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
