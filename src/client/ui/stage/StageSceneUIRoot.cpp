@@ -293,10 +293,9 @@ void StageSceneUIRoot::AddPausePopup() {
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    const Stage* stage = Stage::Current();
-    const bool isChapterZero = stage && stage->IsTutorialChapter();
+    // The tutorial keeps its give-up too: the lobby's first visit goes through it.
     popup->Initialize(
-        [this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
+        [this](bool skip) { ClosePauseMenuPopup(skip); }, false,
         [this] {
             AddOKCancelPopup(
                 Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
