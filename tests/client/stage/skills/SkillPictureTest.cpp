@@ -46,6 +46,7 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Yoyo, 0.7f, 6},
                  {Shared::HeroType::Vavodo, 0.1f, 1, Shared::SkillId::BloodRipper},
                  {Shared::HeroType::Zavod, 0.15f, 1, Shared::SkillId::Invalid, {0.2f, -0.4f}},
+                 {Shared::HeroType::Zavod, 0.3f, 6, Shared::SkillId::Invalid, {0.2f, -0.4f}},
                  {Shared::HeroType::Alpha, 0.75f, 6},
                  {Shared::HeroType::Gum, 2.35f, 6},
                  {Shared::HeroType::Vavodo, 0.5f, 6},
