@@ -8,9 +8,10 @@ extern const BossRow PharaohBoss;
 extern const BossRow RaBoss;
 extern const BossRow StoneStatueBoss;
 extern const BossRow AnubisMaskBoss;
+extern const BossRow SnakeDruidBoss;
 
 void RegisterEgyptBosses() {
-    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss, &StoneStatueBoss, &AnubisMaskBoss})
+    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss, &StoneStatueBoss, &AnubisMaskBoss, &SnakeDruidBoss})
         RegisterBoss(*row);
 }
 
