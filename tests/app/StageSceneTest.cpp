@@ -17,6 +17,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/LevelUpBonusGold.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StageCommentPopups.h"
@@ -249,6 +250,26 @@ TEST_F(StageSceneTest, AReviewRequestSavesTheRunFirstAndSendsACommentOfAtMost512
     UIProbe::Tap("_sendButton");
     EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60)) << UIProbe::DumpTree();
     EXPECT_TRUE(GameClient::Instance().CS().UserGameData()->IsWriteReviewComment);
+}
+
+TEST_F(StageSceneTest, ALevelUpWithNothingLeftToLearnOffersMeatThatHealsAQuarterAndGoldWhileTheBonusLasts) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    Healing = false;
+    PlayerCharacter& hero = *Hero();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    LevelUpBonusGold& bonus = Scene()->CurrentStage()->Extension<LevelUpBonusGold>();
+    const std::int64_t remaining = bonus.Remaining();
+    hero.ForceAdjustCurrentHP(-hero.CurrentHP() + 1);
+    root.AskSkillChoice(hero, {{}});
+    ASSERT_NE(root.OpenSkillSelector(), nullptr);
+    EXPECT_NE(UIProbe::Find("_skillCard0"), nullptr);
+    // The gold card takes its portion as it is shown.
+    EXPECT_EQ(UIProbe::Find("_skillCard1") != nullptr, remaining > 0);
+    EXPECT_EQ(bonus.Remaining(), remaining - std::min(remaining, bonus.LevelUpBonusGoldPerUnit()));
+    EXPECT_EQ(UIProbe::Find("_skillCard2"), nullptr);
+    root.OpenSkillSelector()->Select(0);
+    EXPECT_NEAR(hero.CurrentHP(), 1 + hero.MaxHP() * 0.25f, 0.01f);
+    EXPECT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
 }
 
 TEST_F(StageSceneTest, ASkillBoxTeachesItsSkillsInOrderOnlyOnContinueAndASkipEndsTheRevealSooner) {

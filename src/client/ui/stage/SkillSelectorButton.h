@@ -43,6 +43,7 @@ public:
     static constexpr const char* _watchSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/WatchSymbol.png";
     static constexpr const char* _goldIconPath = "Commons/SkillIcon/MaxLevel_Gold.png";
     static constexpr const char* _recoveryIconPath = "Commons/SkillIcon/MaxLevel_Heart.png";
+    static constexpr float _recoveryHPPercent = 0.25f;
 
     SkillSelectorButton();
 

@@ -11,6 +11,8 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/common/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/LevelUpBonusGold.h"
+#include "client/ui/stage/SkillSelectorButton.h"
 #include "client/ui/stage/StageHUD.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
@@ -89,8 +91,45 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
     UpdateRefreshButton();
 }
 
+// With nothing left to learn: meat that heals a quarter of the hero's hit points, and gold while the stage's
+// level-up bonus lasts. The gold's portion is taken when its card is shown, whichever card the player then takes.
+void SkillSelectorPopup::InitializeRewardButtons() {
+    _rewardGold = 0;
+    if (Stage* stage = Stage::Current()) {
+        LevelUpBonusGold& bonus = stage->Extension<LevelUpBonusGold>();
+        if (bonus.IsAbleToGiveLevelUpBonusGold())
+            _rewardGold = bonus.TakeLevelUpBonusGoldAmount();
+    }
+    const struct {
+        const char* Icon;
+        std::string Name;
+        std::string Description;
+        bool Shown;
+    } rewards[] = {
+        {SkillSelectorButton::_recoveryIconPath, Localize("UI_MEAT"), Localize("UI_MEAT_GET_MESSAGE"), true},
+        {SkillSelectorButton::_goldIconPath, Localize("UI_GOLD"), Localize("UI_GOLD_GET_MESSAGE", _rewardGold),
+         _rewardGold > 0},
+    };
+    for (int i = 0; i < MaxCards; ++i) {
+        VexelButton& card = *_cardButtons[i];
+        const bool shown = i < 2 && rewards[i].Shown;
+        card.SetActive(shown);
+        if (!shown)
+            continue;
+        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
+            ResourcePool::Instance().LoadResource<Sprite>(rewards[i].Icon));
+        card.FindDescendant("_nameText")->FindComponent<Label>()->SetText(rewards[i].Name);
+        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("");
+        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(rewards[i].Description);
+    }
+}
+
 void SkillSelectorPopup::InitializeSkillButtons() {
     const std::vector<Shared::SkillKey>& candidates = Candidates();
+    if (candidates.empty()) {
+        InitializeRewardButtons();
+        return;
+    }
     const auto& skills = _data->Skills();
     for (int i = 0; i < MaxCards; ++i) {
         VexelButton& card = *_cardButtons[i];
@@ -130,14 +169,22 @@ void SkillSelectorPopup::Refresh() {
 }
 
 void SkillSelectorPopup::Select(int index) {
-    if (_isSelected || IsClosing() || index < 0 || index >= static_cast<int>(Candidates().size()))
+    const int cards = Candidates().empty() ? (_rewardGold > 0 ? 2 : 1) : static_cast<int>(Candidates().size());
+    if (_isSelected || IsClosing() || index < 0 || index >= cards)
         return;
     PlayerCharacter* owner = _owner.Get();
     Stage* stage = Stage::Current();
     if (!owner || !stage)
         return;
     _isSelected = true;
-    owner->AcquireOrUpgradeSkill(Candidates()[index].Id, *stage);
+    if (Candidates().empty()) {
+        if (index == 0)
+            owner->RecoverHP(*stage, owner->MaxHP() * SkillSelectorButton::_recoveryHPPercent);
+        else
+            owner->GainGold(_rewardGold);
+    } else {
+        owner->AcquireOrUpgradeSkill(Candidates()[index].Id, *stage);
+    }
     Close(false);
 }
 

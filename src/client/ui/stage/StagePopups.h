@@ -53,6 +53,7 @@ public:
 
 private:
     void InitializeSkillButtons();
+    void InitializeRewardButtons();
     void UpdateRefreshButton();
 
     Label* _titleText;
@@ -63,6 +64,7 @@ private:
     const Shared::StaticDataRepository* _data = nullptr;
     std::vector<std::vector<Shared::SkillKey>> _skillCandidates;
     int _currentRefreshCount = 0;
+    std::int64_t _rewardGold = 0;
     Handle<PlayerCharacter> _owner;
     AutoSelectPace* _pace = nullptr;
     bool _isAutoPlay = false;

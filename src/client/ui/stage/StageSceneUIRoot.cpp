@@ -326,7 +326,8 @@ void StageSceneUIRoot::ClosePauseMenuPopup(bool skipAnimation) {
 
 void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) {
     Stage* stage = Stage::Current();
-    if (!stage || offers.empty() || offers.front().empty())
+    // With nothing left to learn the offer is of meat and gold.
+    if (!stage || offers.empty())
         return;
     SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
     if (!popup)

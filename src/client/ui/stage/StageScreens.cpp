@@ -165,6 +165,14 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.Initialize([](bool) {});
         Settle(root);
     });
+    previews.Register("Stages/UIs/Popups/SkillSelectorPopup/NothingLeftToLearn", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(31, 0.8f, 812);
+        auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true);
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {{}}, false, root.SkillAutoSelectPace(),
+                                  [](bool) {});
+        Settle(root);
+    });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(5, 0.4f, 61);
