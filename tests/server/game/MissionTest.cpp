@@ -73,5 +73,53 @@ TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGame) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Mission, APassesMissionsRaiseItsLevelWhoseRewardsAreClaimedOnce) {
+    GameWorld world;
+    world.StartGuest();
+    const BattlePassId pass = BattlePassId::ZodovevoFestival;
+    world.EditStoredData([&](UserGameData& data) {
+        data.Achievement.CheckAndClearAchievements(world.Clock.UtcNow());
+        data.Achievement.BattlePassAchievements.GetOrAdd(pass).Set(AchievementId::Attend, 4);
+    });
+    CompleteBattlePassMissionRequest complete;
+    complete.TargetBattlePass = BattlePassId::FullMoonFestival;
+    complete.BattlePassMissionIds = {BattlePassMissionId::ZodovevoFestival_Attend_Level1};
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::InvalidBattlePass);
+    complete.TargetBattlePass = BattlePassId::LunarNewYearFestival;
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::BattlePassNotInProgress);
+    complete.TargetBattlePass = pass;
+    complete.BattlePassMissionIds = {BattlePassMissionId::ZodovevoFestival_Attend_Level2};
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::NotCompletedPreviousMission);
+    complete.BattlePassMissionIds.push_back(BattlePassMissionId::ZodovevoFestival_Attend_Level3);
+    complete.BattlePassMissionIds.insert(complete.BattlePassMissionIds.begin(),
+                                         BattlePassMissionId::ZodovevoFestival_Attend_Level1);
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::NotAchievedTargetAmount);
+    complete.BattlePassMissionIds.pop_back();
+    const auto raised = world.Call(complete);
+    ASSERT_EQ(raised.ResultCode, CompleteBattlePassMissionResultCode::Success);
+    EXPECT_EQ(raised.RewardBattlePassExps, 60 + 80);
+    EXPECT_EQ(raised.ResultBattlePassLevel, 2);
+    EXPECT_EQ(raised.ResultBattlePassExps, 140 - 120);
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::AlreadyCompletedMission);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    AcquireBattlePassRewardRequest claim;
+    claim.TargetBattlePass = pass;
+    claim.BattlePassLevelsToAcquireRewards.Set(BattlePassRewardType::Premium, {1});
+    EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::NotPurchasedPremiumBattlePass);
+    claim.BattlePassLevelsToAcquireRewards = {};
+    claim.BattlePassLevelsToAcquireRewards.Set(BattlePassRewardType::Free, {1, 2, 3});
+    EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::InvalidLevelRequested);
+    claim.BattlePassLevelsToAcquireRewards.At(BattlePassRewardType::Free) = {1, 2};
+    const auto claimed = world.Call(claim);
+    ASSERT_EQ(claimed.ResultCode, AcquireBattlePassRewardResultCode::Success);
+    ASSERT_TRUE(claimed.AcquiredItemWrapper);
+    EXPECT_EQ(world.Client->UserGameData()->BattlePassStatuses.At(pass).AcquiredRewards.At(BattlePassRewardType::Free),
+              (std::set<int>{1, 2}));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    claim.BattlePassLevelsToAcquireRewards.At(BattlePassRewardType::Free) = {2};
+    EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::AlreadyAcquiredReward);
+}
+
 }  // namespace
 }  // namespace Server

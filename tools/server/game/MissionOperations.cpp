@@ -1,9 +1,11 @@
-// Missions: the lifetime, weekly and daily missions of the mission centre pay gems, and the events' missions pay dice
-// of their board games. A mission counts once its achievement reaches the target, in the period of its kind.
+// Missions: the lifetime, weekly and daily missions of the mission centre pay gems, the battle passes' missions raise
+// their pass, and the events' missions pay dice of their board games. A mission counts once its achievement reaches
+// the target, in the period of its kind. A battle pass pays the rewards of the levels it has reached, once each.
 #include "shared/protocols/MissionOperations.h"
-#include "server/game/GameServer.h"
+#include "server/game/Grants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -113,11 +115,118 @@ CompleteEventMissionResponse CompleteEventMission(OperationContext& context,
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// The pass asked for, while it runs, with its status brought up to date; null with the refusal otherwise.
+template <class Code>
+std::pair<const BattlePassStaticData*, Code> RunningPass(OperationContext& context, BattlePassId id) {
+    const BattlePassStaticData* pass = StaticDataRepository::Instance().BattlePasses().FindBattlePass(id);
+    if (!pass)
+        return {nullptr, Code::InvalidBattlePass};
+    if (!pass->IsInProgress(context.Now))
+        return {nullptr, Code::BattlePassNotInProgress};
+    UserGameData& data = context.Player();
+    data.Achievement.CheckAndClearAchievements(context.Now);
+    data.MissionStatusData.CheckAndClearMissionStatus(context.Now);
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, context.Now);
+    return {pass, Code::Success};
+}
+
+CompleteBattlePassMissionResponse CompleteBattlePassMission(OperationContext& context,
+                                                            const CompleteBattlePassMissionRequest& request) {
+    using Code = CompleteBattlePassMissionResultCode;
+    const auto [pass, refusal] = RunningPass<Code>(context, request.TargetBattlePass);
+    if (!pass)
+        return {.ResultCode = refusal};
+    if (request.BattlePassMissionIds.empty())
+        return {.ResultCode = Code::InvalidMission};
+    UserGameData& data = context.Player();
+    const MissionStaticDataRepository& missions = StaticDataRepository::Instance().Missions();
+    std::set<BattlePassMissionId>& completed = data.MissionStatusData.CompletedBattlePassMissions.At(pass->Id);
+    const AchievementAmounts& achieved = data.Achievement.BattlePassAchievements.GetOrAdd(pass->Id);
+    int exps = 0;
+    for (const BattlePassMissionId id : request.BattlePassMissionIds) {
+        const BattlePassMissionStaticData* mission = missions.FindBattlePassMission(id);
+        if (!mission)
+            return {.ResultCode = Code::InvalidMission};
+        if (mission->MissionGroup != pass->MissionGroup)
+            return {.ResultCode = Code::DifferentTargetBattlePass};
+        if (completed.contains(id))
+            return {.ResultCode = Code::AlreadyCompletedMission};
+        if (const auto previous = missions.FindPreviousBattlePassMission(id);
+            previous && !completed.contains(*previous))
+            return {.ResultCode = Code::NotCompletedPreviousMission};
+        if (AchievementExtension::GetAchievedAmountOrDefaultValue(achieved, mission->TargetAchievement) <
+            mission->TargetAmount)
+            return {.ResultCode = Code::NotAchievedTargetAmount};
+        completed.insert(id);
+        exps += mission->RewardExps;
+    }
+    BattlePassStatusData& status = data.BattlePassStatuses.At(pass->Id);
+    status.AddExpsAndCalculateLevel(exps);
+    return {.ResultCode = Code::Success,
+            .ResultBattlePassLevel = status.BattlePassLevel,
+            .ResultBattlePassExps = status.BattlePassExps,
+            .RewardBattlePassExps = exps,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+CompleteBattlePassMissionResponse TestCompleteBattlePassMission(OperationContext& context,
+                                                                const TEST_CompleteBattlePassMissionRequest& request) {
+    context.Now = request.TestTime;
+    return CompleteBattlePassMission(context, request);
+}
+
+// The premium track needs the pass bought; every level asked for must be reached and not yet claimed.
+AcquireBattlePassRewardResponse AcquireBattlePassReward(OperationContext& context,
+                                                        const AcquireBattlePassRewardRequest& request) {
+    using Code = AcquireBattlePassRewardResultCode;
+    const auto [pass, refusal] = RunningPass<Code>(context, request.TargetBattlePass);
+    if (!pass)
+        return {.ResultCode = refusal};
+    BattlePassStatusData& status = context.Player().BattlePassStatuses.At(pass->Id);
+    const BattlePassStaticDataRepository& passes = StaticDataRepository::Instance().BattlePasses();
+    std::vector<const ItemWrapperStaticData*> bundles;
+    for (const auto& [track, levels] : request.BattlePassLevelsToAcquireRewards) {
+        if (!IsDefined(track))
+            return {.ResultCode = Code::InvalidReward};
+        if (track == BattlePassRewardType::Premium && !status.HasPurchasedPremiumBattlePass)
+            return {.ResultCode = Code::NotPurchasedPremiumBattlePass};
+        std::set<int>& claimed = status.AcquiredRewards.GetOrAdd(track);
+        for (const int level : levels) {
+            if (level < 1 || level > status.BattlePassLevel)
+                return {.ResultCode = Code::InvalidLevelRequested};
+            if (claimed.contains(level))
+                return {.ResultCode = Code::AlreadyAcquiredReward};
+            const std::vector<const ItemWrapperStaticData*> rewards =
+                passes.FindBattlePassRewards(pass->RewardGroup, level, track);
+            if (rewards.empty())
+                return {.ResultCode = Code::InvalidReward};
+            claimed.insert(level);
+            bundles.insert(bundles.end(), rewards.begin(), rewards.end());
+        }
+    }
+    if (bundles.empty())
+        return {.ResultCode = Code::InvalidLevelRequested};
+    AcquiredItemWrapper items = GrantItemWrappers(context, bundles);
+    return {.ResultCode = Code::Success,
+            .AcquiredItemWrapper = std::move(items),
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+AcquireBattlePassRewardResponse TestAcquireBattlePassReward(OperationContext& context,
+                                                            const TEST_AcquireBattlePassRewardRequest& request) {
+    context.Now = request.TestTime;
+    return AcquireBattlePassReward(context, request);
+}
+
 }  // namespace
 
 void ServeMissionOperations(GameServer& server) {
     server.Serve<CompleteNormalMissionRequest>(&CompleteNormalMission);
     server.Serve<CompleteEventMissionRequest>(&CompleteEventMission);
+    server.Serve<CompleteBattlePassMissionRequest>(&CompleteBattlePassMission);
+    server.Serve<TEST_CompleteBattlePassMissionRequest>(&TestCompleteBattlePassMission);
+    server.Serve<AcquireBattlePassRewardRequest>(&AcquireBattlePassReward);
+    server.Serve<TEST_AcquireBattlePassRewardRequest>(&TestAcquireBattlePassReward);
 }
 
 }  // namespace Server
