@@ -221,5 +221,31 @@ TEST(Rankings, RivalsAreRankedByTheChapterTheyReached) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Rankings, TheDungeonRankingOrdersThoseWhoClearedADungeonByTheHighest) {
+    GameWorld world;
+    const std::pair<const char*, int> players[] = {{"never", 0}, {"low", 2}, {"high", 5}, {"same", 2}};
+    for (const auto& [name, dungeon] : players) {
+        world.StartGuest(name);
+        world.EditStoredData([&](UserGameData& data) { data.ClearedHighestDungeonNumber = dungeon; });
+    }
+    GetUserInfosInUnifiedRankingRangeRequest page;
+    page.UnifiedRankingType = UnifiedRankingType::Dungeon;
+    page.StartRankInclusive = 1;
+    page.EndRankInclusive = 10;
+    const auto ranked = world.Call(page);
+    ASSERT_EQ(ranked.ResultCode, GetUserInfosInUnifiedRankingRangeResultCode::Success);
+    ASSERT_EQ(ranked.UserInfos.size(), 3u);
+    EXPECT_EQ(ranked.UserInfos[0].Value, 5);
+    EXPECT_EQ(ranked.UserInfos[2].Rank, 3);
+    EXPECT_EQ(ranked.UserInfos[2].Id, world.Client->CachedAccountId());
+    page.StartRankInclusive = 4;
+    EXPECT_TRUE(world.Call(page).UserInfos.empty());
+    for (const auto& [first, last] : {std::pair{0, 3}, {5, 4}, {1, 200}}) {
+        page.StartRankInclusive = first;
+        page.EndRankInclusive = last;
+        EXPECT_EQ(world.Call(page).ResultCode, GetUserInfosInUnifiedRankingRangeResultCode::InvalidRankingRange);
+    }
+}
+
 }  // namespace
 }  // namespace Server

@@ -1,7 +1,7 @@
 // The ranking of players: one group of everyone on this server, ranked by the chapter reached, then by the time
-// survived in the next one.
+// survived in the next one; and the unified dungeon ranking of everyone who has cleared a dungeon.
 #include "shared/protocols/RankingOperations.h"
-#include "server/game/Grants.h"
+#include "server/game/Guilds.h"
 
 namespace Server {
 namespace {
@@ -9,14 +9,17 @@ namespace {
 constexpr std::int64_t RankingGroup = 1;
 constexpr std::int64_t LongestRankingPage = 100;
 
-std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
+// Everyone's data, the caller's as the operation has changed it, by account id.
+std::vector<UserGameData> AllPlayers(OperationContext& context) {
     std::vector<UserGameData> players;
-    for (const std::int64_t id : context.Database.AccountIds()) {
-        if (id == context.AccountId && context.Data)
-            players.push_back(*context.Data);
-        else if (const std::optional<std::string> text = context.Database.LoadAccountData(id))
-            players.push_back(UserGameData::FromJson(JsonValue::Parse(*text)));
-    }
+    for (const std::int64_t id : context.Database.AccountIds())
+        if (std::optional<UserGameData> data = AccountData(context, id))
+            players.push_back(std::move(*data));
+    return players;
+}
+
+std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
+    std::vector<UserGameData> players = AllPlayers(context);
     std::ranges::stable_sort(players, [](const UserGameData& a, const UserGameData& b) {
         if (a.ClearedHighestChapter != b.ClearedHighestChapter)
             return a.ClearedHighestChapter > b.ClearedHighestChapter;
@@ -80,11 +83,38 @@ ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequ
             .IsChampionsLeague = false};
 }
 
+// The highest dungeon cleared, the earlier account first among equals. A page past the last player is short or empty.
+GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
+    OperationContext& context, const GetUserInfosInUnifiedRankingRangeRequest& request) {
+    using Code = GetUserInfosInUnifiedRankingRangeResultCode;
+    if (request.UnifiedRankingType != UnifiedRankingType::Dungeon || request.StartRankInclusive < 1 ||
+        request.EndRankInclusive < request.StartRankInclusive ||
+        request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
+        return {.ResultCode = Code::InvalidRankingRange};
+    std::vector<UserGameData> players = AllPlayers(context);
+    std::erase_if(players, [](const UserGameData& player) { return player.ClearedHighestDungeonNumber < 1; });
+    std::ranges::stable_sort(players, std::greater{}, &UserGameData::ClearedHighestDungeonNumber);
+    GetUserInfosInUnifiedRankingRangeResponse response{.ResultCode = Code::Success};
+    for (std::int64_t rank = request.StartRankInclusive;
+         rank <= request.EndRankInclusive && rank <= static_cast<std::int64_t>(players.size()); ++rank) {
+        const UserGameData& player = players[static_cast<std::size_t>(rank - 1)];
+        response.UserInfos.push_back({.Rank = rank,
+                                      .Value = static_cast<std::uint16_t>(player.ClearedHighestDungeonNumber),
+                                      .Time = {},
+                                      .Id = player.Id,
+                                      .Nickname = player.Nickname,
+                                      .DisguiseKitId = ShownKit(player),
+                                      .Grade = ShownGrade(player)});
+    }
+    return response;
+}
+
 }  // namespace
 
 void ServeRankingOperations(GameServer& server) {
     server.Serve<ReadMyRankingRequest>(&ReadMyRanking);
     server.Serve<ReadRankingRequest>(&ReadRanking);
+    server.Serve<GetUserInfosInUnifiedRankingRangeRequest>(&GetUserInfosInUnifiedRankingRange);
 }
 
 }  // namespace Server
