@@ -293,5 +293,28 @@ expect _permanentSpaceCoinText 90
               1);
 }
 
+// A survival reward reached in the chapter being played is claimed once for a double tap, and the popup stays for
+// the next one.
+TEST_F(LobbyModes, ASurvivalRewardIsClaimedOnce) {
+    EditPlayer([](Shared::UserGameData& data) { data.HighestStageTimeInSeconds = 150; });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _survivalRewardButton
+wait SurvivalRewardPopup/_getButton
+tap SurvivalRewardPopup/_getButton
+tap SurvivalRewardPopup/_getButton
+wait RewardDisplayerPopup
+run 1
+key Escape
+run 1
+wait SurvivalRewardPopup/_closeButton
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(StoredPlayer().AcquiredConquestRewardIds.size(), 1u);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -8,6 +8,7 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {
@@ -62,6 +63,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterBattleEntry(LobbyFeatures::Current());
     RegisterChallengeEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

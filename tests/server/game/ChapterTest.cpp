@@ -4,6 +4,7 @@
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -95,6 +96,32 @@ TEST(Chapters, LosingTheTutorialClearsItButLosingAChapterDoesNot) {
     EXPECT_EQ(*lostFirst.RewardGold, 0);
     EXPECT_EQ(world.Client->UserGameData()->ClearedHighestChapter, 0);
     EXPECT_EQ(world.Client->UserGameData()->Gold, goldAfterTutorial + 3);
+}
+
+// A survival reward of the chapter being played opens with the best time and is paid once.
+TEST(Chapters, ASurvivalRewardIsPaidOnceItsTimeIsReached) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& rewards = StaticDataRepository::Instance().ConquestReward();
+    const auto chapterRewards = rewards.FindChapterConquestRewardData(1);
+    ASSERT_FALSE(chapterRewards.empty());
+    const ConquestRewardStaticData& first = *chapterRewards.front();
+    world.EditStoredData([&](UserGameData& data) {
+        data.ClearedHighestChapter = 0;
+        data.HighestStageTimeInSeconds = 0;
+    });
+    AcquireConquestRewardRequest request;
+    request.ConquestRewardID = first.ConquestRewardID;
+    using Code = AcquireConquestRewardResultCode;
+    EXPECT_EQ(world.Call(request).ResultCode, Code::ConditionsFail);
+    world.EditStoredData([&](UserGameData& data) {
+        data.HighestStageTimeInSeconds = static_cast<std::int64_t>(first.GetConditionClearTime()) + 1;
+    });
+    const auto paid = world.Call(request);
+    ASSERT_EQ(paid.ResultCode, Code::Success);
+    EXPECT_EQ(*paid.AcquiredConquestRewardIds, std::vector<ConquestRewardId>{first.ConquestRewardID});
+    EXPECT_EQ(world.Call(request).ResultCode, Code::AlreadyAcquired);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
 TEST(Chapters, RefusalsChangeNothing) {

@@ -11,6 +11,7 @@
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -350,9 +351,38 @@ GetDynamicMonsterBaseStatsResponse GetDynamicMonsterBaseStats(OperationContext& 
     return {.ResultCode = Code::Success};
 }
 
+// A chapter's survival rewards: each once, after its time in the chapter being played or once the chapter is cleared.
+AcquireConquestRewardResponse AcquireConquestReward(OperationContext& context,
+                                                    const AcquireConquestRewardRequest& request) {
+    using Code = AcquireConquestRewardResultCode;
+    UserGameData& data = context.Player();
+    const auto refuse = [&](Code code) {
+        return AcquireConquestRewardResponse{.ResultCode = code, .ConquestRewardId = request.ConquestRewardID};
+    };
+    const auto* reward =
+        StaticDataRepository::Instance().ConquestReward().FindConquestRewardData(request.ConquestRewardID);
+    if (!reward)
+        return refuse(Code::NotFoundConquestReward);
+    if (!reward->ConquestRewardItems)
+        return refuse(Code::NotFoundConquestRewardItem);
+    const std::set<ConquestRewardId> acquired(data.AcquiredConquestRewardIds.begin(),
+                                              data.AcquiredConquestRewardIds.end());
+    if (acquired.contains(request.ConquestRewardID))
+        return refuse(Code::AlreadyAcquired);
+    if (!reward->IsConditionClear(data.ClearedHighestChapter, data.HighestStageTimeInSeconds))
+        return refuse(Code::ConditionsFail);
+    AcquireConquestRewardResponse response = refuse(Code::Success);
+    response.AcquiredItemWrapper = GrantItemWrapper(context, *reward->ConquestRewardItems);
+    data.AcquiredConquestRewardIds.push_back(request.ConquestRewardID);
+    response.AcquiredConquestRewardIds = data.AcquiredConquestRewardIds;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
 }  // namespace
 
 void ServeChapterOperations(GameServer& server) {
+    server.Serve<AcquireConquestRewardRequest>(&AcquireConquestReward);
     server.Serve<EnterChapterRequest>(&EnterChapter);
     server.Serve<FinishChapterRequest>(&FinishChapter);
     server.Serve<GiveUpChapterRequest>(&GiveUpChapter);

@@ -8,6 +8,7 @@
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -100,6 +101,14 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         if (auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
             popup && schedule) {
             popup->Initialize(root, close, *schedule, [] { return false; });
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(SurvivalRewardPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close)) {
+            popup->Initialize(root, close);
             Tweens::Complete(*popup, true);
         }
     });

@@ -1,0 +1,194 @@
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+const Shared::ConquestRewardStaticDataRepository& Rewards() {
+    return Shared::StaticDataRepository::Instance().ConquestReward();
+}
+
+std::set<Shared::ConquestRewardId> AcquiredOf(const Shared::UserGameData& data) {
+    return {data.AcquiredConquestRewardIds.begin(), data.AcquiredConquestRewardIds.end()};
+}
+
+std::string TargetText(const char* titleKey, const char* conditionKey, Shared::ConquestRewardId id) {
+    const Shared::ConquestRewardStaticData* reward = Rewards().FindConquestRewardData(id);
+    if (!reward)
+        return {};
+    const int seconds = static_cast<int>(reward->GetConditionClearTime());
+    return Localize(titleKey, reward->ChapterNumber()) + "\n" + Localize(conditionKey, seconds / 60, seconds % 60);
+}
+
+}  // namespace
+
+SurvivalRewardTargets GetConquestRewardIDToDisplay(const Shared::UserGameData& data, int finalChapterNumber) {
+    std::vector<Shared::ConquestRewardId> ids;
+    for (const auto& [id, reward] : Rewards().ConquestRewardStaticDatas())
+        if (reward.ChapterNumber() <= finalChapterNumber)
+            ids.push_back(id);
+    SurvivalRewardTargets targets;
+    if (ids.empty())
+        return targets;
+    const std::set<Shared::ConquestRewardId> acquired = AcquiredOf(data);
+    std::size_t current = ids.size();
+    for (std::size_t index = 0; index < ids.size(); ++index)
+        if (!acquired.contains(ids[index])) {
+            current = index;
+            break;
+        }
+    if (current == ids.size()) {
+        targets.AllClaimed = true;
+        current = ids.size() - 1;
+    }
+    targets.Current = ids[current];
+    if (current > 0)
+        targets.Previous = ids[current - 1];
+    if (current + 1 < ids.size())
+        targets.Next = ids[current + 1];
+    return targets;
+}
+
+bool CheckConquestRewardRedDotStatus(const Shared::UserGameData& data) {
+    const std::set<Shared::ConquestRewardId> acquired = AcquiredOf(data);
+    for (int chapter = 1; chapter <= data.ClearedHighestChapter + 1; ++chapter)
+        for (const Shared::ConquestRewardStaticData* reward : Rewards().FindChapterConquestRewardData(chapter))
+            if (reward->IsAcquirableOnConditionClear(data.ClearedHighestChapter, data.HighestStageTimeInSeconds,
+                                                     acquired))
+                return true;
+    return false;
+}
+
+SurvivalRewardPopup::SurvivalRewardPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 980);
+    panel.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    AddTitle(panel, "_titleText", Localize("UI_SURVIVALREWARD_TITLE"));
+    Widget& targets = AddRow(panel, "_targets");
+    _previousText = &AddText(targets, "_prevTargetInfo", "", CaptionText().Tinted(Colors::TextDim));
+    _previousText->SetSize({250, 130});
+    _currentText = &AddText(targets, "_currentTargetInfo", "", HeadingText().Tinted(Colors::Gold));
+    _currentText->SetSize({330, 130});
+    _nextText = &AddText(targets, "_nextTargetInfo", "", CaptionText().Tinted(Colors::TextDim));
+    _nextText->SetSize({250, 130});
+    AddText(panel, "_rewardsLabelText", Localize("UI_SURVIVALREWARD_REWARD"), HeadingText());
+    _currentSurvivalRewardGroup = &AddRow(panel, "_currentSurvivalRewardGroup");
+    _statusText = &AddText(panel, "_statusText", "", BodyText());
+    _statusText->SetSize({900, 70});
+    Widget& buttons = AddRow(panel, "_buttons");
+    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
+    _getButton = &PrimaryButton(buttons, "_getButton", Localize("UI_SURVIVALREWARD_GET_BUTTON"));
+}
+
+void SurvivalRewardPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester), true);
+    _root = &root;
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(false); });
+    const Shared::UserGameData& data = root.PlayerData();
+    const SurvivalRewardTargets targets = GetConquestRewardIDToDisplay(data, FinalChapterNumber());
+    _previousText->SetText(
+        targets.Previous ? TargetText("UI_SURVIVALREWARD_CHAPTER_LR", "UI_SURVIVALREWARD_MISSON_LR", *targets.Previous)
+                         : std::string());
+    _currentText->SetText(targets.Current ? TargetText("UI_SURVIVALREWARD_CHAPTER_MAIN",
+                                                       "UI_SURVIVALREWARD_MISSON_MAIN", *targets.Current)
+                                          : std::string());
+    _nextText->SetText(targets.Next
+                           ? TargetText("UI_SURVIVALREWARD_CHAPTER_LR", "UI_SURVIVALREWARD_MISSON_LR", *targets.Next)
+                           : std::string());
+    for (RewardItemCard* card : _cards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    _cards.clear();
+    _currentTarget.reset();
+    const Shared::ConquestRewardStaticData* current =
+        targets.Current ? Rewards().FindConquestRewardData(*targets.Current) : nullptr;
+    if (current && !targets.AllClaimed) {
+        _currentTarget = targets.Current;
+        if (current->ConquestRewardItems) {
+            RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*current->ConquestRewardItems, _cards);
+            for (RewardItemCard* card : _cards) {
+                card->SetParent(_currentSurvivalRewardGroup, Keep::Local);
+                card->SetLocalScale(1);
+            }
+        }
+    }
+    const bool claimable = current && !targets.AllClaimed &&
+                           current->IsAcquirableOnConditionClear(data.ClearedHighestChapter,
+                                                                 data.HighestStageTimeInSeconds, AcquiredOf(data));
+    _getButton->SetActive(claimable);
+    _getButton->onClick().Clear();
+    if (claimable)
+        _getButton->onClick().Add([this] { AcquireConquestRewardRequest(); });
+    _statusText->SetActive(!claimable);
+    _statusText->SetText(Localize(targets.AllClaimed ? "UI_SURVIVALREWARD_GET_LAST" : "UI_SURVIVALREWARD_GET"));
+}
+
+void SurvivalRewardPopup::AcquireConquestRewardRequest() {
+    if (!_currentTarget)
+        return;
+    const Shared::ConquestRewardId id = *_currentTarget;
+    RequestButtonLock::TrySend(*_getButton, [this, id](std::function<void()> unlock) {
+        Shared::AcquireConquestRewardRequest request;
+        request.ConquestRewardID = id;
+        auto onCompleted = [this, unlock, handle = Handle<SurvivalRewardPopup>(this)](
+                               Shared::AcquireConquestRewardResponse& response) {
+            using Code = Shared::AcquireConquestRewardResultCode;
+            CSClient& cs = GameClient::Instance().CS();
+            if (!handle.Get())
+                return;
+            unlock();
+            switch (response.ResultCode) {
+                case Code::Success: {
+                    LobbySceneUIRoot& root = *_root;
+                    DisplayAcquiredItems(root, response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
+                    Initialize(root, [this](bool skip) { _root->ClosePopupOfKind(TEMPLATE_PATH, skip); });
+                    return;
+                }
+                case Code::InvalidSessionInfo:
+                    EngineGlobal::HandleInvalidSessionInfo("AcquireConquestRewardRequest", cs.ApplicationVersion(),
+                                                           cs.CachedAccountId());
+                    return;
+                default:
+                    EngineGlobal::HandleAbusingUser("AcquireConquestRewardRequest", cs.ApplicationVersion(),
+                                                    cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<SurvivalRewardPopup>(SurvivalRewardPopup::TEMPLATE_PATH);
+    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+        VexelButton& button = SecondaryButton(parent, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
+        button.SetWidth(620);
+        AddBadge(button, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
+        button.onClick().Clear();
+        button.onClick().Add([&root] {
+            BasePopup::CloseRequester close;
+            if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close))
+                popup->Initialize(root, close);
+        });
+        return button;
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,50 @@
+// The chapters' survival rewards, taken in order: the one to take now between the one before and the one after, each
+// with the time to survive in its chapter.
+#pragma once
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+class RewardItemCard;
+
+struct SurvivalRewardTargets {
+    std::optional<Shared::ConquestRewardId> Previous;
+    std::optional<Shared::ConquestRewardId> Current;
+    std::optional<Shared::ConquestRewardId> Next;
+    bool AllClaimed = false;
+};
+
+// The first reward not yet taken, in the data's order, within the chapters in service.
+SurvivalRewardTargets GetConquestRewardIDToDisplay(const Shared::UserGameData& data, int finalChapterNumber);
+// Some reward of a chapter up to the next one can be taken.
+bool CheckConquestRewardRedDotStatus(const Shared::UserGameData& data);
+
+class SurvivalRewardPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SurvivalReward/SurvivalRewardPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+
+    SurvivalRewardPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester);
+    void AcquireConquestRewardRequest();
+
+    Label* _previousText = nullptr;
+    Label* _currentText = nullptr;
+    Label* _nextText = nullptr;
+    Widget* _currentSurvivalRewardGroup = nullptr;
+    VexelButton* _getButton = nullptr;
+    Label* _statusText = nullptr;
+    VexelButton* _closeButton = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    std::optional<Shared::ConquestRewardId> _currentTarget;
+    std::vector<RewardItemCard*> _cards;
+};
+
+// The main page's survival-reward button and its popup.
+void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool);
+
+}  // namespace Vexel
