@@ -50,18 +50,21 @@ TEST(Equipment, APieceReplacesTheOneInItsSlotAndComesOffAgain) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
-// An armour piece of the given grade and level, owned by the player.
-EquipmentData GiveArmor(GameWorld& world, Grade grade, int level) {
+// A piece of the first kind of the slot, of the given grade and level, owned by the player.
+EquipmentData GivePiece(GameWorld& world, EquipmentSlot slot, Grade grade, int level) {
     const auto& kinds = StaticDataRepository::Instance().Equipments();
     EquipmentData piece{.InstanceId = EquipmentInstanceId::CreateNew(), .Grade = grade, .Level = level};
     for (const auto& member : EnumTableOf(EquipmentId{}).Members())
-        if (const auto* kind = kinds.Find(static_cast<EquipmentId>(member.Value));
-            kind && kind->Slot == EquipmentSlot::Armor) {
+        if (const auto* kind = kinds.Find(static_cast<EquipmentId>(member.Value)); kind && kind->Slot == slot) {
             piece.EquipmentId = kind->Id;
             break;
         }
     world.EditStoredData([&](UserGameData& data) { data.Equipments.Add(piece.InstanceId, piece); });
     return piece;
+}
+
+EquipmentData GiveArmor(GameWorld& world, Grade grade, int level) {
+    return GivePiece(world, EquipmentSlot::Armor, grade, level);
 }
 
 TEST(Equipment, ALevelCostsGoldAndElementsUpToItsGradesMaximumAndIsPaidBackOnAReset) {
@@ -141,6 +144,96 @@ TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
     EXPECT_EQ(apart.ResultPaidGem, 2);
     EXPECT_EQ(apart.ResultEquipmentMaterials, disassembly->EquipmentMaterialsAmount);
     EXPECT_TRUE(world.Client->UserGameData()->Equipments.Contains(high.InstanceId));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Equipment, PiecesOfTheGradeBelowOrMaterialsCombineAPieceIntoTheNextGrade) {
+    GameWorld world;
+    world.StartGuest();
+    const EquipmentData target = GivePiece(world, EquipmentSlot::Armor, Grade::D, 3);
+    const EquipmentData same = GivePiece(world, EquipmentSlot::Armor, Grade::D, 4);
+    const EquipmentData worn = GivePiece(world, EquipmentSlot::Armor, Grade::D, 1);
+    const EquipmentData gloves = GivePiece(world, EquipmentSlot::Gloves, Grade::D, 1);
+    const EquipmentData top = GivePiece(world, EquipmentSlot::Armor, Grade::SS, 1);
+    EquipEquipmentRequest wear;
+    wear.TargetHero = world.Client->UserGameData()->SelectedHero;
+    wear.EquipmentToEquip = worn.InstanceId;
+    ASSERT_EQ(world.Call(wear).ResultCode, EquipEquipmentResultCode::Success);
+
+    const auto combine = [&](const EquipmentData& into, std::vector<EquipmentInstanceId> sources, int materials) {
+        CombineEquipmentRequest request;
+        request.TargetEquipment = into.InstanceId;
+        request.SourceEquipments = std::move(sources);
+        request.EquipmentMaterials = materials;
+        return world.Call(request);
+    };
+    using Code = CombineEquipmentResultCode;
+    const std::pair<std::vector<EquipmentInstanceId>, Code> refusals[] = {
+        {{same.InstanceId}, Code::InvalidSourceEquipmentsAmount},
+        {{same.InstanceId, target.InstanceId}, Code::InvalidEquipmentInstanceId},
+        {{same.InstanceId, same.InstanceId}, Code::InvalidEquipmentInstanceId},
+        {{same.InstanceId, worn.InstanceId}, Code::EquippedSourceEquipment},
+        {{same.InstanceId, gloves.InstanceId}, Code::NotSameEquipmentSlot},
+        {{same.InstanceId, top.InstanceId}, Code::InvalidSourceEquipmentGrade},
+    };
+    for (const auto& [sources, code] : refusals)
+        EXPECT_EQ(combine(target, sources, 0).ResultCode, code);
+    EXPECT_EQ(combine(target, {same.InstanceId}, 1).ResultCode, Code::EquipmentMaterialsNotAvaliable);
+    EXPECT_EQ(combine(top, {}, 1).ResultCode, Code::MaxGrade);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // The spent piece's levels come back as gold.
+    const std::int64_t gold = world.Client->UserGameData()->Gold;
+    const EquipmentData other = GivePiece(world, EquipmentSlot::Armor, Grade::D, 1);
+    const auto combined = combine(target, {same.InstanceId, other.InstanceId}, 0);
+    ASSERT_EQ(combined.ResultCode, Code::Success);
+    EXPECT_EQ(combined.ResultEquipment->Grade, Grade::C);
+    EXPECT_EQ(combined.ResultEquipment->Level, 3);
+    EXPECT_GT(*combined.ResultGold, gold);
+    EXPECT_EQ(combined.RemovedEquipments->size(), 2u);
+    EXPECT_FALSE(world.Client->UserGameData()->Equipments.Contains(same.InstanceId));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    const EquipmentData high = GivePiece(world, EquipmentSlot::Armor, Grade::A, 1);
+    EXPECT_EQ(combine(high, {}, 1).ResultCode, Code::NotEnoughtEquipmentMaterials);
+    world.EditStoredData(
+        [](UserGameData& data) { data.EquipmentMaterialsData.SetAmount(EquipmentSlot::Armor, Grade::A, 2); });
+    const auto byMaterial = combine(high, {}, 1);
+    ASSERT_EQ(byMaterial.ResultCode, Code::Success);
+    EXPECT_EQ(byMaterial.ResultEquipment->Grade, Grade::A1);
+    EXPECT_EQ(byMaterial.ResultEquipmentMaterials, 1);
+
+    TEST_CombineEquipmentRequest test;
+    test.TargetEquipment = {high.EquipmentId, Grade::A};
+    test.EquipmentMaterials = 1;
+    const auto made = world.Call(test);
+    ASSERT_EQ(made.ResultCode, Code::Success);
+    EXPECT_EQ(made.ResultEquipment->Grade, Grade::A1);
+    EXPECT_TRUE(world.Client->UserGameData()->Equipments.Contains(made.ResultEquipment->InstanceId));
+    EXPECT_EQ(world.Client->UserGameData()->EquipmentMaterialsData.GetAmount(EquipmentSlot::Armor, Grade::A), 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Equipment, SeveralCombinationsRunInOneRequestOrNotAtAll) {
+    GameWorld world;
+    world.StartGuest();
+    std::vector<EquipmentData> pieces;
+    for (int piece = 0; piece < 6; ++piece)
+        pieces.push_back(GivePiece(world, EquipmentSlot::Armor, Grade::D, 1));
+    CombineMultipleEquipmentsRequest request;
+    EXPECT_EQ(world.Call(request).ResultCode, CombineMultipleEquipmentsResultCode::EmtpyCombinableSets);
+    request.CombinableSets = {{pieces[0].InstanceId, {pieces[1].InstanceId, pieces[2].InstanceId}},
+                              {pieces[3].InstanceId, {pieces[4].InstanceId, pieces[1].InstanceId}}};
+    EXPECT_EQ(world.Call(request).ResultCode, CombineMultipleEquipmentsResultCode::SystemError);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    request.CombinableSets[1].second[1] = pieces[5].InstanceId;
+    const auto both = world.Call(request);
+    ASSERT_EQ(both.ResultCode, CombineMultipleEquipmentsResultCode::Success);
+    ASSERT_EQ(both.ResultEquipments->size(), 2u);
+    EXPECT_EQ((*both.ResultEquipments)[1].Grade, Grade::C);
+    EXPECT_EQ(both.RemovedEquipments->size(), 4u);
+    EXPECT_FALSE(world.Client->UserGameData()->Equipments.Contains(pieces[5].InstanceId));
+    EXPECT_TRUE(world.Client->UserGameData()->Equipments.Contains(pieces[3].InstanceId));
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 

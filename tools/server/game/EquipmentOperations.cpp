@@ -1,5 +1,6 @@
 // Wearing equipment: a piece goes into the slot of its kind on the main hero or a follower, one hero at a time. Its
-// level costs gold and the elements of its slot and can be paid back, and a high grade comes apart into materials.
+// level costs gold and the elements of its slot and can be paid back, a high grade comes apart into materials, and
+// pieces of the grade below, or materials standing in for them, combine a piece into the next grade.
 #include "shared/protocols/EquipmentOperations.h"
 #include "server/game/Grants.h"
 #include "shared/static_data/GameConstants.h"
@@ -197,6 +198,182 @@ DisassembleEquipmentResponse DisassembleEquipment(OperationContext& context,
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// What a combination consumes: pieces, each a copy of what the account held, and materials for the rest.
+struct CombineSources {
+    std::vector<EquipmentData> Pieces;
+    int Materials = 0;
+};
+
+// Checks one combination by the rules of the target's grade; the target and pieces need not be owned.
+CombineEquipmentResultCode CheckCombination(const EquipmentData& target, const CombineSources& sources,
+                                            const UserGameData& data) {
+    using Code = CombineEquipmentResultCode;
+    const EquipmentStaticDataRepository& kinds = StaticDataRepository::Instance().Equipments();
+    const EquipmentStaticData* kind = kinds.Find(target.EquipmentId);
+    if (!kind)
+        return Code::InvalidEquipmentInstanceId;
+    const EquipmentCombinationStaticData* combination = kinds.FindEquipmentCombinationData(target.Grade);
+    if (!combination)
+        return Code::MaxGrade;
+    if (sources.Materials < 0 || static_cast<std::int64_t>(sources.Pieces.size()) + sources.Materials !=
+                                     combination->RequiredSourceEquipmentsAmount)
+        return Code::InvalidSourceEquipmentsAmount;
+    for (const EquipmentData& piece : sources.Pieces) {
+        const EquipmentStaticData* source = kinds.Find(piece.EquipmentId);
+        if (!source)
+            return Code::InvalidEquipmentInstanceId;
+        if (source->Slot != kind->Slot)
+            return Code::NotSameEquipmentSlot;
+        if (piece.Grade != combination->SourceEquipmentGrade)
+            return Code::InvalidSourceEquipmentGrade;
+        if (combination->NeedsSameEquipments && piece.EquipmentId != target.EquipmentId)
+            return Code::NotSameEquipments;
+    }
+    if (sources.Materials > 0) {
+        if (std::ranges::find(EquipmentMaterialsData::VALID_GRADES, combination->SourceEquipmentGrade) ==
+            EquipmentMaterialsData::VALID_GRADES.end())
+            return Code::EquipmentMaterialsNotAvaliable;
+        if (data.EquipmentMaterialsData.GetAmount(kind->Slot, combination->SourceEquipmentGrade) < sources.Materials)
+            return Code::NotEnoughtEquipmentMaterials;
+    }
+    return Code::Success;
+}
+
+// Raises the target a grade and spends the sources: owned pieces leave the account with their levels paid back.
+void Combine(OperationContext& context, EquipmentData& target, const CombineSources& sources,
+             std::vector<EquipmentInstanceId>& removed) {
+    UserGameData& data = context.Player();
+    const EquipmentStaticDataRepository& kinds = StaticDataRepository::Instance().Equipments();
+    const EquipmentSlot slot = kinds.Get(target.EquipmentId).Slot;
+    const Grade sourceGrade = kinds.FindEquipmentCombinationData(target.Grade)->SourceEquipmentGrade;
+    for (EquipmentData piece : sources.Pieces)
+        if (data.Equipments.Remove(piece.InstanceId)) {
+            RefundLevelsAbove(data, piece, slot, 1);
+            removed.push_back(piece.InstanceId);
+        }
+    if (sources.Materials > 0)
+        data.EquipmentMaterialsData.SetAmount(
+            slot, sourceGrade, data.EquipmentMaterialsData.GetAmount(slot, sourceGrade) - sources.Materials);
+    target.Grade = static_cast<Grade>(static_cast<int>(target.Grade) + 1);
+    context.Achieve(AchievementId::CombineEquipment, 1);
+}
+
+// The owned, unworn pieces named, each once and none of them the target; null with the refusal otherwise.
+std::optional<CombineSources> OwnedSources(const UserGameData& data, EquipmentInstanceId target,
+                                           const std::vector<EquipmentInstanceId>& ids,
+                                           CombineEquipmentResultCode& refusal) {
+    CombineSources sources;
+    for (const EquipmentInstanceId id : ids) {
+        const EquipmentData* piece = data.Equipments.Find(id);
+        if (!piece || id == target || std::ranges::count(ids, id) > 1) {
+            refusal = CombineEquipmentResultCode::InvalidEquipmentInstanceId;
+            return std::nullopt;
+        }
+        if (IsWorn(data, id)) {
+            refusal = CombineEquipmentResultCode::EquippedSourceEquipment;
+            return std::nullopt;
+        }
+        sources.Pieces.push_back(*piece);
+    }
+    return sources;
+}
+
+CombineEquipmentResponse CombineAnswer(OperationContext& context, const EquipmentData& target,
+                                       std::vector<EquipmentInstanceId> removed, Grade materialsGrade) {
+    const UserGameData& data = context.Player();
+    const EquipmentSlot slot = StaticDataRepository::Instance().Equipments().Get(target.EquipmentId).Slot;
+    return {.ResultCode = CombineEquipmentResultCode::Success,
+            .ResultEquipment = target,
+            .RemovedEquipments = std::move(removed),
+            .ResultGold = data.Gold,
+            .EquipmentSlot = slot,
+            .ResultEquipmentElements = data.GetEquipmentElementAmount(slot),
+            .EquipmentMaterialsGrade = materialsGrade,
+            .ResultEquipmentMaterials = data.EquipmentMaterialsData.GetAmount(slot, materialsGrade),
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+CombineEquipmentResponse CombineEquipment(OperationContext& context, const CombineEquipmentRequest& request) {
+    using Code = CombineEquipmentResultCode;
+    UserGameData& data = context.Player();
+    EquipmentData* target = data.Equipments.Find(request.TargetEquipment);
+    if (!target)
+        return {.ResultCode = Code::InvalidEquipmentInstanceId};
+    Code refusal = Code::Success;
+    std::optional<CombineSources> sources =
+        OwnedSources(data, request.TargetEquipment, request.SourceEquipments, refusal);
+    if (!sources)
+        return {.ResultCode = refusal};
+    sources->Materials = request.EquipmentMaterials;
+    if (const Code code = CheckCombination(*target, *sources, data); code != Code::Success)
+        return {.ResultCode = code};
+    const Grade materialsGrade =
+        StaticDataRepository::Instance().Equipments().FindEquipmentCombinationData(target->Grade)->SourceEquipmentGrade;
+    std::vector<EquipmentInstanceId> removed;
+    Combine(context, *target, *sources, removed);
+    return CombineAnswer(context, *target, std::move(removed), materialsGrade);
+}
+
+// Combines pieces of the kinds and grades named, as if they were owned: the result is a new piece.
+CombineEquipmentResponse TestCombineEquipment(OperationContext& context, const TEST_CombineEquipmentRequest& request) {
+    using Code = CombineEquipmentResultCode;
+    UserGameData& data = context.Player();
+    EquipmentData target{.InstanceId = EquipmentInstanceId::CreateNew(),
+                         .EquipmentId = request.TargetEquipment.first,
+                         .Grade = request.TargetEquipment.second,
+                         .Level = 1,
+                         .CreateAt = context.Now};
+    CombineSources sources{.Materials = request.EquipmentMaterials};
+    for (const auto& [id, grade] : request.SourceEquipments)
+        sources.Pieces.push_back({.EquipmentId = id, .Grade = grade, .Level = 1});
+    if (!IsDefined(target.Grade))
+        return {.ResultCode = Code::InvalidEquipmentInstanceId};
+    if (const Code code = CheckCombination(target, sources, data); code != Code::Success)
+        return {.ResultCode = code};
+    const Grade materialsGrade =
+        StaticDataRepository::Instance().Equipments().FindEquipmentCombinationData(target.Grade)->SourceEquipmentGrade;
+    std::vector<EquipmentInstanceId> removed;
+    Combine(context, target, sources, removed);
+    data.Equipments.Add(target.InstanceId, target);
+    return CombineAnswer(context, target, {}, materialsGrade);
+}
+
+// Every set must combine; they run in order, so a piece improved by one set may be spent by a later one.
+CombineMultipleEquipmentsResponse CombineMultipleEquipments(OperationContext& context,
+                                                            const CombineMultipleEquipmentsRequest& request) {
+    using Code = CombineMultipleEquipmentsResultCode;
+    if (request.CombinableSets.empty())
+        return {.ResultCode = Code::EmtpyCombinableSets};
+    UserGameData& data = context.Player();
+    std::vector<EquipmentInstanceId> improved;
+    std::vector<EquipmentInstanceId> removed;
+    for (const auto& [targetId, sourceIds] : request.CombinableSets) {
+        EquipmentData* target = data.Equipments.Find(targetId);
+        CombineEquipmentResultCode refusal = CombineEquipmentResultCode::Success;
+        std::optional<CombineSources> sources =
+            target ? OwnedSources(data, targetId, sourceIds, refusal) : std::nullopt;
+        if (!sources || CheckCombination(*target, *sources, data) != CombineEquipmentResultCode::Success)
+            return {.ResultCode = Code::SystemError};
+        Combine(context, *target, *sources, removed);
+        if (std::ranges::find(improved, targetId) == improved.end())
+            improved.push_back(targetId);
+    }
+    std::vector<EquipmentData> results;
+    for (const EquipmentInstanceId id : improved)
+        if (const EquipmentData* piece = data.Equipments.Find(id))
+            results.push_back(*piece);
+    return {.ResultCode = Code::Success,
+            .ResultEquipments = std::move(results),
+            .RemovedEquipments = std::move(removed),
+            .ResultGold = data.Gold,
+            .ResultEquipmentElementArmor = data.EquipmentElementArmor,
+            .ResultEquipmentElementGloves = data.EquipmentElementGloves,
+            .ResultEquipmentElementShoes = data.EquipmentElementShoes,
+            .ResultEquipmentElementNecklace = data.EquipmentElementNecklace,
+            .ResultEquipmentElementRing = data.EquipmentElementRing,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeEquipmentOperations(GameServer& server) {
@@ -205,6 +382,9 @@ void ServeEquipmentOperations(GameServer& server) {
     server.Serve<ReinforceEquipmentRequest>(&ReinforceEquipment);
     server.Serve<ResetEquipmentLevelRequest>(&ResetEquipmentLevel);
     server.Serve<DisassembleEquipmentRequest>(&DisassembleEquipment);
+    server.Serve<CombineEquipmentRequest>(&CombineEquipment);
+    server.Serve<TEST_CombineEquipmentRequest>(&TestCombineEquipment);
+    server.Serve<CombineMultipleEquipmentsRequest>(&CombineMultipleEquipments);
 }
 
 }  // namespace Server
