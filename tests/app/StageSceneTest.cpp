@@ -15,6 +15,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
@@ -646,10 +647,31 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
             EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
         }
     }
+    const std::vector<Shared::SkillKey> popupSkills = root.DungeonStartingSkills;
     UIProbe::Tap("_skillRefreshDungeonStartButton");
     ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
     EXPECT_TRUE(root.IsDungeonStarted());
     EXPECT_GT(GameTime::Scale(), 0);
+
+    // The hero comes into sight with its boss, and still fights with the draw.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // Level-ups take the first card; the boss's entrance waits for a touch in a started dungeon.
+            if (SkillSelectorPopup* offer = root.OpenSkillSelector(); offer && !offer->IsClosing())
+                offer->Select(0);
+            else if (const BossVSSequencePopup* entrance = root.OpenBossVSSequence();
+                     entrance && entrance->IsWaitingForTouch() && root.Popups().size() == 1)
+                dynamic_cast<VexelButton*>(UIProbe::Find("_dungeonTouchToStartButton"))->onClick().Invoke();
+            return Hero()->GetEntryStatus() == EntryStatus::Entered;
+        },
+        240))
+        << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.1f);
+    for (const auto& reveal : popupSkills) {
+        if (SkillSet::HasSkillClass(reveal.Id, reveal.Level)) {
+            EXPECT_EQ(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
+        }
+    }
 }
 
 TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaunch) {

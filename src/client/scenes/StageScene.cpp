@@ -13,6 +13,7 @@
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
@@ -206,11 +207,18 @@ void StageScene::RestoreResumedHeroOnEntry() {
     _root->UpdateExp(*hero);
 }
 
-// A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes.
+// A dungeon's hero draws its starting skills once the entry is over, out of sight until its boss comes; coming
+// into sight sets its skills up afresh, so it takes the draw up again then.
 void StageScene::OpenDungeonStartingSkillsOnEntry() {
-    if (_hasOpenedDungeonStartingSkills || _stage->GetStageType() != StageType::Dungeon)
+    if (_stage->GetStageType() != StageType::Dungeon)
         return;
-    const PlayerCharacter* hero = _stage->PC();
+    PlayerCharacter* hero = _stage->PC();
+    if (hero && !_hasRetakenDungeonStartingSkills && hero->GetEntryStatus() == EntryStatus::Entered) {
+        _hasRetakenDungeonStartingSkills = true;
+        ReplaceSkillsWithDungeonStartingSkills(*_stage, *hero, _root->DungeonStartingSkills);
+    }
+    if (_hasOpenedDungeonStartingSkills)
+        return;
     if (!hero || !hero->GetNode().IsActive())
         return;
     _hasOpenedDungeonStartingSkills = true;

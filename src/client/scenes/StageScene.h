@@ -46,6 +46,7 @@ private:
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
     bool _hasOpenedDungeonStartingSkills = false;
+    bool _hasRetakenDungeonStartingSkills = false;
     std::optional<PlayerStageProgress> _resumed;
     Random _random;
     std::unique_ptr<Stage> _stage;

@@ -14,6 +14,7 @@
 #include "client/stage/skills/SkillSet.h"
 #include "client/ui/common/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -59,6 +60,21 @@ const char* SkillBackgroundOf(const Shared::SkillStaticData& row) {
 }
 
 }  // namespace
+
+void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
+                                            const std::vector<Shared::SkillKey>& skills) {
+    IHeroSkillSet* held = hero.Skills();
+    if (!held)
+        return;
+    held->DeactivateAndClearAllSkills(hero, stage);
+    for (const Shared::SkillKey& key : skills) {
+        if (!SkillSet::HasSkillClass(key.Id, key.Level)) {
+            Log::I().Warn(Format("{0} {1} 스킬은 아직 없어서 지하 은신처에서 쓸 수 없습니다.", key.Id, key.Level));
+            continue;
+        }
+        hero.ForceAcquireSkill(key.Id, key.Level, stage);
+    }
+}
 
 // Monster names
 
@@ -512,20 +528,16 @@ void DungeonStartingSkillSelectionPopup::OnDrawn(const std::vector<Shared::Skill
                                                  const std::vector<Shared::SkillKey>& passives) {
     ActivateButtons(false);
     _dungeonStartingSkillDisplayer->SetAcquiredSkillData(actives, passives);
+    if (auto* root = dynamic_cast<StageSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI())) {
+        root->DungeonStartingSkills = actives;
+        root->DungeonStartingSkills.insert(root->DungeonStartingSkills.end(), passives.begin(), passives.end());
+    }
     if (Stage* stage = Stage::Current())
-        if (PlayerCharacter* hero = stage->PC())
-            if (IHeroSkillSet* skills = hero->Skills()) {
-                skills->DeactivateAndClearAllSkills(*hero, *stage);
-                for (const auto* keys : {&actives, &passives})
-                    for (const Shared::SkillKey& key : *keys) {
-                        if (!SkillSet::HasSkillClass(key.Id, key.Level)) {
-                            Log::I().Warn(Format("{0} {1} 스킬은 아직 없어서 지하 은신처에서 쓸 수 없습니다.", key.Id,
-                                                 key.Level));
-                            continue;
-                        }
-                        hero->ForceAcquireSkill(key.Id, key.Level, *stage);
-                    }
-            }
+        if (PlayerCharacter* hero = stage->PC()) {
+            std::vector<Shared::SkillKey> all = actives;
+            all.insert(all.end(), passives.begin(), passives.end());
+            ReplaceSkillsWithDungeonStartingSkills(*stage, *hero, all);
+        }
     Handle<DungeonStartingSkillSelectionPopup> self(*this);
     _dungeonStartingSkillCodeBreakerDisplayer->Show(_dungeonStartingSkillDisplayer->TranscendentSkillCount(), [self] {
         if (DungeonStartingSkillSelectionPopup* popup = self.Get())

@@ -25,6 +25,12 @@ namespace Vexel {
 using namespace Engine;
 
 class GradeStarDisplayer;
+class PlayerCharacter;
+class Stage;
+
+// The hero fights the dungeon with the drawn skills alone, active ones first, as far as they are in the game.
+void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
+                                            const std::vector<Shared::SkillKey>& skills);
 
 // The name of a monster the dungeon holds; the boss's pulses once the draw is shown.
 class DungeonStartingSkillAppearingMonsterName : public Image {
