@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 
@@ -580,6 +582,42 @@ TEST_F(TimedSpawnSkillTest, AClawChainsBackAndForthSlowsEachOnceAndOneThatMisses
         CreateBouncingClawAreaEffect(*TheStage, hero, {.MovingDirection = {0, -1}, .ChainAmount = 3, .MoveSpeed = 20});
     RunFor(5);
     EXPECT_FALSE(stray.IsAlive()) << "the arena is 44 across: gone within some 32 units";
+}
+
+// Every level of every one of these skills can be offered, plays against a small wave, hurts it, and leaves nothing
+// on the arena once it has gone and its objects have run out.
+TEST_F(TimedSpawnSkillTest, EveryLevelIsOfferedHurtsAWaveAndLeavesNothingBehind) {
+    const SkillId skills[] = {
+        SkillId::Meteor,       SkillId::RuneTrap,       SkillId::ShockBomb,   SkillId::PlasmaDrill,
+        SkillId::LandWhale,    SkillId::ShootingStar,   SkillId::Glutton,     SkillId::EnergyOrb,
+        SkillId::BouncingClaw, SkillId::DefensiveField, SkillId::FlameTurret, SkillId::Tornado,
+        SkillId::SpinBlade,    SkillId::SpaceShip,      SkillId::LaserDrone,  SkillId::PulseShield};
+    PlayerCharacter& hero = CalmHero();
+    for (SkillId skill : skills) {
+        EXPECT_TRUE(Skills.IsAcquirableSkill(skill)) << EnumName(skill);
+        for (int level = 1; level <= 6; ++level) {
+            SCOPED_TRACE(Format("{0} {1}", skill, level));
+            std::vector<TestMonster*> wave;
+            // A field of dummies all round the hero, so that even a single random drop finds one.
+            for (int x = -6; x <= 6; x += 2)
+                for (int y = -6; y <= 6; y += 2)
+                    if (x != 0 || y != 0)
+                        wave.push_back(&Dummy({static_cast<float>(x), static_cast<float>(y)}));
+            RunFor(1);
+            Skills.ForceAcquireSkill(skill, level, hero, *TheStage);
+            RunFor(9);
+            const bool hurts =
+                skill != SkillId::PulseShield && skill != SkillId::LaserDrone && skill != SkillId::FlameTurret;
+            if (hurts) {
+                EXPECT_TRUE(
+                    std::any_of(wave.begin(), wave.end(), [](TestMonster* m) { return m->CurrentHP() < 1e6f; }));
+            }
+            Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+            TheStage->KillAllMonsterAllianceCharacters();
+            RunFor(12);
+            EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
+        }
+    }
 }
 
 // Each skill at work against a few dummies, at a normal level and the transcendent one, drawn for a person to look at.
