@@ -108,7 +108,7 @@ UnlockContentPopup::UnlockContentPopup() {
 void UnlockContentPopup::Initialize(const std::string& contentName, std::function<void()> onCompleted) {
     SetActive(true);
     SetAsLastSibling();
-    _messageText->SetText(Localize("UI_CONTENT_UNLOCKED", contentName));
+    _messageText->SetText(Localize("UI_CONTENT_OPEN_POPUP_MESSAGE", contentName));
     _onCompleted = std::move(onCompleted);
 }
 
