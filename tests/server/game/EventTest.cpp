@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/EventOperations.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/RouletteStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -97,6 +98,34 @@ TEST(Events, TheUnlimitedStaminaEventStartsOnceOnTheDevicesClock) {
     EXPECT_EQ(world.Client->UserGameData()->UnlimitedStaminaEventStatusData.StartAt, world.Clock.UtcNow());
     EXPECT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::CanNotStart);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Events, TheDailyRouletteSpinsFreeThenForAnAdvertAndPaysOneOfItsRows) {
+    GameWorld world;
+    world.StartGuest();
+    const RouletteStaticData& wheel = *StaticDataRepository::Instance().Roulettes().FindRoulette(RouletteId::Normal);
+    for (const RouletteState next : {RouletteState::NormalRouletteForWatchingAd, RouletteState::Completed}) {
+        const UserGameData before = *world.Client->UserGameData();
+        const auto spun = world.Call(SpinNormalRouletteRequest{});
+        ASSERT_EQ(spun.ResultCode, SpinNormalRouletteResultCode::Success);
+        EXPECT_EQ(spun.DailyRouletteStatusData->RouletteState, next);
+        EXPECT_TRUE(std::ranges::any_of(wheel.RouletteRewards, [&](const RouletteRewardStaticData& row) {
+            return row.GetTotalGemAmount() == *spun.RewardGems && row.Golds == *spun.RewardGolds &&
+                   row.SupplyBoxes == *spun.RewardSupplyBoxes;
+        }));
+        EXPECT_EQ(*spun.ResultGolds, before.Gold + *spun.RewardGolds);
+        EXPECT_EQ(*spun.ResultFreeGems + *spun.ResultPaidGems, before.GetTotalGemAmount() + *spun.RewardGems);
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+    }
+    EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::AlreadyCompleted);
+    TEST_SpinNormalRouletteRequest tomorrow;
+    tomorrow.TestTime = world.Clock.UtcNow().AddDays(1);
+    EXPECT_EQ(world.Call(tomorrow).ResultCode, SpinNormalRouletteResultCode::Success);
+    world.EditStoredData([](UserGameData& data) {
+        data.DailyRouletteStatusData.RouletteState = RouletteState::SpecialRouletteForPurchase;
+        data.DailyRouletteStatusData.EndOfSpecialRouletteAt = DateTime::Parse("2027-01-01T00:00:00Z");
+    });
+    EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::SpecialRouletteOnSale);
 }
 
 }  // namespace

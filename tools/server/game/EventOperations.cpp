@@ -1,11 +1,12 @@
-// Attendance and its rewards, the event roulette (spins draw one of the wheel's rows, claims pay every reward up to
-// the points reached), and the unlimited-stamina event, which runs on the device's clock.
+// Attendance and its rewards, the daily and event roulettes (spins draw one of the wheel's rows, claims pay every
+// reward up to the points reached), and the unlimited-stamina event, which runs on the device's clock.
 #include "shared/protocols/EventOperations.h"
 #include "server/game/Grants.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/events/RouletteStaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 
 namespace Server {
@@ -200,9 +201,52 @@ StartUnlimitedStaminaEventResponse TestStartUnlimitedStaminaEvent(
     return StartUnlimitedStamina(context, request.ClientNow, request.TestTime);
 }
 
+// The free spin of the day, then one for an advert; a special roulette on sale holds the normal one back.
+SpinNormalRouletteResponse SpinNormalRoulette(OperationContext& context, const SpinNormalRouletteRequest&) {
+    using Code = SpinNormalRouletteResultCode;
+    UserGameData& data = context.Player();
+    DailyRouletteStatusData& status = data.DailyRouletteStatusData;
+    status.CheckAndUpdateRouletteState(context.Now);
+    if (status.RouletteState == RouletteState::SpecialRouletteForPurchase)
+        return {.ResultCode = Code::SpecialRouletteOnSale};
+    if (status.RouletteState == RouletteState::Completed)
+        return {.ResultCode = Code::AlreadyCompleted};
+    const RouletteStaticData* roulette = StaticDataRepository::Instance().Roulettes().FindRoulette(RouletteId::Normal);
+    if (!roulette || roulette->RouletteRewards.empty())
+        return {.ResultCode = Code::InvalidRoulette};
+    const RouletteRewardStaticData& prize = roulette->GetRandomRouletteReward(context.Random);
+    data.PaidGem += prize.PaidGems;
+    data.FreeGem += prize.FreeGems;
+    data.Gold += prize.Golds;
+    std::int64_t& boxes = data.PackageBoxKeys.GetOrAdd(PackageBoxKey::NormalSupplyBox);
+    boxes += prize.SupplyBoxes;
+    status.RouletteState = status.RouletteState == RouletteState::NormalRouletteForFree
+                               ? RouletteState::NormalRouletteForWatchingAd
+                               : RouletteState::Completed;
+    context.Achieve(AchievementId::SpinRoulette, 1);
+    return {.ResultCode = Code::Success,
+            .DailyRouletteStatusData = status,
+            .RewardGems = prize.GetTotalGemAmount(),
+            .RewardGolds = prize.Golds,
+            .RewardSupplyBoxes = prize.SupplyBoxes,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .ResultGolds = data.Gold,
+            .ResultSupplyBoxes = boxes,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+SpinNormalRouletteResponse TestSpinNormalRoulette(OperationContext& context,
+                                                  const TEST_SpinNormalRouletteRequest& request) {
+    context.Now = request.TestTime;
+    return SpinNormalRoulette(context, request);
+}
+
 }  // namespace
 
 void ServeEventOperations(GameServer& server) {
+    server.Serve<SpinNormalRouletteRequest>(&SpinNormalRoulette);
+    server.Serve<TEST_SpinNormalRouletteRequest>(&TestSpinNormalRoulette);
     server.Serve<CheckAttendanceStatusesRequest>(&CheckAttendanceStatuses);
     server.Serve<TEST_CheckAttendanceStatusesRequest>(&TestCheckAttendanceStatuses);
     server.Serve<GetAttendanceRewardRequest>(&GetAttendanceReward);
