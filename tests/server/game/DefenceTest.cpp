@@ -200,5 +200,20 @@ TEST(Defences, TheExchangeShopResetsEachPeriodAndSellsWithinTheAllowance) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Defences, TheExchangeShopsTestTwinsActAtTheTimeTheyName) {
+    GameWorld world;
+    world.StartGuest();
+    TEST_ResetSpaceCoinExchangeShopStatusRequest early;
+    early.TestTime = DateTime::Parse("2001-01-01T00:00:00Z");
+    EXPECT_EQ(world.Call(early).ResultCode, ResetSpaceCoinExchangeShopStatusResultCode::InvalidExchangeShopSchedule);
+    TEST_PurchaseSpaceCoinExchangeShopProductRequest purchase;
+    purchase.TestTime = early.TestTime;
+    purchase.TargetSpaceCoinExchangeShopProduct = static_cast<SpaceCoinExchangeShopProductId>(0);
+    EXPECT_NE(world.Call(purchase).ResultCode, PurchaseSpaceCoinExchangeShopProductResultCode::Success);
+    early.TestTime = world.Clock.UtcNow();
+    EXPECT_EQ(world.Call(early).ResultCode, ResetSpaceCoinExchangeShopStatusResultCode::Success);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

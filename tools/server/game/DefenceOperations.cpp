@@ -268,11 +268,26 @@ PurchaseSpaceCoinExchangeShopProductResponse PurchaseSpaceCoinExchangeShopProduc
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// The shop's twins for testing act at the time the request names.
+ResetSpaceCoinExchangeShopStatusResponse TestResetSpaceCoinExchangeShopStatus(
+    OperationContext& context, const TEST_ResetSpaceCoinExchangeShopStatusRequest& request) {
+    context.Now = request.TestTime;
+    return ResetSpaceCoinExchangeShopStatus(context, request);
+}
+
+PurchaseSpaceCoinExchangeShopProductResponse TestPurchaseSpaceCoinExchangeShopProduct(
+    OperationContext& context, const TEST_PurchaseSpaceCoinExchangeShopProductRequest& request) {
+    context.Now = request.TestTime;
+    return PurchaseSpaceCoinExchangeShopProduct(context, request);
+}
+
 }  // namespace
 
 void ServeDefenceOperations(GameServer& server) {
     server.Serve<ResetSpaceCoinExchangeShopStatusRequest>(&ResetSpaceCoinExchangeShopStatus);
     server.Serve<PurchaseSpaceCoinExchangeShopProductRequest>(&PurchaseSpaceCoinExchangeShopProduct);
+    server.Serve<TEST_ResetSpaceCoinExchangeShopStatusRequest>(&TestResetSpaceCoinExchangeShopStatus);
+    server.Serve<TEST_PurchaseSpaceCoinExchangeShopProductRequest>(&TestPurchaseSpaceCoinExchangeShopProduct);
     server.Serve<AcquireDefenceRewardRequest>(&AcquireDefenceReward);
     server.Serve<EnterDefenceRequest>(&EnterDefence);
     server.Serve<FinishDefenceRequest>(&FinishDefence);
