@@ -148,19 +148,18 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60));
 }
 
-TEST_F(StageSceneTest, ThePauseMenuShowsTheHerosSkillsAndGivingUpEndsTheRunOnTheServer) {
+TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
     UIProbe::Tap("_pauseButton");
     ASSERT_TRUE(RunUntil([] { return Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
     RunUntil([] { return false; }, 0.3f);
+    EXPECT_EQ(UIProbe::Find("_giveUpButton"), nullptr);
     EXPECT_NE(UIProbe::Find("_activeSkillIcon0"), nullptr) << "the basic skill";
     EXPECT_EQ(UIProbe::Find("_activeSkillIcon1"), nullptr);
     if (const char* pictures = std::getenv("VEXEL_PICTURES"))
         HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "PauseMenuInTheTutorial.png");
-    UIProbe::Tap("_giveUpButton");
-    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
-    UIProbe::Tap("CommonPopup/_leftButton");
-    EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60)) << UIProbe::DumpTree();
+    UIProbe::Tap("_continueButton");
+    EXPECT_TRUE(RunUntil([] { return !Scene()->UIRootOfStage().IsPausePopupOpened(); }, 2));
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 namespace Vexel {
 namespace {
 
-// A new player gives up the first chapter, lands in the lobby, finds the later chapters locked, enters the first
-// chapter again from the lobby and comes back to it; the back key then asks before quitting. The options open the
+// A new player plays the tutorial to its end, lands in the lobby, looks at the chapter strip, enters the first
+// chapter from the lobby, gives it up and comes back; the back key then asks before quitting. The options open the
 // login of another account even though this build cannot download the server list.
 TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
     const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-round-trip";
@@ -19,23 +19,14 @@ TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-tap _pauseButton
-wait _giveUpButton
-tap _giveUpButton
-wait CommonPopup/_leftButton
-tap CommonPopup/_leftButton
-wait _mainLobbyPage
-expect _chapterNumberText Chapter 0
+until _mainLobbyPage _skillCard0 _continueButton
+expect _chapterNumberText Chapter 1
 tap _chapterButton
 wait _selectButton
 run 1
-tap _selectButton
-wait CommonPopup/_centerButton
-expect CommonPopup/_titleText Chapter locked
-tap CommonPopup/_centerButton
-run 0.5
 tap _backButton
 run 1
+expect _chapterNumberText Chapter 1
 tap _battleStartButton
 wait _pauseButton
 tap _pauseButton

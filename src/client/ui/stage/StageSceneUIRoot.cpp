@@ -293,9 +293,11 @@ void StageSceneUIRoot::AddPausePopup() {
     PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    // The tutorial keeps its give-up too: the lobby's first visit goes through it.
+    // The tutorial offers no way home: a new player reaches the lobby by playing it to its end.
+    const Stage* stage = Stage::Current();
+    const bool isChapterZero = stage && stage->IsTutorialChapter();
     popup->Initialize(
-        [this](bool skip) { ClosePauseMenuPopup(skip); }, false,
+        [this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
         [this] {
             AddOKCancelPopup(
                 Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
