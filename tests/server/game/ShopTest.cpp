@@ -142,5 +142,57 @@ TEST(Shops, TheGoldShopPaysHoursOfHarvestAtRisingPrices) {
     EXPECT_EQ(world.Call(request).ResultCode, BuyGoldShopProductResultCode::Success);
 }
 
+TEST(Shops, AStartedGemOfferIsBoughtOnceBeforeItsSaleEnds) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) {
+        data.FreeGem = 299;
+        data.PaidGem = 0;
+    });
+    PurchaseLimitedTimeIAPProductByGemRequest buy;
+    buy.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::AlphaPowerUp;
+    using Code = PurchaseLimitedTimeIAPProductByGemResultCode;
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::SaleNotStarted);
+    StartLimitedTimeIAPProductSaleRequest start;
+    start.TargetLimitedTimeIAPProduct = buy.TargetLimitedTimeIAPProduct;
+    const auto started = world.Call(start);
+    ASSERT_EQ(started.ResultCode, StartLimitedTimeIAPProductSaleResultCode::Success);
+    TEST_PurchaseLimitedTimeIAPProductByGemRequest late;
+    late.TargetLimitedTimeIAPProduct = buy.TargetLimitedTimeIAPProduct;
+    late.TestTime = started.LimitedTimeIAPProductStatusData->EndOfSaleAt;
+    EXPECT_EQ(world.Call(late).ResultCode, Code::SaleEnded);
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::NotEnoughGem);
+    world.EditStoredData([](UserGameData& data) { data.PaidGem = 1; });
+    const auto bought = world.Call(buy);
+    ASSERT_EQ(bought.ResultCode, Code::Success);
+    EXPECT_EQ(bought.ResultFreeGems, 0);
+    EXPECT_EQ(bought.ResultPaidGems, 0);
+    EXPECT_TRUE(world.Client->UserGameData()
+                    ->LimitedTimeIAPProductStatusesData.At(LimitedTimeIAPProductId::AlphaPowerUp)
+                    .HasPurchased);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::AlreadyPurchased);
+    buy.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::InvalidProductSaleType);
+}
+
+TEST(Shops, APeriodicProductIsSoldForGemsAsOftenAsItsPeriodAllows) {
+    GameWorld world;
+    world.StartGuest();
+    PurchasePeriodicProductByGemRequest buy;
+    buy.TargetPeriodicProductId = PeriodicProductId::Ostrel_Package_Free;
+    using Code = PurchasePeriodicProductByGemResultCode;
+    const auto bought = world.Call(buy);
+    ASSERT_EQ(bought.ResultCode, Code::Success);
+    EXPECT_EQ(bought.PurchaseCount, 1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::NoRemainingPurchaseChance);
+    world.Clock.Advance(TimeSpan::FromDays(1));
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::Success);
+    buy.TargetPeriodicProductId = PeriodicProductId::Ostrel_Package_Level1;
+    EXPECT_EQ(world.Call(buy).ResultCode, Code::InvalidProductSaleType);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

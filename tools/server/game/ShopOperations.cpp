@@ -1,5 +1,5 @@
-// Shops and offers: the daily shop, the gold shop, the stamina shop, rocket fuel, and the limited-time offers with
-// their sale windows.
+// Shops and offers: the daily shop, the gold shop, the stamina shop, rocket fuel, the limited-time offers with their
+// sale windows, and the periodic products, for gems.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
 #include "shared/game_logic/ShopLogic.h"
@@ -184,6 +184,84 @@ StartLimitedTimeIAPProductSaleResponse TestStartLimitedTimeIAPProductSale(
     return StartSale(context, request.TargetLimitedTimeIAPProduct, request.TestTime);
 }
 
+// A started offer sold for gems, bought once before its sale ends.
+PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
+    OperationContext& context, const PurchaseLimitedTimeIAPProductByGemRequest& request) {
+    using Code = PurchaseLimitedTimeIAPProductByGemResultCode;
+    if (!IsDefined(request.TargetLimitedTimeIAPProduct))
+        return {.ResultCode = Code::SystemError};
+    const LimitedTimeIAPProductStaticData& product =
+        StaticDataRepository::Instance().Shops().GetLimitedTimeIAPProduct(request.TargetLimitedTimeIAPProduct);
+    if (product.ProductSaleType != ProductSaleType::ByGem || !product.Items)
+        return {.ResultCode = Code::InvalidProductSaleType};
+    UserGameData& data = context.Player();
+    LimitedTimeIAPProductStatusData* status =
+        data.LimitedTimeIAPProductStatusesData.Find(request.TargetLimitedTimeIAPProduct);
+    if (!status)
+        return {.ResultCode = Code::SaleNotStarted};
+    if (context.Now >= status->EndOfSaleAt)
+        return {.ResultCode = Code::SaleEnded};
+    if (status->HasPurchased)
+        return {.ResultCode = Code::AlreadyPurchased};
+    if (data.GetTotalGemAmount() < product.GemPrice)
+        return {.ResultCode = Code::NotEnoughGem};
+    SpendGems(data, product.GemPrice);
+    context.Achieve(AchievementId::ConsumeGem, product.GemPrice);
+    status->HasPurchased = true;
+    AcquiredItemWrapper items = GrantItemWrapper(context, *product.Items);
+    return {.ResultCode = Code::Success,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .AcquiredItemWrapper = std::move(items),
+            .Subscriptions = data.Subscriptions,
+            .HarvestStatus = data.HarvestStatusData,
+            .ResultStamina = data.Stamina,
+            .StaminaLastUsedAt = data.StaminaLastUsedAt,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+PurchaseLimitedTimeIAPProductByGemResponse TestPurchaseLimitedTimeIAPProductByGem(
+    OperationContext& context, const TEST_PurchaseLimitedTimeIAPProductByGemRequest& request) {
+    context.Now = request.TestTime;
+    return PurchaseLimitedTimeIAPProductByGem(context, request);
+}
+
+// A product on sale for gems, as often in its period as it allows; a negative allowance has no limit.
+PurchasePeriodicProductByGemResponse PurchasePeriodicProductByGem(OperationContext& context,
+                                                                  const PurchasePeriodicProductByGemRequest& request) {
+    using Code = PurchasePeriodicProductByGemResultCode;
+    const PeriodicProductStaticData* product =
+        StaticDataRepository::Instance().Shops().FindPeriodicProduct(request.TargetPeriodicProductId);
+    if (!product || !product->RewardItemWrapper)
+        return {.ResultCode = Code::InvalidId};
+    if (context.Now < product->StartAt || context.Now > product->EndAt)
+        return {.ResultCode = Code::NotOnSale};
+    if (product->ProductSaleType != ProductSaleType::ByGem)
+        return {.ResultCode = Code::InvalidProductSaleType};
+    UserGameData& data = context.Player();
+    PeriodicProductStatusData& status = data.PeriodicProductStatusData;
+    status.CheckAndReset(context.Now);
+    const int bought = status.PurchaseCounts.GetOr(product->Id);
+    if (product->PurchaseChances >= 0 && bought >= product->PurchaseChances)
+        return {.ResultCode = Code::NoRemainingPurchaseChance};
+    const std::int64_t price = std::max<std::int64_t>(product->GemPrice, 0);
+    if (data.GetTotalGemAmount() < price)
+        return {.ResultCode = Code::NotEnoughGem};
+    SpendGems(data, price);
+    context.Achieve(AchievementId::ConsumeGem, price);
+    status.PurchaseCounts.Set(product->Id, bought + 1);
+    status.PurchaseTimes.Set(product->Id, context.Now);
+    AcquiredItemWrapper items = GrantItemWrapper(context, *product->RewardItemWrapper);
+    return {.ResultCode = Code::Success,
+            .AcquiredItemWrapper = std::move(items),
+            .PeriodicProductId = product->Id,
+            .PurchaseCount = bought + 1,
+            .PurchaseTime = context.Now,
+            .ResultPaidGem = data.PaidGem,
+            .ResultFreeGem = data.FreeGem,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeShopOperations(GameServer& server) {
@@ -193,6 +271,9 @@ void ServeShopOperations(GameServer& server) {
     server.Serve<BuyRocketFuelShopProductRequest>(&BuyRocketFuelShopProduct);
     server.Serve<StartLimitedTimeIAPProductSaleRequest>(&StartLimitedTimeIAPProductSale);
     server.Serve<TEST_StartLimitedTimeIAPProductSaleRequest>(&TestStartLimitedTimeIAPProductSale);
+    server.Serve<PurchaseLimitedTimeIAPProductByGemRequest>(&PurchaseLimitedTimeIAPProductByGem);
+    server.Serve<TEST_PurchaseLimitedTimeIAPProductByGemRequest>(&TestPurchaseLimitedTimeIAPProductByGem);
+    server.Serve<PurchasePeriodicProductByGemRequest>(&PurchasePeriodicProductByGem);
 }
 
 }  // namespace Server
