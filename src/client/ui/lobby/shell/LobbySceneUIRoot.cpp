@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/tween/Tweens.h"
@@ -142,6 +143,13 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _mailBoxButton->PinTo(Anchor::TopRight, {-30, -470});
     _mailBoxButton->onClick().Clear();
     _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
+    // Lit while a mail of the open mailbox waits to be completed.
+    auto& mailBadge = _mailBoxButton->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
+    mailBadge.PinTo(Anchor::TopRight, {-6, -6});
+    mailBadge.Initialize([&root] {
+        return root.Locker().IsUnlocked(Shared::ContentType::MailBox) && root.Mails() &&
+               root.Mails()->HasAnyUncompletedMails();
+    });
 
     _buttonRow = &Theme::AddColumn(*this, "_buttonRow");
     _buttonRow->ChildLayout.Horizontal = Align::Center;
