@@ -9,6 +9,7 @@
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/MonsterAttackStarts.h"
 #include "client/stage/monsters/PassByStrategies.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/monsters/SummonerStrategies.h"
@@ -181,8 +182,11 @@ StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (!target)
         return _idle();
     if (now > _dashEndedAt + DASH_COOL_TIME) {
-        owner.DoDashAction(stage, *target, owner.StaticData.Param1, DASH_PRE_DELAY, owner.StaticData.Param2,
-                           DASH_POST_DELAY);
+        if (_dash)
+            _dash(stage, owner, *target);
+        else
+            owner.DoDashAction(stage, *target, owner.StaticData.Param1, DASH_PRE_DELAY, owner.StaticData.Param2,
+                               DASH_POST_DELAY);
         _isDashing = true;
     } else {
         owner.Move(target->Pos() - owner.Pos());
@@ -295,6 +299,23 @@ StrategyPtr AxisRunnerIdleStrategy(bool stopAndGo) {
 // Dashers ignore hits.
 constexpr IdleRecord DasherIdle{.SearchPeriod = 1};
 
+// The dash that also calls up Param3 newcomers of the row's spawn type with the dasher's own weights.
+void DashAndSummon(Stage& stage, Monster& owner, Character& target) {
+    DoDashAndMonsterSummonAction(
+        stage, owner, target,
+        {.Speed = owner.StaticData.Param1,
+         .PreDelay = DasherCombatAIStrategy::DASH_PRE_DELAY,
+         .Duration = owner.StaticData.Param2,
+         .PostDelay = DasherCombatAIStrategy::DASH_POST_DELAY},
+        SummonOf(owner, ToInt(owner.StaticData.Param3), owner.InitialAttackPowerWeight, owner.InitialHPWeight));
+}
+
+StrategyPtr DashAndSummonerIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<DasherCombatAIStrategy>(target, DashAndSummonerIdleStrategy, DashAndSummon);
+    });
+}
+
 StrategyPtr DasherIdleStrategy() {
     return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
         return std::make_unique<DasherCombatAIStrategy>(target, DasherIdleStrategy);
@@ -357,6 +378,7 @@ void RegisterGenericMonsterAIs() {
           MonsterAIType::EraHard_Boss_KuroganeAI, MonsterAIType::EraHard_Boss_SusanooAI})
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::DashAttackAndSummonerAI, WithoutBlackboard(DashAndSummonerIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
     RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory(HealerIdle));
     RegisterMonsterAI(MonsterAIType::ShieldHealAI, HealerFactory(ShieldHealerIdle));

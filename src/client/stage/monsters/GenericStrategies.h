@@ -133,8 +133,11 @@ public:
     static constexpr float DASH_POST_DELAY = 1.0f;
     static constexpr float DASH_COOL_TIME = 3.0f;
 
-    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle)
-        : _target(target), _idle(std::move(idle)) {}
+    // Starts the dash at the target; the plain one only dashes.
+    using Dash = std::function<void(Stage& stage, Monster& owner, Character& target)>;
+
+    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, Dash dash = {})
+        : _target(target), _idle(std::move(idle)), _dash(std::move(dash)) {}
 
     void Begin(Stage&, Monster&) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -146,6 +149,7 @@ public:
 private:
     CharacterHandle _target;
     std::function<StrategyPtr()> _idle;
+    Dash _dash;
     float _findTargetAt = 0;
     float _dashEndedAt = 0;
     bool _isDashing = false;

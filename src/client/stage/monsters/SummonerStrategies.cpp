@@ -27,12 +27,14 @@ StrategyPtr SummonerCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     Character* target = _target.Get();
     if (!IsEnemyInSearchDistance(owner, target) || (_record.AtRocket && target->IsDead()))
         return _idle();
-    if (now > _summonAt + _summonPeriod) {
+    const Vec2 d = target->Pos() - owner.Pos();
+    const float range = owner.StaticData.SpecialAttack1EffectiveRange;
+    if (now > _summonAt + _summonPeriod && (!_record.NeedsRange || d.SqrMagnitude() < range * range)) {
         _summonAt = now;
         _summon(stage, owner, *target);
         return nullptr;
     }
-    owner.Move(target->Pos() - owner.Pos());
+    owner.Move(d);
     return nullptr;
 }
 
@@ -132,6 +134,31 @@ MonsterAIFactory DropShips(const IdleRecord& idle, SummonWeights weights) {
     };
 }
 
+// Shooters that also summon stand when they lose sight and are not woken by hits.
+constexpr IdleRecord VolleySummonerIdle{.SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable};
+constexpr SummonerRecord VolleySummoner{.NeedsRange = true};
+
+// The volley of Param1 shots, and Param3 newcomers with the shooter's own weights.
+SummonAttack VolleyAndSummon(bool horizontal) {
+    return [horizontal](Stage& stage, Monster& owner, Character& target) {
+        const SummonOrder order =
+            SummonOf(owner, ToInt(owner.StaticData.Param3), owner.InitialAttackPowerWeight, owner.InitialHPWeight);
+        const int amount = ToInt(owner.StaticData.Param1);
+        if (horizontal)
+            DoMultipleHorizontalRangeAttackAndMonsterSummonAction(stage, owner, target,
+                                                                  {.ProjectileAmount = amount,
+                                                                   .FireAngle = owner.StaticData.Param2,
+                                                                   .IsRemovableBySpinBladeObject = false},
+                                                                  order);
+        else
+            DoMultipleVerticalRangeAttackAndMonsterSummonAction(stage, owner, target,
+                                                                {.ProjectileAmount = amount,
+                                                                 .FirePeriod = owner.StaticData.Param2,
+                                                                 .IsRemovableBySpinBladeObject = false},
+                                                                order);
+    };
+}
+
 }  // namespace
 
 SummonAttack SummonFromRow(int amount) {
@@ -152,6 +179,10 @@ void RegisterSummonerMonsterAIs() {
                       Summoners(ParentWeightedSummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromParent)));
     RegisterMonsterAI(MonsterAIType::ParentWeightedDropShipSummonAI,
                       DropShips(DropShipIdle, SummonWeights::FromParent));
+    RegisterMonsterAI(MonsterAIType::MultipleHorizontalEliteRangeAttackAndSummonerAI,
+                      Summoners(VolleySummonerIdle, VolleySummoner, VolleyAndSummon(true)));
+    RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAndSummonerAI,
+                      Summoners(VolleySummonerIdle, VolleySummoner, VolleyAndSummon(false)));
     RegisterMonsterAI(MonsterAIType::ShieldEliteSummonAI,
                       ShieldedSummoners(SummonerIdle, EliteSummoner, SummonAmount(2, SummonWeights::FromRow)));
     RegisterMonsterAI(

@@ -17,6 +17,8 @@ struct SummonerRecord {
     bool SummonsAtOnce = false;
     // Summons at the defended rocket and never searches; gives up once the rocket cannot be fought.
     bool AtRocket = false;
+    // Starts its attack only while the target stands within the row's attack range.
+    bool NeedsRange = false;
 };
 
 class SummonerCombatAIStrategy final : public MonsterAIStrategyBase {
