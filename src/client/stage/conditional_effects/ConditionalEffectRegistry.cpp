@@ -4,6 +4,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 
 namespace Vexel {
 
@@ -40,6 +41,7 @@ void RegisterConditionalEffects() {
     RegisterSkillParameterEffects();
     RegisterStackStatEffects();
     RegisterRecoveryEffects();
+    RegisterKitWeaponEffects();
 }
 
 }  // namespace Vexel

@@ -33,6 +33,7 @@ void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<StickySlimeObject>("StickySlimeNormalObject");
     families.Register<StickySlimeObject>("StickySlimeTranscendentObject");
     RegisterTimedSpawnAreaEffects(families);
+    RegisterKitWeaponAreaEffects(families);
     families.Register<BloodRipperSlashAreaEffectObject>("BloodRipperSlashAreaEffectObject");
     families.Register<BloodRapierTranscendentObject>("BloodRapierTranscendentObject");
     families.Register<BattleYoYoTranscendentObject>("BattleYoYoTranscendentObject");

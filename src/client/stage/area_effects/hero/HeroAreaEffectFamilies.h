@@ -8,5 +8,7 @@ class AreaEffectFamilies;
 void RegisterHeroAreaEffects(AreaEffectFamilies& families);
 // The drops, bombs, traps and bodies of the skills that spread their objects over their active time.
 void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families);
+// The bombs, grounds and sticks of the kit weapons.
+void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families);
 
 }  // namespace Vexel

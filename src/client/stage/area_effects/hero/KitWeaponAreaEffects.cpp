@@ -1,0 +1,13 @@
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
+
+namespace Vexel {
+
+void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
+    families.Register<ShoreCrabBombAreaEffectObject>("ShoreCrabBombAreaEffectObject");
+    families.Register<ShoreCrabBombBurningGroundAreaEffectObject>("ShoreCrabBombBurningGroundAreaEffectObject");
+    families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject");
+}
+
+}  // namespace Vexel

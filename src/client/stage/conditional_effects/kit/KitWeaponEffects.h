@@ -1,0 +1,54 @@
+// The weapons that disguise kits give a hero for a whole stage, and the kit effects that tune them.
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "base/Vec2.h"
+#include "client/stage/conditional_effects/ConditionalEffectBase.h"
+#include "shared/types/SkillTypes.h"
+
+namespace Vexel {
+
+// The hero's basic-attack damage at the rate its level of `skill` gives; a hero without the skill has the error
+// logged and is taken at level 1.
+float KitWeaponBasicDamage(PlayerCharacter& owner, Shared::SkillId skill, std::string_view missingSkillError);
+
+// Throws salvos of crab bombs at random enemies near the hero, or at random points near it when there are none,
+// then waits its cool-down.
+class ShoreCrabBomb final : public ConditionalEffectBase {
+public:
+    static constexpr float DETECTION_RANGE = 9;
+    static constexpr float SHORE_CRAB_BOMB_DAMAGE_COEFFICIENT = 4;
+    static constexpr int SHORE_CRAB_BOMB_AMOUNT = 2;
+    static constexpr float SHORE_CRAB_BOMB_FIRE_DELAY = 0.2f;
+    static constexpr float SHORE_CRAB_BOMB_MOVE_SPEED = 7.5f;
+    static constexpr float SHORE_CRAB_BOMB_EXPLOSION_RADIUS = 3;
+    static constexpr float SHORE_CRAB_BOMB_BURNING_GROUND_DAMAGE_COEFFICIENT = 0.8f;
+    static constexpr float SHORE_CRAB_BOMB_BURNING_GROUND_DAMAGE_PERIOD = 0.25f;
+    static constexpr float SHORE_CRAB_BOMB_BURNING_GROUND_RADIUS = 4;
+    static constexpr float BURNING_GROUND_DURATION = 5;
+
+    ShoreCrabBomb(float shoreCrabBombCoolDown, float increaseAlphaGatlingHitChance)
+        : _shoreCrabBombCoolDown(shoreCrabBombCoolDown),
+          _increaseAlphaGatlingHitChance(increaseAlphaGatlingHitChance) {}
+
+    void Initialize(Stage& stage, PlayerCharacter& owner) override;
+    void Update(Stage& stage, PlayerCharacter& owner) override;
+    void Destroy(Stage& stage, PlayerCharacter& owner) override;
+
+    Vec2 GetRandomPositionInRange(Stage& stage, Vec2 originPosition) const;
+
+private:
+    float _shoreCrabBombCoolDown;
+    float _increaseAlphaGatlingHitChance;
+    float _shoreCrabBombDamage = 0;
+    float _burningGroundDamage = 0;
+    int _currentFireCount = 0;
+    float _fireAt = 0;
+    std::vector<Character*> _enemies;
+};
+
+void RegisterKitWeaponEffects();
+
+}  // namespace Vexel
