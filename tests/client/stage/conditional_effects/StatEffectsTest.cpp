@@ -126,6 +126,10 @@ TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
     EXPECT_GT(built, 0);
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), baseAttack);
     EXPECT_FLOAT_EQ(hero.HeroStats().MaxHP.Value(), baseMaxHp);
+    // A kit weapon run for another hero says whose it is, and goes on.
+    std::vector<std::string> errors = TakeStageErrors();
+    std::erase_if(errors, [](const std::string& error) { return error.ends_with("에게만 적용 가능합니다."); });
+    EXPECT_EQ(errors, Lines{});
 }
 
 }  // namespace Vexel
