@@ -62,6 +62,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeEvolutionOperations(*this);
     ServeRankingOperations(*this);
     ServeMissionOperations(*this);
+    ServeSubscriptionOperations(*this);
 }
 
 GameServer::~GameServer() = default;

@@ -169,5 +169,6 @@ void ServeGuildChatOperations(GameServer& server);
 void ServeEvolutionOperations(GameServer& server);
 void ServeRankingOperations(GameServer& server);
 void ServeMissionOperations(GameServer& server);
+void ServeSubscriptionOperations(GameServer& server);
 
 }  // namespace Server
