@@ -116,6 +116,7 @@ void RegisterMonsterAreaEffects(AreaEffectFamilies& families) {
     families.Register<QiuranLaserAreaEffectObject>("QiuranLaserAreaEffectObject");
     families.Register<MingluLaserAreaEffectObject>("MingluLaserAreaEffectObject");
     families.Register<DiesWithOwnerAreaEffectObject>("DiesWithOwnerAreaEffectObject");
+    families.Register<NeoValorRangerSummonPortalObject>("NeoValorRangerSummonPortalObject");
     families.Register<UserStatueAreaEffectObject>("UserStatueAreaEffectObject");
     families.Register<ReturningAreaEffectObject>("ReturningAreaEffectObject");
     families.Register<BoomerangAreaEffectObject>("BoomerangAreaEffectObject");

@@ -1,8 +1,13 @@
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
 
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 
 namespace Vexel {
 
@@ -78,6 +83,82 @@ PeriodicCircularFireHomingProjectileAreaEffectObject& CreatePeriodicCircularFire
     Stage& stage, const CircularHomingFireParameters& parameters) {
     return MonsterBodies::CreateBody<PeriodicCircularFireHomingProjectileAreaEffectObject>(
         stage, AreaEffectType::PeriodicCircularFireHomingProjectileAreaEffectObject, parameters);
+}
+
+void NeoValorRangerSummonPortalObject::AllocateSharedResources() {
+    MovingMonsterBody::AllocateSharedResources(AreaEffectType::NeoValorRangerSummonPortal, PORTAL_BODY_PATH);
+    Node& body = *_bodyImage.Get();
+    body.SetLocalScale({0.67f, 1.35f});
+    _skeleton = &body.GetComponent<Engine::Rig>();
+    _skeleton->SetAnimation(0, "sumon", true);
+    if (auto* renderer = body.FindComponent<Renderer>())
+        renderer->Layer = SortingLayer::LowParticle;
+}
+
+void NeoValorRangerSummonPortalObject::Initialize(Stage& stage, const SummonPortalParameters& parameters) {
+    // The portal takes no side of its own.
+    InitializeBody({.Owner = parameters.Owner, .StartPosition = parameters.Position}, false);
+    _use = parameters;
+    _nextSummonAt = _createdAt + GetSummonInterval(stage);
+    _isSummonEffectPlayed = _isFadingOut = false;
+    _fadeOutEndAt = 0;
+    SetAlpha(0);
+}
+
+float NeoValorRangerSummonPortalObject::GetSummonInterval(Stage& stage) const {
+    return stage.GetRandom().Range(_use.SummonIntervalMin, _use.SummonIntervalMax);
+}
+
+void NeoValorRangerSummonPortalObject::SetAlpha(float alpha) const {
+    _skeleton->SetAlpha(Clamp01(alpha));
+}
+
+void NeoValorRangerSummonPortalObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    const float now = Now();
+    if (_isFadingOut) {
+        SetAlpha((_fadeOutEndAt - now) / FADE_OUT_DURATION);
+        return;
+    }
+    SetAlpha((now - _createdAt) / FADE_IN_DURATION);
+    if (IsOwnerDead()) {
+        _isFadingOut = true;
+        _fadeOutEndAt = now + FADE_OUT_DURATION;
+        return;
+    }
+    if (!_isSummonEffectPlayed && now >= _nextSummonAt - SUMMON_EFFECT_LEAD_TIME) {
+        _isSummonEffectPlayed = true;
+        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(SUMMON_GROUND_EFFECT_PATH, Position(), {1, 1});
+    }
+    if (now > _nextSummonAt) {
+        SummonRandomMonster(stage);
+        _isSummonEffectPlayed = false;
+        _nextSummonAt = now + GetSummonInterval(stage);
+    }
+}
+
+void NeoValorRangerSummonPortalObject::SummonRandomMonster(Stage& stage) {
+    const auto* summoner = dynamic_cast<const Monster*>(_owner);
+    if (!summoner)
+        return;
+    const CharacterType type = stage.GetRandom().Range(0.0f, 1.0f) <= 0.5f
+                                   ? CharacterType::EarthGuardian_Common_SoliderB2
+                                   : CharacterType::EarthGuardian_Common_AndroidSoldierC2;
+    // Its own row makes it go for the nearest hero once it has landed.
+    CreateMonster(stage, {.Alliance = summoner->Alliance(),
+                          .Type = type,
+                          .Data = MonsterInstanceInitialData::CreateForSummonMonster(Position(), *summoner),
+                          .IsBoss = false});
+}
+
+void NeoValorRangerSummonPortalObject::PuttingBackToPool() {
+    SetAlpha(1);
+    MovingMonsterBody::PuttingBackToPool();
+}
+
+NeoValorRangerSummonPortalObject& CreateNeoValorRangerSummonPortalObject(Stage& stage,
+                                                                         const SummonPortalParameters& parameters) {
+    return MonsterBodies::CreateBody<NeoValorRangerSummonPortalObject>(
+        stage, AreaEffectType::NeoValorRangerSummonPortal, parameters);
 }
 
 DiesWithOwnerAreaEffectObject& CreateDiesWithOnwerAreaEffectObject(Stage& stage, Character& owner) {

@@ -7,6 +7,10 @@
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
 #include "client/stage/characters/Character.h"
 
+namespace Engine {
+class Rig;
+}
+
 namespace Vexel {
 
 struct PeriodicExplosionParameters {
@@ -90,11 +94,51 @@ public:
     bool IsAlive() const override { return !IsOwnerDead(); }
 };
 
+struct SummonPortalParameters {
+    Character* Owner = nullptr;
+    Vec2 Position;
+    // Seconds between two soldiers, drawn anew each time, both ends included.
+    float SummonIntervalMin = 0;
+    float SummonIntervalMax = 0;
+};
+
+// The valor ranger's portal: fades in, and at random intervals calls in a soldier that goes for the nearest hero,
+// each announced on the ground a second before; it fades out when its boss dies.
+class NeoValorRangerSummonPortalObject : public MovingMonsterBody {
+public:
+    static constexpr const char* PORTAL_BODY_PATH =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
+    static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
+    static constexpr float FADE_IN_DURATION = 0.5f;
+    static constexpr float FADE_OUT_DURATION = 0.5f;
+    static constexpr float SUMMON_EFFECT_LEAD_TIME = 1;
+
+    void AllocateSharedResources();
+    void Initialize(Stage& stage, const SummonPortalParameters& parameters);
+    bool IsAlive() const override { return !_isFadingOut || Now() < _fadeOutEndAt; }
+    void UpdateLogic(Stage& stage, float deltaTime) override;
+    void PuttingBackToPool() override;
+
+private:
+    float GetSummonInterval(Stage& stage) const;
+    void SummonRandomMonster(Stage& stage);
+    void SetAlpha(float alpha) const;
+
+    Engine::Rig* _skeleton = nullptr;
+    SummonPortalParameters _use;
+    float _nextSummonAt = 0;
+    bool _isSummonEffectPlayed = false;
+    bool _isFadingOut = false;
+    float _fadeOutEndAt = 0;
+};
+
 PeriodicExplosionAreaEffectObject& CreatePeriodicExplosionAreaEffectObject(
     Stage& stage, const PeriodicExplosionParameters& parameters);
 PeriodicCircularFireHomingProjectileAreaEffectObject& CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
     Stage& stage, const CircularHomingFireParameters& parameters);
 
+NeoValorRangerSummonPortalObject& CreateNeoValorRangerSummonPortalObject(Stage& stage,
+                                                                         const SummonPortalParameters& parameters);
 DiesWithOwnerAreaEffectObject& CreateDiesWithOnwerAreaEffectObject(Stage& stage, Character& owner);
 
 }  // namespace Vexel

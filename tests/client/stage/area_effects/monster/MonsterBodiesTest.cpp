@@ -514,6 +514,9 @@ protected:
             // Nobody comes: it stays its 15 s.
             return &CreateUserStatueAreaEffectObject(
                 *TheStage, {.Position = {8, 8}, .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze"});
+        if (name == "NeoValorRangerSummonPortalObject")
+            return &CreateNeoValorRangerSummonPortalObject(
+                *TheStage, {.Owner = &Doomed(), .Position = {3, 3}, .SummonIntervalMin = 5, .SummonIntervalMax = 5});
         if (name == "DiesWithOwnerAreaEffectObject")
             return &CreateDiesWithOnwerAreaEffectObject(*TheStage, Doomed());
         return nullptr;
@@ -814,7 +817,7 @@ TEST_F(MonsterBodiesTest, EveryKindOfTheFamiliesRunsEndsAndReturnsUnderItsKey) {
             EXPECT_GE(Pool().IdleCount(type), 1) << member.Name;
         }
     }
-    EXPECT_GE(kinds, 245);
+    EXPECT_GE(kinds, 246);
 }
 
 }  // namespace
