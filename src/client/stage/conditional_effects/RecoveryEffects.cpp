@@ -2,9 +2,11 @@
 // the hero's own that kills refill. Heals go through the hero's own heal, so its recovery rate applies.
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "client/stage/characters/Shield.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
@@ -107,6 +109,118 @@ private:
     int _currentKillCount = 0;
 };
 
+// (timeInterval, maxHpPercentage): a share of the maximum every so often. The clock starts when the effect is made,
+// before the stage, and a late heal catches up one a frame.
+class RecoverHpPerTimeInterval final : public ConditionalEffectBase {
+public:
+    explicit RecoverHpPerTimeInterval(const std::vector<float>& arguments) {
+        ExpectArguments("RecoverHpPerTimeInterval", arguments, 2);
+        _timeInterval = arguments[0];
+        _maxHpPercentage = arguments[1] * 0.01f;
+        _recoveringAt = Engine::GameTime::Now() + _timeInterval;
+    }
+    void Update(Stage& stage, PlayerCharacter& owner) override {
+        if (Engine::GameTime::Now() < _recoveringAt)
+            return;
+        owner.RecoverHP(stage, _maxHpPercentage * owner.MaxHP());
+        _recoveringAt += _timeInterval;
+    }
+
+private:
+    float _timeInterval = 0;
+    float _maxHpPercentage = 0;
+    float _recoveringAt = 0;
+};
+
+// (hpThresholdRate, maxHpPercentage): once a stage, a hit that leaves the hero low starts a heal spread over five
+// seconds in quarter-second ticks.
+class RecoverHpOnLowHpOnlyOnce final : public ConditionalEffectBase {
+public:
+    static constexpr float RECOVERY_TIME = 5;
+    static constexpr float RECOVERY_INTERVAL = 0.25f;
+
+    explicit RecoverHpOnLowHpOnlyOnce(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::HittedByEnemy}) {
+        ExpectArguments("RecoverHpOnLowHpOnlyOnce", arguments, 2);
+        _hpThresholdRate = arguments[0] * 0.01f;
+        _maxHpPercentage = arguments[1] * 0.01f;
+    }
+    void HittedByEnemy(Stage&, PlayerCharacter& owner, Character*, float) override {
+        if (_state != State::Ready || owner.CurrentHP() > _hpThresholdRate * owner.MaxHP())
+            return;
+        _state = State::Recovering;
+        _recoveringAt = Engine::GameTime::Now();
+        _recoveryEndsAt = _recoveringAt + RECOVERY_TIME;
+    }
+    void Update(Stage& stage, PlayerCharacter& owner) override {
+        if (_state != State::Recovering)
+            return;
+        const float now = Engine::GameTime::Now();
+        if (now > _recoveryEndsAt) {
+            _state = State::Used;
+        } else if (now >= _recoveringAt) {
+            owner.RecoverHP(stage, RECOVERY_INTERVAL * (_maxHpPercentage * owner.MaxHP() / RECOVERY_TIME));
+            _recoveringAt += RECOVERY_INTERVAL;
+        }
+    }
+
+private:
+    enum class State { Ready = 0, Recovering = 1, Used = 2 };
+
+    float _hpThresholdRate = 0;
+    float _maxHpPercentage = 0;
+    float _recoveringAt = 0;
+    float _recoveryEndsAt = 0;
+    State _state = State::Ready;
+};
+
+// (int shieldAmount): an empty shield for the stay, charged when a boss's coming is announced.
+class AcquireShieldOnBossAppears final : public ConditionalEffectBase {
+public:
+    explicit AcquireShieldOnBossAppears(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::EnterredIntoBossStageEvent}) {
+        ExpectArguments("AcquireShieldOnBossAppears", arguments, 1);
+        _shieldAmount = static_cast<int>(arguments[0]);
+    }
+    void Initialize(Stage&, PlayerCharacter& owner) override { owner.CreateShield(); }
+    void EnterredIntoBossStageEvent(Stage&, PlayerCharacter& owner, const Shared::MonsterStaticData&) override {
+        if (Shield* shield = owner.GetShield())
+            shield->IncreaseShieldAmount(_shieldAmount);
+    }
+    void Destroy(Stage&, PlayerCharacter& owner) override { owner.DestroyShield(); }
+
+private:
+    int _shieldAmount = 0;
+};
+
+// (shieldDelay, int shieldAmount): charges every so often, counted from each grant.
+class AcquireShieldCertainInterval final : public ConditionalEffectBase {
+public:
+    explicit AcquireShieldCertainInterval(const std::vector<float>& arguments) {
+        ExpectArguments("AcquireShieldCertainInterval", arguments, 2);
+        _shieldDelay = arguments[0];
+        _shieldAmount = static_cast<int>(arguments[1]);
+    }
+    void Initialize(Stage&, PlayerCharacter& owner) override {
+        owner.CreateShield();
+        _increaseShieldAmountAt = Engine::GameTime::Now() + _shieldDelay;
+    }
+    void Update(Stage&, PlayerCharacter& owner) override {
+        const float now = Engine::GameTime::Now();
+        if (now < _increaseShieldAmountAt)
+            return;
+        if (Shield* shield = owner.GetShield())
+            shield->IncreaseShieldAmount(_shieldAmount);
+        _increaseShieldAmountAt = now + _shieldDelay;
+    }
+    void Destroy(Stage&, PlayerCharacter& owner) override { owner.DestroyShield(); }
+
+private:
+    float _shieldDelay = 0;
+    int _shieldAmount = 0;
+    float _increaseShieldAmountAt = 0;
+};
+
 template <class Effect>
 void Register(const char* className) {
     RegisterConditionalEffect(className,
@@ -121,6 +235,10 @@ void RegisterRecoveryEffects() {
     Register<RecoverHPOnLevelUp>("RecoverHPOnLevelUp");
     Register<CreateHPBuffer>("CreateHPBuffer");
     Register<ChargeHPBufferOnKillEnemy>("ChargeHPBufferOnKillEnemy");
+    Register<RecoverHpPerTimeInterval>("RecoverHpPerTimeInterval");
+    Register<RecoverHpOnLowHpOnlyOnce>("RecoverHpOnLowHpOnlyOnce");
+    Register<AcquireShieldOnBossAppears>("AcquireShieldOnBossAppears");
+    Register<AcquireShieldCertainInterval>("AcquireShieldCertainInterval");
 }
 
 }  // namespace Vexel
