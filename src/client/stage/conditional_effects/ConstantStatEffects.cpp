@@ -4,6 +4,7 @@
 #include "base/Format.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
 
@@ -41,6 +42,20 @@ const std::vector<ConstantStatEffectRecord>& ConstantStatEffectRecords() {
           {{&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, PercentAdd, Percent}}},
         {"DecreaseAttackPowerButIncreaseDamageReduction",
          {{{&S::AttackPower}, PercentAdd, -Percent}, {{&S::DamageReduction}, Flat, Percent}}},
+        {"IncreaseDamageReduction", {{{&S::DamageReduction}, Flat, Percent}}},
+        {"ResurrectAndRecoverHp", {{{&S::ResurrectHpRate}, Flat, Percent}, {{&S::MaxResurrectCount}, Flat}}},
+        {"IncreaseMoveSpeedAndDodgeRate", {{{&S::MoveSpeed}, Flat}, {{&S::DodgeRate}, Flat, Percent}}},
+        {"IncreaseCriticalCoefficient", {{{&S::CriticalCoefficient}, Flat, Percent}}},
+        {"DecreaseAttackPowerAndIncreaseAttackRange",
+         {{{&S::AttackPower}, PercentAdd, -Percent}, {{&S::AttackRangeDistanceRatio}, PercentAdd, Percent}}},
+        {"AddAttackSpeed", {{{&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, Flat}}},
+        {"MultiplyAttackSpeed", {{{&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, PercentAdd, Percent}}},
+        {"IncreaseProjectileSpeed", {{{&S::ProjectileMoveSpeedIncreaseRate}, PercentAdd, Percent}}},
+        {"IncreaseAcquisitionDistance", {{{&S::AcquisitionDistance}, PercentAdd, Percent}}},
+        {"MultiplyAttackPowerAndMaxHp", {{{&S::AttackPower}, PercentAdd, Percent}, {{&S::MaxHP}, PercentAdd, Percent}}},
+        {"MultiplyMaxHpAndAttackPower", {{{&S::MaxHP}, PercentAdd, Percent}, {{&S::AttackPower}, PercentAdd, Percent}}},
+        {"AddAddAttackPowerAndMaxHp", {{{&S::AttackPower}, Flat}, {{&S::MaxHP}, Flat}}},
+        {"IncreaseResurrectionCount", {{{&S::MaxResurrectCount}, Flat}}},
     };
     return records;
 }
@@ -81,8 +96,41 @@ void ConstantStatEffect::Destroy(Stage&, PlayerCharacter& owner) {
         modifier.RemoveFrom(owner);
 }
 
+namespace {
+
+// (rocketMaxHpIncreasePercent): more hit points for the rocket that a defence stage has the hero guard; elsewhere
+// nothing. The stage type is asked at both ends, so the modifier comes and goes in pairs.
+class IncreaseRocketMaxHp final : public ConditionalEffectBase {
+public:
+    explicit IncreaseRocketMaxHp(const std::vector<float>& arguments) {
+        if (arguments.size() != 1)
+            throw ArgumentException("IncreaseRocketMaxHp takes 1 argument.");
+        _modifier = MakeModifier(arguments[0] * Percent, PercentAdd);
+    }
+    void Initialize(Stage& stage, PlayerCharacter&) override {
+        if (Character* rocket = DefendedRocket(stage))
+            rocket->Stats().MaxHP.AddModifier(_modifier);
+    }
+    void Destroy(Stage& stage, PlayerCharacter&) override {
+        if (Character* rocket = DefendedRocket(stage))
+            rocket->Stats().MaxHP.RemoveModifier(_modifier);
+    }
+
+private:
+    static Character* DefendedRocket(Stage& stage) {
+        return stage.GetStageType() == StageType::Defence ? stage.Rocket() : nullptr;
+    }
+
+    StatModifierRef _modifier;
+};
+
+}  // namespace
+
 void RegisterConstantStatEffects() {
     RegisterConditionalEffectRecords<ConstantStatEffect>(ConstantStatEffectRecords());
+    RegisterConditionalEffect("IncreaseRocketMaxHp", [](const std::vector<float>& arguments) {
+        return std::make_unique<IncreaseRocketMaxHp>(arguments);
+    });
 }
 
 }  // namespace Vexel

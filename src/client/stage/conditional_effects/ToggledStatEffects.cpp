@@ -20,6 +20,7 @@ enum class HeroState {
     HpRatioAtMost,   // hp / maximum <= threshold %
     HpRatioAtLeast,  // hp / maximum >= threshold %
     HpAtLeastShare,  // hp >= threshold % x maximum
+    HpAtMostShare,   // hp <= threshold % x maximum
     MoveSpeedAtLeast,
     ShieldOrHPBufferActive,
 };
@@ -29,6 +30,8 @@ struct ToggledStatEffectRecord {
     HeroState State;
     std::vector<HeroStat> Stats;
     StatModType Kind;
+    // The amount times this: most amounts are percentages, a few plain values.
+    float Scale = 0.01f;
 };
 
 const std::vector<ToggledStatEffectRecord>& Records() {
@@ -57,6 +60,16 @@ const std::vector<ToggledStatEffectRecord>& Records() {
          HeroState::ShieldOrHPBufferActive,
          {&S::HPRecoveryRate},
          PercentAdd},
+        {"IncreaseAttackSpeedOnHighHp",
+         HeroState::HpAtLeastShare,
+         {&S::CharacterAttackSpeed, &S::SkillAttackSpeed},
+         PercentAdd},
+        {"IncreaseMoveSpeedOnLowHp", HeroState::HpAtMostShare, {&S::MoveSpeed}, Flat, 1},
+        {"IncreaseDamageReductionOnLowHp", HeroState::HpAtMostShare, {&S::DamageReduction}, Flat},
+        {"IncreaseAttackRangeDistanceRatioOnLowHp",
+         HeroState::HpAtMostShare,
+         {&S::AttackRangeDistanceRatio},
+         PercentAdd},
     };
     return records;
 }
@@ -74,7 +87,7 @@ public:
         // Divided, not multiplied by 0.01, so that 30 % of 200 hit points is exactly at the mark.
         if (record.State != HeroState::MoveSpeedAtLeast)
             _threshold /= 100;
-        _modifier = {record.Stats, MakeModifier(amount * 0.01f, record.Kind)};
+        _modifier = {record.Stats, MakeModifier(amount * record.Scale, record.Kind)};
     }
 
     void Initialize(Stage&, PlayerCharacter&) override { _isActive = false; }
@@ -102,6 +115,7 @@ private:
             case HeroState::HpRatioAtMost: return hp / maxHp <= _threshold;
             case HeroState::HpRatioAtLeast: return hp / maxHp >= _threshold;
             case HeroState::HpAtLeastShare: return hp >= _threshold * maxHp;
+            case HeroState::HpAtMostShare: return hp <= _threshold * maxHp;
             case HeroState::MoveSpeedAtLeast: return owner.HeroStats().MoveSpeed.Value() >= _threshold;
             case HeroState::ShieldOrHPBufferActive:
                 return owner.IsShieldActive() || (owner.GetHPBuffer() && owner.GetHPBuffer()->CurrentHP() > 0);

@@ -9,6 +9,8 @@ namespace Vexel {
 using Shared::DisguiseEffectType;
 using Shared::GradeEffectType;
 
+using M = ConditionalEffectManager;
+
 class StatEffectsTest : public EffectsTest {
 protected:
     PlayerCharacter& HeroWith(GradeEffectType type, float parameter1, float parameter2 = 0) {
@@ -90,6 +92,64 @@ TEST_F(StatEffectsTest, EachBossKillAddsTheBonusAgainAndExitTakesAllOff) {
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), 20);
 }
 
+TEST_F(StatEffectsTest, FixedBonusesScaleOnlyTheirPercentagesAndLeaveWithTheStage) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(SampleZavodLoadout());
+    PlayerCharacterStatCalculators& stats = hero.HeroStats();
+    const struct {
+        ConditionalEffectPtr Effect;
+        StatCalculator* Stat;
+        float Change;
+    } cases[] = {
+        // Zavod's own 100 attack power, 1 attack-range ratio and 1000 hit points, before its grade.
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::DecreaseAttackPowerAndIncreaseAttackRange, 30, 20),
+         &stats.AttackPower, -30},
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::DecreaseAttackPowerAndIncreaseAttackRange, 30, 20),
+         &stats.AttackRangeDistanceRatio, 0.2f},
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::IncreaseMoveSpeedAndDodgeRate, 2, 10),
+         &stats.MoveSpeed, 2},
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::IncreaseMoveSpeedAndDodgeRate, 2, 10),
+         &stats.DodgeRate, 0.1f},
+        {M::CreateConditionalEffectByDisguiseEffect(DisguiseEffectType::AddAttackSpeed, 2, 0), &stats.SkillAttackSpeed,
+         2},
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::ResurrectAndRecoverHp, 10, 2),
+         &stats.MaxResurrectCount, 2},
+        {M::CreateConditionalEffectByGradeEffect(GradeEffectType::MultiplyMaxHpAndAttackPower, 50, 10), &stats.MaxHP,
+         500},
+        {M::CreateConditionalEffectByReputationEffect(Shared::ReputationEffectType::AddAddAttackPowerAndMaxHp, 5),
+         &stats.MaxHP, 5},
+    };
+    for (const auto& c : cases) {
+        const float before = c.Stat->Value();
+        c.Effect->Initialize(*TheStage, hero);
+        EXPECT_NEAR(c.Stat->Value() - before, c.Change, 1e-4f);
+        c.Effect->Destroy(*TheStage, hero);
+        EXPECT_FLOAT_EQ(c.Stat->Value(), before);
+    }
+}
+
+TEST_F(StatEffectsTest, ALowHpMoveSpeedBonusIsAPlainSpeedHeldAtTheThreshold) {
+    PlayerCharacter& hero = HeroWith(GradeEffectType::IncreaseMoveSpeedOnLowHp, 30, 2);
+    const float speed = hero.HeroStats().MoveSpeed.Value();
+    for (int crossing = 0; crossing < 2; ++crossing) {
+        SetHP(hero, 60);
+        EXPECT_FLOAT_EQ(hero.HeroStats().MoveSpeed.Value(), speed + 2);
+        SetHP(hero, 61);
+        EXPECT_FLOAT_EQ(hero.HeroStats().MoveSpeed.Value(), speed);
+    }
+}
+
+TEST_F(StatEffectsTest, TheRocketBonusActsOnlyInADefenceStage) {
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(SampleZavodLoadout());
+    TestMonster& rocket = SpawnMonster({2, 0}, {.MaxHP = 1000});
+    TheStage->SetRocket(&rocket);
+    ConditionalEffectPtr effect =
+        M::CreateConditionalEffectByGuildRankingEffect(Shared::GuildRankingEffectType::IncreaseRocketMaxHp, 20);
+    effect->Initialize(*TheStage, hero);
+    EXPECT_FLOAT_EQ(rocket.Stats().MaxHP.Value(), 1000) << "a chapter stage";
+    effect->Destroy(*TheStage, hero);
+    TheStage->SetRocket(nullptr);
+}
+
 // Every value of every enumeration either makes its effect, which then enters and leaves a stage, or fails as the
 // factories say; a second run starts from the hero's own stats.
 TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
@@ -108,7 +168,6 @@ TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
             // a class still to come, or one the factories refuse
         }
     };
-    using M = ConditionalEffectManager;
     for (const GradeEffectType type : EnumValues<GradeEffectType>())
         if (type != GradeEffectType::None)
             attempt([&] { return M::CreateConditionalEffectByGradeEffect(type, 10, 20); });
