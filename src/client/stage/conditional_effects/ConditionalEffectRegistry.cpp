@@ -34,6 +34,12 @@ std::unique_ptr<ConditionalEffectBase> CreateRegisteredConditionalEffect(std::st
     return found->second(arguments);
 }
 
+void ExpectConditionalEffectArguments(std::string_view className, const std::vector<float>& arguments,
+                                      std::size_t count) {
+    if (arguments.size() != count)
+        throw ArgumentException(Format("{0} takes {1} arguments.", className, count));
+}
+
 void RegisterConditionalEffects() {
     RegisterConstantStatEffects();
     RegisterToggledStatEffects();
@@ -42,6 +48,7 @@ void RegisterConditionalEffects() {
     RegisterStackStatEffects();
     RegisterRecoveryEffects();
     RegisterKitWeaponEffects();
+    RegisterGrowingStatEffects();
 }
 
 }  // namespace Vexel

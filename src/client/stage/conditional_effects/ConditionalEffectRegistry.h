@@ -22,6 +22,17 @@ std::unique_ptr<ConditionalEffectBase> CreateRegisteredConditionalEffect(std::st
                                                                          const std::vector<float>& arguments,
                                                                          std::string_view valueName);
 
+// Throws an argument error when a class is given other than `count` arguments.
+void ExpectConditionalEffectArguments(std::string_view className, const std::vector<float>& arguments,
+                                      std::size_t count);
+
+// A class of its own, made as `Effect(arguments)`.
+template <class Effect>
+void RegisterConditionalEffectClass(const char* className) {
+    RegisterConditionalEffect(className,
+                              [](const std::vector<float>& arguments) { return std::make_unique<Effect>(arguments); });
+}
+
 // One class per record of a mechanism, made as `Effect(record, arguments)`; the records outlive the registry.
 template <class Effect, class Record>
 void RegisterConditionalEffectRecords(const std::vector<Record>& records) {
@@ -39,5 +50,6 @@ void RegisterEventStatEffects();
 void RegisterSkillParameterEffects();
 void RegisterStackStatEffects();
 void RegisterRecoveryEffects();
+void RegisterGrowingStatEffects();
 
 }  // namespace Vexel

@@ -12,17 +12,12 @@ namespace Vexel {
 
 namespace {
 
-void ExpectArguments(const char* className, const std::vector<float>& arguments, std::size_t count) {
-    if (arguments.size() != count)
-        throw ArgumentException(Format("{0} takes {1} arguments.", className, count));
-}
-
 // (hpRecoverPercantageByDamage): a share of each hit's damage, while the hero is hurt.
 class RecoverHpWhenAttackedEnemy final : public ConditionalEffectBase {
 public:
     explicit RecoverHpWhenAttackedEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
-        ExpectArguments("RecoverHpWhenAttackedEnemy", arguments, 1);
+        ExpectConditionalEffectArguments("RecoverHpWhenAttackedEnemy", arguments, 1);
         _hpRecoverRateByDamage = arguments[0] * 0.01f;
     }
     void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character&, float damage) override {
@@ -39,7 +34,7 @@ class RecoverHpOnKillEnemy final : public ConditionalEffectBase {
 public:
     explicit RecoverHpOnKillEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}) {
-        ExpectArguments("RecoverHpOnKillEnemy", arguments, 2);
+        ExpectConditionalEffectArguments("RecoverHpOnKillEnemy", arguments, 2);
         _recoveryKillCount = static_cast<int>(arguments[0]);
         _increment = arguments[1];
     }
@@ -61,7 +56,7 @@ class RecoverHPOnLevelUp final : public ConditionalEffectBase {
 public:
     explicit RecoverHPOnLevelUp(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::OnLevelUp}) {
-        ExpectArguments("RecoverHPOnLevelUp", arguments, 1);
+        ExpectConditionalEffectArguments("RecoverHPOnLevelUp", arguments, 1);
         _maxHpPercentage = arguments[0] * 0.01f;
     }
     void OnLevelUp(Stage& stage, PlayerCharacter& owner) override {
@@ -76,7 +71,7 @@ private:
 class CreateHPBuffer final : public ConditionalEffectBase {
 public:
     explicit CreateHPBuffer(const std::vector<float>& arguments) {
-        ExpectArguments("CreateHPBuffer", arguments, 1);
+        ExpectConditionalEffectArguments("CreateHPBuffer", arguments, 1);
         _maxHpPercentage = arguments[0] * 0.01f;
     }
     void Initialize(Stage&, PlayerCharacter& owner) override { owner.CreateHPBuffer(_maxHpPercentage); }
@@ -91,7 +86,7 @@ class ChargeHPBufferOnKillEnemy final : public ConditionalEffectBase {
 public:
     explicit ChargeHPBufferOnKillEnemy(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::KilledEnemy}) {
-        ExpectArguments("ChargeHPBufferOnKillEnemy", arguments, 2);
+        ExpectConditionalEffectArguments("ChargeHPBufferOnKillEnemy", arguments, 2);
         _targetKillCount = static_cast<int>(arguments[0]);
         _chargePercentage = arguments[1] * 0.01f;
     }
@@ -114,7 +109,7 @@ private:
 class RecoverHpPerTimeInterval final : public ConditionalEffectBase {
 public:
     explicit RecoverHpPerTimeInterval(const std::vector<float>& arguments) {
-        ExpectArguments("RecoverHpPerTimeInterval", arguments, 2);
+        ExpectConditionalEffectArguments("RecoverHpPerTimeInterval", arguments, 2);
         _timeInterval = arguments[0];
         _maxHpPercentage = arguments[1] * 0.01f;
         _recoveringAt = Engine::GameTime::Now() + _timeInterval;
@@ -141,7 +136,7 @@ public:
 
     explicit RecoverHpOnLowHpOnlyOnce(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::HittedByEnemy}) {
-        ExpectArguments("RecoverHpOnLowHpOnlyOnce", arguments, 2);
+        ExpectConditionalEffectArguments("RecoverHpOnLowHpOnlyOnce", arguments, 2);
         _hpThresholdRate = arguments[0] * 0.01f;
         _maxHpPercentage = arguments[1] * 0.01f;
     }
@@ -179,7 +174,7 @@ class AcquireShieldOnBossAppears final : public ConditionalEffectBase {
 public:
     explicit AcquireShieldOnBossAppears(const std::vector<float>& arguments)
         : ConditionalEffectBase({InstantConditionType::EnterredIntoBossStageEvent}) {
-        ExpectArguments("AcquireShieldOnBossAppears", arguments, 1);
+        ExpectConditionalEffectArguments("AcquireShieldOnBossAppears", arguments, 1);
         _shieldAmount = static_cast<int>(arguments[0]);
     }
     void Initialize(Stage&, PlayerCharacter& owner) override { owner.CreateShield(); }
@@ -197,7 +192,7 @@ private:
 class AcquireShieldCertainInterval final : public ConditionalEffectBase {
 public:
     explicit AcquireShieldCertainInterval(const std::vector<float>& arguments) {
-        ExpectArguments("AcquireShieldCertainInterval", arguments, 2);
+        ExpectConditionalEffectArguments("AcquireShieldCertainInterval", arguments, 2);
         _shieldDelay = arguments[0];
         _shieldAmount = static_cast<int>(arguments[1]);
     }
@@ -221,24 +216,18 @@ private:
     float _increaseShieldAmountAt = 0;
 };
 
-template <class Effect>
-void Register(const char* className) {
-    RegisterConditionalEffect(className,
-                              [](const std::vector<float>& arguments) { return std::make_unique<Effect>(arguments); });
-}
-
 }  // namespace
 
 void RegisterRecoveryEffects() {
-    Register<RecoverHpWhenAttackedEnemy>("RecoverHpWhenAttackedEnemy");
-    Register<RecoverHpOnKillEnemy>("RecoverHpOnKillEnemy");
-    Register<RecoverHPOnLevelUp>("RecoverHPOnLevelUp");
-    Register<CreateHPBuffer>("CreateHPBuffer");
-    Register<ChargeHPBufferOnKillEnemy>("ChargeHPBufferOnKillEnemy");
-    Register<RecoverHpPerTimeInterval>("RecoverHpPerTimeInterval");
-    Register<RecoverHpOnLowHpOnlyOnce>("RecoverHpOnLowHpOnlyOnce");
-    Register<AcquireShieldOnBossAppears>("AcquireShieldOnBossAppears");
-    Register<AcquireShieldCertainInterval>("AcquireShieldCertainInterval");
+    RegisterConditionalEffectClass<RecoverHpWhenAttackedEnemy>("RecoverHpWhenAttackedEnemy");
+    RegisterConditionalEffectClass<RecoverHpOnKillEnemy>("RecoverHpOnKillEnemy");
+    RegisterConditionalEffectClass<RecoverHPOnLevelUp>("RecoverHPOnLevelUp");
+    RegisterConditionalEffectClass<CreateHPBuffer>("CreateHPBuffer");
+    RegisterConditionalEffectClass<ChargeHPBufferOnKillEnemy>("ChargeHPBufferOnKillEnemy");
+    RegisterConditionalEffectClass<RecoverHpPerTimeInterval>("RecoverHpPerTimeInterval");
+    RegisterConditionalEffectClass<RecoverHpOnLowHpOnlyOnce>("RecoverHpOnLowHpOnlyOnce");
+    RegisterConditionalEffectClass<AcquireShieldOnBossAppears>("AcquireShieldOnBossAppears");
+    RegisterConditionalEffectClass<AcquireShieldCertainInterval>("AcquireShieldCertainInterval");
 }
 
 }  // namespace Vexel
