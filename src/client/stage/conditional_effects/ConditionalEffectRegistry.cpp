@@ -49,6 +49,7 @@ void RegisterConditionalEffects() {
     RegisterRecoveryEffects();
     RegisterKitWeaponEffects();
     RegisterGrowingStatEffects();
+    RegisterProtectionEffects();
 }
 
 }  // namespace Vexel

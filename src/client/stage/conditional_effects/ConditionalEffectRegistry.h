@@ -51,5 +51,6 @@ void RegisterSkillParameterEffects();
 void RegisterStackStatEffects();
 void RegisterRecoveryEffects();
 void RegisterGrowingStatEffects();
+void RegisterProtectionEffects();
 
 }  // namespace Vexel
