@@ -121,5 +121,28 @@ TEST(Mission, APassesMissionsRaiseItsLevelWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::AlreadyAcquiredReward);
 }
 
+TEST(Mission, ALinearPassesGemRewardsAreTakenInOrderWithinItsChapters) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 0; });
+    AcquireLinearPassFreeRewardRequest claim;
+    claim.TargetLinearPassId = LinearPassId::Ostrel;
+    claim.RewardOrder = 1;
+    using Code = AcquireLinearPassFreeRewardResultCode;
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::ChapterOutOfRange);
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+    claim.RewardOrder = 2;
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::NotForGemReward);
+    claim.RewardOrder = 1;
+    const auto taken = world.Call(claim);
+    ASSERT_EQ(taken.ResultCode, Code::Success);
+    EXPECT_EQ(taken.RewardOrder, 1);
+    EXPECT_EQ(world.Client->UserGameData()->LinearPassLastAcquiredRewardOrders.At(LinearPassId::Ostrel), 1);
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::NotAcquiredPreviousReward);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    claim.RewardOrder = 99;
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::SystemError);
+}
+
 }  // namespace
 }  // namespace Server

@@ -1,11 +1,13 @@
 // Missions: the lifetime, weekly and daily missions of the mission centre pay gems, the battle passes' missions raise
 // their pass, and the events' missions pay dice of their board games. A mission counts once its achievement reaches
-// the target, in the period of its kind. A battle pass pays the rewards of the levels it has reached, once each.
+// the target, in the period of its kind. A battle pass pays the rewards of the levels it has reached, once each, and
+// a linear pass its rewards in order.
 #include "shared/protocols/MissionOperations.h"
 #include "server/game/Grants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
+#include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -218,6 +220,43 @@ AcquireBattlePassRewardResponse TestAcquireBattlePassReward(OperationContext& co
     return AcquireBattlePassReward(context, request);
 }
 
+// The rewards of a linear pass are taken in order; those sold for real money are not taken here.
+AcquireLinearPassFreeRewardResponse AcquireLinearPassFreeReward(OperationContext& context,
+                                                                const AcquireLinearPassFreeRewardRequest& request) {
+    using Code = AcquireLinearPassFreeRewardResultCode;
+    const LinearPassStaticDataRepository& passes = StaticDataRepository::Instance().LinearPasses();
+    const LinearPassStaticData* pass = passes.FindLinearPass(request.TargetLinearPassId);
+    const LinearPassRewardStaticData* reward =
+        pass ? passes.FindLinearPassReward(pass->Id, request.RewardOrder) : nullptr;
+    if (!reward || !reward->RewardItemWrapper)
+        return {.ResultCode = Code::SystemError};
+    if (!pass->IsInProgress(context.Now))
+        return {.ResultCode = Code::NotInProgress};
+    UserGameData& data = context.Player();
+    if (!pass->IsInAvailableChapterRange(data.ClearedHighestChapter))
+        return {.ResultCode = Code::ChapterOutOfRange};
+    if (reward->ProductSaleType != ProductSaleType::ByGem)
+        return {.ResultCode = Code::NotForGemReward};
+    if (data.LinearPassLastAcquiredRewardOrders.GetOr(pass->Id) != request.RewardOrder - 1)
+        return {.ResultCode = Code::NotAcquiredPreviousReward};
+    if (data.ClearedHighestChapter < reward->RequiredChapterNumber)
+        return {.ResultCode = Code::RequiredChapterNotCleared};
+    const std::int64_t price = std::max<std::int64_t>(reward->GemPrice, 0);
+    if (data.GetTotalGemAmount() < price)
+        return {.ResultCode = Code::NotEnoughGem};
+    SpendGems(data, price);
+    context.Achieve(AchievementId::ConsumeGem, price);
+    data.LinearPassLastAcquiredRewardOrders.Set(pass->Id, request.RewardOrder);
+    AcquiredItemWrapper items = GrantItemWrapper(context, *reward->RewardItemWrapper);
+    return {.ResultCode = Code::Success,
+            .TargetLinearPassId = pass->Id,
+            .RewardOrder = request.RewardOrder,
+            .AcquiredItemWrapper = std::move(items),
+            .ResultPaidGem = data.PaidGem,
+            .ResultFreeGem = data.FreeGem,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeMissionOperations(GameServer& server) {
@@ -227,6 +266,7 @@ void ServeMissionOperations(GameServer& server) {
     server.Serve<TEST_CompleteBattlePassMissionRequest>(&TestCompleteBattlePassMission);
     server.Serve<AcquireBattlePassRewardRequest>(&AcquireBattlePassReward);
     server.Serve<TEST_AcquireBattlePassRewardRequest>(&TestAcquireBattlePassReward);
+    server.Serve<AcquireLinearPassFreeRewardRequest>(&AcquireLinearPassFreeReward);
 }
 
 }  // namespace Server
