@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
 #include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
+#include "client/stage/area_effects/hero/ElectricFenceAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
@@ -46,6 +47,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject");
     families.Register<GymAreaEffectObject>("GymAreaEffectObject");
     families.Register<IgnitionLightningAreaEffectObject>("IgnitionLightningAreaEffectObject");
+    families.Register<ElectricFenceAreaEffectObject>("ElectricFenceAreaEffectObject");
 }
 
 }  // namespace Vexel

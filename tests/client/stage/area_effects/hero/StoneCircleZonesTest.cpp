@@ -4,6 +4,7 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/ElectricFenceAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroOrbiters.h"
@@ -127,6 +128,40 @@ TEST_F(StoneCircleZonesTest, TheConquestSphereHitsWithTheBasicSkillsDamageAndThe
     TakeStageErrors();
 }
 
+TEST_F(StoneCircleZonesTest, AFenceHitsWhatTouchesItsLinesOnceATickAfterItsPillarsHaveAppeared) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    hero.HeroStats().CriticalChance.SetBaseValue(0);
+    std::vector<TestMonster*> field;
+    for (int x = -4; x <= 4; ++x)
+        for (int y = -1; y <= 7; ++y)
+            field.push_back(&SpawnMonster({static_cast<float>(x) + 10, static_cast<float>(y)},
+                                          {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}));
+    for (TestMonster* monster : field)
+        monster->SetImmuneToKnockBack();
+    RunFor(1);
+    auto& fence = CreateElectricFenceAreaEffectObject(*TheStage, hero,
+                                                      {.CenterPosition = {10, 0},
+                                                       .PillarMinCreateDistance = 2,
+                                                       .PillarMaxCreateDistance = 3,
+                                                       .PillarCreateAngleSpreadRatio = 0.5f,
+                                                       .LifeTime = 1,
+                                                       .TickDamage = 10,
+                                                       .DamagePeriod = 0.25f});
+    const auto hurt = [&field] {
+        float total = 0;
+        for (TestMonster* monster : field)
+            total += 1e6f - monster->CurrentHP();
+        return total;
+    };
+    RunFor(0.38f);
+    EXPECT_FLOAT_EQ(hurt(), 0) << "the pillars are still appearing";
+    RunFor(2);
+    EXPECT_GT(hurt(), 0);
+    for (TestMonster* monster : field)
+        EXPECT_LE(1e6f - monster->CurrentHP(), 40) << "once a tick for 1 s, where lines meet too";
+    EXPECT_FALSE(fence.IsAlive());
+}
+
 TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
@@ -137,6 +172,14 @@ TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
     CreateGymAreaEffectObject(*TheStage,
                               {.Position = {-1, -5}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
     CreateIgnitionLightningAreaEffectObject(*TheStage, hero, {.CreatePosition = {3, 4}, .AttackRadius = 1.7f});
+    CreateElectricFenceAreaEffectObject(*TheStage, hero,
+                                        {.CenterPosition = {-2, -8},
+                                         .PillarMinCreateDistance = 2,
+                                         .PillarMaxCreateDistance = 3,
+                                         .PillarCreateAngleSpreadRatio = 0.5f,
+                                         .LifeTime = 5,
+                                         .TickDamage = 1,
+                                         .DamagePeriod = 0.25f});
     for (float at : {0.25f, 1.2f}) {
         RunFor(at);
         Engine::KeepPicture(Engine::CaptureWorld({540, 960}), Format("stone-circles-{0}", at));
