@@ -144,5 +144,28 @@ TEST(Mission, ALinearPassesGemRewardsAreTakenInOrderWithinItsChapters) {
     EXPECT_EQ(world.Call(claim).ResultCode, Code::SystemError);
 }
 
+TEST(Mission, AnAdventureClaimPaysEveryRewardUpToTheTargetReached) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.AccountLevel = 3; });
+    const UserGameData before = *world.Client->UserGameData();
+    AcquireAdventureRewardRequest claim;
+    claim.TargetAdventureId = AdventureId::LevelAdventure_01;
+    claim.TargetAdventureType = AdventureType::Normal;
+    claim.TargetAmount = 5;
+    using Code = AcquireAdventureRewardResultCode;
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::NotAchivedTargetAmount);
+    claim.TargetAmount = 3;
+    const auto paid = world.Call(claim);
+    ASSERT_EQ(paid.ResultCode, Code::Success);
+    EXPECT_EQ(paid.ResultGolds, before.Gold + 5000);
+    EXPECT_EQ(paid.ResultFreeGems, before.FreeGem + 40);
+    EXPECT_EQ(paid.AdventureStatusData->AcquiredNormalRewardsHighestTargetAmount, 3);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::InvalidTargetAmount);
+    claim.TargetAdventureType = AdventureType::Advanced;
+    EXPECT_EQ(world.Call(claim).ResultCode, Code::NotBought);
+}
+
 }  // namespace
 }  // namespace Server

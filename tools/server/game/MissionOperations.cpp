@@ -1,11 +1,13 @@
 // Missions: the lifetime, weekly and daily missions of the mission centre pay gems, the battle passes' missions raise
 // their pass, and the events' missions pay dice of their board games. A mission counts once its achievement reaches
 // the target, in the period of its kind. A battle pass pays the rewards of the levels it has reached, once each, and
-// a linear pass its rewards in order.
+// a linear pass its rewards in order. An adventure pays every reward up to the target its goal has reached.
 #include "shared/protocols/MissionOperations.h"
 #include "server/game/Grants.h"
+#include "shared/game_logic/ShopLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
+#include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 
@@ -257,6 +259,51 @@ AcquireLinearPassFreeRewardResponse AcquireLinearPassFreeReward(OperationContext
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// An adventure's track pays every reward from the last one claimed up to the target asked for, once the player's goal
+// has reached it; the bought tracks need their purchase.
+AcquireAdventureRewardResponse AcquireAdventureReward(OperationContext& context,
+                                                      const AcquireAdventureRewardRequest& request) {
+    using Code = AcquireAdventureRewardResultCode;
+    const AdventureStaticDataRepository& adventures = StaticDataRepository::Instance().Adventures();
+    const AdventureStaticData* adventure = adventures.FindAdventure(request.TargetAdventureId);
+    if (!adventure || !IsDefined(request.TargetAdventureType))
+        return {.ResultCode = Code::InvalidAdventureId};
+    UserGameData& data = context.Player();
+    AdventureStatusData& status = data.AdventureStatusesData.GetOrAdd(adventure->Id);
+    status.TargetAdventureId = adventure->Id;
+    std::int64_t* claimed = &status.AcquiredNormalRewardsHighestTargetAmount;
+    if (request.TargetAdventureType == AdventureType::Advanced) {
+        if (!status.HasBoughtAdvancedAdventure)
+            return {.ResultCode = Code::NotBought};
+        claimed = &status.AcquiredAdvancedRewardsHighestTargetAmount;
+    } else if (request.TargetAdventureType == AdventureType::Premium) {
+        if (!status.HasBoughtPremiumAdventure)
+            return {.ResultCode = Code::NotBought};
+        claimed = &status.AcquiredPremiumRewardsHighestTargetAmount;
+    }
+    if (request.TargetAmount <= *claimed)
+        return {.ResultCode = Code::InvalidTargetAmount};
+    if (!AdventureGoalExtension::HasAchievedAdventureTargetAmount(data, adventure->AdventureGoal, request.TargetAmount))
+        return {.ResultCode = Code::NotAchivedTargetAmount};
+    const std::vector<const AdventureRewardStaticData*> rewards =
+        adventures.FindAdventureRewardsInTargetAmountRange(adventure->Id, *claimed + 1, request.TargetAmount);
+    if (rewards.empty())
+        return {.ResultCode = Code::NoRewards};
+    for (const AdventureRewardStaticData* reward : rewards) {
+        const auto& [golds, paid, free] = reward->Rewards.At(request.TargetAdventureType);
+        data.Gold += golds;
+        data.PaidGem += paid;
+        data.FreeGem += free;
+    }
+    *claimed = request.TargetAmount;
+    return {.ResultCode = Code::Success,
+            .ResultGolds = data.Gold,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .AdventureStatusData = status,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeMissionOperations(GameServer& server) {
@@ -267,6 +314,7 @@ void ServeMissionOperations(GameServer& server) {
     server.Serve<AcquireBattlePassRewardRequest>(&AcquireBattlePassReward);
     server.Serve<TEST_AcquireBattlePassRewardRequest>(&TestAcquireBattlePassReward);
     server.Serve<AcquireLinearPassFreeRewardRequest>(&AcquireLinearPassFreeReward);
+    server.Serve<AcquireAdventureRewardRequest>(&AcquireAdventureReward);
 }
 
 }  // namespace Server
