@@ -711,6 +711,12 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
 }
 
+TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {
+    const Adverts& ads = UIServices::Current().Ads;
+    for (const std::string& unit : {ads.ADUNIT_HIGH, ads.ADUNIT_MID, ads.ADUNIT_LOW})
+        EXPECT_TRUE(RunUntil([&] { return ads.IsAdAvailable(unit); }, 10)) << unit;
+}
+
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
     for (const Mode& mode : Modes()) {
         SCOPED_TRACE(EnumName(mode.Setup.Type));

@@ -4,6 +4,8 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/scenes/StageScene.h"
+#include "client/services/AdvertisementService.h"
+#include "client/services/GameService.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
@@ -42,6 +44,9 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
 void LobbyScene::OnLoadingSceneRemoved() {
     BaseScene::OnLoadingSceneRemoved();
     EngineGlobal::Sounds().PlayBGM(Music, BGMPlayRule::SkipRePlayIfSameBGM);
+    // Adverts take a while to load, so every unit is asked for as soon as the lobby shows.
+    if (AdvertisementService* ads = GameService::Instance().Ads())
+        ads->PreloadAndCacheAllAdUnits();
     _root->OnLoadingSceneRemoved();
 }
 
