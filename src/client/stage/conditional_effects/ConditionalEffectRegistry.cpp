@@ -50,6 +50,7 @@ void RegisterConditionalEffects() {
     RegisterKitWeaponEffects();
     RegisterGrowingStatEffects();
     RegisterProtectionEffects();
+    RegisterEnemyStrikeEffects();
 }
 
 }  // namespace Vexel

@@ -52,5 +52,6 @@ void RegisterStackStatEffects();
 void RegisterRecoveryEffects();
 void RegisterGrowingStatEffects();
 void RegisterProtectionEffects();
+void RegisterEnemyStrikeEffects();
 
 }  // namespace Vexel

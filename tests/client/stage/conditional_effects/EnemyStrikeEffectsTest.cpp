@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+
+using Shared::GradeEffectType;
+
+class EnemyStrikeEffectsTest : public EffectsTest {
+protected:
+    TestMonster& Monster(Vec2 at, float hp = 1000, bool isBoss = false, bool isElite = false) {
+        TestMonster& monster = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
+        if (isBoss || isElite)
+            monster.Initialize({.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0}, isBoss, isElite);
+        return monster;
+    }
+};
+
+TEST_F(EnemyStrikeEffectsTest, BossAndBasicExtraHitsPickTheirOwnTargets) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AdditionalDamageForBossAndElite, 50, 0);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& boss = Monster({3, 0}, 1000, true);
+    TestMonster& common = Monster({-3, 0});
+    Effects.AttackedEnemy(hero, *TheStage, boss, 1);
+    Effects.AttackedEnemy(hero, *TheStage, common, 1);
+    const float half = 0.5f * hero.HeroStats().AttackPower.Value();
+    EXPECT_LT(boss.CurrentHP(), 1000);
+    EXPECT_GE(boss.CurrentHP(), 1000 - half);
+    EXPECT_FLOAT_EQ(common.CurrentHP(), 1000);
+}
+
+// The field's stun holds monsters against knock-back for its window, and gives back only what it held.
+TEST_F(EnemyStrikeEffectsTest, TheFieldStunReleasesOnlyTheKnockBackProtectionItGranted) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::StunEnemyPerTimeInterval, 5, 2);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& plain = Monster({4, 0});
+    TestMonster& firm = Monster({-4, 0});
+    firm.SetImmuneToKnockBack();
+    const float start = Engine::GameTime::Now();
+    while (!plain.Action().IsStunned() && Engine::GameTime::Now() < start + 6)
+        Step();
+    ASSERT_TRUE(plain.Action().IsStunned());
+    EXPECT_TRUE(firm.Action().IsStunned());
+    EXPECT_TRUE(plain.IsImmuneToKnockBack());
+    TestMonster& late = Monster({0, 4});
+    Step(2);
+    EXPECT_TRUE(late.Action().IsStunned()) << "a newcomer in the window";
+    RunFor(2.1f);
+    EXPECT_FALSE(plain.IsImmuneToKnockBack());
+    EXPECT_FALSE(late.IsImmuneToKnockBack());
+    EXPECT_TRUE(firm.IsImmuneToKnockBack());
+    (void)hero;
+}
+
+TEST_F(EnemyStrikeEffectsTest, CriticalKillBurstsChainThroughARowAndEnd) {
+    Effects.AddConditionalEffectByAlchemyEffect(Shared::AlchemyEffectType::BurstOnKillEnemyByCritical, 100, 2);
+    PlayerCharacter& hero = SpawnHero();
+    hero.HeroStats().CriticalChance.AddModifier(MakeModifier(1, StatModType::Flat));
+    std::vector<TestMonster*> row;
+    for (int i = 0; i < 6; ++i)
+        row.push_back(&Monster({3 + 1.5f * static_cast<float>(i), 0}, 1));
+    TestMonster& apart = Monster({16, 0}, 1);
+    RunFor(1.5f);  // done appearing
+    ASSERT_FALSE(row[0]->IsDead());
+    CombatSystem::HitOnTargetArea(*TheStage, CircularTargetArea({3, 0}, 0.5f), hero, {.Damage = 10});
+    for (TestMonster* monster : row)
+        EXPECT_TRUE(monster->IsDead());
+    EXPECT_FALSE(apart.IsDead()) << "beyond every burst";
+}
+
+}  // namespace Vexel
