@@ -51,6 +51,7 @@ void RegisterConditionalEffects() {
     RegisterGrowingStatEffects();
     RegisterProtectionEffects();
     RegisterEnemyStrikeEffects();
+    RegisterSkillDeckEffects();
 }
 
 }  // namespace Vexel

@@ -53,5 +53,6 @@ void RegisterRecoveryEffects();
 void RegisterGrowingStatEffects();
 void RegisterProtectionEffects();
 void RegisterEnemyStrikeEffects();
+void RegisterSkillDeckEffects();
 
 }  // namespace Vexel
