@@ -59,6 +59,14 @@ std::vector<std::string> RigDefinition::ClipNames() const {
     std::vector<std::string> names;
     for (const auto& [name, clip] : _clips)
         names.push_back(name);
+    for (const std::string& name : StandInClipNames())
+        if (AnswersUnlisted(name) && !_clips.contains(name))
+            names.push_back(name);
+    return names;
+}
+
+const std::vector<std::string>& RigDefinition::StandInClipNames() {
+    static const std::vector<std::string> names{"idle", "move", "attack01", "hitted", "die"};
     return names;
 }
 

@@ -66,8 +66,10 @@ public:
     void AddClip(RigClip clip);
     // Null for an empty or absent name. The same name always gives the same address, so clips compare by pointer.
     const RigClip* FindClip(std::string_view name) const;
-    // The clips that were added or have been asked for.
+    // The clips that were added or have been asked for; a rig that answers every name also lists the common clips
+    // of `StandInClipNames` that it does not miss.
     std::vector<std::string> ClipNames() const;
+    static const std::vector<std::string>& StandInClipNames();
 
     std::optional<Vec2> FindBone(std::string_view name) const;
     std::optional<std::string> FindSlot(std::string_view name) const;

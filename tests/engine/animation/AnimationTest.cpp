@@ -35,6 +35,16 @@ TEST_F(RigTest, AnswersEveryNameButTheAbsentOnes) {
     EXPECT_THROW(Body.SetAnimation(0, "hitted", false), LogicErrorException);
 }
 
+TEST_F(RigTest, ListsItsOwnClipsTheAskedOnesAndTheCommonOnesItDoesNotMiss) {
+    const auto definition = Definition();
+    definition->FindClip("attack02_ready");
+    EXPECT_EQ(definition->ClipNames(),
+              (std::vector<std::string>{"attack02_ready", "blink", "idle", "move", "attack01", "die"}));
+    RigDefinition listed;
+    listed.AddClip({"blink", 0.5f, {}, {}});
+    EXPECT_EQ(listed.ClipNames(), std::vector<std::string>{"blink"});
+}
+
 TEST_F(RigTest, PlaysAQueueInOrderWithinOneLongStep) {
     Watch(Body.SetAnimation(3, "ready", false).StretchTo(0.5f));
     Watch(Body.AddAnimation(3, "dash", true));
