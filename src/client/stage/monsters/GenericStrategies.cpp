@@ -1,5 +1,6 @@
 #include "client/stage/monsters/GenericStrategies.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "client/stage/characters/Shield.h"
@@ -10,6 +11,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterAttackStarts.h"
+#include "client/stage/monsters/MoveAndStopStrategies.h"
 #include "client/stage/monsters/PassByStrategies.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/stage/monsters/SummonerStrategies.h"
@@ -160,10 +162,13 @@ StrategyPtr AxisRunnerCombatAIStrategy::OnRePosition(Stage& stage, Monster& owne
 
 // Dasher
 
-void DasherCombatAIStrategy::Begin(Stage&, Monster&) {
+void DasherCombatAIStrategy::Begin(Stage&, Monster& owner) {
     _isDashing = false;
     _findTargetAt = 0;
-    _dashEndedAt = 0;
+    _currentDashCount = 0;
+    _dashCount = _inSeries ? std::max(1, static_cast<int>(owner.StaticData.Param3)) : 1;
+    // The single dasher counts its pause from a dash that ended at time zero.
+    _dashStartAt = _inSeries ? 0 : DASH_COOL_TIME;
 }
 
 StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
@@ -171,7 +176,8 @@ StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         return nullptr;
     const float now = GameTime::Now();
     if (_isDashing) {
-        _dashEndedAt = now;
+        // The next dash of a series follows at once; a finished series pauses.
+        _dashStartAt = _currentDashCount == 0 ? now + DASH_COOL_TIME : now;
         _isDashing = false;
     }
     if (now > _findTargetAt) {
@@ -181,13 +187,14 @@ StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     Character* target = _target.Get();
     if (!target)
         return _idle();
-    if (now > _dashEndedAt + DASH_COOL_TIME) {
+    if (now > _dashStartAt) {
         if (_dash)
             _dash(stage, owner, *target);
         else
             owner.DoDashAction(stage, *target, owner.StaticData.Param1, DASH_PRE_DELAY, owner.StaticData.Param2,
                                DASH_POST_DELAY);
         _isDashing = true;
+        _currentDashCount = (_currentDashCount + 1) % _dashCount;
     } else {
         owner.Move(target->Pos() - owner.Pos());
     }
@@ -316,6 +323,13 @@ StrategyPtr DashAndSummonerIdleStrategy() {
     });
 }
 
+StrategyPtr MultiDasherIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<DasherCombatAIStrategy>(target, MultiDasherIdleStrategy, DasherCombatAIStrategy::Dash{},
+                                                        true);
+    });
+}
+
 StrategyPtr DasherIdleStrategy() {
     return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
         return std::make_unique<DasherCombatAIStrategy>(target, DasherIdleStrategy);
@@ -378,6 +392,7 @@ void RegisterGenericMonsterAIs() {
           MonsterAIType::EraHard_Boss_KuroganeAI, MonsterAIType::EraHard_Boss_SusanooAI})
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::MultiDashAI, WithoutBlackboard(MultiDasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAndSummonerAI, WithoutBlackboard(DashAndSummonerIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
     RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory(HealerIdle));
@@ -389,6 +404,7 @@ void RegisterGenericMonsterAIs() {
                       WithoutBlackboard([] { return AxisRunnerIdleStrategy(true); }));
     RegisterMonsterAI(MonsterAIType::SummonMeleeAttackAI,
                       WithoutBlackboard([] { return ChaseIdleStrategy(SummonedMeleeIdle, MeleeIdle); }));
+    RegisterMoveAndStopMonsterAIs();
     RegisterVolleyMonsterAIs();
     RegisterSummonerMonsterAIs();
     RegisterPassByMonsterAIs();

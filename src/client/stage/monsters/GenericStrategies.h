@@ -125,7 +125,8 @@ private:
     StatModifierRef _moveSpeedDecreaser;
 };
 
-// Walks at its target and dashes at it every three seconds after its last dash ended, the first at once.
+// Walks at its target and dashes at it every three seconds after its last dash ended, the first at once. A multi-dasher
+// dashes in series of its row's Param3, back to back, and pauses three seconds after each series.
 class DasherCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
     static constexpr float TARGET_CHECK_PERIOD = 1.0f;
@@ -136,8 +137,8 @@ public:
     // Starts the dash at the target; the plain one only dashes.
     using Dash = std::function<void(Stage& stage, Monster& owner, Character& target)>;
 
-    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, Dash dash = {})
-        : _target(target), _idle(std::move(idle)), _dash(std::move(dash)) {}
+    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, Dash dash = {}, bool inSeries = false)
+        : _target(target), _idle(std::move(idle)), _dash(std::move(dash)), _inSeries(inSeries) {}
 
     void Begin(Stage&, Monster&) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -150,8 +151,11 @@ private:
     CharacterHandle _target;
     std::function<StrategyPtr()> _idle;
     Dash _dash;
+    bool _inSeries;
+    int _dashCount = 1;
+    int _currentDashCount = 0;
     float _findTargetAt = 0;
-    float _dashEndedAt = 0;
+    float _dashStartAt = 0;
     bool _isDashing = false;
 };
 

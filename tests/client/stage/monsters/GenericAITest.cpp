@@ -20,7 +20,9 @@ VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Boun
            // Killed midway, it leaves newcomers, shots or a zone behind.
            SummonsOnDeath, ShootsOnDeath, LeavesZoneOnDeath,
            // Keeps its distance from the hero.
-           RunsAway);
+           RunsAway,
+           // Hurts the hero with a sector strike while its touch does nothing.
+           Strikes);
 
 bool KilledMidway(Sign sign) {
     return sign == Sign::SummonsOnDeath || sign == Sign::ShootsOnDeath || sign == Sign::LeavesZoneOnDeath;
@@ -74,6 +76,11 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
     // Three hits of shield, three newcomers on death, and a death volley of four half a second after it.
     monster.StaticData.Param3 = 3;
     monster.StaticData.SpawnMonsterType = CharacterType::Primitive_Raptor;
+    if (sign == Sign::Strikes) {
+        monster.SetCheckHitOnCollisionArea(false);
+        monster.StaticData.SpecialAttack1EffectiveRange = 20;
+        monster.StaticData.SpecialAttack1DamageRate = 1;
+    }
     if (sign == Sign::ShootsOnDeath) {
         monster.StaticData.Param1 = 4;
         monster.StaticData.Param2 = 0.5f;
@@ -130,6 +137,11 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::MeleeAttackAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::RangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
         {MonsterAIType::DashAttackAI, {Primitive_EliteSabertooth, Sign::Dashes}},
+        {MonsterAIType::MultiDashAI, {Primitive_EliteSabertooth, Sign::Dashes}},
+        {MonsterAIType::MoveAndStopAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::ShieldMoveAndStopAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::MoveStopAttackAI, {Primitive_Caveman, Sign::Strikes}},
+        {MonsterAIType::ShieldMoveStopAttackAI, {Primitive_Caveman, Sign::Strikes}},
         {MonsterAIType::OrthogonalMoveAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
         {MonsterAIType::OrthogonalMoveAndStopAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
         {MonsterAIType::TurretAttackAI, {Dungeon_Turret, Sign::Shoots}},
@@ -185,6 +197,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::Defence_SummonerAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::Defence_EliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::Defence_TurretAttackAI, {Dungeon_Turret, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MoveAndStopAI, {Defence_Soldier, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MoveStopAttackAI, {Defence_Soldier, Sign::HurtsRocket}},
     };
     RegisterGenericMonsterAIs();
     const std::vector<MonsterAIType> types = RegisteredMonsterAITypes();
@@ -195,12 +209,15 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         const auto [body, sign] = found != table.end() ? found->second : std::pair{Primitive_Caveman, Sign::Touches};
         MonsterStageFixture fresh =
             IsDefenceType(type) ? MonsterStageFixture(2001, StageType::Defence) : MonsterStageFixture();
-        const Watch watch = Observe(fresh, type, body, sign, sign == Sign::RunsAway ? Vec2{2, 4} : Vec2{3, 5});
+        // A striker faces only left or right, so it comes from the side.
+        const Vec2 from = sign == Sign::RunsAway ? Vec2{2, 4} : sign == Sign::Strikes ? Vec2{6, 1} : Vec2{3, 5};
+        const Watch watch = Observe(fresh, type, body, sign, from);
         if (EnumName(type).find("Shield") != std::string::npos) {
             EXPECT_TRUE(watch.Shielded) << EnumName(type);
         }
         switch (sign) {
-            case Sign::Touches: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
+            case Sign::Touches:
+            case Sign::Strikes: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
             case Sign::Shoots: EXPECT_TRUE(watch.Shot) << EnumName(type); break;
             case Sign::Dashes: EXPECT_TRUE(watch.Dashed) << EnumName(type); break;
             case Sign::Heals: EXPECT_TRUE(watch.Healed) << EnumName(type); break;
