@@ -52,6 +52,7 @@ void RegisterConditionalEffects() {
     RegisterProtectionEffects();
     RegisterEnemyStrikeEffects();
     RegisterSkillDeckEffects();
+    RegisterAreaSpawningEffects();
 }
 
 }  // namespace Vexel

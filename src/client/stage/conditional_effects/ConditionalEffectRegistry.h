@@ -54,5 +54,6 @@ void RegisterGrowingStatEffects();
 void RegisterProtectionEffects();
 void RegisterEnemyStrikeEffects();
 void RegisterSkillDeckEffects();
+void RegisterAreaSpawningEffects();
 
 }  // namespace Vexel
