@@ -37,6 +37,8 @@ struct SkillParameterEffectRecord {
 };
 
 constexpr float Percent = 0.01f;
+// The sticks that the BPM rush adds.
+constexpr float INCREASE_DRUM_STICK_AMOUNT = 2;
 
 const std::vector<SkillParameterEffectRecord>& Records() {
     static const std::vector<SkillParameterEffectRecord> records = {
@@ -63,6 +65,16 @@ const std::vector<SkillParameterEffectRecord>& Records() {
           {Dice777_AddChipAmount, Write::Set, std::nullopt, 7}}},
         {"UpgradeAlphaGattling", 1, {{UpgradeAlphaGattling_CorrectionAngle, Write::Set, 0}}},
         {"CleavageGum", 1, {{CleavageGum, Write::Set, 0}}},
+        {"DecreaseShoreCrabBombCoolDown", 1, {{DecreaseShoreCrabBombCoolDown, Write::Add, 0}}},
+        {"IncreaseShoreCrabBombAmount", 1, {{IncreaseShoreCrabBombAmount, Write::Add, 0}}},
+        {"IncreaseDrumStickSpeed",
+         1,
+         {{IncreaseDrumstickBossDamageRate, Write::Add, 0, Percent},
+          {IsDrumStickCreateAfterEffect, Write::Set, std::nullopt, 1, 0}}},
+        {"BpmRush",
+         1,
+         {{DrumStickStackableStunMaxStack, Write::Set, 0, 1, -1},
+          {IncreaseDrumStickAmount, Write::Add, std::nullopt, INCREASE_DRUM_STICK_AMOUNT}}},
     };
     return records;
 }

@@ -1,4 +1,5 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/DrumStickObjects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
 
@@ -8,6 +9,8 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
     families.Register<ShoreCrabBombAreaEffectObject>("ShoreCrabBombAreaEffectObject");
     families.Register<ShoreCrabBombBurningGroundAreaEffectObject>("ShoreCrabBombBurningGroundAreaEffectObject");
     families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject");
+    families.Register<DrumStickObject>("DrumStickObject");
+    families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject");
 }
 
 }  // namespace Vexel

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Handle.h"
 #include "base/Vec2.h"
 #include "client/stage/conditional_effects/ConditionalEffectBase.h"
 #include "shared/types/SkillTypes.h"
@@ -47,6 +48,26 @@ private:
     int _currentFireCount = 0;
     float _fireAt = 0;
     std::vector<Character*> _enemies;
+};
+
+class DrumStickObject;
+
+// Ziduv's drum sticks, made on the first update, spread evenly from one random direction, and killed at exit.
+class DrumStick final : public ConditionalEffectBase {
+public:
+    static constexpr float DRUM_STICK_RADIUS = 0.5f;
+    static constexpr float DRUM_STICK_MOVE_SPEED = 22;
+    static constexpr float DRUM_STICK_ATTACK_PERIOD = 0.33f;
+    static constexpr int DRUM_STICK_AMOUNT = 1;
+
+    void Update(Stage& stage, PlayerCharacter& owner) override;
+    void Destroy(Stage& stage, PlayerCharacter& owner) override;
+
+    const std::vector<Handle<DrumStickObject>>& Sticks() const { return _drumStickObjects; }
+
+private:
+    std::vector<Handle<DrumStickObject>> _drumStickObjects;
+    bool _isDrumStickCreated = false;
 };
 
 void RegisterKitWeaponEffects();

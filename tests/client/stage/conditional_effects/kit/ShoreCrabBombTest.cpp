@@ -2,11 +2,9 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
-#include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
+#include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/platform/Host.h"
@@ -18,12 +16,7 @@ namespace {
 
 using Shared::DisguiseEffectType;
 
-struct Families {
-    Families() { RegisterHeroAreaEffects(Registered); }
-    AreaEffectFamilies Registered;
-};
-
-class ShoreCrabBombTest : public Families, public EffectsTest {
+class ShoreCrabBombTest : public KitWeaponTest {
 protected:
     // The crab bombs thrown in the next seconds, by the time after `since` that they were first seen in flight.
     std::vector<float> ThrowTimes(float since, float seconds) {
@@ -54,12 +47,6 @@ protected:
 
     // Alpha with no skill set: the bombs log that the gatling is missing and follow its first level.
     PlayerCharacter& SpawnAlpha(Vec2 at = {}) { return SpawnHero(at, Shared::HeroType::Alpha); }
-
-    void TearDown() override {
-        std::vector<std::string> errors = TakeStageErrors();
-        std::erase(errors, "알파의 기본 스킬 레벨이 0입니다. 해당 ConditionalEffect는 알파에게만 적용 가능합니다.");
-        EXPECT_EQ(errors, std::vector<std::string>{});
-    }
 
     static void ExpectThrows(const std::vector<float>& times, const std::vector<float>& expected) {
         ASSERT_EQ(times.size(), expected.size()) << ::testing::PrintToString(times);
@@ -101,12 +88,7 @@ TEST_F(ShoreCrabBombTest, WithNoEnemyNearTheBombsLandBetween2Point7And9AwayAndLe
         EXPECT_LE(distance, 9 + 1e-4f);
     }
     RunFor(2.5f);
-    int grounds = 0;
-    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-        grounds += dynamic_cast<ShoreCrabBombBurningGroundAreaEffectObject*>(&effect) != nullptr;
-        return true;
-    });
-    EXPECT_GT(grounds, 0) << "landed bombs leave burning ground";
+    EXPECT_GT(CountAlive<ShoreCrabBombBurningGroundAreaEffectObject>(), 0) << "landed bombs leave burning ground";
     EXPECT_FALSE(TakeStageErrors().empty()) << "the missing gatling is logged";
 }
 
@@ -144,12 +126,7 @@ TEST_F(ShoreCrabBombTest, ABombWithoutSpeedOrGroundLifeLandsAtOnceAndLeavesNothi
     EXPECT_TRUE(bomb.HasExploded());
     EXPECT_NEAR(monster.MaxHP() - monster.CurrentHP(), 10, 0.01f);
     RunFor(2);
-    int left = 0;
-    TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect&) {
-        ++left;
-        return true;
-    });
-    EXPECT_EQ(left, 0);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
 }
 
 TEST_F(ShoreCrabBombTest, CrabBombsAreDrawnInFlightBurstingAndBurning) {

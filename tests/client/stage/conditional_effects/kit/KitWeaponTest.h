@@ -1,0 +1,40 @@
+// A stage with the heroes' area effects, whose heroes carry no skill set: a kit weapon logs that its hero's basic
+// skill is missing and follows its first level, and that error alone is let through.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
+
+namespace Vexel {
+
+struct KitWeaponFamilies {
+    KitWeaponFamilies() { RegisterHeroAreaEffects(Registered); }
+    AreaEffectFamilies Registered;
+};
+
+class KitWeaponTest : public KitWeaponFamilies, public EffectsTest {
+protected:
+    void TearDown() override {
+        std::vector<std::string> errors = TakeStageErrors();
+        std::erase_if(errors, [](const std::string& error) { return error.ends_with("에게만 적용 가능합니다."); });
+        EXPECT_EQ(errors, std::vector<std::string>{});
+    }
+
+    template <class Effect>
+    int CountAlive() const {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            count += dynamic_cast<Effect*>(&effect) != nullptr;
+            return true;
+        });
+        return count;
+    }
+};
+
+}  // namespace Vexel
