@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "client/stage/characters/Shield.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/monsters/DeathHookStrategies.h"
@@ -160,18 +161,36 @@ StrategyPtr AxisRunnerCombatAIStrategy::OnRePosition(Stage& stage, Monster& owne
     return nullptr;
 }
 
+// Invisibility
+
+void TurnInvisible(Stage& stage, Monster& owner, float duration) {
+    owner.StatusEffects().AddOrUpdateStatusEffect(stage, owner, StatusEffectType::Invisible, duration, GameTime::Now());
+}
+
+void InvisibilityCycle::Run(Stage& stage, Monster& owner) {
+    const float now = GameTime::Now();
+    if (now <= _invisibleAt + InvisibleDuration + InvisibleCoolTime)
+        return;
+    _invisibleAt = now;
+    TurnInvisible(stage, owner, InvisibleDuration);
+}
+
 // Dasher
 
 void DasherCombatAIStrategy::Begin(Stage&, Monster& owner) {
     _isDashing = false;
     _findTargetAt = 0;
     _currentDashCount = 0;
-    _dashCount = _inSeries ? std::max(1, static_cast<int>(owner.StaticData.Param3)) : 1;
+    _dashCount = _record.InSeries ? std::max(1, static_cast<int>(owner.StaticData.Param3)) : 1;
     // The single dasher counts its pause from a dash that ended at time zero.
-    _dashStartAt = _inSeries ? 0 : DASH_COOL_TIME;
+    _dashStartAt = _record.InSeries ? 0 : DASH_COOL_TIME;
+    _invisibility = {};
 }
 
 StrategyPtr DasherCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    // The cycle runs on through dashes and stuns.
+    if (_record.Invisible)
+        _invisibility.Run(stage, owner);
     if (!owner.Action().IsIdle())
         return nullptr;
     const float now = GameTime::Now();
@@ -326,7 +345,14 @@ StrategyPtr DashAndSummonerIdleStrategy() {
 StrategyPtr MultiDasherIdleStrategy() {
     return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
         return std::make_unique<DasherCombatAIStrategy>(target, MultiDasherIdleStrategy, DasherCombatAIStrategy::Dash{},
-                                                        true);
+                                                        DasherRecord{.InSeries = true});
+    });
+}
+
+StrategyPtr InvisibleDasherIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(DasherIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<DasherCombatAIStrategy>(
+            target, InvisibleDasherIdleStrategy, DasherCombatAIStrategy::Dash{}, DasherRecord{.Invisible = true});
     });
 }
 
@@ -393,6 +419,7 @@ void RegisterGenericMonsterAIs() {
         RegisterMonsterAI(type, WithoutBlackboard(MeleeIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAI, WithoutBlackboard(DasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::MultiDashAI, WithoutBlackboard(MultiDasherIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::InvisibleDashAI, WithoutBlackboard(InvisibleDasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAndSummonerAI, WithoutBlackboard(DashAndSummonerIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
     RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory(HealerIdle));

@@ -125,6 +125,28 @@ private:
     StatModifierRef _moveSpeedDecreaser;
 };
 
+// Turns the monster invisible for 2.5 s, leaves it visible for 2.5 s, and so on, from the first run after the fifth
+// second of the stage.
+class InvisibilityCycle {
+public:
+    static constexpr float InvisibleDuration = 2.5f;
+    static constexpr float InvisibleCoolTime = 2.5f;
+
+    void Run(Stage& stage, Monster& owner);
+
+private:
+    float _invisibleAt = 0;
+};
+
+// Gives the monster the invisible status for the duration, replacing one it has.
+void TurnInvisible(Stage& stage, Monster& owner, float duration);
+
+struct DasherRecord {
+    // Dashes in series of the row's Param3, back to back, and pauses only after each series.
+    bool InSeries = false;
+    bool Invisible = false;
+};
+
 // Walks at its target and dashes at it every three seconds after its last dash ended, the first at once. A multi-dasher
 // dashes in series of its row's Param3, back to back, and pauses three seconds after each series.
 class DasherCombatAIStrategy final : public MonsterAIStrategyBase {
@@ -137,8 +159,9 @@ public:
     // Starts the dash at the target; the plain one only dashes.
     using Dash = std::function<void(Stage& stage, Monster& owner, Character& target)>;
 
-    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, Dash dash = {}, bool inSeries = false)
-        : _target(target), _idle(std::move(idle)), _dash(std::move(dash)), _inSeries(inSeries) {}
+    DasherCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, Dash dash = {},
+                           DasherRecord record = {})
+        : _target(target), _idle(std::move(idle)), _dash(std::move(dash)), _record(record) {}
 
     void Begin(Stage&, Monster&) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -151,7 +174,8 @@ private:
     CharacterHandle _target;
     std::function<StrategyPtr()> _idle;
     Dash _dash;
-    bool _inSeries;
+    DasherRecord _record;
+    InvisibilityCycle _invisibility;
     int _dashCount = 1;
     int _currentDashCount = 0;
     float _findTargetAt = 0;

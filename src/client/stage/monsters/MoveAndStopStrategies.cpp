@@ -58,6 +58,8 @@ StrategyPtr MoveAndStopCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         owner.StopMovement();
         _isMoving = false;
         _moveAt = now + _record.StopTime;
+        if (_record.InvisibleWhileStanding)
+            TurnInvisible(stage, owner, _record.StopTime);
     } else if (!_isMoving && now > _moveAt) {
         _isMoving = true;
         _stopAt = now + _record.MoveTime;
@@ -105,6 +107,7 @@ constexpr IdleRecord ShieldMoveAndStopIdle{
     .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .RaisesShield = true};
 
 constexpr MoveAndStopRecord Walker{};
+constexpr MoveAndStopRecord InvisibleWalker{.InvisibleWhileStanding = true};
 constexpr MoveAndStopRecord Striker{.MoveTime = 2, .StopTime = 2, .Strikes = true, .StartsWalking = true};
 constexpr MoveAndStopRecord DefenceWalker{.Searches = false};
 constexpr MoveAndStopRecord DefenceStriker{.MoveTime = 2, .StopTime = 2, .Strikes = true, .Searches = false};
@@ -141,6 +144,7 @@ MonsterAIFactory DefenceIdle(const MoveAndStopRecord& combat) {
 void RegisterMoveAndStopMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::MoveAndStopAI, Idle(MoveAndStopIdle, Walker));
     RegisterMonsterAI(MonsterAIType::MoveStopAttackAI, Idle(MoveAndStopIdle, Striker));
+    RegisterMonsterAI(MonsterAIType::InvisibleMoveAndStopAI, Idle(MoveAndStopIdle, InvisibleWalker));
     RegisterMonsterAI(MonsterAIType::ShieldMoveAndStopAI, Idle(ShieldMoveAndStopIdle, Walker));
     RegisterMonsterAI(MonsterAIType::ShieldMoveStopAttackAI, Idle(ShieldMoveAndStopIdle, Striker));
     RegisterMonsterAI(MonsterAIType::Defence_MoveAndStopAI, DefenceIdle(DefenceWalker));

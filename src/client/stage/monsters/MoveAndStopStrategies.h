@@ -18,6 +18,8 @@ struct MoveAndStopRecord {
     bool Strikes = false;
     // The first update finds the monster already walking.
     bool StartsWalking = false;
+    // Invisible for the whole of each stand.
+    bool InvisibleWhileStanding = false;
     // Looks for the nearest living enemy every period; without it the target stays whatever it was given.
     bool Searches = true;
 };

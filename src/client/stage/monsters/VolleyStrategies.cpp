@@ -49,6 +49,8 @@ StrategyPtr VolleyCombatAIStrategy::Against(Stage& stage, Character& target) con
 }
 
 StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    if (_record.Invisible)
+        _invisibility.Run(stage, owner);
     const float now = GameTime::Now();
     if (!_record.AtRocket && now > _findTargetCheckAt) {
         Character* found = FindTarget(stage, owner, _record.Filter);
@@ -90,7 +92,7 @@ void VolleyCombatAIStrategy::Walk(Stage& stage, Monster& owner, Vec2 toTarget) {
 }
 
 StrategyPtr VolleyCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
-    if (_record.AtRocket || !attacker || attacker == _target.Get())
+    if (_record.AtRocket || _record.IgnoresHits || !attacker || attacker == _target.Get())
         return nullptr;
     return Against(stage, *attacker);
 }
@@ -135,6 +137,11 @@ constexpr VolleyRecord SingleShot{.Delay = VolleyDelay::RandomShort, .Scatters =
 constexpr VolleyRecord MultiShot{.Scatters = true};
 constexpr VolleyRecord EliteMultiShot{};
 constexpr VolleyRecord Reflecting{.Filter = SearchFilter::Hittable, .Delay = VolleyDelay::Fixed};
+
+// Invisible elites wait two seconds, then look every frame for an enemy they could hit, and ignore hits.
+constexpr IdleRecord InvisibleEliteIdle{.FirstDelay = 2};
+constexpr VolleyRecord InvisibleEliteMultiShot{.Invisible = true, .IgnoresHits = true};
+constexpr VolleyRecord InvisibleReflecting{.Delay = VolleyDelay::Fixed, .Invisible = true, .IgnoresHits = true};
 
 // A shielded kind begins with its own idle and comes back to the plain one.
 StrategyPtr VolleyIdleStrategy(const IdleRecord& first, const IdleRecord& later, const VolleyRecord& combat,
@@ -181,8 +188,10 @@ bool HasStillRing(CharacterType type) {
 }
 
 // The ring a spawn hands in, or six shots of speed 8 for 10 s with the row's art.
-MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes) {
-    return [rotateSpeed, stillForSomeTypes](Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
+MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes, const IdleRecord& idle = ReflectingIdle,
+                                  const VolleyRecord& combat = Reflecting) {
+    return [rotateSpeed, stillForSomeTypes, &idle, &combat](Monster& owner,
+                                                            std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
         std::shared_ptr<EliteReflectionRangeAttackAIBlackboard> board;
         if (auto* given = dynamic_cast<EliteReflectionRangeAttackAIBlackboard*>(blackboard.get()))
             board = std::make_shared<EliteReflectionRangeAttackAIBlackboard>(std::move(*given));
@@ -194,7 +203,7 @@ MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes) {
                                .ProjectileRadius = 0.5f,
                                .ProjectileRotateSpeed = stillForSomeTypes && HasStillRing(owner.Type) ? 0 : rotateSpeed,
                                .ProjectileBodyPrefabPath = owner.StaticData.SpecialAttack1ResourcePath});
-        return VolleyIdleStrategy(ReflectingIdle, Reflecting, [board](Stage& stage, Monster& self, Character& target) {
+        return VolleyIdleStrategy(idle, combat, [board](Stage& stage, Monster& self, Character& target) {
             return TryMultipleReflectionRangeAttack(stage, self, target, board->Ring);
         });
     };
@@ -213,6 +222,12 @@ void RegisterVolleyMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::MultipleVerticalEliteRangeAttackAI,
                       Volleys(ShooterIdle, EliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::EliteReflectionRangeAttackAI, ReflectingElites(720, true));
+    RegisterMonsterAI(MonsterAIType::InvisibleReflectionRangeAttackAI,
+                      ReflectingElites(720, false, InvisibleEliteIdle, InvisibleReflecting));
+    RegisterMonsterAI(MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI,
+                      Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, FanFromRow(false, false)));
+    RegisterMonsterAI(MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI,
+                      Volleys(InvisibleEliteIdle, InvisibleEliteMultiShot, SeriesFromRow(false, false)));
     RegisterMonsterAI(MonsterAIType::ShieldRangeAttackAI, ShieldedVolleys(SingleShot, FireShot));
     RegisterMonsterAI(MonsterAIType::ShieldMultipleHorizontalRangeAttackAI,
                       ShieldedVolleys(MultiShot, FanFromRow(true, false)));

@@ -30,6 +30,10 @@ struct VolleyRecord {
     bool FirstAtOnce = false;
     // Stands for one destination period before it first picks where to walk.
     bool WaitsBeforeWalking = false;
+    // Runs the invisibility cycle, whatever it is doing.
+    bool Invisible = false;
+    // Hits never turn it on the attacker.
+    bool IgnoresHits = false;
 };
 
 // Starts the volley through its gate; false when the gate refused.
@@ -64,6 +68,7 @@ private:
     float _timeAfterSetDestination = 9999;
     float _attackDelay = 0;
     float _findTargetCheckAt;
+    InvisibilityCycle _invisibility;
 };
 
 // The bouncing ring an elite fires, kept for the monster's whole life.

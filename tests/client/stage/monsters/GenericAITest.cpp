@@ -3,6 +3,7 @@
 #include <map>
 
 #include "client/stage/characters/Shield.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -38,6 +39,7 @@ struct Watch {
     bool HurtRocket = false;
     bool DroppedStarCores = false;
     bool Shielded = false;
+    bool Vanished = false;
     bool ShotAfterDeath = false;
     bool ZoneAfterDeath = false;
     float FinalDistance = 0;
@@ -115,6 +117,8 @@ Watch Observe(MonsterStageFixture& stage, MonsterAIType type, CharacterType body
         for (const Character* other : stage.TheStage->CharactersOf(AllianceType::Monsters))
             watch.Summoned |= other->Type == CharacterType::Primitive_Raptor;
         watch.Dashed |= monster.Action().IsSkilling();
+        watch.Vanished |= !KilledMidway(sign) && monster.StatusEffects().HasStatusEffect(StatusEffectType::Invisible) &&
+                          monster.IsImmuneToHit();
         // Until it may have reached the edge of the arena.
         if (frame < 8 * 60 && moved.X != 0 && moved.Y != 0 && Distance(monster.Pos(), hero.Pos()) > 2)
             watch.RanOnAnAxis = false;
@@ -138,6 +142,11 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::RangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
         {MonsterAIType::DashAttackAI, {Primitive_EliteSabertooth, Sign::Dashes}},
         {MonsterAIType::MultiDashAI, {Primitive_EliteSabertooth, Sign::Dashes}},
+        {MonsterAIType::InvisibleDashAI, {Primitive_EliteSabertooth, Sign::Dashes}},
+        {MonsterAIType::InvisibleMoveAndStopAI, {Primitive_Caveman, Sign::Touches}},
+        {MonsterAIType::InvisibleMultipleHorizontalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::InvisibleMultipleVerticalEliteRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::InvisibleReflectionRangeAttackAI, {Primitive_StoneThrower, Sign::Bounces}},
         {MonsterAIType::MoveAndStopAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::ShieldMoveAndStopAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::MoveStopAttackAI, {Primitive_Caveman, Sign::Strikes}},
@@ -215,6 +224,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         if (EnumName(type).find("Shield") != std::string::npos) {
             EXPECT_TRUE(watch.Shielded) << EnumName(type);
         }
+        EXPECT_EQ(watch.Vanished, EnumName(type).starts_with("Invisible")) << EnumName(type);
         switch (sign) {
             case Sign::Touches:
             case Sign::Strikes: EXPECT_TRUE(watch.Touched) << EnumName(type); break;
