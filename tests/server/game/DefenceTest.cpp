@@ -86,6 +86,54 @@ TEST(Defences, AClearPaysTheDefenceAndAnAssignmentIsCompletedOnceADay) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Defences, RerollsAreFreeThenForGemsAndAQuickEscapePaysAShareOfTheClearedDefence) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDefences(world, 3);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(world.Call(QuickEnterAndFinishDefenceRequest{}).ResultCode,
+              QuickEnterAndFinishDefenceResultCode::NoClearedDefence);
+    world.EditStoredData([&](UserGameData& stored) {
+        stored.ClearedHighestDefenceNumber = 1;
+        stored.FreeGem = 60;
+        stored.PaidGem = 0;
+        stored.SpecialDefenceAssignmentStatusData.RemainingRerollChancesForFree = 1;
+        stored.SpecialDefenceAssignmentStatusData.RemainingRerollChancesByGem = 2;
+    });
+    const auto before = data.SpecialDefenceAssignmentStatusData.Candidates;
+    ASSERT_EQ(world.Call(RerollSpecialDefenceAssignmentCandidatesRequest{}).ResultCode,
+              RerollSpecialDefenceAssignmentCandidatesResultCode::Success);
+    const auto& status = data.SpecialDefenceAssignmentStatusData;
+    EXPECT_EQ(status.RemainingRerollChancesForFree, 0);
+    EXPECT_EQ(data.FreeGem, 60);
+    ASSERT_EQ(status.Candidates.size(), 2u);
+    for (const SpecialDefenceAssignmentId id : status.Candidates)
+        EXPECT_THAT(before, testing::Not(testing::Contains(id)));
+    ASSERT_EQ(world.Call(RerollSpecialDefenceAssignmentCandidatesRequest{}).ResultCode,
+              RerollSpecialDefenceAssignmentCandidatesResultCode::Success);
+    EXPECT_EQ(data.FreeGem, 10);
+    EXPECT_EQ(status.RemainingRerollChancesByGem, 1);
+    EXPECT_EQ(world.Call(RerollSpecialDefenceAssignmentCandidatesRequest{}).ResultCode,
+              RerollSpecialDefenceAssignmentCandidatesResultCode::NotEnoughGem);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    const std::int64_t coins = data.TemporarySpaceCoin;
+    QuickEnterAndFinishDefenceRequest byFuel;
+    const auto escaped = world.Call(byFuel);
+    ASSERT_EQ(escaped.ResultCode, QuickEnterAndFinishDefenceResultCode::Success);
+    EXPECT_EQ(*escaped.RewardTemporarySpaceCoins,
+              static_cast<std::int64_t>(Defence(1).RewardTemporarySpaceCoins * 0.7f));
+    EXPECT_EQ(data.TemporarySpaceCoin, coins + *escaped.RewardTemporarySpaceCoins);
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 2);
+    EXPECT_EQ(data.QuickEscapeStatusData.RemainingChancesByRocketFuels,
+              QuickEscapeStatusData::DEFAULT_MAX_CHANCES_BY_ROCKET_FUELS - 1);
+    QuickEnterAndFinishDefenceRequest byAd;
+    byAd.ByWatchingAd = true;
+    ASSERT_EQ(world.Call(byAd).ResultCode, QuickEnterAndFinishDefenceResultCode::Success);
+    EXPECT_EQ(world.Call(byAd).ResultCode, QuickEnterAndFinishDefenceResultCode::NoRemainingChances);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 TEST(Defences, RefusalsChangeNothing) {
     GameWorld world;
     world.StartGuest();

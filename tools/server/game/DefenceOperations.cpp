@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include "server/game/Grants.h"
+#include "server/game/Guilds.h"
 #include "server/game/StageRuns.h"
 #include "shared/protocols/DefenceOperations.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
@@ -23,16 +25,25 @@ const DefenceStaticData* FindDefence(int defenceNumber) {
     return defence && defence->StageStaticData ? defence : nullptr;
 }
 
+// A new day restores the rerolls; an account that has never been offered assignments draws its first ones.
+SpecialDefenceAssignmentStatusData& RefreshAssignmentStatus(OperationContext& context) {
+    SpecialDefenceAssignmentStatusData& status = context.Player().SpecialDefenceAssignmentStatusData;
+    status.CheckAndUpdateStatus(context.Now);
+    if (status.Candidates.empty())
+        status.Candidates = StaticDataRepository::Instance().Defences().GetSpecialDefenceAssignmentCandidates(
+            context.Random, {}, SpecialDefenceAssignmentStatusData::CANDIDATES_COUNT);
+    return status;
+}
+
 bool IsInDefence(const UserGameData& data, const DefenceStaticData& defence) {
     return data.StagePlayStatus == StagePlayStatus::InDefenceStage &&
            data.CurrentStageNumber == defence.StageStaticData->StageNumber;
 }
 
-std::optional<EnterDefenceResultCode> SelectAssignment(UserGameData& data, const EnterDefenceRequest& request,
-                                                       DateTime now) {
+std::optional<EnterDefenceResultCode> SelectAssignment(OperationContext& context, const EnterDefenceRequest& request) {
     using Code = EnterDefenceResultCode;
-    SpecialDefenceAssignmentStatusData& status = data.SpecialDefenceAssignmentStatusData;
-    status.CheckAndUpdateStatus(now);
+    UserGameData& data = context.Player();
+    SpecialDefenceAssignmentStatusData& status = RefreshAssignmentStatus(context);
     const SpecialDefenceAssignmentId selected = request.SelectedSpecialDefenceAssignment;
     if (selected != SpecialDefenceAssignmentId::Invalid) {
         if (!StaticDataRepository::Instance().Defences().FindSpecialDefenceAssignment(selected))
@@ -66,7 +77,7 @@ EnterDefenceResponse EnterDefence(OperationContext& context, const EnterDefenceR
             return {.ResultCode = Code::NotClearedOpenConditionChapter};
         if (request.DefenceNumber > data.ClearedHighestDefenceNumber + 1)
             return {.ResultCode = Code::NotClearedPreviousDefence};
-        if (const auto refusal = SelectAssignment(data, request, context.Now))
+        if (const auto refusal = SelectAssignment(context, request))
             return {.ResultCode = *refusal};
         data.RocketFuelData.CheckAndUpdateFuels(context.Now, data.Subscriptions);
         if (data.RocketFuelData.RocketFuels < RocketFuelsPerRun)
@@ -83,6 +94,19 @@ EnterDefenceResponse EnterDefence(OperationContext& context, const EnterDefenceR
             .RocketFuelData = data.RocketFuelData,
             .SpecialDefenceAssignmentStatusData = data.SpecialDefenceAssignmentStatusData,
             .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// What the account holds after a run, for the client to take over.
+template <class Response>
+void TakeResultTotals(const UserGameData& data, Response& response) {
+    for (const EquipmentSlot slot : {EquipmentSlot::Armor, EquipmentSlot::Gloves, EquipmentSlot::Shoes,
+                                     EquipmentSlot::Necklace, EquipmentSlot::Ring})
+        response.ResultEquipmentElements.Set(slot, data.GetEquipmentElementAmount(slot));
+    response.ResultMainHeroElements = data.HeroElement;
+    response.ResultSubHeroElements = data.SubHeroElement;
+    response.ResultTemporarySpaceCoins = data.TemporarySpaceCoin;
+    response.ResultAccountLevel = data.AccountLevel;
+    response.ResultAccountExp = data.AccountExp;
 }
 
 bool IsWithin(std::int64_t amount, std::int64_t most) {
@@ -127,6 +151,7 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
         ++assignment.TodayCompletedCount;
     }
     assignment.Selected = SpecialDefenceAssignmentId::Invalid;
+    RefreshAssignmentStatus(context);
 
     FinishDefenceResponse response{.ResultCode = Code::Success};
     response.RewardGold = request.GainedGold;
@@ -151,17 +176,79 @@ FinishDefenceResponse FinishDefence(OperationContext& context, const FinishDefen
                     response.AcquiredHeroesByLevelUp);
 
     response.ResultGold = data.Gold;
-    for (const EquipmentSlot slot : {EquipmentSlot::Armor, EquipmentSlot::Gloves, EquipmentSlot::Shoes,
-                                     EquipmentSlot::Necklace, EquipmentSlot::Ring})
-        response.ResultEquipmentElements.Set(slot, data.GetEquipmentElementAmount(slot));
-    response.ResultMainHeroElements = data.HeroElement;
-    response.ResultSubHeroElements = data.SubHeroElement;
-    response.ResultTemporarySpaceCoins = data.TemporarySpaceCoin;
-    response.ResultAccountLevel = data.AccountLevel;
-    response.ResultAccountExp = data.AccountExp;
+    TakeResultTotals(data, response);
     response.ClearedHighestDefenceNumber = data.ClearedHighestDefenceNumber;
     response.HighestDefenceTime = data.HighestDefenceTime;
     response.SpecialDefenceAssignmentStatusData = data.SpecialDefenceAssignmentStatusData;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+// Free rerolls first, then rerolls for gems; the new offer shares no assignment with the old one.
+RerollSpecialDefenceAssignmentCandidatesResponse RerollSpecialDefenceAssignmentCandidates(
+    OperationContext& context, const RerollSpecialDefenceAssignmentCandidatesRequest&) {
+    using Code = RerollSpecialDefenceAssignmentCandidatesResultCode;
+    UserGameData& data = context.Player();
+    SpecialDefenceAssignmentStatusData& status = RefreshAssignmentStatus(context);
+    if (status.RemainingRerollChancesForFree >= 1) {
+        --status.RemainingRerollChancesForFree;
+    } else if (status.RemainingRerollChancesByGem >= 1) {
+        if (data.GetTotalGemAmount() < GameConstants::SPECIAL_DEFENCE_ASSIGNMENT_CANDIDATES_REROLL_GEM_COST)
+            return {.ResultCode = Code::NotEnoughGem};
+        SpendGems(data, GameConstants::SPECIAL_DEFENCE_ASSIGNMENT_CANDIDATES_REROLL_GEM_COST);
+        --status.RemainingRerollChancesByGem;
+    } else {
+        return {.ResultCode = Code::NoRemainingChances};
+    }
+    const std::vector<SpecialDefenceAssignmentId> previous = status.Candidates;
+    status.Candidates = StaticDataRepository::Instance().Defences().GetSpecialDefenceAssignmentCandidates(
+        context.Random, previous, SpecialDefenceAssignmentStatusData::CANDIDATES_COUNT);
+    return {.ResultCode = Code::Success,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .SpecialDefenceAssignmentStatusData = status,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
+// A share of the highest cleared defence's rewards, for a rocket fuel or an advert, a few times a day.
+QuickEnterAndFinishDefenceResponse QuickEnterAndFinishDefence(OperationContext& context,
+                                                              const QuickEnterAndFinishDefenceRequest& request) {
+    using Code = QuickEnterAndFinishDefenceResultCode;
+    UserGameData& data = context.Player();
+    const DefenceStaticData* defence =
+        StaticDataRepository::Instance().Defences().FindDefence(data.ClearedHighestDefenceNumber);
+    if (data.ClearedHighestDefenceNumber < 1 || !defence)
+        return {.ResultCode = Code::NoClearedDefence};
+    data.RocketFuelData.CheckAndUpdateFuels(context.Now, data.Subscriptions);
+    QuickEscapeStatusData& status = data.QuickEscapeStatusData;
+    status.CheckAndUpdateStatus(context.Now, data.Subscriptions, GuildReputationLevel(context));
+    if (request.ByWatchingAd) {
+        if (status.RemainingChancesByWatchingAd < 1)
+            return {.ResultCode = Code::NoRemainingChances};
+        --status.RemainingChancesByWatchingAd;
+    } else {
+        if (status.RemainingChancesByRocketFuels < 1)
+            return {.ResultCode = Code::NoRemainingChances};
+        if (data.RocketFuelData.RocketFuels < RocketFuelsPerRun)
+            return {.ResultCode = Code::InsufficientRocketFuels};
+        --status.RemainingChancesByRocketFuels;
+        data.RocketFuelData.RocketFuels -= RocketFuelsPerRun;
+    }
+    const QuickEscapeRewards rewards =
+        QuickEscapeStatusData::GetQuickEscapeRewardsAmount(*defence, context.Now, data.Subscriptions);
+    QuickEnterAndFinishDefenceResponse response{.ResultCode = Code::Success};
+    response.RewardEquipmentElements = DrawEquipmentTickets(context, rewards.EquipmentElements);
+    response.RewardMainHeroElements = rewards.MainHeroElements;
+    response.RewardSubHeroElements = rewards.SubHeroElements;
+    response.RewardTemporarySpaceCoins = rewards.TemporarySpaceCoins;
+    response.RewardAccountExp = rewards.AccountExp;
+    data.HeroElement += rewards.MainHeroElements;
+    data.SubHeroElement += rewards.SubHeroElements;
+    data.TemporarySpaceCoin += rewards.TemporarySpaceCoins;
+    GrantAccountExp(context, rewards.AccountExp, response.AccountLevelUpRewardData, response.AcquiredHeroesByLevelUp);
+    TakeResultTotals(data, response);
+    response.QuickEscapeStatusData = status;
+    response.RocketFuelData = data.RocketFuelData;
     response.UpdatedAchievements = context.TakeAchievements();
     return response;
 }
@@ -292,6 +379,8 @@ void ServeDefenceOperations(GameServer& server) {
     server.Serve<EnterDefenceRequest>(&EnterDefence);
     server.Serve<FinishDefenceRequest>(&FinishDefence);
     server.Serve<GiveUpDefenceRequest>(&GiveUpDefence);
+    server.Serve<RerollSpecialDefenceAssignmentCandidatesRequest>(&RerollSpecialDefenceAssignmentCandidates);
+    server.Serve<QuickEnterAndFinishDefenceRequest>(&QuickEnterAndFinishDefence);
 }
 
 }  // namespace Server

@@ -1,5 +1,8 @@
 #include "server/game/Guilds.h"
 
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
+
 namespace Server {
 
 const KeptGuildMember* KeptGuild::FindMember(std::int64_t accountId) const {
@@ -128,6 +131,18 @@ std::optional<PublicGuildInfo> GuildInfoOfPlayer(OperationContext& context) {
     if (!guild || !guild->FindMember(context.AccountId))
         return std::nullopt;
     return PublicInfoOf(context, *guild);
+}
+
+int GuildReputationLevel(OperationContext& context) {
+    const UserGameData& data = context.Player();
+    if (data.GuildId < 0)
+        return 0;
+    const std::optional<KeptGuild> guild = LoadGuild(context, data.GuildId);
+    return guild ? StaticDataRepository::Instance()
+                       .Guilds()
+                       .GetReputationLevelAndRemainingPoint(guild->ReputationPoint)
+                       .first
+                 : 0;
 }
 
 }  // namespace Server

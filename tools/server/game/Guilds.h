@@ -31,6 +31,8 @@ struct KeptGuild {
 
 std::optional<KeptGuild> LoadGuild(OperationContext& context, std::int64_t id);
 void SaveGuild(OperationContext& context, const KeptGuild& guild);
+// The reputation level of the caller's guild, 0 outside one.
+int GuildReputationLevel(OperationContext& context);
 // Ranked by reputation, then by age; closed guilds are not ranked.
 std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context);
 PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild);

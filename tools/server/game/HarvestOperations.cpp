@@ -166,18 +166,6 @@ AcquireHarvestRewardResponse TestAcquireHarvestReward(OperationContext& context,
     return AcquireHarvest(context, context.Now + request.OffsetToFuture);
 }
 
-int GuildReputationLevel(OperationContext& context) {
-    const UserGameData& data = context.Player();
-    if (data.GuildId < 0)
-        return 0;
-    const std::optional<KeptGuild> guild = LoadGuild(context, data.GuildId);
-    return guild ? StaticDataRepository::Instance()
-                       .Guilds()
-                       .GetReputationLevelAndRemainingPoint(guild->ReputationPoint)
-                       .first
-                 : 0;
-}
-
 // One advert a day; every other quick harvest costs stamina.
 AcquireQuickHarvestRewardResponse AcquireQuickHarvestReward(OperationContext& context,
                                                             const AcquireQuickHarvestRewardRequest& request) {

@@ -1,8 +1,10 @@
 #include "server/game/NewAccount.h"
 
 #include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/localization/NicknameStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -38,6 +40,9 @@ UserGameData MakeNewAccountData(OperationContext& context, std::int64_t accountI
     data.RocketFuelData.RocketFuels = RocketFuelData::INITIAL_MAX_ROCKET_FUELS;
     data.RocketFuelData.RemainingChancesToRefuel = RocketFuelData::DEFAULT_CHANCES_TO_REFUEL;
     data.RocketFuelData.UpdatedAt = now;
+    data.SpecialDefenceAssignmentStatusData.Candidates =
+        StaticDataRepository::Instance().Defences().GetSpecialDefenceAssignmentCandidates(
+            context.Random, {}, SpecialDefenceAssignmentStatusData::CANDIDATES_COUNT);
     data.HarvestStatusData.HarvestedAt = now;
     data.HarvestStatusData.CalculatedAt = now;
     data.Achievement.CheckAndClearAchievements(now);

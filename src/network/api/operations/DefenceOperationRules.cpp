@@ -99,6 +99,9 @@ void ApplyQuick(CSClient& client, const QuickEnterAndFinishDefenceRequest&,
     data.RocketFuelData.CopyFrom(VEXEL_VALUE(response, RocketFuelData));
     RefreshAchievements(client, response.UpdatedAchievements);
     TakeLevelUps(data, response);
+    // No resulting gold comes with a quick escape, so a level-up's gold is added here.
+    if (response.AccountLevelUpRewardData)
+        data.Gold += response.AccountLevelUpRewardData->IncrementGold;
 }
 
 void ApplyDefenceReward(CSClient& client, const AcquireDefenceRewardRequest&, AcquireDefenceRewardResponse& response) {
