@@ -75,6 +75,10 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          1,
          {{DrumStickStackableStunMaxStack, Write::Set, 0, 1, -1},
           {IncreaseDrumStickAmount, Write::Add, std::nullopt, INCREASE_DRUM_STICK_AMOUNT}}},
+        {"DirerazIgnitionLightningMaxHpPercentDamage",
+         1,
+         {{IgnitionLightningAdditionalDamagePerMaxHp, Write::Add, 0, Percent}}},
+        {"IncreaseIgnitionLightningRate", 1, {{IncreaseIgnitionLightningRate, Write::Add, 0, Percent}}},
     };
     return records;
 }

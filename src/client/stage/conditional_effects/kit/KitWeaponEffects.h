@@ -50,6 +50,23 @@ private:
     std::vector<Character*> _enemies;
 };
 
+// Each second, every burning enemy may be struck by lightning, with damage from Direraz's ignition wave.
+class DirerazIgnitionLightning final : public ConditionalEffectBase {
+public:
+    static constexpr float IGNITION_LIGHTNING_RADIUS = 1.7f;
+    static constexpr float IGNITION_LIGHTNING_DAMAGE_COEFFICIENT = 1.4f;
+    static constexpr float IGNITION_LIGHTNING_PERIOD = 1;
+    static constexpr float IGNITION_LIGHTNING_DEFAULT_TRIGGER_RATE = 0.05f;
+
+    void Initialize(Stage& stage, PlayerCharacter& owner) override;
+    void Update(Stage& stage, PlayerCharacter& owner) override;
+    static float GetDamage(PlayerCharacter& owner);
+
+private:
+    float _nextIgnitionLightningAt = 0;
+    std::vector<Character*> _burningEnemies;
+};
+
 class DrumStickObject;
 
 // Ziduv's drum sticks, made on the first update, spread evenly from one random direction, and killed at exit.

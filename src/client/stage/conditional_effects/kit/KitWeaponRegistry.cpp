@@ -21,6 +21,8 @@ void RegisterKitWeaponEffects() {
         return std::make_unique<ShoreCrabBomb>(Argument(arguments, 0, "ShoreCrabBomb"),
                                                Argument(arguments, 1, "ShoreCrabBomb"));
     });
+    RegisterConditionalEffect("DirerazIgnitionLightning",
+                              [](const std::vector<float>&) { return std::make_unique<DirerazIgnitionLightning>(); });
     RegisterConditionalEffect("DrumStick", [](const std::vector<float>&) { return std::make_unique<DrumStick>(); });
 }
 

@@ -10,6 +10,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
@@ -34,6 +35,31 @@ protected:
             return true;
         });
         return count;
+    }
+
+    // How many of the effects came into play over the next seconds.
+    template <class Effect>
+    int CountMade(float seconds) {
+        std::vector<const IStageAreaEffect*> alive;
+        const auto current = [&] {
+            std::vector<const IStageAreaEffect*> now;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<Effect*>(&effect))
+                    now.push_back(&effect);
+                return true;
+            });
+            return now;
+        };
+        alive = current();
+        int made = 0;
+        for (const float end = GameTime::Now() + seconds; GameTime::Now() < end;) {
+            Step();
+            const std::vector<const IStageAreaEffect*> now = current();
+            for (const IStageAreaEffect* effect : now)
+                made += std::ranges::find(alive, effect) == alive.end();
+            alive = now;
+        }
+        return made;
     }
 };
 
