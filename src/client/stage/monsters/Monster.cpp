@@ -198,6 +198,20 @@ bool Monster::TryRangeAttack(Stage& stage, Character& target) {
     return true;
 }
 
+bool Monster::TryPoisonousRangeAttack(Stage& stage, Character& target, float poisonousAreaEffectLifeTime,
+                                      float poisonousAreaEffectRadius, float projectileLifeTime) {
+    const float now = GameTime::Now();
+    if (target.IsImmuneToHit() || !IsAbleToRangeAttackNow(now))
+        return false;
+    SetLastRangeAttackedAt(now);
+    Do(stage,
+       std::make_unique<MonsterRangeAttackAction>(target, *this, ProjectileBodyPath(),
+                                                  PoisonShot{.PoisonousAreaEffectLifeTime = poisonousAreaEffectLifeTime,
+                                                             .PoisonousAreaEffectRadius = poisonousAreaEffectRadius,
+                                                             .ProjectileLifeTime = projectileLifeTime}));
+    return true;
+}
+
 void Monster::DoDashAction(Stage& stage, Character& target, float dashSpeed, float dashPreDaly, float dashDuration,
                            float dashPostDelay) {
     Do(stage, std::make_unique<DashAction>(*this, target, dashSpeed, dashPreDaly, dashDuration, dashPostDelay));

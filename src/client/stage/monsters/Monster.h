@@ -90,6 +90,8 @@ public:
     // Attacks. The action becomes the monster's current one; the `Try` forms start it only when the monster may.
     void Do(Stage& stage, std::unique_ptr<ActionBase> action);
     bool TryRangeAttack(Stage& stage, Character& target);
+    bool TryPoisonousRangeAttack(Stage& stage, Character& target, float poisonousAreaEffectLifeTime,
+                                 float poisonousAreaEffectRadius, float projectileLifeTime);
     void DoDashAction(Stage& stage, Character& target, float dashSpeed, float dashPreDaly, float dashDuration,
                       float dashPostDelay);
     // The row's projectile art, or the plain body when it names none.

@@ -1,5 +1,6 @@
 #include "client/stage/monsters/MonsterActions.h"
 
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
@@ -36,6 +37,12 @@ MonsterRangeAttackAction::MonsterRangeAttackAction(Character& target, Monster& o
       _hitTimeOnAttackAnimation(HitOffset(owner)),
       _attackDirection(target.CenterPos() - owner.CenterPos()) {}
 
+MonsterRangeAttackAction::MonsterRangeAttackAction(Character& target, Monster& owner,
+                                                   std::string projectileBodyPrefabPath, PoisonShot poison)
+    : MonsterRangeAttackAction(target, owner, std::move(projectileBodyPrefabPath)) {
+    _poison = poison;
+}
+
 MonsterRangeAttackAction::MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection,
                                                    std::string projectileBodyPrefabPath)
     : ActionBase(ActionType::Attack, AttackLength(owner), &owner.AnimationController()),
@@ -48,7 +55,11 @@ void MonsterRangeAttackAction::Begin(Stage* stage, float now) {
     ActionBase::Begin(stage, now);
     _owner.AnimationController().SkipHitAnimation(true);
     _hitFrameAt = now + _hitTimeOnAttackAnimation;
-    if (const Character* target = _target.Get()) {
+    if (_poison) {
+        // Always from the centre, straight up without a target, and never announced.
+        const Character* target = _target.Get();
+        _attackDirection = target ? (target->CenterPos() - _owner.CenterPos()).Normalized() : Vec2{0, 1};
+    } else if (const Character* target = _target.Get()) {
         const bool fromFeet = stage && stage->GetStageType() == StageType::Dungeon;
         _attackDirection = (target->CenterPos() - (fromFeet ? _owner.Pos() : _owner.CenterPos())).Normalized();
     }
@@ -60,7 +71,47 @@ void MonsterRangeAttackAction::Update(Stage* stage, float, float now) {
     if (_isHitFired || now < _hitFrameAt || !stage)
         return;
     _isHitFired = true;
-    Fire(*stage);
+    if (_poison)
+        FirePoison(*stage);
+    else
+        Fire(*stage);
+}
+
+void MonsterRangeAttackAction::FirePoison(Stage& stage) {
+    const PoisonShot poison = *_poison;
+    const float damage = _owner.RangeAttackPower();
+    // The shot may land after its shooter went back to the pool; then it leaves nothing.
+    const auto leaveArea = [shooter = CharacterHandle(_owner), poison, damage](Stage& at, Vec2 position) {
+        if (Character* owner = shooter.Get())
+            CreatePoisonousAreaEffect(at, {.Owner = owner,
+                                           .Position = position,
+                                           .LifeTime = poison.PoisonousAreaEffectLifeTime,
+                                           .TickPeriod = PoisonousAttackPeriod,
+                                           .Damage = damage,
+                                           .Radius = poison.PoisonousAreaEffectRadius});
+    };
+    CreateProjectile(stage, {.BodyResourcePath = _projectilePrefabPath,
+                             .SpawnPosition = _owner.Pos(),
+                             .Setup = {.Alliance = _owner.Alliance(),
+                                       .Owner = &_owner,
+                                       .BaseDamage = damage,
+                                       .KnockBackPower = 0.2f,
+                                       .Direction = _attackDirection,
+                                       .Speed = 7,
+                                       .CollidingRadius = _owner.IsElite() ? 1.0f : 0.5f,
+                                       .AliveDistance = poison.ProjectileLifeTime * 7,
+                                       .HitChances = 1,
+                                       .IsRemovableBySpinBladeObject = false,
+                                       .OnHitCharacter =
+                                           [leaveArea](Stage& at, Character&, Vec2 hitPosition, ProjectileObject&) {
+                                               leaveArea(at, hitPosition);
+                                               return true;
+                                           },
+                                       .OnFinished =
+                                           [leaveArea](Stage& at, ProjectileObject& projectile, bool isHit) {
+                                               if (!isHit)
+                                                   leaveArea(at, projectile.Position());
+                                           }}});
 }
 
 void MonsterRangeAttackAction::Fire(Stage& stage) {

@@ -2,6 +2,7 @@
 // moment, and a straight dash at the target after a short wind-up. The monster's start methods build them.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/stage/characters/Character.h"
@@ -15,9 +16,20 @@ class MonsterAnimationController;
 // The body every shot of a monster without its own projectile art flies with.
 inline constexpr const char* DummyProjectileBodyPath = "Stages/Projectiles/DummyProjectileBody.prefab";
 
+// A poison shot deals nothing itself: it leaves a poisonous area where it hits or where its flight ends.
+struct PoisonShot {
+    float PoisonousAreaEffectLifeTime = 0;
+    float PoisonousAreaEffectRadius = 0;
+    float ProjectileLifeTime = 0;
+};
+
 class MonsterRangeAttackAction final : public ActionBase {
 public:
+    static constexpr float PoisonousAttackPeriod = 0.5f;
+
     MonsterRangeAttackAction(Character& target, Monster& owner, std::string projectileBodyPrefabPath);
+    MonsterRangeAttackAction(Character& target, Monster& owner, std::string projectileBodyPrefabPath,
+                             PoisonShot poison);
     MonsterRangeAttackAction(Monster& owner, Vec2 attackDirection, std::string projectileBodyPrefabPath);
 
     void Begin(Stage* stage, float now) override;
@@ -27,6 +39,7 @@ public:
 
 private:
     void Fire(Stage& stage);
+    void FirePoison(Stage& stage);
 
     Monster& _owner;
     CharacterHandle _target;
@@ -35,6 +48,7 @@ private:
     float _hitFrameAt = 0;
     bool _isHitFired = false;
     Vec2 _attackDirection;
+    std::optional<PoisonShot> _poison;
 };
 
 // The dash itself deals no damage: the monster's touch does.

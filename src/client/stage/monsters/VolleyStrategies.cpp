@@ -101,6 +101,11 @@ bool FireShot(Stage& stage, Monster& owner, Character& target) {
     return owner.TryRangeAttack(stage, target);
 }
 
+// The row's Param1 is how long the poison lasts, Param2 how long the shot flies.
+bool FirePoisonShot(Stage& stage, Monster& owner, Character& target) {
+    return owner.TryPoisonousRangeAttack(stage, target, owner.StaticData.Param1, 1.5f, owner.StaticData.Param2);
+}
+
 VolleyFire FanFromRow(bool removableBySpinBlade, bool withIndicator) {
     return [removableBySpinBlade, withIndicator](Stage& stage, Monster& owner, Character& target) {
         return TryMultipleHorizontalRangeAttack(stage, owner, target,
@@ -213,6 +218,8 @@ MonsterAIFactory ReflectingElites(float rotateSpeed, bool stillForSomeTypes, con
 
 void RegisterVolleyMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::RangeAttackAI, Volleys(ShooterIdle, SingleShot, FireShot));
+    RegisterMonsterAI(MonsterAIType::PoisonousRangeAttackAI, Volleys(ShooterIdle, SingleShot, FirePoisonShot));
+    RegisterMonsterAI(MonsterAIType::ShieldPoisonousRangeAttackAI, ShieldedVolleys(SingleShot, FirePoisonShot));
     for (MonsterAIType type : {MonsterAIType::EliteRangeAttackAI, MonsterAIType::MultipleHorizontalRangeAttackAI})
         RegisterMonsterAI(type, Volleys(ShooterIdle, MultiShot, FanFromRow(true, false)));
     RegisterMonsterAI(MonsterAIType::MultipleVerticalRangeAttackAI,

@@ -23,7 +23,9 @@ VEXEL_ENUM(Sign, Touches = 0, Shoots, Dashes, RunsOnAnAxis, Heals, Summons, Boun
            // Keeps its distance from the hero.
            RunsAway,
            // Hurts the hero with a sector strike while its touch does nothing.
-           Strikes);
+           Strikes,
+           // Its shots leave poisonous ground.
+           Poisons);
 
 bool KilledMidway(Sign sign) {
     return sign == Sign::SummonsOnDeath || sign == Sign::ShootsOnDeath || sign == Sign::LeavesZoneOnDeath;
@@ -140,6 +142,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
     const std::map<MonsterAIType, std::pair<CharacterType, Sign>> table = {
         {MonsterAIType::MeleeAttackAI, {Primitive_Caveman, Sign::Touches}},
         {MonsterAIType::RangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
+        {MonsterAIType::PoisonousRangeAttackAI, {Primitive_StoneThrower, Sign::Poisons}},
+        {MonsterAIType::ShieldPoisonousRangeAttackAI, {Primitive_StoneThrower, Sign::Poisons}},
         {MonsterAIType::DashAttackAI, {Primitive_EliteSabertooth, Sign::Dashes}},
         {MonsterAIType::MultiDashAI, {Primitive_EliteSabertooth, Sign::Dashes}},
         {MonsterAIType::InvisibleDashAI, {Primitive_EliteSabertooth, Sign::Dashes}},
@@ -233,6 +237,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
             case Sign::Heals: EXPECT_TRUE(watch.Healed) << EnumName(type); break;
             case Sign::Summons: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
             case Sign::Bounces: EXPECT_TRUE(watch.Bounced) << EnumName(type); break;
+            case Sign::Poisons: EXPECT_TRUE(watch.Shot && watch.Bounced) << EnumName(type); break;
             case Sign::HurtsRocket: EXPECT_TRUE(watch.HurtRocket && !watch.Touched) << EnumName(type); break;
             case Sign::DropsStarCores: EXPECT_TRUE(watch.DroppedStarCores) << EnumName(type); break;
             case Sign::SummonsOnDeath: EXPECT_TRUE(watch.Summoned) << EnumName(type); break;
