@@ -63,6 +63,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeRankingOperations(*this);
     ServeMissionOperations(*this);
     ServeSubscriptionOperations(*this);
+    ServeDiceBoardGameOperations(*this);
 }
 
 GameServer::~GameServer() = default;

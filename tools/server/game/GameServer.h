@@ -170,5 +170,6 @@ void ServeEvolutionOperations(GameServer& server);
 void ServeRankingOperations(GameServer& server);
 void ServeMissionOperations(GameServer& server);
 void ServeSubscriptionOperations(GameServer& server);
+void ServeDiceBoardGameOperations(GameServer& server);
 
 }  // namespace Server

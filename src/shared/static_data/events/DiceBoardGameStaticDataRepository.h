@@ -63,6 +63,9 @@ public:
     // In the order of the schedules.
     std::vector<std::string> FindDiceBoardGamesInProgress(DateTime utcNow) const;
     const std::vector<DiceBoardGameCompletionRewardStaticData>& GetCompletionRewards(std::string_view gameName) const;
+    const std::vector<DiceBoardGameCompletionRewardStaticData>* FindCompletionRewards(std::string_view gameName) const {
+        return _completionRewardsByGameName.Find(std::string(gameName));
+    }
     // Those past the last one rewarded, up to the laps now completed.
     std::vector<const DiceBoardGameCompletionRewardStaticData*> CollectAvailableCompletionRewards(
         std::string_view gameName, int lastRewardedCompletionCount, int currentCompletionCount) const;

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/EventOperations.h"
+#include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
+
+namespace Server {
+namespace {
+
+RollDiceRequest Roll(std::string game, int count) {
+    RollDiceRequest request;
+    request.GameName = std::move(game);
+    request.RollCount = count;
+    return request;
+}
+
+ClaimDiceBoardGameCompletionRewardRequest Claim(std::string game) {
+    ClaimDiceBoardGameCompletionRewardRequest request;
+    request.GameName = std::move(game);
+    return request;
+}
+
+ConvertRemainingDiceRequest Convert(std::vector<std::string> games) {
+    ConvertRemainingDiceRequest request;
+    request.GameNames = std::move(games);
+    return request;
+}
+
+void GiveDice(GameWorld& world, const std::string& game, std::int64_t dice) {
+    world.EditStoredData([&](UserGameData& data) {
+        auto& record = data.DiceBoardGameDatas.GetOrAdd(game);
+        record.GameName = game;
+        record.AvailableDices = dice;
+    });
+}
+
+TEST(DiceBoardGames, RollsSpendDiceWalkThePawnAndPayTheCells) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.Call(Roll("NoSuchGame", 1)).ResultCode, RollDiceResultCode::NotAvailableGame);
+    EXPECT_EQ(world.Call(Roll("FirstYearB", 1)).ResultCode, RollDiceResultCode::NotAvailableGame);  // not begun
+    GiveDice(world, "FirstYearA", 30);
+    EXPECT_EQ(world.Call(Roll("FirstYearA", 31)).ResultCode, RollDiceResultCode::ShortOfDice);
+    EXPECT_EQ(world.Call(Roll("FirstYearA", 0)).ResultCode, RollDiceResultCode::Unknown);
+
+    const auto rolled = world.Call(Roll("FirstYearA", 30));
+    ASSERT_EQ(rolled.ResultCode, RollDiceResultCode::Success);
+    ASSERT_EQ(rolled.DiceNumbers.size(), 30u);
+    int walked = 0;
+    for (const int number : rolled.DiceNumbers) {
+        EXPECT_THAT(number, testing::AllOf(testing::Ge(1), testing::Le(6)));
+        walked += number;
+    }
+    const int spaces = StaticDataRepository::Instance().DiceBoardGames().SpaceCount("FirstYearA");
+    const DiceBoardGameData& game = world.Client->UserGameData()->DiceBoardGameDatas.At("FirstYearA");
+    EXPECT_EQ(game.PawnPosition, walked % spaces);
+    EXPECT_EQ(game.NumberOfCompletions, walked / spaces);
+    EXPECT_TRUE(rolled.AcquiredItemWrapper.has_value());
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(DiceBoardGames, CompletionRewardsArePaidOnceForTheLapsReached) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.Call(Claim("FirstYearA")).ResultCode, ClaimDiceBoardGameCompletionRewardResultCode::NothingToClaim);
+    world.EditStoredData([](UserGameData& data) {
+        auto& record = data.DiceBoardGameDatas.GetOrAdd("FirstYearA");
+        record.GameName = "FirstYearA";
+        record.NumberOfCompletions = 4;
+    });
+    const auto claimed = world.Call(Claim("FirstYearA"));
+    ASSERT_EQ(claimed.ResultCode, ClaimDiceBoardGameCompletionRewardResultCode::Success);
+    EXPECT_EQ(claimed.AcquiredItemWrappers->size(), 2u);  // the rewards of laps 1 and 3
+    EXPECT_EQ(world.Client->UserGameData()->DiceBoardGameDatas.At("FirstYearA").LastRewardedCompletionCount, 4);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(Claim("FirstYearA")).ResultCode, ClaimDiceBoardGameCompletionRewardResultCode::NothingToClaim);
+    EXPECT_EQ(world.Call(Claim("FirstYearB")).ResultCode,
+              ClaimDiceBoardGameCompletionRewardResultCode::NotAvailableGame);
+}
+
+TEST(DiceBoardGames, AnEndedGamesDiceAndItemsAreCashedIn) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.Call(Convert({})).ResultCode, ConvertRemainingDiceResultCode::NoTargetGame);
+    EXPECT_EQ(world.Call(Convert({"NoSuchGame"})).ResultCode, ConvertRemainingDiceResultCode::NoTargetGame);
+    EXPECT_EQ(world.Call(Convert({"FirstYearA"})).ResultCode, ConvertRemainingDiceResultCode::NotEndedGame);
+
+    world.Clock.Set(DateTime::Parse("2031-02-01T09:00:00Z"));
+    GiveDice(world, "FirstYearA", 4);
+    world.EditStoredData([](UserGameData& data) {
+        data.Sculptures.Set(SculptureId::FirstYearA, 2);
+        data.Sculptures.Set(SculptureId::Beauty, 7);
+    });
+    const std::int64_t gemsBefore = world.Client->UserGameData()->GetTotalGemAmount();
+    const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
+    EXPECT_EQ(world.Call(Convert({"FirstYearA", "FirstYearB"})).ResultCode,
+              ConvertRemainingDiceResultCode::NotEndedGame);
+    const auto converted = world.Call(Convert({"FirstYearA"}));
+    ASSERT_EQ(converted.ResultCode, ConvertRemainingDiceResultCode::Success);
+    EXPECT_GT(*converted.ConvertedGems, 0);
+    EXPECT_GT(*converted.ConvertedGolds, 0);
+    EXPECT_EQ(*converted.ConvertedMoonCandies, 0);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.GetTotalGemAmount(), gemsBefore + *converted.ConvertedGems);
+    EXPECT_EQ(data.Gold, goldBefore + *converted.ConvertedGolds);
+    EXPECT_EQ(data.DiceBoardGameDatas.At("FirstYearA").AvailableDices, 0);
+    EXPECT_EQ(data.Sculptures.At(SculptureId::FirstYearA), 0);
+    EXPECT_EQ(data.Sculptures.At(SculptureId::Beauty), 7);  // another game's
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(Convert({"FirstYearA"})).ResultCode, ConvertRemainingDiceResultCode::NoRemainingDices);
+}
+
+}  // namespace
+}  // namespace Server
