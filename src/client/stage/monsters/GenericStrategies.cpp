@@ -239,7 +239,7 @@ StrategyPtr TurretCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (now >= _fireAt) {
         if (MonsterAnimationController* animator = owner.Animator())
             owner.Do(stage, std::make_unique<TurretAttackAction>(owner, Vec2{0, 1}, _startAngle,
-                                                                 owner.ProjectileBodyPath(), *animator));
+                                                                 owner.ProjectileBodyPath(), *animator, _reflecting));
         _fireAt = now + FIRE_PERIOD;
         _startAngle += ROTATE_ANGLE;
         if (_startAngle >= 360)
@@ -373,6 +373,12 @@ StrategyPtr TurretIdleStrategy() {
     });
 }
 
+StrategyPtr ReflectingTurretIdleStrategy() {
+    return std::make_unique<GenericIdleAIStrategy>(TurretIdle, [](Stage&, Monster&, Character& target) -> StrategyPtr {
+        return std::make_unique<TurretCombatAIStrategy>(target, ReflectingTurretIdleStrategy, true);
+    });
+}
+
 // The shielded healer is the healer that raises its shield first.
 constexpr IdleRecord ShieldHealerIdle{
     .SearchPeriod = 1, .Filter = SearchFilter::NearestMustBeHittable, .RaisesShield = true};
@@ -422,6 +428,7 @@ void RegisterGenericMonsterAIs() {
     RegisterMonsterAI(MonsterAIType::InvisibleDashAI, WithoutBlackboard(InvisibleDasherIdleStrategy));
     RegisterMonsterAI(MonsterAIType::DashAttackAndSummonerAI, WithoutBlackboard(DashAndSummonerIdleStrategy));
     RegisterMonsterAI(MonsterAIType::TurretAttackAI, WithoutBlackboard(TurretIdleStrategy));
+    RegisterMonsterAI(MonsterAIType::TurretReflectionRangeAttackAI, WithoutBlackboard(ReflectingTurretIdleStrategy));
     RegisterMonsterAI(MonsterAIType::HealAI, HealerFactory(HealerIdle));
     RegisterMonsterAI(MonsterAIType::ShieldHealAI, HealerFactory(ShieldHealerIdle));
     RegisterMonsterAI(MonsterAIType::ShieldMeleeAI,

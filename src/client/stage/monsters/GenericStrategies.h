@@ -190,8 +190,9 @@ public:
     static constexpr float FIRE_PERIOD = 3.0f;
     static constexpr float ROTATE_ANGLE = 60.0f;
 
-    TurretCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle)
-        : _target(target), _idle(std::move(idle)) {}
+    // The reflecting turret's shots bounce about the arena.
+    TurretCombatAIStrategy(Character& target, std::function<StrategyPtr()> idle, bool reflecting = false)
+        : _target(target), _idle(std::move(idle)), _reflecting(reflecting) {}
 
     void Begin(Stage&, Monster&) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
@@ -206,6 +207,7 @@ private:
     float _findTargetAt = 0;
     float _fireAt = 0;
     float _startAngle = 0;
+    bool _reflecting;
 };
 
 // How a healer keeps its distance and mends its allies.

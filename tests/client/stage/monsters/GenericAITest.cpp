@@ -158,6 +158,7 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::OrthogonalMoveAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
         {MonsterAIType::OrthogonalMoveAndStopAI, {Primitive_Caveman, Sign::RunsOnAnAxis}},
         {MonsterAIType::TurretAttackAI, {Dungeon_Turret, Sign::Shoots}},
+        {MonsterAIType::TurretReflectionRangeAttackAI, {Dungeon_Turret, Sign::Bounces}},
         {MonsterAIType::HealAI, {Dungeon_Elite_Heal, Sign::Heals}},
         {MonsterAIType::EliteRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},
         {MonsterAIType::MultipleHorizontalRangeAttackAI, {Primitive_StoneThrower, Sign::Shoots}},

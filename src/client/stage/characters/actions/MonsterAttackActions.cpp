@@ -1,5 +1,7 @@
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 
+#include "client/stage/characters/actions/MonsterVolleyActions.h"
+
 #include <algorithm>
 
 #include "client/foundation/Log.h"
@@ -108,11 +110,12 @@ void MeleeAttackAction::Update(Stage* stage, float, float now) {
 
 TurretAttackAction::TurretAttackAction(Monster& owner, Vec2 attackDirection, float startAngle,
                                        std::string projectileBodyPrefabPath,
-                                       MonsterAnimationController& animationController)
+                                       MonsterAnimationController& animationController, bool reflecting)
     : HitMomentAction(owner, nullptr, animationController),
       _attackDirection(attackDirection),
       _startAngle(startAngle),
-      _projectilePrefabPath(std::move(projectileBodyPrefabPath)) {}
+      _projectilePrefabPath(std::move(projectileBodyPrefabPath)),
+      _reflecting(reflecting) {}
 
 void TurretAttackAction::Begin(Stage* stage, float now) {
     ActionBase::Begin(stage, now);
@@ -123,6 +126,18 @@ void TurretAttackAction::Begin(Stage* stage, float now) {
 void TurretAttackAction::Update(Stage* stage, float, float now) {
     if (!stage || !IsHitDue(now))
         return;
+    if (_reflecting) {
+        // The ring starts straight up, so the attack direction is up too.
+        FireReflectionRing(*stage, _owner,
+                           {.ProjectileAmount = 3,
+                            .ProjectileSpeed = ReflectionProjectileSpeed,
+                            .ProjectileLifeTime = ReflectionProjectileLifeTime,
+                            .ProjectileRadius = ReflectionProjectileRadius,
+                            .ProjectileRotateSpeed = ReflectionProjectileRotateSpeed,
+                            .ProjectileBodyPrefabPath = _projectilePrefabPath},
+                           _startAngle);
+        return;
+    }
     for (const float turn : {0.0f, 120.0f, 240.0f})
         CreateProjectile(*stage, Shot(_projectilePrefabPath, _owner, _attackDirection.Rotated(_startAngle + turn), 10,
                                       0.5f, 100, true));

@@ -52,11 +52,16 @@ public:
     void Update(Stage* stage, float deltaTime, float now) override;
 };
 
-// Three shots a third of a turn apart.
+// Three shots a third of a turn apart; the reflecting turret's bounce about the arena.
 class TurretAttackAction final : public HitMomentAction {
 public:
+    static constexpr float ReflectionProjectileRadius = 0.5f;
+    static constexpr float ReflectionProjectileSpeed = 10;
+    static constexpr float ReflectionProjectileLifeTime = 10;
+    static constexpr float ReflectionProjectileRotateSpeed = 0;
+
     TurretAttackAction(Monster& owner, Vec2 attackDirection, float startAngle, std::string projectileBodyPrefabPath,
-                       MonsterAnimationController& animationController);
+                       MonsterAnimationController& animationController, bool reflecting = false);
 
     void Begin(Stage* stage, float now) override;
     void Update(Stage* stage, float deltaTime, float now) override;
@@ -65,6 +70,7 @@ private:
     Vec2 _attackDirection;
     float _startAngle;
     std::string _projectilePrefabPath;
+    bool _reflecting;
 };
 
 // A fan of shots aimed where the target is at the hit moment.

@@ -13,22 +13,23 @@
 
 namespace Vexel {
 
-void FireReflectionRing(Stage& stage, Monster& owner, const ReflectionRing& ring) {
+void FireReflectionRing(Stage& stage, Monster& owner, const ReflectionRing& ring, float startAngle) {
     const Rect arena = stage.FenceRect().value_or(stage.WalkableArea());
     const int step = ring.ProjectileAmount > 0 ? 360 / ring.ProjectileAmount : 0;
     for (int i = 0; i < ring.ProjectileAmount; ++i)
-        CreateReflectionAreaEffectObject(stage, {.Owner = &owner,
-                                                 .Type = AreaEffectType::ReflectionObject,
-                                                 .ObjectRadius = ring.ProjectileRadius,
-                                                 .StartPosition = owner.CenterPos(),
-                                                 .MovingDirection = Vec2{0, 1}.Rotated(static_cast<float>(i * step)),
-                                                 .MovingSpeed = ring.ProjectileSpeed,
-                                                 .RotatingSpeed = ring.ProjectileRotateSpeed,
-                                                 .Damage = owner.RangeAttackPower(),
-                                                 .KnockBackPower = ReflectionRingKnockBackPower,
-                                                 .LifeTime = ring.ProjectileLifeTime,
-                                                 .MoveRect = arena,
-                                                 .BodyImagePath = ring.ProjectileBodyPrefabPath});
+        CreateReflectionAreaEffectObject(
+            stage, {.Owner = &owner,
+                    .Type = AreaEffectType::ReflectionObject,
+                    .ObjectRadius = ring.ProjectileRadius,
+                    .StartPosition = owner.CenterPos(),
+                    .MovingDirection = Vec2{0, 1}.Rotated(startAngle + static_cast<float>(i * step)),
+                    .MovingSpeed = ring.ProjectileSpeed,
+                    .RotatingSpeed = ring.ProjectileRotateSpeed,
+                    .Damage = owner.RangeAttackPower(),
+                    .KnockBackPower = ReflectionRingKnockBackPower,
+                    .LifeTime = ring.ProjectileLifeTime,
+                    .MoveRect = arena,
+                    .BodyImagePath = ring.ProjectileBodyPrefabPath});
 }
 
 void ScheduleSummon(Stage& stage, Monster& owner, const SummonOrder& order) {

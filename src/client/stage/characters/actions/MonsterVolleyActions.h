@@ -21,9 +21,9 @@ struct ReflectionRing {
 
 inline constexpr float ReflectionRingKnockBackPower = 0.1f;
 
-// Throws the ring from the owner's centre: shot i flies up turned by i times 360 / n whole degrees, bouncing inside
-// the fence, or the walkable area when there is none.
-void FireReflectionRing(Stage& stage, Monster& owner, const ReflectionRing& ring);
+// Throws the ring from the owner's centre: shot i flies up turned by the start angle and i times 360 / n whole degrees,
+// bouncing inside the fence, or the walkable area when there is none.
+void FireReflectionRing(Stage& stage, Monster& owner, const ReflectionRing& ring, float startAngle = 0);
 
 // Shows the marks of a summon round the owner now and summons on them after the ready time, on the owner's side,
 // even if the owner is gone by then.
