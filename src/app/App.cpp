@@ -11,6 +11,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
+#include "client/scenes/CharacterViewerCanvas.h"
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/SplashStart.h"
 #include "client/scenes/StageScene.h"
@@ -146,6 +147,7 @@ struct App::Services {
         RegisterLobbyScreenPreviews(Previews);
         RegisterBattleEntryScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
+        RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)
             Global.Scenes().Start(SceneType::Splash);
         else

@@ -1,0 +1,60 @@
+// The character viewer's screen: a searchable list of every monster and boss, the shown one's clips, its idle, move
+// and die buttons, and the number fields and switches of its guides. Only the Development environment opens it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+#include "base/Random.h"
+
+#include "client/scenes/CharacterViewerScene.h"
+#include "client/ui/framework/VexelButton.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/Label.h"
+
+namespace Vexel {
+
+class ScreenPreviews;
+class Stage;
+class StageSceneUIRoot;
+
+class CharacterViewerCanvas final : public Widget {
+public:
+    // The list shows this many matches of the search at once.
+    static constexpr int ListedCharacters = 8;
+
+    // Builds a quiet stage of chapter 1 to hold the shown monster, and the viewer's guides.
+    void Initialize(Scene& scene);
+    ~CharacterViewerCanvas() override;
+
+    // Entries whose name contains the text, case ignored, stay in the list.
+    void SearchRefresh(const std::string& text);
+    const std::vector<std::string>& ListedNames() const { return _listed; }
+    void ShowCharacter(const std::string& characterTypeName);
+    CharacterViewerScene& Viewer() const { return *_viewer; }
+
+private:
+    void RefreshAnimationList();
+    void RefreshFields();
+
+    CharacterViewerScene* _viewer = nullptr;
+    StageSceneUIRoot* _stageRoot = nullptr;
+    std::unique_ptr<Random> _random;
+    std::unique_ptr<Stage> _stage;
+    InputField* _characterSearchInputField = nullptr;
+    Widget* _characterList = nullptr;
+    Widget* _animationList = nullptr;
+    Label* _shownName = nullptr;
+    InputField* _inputBodyOffset = nullptr;
+    InputField* _inputShadowSize = nullptr;
+    InputField* _inputColliderRadius = nullptr;
+    InputField* _inputHitBoxOffsetX = nullptr;
+    InputField* _inputHitBoxOffsetY = nullptr;
+    InputField* _inputHitBoxSizeX = nullptr;
+    InputField* _inputHitBoxSizeY = nullptr;
+    std::vector<std::string> _listed;
+};
+
+void RegisterCharacterViewerScreenPreviews(ScreenPreviews& previews);
+
+}  // namespace Vexel
