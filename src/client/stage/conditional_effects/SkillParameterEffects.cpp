@@ -7,7 +7,9 @@
 #include "base/Format.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -28,6 +30,8 @@ struct ParameterWrite {
     std::optional<std::size_t> Argument;
     float Scale = 1;
     float ResetValue = 0;
+    // Added to the scaled argument, for the ratios written as 1 + rate or 1 - rate.
+    float Offset = 0;
 };
 
 struct SkillParameterEffectRecord {
@@ -79,6 +83,77 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          1,
          {{IgnitionLightningAdditionalDamagePerMaxHp, Write::Add, 0, Percent}}},
         {"IncreaseIgnitionLightningRate", 1, {{IncreaseIgnitionLightningRate, Write::Add, 0, Percent}}},
+        {"IncreaseZavodSweepAttackRange", 1, {{ZavodSweepAttackRangeRatio, Write::Set, 0, Percent, 1, 1}}},
+        {"ZavodSweepDamageUpAndSizeDown",
+         2,
+         {{IncreaseZavodSweepDamagePercent, Write::Add, 0, Percent},
+          {DecreaseZavodSweepSizePercent, Write::Add, 1, Percent}}},
+        {"ActivateSpawnTentacleZavodSweep",
+         2,
+         {{SpawnTentacleAmount, Write::Add, 0}, {SpawnTentacleDamagePercent, Write::Add, 1, Percent}}},
+        {"IncreaseBattleYoyoAttackRange", 1, {{BattleYoyoAttackRangeRatio, Write::Set, 0, Percent, 1, 1}}},
+        {"IncreaseBattleYoYoDamage", 1, {{IncreaseBattleYoYoDamagePercent, Write::Set, 0, Percent}}},
+        {"ActivateDeployYoyoBattleYoYo",
+         2,
+         {{DeployYoyoDuration, Write::Add, 0}, {DeployYoyoDamagePercent, Write::Add, 1, Percent}}},
+        {"MultipleSmallBattleYoyo", 0, {{MultipleSmallBattleYoyo, Write::Set, std::nullopt, 1}}},
+        {"DecreaseAlphaHomingMissileAttackPeriod",
+         1,
+         {{AlphaHomingMissileAttackPeriodRatio, Write::Set, 0, -Percent, 1, 1}}},
+        {"IncreaseAlphaHomingMissileAmount", 1, {{IncreaseAlphaHomingMissileAmount, Write::Set, 0}}},
+        {"IncreaseAlphaGatlingDamage", 1, {{IncreaseAlphaGatlingDamagePercent, Write::Set, 0, Percent}}},
+        {"IncreaseAlphaGatlingBulletFireAmount",
+         2,
+         {{IncreaseAlphaGatlingBulletFireAmount, Write::Add, 0},
+          {DecreaseAlphaGatlingDamagePercent, Write::Add, 1, Percent}}},
+        {"IncreaseAlphaGatlingHitChance",
+         2,
+         {{IncreaseAlphaGatlingHitChance, Write::Add, 0}, {DecreaseAlphaGatlingDamagePercent, Write::Add, 1, Percent}}},
+        {"CreateMeteorIgnitionWaveCountDown", 1, {{CreateMeteorIgnitionWaveStackCount, Write::Set, 0}}},
+        {"DoubleAttackIgnitionWaveCountDown", 1, {{DoubleAttackIgnitionWaveStackCount, Write::Set, 0}}},
+        {"IncreaseIgnitionWaveDamage", 1, {{IncreaseIgnitionWaveDamagePercent, Write::Set, 0, Percent}}},
+        {"ActivateSpreadBurnIgnitionWave", 1, {{IncreaseIgnitionWaveBurnSpreadAmount, Write::Add, 0}}},
+        {"IncreaseSpaceCoinMinAmount", 1, {{SpaceCoinAdditionalMinAmount, Write::Set, 0}}},
+        {"IncreaseSpaceCoinMinMaxAmount", 1, {{SpaceCoinAdditionalMinMaxAmount, Write::Set, 0}}},
+        {"PercentIncreaseHitChanceOnSpaceCoinJackpot",
+         1,
+         {{PercentIncreaseHitChanceOnSpaceCoinJackpot_Rate, Write::Set, 0, Percent}}},
+        {"IncreaseSpaceCoinJackPotChance", 1, {{IncreaseSpaceCoinJackpotPercent, Write::Add, 0, Percent}}},
+        {"AdditionalSpaceCoinJackpotFire",
+         2,
+         {{DecreaseSpaceCoinJackpotPercent, Write::Add, 0, Percent},
+          {AdditionalSpaceCoinJackpotFireCount, Write::Add, 1}}},
+        {"SpaceCoinSingleTargetIntensiveAttack",
+         0,
+         {{SpaceCoinSingleTargetIntensiveAttack, Write::Set, std::nullopt, 1}}},
+        {"BubbleGumSlowsEnemies",
+         2,
+         {{BubbleGumMoveSpeedChangeDuration, Write::Set, 0},
+          {BubbleGumMoveSpeedChangeRatio, Write::Set, 1, -Percent, 1, 1}}},
+        {"IncreaseBubbleGumDuration", 1, {{BubbleGumDurationRatio, Write::Add, 0, Percent}}},
+        {"AddStunEffectOnZiduvSkill", 1, {{ZiduvSkill_StunDuration, Write::Add, 0}}},
+        {"ZiduvSkillTranscendentObjectMultiplyDurationUp",
+         1,
+         {{ZiduvSkill_TranscendentObjectMultiplyDurationUp, Write::Set, 0, Percent}}},
+        {"ZiduvSkillRemovePoisonousAreaEffects",
+         0,
+         {{ZiduvSkill_RemovePoisonousAreaEffects, Write::Set, std::nullopt, 1}}},
+        {"ChargeEnchantingGlowAndFireOnStop", 0, {}},
+        {"VavodoSkillGetGoldOrGem", 1, {{VavodoBonusItemDropChance, Write::Add, 0, Percent}}},
+        {"IncreaseStickySlimeAddDropChance", 1, {{VavodoBonusItemDropChance, Write::Add, 0, Percent}}},
+        {"VavodoSkillAcquisitionRangeUp", 1, {{VavodoSkillItemAcquireAdditionalRange, Write::Add, 0}}},
+        {"VavodoTranscendentSkillMoreGetGoldOrGem",
+         1,
+         {{VavodoTranscendentBonusItemDropAdditionalChance, Write::Add, 0, Percent}}},
+        {"MultiCircleFireStickySlime", 1, {{MultipleCircleFireStickySlimeStackCount, Write::Set, 0}}},
+        {"IncreaseStickySlimeSplitAmount", 1, {{IncreaseStickySlimeSplitAmount, Write::Set, 0}}},
+        {"StickySlimeSlow",
+         2,
+         {{StickySlimeSlowDuration, Write::Set, 0}, {StickySlimeSlowedMoveSpeedRate, Write::Set, 1, -Percent, 1, 1}}},
+        {"IronFistsCreateWindFields", 0, {{IronFistsCreateWindFields, Write::Set, std::nullopt, 1}}},
+        {"WindFieldsRemovePoisonousAreaEffects",
+         0,
+         {{WindFieldsRemovePoisonousAreaEffects, Write::Set, std::nullopt, 1}}},
     };
     return records;
 }
@@ -90,7 +165,7 @@ public:
         if (arguments.size() != record.ArgumentCount)
             throw ArgumentException(Format("{0} takes {1} arguments.", record.ClassName, record.ArgumentCount));
         for (const ParameterWrite& write : record.Writes)
-            _values.push_back(write.Argument ? arguments[*write.Argument] * write.Scale : write.Scale);
+            _values.push_back(write.Argument ? write.Offset + arguments[*write.Argument] * write.Scale : write.Scale);
         _restoreValues.resize(record.Writes.size());
     }
 
@@ -126,10 +201,69 @@ private:
     std::vector<float> _restoreValues;
 };
 
+// (stunDuration): the sweep after every seventh use carries a stun; the others carry none.
+class StunEnemyEvery10thZavodSweepAttack final : public ConditionalEffectBase {
+public:
+    explicit StunEnemyEvery10thZavodSweepAttack(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::OnBasicSkillUsed}) {
+        ExpectConditionalEffectArguments("StunEnemyEvery10thZavodSweepAttack", arguments, 1);
+        _stunDuration = arguments[0];
+    }
+    void OnBasicSkillUsed(Stage&, PlayerCharacter& owner) override {
+        // Every seventh, whatever the name says.
+        const bool isStunning = ++_currentCount % 7 == 0;
+        owner.CustomParameters().ChangeParameterValue(StunEnemyEvery10thZavodSweepAttack_StunDuration,
+                                                      isStunning ? _stunDuration : 0);
+        if (isStunning)
+            _currentCount = 0;
+    }
+
+private:
+    float _stunDuration = 0;
+    int _currentCount = 0;
+};
+
+// (elementType, elementBonusIncreaseRate): a larger element bonus. The hero applied its bonus before any effect
+// began, so the raise is applied on its own as well, on the hero's attack power while the hero is of that element.
+class IncreaseElementBonus final : public ConditionalEffectBase {
+public:
+    explicit IncreaseElementBonus(const std::vector<float>& arguments) {
+        ExpectConditionalEffectArguments("IncreaseElementBonus", arguments, 2);
+        _element = static_cast<int>(arguments[0]);
+        _elementBonusIncreaseRate = arguments[1] * Percent;
+    }
+    void Initialize(Stage&, PlayerCharacter& owner) override {
+        owner.CustomParameters().IncreaseParameterValue(Multiplier(), _elementBonusIncreaseRate);
+        if (ToNumber(owner.StaticData().ElementType) != _element)
+            return;
+        _raise = MakeModifier(_elementBonusIncreaseRate * owner.Loadout().ElementBonusRate, StatModType::PercentAdd);
+        owner.HeroStats().AttackPower.AddModifier(_raise);
+    }
+    void Destroy(Stage&, PlayerCharacter& owner) override {
+        owner.CustomParameters().DecreaseParameterValue(Multiplier(), _elementBonusIncreaseRate);
+        if (_raise)
+            owner.HeroStats().AttackPower.RemoveModifier(_raise);
+        _raise = nullptr;
+    }
+
+private:
+    CustomParameterType Multiplier() const {
+        if (_element < 0 || _element > 3)
+            throw NotImplementedException(Format("원소 종류 {0}에 대한 처리가 구현되지 않았습니다.", _element));
+        return static_cast<CustomParameterType>(ToNumber(WaterElementBonusMultiplier) + _element);
+    }
+
+    int _element = 0;
+    float _elementBonusIncreaseRate = 0;
+    StatModifierRef _raise;
+};
+
 }  // namespace
 
 void RegisterSkillParameterEffects() {
     RegisterConditionalEffectRecords<SkillParameterEffect>(Records());
+    RegisterConditionalEffectClass<StunEnemyEvery10thZavodSweepAttack>("StunEnemyEvery10thZavodSweepAttack");
+    RegisterConditionalEffectClass<IncreaseElementBonus>("IncreaseElementBonus");
 }
 
 }  // namespace Vexel

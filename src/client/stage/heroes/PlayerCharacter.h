@@ -80,6 +80,7 @@ public:
     float RangeAttackPower() const override;
     PlayerCharacterStatCalculators& HeroStats() const;
     const Shared::HeroStaticData& StaticData() const { return *_staticData; }
+    const HeroLoadout& Loadout() const { return _loadout; }
     Shared::DisguiseKitId DisguiseKitId() const { return _disguiseKitId; }
     bool IsAIPC() const { return _isAIPC; }
     bool IsAbleToAcquireItem() const { return _isAbleToAcquireItem; }

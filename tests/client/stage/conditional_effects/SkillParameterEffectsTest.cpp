@@ -52,4 +52,48 @@ TEST_F(SkillParameterEffectsTest, TwoDoubledJackpotsLeaveTheSecondsRememberedVal
     EXPECT_EQ(Run({DoubleTheJackpot_MultiplyJackpotPercent}), (Values{{2}, {2}}));
 }
 
+TEST_F(SkillParameterEffectsTest, RatiosAreWrittenAsOnePlusOrMinusTheRateAndGoBackToOne) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::IncreaseZavodSweepAttackRange, 20, 0);
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::DecreaseAlphaHomingMissileAttackPeriod, 25, 0);
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::BubbleGumSlowsEnemies, 3, 40);
+    const auto keys = {ZavodSweepAttackRangeRatio, AlphaHomingMissileAttackPeriodRatio,
+                       BubbleGumMoveSpeedChangeDuration, BubbleGumMoveSpeedChangeRatio};
+    EXPECT_EQ(Run(keys), (Values{{1.2f, 0.75f, 3, 0.6f}, {1, 1, 0, 1}}));
+}
+
+TEST_F(SkillParameterEffectsTest, TheSweepStunRidesOnEverySeventhUse) {
+    Effects.AddConditionalEffectByDisguiseEffect(Shared::DisguiseEffectType::StunEnemyEvery10thZavodSweepAttack, 2, 0);
+    PlayerCharacter& hero = SpawnHero();
+    std::vector<int> stunning;
+    for (int use = 1; use <= 15; ++use) {
+        Effects.OnBasicSkillUsed(hero, *TheStage);
+        if (hero.CustomParameters().GetParameterValue(StunEnemyEvery10thZavodSweepAttack_StunDuration) == 2)
+            stunning.push_back(use);
+    }
+    EXPECT_EQ(stunning, (std::vector<int>{7, 14}));
+}
+
+TEST_F(SkillParameterEffectsTest, ARaisedElementBonusReachesTheAttackOfAHeroOfThatElement) {
+    HeroLoadout loadout = SampleZavodLoadout();
+    loadout.ElementBonusRate = 0.2f;
+    PlayerCharacter& hero = TheStage->CreatePlayerCharacter(loadout);
+    const int element = ToNumber(hero.StaticData().ElementType);
+    // Its own bonus, 1 x 0.2, is on already.
+    const float base = hero.HeroStats().AttackPower.Value();
+    for (const int other : {element, (element + 1) % 4}) {
+        ConditionalEffectPtr effect = ConditionalEffectManager::CreateConditionalEffectByDisguiseEffect(
+            static_cast<Shared::DisguiseEffectType>(ToNumber(Shared::DisguiseEffectType::IncreaseWaterElementBonus) +
+                                                    other),
+            50, 0);
+        effect->Initialize(*TheStage, hero);
+        const float raise = hero.HeroStats().AttackPower.Value() / (base / 1.2f) - 1.2f;
+        if (other == element)
+            EXPECT_NEAR(raise, 0.1f, 1e-4f) << "the multiplier 1.5 on the 0.2 bonus";
+        else
+            EXPECT_NEAR(raise, 0, 1e-5f);
+        effect->Destroy(*TheStage, hero);
+        EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), base);
+    }
+}
+
 }  // namespace Vexel
