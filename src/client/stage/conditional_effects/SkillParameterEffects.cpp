@@ -154,6 +154,26 @@ const std::vector<SkillParameterEffectRecord>& Records() {
         {"WindFieldsRemovePoisonousAreaEffects",
          0,
          {{WindFieldsRemovePoisonousAreaEffects, Write::Set, std::nullopt, 1}}},
+        // The watch skills'.
+        {"IncreaseLaserDroneAttackSpeed", 1, {{LaserDroneAdditionalAttackSpeedRate, Write::Add, 0, Percent}}},
+        {"IncreaseLaserDroneDamage", 1, {{LaserDroneAdditionalDamageRate, Write::Add, 0, Percent}}},
+        {"IncreaseLaserDroneAmount", 1, {{LaserDroneAdditionalAmount, Write::Add, 0}}},
+        {"LaserDroneSlowNotBoss", 1, {{LaserDroneSlowRateForNotBoss, Write::Add, 0, Percent}}},
+        {"LaserDroneSlowBoss", 1, {{LaserDroneSlowRateForBoss, Write::Add, 0, Percent}}},
+        {"IncreaseFlameTurretDuration", 1, {{FlameTurretAdditionalDurationRate, Write::Add, 0, Percent}}},
+        {"IncreaseFlameTurretDamage", 1, {{FlameTurretAdditionalDamageRate, Write::Add, 0, Percent}}},
+        {"IncreaseFlameTurretAmount", 1, {{FlameTurretAdditionalAmount, Write::Add, 0}}},
+        {"FlameTurretExplosion", 0, {{FlameTurretExplosion, Write::Set, std::nullopt, 1}}},
+        {"FlameTurretExplosionStun", 1, {{FlameTurretExplosionStunDuration, Write::Add, 0}}},
+        {"IncreaseBloodRipperSlashAttackSpeed",
+         1,
+         {{BloodRipperSlashAdditionalAttackSpeedRate, Write::Add, 0, Percent}}},
+        {"IncreaseBloodRipperSlashRange", 1, {{BloodRipperSlashAdditionalRangeRate, Write::Add, 0, Percent}}},
+        {"BloodRipperSlashBonusDamage",
+         2,
+         {{BloodRipperMaxHpProportionalBonusDamageRateForNotBoss, Write::Add, 0, Percent},
+          {BloodRipperMaxHpProportionalBonusDamageRateForBoss, Write::Add, 1, Percent}}},
+        {"DecreasePulseShieldRefillPeriod", 1, {{PulseShieldRefillPeriodDecreaseAmount, Write::Add, 0}}},
     };
     return records;
 }

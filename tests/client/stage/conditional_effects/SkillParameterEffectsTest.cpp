@@ -61,6 +61,14 @@ TEST_F(SkillParameterEffectsTest, RatiosAreWrittenAsOnePlusOrMinusTheRateAndGoBa
     EXPECT_EQ(Run(keys), (Values{{1.2f, 0.75f, 3, 0.6f}, {1, 1, 0, 1}}));
 }
 
+TEST_F(SkillParameterEffectsTest, WatchSkillTuningsAddUpAndTheTurretStunLeavesItsExplosionOff) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::IncreaseLaserDroneAmount, 1, 0);
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::IncreaseLaserDroneAmount, 1, 0);
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::FlameTurretExplosionStun, 2, 0);
+    const auto keys = {LaserDroneAdditionalAmount, FlameTurretExplosionStunDuration, FlameTurretExplosion};
+    EXPECT_EQ(Run(keys), (Values{{2, 2, 0}, {0, 0, 0}}));
+}
+
 TEST_F(SkillParameterEffectsTest, TheSweepStunRidesOnEverySeventhUse) {
     Effects.AddConditionalEffectByDisguiseEffect(Shared::DisguiseEffectType::StunEnemyEvery10thZavodSweepAttack, 2, 0);
     PlayerCharacter& hero = SpawnHero();
