@@ -222,9 +222,71 @@ private:
     float _attackRadius = 0;
 };
 
+// (hpPercent, additionalAttackDamagePercentage): while the hero is low, each hit lands again for a share of itself.
+class BelowHPExtraHit final : public ConditionalEffectBase {
+public:
+    explicit BelowHPExtraHit(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
+        ExpectConditionalEffectArguments("BelowHPExtraHit", arguments, 2);
+        _hpPercent = arguments[0] * 0.01f;
+        _additionalAttackDamagePercentRate = arguments[1] * 0.01f;
+    }
+    void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float damage) override {
+        if (owner.CurrentHP() / owner.MaxHP() < _hpPercent)
+            ExtraHit(stage, enemy, _additionalAttackDamagePercentRate * damage);
+    }
+
+private:
+    float _hpPercent = 0;
+    float _additionalAttackDamagePercentRate = 0;
+};
+
+// (hpPercent, instantDeathPercentage): while the hero is low, a chance to kill what it hits, bosses aside.
+class BelowHPInstantDeath final : public ConditionalEffectBase {
+public:
+    explicit BelowHPInstantDeath(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
+        ExpectConditionalEffectArguments("BelowHPInstantDeath", arguments, 2);
+        _hpPercent = arguments[0] * 0.01f;
+        _instantDeathPercentRate = arguments[1] * 0.01f;
+    }
+    void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float) override {
+        if (!enemy.IsBoss() && owner.CurrentHP() / owner.MaxHP() <= _hpPercent &&
+            stage.GetRandom().Value() <= _instantDeathPercentRate)
+            enemy.ForceKillSelf(stage);
+    }
+
+private:
+    float _hpPercent = 0;
+    float _instantDeathPercentRate = 0;
+};
+
+// (hpThresholdRate, attackPowerPercentage): an enemy that was still high before the hit takes a share of the hero's
+// attack power once more.
+class AdditionalDamageForHighHpEnemy final : public ConditionalEffectBase {
+public:
+    explicit AdditionalDamageForHighHpEnemy(const std::vector<float>& arguments)
+        : ConditionalEffectBase({InstantConditionType::AttackedEnemy}) {
+        ExpectConditionalEffectArguments("AdditionalDamageForHighHpEnemy", arguments, 2);
+        _hpThresholdRate = arguments[0] * 0.01f;
+        _attackPowerPercentage = arguments[1] * 0.01f;
+    }
+    void AttackedEnemy(Stage& stage, PlayerCharacter& owner, Character& enemy, float damage) override {
+        if (enemy.CurrentHP() + damage >= _hpThresholdRate * enemy.MaxHP())
+            ExtraHit(stage, enemy, _attackPowerPercentage * owner.HeroStats().AttackPower.Value());
+    }
+
+private:
+    float _hpThresholdRate = 0;
+    float _attackPowerPercentage = 0;
+};
+
 }  // namespace
 
 void RegisterEnemyStrikeEffects() {
+    RegisterConditionalEffectClass<BelowHPExtraHit>("BelowHPExtraHit");
+    RegisterConditionalEffectClass<BelowHPInstantDeath>("BelowHPInstantDeath");
+    RegisterConditionalEffectClass<AdditionalDamageForHighHpEnemy>("AdditionalDamageForHighHpEnemy");
     RegisterConditionalEffectRecords<ExtraDamageEffect>(ExtraDamageRecords());
     RegisterConditionalEffectClass<StunEnemyOnAttack>("StunEnemyOnAttack");
     RegisterConditionalEffectClass<KillEnemyInstantlyOnAttack>("KillEnemyInstantlyOnAttack");

@@ -33,6 +33,20 @@ TEST_F(EnemyStrikeEffectsTest, BossAndBasicExtraHitsPickTheirOwnTargets) {
     EXPECT_FLOAT_EQ(common.CurrentHP(), 1000);
 }
 
+TEST_F(EnemyStrikeEffectsTest, ALowHeroHitsAgainForAShareOfItsHitOnlyBelowTheMark) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::BelowHPExtraHit, 50, 40);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& target = Monster({3, 0});
+    RunFor(1.5f);  // done appearing
+    hero.ForceAdjustCurrentHP(hero.MaxHP() * 0.5f - hero.CurrentHP());
+    Effects.AttackedEnemy(hero, *TheStage, target, 100);
+    EXPECT_FLOAT_EQ(target.CurrentHP(), 1000) << "at the mark, not below it";
+    hero.ForceAdjustCurrentHP(-1);
+    Effects.AttackedEnemy(hero, *TheStage, target, 100);
+    EXPECT_LT(target.CurrentHP(), 1000);
+    EXPECT_GE(target.CurrentHP(), 960);
+}
+
 // The field's stun holds monsters against knock-back for its window, and gives back only what it held.
 TEST_F(EnemyStrikeEffectsTest, TheFieldStunReleasesOnlyTheKnockBackProtectionItGranted) {
     Effects.AddConditionalEffectByGradeEffect(GradeEffectType::StunEnemyPerTimeInterval, 5, 2);
