@@ -7,6 +7,7 @@
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/skills/SkillSet.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -208,9 +209,37 @@ private:
     StatModifierRef _prevMultiplyMaxHp;
 };
 
+// (int thresholdCount, additionalAttackPowerPercent): more attack power for the rest of the stage once that many
+// passive skills have reached their top level.
+class IncreaseAttackPowerOnPassiveSkillMaxLevel final : public ConditionalEffectBase {
+public:
+    explicit IncreaseAttackPowerOnPassiveSkillMaxLevel(const std::vector<float>& arguments) {
+        ExpectConditionalEffectArguments("IncreaseAttackPowerOnPassiveSkillMaxLevel", arguments, 2);
+        _thresholdCount = static_cast<int>(arguments[0]);
+        _modifier = {{&S::AttackPower}, MakeModifier(arguments[1] * 0.01f, PercentAdd)};
+    }
+    void Update(Stage&, PlayerCharacter& owner) override {
+        if (_isActivated)
+            return;
+        const auto* skills = dynamic_cast<const SkillSet*>(owner.Skills());
+        if (!skills || skills->NumberOfMaxLevelPassiveSkills() < _thresholdCount)
+            return;
+        _modifier.AddTo(owner);
+        _isActivated = true;
+    }
+    void Destroy(Stage&, PlayerCharacter& owner) override { _modifier.RemoveFrom(owner); }
+
+private:
+    int _thresholdCount = 0;
+    HeroStatModifier _modifier;
+    bool _isActivated = false;
+};
+
 }  // namespace
 
 void RegisterGrowingStatEffects() {
+    RegisterConditionalEffectClass<IncreaseAttackPowerOnPassiveSkillMaxLevel>(
+        "IncreaseAttackPowerOnPassiveSkillMaxLevel");
     RegisterConditionalEffectRecords<SteppedStatEffect>(Records());
     RegisterConditionalEffectClass<IncreaseMaxHpOnKillEnemyByBloodRipperSlash>(
         "IncreaseMaxHpOnKillEnemyByBloodRipperSlash");
