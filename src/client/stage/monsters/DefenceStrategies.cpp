@@ -10,6 +10,7 @@
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
@@ -34,7 +35,8 @@ bool CanStillBeFought(const Character* building) {
 // Monsters
 
 void DefenceIdleAIStrategy::Begin(Stage&, Monster& owner) {
-    owner.StopMovement();
+    if (!_turnsOnAttackers)
+        owner.StopMovement();
     _searchTargetAt = 0;
     if (_raisesShield)
         RaiseShield(owner);
@@ -44,9 +46,15 @@ StrategyPtr DefenceIdleAIStrategy::Update(Stage& stage, Monster& owner) {
     const float now = GameTime::Now();
     if (owner.Action().IsBeingSummoned() || now <= _searchTargetAt)
         return nullptr;
-    _searchTargetAt = now + TARGET_SEARCHING_PERIOD;
+    _searchTargetAt = now + (_turnsOnAttackers ? 1.0f : TARGET_SEARCHING_PERIOD);
     Character* rocket = FightableRocket(stage);
     return rocket ? _combat(stage, owner, *rocket) : nullptr;
+}
+
+StrategyPtr DefenceIdleAIStrategy::OnHitted(Stage& stage, Monster& owner, Character* attacker) {
+    if (!_turnsOnAttackers || !attacker || owner.Action().IsBeingSummoned())
+        return nullptr;
+    return _combat(stage, owner, *attacker);
 }
 
 StrategyPtr DefenceMeleeCombatAIStrategy::Update(Stage&, Monster& owner) {
@@ -291,6 +299,17 @@ constexpr VolleyRecord DefenceSingleShot{.Delay = VolleyDelay::RandomShort,
                                          .WaitsBeforeWalking = true};
 constexpr VolleyRecord DefenceMultiShot{.Scatters = true, .AtRocket = true};
 constexpr VolleyRecord DefenceEliteMultiShot{.AtRocket = true, .FirstAtOnce = true};
+// The summon-on-death elite shoots back at whoever hits it until its next look for the rocket.
+constexpr VolleyRecord DefenceSummonOnDieMultiShot{.AtRocket = true, .TurnsOnAttackers = true};
+
+StrategyPtr DefenceSummonOnDieIdle() {
+    return std::make_unique<DefenceIdleAIStrategy>(
+        [](Stage& stage, Monster&, Character& target) -> StrategyPtr {
+            return std::make_unique<VolleyCombatAIStrategy>(DefenceSummonOnDieMultiShot, stage.GetRandom(), target,
+                                                            FanFromRow(false, false), DefenceSummonOnDieIdle);
+        },
+        false, true);
+}
 
 StrategyPtr DefenceVolleyIdle(const VolleyRecord& record, VolleyFire fire, bool raisesShield = false) {
     return DefenceIdle(
@@ -344,6 +363,11 @@ void RegisterDefenceMonsterAIs() {
                       Plain([] { return DefenceVolleyIdle(DefenceEliteMultiShot, FanFromRow(false, true)); }));
     RegisterMonsterAI(MonsterAIType::Defence_MultipleVerticalEliteRangeAttackAI,
                       Plain([] { return DefenceVolleyIdle(DefenceEliteMultiShot, SeriesFromRow(false, true)); }));
+    RegisterMonsterAI(MonsterAIType::Defence_MultipleHorizontalEliteRangeAttackSummonOnDieAI, Plain([] {
+                          return WithDeathHook(
+                              DefenceSummonOnDieIdle(),
+                              {.OnDead = [](Stage& stage, Monster& owner, bool) { SummonOnDie(stage, owner); }});
+                      }));
     RegisterMonsterAI(MonsterAIType::Defence_SummonerAI, Plain([] { return DefenceSummonerIdle(1); }));
     RegisterMonsterAI(MonsterAIType::Defence_EliteSummonAI, Plain([] { return DefenceSummonerIdle(2); }));
     RegisterMonsterAI(MonsterAIType::Defence_TurretAttackAI, Plain(DefenceTurretIdle));

@@ -24,17 +24,19 @@ public:
 
     using Combat = std::function<StrategyPtr(Stage& stage, Monster& owner, Character& rocket)>;
 
-    DefenceIdleAIStrategy(Combat combat, bool raisesShield = false)
-        : _combat(std::move(combat)), _raisesShield(raisesShield) {}
+    // One that turns on its attackers keeps moving as it begins, looks once a second and fights whoever hits it.
+    DefenceIdleAIStrategy(Combat combat, bool raisesShield = false, bool turnsOnAttackers = false)
+        : _combat(std::move(combat)), _raisesShield(raisesShield), _turnsOnAttackers(turnsOnAttackers) {}
 
     void Begin(Stage& stage, Monster& owner) override;
     StrategyPtr Update(Stage& stage, Monster& owner) override;
     void End(Stage&, Monster&) override {}
-    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
 
 private:
     Combat _combat;
     bool _raisesShield;
+    bool _turnsOnAttackers;
     float _searchTargetAt = 0;
 };
 

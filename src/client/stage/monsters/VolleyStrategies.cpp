@@ -52,6 +52,14 @@ StrategyPtr VolleyCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (_record.Invisible)
         _invisibility.Run(stage, owner);
     const float now = GameTime::Now();
+    if (_record.TurnsOnAttackers && now > _findTargetCheckAt) {
+        _findTargetCheckAt = now + TARGET_CHECK_PERIOD;
+        Character* rocket = FightableRocket(stage);
+        if (!rocket)
+            return nullptr;
+        if (rocket != _target.Get())
+            return Against(stage, *rocket);
+    }
     if (!_record.AtRocket && now > _findTargetCheckAt) {
         Character* found = FindTarget(stage, owner, _record.Filter);
         if (found != _target.Get())
@@ -92,7 +100,8 @@ void VolleyCombatAIStrategy::Walk(Stage& stage, Monster& owner, Vec2 toTarget) {
 }
 
 StrategyPtr VolleyCombatAIStrategy::OnHitted(Stage& stage, Monster&, Character* attacker) {
-    if (_record.AtRocket || _record.IgnoresHits || !attacker || attacker == _target.Get())
+    if ((_record.AtRocket && !_record.TurnsOnAttackers) || _record.IgnoresHits || !attacker ||
+        attacker == _target.Get())
         return nullptr;
     return Against(stage, *attacker);
 }

@@ -26,6 +26,8 @@ struct VolleyRecord {
     bool Scatters = false;
     // Fights the defended rocket and never searches; gives up once the rocket cannot be fought.
     bool AtRocket = false;
+    // ... but fights whoever hits it, and goes back to the rocket at its next look, once a second.
+    bool TurnsOnAttackers = false;
     // The first volley goes at the first chance.
     bool FirstAtOnce = false;
     // Stands for one destination period before it first picks where to walk.

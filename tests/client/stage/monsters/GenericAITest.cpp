@@ -211,6 +211,8 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::Defence_SummonerAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::Defence_EliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::Defence_TurretAttackAI, {Dungeon_Turret, Sign::HurtsRocket}},
+        {MonsterAIType::Defence_MultipleHorizontalEliteRangeAttackSummonOnDieAI,
+         {Primitive_StoneThrower, Sign::SummonsOnDeath}},
         {MonsterAIType::Defence_MoveAndStopAI, {Defence_Soldier, Sign::HurtsRocket}},
         {MonsterAIType::Defence_MoveStopAttackAI, {Defence_Soldier, Sign::HurtsRocket}},
     };
