@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/support/GameServerTesting.h"
+#include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/OfferOperations.h"
@@ -31,6 +32,39 @@ TEST(Shops, StaminaCostsGemsUntilTheDaysChancesRunOut) {
 
     rich.FreeGem = -1;
     EXPECT_EQ(world.Call(rich).ResultCode, TEST_SetGameCurrenciesResultCode::Fail);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Shops, ConsumablePackagesRefillStaminaOrPayGoldForGems) {
+    GameWorld world;
+    world.StartGuest();
+    const auto buy = [&](ConsumableProductId id) {
+        BuyConsumableProductRequest request;
+        request.ConsumableProductId = id;
+        return world.Call(request).ResultCode;
+    };
+    world.EditStoredData([](UserGameData& data) {
+        data.PaidGem = 0;
+        data.FreeGem = 0;
+    });
+    EXPECT_EQ(buy(ConsumableProductId::StaminaPackage), BuyConsumableProductResultCode::FullOfProduct);
+    EXPECT_EQ(buy(ConsumableProductId::GoldPackage), BuyConsumableProductResultCode::InsufficientGem);
+    world.EditStoredData([](UserGameData& data) {
+        data.FreeGem = 150;
+        data.Stamina = 1;
+        data.StaminaLastUsedAt = TestStart();
+    });
+    const std::int64_t gold = world.Client->UserGameData()->Gold;
+    EXPECT_EQ(buy(ConsumableProductId::StaminaPackage), BuyConsumableProductResultCode::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.Stamina, StaminaLogic::CalculateMaxStamina(data.Subscriptions, TestStart()));
+    EXPECT_EQ(data.FreeGem, 50);
+    EXPECT_EQ(buy(ConsumableProductId::GoldPackage), BuyConsumableProductResultCode::InsufficientGem);
+    EXPECT_EQ(data.Gold, gold);
+    world.EditStoredData([](UserGameData& stored) { stored.PaidGem = 100; });
+    EXPECT_EQ(buy(ConsumableProductId::GoldPackage), BuyConsumableProductResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->Gold, gold + 10000);
+    EXPECT_EQ(world.Client->UserGameData()->GetTotalGemAmount(), 50);  // the free gems go first
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 

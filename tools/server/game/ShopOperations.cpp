@@ -1,5 +1,5 @@
 // Shops and offers: the daily shop, the gold shop, the stamina shop, rocket fuel, the limited-time offers with their
-// sale windows, and the periodic products, for gems.
+// sale windows, the periodic products and the consumable packages, for gems.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
 #include "shared/game_logic/ShopLogic.h"
@@ -12,6 +12,41 @@
 
 namespace Server {
 namespace {
+
+// The consumable packages: a stamina refill up to the maximum, and a sack of gold, each for gems.
+constexpr std::int64_t ConsumablePackageGemPrice = 100;
+constexpr std::int64_t GoldPackageGolds = 10000;
+
+BuyConsumableProductResponse BuyConsumableProduct(OperationContext& context,
+                                                  const BuyConsumableProductRequest& request) {
+    using Code = BuyConsumableProductResultCode;
+    if (!IsDefined(request.ConsumableProductId))
+        return {.ResultCode = Code::SystemError};
+    UserGameData& data = context.Player();
+    const int stamina =
+        StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions, context.Now);
+    const int maxStamina = StaminaLogic::CalculateMaxStamina(data.Subscriptions, context.Now);
+    const bool isStamina = request.ConsumableProductId == ConsumableProductId::StaminaPackage;
+    if (isStamina && stamina >= maxStamina)
+        return {.ResultCode = Code::FullOfProduct};
+    if (data.GetTotalGemAmount() < ConsumablePackageGemPrice)
+        return {.ResultCode = Code::InsufficientGem};
+    SpendGems(data, ConsumablePackageGemPrice);
+    context.Achieve(AchievementId::ConsumeGem, ConsumablePackageGemPrice);
+    if (isStamina) {
+        data.Stamina = maxStamina;
+        data.StaminaLastUsedAt = context.Now;
+    } else {
+        data.Gold += GoldPackageGolds;
+    }
+    return {.ResultCode = Code::Success,
+            .ResultPaidGem = data.PaidGem,
+            .ResultFreeGem = data.FreeGem,
+            .ResultGold = data.Gold,
+            .ResultStamina = data.Stamina,
+            .StaminaLastUsedAt = data.StaminaLastUsedAt,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
 
 BuyStaminaShopProductResponse BuyStaminaShopProduct(OperationContext& context,
                                                     const BuyStaminaShopProductRequest& request) {
@@ -274,6 +309,7 @@ void ServeShopOperations(GameServer& server) {
     server.Serve<PurchaseLimitedTimeIAPProductByGemRequest>(&PurchaseLimitedTimeIAPProductByGem);
     server.Serve<TEST_PurchaseLimitedTimeIAPProductByGemRequest>(&TestPurchaseLimitedTimeIAPProductByGem);
     server.Serve<PurchasePeriodicProductByGemRequest>(&PurchasePeriodicProductByGem);
+    server.Serve<BuyConsumableProductRequest>(&BuyConsumableProduct);
 }
 
 }  // namespace Server
