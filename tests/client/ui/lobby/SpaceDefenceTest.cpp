@@ -1,5 +1,6 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
+#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -113,6 +114,60 @@ TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFi
     twoHeroes.AutoDeploy();
     EXPECT_EQ(twoHeroes.Sectors()[arrivals[2].second], std::nullopt);
     EXPECT_FALSE(twoHeroes._enterDefenceStageButton->IsClickable());
+}
+
+TEST_F(SpaceDefenceTest, TheAssignmentRerollShowsItsPriceAndChancesAndAStartLocksEveryCard) {
+    using Id = Shared::SpecialDefenceAssignmentId;
+    constexpr Color Red{1, 0, 0, 1};
+    struct Case {
+        int Free, ByGem;
+        std::int64_t Gems;
+        bool Interactable;
+        const char* Image;
+        const char* Chances;
+        bool ChancesRed, PriceShown, PriceRed;
+    };
+    const Case cases[] = {
+        {1, 10, 0, true, SelectSpecialDefenceAssignmentPopup::REROLL_BUTTON_YELLOW, "1/2", false, false, false},
+        {0, 10, 50, true, SelectSpecialDefenceAssignmentPopup::REROLL_BUTTON_PINK, "10/10", false, true, false},
+        {0, 10, 49, false, SelectSpecialDefenceAssignmentPopup::REROLL_BUTTON_PINK, "10/10", false, true, true},
+        {0, 0, 500, false, SelectSpecialDefenceAssignmentPopup::REROLL_BUTTON_PINK, "0/10", true, true, false},
+    };
+    for (const Case& c : cases) {
+        Shared::UserGameData data = Player({5, 6, 7});
+        data.FreeGem = c.Gems;
+        LobbySceneUIRoot& root = OpenLobby(data);
+        Shared::SpecialDefenceAssignmentStatusData status{.RemainingRerollChancesForFree = c.Free,
+                                                          .RemainingRerollChancesByGem = c.ByGem,
+                                                          .Candidates = {Id::AcquireHearts, Id::Invalid}};
+        std::vector<Id> started;
+        BasePopup::CloseRequester close;
+        auto* popup =
+            root.AddPopupOfKind<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::Kind, close);
+        ASSERT_NE(popup, nullptr);
+        popup->Initialize(root, close, status, [&](Id id) { started.push_back(id); });
+        SCOPED_TRACE(c.Chances);
+        EXPECT_EQ(popup->_rerollButton->Interactable(), c.Interactable);
+        EXPECT_EQ(popup->_rerollButtonImage, c.Image);
+        EXPECT_EQ(popup->_remainingChancesText->Text(), c.Chances);
+        EXPECT_EQ(popup->_remainingChancesText->Style().Tint == Red, c.ChancesRed);
+        EXPECT_EQ(popup->_requiredGemBackground->IsActive(), c.PriceShown);
+        if (c.PriceShown) {
+            EXPECT_EQ(popup->_requiredGemAmountText->Style().Tint == Red, c.PriceRed);
+        }
+        EXPECT_EQ(popup->_requiredGemAmountText->Text(), "50");
+        // The second candidate is unknown to the static data, so its card is hidden.
+        SpecialDefenceAssignmentCandidate& first = *popup->_specialDefenceAssignmentCandidates[0];
+        EXPECT_TRUE(first.IsActive());
+        EXPECT_FALSE(popup->_specialDefenceAssignmentCandidates[1]->IsActive());
+        first._startButton->onClick().Invoke();
+        EXPECT_EQ(started, std::vector<Id>{Id::AcquireHearts});
+        EXPECT_FALSE(first._startButton->Interactable());
+        close(true);
+        Step();
+        Lobby->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
+#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -89,6 +90,20 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         if (auto* popup = root.AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close)) {
             popup->Initialize(root, close, *Shared::StaticDataRepository::Instance().Defences().FindDefence(2), false);
             popup->WithdrawOrDeployCharacter(1);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        using Id = Shared::SpecialDefenceAssignmentId;
+        static Shared::SpecialDefenceAssignmentStatusData status;
+        status = {.RemainingRerollChancesForFree = 0,
+                  .RemainingRerollChancesByGem = 7,
+                  .Candidates = {Id::AcquireHearts, Id::AcquireExpMagnets}};
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<SelectSpecialDefenceAssignmentPopup>(
+                SelectSpecialDefenceAssignmentPopup::Kind, close)) {
+            popup->Initialize(root, close, status, [](Id) {});
             Tweens::Complete(*popup, true);
         }
     });

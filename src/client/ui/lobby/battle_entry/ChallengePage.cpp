@@ -11,6 +11,7 @@
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
+#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
@@ -264,6 +265,7 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
                                  ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton));
     pool.RegisterTemplate<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {

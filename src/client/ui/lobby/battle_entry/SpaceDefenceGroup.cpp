@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 
+#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -443,6 +445,15 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
         if (player.RocketFuelData.RocketFuels < 1) {
             _root->AddCommonMessagePopup(Localize("UI_INSUFFICIENT_ROCKET_FUEL_TITLE"),
                                          Localize("UI_INSUFFICIENT_ROCKET_FUEL_MESSAGE", 1), Localize("UI_OK"), [] {});
+            return;
+        }
+        Shared::UserGameData* cached = CachedPlayerOrNull();
+        if (_withSpecialDefenceAssignment && cached) {
+            BasePopup::CloseRequester close;
+            if (auto* popup = _root->AddPopupOfKind<SelectSpecialDefenceAssignmentPopup>(
+                    SelectSpecialDefenceAssignmentPopup::Kind, close))
+                popup->Initialize(*_root, close, cached->SpecialDefenceAssignmentStatusData,
+                                  [this](Shared::SpecialDefenceAssignmentId id) { EnterDefenceStage(id); });
             return;
         }
         EnterDefenceStage(Shared::SpecialDefenceAssignmentId::Invalid);
