@@ -70,22 +70,12 @@ struct Shots {
     }
 };
 
-BossReport FightBoss(DriveOptions options, std::uint64_t seed, const BossRow& row,
+BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const BossRow& row,
                      const std::filesystem::path& folder) {
-    options.App.Headless = true;
-    options.App.OpensSplash = false;
-    options.App.Seed = seed;
-    HeadlessHost host;
-    App app(options.App, &host);
+    HeadlessStageWorld world(options.App, seed);
+    App& app = world.Application();
+    Scene& scene = world.StageScene();
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
-    RegisterMonsters();
-    RegisterGenericMonsterAIs();
-    RegisterBosses();
-    EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
-        return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
-    });
-    Scene& scene = EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
-    UnattendedStageHost unattended;
     Random random(seed);
     SkillSet skills;
     Stage stage({.Type = StageType::Chapter,
@@ -93,7 +83,7 @@ BossReport FightBoss(DriveOptions options, std::uint64_t seed, const BossRow& ro
                  .ChapterNumber = 1,
                  .Data = data,
                  .Scene = scene,
-                 .Host = unattended.Host(),
+                 .Host = world.Host(),
                  .Random = random});
     PlayerCharacter& hero = EnterHero(stage, "Zavod", skills);
     hero.GetNode().SetPosition({0, -6});
@@ -121,7 +111,7 @@ BossReport FightBoss(DriveOptions options, std::uint64_t seed, const BossRow& ro
     Shots shots{folder, {}};
     const float startedAt = GameTime::Now();
     while (GameTime::Now() - startedAt < FightLimit) {
-        host.Step(app);
+        world.Step();
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
             const std::string name = Format("{0}_{1}", row.Name, skill->Name());
@@ -139,7 +129,7 @@ BossReport FightBoss(DriveOptions options, std::uint64_t seed, const BossRow& ro
     }
     stage.KillAllMonsterAllianceCharacters();
     for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath;)
-        host.Step(app);
+        world.Step();
     BossReport report{.SkillsUsed = static_cast<int>(used.size()),
                       .Errors = app.ErrorCount() - errorsBefore,
                       .PoolsAtBaseline = IsEmpty(stage)};

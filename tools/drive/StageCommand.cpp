@@ -92,22 +92,11 @@ std::uint64_t StateHash(Stage& stage, std::int64_t frames) {
     return hash;
 }
 
-int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
-    options.App.Headless = true;
-    options.App.OpensSplash = false;
-    options.App.Seed = seed;
-    HeadlessHost host;
-    App app(options.App, &host);
+int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {
+    HeadlessStageWorld world(options.App, seed);
+    App& app = world.Application();
+    Scene& scene = world.StageScene();
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
-    RegisterMonsters();
-    RegisterGenericMonsterAIs();
-    RegisterBosses();
-
-    EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
-        return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
-    });
-    Scene& scene = EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
-    UnattendedStageHost unattended;
     Random random(seed);
     // Outlives the stage, whose hero clears it on its way back to the pool.
     SkillSet skills;
@@ -117,7 +106,7 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
                  .ChapterNumber = type == StageType::Chapter || type == StageType::ChapterChallenge ? run.Number : -1,
                  .Data = data,
                  .Scene = scene,
-                 .Host = unattended.Host(),
+                 .Host = world.Host(),
                  .Random = random});
 
     PlayerCharacter& hero = EnterHero(stage, run.Hero, skills);
@@ -163,7 +152,7 @@ int PlayStage(DriveOptions options, std::uint64_t seed, const StageRun& run) {
     std::int64_t frames = 0;
     float nextShotAt = 0;
     while (!stage.HasStagePlayResult() && GameTime::Now() - 100 < limit) {
-        host.Step(app);
+        world.Step();
         ++frames;
         if (!run.Shots.empty() && schedule.StageRunningTime() >= nextShotAt) {
             std::filesystem::create_directories(run.Shots);

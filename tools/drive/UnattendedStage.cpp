@@ -1,16 +1,43 @@
 #include "drive/UnattendedStage.h"
 
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/scenes/BaseScene.h"
+#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
+#include "engine/scene/Scene.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
+namespace {
+
+AppOptions Unwatched(AppOptions options, std::uint64_t seed) {
+    options.Headless = true;
+    options.OpensSplash = false;
+    options.Seed = seed;
+    return options;
+}
+
+}  // namespace
+
+HeadlessStageWorld::HeadlessStageWorld(AppOptions options, std::uint64_t seed)
+    : _app(Unwatched(std::move(options), seed), &_host) {
+    RegisterMonsters();
+    RegisterGenericMonsterAIs();
+    RegisterBosses();
+    EngineGlobal::Scenes().RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<BaseScene>(SceneType::Stage);
+    });
+    _scene = &EngineGlobal::Scenes().Start(SceneType::Stage).GetNode().GetScene();
+}
 
 PlayerCharacter& EnterHero(Stage& stage, const std::string& heroName, SkillSet& skills) {
     const Shared::StaticDataRepository& data = stage.Data();

@@ -2,8 +2,11 @@
 // take the first offer, decline revivals and keep nothing, and a joystick that is never touched.
 #pragma once
 
+#include "app/App.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/runtime/StageHost.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/Scene.h"
 
 namespace Vexel {
 
@@ -44,6 +47,26 @@ public:
 };
 
 class SkillSet;
+
+// A world for one stage with no window: the app on a headless host, on simulated time with its own seed, every
+// monster, generic AI and boss registered, and an empty stage scene started for the stage to fill.
+class HeadlessStageWorld {
+public:
+    HeadlessStageWorld(AppOptions options, std::uint64_t seed);
+    HeadlessStageWorld(const HeadlessStageWorld&) = delete;
+    HeadlessStageWorld& operator=(const HeadlessStageWorld&) = delete;
+
+    void Step() { _host.Step(_app); }
+    App& Application() { return _app; }
+    Engine::Scene& StageScene() { return *_scene; }
+    StageHost Host() { return _unattended.Host(); }
+
+private:
+    HeadlessHost _host;
+    App _app;
+    Engine::Scene* _scene = nullptr;
+    UnattendedStageHost _unattended;
+};
 
 // The hero of that name at level 1, with its default kit, entered into the stage.
 PlayerCharacter& EnterHero(Stage& stage, const std::string& heroName, SkillSet& skills);
