@@ -53,6 +53,9 @@ void RegisterConditionalEffects() {
     RegisterEnemyStrikeEffects();
     RegisterSkillDeckEffects();
     RegisterAreaSpawningEffects();
+    RegisterEvolutionEffects();
+    RegisterShieldAndLostHpEffects();
+    RegisterCollaborationKitEffects();
 }
 
 }  // namespace Vexel

@@ -55,5 +55,8 @@ void RegisterProtectionEffects();
 void RegisterEnemyStrikeEffects();
 void RegisterSkillDeckEffects();
 void RegisterAreaSpawningEffects();
+void RegisterEvolutionEffects();
+void RegisterShieldAndLostHpEffects();
+void RegisterCollaborationKitEffects();
 
 }  // namespace Vexel

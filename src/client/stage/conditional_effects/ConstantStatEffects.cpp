@@ -56,6 +56,24 @@ const std::vector<ConstantStatEffectRecord>& ConstantStatEffectRecords() {
         {"MultiplyMaxHpAndAttackPower", {{{&S::MaxHP}, PercentAdd, Percent}, {{&S::AttackPower}, PercentAdd, Percent}}},
         {"AddAddAttackPowerAndMaxHp", {{{&S::AttackPower}, Flat}, {{&S::MaxHP}, Flat}}},
         {"IncreaseResurrectionCount", {{{&S::MaxResurrectCount}, Flat}}},
+        // The evolution research's.
+        {"EvolutionStrength", {{{&S::AttackPower}, Flat}}},
+        {"EvolutionStamina", {{{&S::MaxHP}, Flat}}},
+        {"EvolutionTenacity", {{{&S::DamageReduction}, Flat, Percent}}},
+        {"EvolutionRestoration", {{{&S::EatingHPRecoveryRate}, Flat, Percent}}},
+        {"BurningMeat", {{{&S::HPRecoveryRate}, PercentAdd, Percent}}},
+        {"HAHAHTormentYou", {{{&S::CriticalChance}, Flat, Percent}}},
+        {"SwooshAway", {{{&S::ProjectileMoveSpeedIncreaseRate}, PercentAdd, Percent}}},
+        {"ComeHereFood", {{{&S::MoveSpeed}, PercentAdd, Percent}}},
+        {"TodayExperimentFun", {{{&S::CriticalChance}, Flat, Percent}}},
+        {"SweetFragranceLovely", {{{&S::HPRecoveryRate}, PercentAdd, Percent}}},
+        {"WeaknessIsHere", {{{&S::CriticalChance}, Flat, Percent}}},
+        {"ComeHereFight", {{{&S::AttackRangeDistanceRatio}, PercentAdd, Percent}}},
+        {"SeasoningIsDelicious", {{{&S::HPRecoveryRate}, PercentAdd, Percent}}},
+        {"GirlWillFinishFaster", {{{&S::CharacterAttackSpeed, &S::SkillAttackSpeed}, PercentAdd, Percent}}},
+        {"ThisMeatIsFierce", {{{&S::MaxResurrectCount}, Flat}}},
+        {"AcquisitionDistance", {{{&S::AcquisitionDistance}, PercentAdd, Percent}}},
+        {"GoldIncreaseRate", {{{&S::GoldIncreaseRate}, Flat, Percent}}},
     };
     return records;
 }

@@ -174,6 +174,11 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          {{BloodRipperMaxHpProportionalBonusDamageRateForNotBoss, Write::Add, 0, Percent},
           {BloodRipperMaxHpProportionalBonusDamageRateForBoss, Write::Add, 1, Percent}}},
         {"DecreasePulseShieldRefillPeriod", 1, {{PulseShieldRefillPeriodDecreaseAmount, Write::Add, 0}}},
+        {"IncreasePulseShieldAmount", 1, {{AdditionalPulseShieldAmount, Write::Add, 0}}},
+        {"ShockWaveStun", 1, {{ShockWaveStunDuration, Write::Add, 0}}},
+        {"ShockWaveRemoveShield", 0, {{ShockWaveRemoveShield, Write::Set, std::nullopt, 1}}},
+        // One more skill choice when the stage starts.
+        {"LetsBringThisToo", 0, {{LetsBringThisToo, Write::Set, std::nullopt, 1}}},
     };
     return records;
 }

@@ -71,6 +71,9 @@ public:
                         float arriveInDefenceSectorAt);
     void ApplyElementBonusToStats(float elementBonusRate);
     void DestroyEquipmentEffects();
+    // The equipment's added and multiplied max HP, then added and multiplied attack power; empty until the equipment
+    // is put on.
+    const std::vector<StatModifierRef>& EquipmentStatModifiers() const { return _equipmentStatModifiers; }
     // A resumed run: its level, experience, hit points and revivals left.
     void SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record, int leftResurrectCount);
     void InitializeEffects() override;
