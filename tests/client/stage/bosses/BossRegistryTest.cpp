@@ -48,6 +48,9 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
             most = std::max(most, arena.Things());
         }
         EXPECT_TRUE(boss.Action().IsIdle());
+        // What a skill brings in as it finishes is on the stage from the next frame.
+        arena.Frames(1);
+        most = std::max(most, arena.Things());
         EXPECT_GT(most, before);
         EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
         EXPECT_TRUE(IsHoldingNothing(boss));

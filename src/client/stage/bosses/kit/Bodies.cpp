@@ -1,8 +1,10 @@
 #include "client/stage/bosses/kit/Bodies.h"
 
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
@@ -63,6 +65,33 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
                                                               .KnockBackPower = body.KnockBack,
                                                               .LifeTime = body.LifeTime,
                                                               .MoveRect = cast.Arena()});
+}
+
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage) {
+    return CreateReturningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .Type = body.Type,
+                                                             .ObjectRadius = body.Radius,
+                                                             .StartPosition = from,
+                                                             .MovingDirection = direction,
+                                                             .MovingSpeed = body.Speed,
+                                                             .RotatingSpeed = body.RotateSpeed,
+                                                             .Damage = damage,
+                                                             .MoveRect = cast.Arena()});
+}
+
+ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,
+                                       float damage) {
+    return CreateReflectionHomingAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                                                             .Type = body.Type,
+                                                                             .Target = cast.Target(),
+                                                                             .ObjectRadius = body.Radius,
+                                                                             .StartPosition = from,
+                                                                             .MovingDirection = direction,
+                                                                             .MovingSpeed = body.Speed,
+                                                                             .Damage = damage,
+                                                                             .LifeTime = body.LifeTime,
+                                                                             .MoveRect = cast.Arena()},
+                                                                    .AttackPeriod = body.AttackPeriod});
 }
 
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {

@@ -16,6 +16,8 @@ class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
 class ReflectionAreaEffectObject;
+class ReflectionHomingAreaEffectObject;
+class ReturningAreaEffectObject;
 class SmartAreaEffectObjectBase;
 
 // A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
@@ -46,6 +48,28 @@ struct Reflecting {
     float RotateSpeed = 0;
 };
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
+
+// Flies straight to the arena's edge, turns back there and ends where it left, or on its first hit; one that meets
+// no edge within 10 s ends then.
+struct Returning {
+    AreaEffectType Type = AreaEffectType::GreekGeneralReturningSpear;
+    float Radius = 0;
+    float Speed = 0;
+    float RotateSpeed = 0;
+};
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage);
+
+// Bounces off the edges of the arena, aiming anew at the target off each, and hits everyone in its circle once an
+// attack period, until its time is up.
+struct ReflectingHoming {
+    AreaEffectType Type = AreaEffectType::ReflectionHomingObject;
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+    float AttackPeriod = 0;
+};
+ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,
+                                       float damage);
 
 // Turns towards the target as it flies.
 struct Homing {

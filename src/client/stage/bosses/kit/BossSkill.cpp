@@ -338,7 +338,8 @@ Span BossSkill::Dash(const DashRecord& dash) {
     const Span moving = Loop(dash.Move, dash.ApproachDuration + duration);
     if (dash.Landing && *dash.Landing)
         Play(dash.Landing);
-    const Span run{.Start = moving.Start + dash.ApproachDuration, .End = moving.End, .Clip = moving.Clip};
+    const Span run{
+        .Start = moving.Start + dash.ApproachDuration, .End = moving.End + dash.Overrun, .Clip = moving.Clip};
 
     auto direction = std::make_shared<Vec2>();
     const auto windUp = [this, dash, duration, length, direction,

@@ -127,6 +127,8 @@ struct DashRecord {
     // approach begins.
     float ApproachSpeed = 0;
     float ApproachDuration = 0;
+    // Seconds the run goes on into the landing clip, beyond its time.
+    float Overrun = 0;
     // Shots along the run, every period from its start while before its end, or up to it when `ShotsToTheEnd`; each
     // gets the run's direction.
     float ShotPeriod = 0;

@@ -1,6 +1,7 @@
 #include "client/stage/bosses/kit/BossStrategy.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
@@ -49,8 +50,7 @@ public:
         if (!target)
             return CreateBossIdleStrategy(_row);
         if (!IsPast(_row, now, _coolEndsAt)) {
-            if (_row.Mover == BossMover::WalkAtTarget)
-                owner.Move(target->Pos() - owner.Pos());
+            MoveBetweenSkills(stage, owner, *target, now);
             return nullptr;
         }
         _pending = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
@@ -63,6 +63,26 @@ public:
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
+
+    void MoveBetweenSkills(Stage& stage, Monster& owner, const Character& target, float now) {
+        switch (_row.Mover) {
+            case BossMover::WalkAtTarget: owner.Move(target.Pos() - owner.Pos()); break;
+            case BossMover::Stand: break;
+            case BossMover::KeepDistance:
+                if (now > _reaimAt) {
+                    _reaimAt = now + _row.Keep.Reaim;
+                    const Vec2 goal = target.Pos() + (owner.Pos() - target.Pos()).Normalized() * _row.Keep.Distance +
+                                      stage.GetRandom().InsideUnitCircle() * _row.Keep.Scatter;
+                    _heading = goal - owner.Pos();
+                }
+                owner.Move(_heading);
+                break;
+            case BossMover::Own:
+                if (_row.MoveBetween)
+                    _row.MoveBetween(stage, owner, target.Pos() - owner.Pos());
+                break;
+        }
+    }
 
     std::size_t ByDistance(const Monster& owner, const Character& target) const {
         return Distance(owner.Pos(), target.Pos()) < _row.NearDistance ? _row.Skills.size() - 1 : 0;
@@ -86,6 +106,8 @@ private:
     std::size_t _pending = None;
     std::size_t _next = None;
     float _coolEndsAt = 0;
+    float _reaimAt = -std::numeric_limits<float>::max();
+    Vec2 _heading;
 };
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {

@@ -35,7 +35,22 @@ enum class BossPicker {
 enum class BossMover {
     WalkAtTarget,
     Stand,
+    // Heads for a point on its own side of the target, as the row's `Keep` says.
+    KeepDistance,
+    // The row's own `MoveBetween`.
+    Own,
 };
+
+// The point a distance-keeping boss heads for: `Distance` from the target towards the boss, scattered by up to
+// `Scatter`, chosen anew every `Reaim` seconds.
+struct KeepAway {
+    float Distance = 8;
+    float Scatter = 4;
+    float Reaim = 1;
+};
+
+// A boss's own way of moving between skills, given the way from it to its target.
+using BossMove = void (*)(Stage& stage, Monster& owner, Vec2 toTarget);
 
 struct BossRow {
     std::string Name;
@@ -47,6 +62,8 @@ struct BossRow {
     BossPicker Picker = BossPicker::RandomWithoutRepeat;
     float NearDistance = 0;
     BossMover Mover = BossMover::WalkAtTarget;
+    KeepAway Keep{};
+    BossMove MoveBetween = nullptr;
 };
 
 // The idle strategy of the row's boss; the combat strategy follows from it.

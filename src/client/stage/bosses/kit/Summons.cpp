@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -32,7 +33,11 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
         Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
         monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
                                                                            appearTime.value_or(summon.AppearTime)));
-        if (summon.Strategy)
+        if (summon.ChasesTarget && cast.Target())
+            monster.Controller()->ChangeTo(stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
+                                               return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
+                                           }));
+        else if (summon.Strategy)
             monster.Controller()->ChangeTo(stage, CreateAIStrategy(monster, *summon.Strategy, nullptr));
     }
     if (*summon.Smoke)

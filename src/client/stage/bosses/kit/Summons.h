@@ -27,6 +27,8 @@ struct SummonRecord {
     float AppearTime = 0.2f;
     // The strategy each summon is switched to; none keeps its row's.
     std::optional<Shared::MonsterAIType> Strategy;
+    // Sent straight at the skill's target, as melee monsters, and back to a melee monster's idle once it is gone.
+    bool ChasesTarget = false;
     const char* Smoke = "";
     float SmokeScale = 1.5f;
 };
