@@ -6,6 +6,7 @@ void RegisterPrimitiveBosses();
 void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
+void RegisterTroyBosses();
 void RegisterDungeonBosses();
 
 void RegisterBosses() {
@@ -13,6 +14,7 @@ void RegisterBosses() {
     RegisterIceAgeBosses();
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
+    RegisterTroyBosses();
     RegisterDungeonBosses();
 }
 
