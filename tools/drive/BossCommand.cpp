@@ -32,8 +32,8 @@ namespace {
 
 // A boss that has not used every skill by then never will.
 constexpr float FightLimit = 300;
-// What a boss leaves behind has run out by then.
-constexpr float AfterMath = 15;
+// What a boss leaves behind has run out by then: Freya's homing shots live 20 s.
+constexpr float AfterMath = 25;
 
 struct BossRun {
     std::string Name;
@@ -115,7 +115,8 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
         if (skill && skill != seen && !folder.empty()) {
             const std::string name = Format("{0}_{1}", row.Name, skill->Name());
-            const float length = std::min(skill->Duration(), 20.0f);
+            // A skill that ends itself is pictured over its first seconds.
+            const float length = skill->Duration() >= ActionBase::INFINITE ? 3.0f : std::min(skill->Duration(), 20.0f);
             shots.Due.emplace_back(skill->Start() + std::min(0.5f, length * 0.3f), name + "_1");
             shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
             shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");

@@ -3,6 +3,7 @@
 
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -22,8 +23,10 @@ std::vector<Case> AllSkills() {
     return cases;
 }
 
-bool IsHoldingNothing(const Monster& boss) {
-    return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation();
+bool IsHoldingNothing(Monster& boss) {
+    const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
+    return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation() &&
+           boss.IsCheckHitOnCollisionArea() && collider && collider->IsEnabled();
 }
 
 TEST(BossRegistry, EveryBossHasABodyAndSkills) {
@@ -41,17 +44,21 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         BossArena arena;
         Monster& boss = arena.SpawnBoss(*c.Row);
         const int before = arena.Things();
+        const Vec2 from = boss.Pos();
         StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
         int most = before;
+        float farthest = 0;
         for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
             arena.Frames(1);
             most = std::max(most, arena.Things());
+            farthest = std::max(farthest, Distance(from, boss.Pos()));
         }
         EXPECT_TRUE(boss.Action().IsIdle());
         // What a skill brings in as it finishes is on the stage from the next frame.
         arena.Frames(1);
         most = std::max(most, arena.Things());
-        EXPECT_GT(most, before);
+        // It fired, warned or called in something, or at least ran somewhere.
+        EXPECT_TRUE(most > before || farthest > 1) << "nothing happened";
         EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
         EXPECT_TRUE(IsHoldingNothing(boss));
         // A step that would come after the skill's end is reported as an error.

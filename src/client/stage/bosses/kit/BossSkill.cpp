@@ -12,6 +12,7 @@
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -89,7 +90,9 @@ BossSkill::BossSkill(const SkillDefinition& definition, Monster& owner, Characte
     InitializeBase(ActionType::Skill, 0, _animator);
 }
 
-BossSkill::~BossSkill() = default;
+BossSkill::~BossSkill() {
+    *_alive = false;
+}
 
 const std::string& BossSkill::Name() const {
     return _definition.Name;
@@ -171,6 +174,7 @@ void BossSkill::Finish() {
 
 void BossSkill::GiveBack() {
     _isOver = true;
+    *_alive = false;
     _steps.clear();
     _running.clear();
     _onFinish.clear();
@@ -321,6 +325,24 @@ void BossSkill::SkipHitAnimation() {
     Guard([animator = _animator] { animator->SkipHitAnimation(false); });
 }
 
+void BossSkill::SwitchOffCollider() {
+    auto* collider = _owner.GetNode().FindComponent<Engine::CircleCollider>();
+    if (!collider || !collider->IsEnabled())
+        return;
+    collider->SetEnabled(false);
+    Guard([collider = Handle<Engine::CircleCollider>(*collider)] {
+        if (Engine::CircleCollider* taken = collider.Get())
+            taken->SetEnabled(true);
+    });
+}
+
+void BossSkill::NoContactDamage() {
+    if (!_owner.IsCheckHitOnCollisionArea())
+        return;
+    _owner.SetCheckHitOnCollisionArea(false);
+    Guard([owner = &_owner] { owner->SetCheckHitOnCollisionArea(true); });
+}
+
 Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
     Engine::RigBone* bone = _animator->Body().FindBone(name);
     if (!bone)
@@ -396,7 +418,7 @@ Span BossSkill::Dash(const DashRecord& dash) {
     During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
     if (dash.Shot && dash.ShotPeriod > 0)
         for (float t = run.Start; dash.ShotsToTheEnd ? t <= run.End : t < run.End; t += dash.ShotPeriod)
-            After(t, [shot = dash.Shot, direction](Cast& cast) { shot(cast, *direction); });
+            Add(t, dash.ShotsStrict, [shot = dash.Shot, direction](Cast& cast) { shot(cast, *direction); });
     return run;
 }
 
@@ -420,6 +442,13 @@ Engine::Node& BossSkill::Hold(const std::string& path) {
             ResourcePool::Instance().PutBackInstance(path, *taken);
     });
     return held;
+}
+
+std::function<void()> BossSkill::WhileRunning(std::function<void(BossSkill&)> call) {
+    return [running = _alive, this, call = std::move(call)] {
+        if (*running)
+            call(*this);
+    };
 }
 
 BossSkill& StartBossSkill(Stage& stage, Monster& owner, Character* target, const SkillDefinition& skill) {

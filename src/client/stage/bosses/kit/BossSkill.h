@@ -133,6 +133,8 @@ struct DashRecord {
     // gets the run's direction.
     float ShotPeriod = 0;
     bool ShotsToTheEnd = false;
+    // Each shot in the first frame past its moment, or at it.
+    bool ShotsStrict = true;
     std::function<void(Cast&, Vec2 direction)> Shot;
 };
 
@@ -213,6 +215,9 @@ public:
     void Guard(std::function<void()> giveBack);
     void Immune();
     void SkipHitAnimation();
+    // Others walk through the boss, and its touch hurts nobody.
+    void SwitchOffCollider();
+    void NoContactDamage();
     // The bone, to be moved; it goes back to its setup pose on exit.
     Engine::RigBone& MoveBone(std::string_view name);
 
@@ -226,6 +231,9 @@ public:
     void ShowNext(std::string_view clip, bool loop = false);
     // A pooled picture held by the skill and put back on every exit.
     Engine::Node& Hold(const std::string& path);
+    // A call for a body that outlives the skill: it reaches the skill only while the skill runs, and does nothing
+    // once the skill is over, cut short or not.
+    std::function<void()> WhileRunning(std::function<void(BossSkill&)> call);
 
 private:
     struct Pending {
@@ -261,6 +269,8 @@ private:
     std::vector<Step> _onFinish;
     std::vector<std::function<void()>> _guards;
     bool _isOver = false;
+    // Shared with the calls handed out by `WhileRunning`.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 // A skill's script, run once as it begins.

@@ -48,7 +48,8 @@ public:
         }
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (!target)
-            return CreateBossIdleStrategy(_row);
+            return _row.RestartsCombatWithoutTarget ? std::make_unique<BossCombatStrategy>(_row)
+                                                    : CreateBossIdleStrategy(_row);
         if (!IsPast(_row, now, _coolEndsAt)) {
             MoveBetweenSkills(stage, owner, *target, now);
             return nullptr;

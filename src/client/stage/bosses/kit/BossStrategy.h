@@ -64,6 +64,8 @@ struct BossRow {
     BossMover Mover = BossMover::WalkAtTarget;
     KeepAway Keep{};
     BossMove MoveBetween = nullptr;
+    // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
+    bool RestartsCombatWithoutTarget = false;
 };
 
 // The idle strategy of the row's boss; the combat strategy follows from it.
