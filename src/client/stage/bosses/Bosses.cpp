@@ -7,6 +7,7 @@ void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
 void RegisterTroyBosses();
+void RegisterVikingBosses();
 void RegisterDungeonBosses();
 
 void RegisterBosses() {
@@ -15,6 +16,7 @@ void RegisterBosses() {
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
     RegisterTroyBosses();
+    RegisterVikingBosses();
     RegisterDungeonBosses();
 }
 

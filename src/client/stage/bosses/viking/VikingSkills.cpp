@@ -1,0 +1,98 @@
+#include "client/stage/bosses/viking/VikingSkills.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/bosses/kit/Directions.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr const char* FreyaEffectPath =
+    "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
+
+void SetCircleLook(Engine::Node& circle, float alpha, SortingLayer layer, int order) {
+    circle.GetComponent<Engine::Rig>().SetAlpha(alpha);
+    if (auto* renderer = circle.FindComponent<Renderer>())
+        renderer->SetSorting(layer, order);
+}
+
+}  // namespace
+
+void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Vec2 direction, float damage) {
+    for (const Vec2 member : CentredFan(direction, {.Count = fan.Count, .Sector = fan.Sector}))
+        GrowIn(Fire(cast, fan.Body, from, member, damage).GetNode(), fan.SizeUp);
+}
+
+Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage) {
+    static constexpr float DashDuration = 1.5f;
+    static constexpr float DashSpeed = 15;
+    static constexpr float ProjectilePeriod = 0.4f;
+    return skill.Dash({.Speed = DashSpeed,
+                       .Duration = DashDuration,
+                       .Ready = "DashBegin",
+                       .Move = "DashRepeat",
+                       .Landing = nullptr,
+                       .Aim = DashAim::FirstMove,
+                       .Warning = DashWarning::Lane,
+                       .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
+                       .ShotPeriod = ProjectilePeriod,
+                       .ShotsStrict = false,
+                       .Shot = [shot, damage](Cast& cast, Vec2 direction) {
+                           for (const Vec2 side : Sides(direction))
+                               Fire(cast, shot, cast.Center(), side, damage);
+                       }});
+}
+
+void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
+    Engine::Node& circle = ResourcePool::Instance().InstantiateFromResource(FreyaEffectPath);
+    circle.SetParent(nullptr);
+    circle.SetPosition(at);
+    circle.SetLocalScale({1, 1});
+    circle.SetActive(true);
+    SetCircleLook(circle, 0, SortingLayer::LowParticle, fade.SortingOrder);
+    circle.GetComponent<Engine::Rig>().SetAnimation(0, "sumon", true);
+    const auto alpha = [node = Handle<Engine::Node>(circle)](float value) {
+        if (Engine::Node* shown = node.Get())
+            shown->GetComponent<Engine::Rig>().SetAlpha(value);
+    };
+    Tweens::Sequence(circle)
+        .Append(Tweens::Value(circle, 0, 1, fade.In, alpha))
+        .AppendInterval(fade.Hold)
+        .Append(Tweens::Value(circle, 1, 0, fade.Out, alpha))
+        .OnComplete([node = Handle<Engine::Node>(circle)] {
+            if (Engine::Node* shown = node.Get()) {
+                SetCircleLook(*shown, 1, SortingLayer::HighParticle, 0);
+                ResourcePool::Instance().PutBackInstance(FreyaEffectPath, *shown);
+            }
+        });
+}
+
+void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage) {
+    skill.Play("attack01_ready");
+    const Span attack = skill.Play("attack01");
+    skill.At(attack.Hit(), [spear, damage](Cast& cast) {
+        if (!cast.Target())
+            return;
+        const DashingSpearParameters parameters{.Target = cast.Target(),
+                                                .Owner = &cast.Owner(),
+                                                .AttackPosition = cast.Bone("hand_r"),
+                                                .Damage = damage,
+                                                .Speed = spear.Speed,
+                                                .MoveDuration = spear.MoveDuration,
+                                                .WaitDuration = spear.WaitDuration,
+                                                .MoveCount = spear.MoveCount};
+        if (spear.IsLokis)
+            CreateLokiSpearAreaEffectObject(cast.GetStage(), parameters);
+        else
+            CreateTrickWarriorSpearAreaEffectObject(cast.GetStage(), parameters);
+    });
+}
+
+}  // namespace Vexel
