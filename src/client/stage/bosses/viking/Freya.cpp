@@ -124,7 +124,7 @@ void FreyaEliteSummonAction(BossSkill& skill) {
                                        .AttackPowerWeight = 65,
                                        .MarkerRadius = -1,
                                        .AppearTime = SummonDelay,
-                                       .Strategy = MonsterAIType::MeleeAttackAI,
+                                       .ChasesTarget = true,
                                        .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                        .SmokeScale = 1};
     const Span ready = skill.Play("attack02_04_ready");

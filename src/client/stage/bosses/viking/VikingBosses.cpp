@@ -10,10 +10,11 @@ extern const BossRow VikingLeaderBoss;
 extern const BossRow LokiBoss;
 extern const BossRow ThorBoss;
 extern const BossRow TrickWarriorBoss;
+extern const BossRow OdinBoss;
 
 void RegisterVikingBosses() {
-    for (const BossRow* row :
-         {&ThunderWarriorBoss, &AxeLeaderBoss, &FreyaBoss, &VikingLeaderBoss, &LokiBoss, &ThorBoss, &TrickWarriorBoss})
+    for (const BossRow* row : {&ThunderWarriorBoss, &AxeLeaderBoss, &FreyaBoss, &VikingLeaderBoss, &LokiBoss, &ThorBoss,
+                               &TrickWarriorBoss, &OdinBoss})
         RegisterBoss(*row);
 }
 
