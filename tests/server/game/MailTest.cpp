@@ -62,3 +62,44 @@ TEST(Mail, AMailIsListedReadAndRewardedOnce) {
 
 }  // namespace
 }  // namespace Server
+
+namespace Server {
+namespace {
+
+TEST(Mail, APeriodicMailPaysOnceASendByThePlayersClock) {
+    GameWorld world;  // 09:00 UTC; lunch is sent at 12:00 local and lasts two hours
+    world.StartGuest();
+    using Code = AcquirePeriodicMailRewardResultCode;
+    const auto take = [](std::int64_t mail, double offsetMinutes) {
+        AcquirePeriodicMailRewardRequest request;
+        request.PeriodicMailId = mail;
+        request.ClientTimeOffsetInMinutes = offsetMinutes;
+        return request;
+    };
+    constexpr std::int64_t lunch = 100000001;
+    EXPECT_EQ(world.CallRefused(take(lunch, 15 * 60)), Code::InvalidLocalTimeOffset);
+    EXPECT_EQ(world.CallRefused(take(5, 180)), Code::InvalidPeriodicMailId);
+    EXPECT_EQ(world.CallRefused(take(lunch, 0)), Code::InvalidPeriodicMail);  // 09:00 here
+
+    const std::int64_t gold = world.Client->UserGameData()->Gold;
+    const auto taken = world.Call(take(lunch, 180));
+    ASSERT_EQ(taken.ResultCode, Code::Success);
+    EXPECT_EQ(*taken.LastRewardedYmd, (YearMonthDay{2026, 3, 2}));
+    EXPECT_EQ(world.Client->UserGameData()->Gold, gold + taken.AcquiredItemWrapper->AcquiredGolds);
+    EXPECT_EQ(world.Client->UserGameData()->PeriodicMailLastRewardedYmds.At(lunch), (YearMonthDay{2026, 3, 2}));
+    EXPECT_EQ(world.CallRefused(take(lunch, 200)), Code::AlreadyAcquired);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // The developer's twin acts at the time it is given: the next day's lunch.
+    TEST_AcquirePeriodicMailRewardRequest later;
+    static_cast<AcquirePeriodicMailRewardRequest&>(later) = take(lunch, 0);
+    later.TestTime = DateTime::Parse("2026-03-03T12:30:00Z");
+    const auto next = world.Call(later);
+    ASSERT_EQ(next.ResultCode, Code::Success);
+    EXPECT_EQ(*next.LastRewardedYmd, (YearMonthDay{2026, 3, 3}));
+    EXPECT_EQ(world.CallRefused(later), Code::AlreadyAcquired);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+}  // namespace
+}  // namespace Server

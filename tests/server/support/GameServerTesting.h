@@ -59,6 +59,15 @@ public:
         return *outcome.Answer;
     }
 
+    // Runs an operation that must be refused and leave the account as it was; its result code.
+    template <class Request>
+    auto CallRefused(Request request) {
+        const std::string before = StoredData();
+        const auto code = Call(std::move(request)).ResultCode;
+        EXPECT_EQ(StoredData(), before) << Request::Path << " " << EnumName(code);
+        return code;
+    }
+
     // A new guest, logged in and with its data read.
     void StartGuest(const std::string& name = "guest-0001");
     // The player, given the gems for it, founds a guild; its id.

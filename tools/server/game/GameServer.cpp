@@ -64,6 +64,9 @@ GameServer::GameServer(GameServerSettings settings)
     ServeMissionOperations(*this);
     ServeSubscriptionOperations(*this);
     ServeDiceBoardGameOperations(*this);
+    ServeDisguiseOperations(*this);
+    ServePiecesShopOperations(*this);
+    ServePackageShopOperations(*this);
 }
 
 GameServer::~GameServer() = default;

@@ -171,5 +171,8 @@ void ServeRankingOperations(GameServer& server);
 void ServeMissionOperations(GameServer& server);
 void ServeSubscriptionOperations(GameServer& server);
 void ServeDiceBoardGameOperations(GameServer& server);
+void ServeDisguiseOperations(GameServer& server);
+void ServePiecesShopOperations(GameServer& server);
+void ServePackageShopOperations(GameServer& server);
 
 }  // namespace Server

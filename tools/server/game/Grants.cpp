@@ -1,11 +1,16 @@
 #include "server/game/Grants.h"
 
+#include <functional>
+
 #include "shared/game_logic/AccountLogic.h"
+#include "shared/game_logic/CharacterCardLogic.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/RandomDraws.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
 namespace Server {
 
@@ -161,12 +166,95 @@ void GrantBundleItems(OperationContext& context, AcquiredItemWrapper& wrapper, c
         wrapper.AcquiredPackageBoxKeys.GetOrAdd(key) += amount;
     for (const auto& [roulette, amount] : bundle.EventRoulettesTickets)
         wrapper.AcquiredEventRouletteTickets.GetOrAdd(roulette) += amount;
+    for (const auto& [heroType, points] : bundle.HeroesToPromote) {
+        const auto isThisHero = [&](const auto& entry) { return entry.second.HeroType == heroType; };
+        const auto updated = std::ranges::find_if(wrapper.UpdatedHeroes, isThisHero);
+        const auto owned = std::ranges::find_if(data.Heroes, isThisHero);
+        if (updated == wrapper.UpdatedHeroes.end() && owned == data.Heroes.end())
+            continue;
+        HeroData hero = updated != wrapper.UpdatedHeroes.end() ? updated->second : owned->second;
+        CharacterCardLogic::AcquirePromotionPoints(hero, points);
+        wrapper.UpdatedHeroes.Set(hero.InstanceId, hero);
+        wrapper.PromotedHeroes.GetOrAdd(heroType) += points;
+    }
+    DisguiseKitMap kits = data.DisguiseKits;
+    for (const auto& [id, kit] : wrapper.UpdatedDisguiseKits)
+        kits.Set(id, kit);
+    for (const DisguiseKitId kit : bundle.DisguiseKitsToAcquire) {
+        if (const auto points = DisguiseExtension::AddNewDisguiseKitOrPromote(kits, kit, context.Random))
+            wrapper.PromotedDisguiseKits.GetOrAdd(kit) += *points;
+        else
+            wrapper.AcquiredDisguiseKits.push_back(kit);
+        wrapper.UpdatedDisguiseKits.Set(kit, kits.At(kit));
+    }
 }
 
 }  // namespace
 
-AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle) {
+PackagePrizeKind DrawPackagePrize(OperationContext& context, const PackageBoxStaticData& box,
+                                  ItemWrapperStaticData& into, std::optional<PackagePrizeKind> only) {
+    struct Prize {
+        PackagePrizeKind Kind{};
+        std::int64_t Weight = 0;
+        std::function<void()> Add;
+    };
+    std::vector<Prize> prizes;
+    const auto offer = [&](PackagePrizeKind kind, std::int64_t weight, std::function<void()> add) {
+        if (!only || *only == kind)
+            prizes.push_back({kind, std::max<std::int64_t>(0, weight), std::move(add)});
+    };
+    for (const HeroChanceInfo& hero : box.Heroes)
+        offer(PackagePrizeKind::Hero, hero.ChanceWeight,
+              [&into, hero] { into.HeroesToAcquire.push_back(hero.HeroType); });
+    for (const HeroChanceInfo& hero : box.SpecialHeroes)
+        offer(PackagePrizeKind::SpecialHero, hero.ChanceWeight,
+              [&into, hero] { into.HeroesToAcquire.push_back(hero.HeroType); });
+    for (const DisguiseKitChanceInfo& kit : box.DisguiseKits)
+        offer(PackagePrizeKind::DisguiseKit, kit.ChanceWeight,
+              [&into, kit] { into.DisguiseKitsToAcquire.push_back(kit.DisguiseKitId); });
+    const std::pair<const std::vector<EquipmentChanceInfo>*, PackagePrizeKind> equipments[] = {
+        {&box.Equipments, PackagePrizeKind::Equipment},
+        {&box.EpicEquipments, PackagePrizeKind::EpicEquipment},
+        {&box.SpecialEquipments, PackagePrizeKind::SpecialEquipment}};
+    for (const auto& [list, kind] : equipments)
+        for (const EquipmentChanceInfo& equipment : *list)
+            offer(kind, equipment.ChanceWeight,
+                  [&into, equipment] { into.EquipmentsToAcquire.emplace_back(equipment.Id, equipment.Grade); });
+    for (const EquipmentElementChanceInfo& element : box.EquipmentElements)
+        offer(PackagePrizeKind::EquipmentElement, element.ChanceWeight, [&into, element] {
+            const auto amount = static_cast<int>(element.Amount);
+            switch (element.Slot) {
+                case EquipmentSlot::Armor: into.ArmorTickets += amount; break;
+                case EquipmentSlot::Gloves: into.GlovesTickets += amount; break;
+                case EquipmentSlot::Shoes: into.ShoesTickets += amount; break;
+                case EquipmentSlot::Necklace: into.NecklaceTickets += amount; break;
+                case EquipmentSlot::Ring: into.RingTickets += amount; break;
+                case EquipmentSlot::Watch: into.WatchTickets += amount; break;
+                default: break;
+            }
+        });
+    std::int64_t total = 0;
+    for (const Prize& prize : prizes)
+        total += prize.Weight;
+    if (total <= 0)
+        return PackagePrizeKind::Nothing;
+    std::int64_t roll = context.Random.Range(std::int64_t(0), total);
+    for (const Prize& prize : prizes)
+        if ((roll -= prize.Weight) < 0) {
+            prize.Add();
+            return prize.Kind;
+        }
+    return PackagePrizeKind::Nothing;
+}
+
+AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapperStaticData& given) {
     UserGameData& data = context.Player();
+    // The boxes are opened first, and pay as if their prizes had been in the bundle.
+    ItemWrapperStaticData bundle = given;
+    bundle.PackageBoxes.clear();
+    for (const PackageBoxIdAndAmount& box : given.PackageBoxes)
+        for (std::int64_t opened = 0; opened < box.Amount; ++opened)
+            DrawPackagePrize(context, StaticDataRepository::Instance().PackageBoxes().Get(box.Id), bundle);
     AcquiredItemWrapper wrapper;
     GrantBundleCurrencies(wrapper, bundle);
     GrantBundleItems(context, wrapper, bundle);
@@ -177,12 +265,46 @@ AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrappe
                                 bundle.Stamina;
         wrapper.ResultStaminaLastUsedAt = context.Now;
     }
-    data.AcquireItemsInAcquiredItemWrapper(wrapper, context.Now);
+    return wrapper;
+}
+
+namespace {
+
+void AnnounceAcquisitions(OperationContext& context, const AcquiredItemWrapper& wrapper) {
     for (const HeroType hero : wrapper.AcquiredHeroes)
         Announce(context, AcquisitionType::Hero, EnumName(hero), Grade::D);
     for (const EquipmentData& equipment : wrapper.AcquiredEquipments)
         Announce(context, AcquisitionType::Equipment, EnumName(equipment.EquipmentId), equipment.Grade);
+}
+
+}  // namespace
+
+AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& given) {
+    AcquiredItemWrapper wrapper = DrawItemWrapper(context, given);
+    context.Player().AcquireItemsInAcquiredItemWrapper(wrapper, context.Now);
+    AnnounceAcquisitions(context, wrapper);
     return wrapper;
+}
+
+void GrantPrizes(OperationContext& context, const AcquiredItemWrapper& wrapper) {
+    UserGameData& data = context.Player();
+    for (const auto& [id, hero] : wrapper.UpdatedHeroes)
+        data.Heroes.Set(id, hero);
+    for (const auto& [id, kit] : wrapper.UpdatedDisguiseKits)
+        data.DisguiseKits.Set(id, kit);
+    for (const EquipmentData& equipment : wrapper.AcquiredEquipments)
+        data.Equipments.Add(equipment.InstanceId, equipment);
+    for (const auto& [slot, amount] : wrapper.AcquiredEquipmentElements)
+        switch (slot) {
+            case EquipmentSlot::Armor: data.EquipmentElementArmor += amount; break;
+            case EquipmentSlot::Gloves: data.EquipmentElementGloves += amount; break;
+            case EquipmentSlot::Shoes: data.EquipmentElementShoes += amount; break;
+            case EquipmentSlot::Necklace: data.EquipmentElementNecklace += amount; break;
+            case EquipmentSlot::Ring: data.EquipmentElementRing += amount; break;
+            case EquipmentSlot::Watch: data.EquipmentElementWatch += amount; break;
+            default: break;
+        }
+    AnnounceAcquisitions(context, wrapper);
 }
 
 namespace {
@@ -215,6 +337,9 @@ void AddBundle(ItemWrapperStaticData& sum, const ItemWrapperStaticData& bundle) 
     append(sum.Sculptures, bundle.Sculptures);
     append(sum.PackageBoxKeys, bundle.PackageBoxKeys);
     append(sum.EventRoulettesTickets, bundle.EventRoulettesTickets);
+    append(sum.HeroesToPromote, bundle.HeroesToPromote);
+    append(sum.DisguiseKitsToAcquire, bundle.DisguiseKitsToAcquire);
+    append(sum.PackageBoxes, bundle.PackageBoxes);
 }
 
 }  // namespace
@@ -225,6 +350,12 @@ AcquiredItemWrapper GrantItemWrappers(OperationContext& context,
     for (const ItemWrapperStaticData* bundle : bundles)
         AddBundle(sum, *bundle);
     return GrantItemWrapper(context, sum);
+}
+
+AcquiredItemWrapper GrantPackageBoxes(OperationContext& context, PackageBoxId box, int count) {
+    ItemWrapperStaticData bundle;
+    bundle.PackageBoxes.push_back({box, count});
+    return GrantItemWrapper(context, bundle);
 }
 
 void SpendGems(UserGameData& data, std::int64_t amount) {

@@ -8,7 +8,8 @@
 
 namespace Shared {
 struct ItemWrapperStaticData;
-}
+struct PackageBoxStaticData;
+}  // namespace Shared
 
 namespace Server {
 
@@ -19,8 +20,28 @@ void GrantAccountExp(OperationContext& context, std::int64_t exp,
                      std::optional<AccountLevelUpRewardData>& levelUpReward,
                      std::optional<std::vector<HeroData>>& acquiredHeroes);
 // Pays a reward bundle of the static data: the answer's wrapper, already applied to the account the way the client
-// applies it, so that both end up the same.
+// applies it, so that both end up the same. Its boxes are opened; a kit already owned is promoted instead.
 AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
+// The pools of a box that a prize comes from.
+enum class PackagePrizeKind {
+    Nothing,
+    Hero,
+    SpecialHero,
+    DisguiseKit,
+    Equipment,
+    EpicEquipment,
+    SpecialEquipment,
+    EquipmentElement
+};
+// Draws one prize of a box by its weights, from one pool only when asked, and adds it to a bundle to be paid.
+PackagePrizeKind DrawPackagePrize(OperationContext& context, const PackageBoxStaticData& box,
+                                  ItemWrapperStaticData& into, std::optional<PackagePrizeKind> only = std::nullopt);
+// What a bundle would pay, drawn but not yet given.
+AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
+// Gives only the records and tickets of drawn prizes, for the answers that carry those instead of a wrapper.
+void GrantPrizes(OperationContext& context, const AcquiredItemWrapper& wrapper);
+// Opens boxes, each giving one prize drawn by the box's weights.
+AcquiredItemWrapper GrantPackageBoxes(OperationContext& context, PackageBoxId box, int count);
 // Several bundles paid as one.
 AcquiredItemWrapper GrantItemWrappers(OperationContext& context,
                                       const std::vector<const ItemWrapperStaticData*>& bundles);

@@ -1,8 +1,11 @@
 // The mailbox: mails for everyone, their texts in each language, their rewards, and the channel that announces what
 // players found.
-#include "shared/protocols/MailOperations.h"
+#include <cmath>
+
 #include "server/game/Grants.h"
+#include "shared/protocols/MailOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/PeriodicMailStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Server {
@@ -103,6 +106,55 @@ AcquireMailRewardResponse AcquireMailReward(OperationContext& context, const Acq
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// Local clocks run at most fourteen hours off UTC.
+constexpr double MostLocalOffsetMinutes = 14 * 60;
+
+// A periodic mail pays once a send, the send being the latest one begun on the player's own clock.
+// sentAt is when the player asks; the achievements are cleared by clearedAt.
+AcquirePeriodicMailRewardResponse AcquirePeriodicMailRewardAt(OperationContext& context,
+                                                              const AcquirePeriodicMailRewardRequest& request,
+                                                              DateTime askedAt, DateTime clearedAt) {
+    using Code = AcquirePeriodicMailRewardResultCode;
+    const double offset = request.ClientTimeOffsetInMinutes;
+    if (!std::isfinite(offset) || std::abs(offset) > MostLocalOffsetMinutes)
+        return {.ResultCode = Code::InvalidLocalTimeOffset};
+    const PeriodicMailStaticData* mail =
+        StaticDataRepository::Instance().PeriodicMails().FindPeriodicMail(request.PeriodicMailId);
+    if (!mail)
+        return {.ResultCode = Code::InvalidPeriodicMailId};
+    const LocalizedLogicTime deviceNow =
+        LocalizedLogicTime::FromUtcTime(askedAt + TimeSpan::FromSeconds(std::llround(offset * 60)));
+    const std::optional<LocalizedLogicTime> sentAt = mail->GetLatestPeriodValidTime(deviceNow);
+    if (!mail->IsValid(deviceNow) || !sentAt || !mail->RewardItemWrapper)
+        return {.ResultCode = Code::InvalidPeriodicMail};
+    UserGameData& data = context.Player();
+    const YearMonthDay* last = data.PeriodicMailLastRewardedYmds.Find(mail->Id);
+    if (last && *last >= sentAt->ClampAndChangeToYmdFormat())
+        return {.ResultCode = Code::AlreadyAcquired};
+    AcquiredItemWrapper granted = GrantItemWrapper(context, *mail->RewardItemWrapper);
+    const YearMonthDay today = deviceNow.ClampAndChangeToYmdFormat();
+    data.PeriodicMailLastRewardedYmds.Set(mail->Id, today);
+    const DateTime now = std::exchange(context.Now, clearedAt);
+    AchievementUpdates achievements = context.TakeAchievements();
+    context.Now = now;
+    return {.ResultCode = Code::Success,
+            .PeriodicMailId = mail->Id,
+            .LastRewardedYmd = today,
+            .AcquiredItemWrapper = std::move(granted),
+            .UpdatedAchievements = std::move(achievements)};
+}
+
+AcquirePeriodicMailRewardResponse AcquirePeriodicMailReward(OperationContext& context,
+                                                            const AcquirePeriodicMailRewardRequest& request) {
+    return AcquirePeriodicMailRewardAt(context, request, context.Now, context.Now);
+}
+
+// The same as if asked at a time of the tester's choosing; what is paid is paid now.
+AcquirePeriodicMailRewardResponse TestAcquirePeriodicMailReward(OperationContext& context,
+                                                                const TEST_AcquirePeriodicMailRewardRequest& request) {
+    return AcquirePeriodicMailRewardAt(context, request, request.TestTime, request.TestTime);
+}
+
 AddMailResponse AddMail(OperationContext& context, const TEST_AddMailRequest& request) {
     const AddMailRequest& mail = request.AddMailRequest;
     if (mail.ExpiredAt <= mail.ValidAt)
@@ -143,6 +195,8 @@ void ServeMailOperations(GameServer& server) {
     server.Serve<GetValidMailListRequest>(&GetValidMailList);
     server.Serve<GetMailInfoRequest>(&GetMailInfo);
     server.Serve<AcquireMailRewardRequest>(&AcquireMailReward);
+    server.Serve<AcquirePeriodicMailRewardRequest>(&AcquirePeriodicMailReward);
+    server.Serve<TEST_AcquirePeriodicMailRewardRequest>(&TestAcquirePeriodicMailReward);
     server.Serve<TEST_AddMailRequest>(&AddMail);
     server.Serve<InvalidateMailRequest>(&InvalidateMail);
     server.Serve<ReadAcquisitionMessageChannelRequest>(&ReadAcquisitionMessageChannel);
