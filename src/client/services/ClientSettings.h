@@ -39,10 +39,14 @@ struct ClientSettings {
     // The marketing attribution service's token for each analytics event, by the event's name.
     std::map<std::string, std::string> AttributionEventTokens;
     std::vector<DeveloperLogin> DeveloperLogins;
+    // The web pages of the option popup: the customer service that recovers a forgotten account, and the players'
+    // forum in Korean and for every other language.
+    std::string CustomerServiceUrl, ForumUrlKorean, ForumUrlGlobal;
 
     VEXEL_FIELDS(Environment, DevServerAddress, LiveDefaultServerAddress, LiveLegacyServerAddress,
                  ReviewFallbackServerAddress, ServiceGroupListHost, ServiceDataStoreAddress, LocalServerAddress,
-                 AccountSecretSalt, AdUnitHigh, AdUnitMid, AdUnitLow, AttributionEventTokens, DeveloperLogins)
+                 AccountSecretSalt, AdUnitHigh, AdUnitMid, AdUnitLow, AttributionEventTokens, DeveloperLogins,
+                 CustomerServiceUrl, ForumUrlKorean, ForumUrlGlobal)
 
     // Throws a DataErrorException naming the file that is missing or malformed.
     static ClientSettings Read(const std::filesystem::path& dataFolder, const std::filesystem::path& homeFolder);

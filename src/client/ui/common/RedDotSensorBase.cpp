@@ -175,4 +175,11 @@ RedDotStatus CustomFuncRedDotSensor::Check() {
     return _customFunc && _customFunc() ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
+CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check) {
+    auto& badge = button.AddChild<CustomFuncRedDotSensor>("_redDotSensor");
+    badge.PinTo(Anchor::TopRight, {-6, -6});
+    badge.Initialize(std::move(check));
+    return badge;
+}
+
 }  // namespace Vexel

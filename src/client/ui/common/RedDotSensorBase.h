@@ -71,6 +71,9 @@ private:
     std::function<bool()> _customFunc;
 };
 
+// The badge widget at the upper right of a button, checking `check`.
+CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check);
+
 // The badges of the lobby's navigation bar, which its buttons initialise.
 class NavigationButtonRedDotSensorBase : public RedDotSensorBase {
 public:

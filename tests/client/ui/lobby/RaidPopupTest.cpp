@@ -36,8 +36,10 @@ protected:
         Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
         Lobby->Initialize(data, {});
         Step();
+        // The popup itself, past the raid's lock, which the lobby's own tests cover.
+        static constexpr LobbySceneUIRoot::PopupKind Ungated{.TemplatePath = RaidPopup::TEMPLATE_PATH};
         BasePopup::CloseRequester close;
-        RaidPopup* popup = Lobby->AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close);
+        RaidPopup* popup = Lobby->AddPopupOfKind<RaidPopup>(Ungated, close);
         popup->Initialize(*Lobby, close, data.ClearedHighestChapter, status);
         return *popup;
     }

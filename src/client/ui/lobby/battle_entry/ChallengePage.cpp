@@ -36,17 +36,6 @@ Shared::UserGameData* CachedPlayerOrNull() {
     return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
 }
 
-void DisplayAcquiredItems(LobbySceneUIRoot& root, const Shared::AcquiredItemWrapper& items) {
-    std::vector<Shared::RewardItemData> rewards;
-    items.GetRewardItemDatas(rewards);
-    if (rewards.empty())
-        return;
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = RewardDisplayerPopup::TEMPLATE_PATH};
-    BasePopup::CloseRequester close;
-    if (auto* popup = root.AddPopupOfKind<RewardDisplayerPopup>(Kind, close))
-        popup->Initialize(rewards, close);
-}
-
 std::string GetDisplayText(Shared::ElementType element) {
     switch (element) {
         case Shared::ElementType::Water: return Localize("UI_ELEMENT_WATER");

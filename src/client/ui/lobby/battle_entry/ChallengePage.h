@@ -23,8 +23,6 @@ class SpaceDefenceGroup;
 
 // The API client's copy of the player's data, which answers change in place; null before it has one, as in a preview.
 Shared::UserGameData* CachedPlayerOrNull();
-// The reward popup for what an answer paid.
-void DisplayAcquiredItems(LobbySceneUIRoot& root, const Shared::AcquiredItemWrapper& items);
 
 // The display name of an element, empty for another value.
 std::string GetDisplayText(Shared::ElementType element);

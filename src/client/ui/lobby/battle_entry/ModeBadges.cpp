@@ -50,11 +50,4 @@ bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Sha
            (locker.IsUnlocked(ContentType::Dungeon) && CheckDungeonGroupRedDotStatus(data));
 }
 
-CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check) {
-    auto& badge = button.AddChild<CustomFuncRedDotSensor>("_redDotSensor");
-    badge.PinTo(Anchor::TopRight, {-6, -6});
-    badge.Initialize(std::move(check));
-    return badge;
-}
-
 }  // namespace Vexel

@@ -18,7 +18,4 @@ bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data);
 // The challenge page's button: it is open and one of its open modes is lit.
 bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
 
-// The badge widget at the upper right of a button, checking `check`.
-CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check);
-
 }  // namespace Vexel

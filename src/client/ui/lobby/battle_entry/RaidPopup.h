@@ -32,7 +32,7 @@ private:
 class RaidPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Raids/RaidPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Raid};
 
     RaidPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, int clearedHighestChapter,

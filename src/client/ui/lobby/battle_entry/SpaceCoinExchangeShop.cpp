@@ -104,7 +104,7 @@ void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
                 case Code::Success: {
                     LobbySceneUIRoot& root = *_root;
                     const auto refresh = _refresh;
-                    DisplayAcquiredItems(root, response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
+                    root.DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
                     refresh();
                     return;
                 }

@@ -189,7 +189,7 @@ void DefenceRewardsDisplayer::RequestAcquireDefenceReward(int defenceNumber, int
                 const Shared::AcquiredItemWrapper items =
                     response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{});
                 onDefenceRewardAcquired(response.DefenceRewardStatuses.value_or(OrderedMap<int, int>{}));
-                DisplayAcquiredItems(root, items);
+                root.DisplayAcquiredItems(items);
                 return;
             }
             case Code::InvalidSession:

@@ -156,7 +156,7 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
             switch (response.ResultCode) {
                 case Code::Success: {
                     LobbySceneUIRoot& root = *_root;
-                    DisplayAcquiredItems(root, response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
+                    root.DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
                     Initialize(root, [this](bool skip) { _root->ClosePopupOfKind(TEMPLATE_PATH, skip); });
                     return;
                 }

@@ -1,10 +1,13 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
@@ -12,6 +15,7 @@
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/user_data/Achievement.h"
 
 namespace Vexel {
 
@@ -66,6 +70,7 @@ namespace {}  // namespace
 
 void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ServerSelectorBar>(ServerSelectorBar::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
 }
@@ -271,6 +276,9 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _navigationBarGroup->Initialize(*this);
     _contentLocker.Initialize(*this, CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
                               [this] { CheckAndOpenAutoPopups(); });
+    _toastMessageDisplayersCanvas = &AddChild<Widget>("_toastMessageDisplayersCanvas");
+    _toastMessageDisplayersCanvas->StretchOverParent();
+    _toastMessageDisplayersCanvas->ReceivesInput = false;
     _contentLockedToast = &Theme::AddText(*this, "_contentLockedToast", "", Theme::HeadingText());
     _contentLockedToast->SetSize({980, 120});
     _contentLockedToast->SetActive(false);
@@ -281,30 +289,47 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
 }
 
 void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
-    if (!_isCompleteInitialize || !IsActiveInHierarchy() || _levelUpPopup.Get() || _contentLocker.OpenPopup())
+    if (!_isCompleteInitialize || !IsActiveInHierarchy() || !IsEnabled() || FindPopupOfKind(RewardDisplayerKind) ||
+        _levelUpPopup.Get() || _contentLocker.OpenPopup())
         return;
-    // The lobby's own checks, the level-up and the content unlocks, are the second and third of the chain.
-    constexpr int LevelUpCheckNumber = 2;
-    constexpr int ContentUnlockCheckNumber = 3;
-    int ownDone = 0;
-    const auto runOwnBefore = [&](int number) {
-        if (ownDone < LevelUpCheckNumber && LevelUpCheckNumber < number) {
-            ownDone = LevelUpCheckNumber;
-            if (CheckAndOpenLevelUpPopup())
-                return true;
-        }
-        if (ownDone < ContentUnlockCheckNumber && ContentUnlockCheckNumber < number) {
-            ownDone = ContentUnlockCheckNumber;
-            if (CheckAndOpenContentUnlockPopup())
-                return true;
-        }
-        return false;
-    };
+    // The lobby's own checks take their places among the features' by number.
+    using Check = bool (LobbySceneUIRoot::*)();
+    constexpr std::pair<int, Check> own[] = {{1, &LobbySceneUIRoot::CheckAndOpenRecoveryEmailWarningPopup},
+                                             {2, &LobbySceneUIRoot::CheckAndOpenLevelUpPopup},
+                                             {3, &LobbySceneUIRoot::CheckAndOpenContentUnlockPopup}};
+    std::size_t nextOwn = 0;
     for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
-        if (runOwnBefore(number) || check(*this))
+        for (; nextOwn < std::size(own) && own[nextOwn].first <= number; ++nextOwn)
+            if ((this->*own[nextOwn].second)())
+                return;
+        if (check(*this))
             return;
     }
-    runOwnBefore(std::numeric_limits<int>::max());
+    for (; nextOwn < std::size(own); ++nextOwn)
+        if ((this->*own[nextOwn].second)())
+            return;
+    if (OnCheckAutoPopupsCompleted)
+        OnCheckAutoPopupsCompleted();
+}
+
+// Shown once per account on the device, to a player who has paid and could lose the account.
+bool LobbySceneUIRoot::CheckAndOpenRecoveryEmailWarningPopup() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    if (!client || !client->IsInitialized())
+        return false;
+    const std::string key = Format("{0}.RecoveryEmailWarning", client->CS().CachedAccountId());
+    const Shared::UserGameData& data = PlayerData();
+    if (Preferences::Current().GetInt(key, 0) != 0 || data.InAppPurchasesCount < 3 ||
+        Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.LifetimeAchievements,
+                                                                      Shared::AchievementId::RecoveryEmail) > 0)
+        return false;
+    AddOKCancelPopup(
+        Localize("UI_WARNING_RESGISTER_POPUP_TITLE"), Localize("UI_WARNING_RESGISTER_POPUP_DESCRIPTION"),
+        Localize("UI_WARNING_RESGISTER_POPUP_GO_NOW_BUTTON"),
+        [this] { AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail, [this] { CheckAndOpenAutoPopups(); }); },
+        Localize("UI_WARNING_RESGISTER_POPUP_LATER_BUTTON"), [this] { CheckAndOpenAutoPopups(); });
+    Preferences::Current().SetInt(key, 1);
+    return true;
 }
 
 bool LobbySceneUIRoot::CheckAndOpenContentUnlockPopup() {
@@ -441,16 +466,28 @@ void LobbySceneUIRoot::UpdateLogic() {
         if (built->IsActiveInHierarchy())
             built->UpdateLogic();
     _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
+    for (std::size_t i = 0; i < _toastMessageDisplayers.size(); ++i)
+        if (ToastMessageDisplayer* toast = _toastMessageDisplayers[i].Get())
+            toast->UpdateLogic();
     if (UISystem::Current().WasBackPressed())
         HandleBackKey();
 }
 
-void LobbySceneUIRoot::AddOptionPopup() {
-    if (_optionPopup.Get())
+void LobbySceneUIRoot::AddOptionPopup(OptionPopup::InitialState initialState,
+                                      std::function<void()> onCloseOptionPopup) {
+    if (_optionPopup.Get()) {
+        Log::I().Error("옵션 팝업 창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.");
         return;
-    auto& popup = CreateAndAddPopup<OptionPopup>(OptionPopup::TEMPLATE_PATH, true);
+    }
+    auto& popup = CreateAndAddPopup<OptionPopup>(OptionPopup::TEMPLATE_PATH, false);
     _optionPopup = Handle<OptionPopup>(&popup);
-    popup.Initialize([this](bool skipAnimation) { CloseOptionPopup(skipAnimation); }, true);
+    popup.Initialize(
+        [this, onClose = std::move(onCloseOptionPopup)](bool skipAnimation) {
+            CloseOptionPopup(skipAnimation);
+            if (onClose)
+                onClose();
+        },
+        true, initialState);
 }
 
 void LobbySceneUIRoot::CloseOptionPopup(bool skipAnimation) {
@@ -497,6 +534,16 @@ void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {
             *popup, [this] { _mailInfoPopup = nullptr; }, skipAnimation);
 }
 
+bool LobbySceneUIRoot::MayOpenKind(const PopupKind& kind) {
+    if (kind.Gate && RefuseLockedContent(*kind.Gate))
+        return false;
+    if (!FindPopupOfKind(kind))
+        return true;
+    if (kind.OpenTwiceError)
+        Log::I().Error(kind.OpenTwiceError);
+    return false;
+}
+
 BasePopup* LobbySceneUIRoot::FindPopupOfKind(const PopupKind& kind) const {
     for (const KindPopup& open : _kindPopups)
         if (std::string_view(open.TemplatePath) == kind.TemplatePath)
@@ -510,14 +557,51 @@ void LobbySceneUIRoot::ClosePopupOfKind(const char* templatePath, bool skipAnima
         BasePopup* popup = open.Popup.Get();
         if (!popup || popup->IsClosing() || std::string_view(open.TemplatePath) != templatePath)
             continue;
+        const PopupFollowUp followUp = open.FollowUp;
         CloseAndDestroyPopup(
             *popup,
-            [this, popup] {
+            [this, popup, followUp] {
+                if (followUp == PopupFollowUp::CheckThenForget)
+                    CheckAndOpenAutoPopups();
                 std::erase_if(_kindPopups, [popup](const KindPopup& entry) { return entry.Popup.Get() == popup; });
+                if (followUp == PopupFollowUp::ForgetThenCheck)
+                    CheckAndOpenAutoPopups();
             },
             skipAnimation);
         return;
     }
+}
+
+void LobbySceneUIRoot::AddRewardDisplayerPopup(const std::vector<Shared::RewardItemData>& rewards,
+                                               std::function<void()> onCloseRewardDisplayerPopup) {
+    BasePopup::CloseRequester close;
+    auto* popup = AddPopupOfKind<RewardDisplayerPopup>(RewardDisplayerKind, close);
+    if (!popup)
+        return;
+    popup->Initialize(rewards, [close, onClose = std::move(onCloseRewardDisplayerPopup)](bool skipAnimation) {
+        if (onClose)
+            onClose();
+        close(skipAnimation);
+    });
+}
+
+void LobbySceneUIRoot::DisplayAcquiredItems(const Shared::AcquiredItemWrapper& acquiredItemWrapper,
+                                            std::function<void()> onCloseRewardDisplayerPopup) {
+    std::vector<Shared::RewardItemData> rewards;
+    acquiredItemWrapper.GetRewardItemDatas(rewards);
+    AddRewardDisplayerPopup(rewards, std::move(onCloseRewardDisplayerPopup));
+}
+
+void LobbySceneUIRoot::AddToastMessageDisplayer(HeroType hero, Grade grade, const std::string& message,
+                                                float duration) {
+    auto& toast =
+        ResourcePool::Instance().InstantiateFromResource<ToastMessageDisplayer>(ToastMessageDisplayer::TEMPLATE_PATH);
+    _toastMessageDisplayers.emplace_back(&toast);
+    toast.Initialize(*_toastMessageDisplayersCanvas, hero, grade, message, duration, [this, handle = Handle(&toast)] {
+        std::erase(_toastMessageDisplayers, handle);
+        if (ToastMessageDisplayer* shown = handle.Get())
+            ResourcePool::Instance().PutBackInstance(ToastMessageDisplayer::TEMPLATE_PATH, *shown);
+    });
 }
 
 // The back key's order: the options, then the mail, then the mailbox, then the features' popups, latest first.

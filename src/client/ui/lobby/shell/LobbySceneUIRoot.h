@@ -5,8 +5,11 @@
 
 #include <functional>
 #include <memory>
+#include <set>
 #include <vector>
 
+#include "client/ui/common/RewardDisplayerPopup.h"
+#include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LevelUpPopup.h"
@@ -14,6 +17,7 @@
 #include "client/ui/lobby/shell/MailBoxPopup.h"
 #include "client/ui/lobby/shell/MailManager.h"
 #include "client/ui/lobby/shell/OptionPopup.h"
+#include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -98,6 +102,20 @@ private:
     std::vector<std::pair<LobbyPageType, VexelButton*>> _buttons;
 };
 
+// What closing a kind does once the popup is gone.
+enum class LobbyPopupFollowUp { Forget, ForgetThenCheck, CheckThenForget };
+// A feature's popup kind: at most one of a kind is open, and the back key closes the latest opened first.
+struct LobbyPopupKind {
+    const char* TemplatePath;
+    bool SkipOpenAnimation = false;
+    bool PlaySound = true;
+    // Locked, the kind shows the lock's notice and opens nothing.
+    std::optional<Shared::ContentType> Gate;
+    LobbyPopupFollowUp FollowUp = LobbyPopupFollowUp::Forget;
+    // Logged when the kind is asked to open while open, for kinds that the game never opens twice.
+    const char* OpenTwiceError = nullptr;
+};
+
 class LobbySceneUIRoot final : public BaseSceneUIRoot {
 public:
     // What the lobby needs from the scene around it.
@@ -114,8 +132,15 @@ public:
     void OnLoadingSceneRemoved() override { CheckAndOpenAutoPopups(); }
     // One pass of the automatic popups; what a check opens runs the next pass when it closes.
     void CheckAndOpenAutoPopups();
+    bool CheckAndOpenRecoveryEmailWarningPopup();
     bool CheckAndOpenLevelUpPopup();
     bool CheckAndOpenContentUnlockPopup();
+    // Runs when a pass finds nothing to open.
+    std::function<void()> OnCheckAutoPopupsCompleted;
+    // A request of the chain that the server refused is not sent again in this visit of the lobby, so the chain
+    // does not ask the same thing over and over.
+    void SkipAutoRequestForThisVisit(const std::string& key) { _refusedAutoRequests.insert(key); }
+    bool IsAutoRequestSkipped(const std::string& key) const { return _refusedAutoRequests.contains(key); }
     const ContentLocker& Locker() const { return _contentLocker; }
     // The short notice of a locked content, at the given height.
     void DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY);
@@ -139,8 +164,10 @@ public:
     void ChangeToBattlePageWithSelectedChapterTransition(int index);
     void CloseBattlePage() { ChangeToMainLobbyPage(); }
 
-    // The option popup, at most one; the back key closes it.
-    void AddOptionPopup();
+    // The option popup, at most one; the back key closes it. `onCloseOptionPopup` runs right after it is asked to
+    // close.
+    void AddOptionPopup(OptionPopup::InitialState initialState = OptionPopup::InitialState::Normal,
+                        std::function<void()> onCloseOptionPopup = {});
     void CloseOptionPopup(bool skipAnimation);
     OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
     void AddMailBoxPopup();
@@ -151,30 +178,40 @@ public:
     // Closes the first open popup of the back key's order; false when none is open.
     bool CheckAndCloseAnyPopup();
 
-    // A feature's popup kind: at most one of a kind is open, and the back key closes the latest opened first.
-    struct PopupKind {
-        const char* TemplatePath;
-        bool SkipOpenAnimation = false;
-        bool PlaySound = true;
-    };
-    // Null, and nothing opens, while one of the kind is open. The caller initialises the popup in the same frame with
-    // the close requester it is handed.
+    using PopupFollowUp = LobbyPopupFollowUp;
+    using PopupKind = LobbyPopupKind;
+    static constexpr PopupKind RewardDisplayerKind{.TemplatePath = RewardDisplayerPopup::TEMPLATE_PATH,
+                                                   .SkipOpenAnimation = true,
+                                                   .PlaySound = false,
+                                                   .FollowUp = PopupFollowUp::ForgetThenCheck};
+    // Null, and nothing opens, while one of the kind is open or its content is locked. The caller initialises the
+    // popup in the same frame with the close requester it is handed.
     template <std::derived_from<BasePopup> T>
     T* AddPopupOfKind(const PopupKind& kind, BasePopup::CloseRequester& closeRequester) {
-        if (FindPopupOfKind(kind))
+        if (!MayOpenKind(kind))
             return nullptr;
         T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound);
-        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup)});
+        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp});
         const char* path = kind.TemplatePath;
         closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
         return &popup;
     }
+    bool MayOpenKind(const PopupKind& kind);
     template <std::derived_from<BasePopup> T>
     T* OpenPopupOfKind(const PopupKind& kind) const {
         return dynamic_cast<T*>(FindPopupOfKind(kind));
     }
     BasePopup* FindPopupOfKind(const PopupKind& kind) const;
     void ClosePopupOfKind(const char* templatePath, bool skipAnimation);
+
+    // The reward popup; when it asks to close, `onCloseRewardDisplayerPopup` runs first.
+    void AddRewardDisplayerPopup(const std::vector<Shared::RewardItemData>& rewards,
+                                 std::function<void()> onCloseRewardDisplayerPopup = {});
+    void DisplayAcquiredItems(const Shared::AcquiredItemWrapper& acquiredItemWrapper,
+                              std::function<void()> onCloseRewardDisplayerPopup = {});
+    // A short message with a hero's portrait; each call adds one more.
+    void AddToastMessageDisplayer(HeroType hero, Grade grade, const std::string& message, float duration);
+    std::size_t ToastCount() const { return _toastMessageDisplayers.size(); }
 
     void ShowNavigationBar(bool show);
     void ShowUserInfoGroup(bool show);
@@ -208,8 +245,13 @@ private:
     struct KindPopup {
         const char* TemplatePath;
         Handle<BasePopup> Popup;
+        PopupFollowUp FollowUp;
     };
     std::vector<KindPopup> _kindPopups;
+    std::function<void()> _onCloseOptionPopup;
+    std::set<std::string> _refusedAutoRequests;
+    Widget* _toastMessageDisplayersCanvas = nullptr;
+    std::vector<Handle<ToastMessageDisplayer>> _toastMessageDisplayers;
     ContentLocker _contentLocker;
     Label* _contentLockedToast = nullptr;
     bool _isCompleteInitialize = false;

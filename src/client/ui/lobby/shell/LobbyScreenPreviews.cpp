@@ -45,6 +45,25 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         root.AddOptionPopup();
         Tweens::Complete(*root.OpenOptionPopup(), true);
     });
+    previews.Register("Lobbys/UIs/Option/OptionPopup/RecoveryEmail", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail);
+        Tweens::Complete(*root.OpenOptionPopup(), true);
+    });
+    previews.Register(ServerSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddOptionPopup();
+        OptionPopup& popup = *root.OpenOptionPopup();
+        Tweens::Complete(popup, true);
+        popup._accountTabButton->OnClick.Invoke();
+        Shared::ServiceGroupList servers;
+        servers.ServiceGroups = {{.ServiceNumber = 1, .ServiceName = "Andromeda", .ServiceAddress = "https://a.test/"},
+                                 {.ServiceNumber = 2,
+                                  .ServiceName = "Cassiopeia",
+                                  .ServiceAddress = "https://c.test/",
+                                  .AllocationWeight = 0}};
+        popup.AddServerSelectorPopup(servers);
+    });
     previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         root.Mails()->ApplyMailInfos({{.Id = 101,

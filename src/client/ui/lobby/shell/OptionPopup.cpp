@@ -3,8 +3,10 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
 #include "client/foundation/display/LocalizedText.h"
+#include "client/services/ClientSettings.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/common/AccountLoginPopup.h"
@@ -14,11 +16,13 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/stage/StageChattingWindow.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/static_data/localization/Localizer.h"
+#include "shared/user_data/Achievement.h"
 
 namespace Vexel {
 
@@ -26,31 +30,86 @@ namespace {
 
 using namespace ScreenKit;
 
-Widget& SettingRow(Widget& tab, const std::string& name, const std::string& caption) {
-    Widget& row = AddRow(tab, name);
-    row.ChildLayout.Vertical = Align::Center;
+constexpr Color ShownTabTint{4 / 255.0f, 24 / 255.0f, 35 / 255.0f, 1};
+constexpr Color UnlockedMarker{66 / 255.0f, 185 / 255.0f, 196 / 255.0f, 1};
+constexpr Color LockedText{0.7f, 0.7f, 0.7f, 1};
+constexpr Color LockedMarker{0.4f, 0.4f, 0.4f, 1};
+
+Label& RowLabel(Widget& row, const std::string& name, float width = 260) {
     TextStyle style = BodyText().OnOneLine();
     style.Horizontal = TextAlign::Left;
-    Label& label = AddText(row, name + "Label", caption, style);
-    label.SetSize({260, 90});
+    Label& label = AddText(row, name, "", style);
+    label.SetSize({width, 90});
+    return label;
+}
+
+Widget& SettingRow(Widget& tab, const std::string& name, Label** label = nullptr) {
+    Widget& row = AddRow(tab, name);
+    row.ChildLayout.Vertical = Align::Center;
+    Label& caption = RowLabel(row, name + "Label");
+    if (label)
+        *label = &caption;
     return row;
 }
 
-Slider& VolumeSlider(Widget& row, std::string name, float value, std::function<void(float)> store) {
+void SetCaption(Node* row, std::string_view labelName, std::string_view key) {
+    if (auto* label = row ? dynamic_cast<Label*>(row->FindChild(labelName)) : nullptr)
+        label->SetText(Localize(key));
+}
+
+void SetButtonText(VexelButton& button, std::string_view key) {
+    button.ButtonText()->SetText(Localize(key));
+}
+
+void SetToggleText(OptionToggle& toggle, std::string_view key) {
+    if (auto* label = dynamic_cast<Label*>(toggle.FindChild("Label")))
+        label->SetText(Localize(key));
+}
+
+Image& SoundIcon(Widget& row, std::string name) {
+    auto& icon = row.AddChild<Image>(std::move(name));
+    icon.SetSize({90, 90});
+    return icon;
+}
+
+void ShowSoundIcon(Image& icon, bool on) {
+    icon.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(on ? OptionPopup::SOUND_ON_ICON_PATH
+                                                                    : OptionPopup::SOUND_OFF_ICON_PATH));
+}
+
+Slider& VolumeSlider(Widget& row, std::string name) {
     auto& slider = row.AddChild<Slider>(std::move(name), 6.0f);
     slider.SetShape(InsetShape());
     slider.FillImage().SetShape(PillShape(Colors::Secondary));
-    slider.SetSize({520, 56});
+    slider.SetSize({460, 56});
     slider.SetRange(SoundManager::VOLUME_SLIDER_MINVALUE, 1);
-    slider.SetValue(value, false);
-    slider.OnValueChanged.Add(std::move(store));
     return slider;
 }
 
-OptionToggle& AddToggle(Widget& group, std::string name, const std::string& text, bool isOn) {
-    auto& toggle = group.AddChild<OptionToggle>(std::move(name), text);
-    toggle.SetIsOn(isOn, false);
-    return toggle;
+// Shows the stored volume, then stores every move; the icon turns when the volume crosses silence.
+void BindVolume(Slider& slider, Image& icon, std::function<float()> read, std::function<void(float)> store) {
+    const float volume = read();
+    ShowSoundIcon(icon, volume > SoundManager::VOLUME_SLIDER_MINVALUE);
+    slider.SetValue(volume, false);
+    slider.OnValueChanged.Add([&icon, read = std::move(read), store = std::move(store)](float value) {
+        const float stored = read();
+        constexpr float Silence = SoundManager::VOLUME_SLIDER_MINVALUE;
+        if (stored <= Silence && value > Silence)
+            ShowSoundIcon(icon, true);
+        else if (stored > Silence && value <= Silence)
+            ShowSoundIcon(icon, false);
+        store(value);
+    });
+}
+
+OptionToggle& AddToggle(Widget& group, std::string name, const std::string& text) {
+    return group.AddChild<OptionToggle>(std::move(name), text);
+}
+
+ToggleGroup& AddToggleGroup(Widget& row, std::string name) {
+    auto& group = row.AddChild<ToggleGroup>(std::move(name));
+    group.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
+    return group;
 }
 
 std::string_view JoystickDescription(JoystickType type) {
@@ -62,22 +121,64 @@ std::string_view JoystickDescription(JoystickType type) {
     return {};
 }
 
-// A list that cannot be read leaves the login with no servers to choose from, not a broken popup.
-ServiceGroupList ReadServiceGroupListOrEmpty() {
+// A list that cannot be read leaves no servers to choose from, not a broken popup.
+std::optional<ServiceGroupList> TryReadServiceGroupList() {
     try {
         return GameService::Instance().ReadServiceGroupListFromOrigin();
     } catch (const std::exception& failure) {
         Log::I().Warn(Format("서비스 그룹 목록을 읽지 못했습니다. [{0}]", failure.what()));
-        return {};
+        return std::nullopt;
     }
 }
 
-void ShowMessage(const std::string& title, const std::string& message) {
-    if (auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI()))
+// The popups of this popup open in the root that opened it.
+BaseSceneUIRoot* RootOf(Node& node) {
+    return node.FindComponentInParents<BaseSceneUIRoot>();
+}
+
+void ShowMessage(Node& popup, const std::string& title, const std::string& message) {
+    if (BaseSceneUIRoot* root = RootOf(popup))
         root->AddCommonMessagePopup(title, message, "OK", [] {});
 }
 
+const Shared::UserGameData* CachedPlayerData() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+}
+
+std::string CachedAccountName() {
+    return CachedPlayerData() ? GameClient::Instance().CS().AccountName() : std::string();
+}
+
+const ClientSettings* Settings() {
+    const UIServices* services = UIServices::TryCurrent();
+    return services ? services->Settings : nullptr;
+}
+
+void OpenWebPage(const std::string& url) {
+    if (const UIServices* services = UIServices::TryCurrent(); services && services->OpenURL && !url.empty())
+        services->OpenURL(url);
+}
+
+bool IsEmailCharacter(char c) {
+    if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+        return true;
+    return std::string_view(".!#$%&'*+/=?^_{|}~@-`").find(c) != std::string_view::npos;
+}
+
+bool IsBlank(const std::string& text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+}
+
 }  // namespace
+
+RedDotStatus CheckRecoveryEmailRedDot(const Shared::UserGameData* data) {
+    if (!data || data->InAppPurchasesCount < 1)
+        return RedDotStatus::None;
+    const std::int64_t registered = Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
+        data->Achievement.LifetimeAchievements, Shared::AchievementId::RecoveryEmail);
+    return registered < 1 ? RedDotStatus::Updated : RedDotStatus::None;
+}
 
 std::string CutNicknameToWeight(std::string_view text, int maxWeight) {
     int weight = 0;
@@ -93,14 +194,54 @@ std::string CutNicknameToWeight(std::string_view text, int maxWeight) {
     return std::string(text.substr(0, end));
 }
 
+std::string FilterEmailInput(std::string_view text, std::size_t maxCount) {
+    std::string kept;
+    for (const char c : text)
+        if (IsEmailCharacter(c) && kept.size() < maxCount)
+            kept += c;
+    return kept;
+}
+
+std::string FilterPasswordInput(std::string_view text, std::size_t maxCount) {
+    std::string kept;
+    for (const char c : text)
+        if (c >= 0x21 && c <= 0x7E && kept.size() < maxCount)
+            kept += c;
+    return kept;
+}
+
+bool CheckEmailAndPasswordValidFormat(const std::string& email, const std::string& password,
+                                      const std::string& confirmation) {
+    return !IsBlank(email) && !IsBlank(password) && !IsBlank(confirmation) &&
+           Shared::AccountLogic::IsValidAccountName(email) && password == confirmation;
+}
+
+std::string ServerNameOf(const std::string& current, const std::string& reviewFallback, const std::string& development,
+                         const ServiceGroupList* list) {
+    if (current == reviewFallback)
+        return "REVIEW";
+    if (current == development)
+        return "DEV";
+    if (list)
+        for (const Shared::ServiceGroupInformation& group : list->ServiceGroups)
+            if (group.ServiceAddress == current)
+                return group.ServiceName;
+    return "UNKNOWN";
+}
+
 OptionToggle::OptionToggle(const std::string& text) {
-    SetSize({240, SmallButtonHeight});
+    SetSize({220, SmallButtonHeight});
     AddChild<Label>("Label", text, ButtonText().Sized(34).OnOneLine()).StretchOverParent();
+    auto& marker = AddChild<Image>("_checkMarker", PillShape(UnlockedMarker));
+    marker.SetSize({24, 24});
+    marker.PinTo(Anchor::TopRight, {-14, -14});
     ShowState();
 }
 
 void OptionToggle::ShowState() {
     SetShape(IsOn() ? PrimaryButtonShape() : SecondaryButtonShape());
+    if (Node* marker = FindChild("_checkMarker"))
+        marker->SetActive(IsOn());
 }
 
 OptionPopup::OptionPopup() {
@@ -117,45 +258,206 @@ OptionPopup::OptionPopup() {
     _optionTab = &AddColumn(panel, "_optionTab");
     _accountTab = &AddColumn(panel, "_accountTab");
     _accountTab->ChildLayout.Horizontal = Align::Center;
+    _customerSupportButton = &SecondaryButton(panel, "_customerSupportButton");
+    BuildOptionTab();
+    BuildAccountTab();
+    _serverSelectorPopup = &AddChild<ServerSelectorPopup>("_serverSelectorPopup");
 }
 
-void OptionPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
+void OptionPopup::BuildOptionTab() {
+    Widget& music = SettingRow(*_optionTab, "Music");
+    _bgmSoundIcon = &SoundIcon(music, "_bgmSoundIcon");
+    _bgmVolumeSlider = &VolumeSlider(music, "_bgmVolumeSlider");
+    Widget& effect = SettingRow(*_optionTab, "Effect");
+    _effectSoundIcon = &SoundIcon(effect, "_effectSoundIcon");
+    _effectVolumeSlider = &VolumeSlider(effect, "_effectVolumeSlider");
+    Widget& language = SettingRow(*_optionTab, "Language");
+    _languageDropdown = &Selector(language, "_languageDropdown");
+    _languageDropdown->SetWidth(560);
+
+    ToggleGroup& joystick = AddToggleGroup(SettingRow(*_optionTab, "Joystick"), "_joystickToggleGroup");
+    _dynamicJoystickTypeToggle = &AddToggle(joystick, "_dynamicJoystickTypeToggle", "");
+    _floatingJoystickTypeToggle = &AddToggle(joystick, "_floatingJoystickTypeToggle", "");
+    _joystickDescriptionText =
+        &AddText(*_optionTab, "_joystickDescriptionText", "", CaptionText().Tinted(Colors::TextDim));
+    _joystickDescriptionText->SetSize({900, 70});
+
+    ToggleGroup& vibration = AddToggleGroup(SettingRow(*_optionTab, "Vibration"), "_vibrationToggleGroup");
+    _vibrationONToggle = &AddToggle(vibration, "_vibrationONToggle", "");
+    _vibrationOffToggle = &AddToggle(vibration, "_vibrationOffToggle", "");
+
+    ToggleGroup& weak = AddToggleGroup(SettingRow(*_optionTab, "PlayerEffectWeak", &_playerEffectWeakLabelText),
+                                       "_playerEffectWeakToggleGroup");
+    _playerEffectWeakOnToggle = &AddToggle(weak, "_playerEffectWeakOnToggle", "");
+    _playerEffectWeakOffToggle = &AddToggle(weak, "_playerEffectWeakOffToggle", "");
+    _playerEffectWeakUnlockDescriptionText =
+        &AddText(*_optionTab, "_playerEffectWeakUnlockDescriptionText", "", CaptionText().Tinted(Colors::TextDim));
+    _playerEffectWeakUnlockDescriptionText->SetSize({900, 70});
+
+    Label* chatLabel = nullptr;
+    Widget& chatRow = SettingRow(*_optionTab, "ChatPosition", &chatLabel);
+    chatLabel->SetName("_inGameGuildChattingWindowPositionText");
+    ToggleGroup& chat = AddToggleGroup(chatRow, "_chatPositionToggleGroup");
+    _leftToggle = &AddToggle(chat, "_leftToggle", "");
+    _hideToggle = &AddToggle(chat, "_hideToggle", "");
+    _rightToggle = &AddToggle(chat, "_rightToggle", "");
+    for (OptionToggle* toggle : {_leftToggle, _hideToggle, _rightToggle})
+        toggle->SetWidth(180);
+}
+
+void OptionPopup::BuildAccountTab() {
+    Widget& nickname = SettingRow(*_accountTab, "Nickname");
+    _nicknameText = &AddText(nickname, "_nicknameText", "", HeadingText().OnOneLine());
+    _nicknameText->SetSize({380, 90});
+    _nicknameInputField = &Field(nickname, "_nicknameInputField");
+    _nicknameInputField->SetWidth(380);
+    _changeNicknameButton = &SecondaryButton(nickname, "_changeNicknameButton");
+    Widget& nicknameButtons = AddRow(*_accountTab, "NicknameButtons");
+    _changeNicknameOkButton = &PrimaryButton(nicknameButtons, "_changeNicknameOkButton");
+    _changeNicknameCancelButton = &SecondaryButton(nicknameButtons, "_changeNicknameCancelButton");
+
+    Widget& email = SettingRow(*_accountTab, "Email", &_emailLabel);
+    _emailText = &AddText(email, "_emailText", "", BodyText().OnOneLine());
+    _emailText->SetSize({600, 90});
+    _emailInputField = &Field(email, "_emailInputField");
+    _emailInputField->SetWidth(600);
+    _newPasswordRow = &SettingRow(*_accountTab, "NewPassword");
+    _newPasswordInputField = &Field(*_newPasswordRow, "_newPasswordInputField");
+    _newPasswordInputField->SetWidth(600);
+    _confirmPasswordRow = &SettingRow(*_accountTab, "ConfirmPassword");
+    _confirmPasswordInputField = &Field(*_confirmPasswordRow, "_confirmPasswordInputField");
+    _confirmPasswordInputField->SetWidth(600);
+    _settingEmailDescription =
+        &AddText(*_accountTab, "_settingEmailDescription", "", CaptionText().Tinted(Colors::TextDim));
+    _settingEmailDescription->SetSize({900, 100});
+    Widget& emailButtons = AddRow(*_accountTab, "EmailButtons");
+    _settingEmailButton = &PrimaryButton(emailButtons, "_settingEmailButton");
+    _okEmailButton = &PrimaryButton(emailButtons, "_okEmailButton");
+    _cancelEmailButton = &SecondaryButton(emailButtons, "_cancelEmailButton");
+
+    Widget& accountButtons = AddRow(*_accountTab, "AccountButtons");
+    _switchAccountButton = &SecondaryButton(accountButtons, "_switchAccountButton");
+    _resetPasswordButton = &SecondaryButton(accountButtons, "_resetPasswordButton");
+    Widget& leaveButtons = AddRow(*_accountTab, "LeaveButtons");
+    _forgetAccountButton = &SecondaryButton(leaveButtons, "_forgetAccountButton");
+    _deleteAccountButton = &SecondaryButton(leaveButtons, "_deleteAccountButton");
+    Widget& server = SettingRow(*_accountTab, "ServerName");
+    _serverNameText = &AddText(server, "_serverNameText", "", BodyText().OnOneLine());
+    _serverNameText->SetSize({280, 90});
+    _changeServerButton = &SecondaryButton(server, "_changeServerButton");
+    _changeServerButton->SetWidth(300);
+}
+
+void OptionPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
+                             InitialState optionPopupInitialState) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
-    _optionTabButton->ButtonText()->SetText(Localize("UI_OPTION_POPUP_OPTION"));
-    _accountTabButton->ButtonText()->SetText(Localize("UI_OPTION_POPUP_ACCOUNT"));
+    _serverSelectorPopup->SetActive(false);
     _optionTabButton->onClick().Clear();
     _optionTabButton->onClick().Add([this] { ShowOptionTab(true); });
+    _accountTabButton->SetActive(true);
     _accountTabButton->onClick().Clear();
     _accountTabButton->onClick().Add([this] {
         ShowOptionTab(false);
         SetAccountTabPage();
     });
+    AddBadge(*_accountTabButton, [] { return CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None; });
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
+    _customerSupportButton->onClick().Clear();
+    _customerSupportButton->onClick().Add([] {
+        if (const ClientSettings* settings = Settings())
+            OpenWebPage(Localizer::Instance().CurrentLanguage() == LanguageType::Korean ? settings->ForumUrlKorean
+                                                                                        : settings->ForumUrlGlobal);
+    });
+
+    LocalizeTexts();
     InitializeOptionTab();
     InitializeAccountTab();
+
+    switch (optionPopupInitialState) {
+        case InitialState::SetRecoveryEmail:
+            _accountTabButton->OnClick.Invoke();
+            _settingEmailButton->OnClick.Invoke();
+            return;
+        case InitialState::ChangeNickname:
+            _accountTabButton->OnClick.Invoke();
+            _changeNicknameButton->OnClick.Invoke();
+            return;
+        case InitialState::Normal: break;
+        default:
+            Log::I().Warn(Format("옵션 팝업 초기 상태 {0}가 구현되지 않았습니다.", EnumName(optionPopupInitialState)));
+            break;
+    }
     _optionTabButton->OnClick.Invoke();
 }
 
 void OptionPopup::ShowOptionTab(bool show) {
     _optionTab->SetActive(show);
     _accountTab->SetActive(!show);
-    _optionTabButton->SetShape(show ? PrimaryButtonShape() : SecondaryButtonShape());
-    _accountTabButton->SetShape(show ? SecondaryButtonShape() : PrimaryButtonShape());
+    VexelButton& shown = show ? *_optionTabButton : *_accountTabButton;
+    VexelButton& other = show ? *_accountTabButton : *_optionTabButton;
+    shown.SetShape(Shape{.Top = ShownTabTint, .Radius = Radius, .Border = Colors::PanelBorder, .BorderWidth = 4});
+    other.SetShape(PrimaryButtonShape());
+}
+
+void OptionPopup::LocalizeTexts() {
+    SetButtonText(*_optionTabButton, "UI_OPTION_POPUP_OPTION");
+    SetButtonText(*_accountTabButton, "UI_OPTION_POPUP_ACCOUNT");
+    SetButtonText(*_customerSupportButton, "UI_OPTION_POPUP_CUSTOMER_SUPPORT");
+    Widget& option = *_optionTab;
+    SetCaption(option.FindChild("Music"), "MusicLabel", "UI_OPTION_POPUP_MUSIC");
+    SetCaption(option.FindChild("Effect"), "EffectLabel", "UI_OPTION_POPUP_SOUND");
+    SetCaption(option.FindChild("Language"), "LanguageLabel", "UI_OPTION_POPUP_LANGUAGE");
+    SetCaption(option.FindChild("Joystick"), "JoystickLabel", "UI_OPTION_POPUP_JOYSTICK");
+    SetToggleText(*_dynamicJoystickTypeToggle, "UI_OPTION_POPUP_MOVABLE");
+    SetToggleText(*_floatingJoystickTypeToggle, "UI_OPTION_POPUP_FIXED");
+    SetCaption(option.FindChild("Vibration"), "VibrationLabel", "UI_OPTION_POPUP_VIBRATION");
+    SetToggleText(*_vibrationONToggle, "UI_OPTION_ON");
+    SetToggleText(*_vibrationOffToggle, "UI_OPTION_OFF");
+    _playerEffectWeakLabelText->SetText(Localize("UI_OPTION_POPUP_EFFECT"));
+    SetToggleText(*_playerEffectWeakOnToggle, "UI_OPTION_ON");
+    SetToggleText(*_playerEffectWeakOffToggle, "UI_OPTION_OFF");
+    _playerEffectWeakUnlockDescriptionText->SetText(
+        Localize("UI_OPTION_POPUP_EFFECT_DESCRIPTION", GameService::EFFECT_WEAK_UNLOCK_CHAPTER));
+    SetCaption(option.FindChild("ChatPosition"), "_inGameGuildChattingWindowPositionText",
+               "UI_IN_GAME_GUILD_CHAT_POSITION");
+    SetToggleText(*_leftToggle, "UI_LEFT");
+    SetToggleText(*_hideToggle, "UI_HIDE");
+    SetToggleText(*_rightToggle, "UI_RIGHT");
+
+    Widget& account = *_accountTab;
+    SetCaption(account.FindChild("Nickname"), "NicknameLabel", "UI_OPTION_POPUP_NICKNAME");
+    _nicknameInputField->Placeholder = Localize("UI_OPTION_POPUP_ENTER");
+    SetButtonText(*_changeNicknameButton, "UI_OPTION_POPUP_CHANGE");
+    SetButtonText(*_changeNicknameOkButton, "UI_OK");
+    SetButtonText(*_changeNicknameCancelButton, "UI_CANCEL");
+    _emailLabel->SetText(Localize("UI_OPTION_POPUP_RECOVERY_EMAIL"));
+    _emailInputField->Placeholder = Localize("UI_OPTION_POPUP_ENTER_EMAIL");
+    SetCaption(_newPasswordRow, "NewPasswordLabel", "UI_OPTION_POPUP_NEW_PASSWORD");
+    _newPasswordInputField->Placeholder = Localize("UI_OPTION_POPUP_ENTER_PASSWORD");
+    SetCaption(_confirmPasswordRow, "ConfirmPasswordLabel", "UI_OPTION_POPUP_CONFIRM_PASSWORD");
+    _confirmPasswordInputField->Placeholder = Localize("UI_OPTION_POPUP_ENTER_CONFIRM_PASSWORD");
+    _settingEmailDescription->SetText(Localize("UI_OPTION_POPUP_RECOVERY_EMAIL_DESCRIPTION"));
+    SetButtonText(*_settingEmailButton, "UI_OPTION_SETTING");
+    SetButtonText(*_okEmailButton, "UI_OK");
+    SetButtonText(*_cancelEmailButton, "UI_CANCEL");
+    SetButtonText(*_switchAccountButton, "UI_OPTION_POPUP_LOGIN_WITH_ANOTHER_ACCOUNT");
+    SetButtonText(*_resetPasswordButton, "UI_OPTION_POPUP_RESET_PASSWORD");
+    SetButtonText(*_forgetAccountButton, "UI_OPTION_POPUP_FORGET_ACCOUNT");
+    SetButtonText(*_deleteAccountButton, "UI_OPTION_POPUP_DELETE_ACCOUNT");
+    SetCaption(account.FindChild("ServerName"), "ServerNameLabel", "UI_OPTION_POPUP_SERVER_NAME_LABEL");
+    SetButtonText(*_changeServerButton, "UI_OPTION_POPUP_CHANGE_SERVER_BUTTON");
 }
 
 void OptionPopup::InitializeOptionTab() {
     SoundManager& sounds = EngineGlobal::Sounds();
-    _bgmVolumeSlider =
-        &VolumeSlider(SettingRow(*_optionTab, "Music", Localize("UI_OPTION_POPUP_MUSIC")), "_bgmVolumeSlider",
-                      sounds.GetBGMVolume(), [&sounds](float volume) { sounds.SetBGMVolume(volume); });
-    _effectVolumeSlider =
-        &VolumeSlider(SettingRow(*_optionTab, "Effect", Localize("UI_OPTION_POPUP_SOUND")), "_effectVolumeSlider",
-                      sounds.GetEffectVolume(), [&sounds](float volume) { sounds.SetEffectVolume(volume); });
+    BindVolume(
+        *_bgmVolumeSlider, *_bgmSoundIcon, [&sounds] { return sounds.GetBGMVolume(); },
+        [&sounds](float volume) { sounds.SetBGMVolume(volume); });
+    BindVolume(
+        *_effectVolumeSlider, *_effectSoundIcon, [&sounds] { return sounds.GetEffectVolume(); },
+        [&sounds](float volume) { sounds.SetEffectVolume(volume); });
 
-    Widget& language = SettingRow(*_optionTab, "Language", Localize("UI_OPTION_POPUP_LANGUAGE"));
-    _languageDropdown = &Selector(language, "_languageDropdown");
-    _languageDropdown->SetWidth(520);
     std::vector<std::string> names;
     for (const LanguageType type : EnumValues<LanguageType>())
         names.push_back(EnumName(type));
@@ -163,7 +465,7 @@ void OptionPopup::InitializeOptionTab() {
     _languageDropdown->SetValue(static_cast<int>(Localizer::Instance().CurrentLanguage()), false);
     _languageDropdown->OnValueChanged.Add([this](int index) {
         const auto chosen = static_cast<LanguageType>(index);
-        auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI());
+        BaseSceneUIRoot* root = RootOf(*this);
         if (!root)
             return;
         root->AddCommonMessagePopup(
@@ -178,17 +480,9 @@ void OptionPopup::InitializeOptionTab() {
             });
     });
 
-    Widget& joystick = SettingRow(*_optionTab, "Joystick", Localize("UI_OPTION_POPUP_JOYSTICK"));
-    auto& joystickGroup = joystick.AddChild<ToggleGroup>("_joystickToggleGroup");
-    joystickGroup.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
     const JoystickType stored = StageJoystick::GetCurrentJoystickTypeSetting();
-    _dynamicJoystickTypeToggle = &AddToggle(joystickGroup, "_dynamicJoystickTypeToggle",
-                                            Localize("UI_OPTION_POPUP_MOVABLE"), stored == JoystickType::Dynamic);
-    _floatingJoystickTypeToggle = &AddToggle(joystickGroup, "_floatingJoystickTypeToggle",
-                                             Localize("UI_OPTION_POPUP_FIXED"), stored == JoystickType::Floating);
-    _joystickDescriptionText =
-        &AddText(*_optionTab, "_joystickDescriptionText", "", CaptionText().Tinted(Colors::TextDim));
-    _joystickDescriptionText->SetSize({900, 70});
+    _dynamicJoystickTypeToggle->SetIsOn(stored == JoystickType::Dynamic, false);
+    _floatingJoystickTypeToggle->SetIsOn(stored == JoystickType::Floating, false);
     const std::string_view description = JoystickDescription(stored);
     _joystickDescriptionText->SetText(description.empty() ? std::string() : Localize(description));
     for (const auto& [toggle, type] : {std::pair{_dynamicJoystickTypeToggle, JoystickType::Dynamic},
@@ -201,12 +495,9 @@ void OptionPopup::InitializeOptionTab() {
         });
     }
 
-    Widget& vibration = SettingRow(*_optionTab, "Vibration", Localize("UI_OPTION_POPUP_VIBRATION"));
-    auto& vibrationGroup = vibration.AddChild<ToggleGroup>("_vibrationToggleGroup");
-    vibrationGroup.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing};
     const bool isVibrating = EngineGlobal::Sounds().ReadVibrationStatus();
-    _vibrationONToggle = &AddToggle(vibrationGroup, "_vibrationONToggle", Localize("UI_OPTION_ON"), isVibrating);
-    _vibrationOffToggle = &AddToggle(vibrationGroup, "_vibrationOffToggle", Localize("UI_OPTION_OFF"), !isVibrating);
+    _vibrationONToggle->SetIsOn(isVibrating, false);
+    _vibrationOffToggle->SetIsOn(!isVibrating, false);
     _vibrationONToggle->OnValueChanged.Add([](bool isOn) {
         if (isOn)
             EngineGlobal::Sounds().ActivateVibration(true);
@@ -215,29 +506,65 @@ void OptionPopup::InitializeOptionTab() {
         if (isOn)
             EngineGlobal::Sounds().ActivateVibration(false);
     });
+
+    InitializePlayerEffectWeak();
+
+    const std::pair<OptionToggle*, StageChattingWindowPosition> positions[] = {
+        {_leftToggle, StageChattingWindowPosition::Left},
+        {_hideToggle, StageChattingWindowPosition::Hide},
+        {_rightToggle, StageChattingWindowPosition::Right}};
+    // The position is kept per account; a preview without one shows where a new account starts.
+    const bool hasAccount = CachedPlayerData() != nullptr;
+    const StageChattingWindowPosition storedPosition =
+        hasAccount ? StageChattingWindow::Position() : StageChattingWindowPosition::Left;
+    bool shown = false;
+    for (const auto& [toggle, position] : positions) {
+        if (position == storedPosition) {
+            toggle->SetIsOn(true, false);
+            shown = true;
+        }
+        if (hasAccount)
+            toggle->OnValueChanged.Add([position](bool isOn) {
+                if (isOn)
+                    StageChattingWindow::SetPosition(position);
+            });
+    }
+    if (!shown)
+        throw NotImplementedException(
+            Format("스테이지 채팅창 위치 {0}에 대한 처리가 구현되지 않았습니다.", EnumName(storedPosition)));
+}
+
+void OptionPopup::InitializePlayerEffectWeak() {
+    GameService* service = ProcessWide<GameService>::TryGet();
+    const bool unlocked = service && service->IsPlayerEffectWeakUnlocked(CachedPlayerData());
+    _playerEffectWeakUnlockDescriptionText->SetActive(!unlocked);
+    const Color text = unlocked ? Color::White : LockedText;
+    const Color marker = unlocked ? UnlockedMarker : LockedMarker;
+    _playerEffectWeakLabelText->SetStyle(_playerEffectWeakLabelText->Style().Tinted(text));
+    for (OptionToggle* toggle : {_playerEffectWeakOnToggle, _playerEffectWeakOffToggle}) {
+        toggle->SetInteractable(unlocked);
+        if (auto* label = dynamic_cast<Label*>(toggle->FindChild("Label")))
+            label->SetStyle(label->Style().Tinted(text));
+        if (auto* check = dynamic_cast<Image*>(toggle->FindChild("_checkMarker")))
+            check->SetShape(PillShape(marker));
+    }
+    if (!unlocked)
+        return;
+    const bool weak = service->IsPlayerEffectWeakActivated();
+    _playerEffectWeakOnToggle->SetIsOn(weak, false);
+    _playerEffectWeakOffToggle->SetIsOn(!weak, false);
+    _playerEffectWeakOnToggle->OnValueChanged.Add([](bool isOn) {
+        if (isOn)
+            GameService::Instance().ActivatePlayerEffectWeak(true);
+    });
+    _playerEffectWeakOffToggle->OnValueChanged.Add([](bool isOn) {
+        if (isOn)
+            GameService::Instance().ActivatePlayerEffectWeak(false);
+    });
 }
 
 void OptionPopup::InitializeAccountTab() {
-    Widget& nickname = SettingRow(*_accountTab, "Nickname", Localize("UI_OPTION_POPUP_NICKNAME"));
-    _nicknameText = &AddText(nickname, "_nicknameText", "", HeadingText().OnOneLine());
-    _nicknameText->SetSize({380, 90});
-    _nicknameInputField = &Field(nickname, "_nicknameInputField");
-    _nicknameInputField->SetWidth(380);
-    _nicknameInputField->Placeholder = Localize("UI_OPTION_POPUP_ENTER");
-    _changeNicknameButton = &SecondaryButton(nickname, "_changeNicknameButton", Localize("UI_OPTION_POPUP_CHANGE"));
-    Widget& nicknameButtons = AddRow(*_accountTab, "NicknameButtons");
-    _changeNicknameOkButton = &PrimaryButton(nicknameButtons, "_changeNicknameOkButton", Localize("UI_OK"));
-    _changeNicknameCancelButton =
-        &SecondaryButton(nicknameButtons, "_changeNicknameCancelButton", Localize("UI_CANCEL"));
-    Widget& email = SettingRow(*_accountTab, "Email", Localize("UI_OPTION_POPUP_RECOVERY_EMAIL"));
-    _emailText = &AddText(email, "_emailText", "", BodyText().OnOneLine());
-    _emailText->SetSize({600, 90});
-    Widget& accountButtons = AddRow(*_accountTab, "AccountButtons");
-    _switchAccountButton =
-        &SecondaryButton(accountButtons, "_switchAccountButton", Localize("UI_OPTION_POPUP_SWITCH_ACCOUNT"));
-    _deleteAccountButton =
-        &SecondaryButton(accountButtons, "_deleteAccountButton", Localize("UI_OPTION_POPUP_DELETE_ACCOUNT"));
-
+    SetAccountTabPage();
     // Cut as the player types, to the longest beginning that still fits.
     _nicknameInputField->OnValueChanged.Add([this](const std::string& text) {
         const std::string cut = CutNicknameToWeight(text, NICKNAME_MAX_COUNT);
@@ -250,31 +577,83 @@ void OptionPopup::InitializeAccountTab() {
     _changeNicknameCancelButton->onClick().Add([this] { SetAccountTabPage(); });
     _changeNicknameOkButton->onClick().Clear();
     _changeNicknameOkButton->onClick().Add([this] { ChangeNickname(); });
+
+    _emailInputField->OnValueChanged.Add([this](const std::string& text) {
+        if (const std::string kept = FilterEmailInput(text, EMAIL_MAX_COUNT_ASCII); kept != text)
+            _emailInputField->SetText(kept, false);
+        UpdateOkEmailButton();
+    });
+    for (InputField* field : {_newPasswordInputField, _confirmPasswordInputField}) {
+        field->OnValueChanged.Add([this, field](const std::string& text) {
+            if (const std::string kept = FilterPasswordInput(text, PASSWORD_MAX_COU_ASCII); kept != text)
+                field->SetText(kept, false);
+            UpdateOkEmailButton();
+        });
+    }
+    _okEmailButton->SetInteractable(false);
+    _settingEmailButton->onClick().Clear();
+    _settingEmailButton->onClick().Add([this] { SetChangeEmailPage(); });
+    AddBadge(*_settingEmailButton, [] { return CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None; });
+    _cancelEmailButton->onClick().Clear();
+    _cancelEmailButton->onClick().Add([this] { SetAccountTabPage(); });
+    _okEmailButton->onClick().Clear();
+    _okEmailButton->onClick().Add([this] { SetRecoveryEmail(); });
+
     _switchAccountButton->onClick().Clear();
     _switchAccountButton->onClick().Add([this] {
-        OpenAccountPopup(*_switchAccountButton, true, [](BasePopup::CloseRequester close) -> BasePopup* {
-            auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI());
-            auto& login = root->CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
-            login.Initialize(ReadServiceGroupListOrEmpty(), std::move(close));
-            return &login;
-        });
+        OpenAccountPopup(
+            *_switchAccountButton, true, [](BaseSceneUIRoot& root, BasePopup::CloseRequester close) -> BasePopup* {
+                const ServiceGroupList list = TryReadServiceGroupList().value_or(ServiceGroupList{});
+                auto& login = root.CreateAndAddPopup<AccountLoginPopup>(AccountLoginPopup::TEMPLATE_PATH, true);
+                login.Initialize(list, std::move(close));
+                return &login;
+            });
     });
-    _deleteAccountButton->onClick().Clear();
-    _deleteAccountButton->onClick().Add([this] {
-        OpenAccountPopup(*_deleteAccountButton, false, [](BasePopup::CloseRequester close) -> BasePopup* {
-            auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI());
-            auto& popup = root->CreateAndAddPopup<DeleteAccountPopup>(DeleteAccountPopup::TEMPLATE_PATH, true);
-            popup.Initialize(std::move(close));
-            return &popup;
-        });
+    BindAccountPopup<ResetPasswordPopup>(*_resetPasswordButton, true);
+    BindAccountPopup<DeleteAccountPopup>(*_deleteAccountButton, false);
+    _forgetAccountButton->onClick().Clear();
+    _forgetAccountButton->onClick().Add([] {
+        if (const ClientSettings* settings = Settings())
+            OpenWebPage(settings->CustomerServiceUrl);
     });
-    SetAccountTabPage();
+    InitializeServerRow();
+}
+
+void OptionPopup::InitializeServerRow() {
+    const GameService* service = ProcessWide<GameService>::TryGet();
+    const UIServices* services = UIServices::TryCurrent();
+    const std::string current =
+        services && services->Server.BaseAddress ? services->Server.BaseAddress().ToString() : std::string();
+    if (!service || service->IsDevelopmentEnvironment()) {
+        _serverNameText->SetPlainText(current);
+        _changeServerButton->SetInteractable(false);
+    } else {
+        const GameService::DefaultServerAddresses defaults = service->DefaultServers();
+        std::optional<ServiceGroupList> list;
+        const std::string& review = defaults.ReviewFallbackServerAddress.ToString();
+        const std::string& development = defaults.DevServerAddress.ToString();
+        if (current != review && current != development)
+            list = TryReadServiceGroupList();
+        _serverNameText->SetPlainText(ServerNameOf(current, review, development, list ? &*list : nullptr));
+        _changeServerButton->SetInteractable(true);
+    }
+    _changeServerButton->onClick().Clear();
+    _changeServerButton->onClick().Add(
+        [this] { AddServerSelectorPopup(TryReadServiceGroupList().value_or(ServiceGroupList{})); });
+}
+
+void OptionPopup::AddServerSelectorPopup(const ServiceGroupList& serviceGroupList) {
+    _serverSelectorPopup->SetActive(true);
+    _serverSelectorPopup->SetAsLastSibling();
+    _serverSelectorPopup->Initialize([this](bool) { CloseServerSelectorPopup(); }, false, serviceGroupList);
+}
+
+void OptionPopup::CloseServerSelectorPopup() {
+    _serverSelectorPopup->SetActive(false);
 }
 
 void OptionPopup::SetAccountTabPage() {
-    const Shared::UserGameData* data = nullptr;
-    if (auto* client = ProcessWide<GameClient>::TryGet(); client && client->IsInitialized())
-        data = client->CS().UserGameData();
+    const Shared::UserGameData* data = CachedPlayerData();
     _nicknameText->SetActive(true);
     _nicknameText->SetPlainText(
         data ? LocalizerExtensions::TrimAndLocalizeNickname(Localizer::Instance(), data->Nickname) : "");
@@ -283,19 +662,79 @@ void OptionPopup::SetAccountTabPage() {
     const DateTime now = UIServices::Current().UtcNow();
     _changeNicknameButton->SetActive(
         Shared::AccountLogic::IsAbleToChangeNickname(data ? data->NicknameChangedAt : now, now));
-    _changeNicknameOkButton->Parent()->SetActive(false);
-    const std::string accountName = data ? GameClient::Instance().CS().AccountName() : std::string();
-    _emailText->SetPlainText(Shared::AccountLogic::IsValidAccountName(accountName) ? accountName : "GUEST");
+    _changeNicknameOkButton->SetActive(false);
+    _changeNicknameCancelButton->SetActive(false);
+
+    const std::string accountName = CachedAccountName();
+    const bool hasEmail = Shared::AccountLogic::IsValidAccountName(accountName);
+    _emailLabel->SetActive(true);
+    _emailText->SetActive(true);
+    _emailText->SetPlainText(hasEmail ? accountName : "GUEST");
+    _emailInputField->SetActive(false);
+    _emailInputField->SetText("", false);
+    for (Widget* row : {_newPasswordRow, _confirmPasswordRow})
+        row->SetActive(false);
+    _newPasswordInputField->SetText("", false);
+    _confirmPasswordInputField->SetText("", false);
+    _settingEmailDescription->SetActive(!hasEmail);
+    _settingEmailButton->SetActive(!hasEmail);
+    _okEmailButton->SetActive(false);
+    _cancelEmailButton->SetActive(false);
     _switchAccountButton->SetActive(true);
+    _resetPasswordButton->SetActive(hasEmail);
+    _resetPasswordButton->SetInteractable(hasEmail && ResetPasswordPopup::CanResetPassword());
+    if (hasEmail && data)
+        GameClient::Instance().CS().UpdateRecoveryEmailAchievement(GameClient::StandardOnError(),
+                                                                   GameClient::StandardWaitBeforeRetry());
 }
 
 void OptionPopup::SetChangeNicknamePage() {
     _nicknameText->SetActive(false);
     _nicknameInputField->SetActive(true);
     _nicknameInputField->SetText("", false);
+    _nicknameInputField->Focus();
     _changeNicknameButton->SetActive(false);
-    _changeNicknameOkButton->Parent()->SetActive(true);
+    _changeNicknameOkButton->SetActive(true);
+    _changeNicknameCancelButton->SetActive(true);
+    _settingEmailDescription->SetActive(false);
+    _settingEmailButton->SetActive(false);
+    _okEmailButton->SetActive(false);
+    _cancelEmailButton->SetActive(false);
     _switchAccountButton->SetActive(false);
+    _resetPasswordButton->SetActive(false);
+}
+
+void OptionPopup::SetChangeEmailPage() {
+    const Shared::UserGameData* data = CachedPlayerData();
+    _nicknameText->SetActive(true);
+    _nicknameText->SetPlainText(
+        data ? LocalizerExtensions::TrimAndLocalizeNickname(Localizer::Instance(), data->Nickname) : "");
+    _nicknameInputField->SetActive(false);
+    _nicknameInputField->SetText("", false);
+    _changeNicknameButton->SetActive(false);
+    _changeNicknameOkButton->SetActive(false);
+    _changeNicknameCancelButton->SetActive(false);
+    _emailLabel->SetActive(true);
+    _emailText->SetActive(false);
+    _emailInputField->SetActive(true);
+    _emailInputField->SetText("", false);
+    _emailInputField->Focus();
+    for (Widget* row : {_newPasswordRow, _confirmPasswordRow})
+        row->SetActive(true);
+    _newPasswordInputField->SetText("", false);
+    _confirmPasswordInputField->SetText("", false);
+    _settingEmailDescription->SetActive(false);
+    _settingEmailButton->SetActive(false);
+    _okEmailButton->SetActive(true);
+    _cancelEmailButton->SetActive(true);
+    UpdateOkEmailButton();
+    _switchAccountButton->SetActive(false);
+    _resetPasswordButton->SetActive(false);
+}
+
+void OptionPopup::UpdateOkEmailButton() {
+    _okEmailButton->SetInteractable(CheckEmailAndPasswordValidFormat(
+        _emailInputField->Text(), _newPasswordInputField->Text(), _confirmPasswordInputField->Text()));
 }
 
 void OptionPopup::ChangeNickname() {
@@ -314,10 +753,10 @@ void OptionPopup::ChangeNickname() {
             using Code = Shared::ChangeNicknameResultCode;
             if (response.ResultCode == Code::Success) {
                 _changeNicknameButton->SetActive(false);
-                if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>())
+                if (auto* lobby = FindComponentInParents<LobbySceneUIRoot>())
                     lobby->UserInfoGroup().UpdateNickname(response.Nickname);
             } else if (response.ResultCode == Code::InvalidNickname || response.ResultCode == Code::NoChanceLeft) {
-                ShowMessage("Invalid Nickname", "Please try another name");
+                ShowMessage(*this, "Invalid Nickname", "Please try another name");
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
@@ -325,16 +764,63 @@ void OptionPopup::ChangeNickname() {
     });
 }
 
+void OptionPopup::SetRecoveryEmail() {
+    const std::string email = _emailInputField->Text();
+    const std::string password = _newPasswordInputField->Text();
+    if (!CheckEmailAndPasswordValidFormat(email, password, _confirmPasswordInputField->Text()))
+        return;
+    const ClientSettings* settings = Settings();
+    if (!settings)
+        return;
+    const std::string secret = Shared::AccountLogic::HashString(password, settings->AccountSecretSalt);
+    RequestButtonLock::TrySend(*_okEmailButton, [this, email, secret](std::function<void()> unlock) {
+        SetIdAndPasswordRequest request;
+        request.NewAccountName = email;
+        request.NewAccountSecret = secret;
+        auto onCompleted = [this, unlock, handle = Handle<OptionPopup>(this)](SetIdAndPasswordResponse& response) {
+            unlock();
+            using Code = SetIdAndPasswordResultCode;
+            // The login is kept even when the popup is gone: the session has already moved to the new name.
+            if (response.ResultCode == Code::Success)
+                GameService::Instance().SaveUserAuthenticationData(GameClient::Instance().CS().BaseAddress(),
+                                                                   response.AccountId.value_or(0),
+                                                                   response.NewAccountName, response.AccessToken);
+            if (!handle.Get())
+                return;
+            SetAccountTabPage();
+            if (response.ResultCode == Code::AlreadyExistAccountName || response.ResultCode == Code::InvalidAccountName)
+                ShowMessage(*this, "Invalid Account Name", "Try another e-mail");
+            else if (response.ResultCode == Code::InvalidSecret)
+                ShowMessage(*this, "Invalid Password", "Try another password");
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+template <class T>
+void OptionPopup::BindAccountPopup(VexelButton& button, bool reapplyAccountPage) {
+    button.onClick().Clear();
+    button.onClick().Add([this, &button, reapplyAccountPage] {
+        OpenAccountPopup(button, reapplyAccountPage,
+                         [](BaseSceneUIRoot& root, BasePopup::CloseRequester close) -> BasePopup* {
+                             auto& popup = root.CreateAndAddPopup<T>(T::TEMPLATE_PATH, true);
+                             popup.Initialize(std::move(close));
+                             return &popup;
+                         });
+    });
+}
+
 // The account popups open over this one; their button stays off until they close.
 void OptionPopup::OpenAccountPopup(VexelButton& button, bool reapplyAccountPage,
-                                   const std::function<BasePopup*(BasePopup::CloseRequester)>& open) {
-    auto* root = dynamic_cast<BaseSceneUIRoot*>(EngineGlobal::Scenes().GetCurrentSceneUI());
+                                   const std::function<BasePopup*(BaseSceneUIRoot&, BasePopup::CloseRequester)>& open) {
+    BaseSceneUIRoot* root = RootOf(*this);
     if (!root || !button.IsEnabled())
         return;
     button.SetEnabled(false);
     auto opened = std::make_shared<Handle<BasePopup>>();
-    *opened = open([root, opened, reapplyAccountPage, self = Handle<OptionPopup>(this),
-                    buttonHandle = Handle<VexelButton>(&button)](bool skipAnimation) {
+    *opened = open(*root, [root, opened, reapplyAccountPage, self = Handle<OptionPopup>(this),
+                           buttonHandle = Handle<VexelButton>(&button)](bool skipAnimation) {
         if (BasePopup* popup = opened->Get())
             root->CloseAndDestroyPopup(
                 *popup, [] {}, skipAnimation);
