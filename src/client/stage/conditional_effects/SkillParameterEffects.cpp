@@ -21,6 +21,7 @@ enum class Write {
     Set,            // the value; exit writes the reset value
     Add,            // the value added; exit takes it away again
     SetAndRestore,  // the value; exit writes back what the key held at entry
+    Take,           // the value taken away; exit gives it back
 };
 
 struct ParameterWrite {
@@ -179,6 +180,65 @@ const std::vector<SkillParameterEffectRecord>& Records() {
         {"ShockWaveRemoveShield", 0, {{ShockWaveRemoveShield, Write::Set, std::nullopt, 1}}},
         // One more skill choice when the stage starts.
         {"LetsBringThisToo", 0, {{LetsBringThisToo, Write::Set, std::nullopt, 1}}},
+        // The kits' tunings of the heroes' skills. Percentages that the skills read as such stay unscaled.
+        {"ReinforceGumSupportFire",
+         2,
+         {{GumSupportFireCountIncreaseAmount, Write::Add, 0}, {GumSupportFireCooldownDecreaseAmount, Write::Add, 1}}},
+        {"IgnitionWaveCreateFlameField", 1, {{IgnitionWaveFlameFieldDuration, Write::Add, 0}}},
+        {"ExplosiveIronFist", 0, {{ExplosiveIronFistCount, Write::Add, std::nullopt, 1}}},
+        {"EnhanceExplosiveIronFist",
+         2,
+         {{ExplosiveIronFistAdditionalExplosionDamagePercent, Write::Add, 0},
+          {ExplosiveIronFistAdditionalExplosionRangePercent, Write::Add, 1}}},
+        {"MultipleExplosiveIronFist",
+         2,
+         {{ExplosiveIronFistDecreasingFistSizePercent, Write::Add, 0}, {ExplosiveIronFistCount, Write::Add, 1}}},
+        {"IncreaseBubbleGumAdditionalFireCount", 1, {{BubbleGumAdditionalFireCount, Write::Add, 0}}},
+        {"CreateStickyGumAreaFromBubbleGum",
+         2,
+         {{IsBubbleGumCreateStickyGumArea, Write::Set, std::nullopt, 1},
+          {BubbleGumDurationRatio, Write::Take, 0, Percent},
+          {BubbleGumDamageRatio, Write::Add, 1, Percent}}},
+        {"IncreaseVavodoAdditionalDropChancePerEliminatedEnemies",
+         2,
+         {{VavodoBonusItemDropChancePerEliminatedMonsters, Write::Add, 0, Percent},
+          {VavodoMaxBonusItemDropChanceByEliminatedMonsters, Write::Add, 1, Percent}}},
+        {"OminousAttackOnZavodSweep", 0, {{ZavodOminousAttackAmount, Write::Add, std::nullopt, 2}}},
+        {"IncreaseOminousAttackDamageAndSize",
+         2,
+         {{ZavodIncreaseIncreaseOminousAttackRadiusRate, Write::Add, 0, Percent},
+          {ZavodIncreaseIncreaseOminousAttackDamageRate, Write::Add, 1, Percent}}},
+        {"IncreaseOminousAttackAmount", 1, {{ZavodOminousAttackAmount, Write::Add, 0}}},
+        {"IncreaseBleedingDurationAndBleedingDamage",
+         2,
+         {{BleedingDuration, Write::Add, 0},
+          {IncreaseBleedingDamagePercent, Write::Add, 1},
+          {IsBleedingStackable, Write::Set, std::nullopt, 1}}},
+        {"BleedingEnemyWithHealingTomatoArea", 1, {{HealingTomatoAreaHealingAmountPercent, Write::Add, 0}}},
+        // The space coin's gym, protein juice and double dice.
+        {"IncreaseJackpotPercentInGymAndMinSpaceCoinAmount",
+         2,
+         {{IncreaseSpaceCoinBulkedUpJackpotRate, Write::Add, 0, Percent},
+          {IncreaseSpaceCoinMinMaxAmountInGym, Write::Add, 1}}},
+        {"IncreaseGymCreateAmount",
+         1,
+         {{IncreaseGymCreateAmount, Write::Add, 0},
+          {AdditionalSpaceCoinJackpotFireCountByProteinJuice, Write::Add, std::nullopt, 2}}},
+        {"DoubleDice", 0, {{IsDoubleDice, Write::Set, std::nullopt, 1}}},
+        {"GuaranteedJackpotOnSameDoubleDice",
+         1,
+         {{SpaceCoinAdditionalMinMaxAmount, Write::Add, 0},
+          {IsGuaranteedJackpotOnSameDoubleDice, Write::Set, std::nullopt, 1}}},
+        // Belting out's and the explosive bullets'.
+        {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
+        {"IncreaseBeltingOutMoveSpeed",
+         2,
+         {{IncreaseBeltingOutMoveSpeed, Write::Add, 0}, {BeltingOutSlowPercent, Write::Add, 1}}},
+        {"IncreaseAlphaExplosiveBulletFireDuration", 1, {{IncreaseExplosiveBulletFireDuration, Write::Add, 0}}},
+        {"IncreaseAlphaExplosiveBulletFireAmount",
+         2,
+         {{ExplosiveBulletIncreaseExplosionRadiusRate, Write::Add, 0, Percent},
+          {IncreaseAlphaGatlingExplosiveBulletFireAmount, Write::Add, 1}}},
     };
     return records;
 }
@@ -204,6 +264,8 @@ public:
                 case Write::SetAndRestore:
                     _restoreValues[i] = parameters.GetParameterValue(write.Key);
                     parameters.ChangeParameterValue(write.Key, _values[i]);
+                    break;
+                case Write::Take: parameters.DecreaseParameterValue(write.Key, _values[i]);
             }
         }
     }
@@ -215,7 +277,8 @@ public:
             switch (write.How) {
                 case Write::Set: parameters.ChangeParameterValue(write.Key, write.ResetValue); break;
                 case Write::Add: parameters.DecreaseParameterValue(write.Key, _values[i]); break;
-                case Write::SetAndRestore: parameters.ChangeParameterValue(write.Key, _restoreValues[i]);
+                case Write::SetAndRestore: parameters.ChangeParameterValue(write.Key, _restoreValues[i]); break;
+                case Write::Take: parameters.IncreaseParameterValue(write.Key, _values[i]);
             }
         }
     }

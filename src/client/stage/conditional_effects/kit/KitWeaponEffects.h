@@ -88,5 +88,9 @@ private:
 };
 
 void RegisterKitWeaponEffects();
+void RegisterSkillTuningKitEffects();
+void RegisterHitPointThresholdKitEffects();
+void RegisterCreateGym();
+void RegisterBurstCycleKitEffects();
 
 }  // namespace Vexel

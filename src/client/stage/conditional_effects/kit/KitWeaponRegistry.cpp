@@ -24,6 +24,10 @@ void RegisterKitWeaponEffects() {
     RegisterConditionalEffect("DirerazIgnitionLightning",
                               [](const std::vector<float>&) { return std::make_unique<DirerazIgnitionLightning>(); });
     RegisterConditionalEffect("DrumStick", [](const std::vector<float>&) { return std::make_unique<DrumStick>(); });
+    RegisterSkillTuningKitEffects();
+    RegisterHitPointThresholdKitEffects();
+    RegisterCreateGym();
+    RegisterBurstCycleKitEffects();
 }
 
 }  // namespace Vexel
