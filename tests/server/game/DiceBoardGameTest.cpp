@@ -59,6 +59,43 @@ TEST(DiceBoardGames, RollsSpendDiceWalkThePawnAndPayTheCells) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(DiceBoardGames, EachCardPickedOutOfFiveWalksThePawnByItsNumber) {
+    GameWorld world;
+    world.StartGuest();
+    const auto pick = [](std::string game, std::vector<int> indexes) {
+        SelectCardRequest request;
+        request.GameName = std::move(game);
+        request.SelectedCardIndexes = std::move(indexes);
+        return request;
+    };
+    using Code = SelectCardResultCode;
+    EXPECT_EQ(world.CallRefused(pick("NoSuchGame", {0})), Code::NotAvailableGame);
+    EXPECT_EQ(world.CallRefused(pick("FirstYearA", {0})), Code::ShortOfDice);
+    GiveDice(world, "FirstYearA", 10);
+    EXPECT_EQ(world.CallRefused(pick("FirstYearA", {})), Code::SystemError);
+    EXPECT_EQ(world.CallRefused(pick("FirstYearA", {5})), Code::SystemError);
+    EXPECT_EQ(world.CallRefused(pick("FirstYearA", {-1})), Code::SystemError);
+    EXPECT_EQ(world.CallRefused(pick("FirstYearA", std::vector<int>(11, 2))), Code::ShortOfDice);
+
+    const std::vector<int> indexes{0, 4, 2, 2, 1, 3, 0, 4, 1, 3};
+    const auto picked = world.Call(pick("FirstYearA", indexes));
+    ASSERT_EQ(picked.ResultCode, Code::Success);
+    EXPECT_EQ(picked.SelectedCardIndexes, indexes);
+    ASSERT_EQ(picked.SpreadCards->size(), indexes.size());
+    int walked = 0;
+    for (std::size_t move = 0; move < indexes.size(); ++move) {
+        ASSERT_EQ(picked.SpreadCards->at(move).size(), 5u);
+        for (const int number : picked.SpreadCards->at(move))
+            EXPECT_THAT(number, testing::AllOf(testing::Ge(1), testing::Le(6)));
+        walked += picked.SpreadCards->at(move).at(indexes[move]);
+    }
+    const int spaces = StaticDataRepository::Instance().DiceBoardGames().SpaceCount("FirstYearA");
+    EXPECT_EQ(picked.ResultDiceBoardGameData->PawnPosition, walked % spaces);
+    EXPECT_EQ(picked.ResultDiceBoardGameData->NumberOfCompletions, walked / spaces);
+    EXPECT_EQ(world.Client->UserGameData()->DiceBoardGameDatas.At("FirstYearA").PawnPosition, walked % spaces);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 TEST(DiceBoardGames, CompletionRewardsArePaidOnceForTheLapsReached) {
     GameWorld world;
     world.StartGuest();

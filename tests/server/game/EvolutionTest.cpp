@@ -35,5 +35,34 @@ TEST(Evolutions, ResearchGoesInOrderAndCostsGold) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Collections, ACompletedCollectionPaysItsGemsOnce) {
+    GameWorld world;
+    world.StartGuest();
+    const auto claim = [](CollectionId collection) {
+        ReceiveCollectionCompletionRewardRequest request;
+        request.TargetCollection = collection;
+        return request;
+    };
+    using Code = ReceiveCollectionCompletionRewardResultCode;
+    // The first Pellow collection: Alpha_Sugarbel and Yoyo_Lirpo, both at grade C.
+    EXPECT_EQ(world.CallRefused(claim(CollectionId::PellowCollection1)), Code::NotCompletedCollection);
+    world.EditStoredData([](UserGameData& data) {
+        data.DisguiseKits.Set(DisguiseKitId::Alpha_Sugarbel,
+                              {.Id = DisguiseKitId::Alpha_Sugarbel, .Grade = DisguiseGrade::C});
+        data.DisguiseKits.Set(DisguiseKitId::Yoyo_Lirpo, {.Id = DisguiseKitId::Yoyo_Lirpo, .Grade = DisguiseGrade::D});
+    });
+    EXPECT_EQ(world.CallRefused(claim(CollectionId::PellowCollection1)), Code::NotCompletedCollection);
+    world.EditStoredData(
+        [](UserGameData& data) { data.DisguiseKits.At(DisguiseKitId::Yoyo_Lirpo).Grade = DisguiseGrade::B; });
+    const std::int64_t gems = world.Client->UserGameData()->FreeGem;
+    const auto claimed = world.Call(claim(CollectionId::PellowCollection1));
+    ASSERT_EQ(claimed.ResultCode, Code::Success);
+    EXPECT_EQ(*claimed.RewardGems, 30);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems + 30);
+    EXPECT_TRUE(world.Client->UserGameData()->RewardedCollections.contains(CollectionId::PellowCollection1));
+    EXPECT_EQ(world.CallRefused(claim(CollectionId::PellowCollection1)), Code::AlreadyReceived);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -30,34 +30,84 @@ DiceBoardGameData& GameOf(UserGameData& data, const std::string& gameName) {
     return game;
 }
 
+// Each move draws the spaces to walk by the board's weights: a roll takes its draw, a card move the draw of the card
+// picked out of several. The moves are paid for with dice and then pay the cells landed on.
+template <class Response, class Draw>
+Response MovePawn(OperationContext& context, const std::string& gameName, int moves, Draw&& draw) {
+    UserGameData& data = context.Player();
+    DiceBoardGameData& game = GameOf(data, gameName);
+    Response response{.ResultCode = {}};
+    std::vector<const ItemWrapperStaticData*> rewards;
+    for (int move = 0; move < moves; ++move) {
+        const auto [number, space, completesLap] = draw(response, move, game.PawnPosition);
+        game.PawnPosition = space->SpaceIndex;
+        if (completesLap)
+            ++game.NumberOfCompletions;
+        rewards.push_back(space->RewardItem);
+    }
+    game.AvailableDices -= moves;
+    context.Achieve(AchievementId::ConsumeEventDice, moves);
+    // Cells may pay dice too: the record answered is the one after the rewards.
+    response.AcquiredItemWrapper = GrantItemWrappers(context, rewards);
+    response.ResultDiceBoardGameData = data.DiceBoardGameDatas.At(gameName);
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+template <class Code>
+std::optional<Code> CheckMoves(OperationContext& context, const std::string& gameName, int moves) {
+    if (!IsPlayable(gameName, context.Now))
+        return Code::NotAvailableGame;
+    const DiceBoardGameData* held = context.Player().DiceBoardGameDatas.Find(gameName);
+    if (!held || held->AvailableDices < moves)
+        return Code::ShortOfDice;
+    return std::nullopt;
+}
+
 RollDiceResponse RollDice(OperationContext& context, const RollDiceRequest& request) {
     using Code = RollDiceResultCode;
     if (!IsPlayable(request.GameName, context.Now))
         return {.ResultCode = Code::NotAvailableGame};
     if (request.RollCount < 1 || request.RollCount > MaxRollsPerRequest)
         return {.ResultCode = Code::Unknown};
-    UserGameData& data = context.Player();
-    const DiceBoardGameData* held = data.DiceBoardGameDatas.Find(request.GameName);
-    if (!held || held->AvailableDices < request.RollCount)
-        return {.ResultCode = Code::ShortOfDice};
-    DiceBoardGameData& game = GameOf(data, request.GameName);
-    RollDiceResponse response{.ResultCode = Code::Success};
-    std::vector<const ItemWrapperStaticData*> rewards;
-    for (int roll = 0; roll < request.RollCount; ++roll) {
-        const auto [number, space, completesLap] = Boards().RollADice(game.GameName, game.PawnPosition, context.Random);
-        response.DiceNumbers.push_back(number);
-        game.PawnPosition = space->SpaceIndex;
-        if (completesLap)
-            ++game.NumberOfCompletions;
-        rewards.push_back(space->RewardItem);
-    }
-    game.AvailableDices -= request.RollCount;
-    context.Achieve(AchievementId::ConsumeEventDice, request.RollCount);
-    // Cells may pay dice too: the record answered is the one after the rewards.
-    response.AcquiredItemWrapper = GrantItemWrappers(context, rewards);
-    response.ResultDiceBoardGameData = data.DiceBoardGameDatas.At(request.GameName);
-    response.UpdatedAchievements = context.TakeAchievements();
-    return response;
+    if (const auto refused = CheckMoves<Code>(context, request.GameName, request.RollCount))
+        return {.ResultCode = *refused};
+    return MovePawn<RollDiceResponse>(
+        context, request.GameName, request.RollCount, [&](RollDiceResponse& response, int, int position) {
+            const auto roll = Boards().RollADice(request.GameName, position, context.Random);
+            response.DiceNumbers.push_back(std::get<0>(roll));
+            return roll;
+        });
+}
+
+// Five cards are spread face down for each pick.
+constexpr int SpreadCardCount = 5;
+
+SelectCardResponse SelectCard(OperationContext& context, const SelectCardRequest& request) {
+    using Code = SelectCardResultCode;
+    const auto moves = static_cast<int>(request.SelectedCardIndexes.size());
+    const bool isPickable = std::ranges::all_of(request.SelectedCardIndexes,
+                                                [](int index) { return index >= 0 && index < SpreadCardCount; });
+    if (moves < 1 || moves > MaxRollsPerRequest || !isPickable)
+        return {.ResultCode = Code::SystemError};
+    if (const auto refused = CheckMoves<Code>(context, request.GameName, moves))
+        return {.ResultCode = *refused};
+    return MovePawn<SelectCardResponse>(
+        context, request.GameName, moves, [&](SelectCardResponse& response, int move, int position) {
+            std::vector<int> spread;
+            std::optional<DiceBoardGameStaticDataRepository::Roll> picked;
+            for (int card = 0; card < SpreadCardCount; ++card) {
+                const auto roll = Boards().RollADice(request.GameName, position, context.Random);
+                spread.push_back(std::get<0>(roll));
+                if (card == request.SelectedCardIndexes[move])
+                    picked = roll;
+            }
+            if (!response.SpreadCards)
+                response.SpreadCards.emplace();
+            response.SpreadCards->push_back(std::move(spread));
+            response.SelectedCardIndexes.push_back(request.SelectedCardIndexes[move]);
+            return *picked;
+        });
 }
 
 ClaimDiceBoardGameCompletionRewardResponse ClaimDiceBoardGameCompletionReward(
@@ -148,6 +198,7 @@ ConvertRemainingDiceResponse ConvertRemainingDice(OperationContext& context,
 
 void ServeDiceBoardGameOperations(GameServer& server) {
     server.Serve<RollDiceRequest>(&RollDice);
+    server.Serve<SelectCardRequest>(&SelectCard);
     server.Serve<ClaimDiceBoardGameCompletionRewardRequest>(&ClaimDiceBoardGameCompletionReward);
     server.Serve<ConvertRemainingDiceRequest>(&ConvertRemainingDice);
 }

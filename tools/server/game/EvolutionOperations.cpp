@@ -1,8 +1,9 @@
 // Evolution research: each basic or special evolution in turn, for gold and special DNA, once the account is old
-// enough.
+// enough; and the gems of each completed collection, paid once.
 #include "server/game/Grants.h"
 #include "shared/protocols/HeroOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
 
 namespace Server {
@@ -51,11 +52,36 @@ ResearchSpecialEvolutionResponse ResearchSpecialEvolution(OperationContext& cont
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+ReceiveCollectionCompletionRewardResponse ReceiveCollectionCompletionReward(
+    OperationContext& context, const ReceiveCollectionCompletionRewardRequest& request) {
+    using Code = ReceiveCollectionCompletionRewardResultCode;
+    UserGameData& data = context.Player();
+    const CollectionStaticData* collection =
+        StaticDataRepository::Instance().Collections().AllCollections().Find(request.TargetCollection);
+    OwnedHeroes heroes;
+    for (const auto& [id, hero] : data.Heroes)
+        heroes.Set(hero.HeroType, hero);
+    if (!collection || !collection->IsCompleted(heroes, data.DisguiseKits))
+        return {.ResultCode = Code::NotCompletedCollection};
+    if (data.RewardedCollections.contains(collection->CollectionId))
+        return {.ResultCode = Code::AlreadyReceived};
+    data.RewardedCollections.insert(collection->CollectionId);
+    data.FreeGem += collection->CompletionRewardGems;
+    data.MissionStatusData.CheckAndClearMissionStatus(context.Now);
+    return {.ResultCode = Code::Success,
+            .RewardedCollectionId = collection->CollectionId,
+            .ResultPaidGems = data.PaidGem,
+            .ResultFreeGems = data.FreeGem,
+            .RewardGems = collection->CompletionRewardGems,
+            .UpdatedAchievements = context.TakeAchievements()};
+}
+
 }  // namespace
 
 void ServeEvolutionOperations(GameServer& server) {
     server.Serve<ResearchBasicEvolutionRequest>(&ResearchBasicEvolution);
     server.Serve<ResearchSpecialEvolutionRequest>(&ResearchSpecialEvolution);
+    server.Serve<ReceiveCollectionCompletionRewardRequest>(&ReceiveCollectionCompletionReward);
 }
 
 }  // namespace Server
