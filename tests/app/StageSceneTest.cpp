@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
@@ -19,6 +20,7 @@
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
+#include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StageCommentPopups.h"
@@ -146,6 +148,35 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     EXPECT_NE(UIProbe::TextOf(*root.OpenResult()).find(std::to_string(*root.SavedGold)), std::string::npos);
     UIProbe::Tap("_okButton");
     EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60));
+}
+
+TEST_F(StageSceneTest, ABuffTextFollowsTheHeroForTwoSecondsAndGoesBackToThePool) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    root.DisplayPlayerCharacterBuff(*Hero(), "ATK +10%");
+    root.DisplayPlayerCharacterBuff(*Hero(), "SPD +5%");
+    std::vector<PlayerCharacterBuffDisplayer*> shown;
+    for (const auto& child : root.Children())
+        if (auto* displayer = dynamic_cast<PlayerCharacterBuffDisplayer*>(child.get());
+            displayer && displayer->IsActive())
+            shown.push_back(displayer);
+    ASSERT_EQ(shown.size(), 2u);
+    PlayerCharacterBuffDisplayer& first = *shown[0];
+    EXPECT_EQ(first.BuffText().Text(), "ATK +10%");
+    const float started = GameTime::Now();
+    ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 0.6f; }, 5));
+    EXPECT_FLOAT_EQ(first.BuffText().Alpha(), 1);
+    // Wherever the hero and the camera go, the text stands above and to the right of the hero.
+    Hero()->GetNode().Translate({2, 0});
+    ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 0.8f; }, 5));
+    const Vec2 viewport =
+        CameraController::Current().MainCamera().WorldToViewport(Hero()->Pos() + PlayerCharacterBuffDisplayer::OFFSET);
+    EXPECT_NEAR(first.AnchoredPosition().X, (viewport.X - 0.5f) * root.Size().X, 1);
+    EXPECT_NEAR(first.AnchoredPosition().Y, (viewport.Y - 0.5f) * root.Size().Y, 1);
+    EXPECT_GT(first.AnchoredPosition().X, 0);
+    EXPECT_GT(first.AnchoredPosition().Y, 0);
+    ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 2.1f; }, 5));
+    EXPECT_FALSE(first.IsActive());
 }
 
 TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) {

@@ -25,6 +25,7 @@ public:
     void UpdateGem(std::int64_t) override {}
     void PlayResurrectSequence(const PlayerCharacter&) override {}
     void ShowStageResult(Stage&, StagePlayResult) override {}
+    void DisplayPlayerCharacterBuff(const PlayerCharacter&, const std::string&) override {}
     void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>&) override {}
     void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override { answer(false); }
     void OpenSkillBox(PlayerCharacter&, int) override {}

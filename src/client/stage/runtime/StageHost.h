@@ -55,6 +55,8 @@ public:
     }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
+    // A short text beside the hero that announces a bonus it has just gained, already localised and formatted.
+    virtual void DisplayPlayerCharacterBuff(const PlayerCharacter& hero, const std::string& text) = 0;
 };
 
 // What the stage asks the player. Each question ends in its callback, possibly frames later.

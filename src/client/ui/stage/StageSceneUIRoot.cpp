@@ -15,6 +15,7 @@
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StageCommentPopups.h"
@@ -210,6 +211,15 @@ void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
 void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
     const LevelCalculator& level = hero.Level();
     _expBarGroup->UpdateLevelExp(level.Level(), level.CurrentExp(), level.ExpToNextLevel());
+}
+
+void StageSceneUIRoot::DisplayPlayerCharacterBuff(const PlayerCharacter& pc, const std::string& text) {
+    auto& displayer = ResourcePool::Instance().InstantiateFromResource<PlayerCharacterBuffDisplayer>(
+        PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
+    displayer.SetParent(this, Keep::Local);
+    displayer.SetLocalPosition({0, 0});
+    displayer.SetLocalScale(1);
+    displayer.DisplayPlayerCharacterBuff(pc, *this, text);
 }
 
 bool StageSceneUIRoot::AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo,

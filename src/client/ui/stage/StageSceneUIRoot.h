@@ -126,6 +126,7 @@ public:
     void UpdateGold(std::int64_t gold) override { _wallet->SetGold(gold); }
     void UpdateGem(std::int64_t gem) override { _wallet->SetGem(gem); }
     void PlayResurrectSequence(const PlayerCharacter&) override {}
+    void DisplayPlayerCharacterBuff(const PlayerCharacter& pc, const std::string& text) override;
     int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) override;
     void RemoveNavigationArrow(int arrowId) override;
     void ShowStageResult(Stage& stage, StagePlayResult result) override;

@@ -3,6 +3,7 @@
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StageCommentPopups.h"
@@ -46,6 +47,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<SkillBoxPopup>(SkillBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<PlayerCharacterBuffDisplayer>(PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate(BanSkillGroup::SLOT_TEMPLATE_PATH, []() -> Node& {
         Image& slot = Node::Create<Image>("BanSkillSlot", Shape{.Top = Color{0, 0, 0, 0.5f}, .Radius = 14});
         slot.SetSize({72, 72});

@@ -34,6 +34,9 @@ public:
     void UpdateGem(std::int64_t gem) override { Gems.push_back(gem); }
     void PlayResurrectSequence(const PlayerCharacter&) override { Calls.push_back("PlayResurrectSequence"); }
     void ShowStageResult(Stage&, StagePlayResult result) override { Results.push_back(result); }
+    void DisplayPlayerCharacterBuff(const PlayerCharacter&, const std::string& text) override {
+        BuffTexts.push_back(text);
+    }
 
     // An open popup stays open until the test closes it.
     void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
@@ -62,6 +65,7 @@ public:
     std::vector<std::int64_t> Golds;
     std::vector<std::int64_t> Gems;
     std::vector<StagePlayResult> Results;
+    std::vector<std::string> BuffTexts;
     std::vector<std::vector<std::vector<Shared::SkillKey>>> SkillOffers;
     std::vector<int> SkillBoxes;
     std::vector<std::int64_t> GoldRoulettes;
