@@ -87,6 +87,11 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
                  .Random = random});
     PlayerCharacter& hero = EnterHero(stage, "Zavod", skills);
     hero.GetNode().SetPosition({0, -6});
+    // Healing after each frame is not enough when one frame brings more than the hero's life.
+    hero.SetInvincible(true);
+    // Fenced in as a chapter's boss fight is, a little ahead of the hero, so that what measures the arena measures
+    // this.
+    stage.SetFenceRect(Rect::FromCenter(hero.CenterPos() + Vec2{0, 5}, {30, 30}));
     NoInput input;
     PlayerCharacterController controller(hero, input);
     const int errorsBefore = app.ErrorCount();
