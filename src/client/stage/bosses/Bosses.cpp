@@ -7,6 +7,7 @@ void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
 void RegisterTroyBosses();
+void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
 void RegisterDungeonBosses();
 
@@ -16,6 +17,7 @@ void RegisterBosses() {
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
     RegisterTroyBosses();
+    RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
     RegisterDungeonBosses();
 }

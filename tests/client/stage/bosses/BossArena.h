@@ -1,14 +1,20 @@
 // A headless stage with every boss registered, an invincible hero and a boss of any row.
 #pragma once
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
 
 namespace Vexel {
 
@@ -20,6 +26,26 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 };
+
+// Degrees counter-clockwise from the axis to each point seen from the centre, in [-180, 180), sorted.
+inline std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::vector<Vec2>& points) {
+    std::vector<float> angles;
+    for (const Vec2 point : points) {
+        float angle = (point - centre).Angle() - axis.Angle();
+        while (angle >= 180)
+            angle -= 360;
+        while (angle < -180)
+            angle += 360;
+        angles.push_back(angle);
+    }
+    std::ranges::sort(angles);
+    return angles;
+}
+
+// The skill of that name in the row.
+inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& name) {
+    return *std::ranges::find_if(row.Skills, [&](const SkillDefinition& skill) { return skill.Name == name; });
+}
 
 struct BossArena : MonsterStageFixture {
     BossArena() {
@@ -55,6 +81,25 @@ struct BossArena : MonsterStageFixture {
         return TheStage->AliveProjectileCount() + TheStage->AliveAreaEffectCount() + TheStage->AliveIndicatorCount() +
                TheStage->Extension<AreaIndicatorManager>().AliveCount() +
                static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size());
+    }
+
+    // Where the boss's projectiles and area effects are, within the circle.
+    std::vector<Vec2> ShotsWithin(Vec2 centre, float radius) const {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(centre, radius), found);
+        std::vector<Vec2> positions;
+        for (const IStageProjectile* projectile : found)
+            positions.push_back(projectile->Position());
+        return positions;
+    }
+    std::vector<Vec2> AreaEffectsWithin(Vec2 centre, float radius) const {
+        std::vector<Vec2> positions;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (Distance(effect.Position(), centre) < radius)
+                positions.push_back(effect.Position());
+            return true;
+        });
+        return positions;
     }
 
     AreaEffectFamilies Families;

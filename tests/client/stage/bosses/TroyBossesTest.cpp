@@ -23,17 +23,7 @@ protected:
     }
 
     BossSkill& Start(Monster& boss, const std::string& name) {
-        const auto skill = std::ranges::find_if(_row->Skills, [&](const SkillDefinition& s) { return s.Name == name; });
-        return StartBossSkill(*TheStage, boss, Hero, *skill);
-    }
-
-    std::vector<Vec2> ShotsWithin(Vec2 centre, float radius) const {
-        std::vector<IStageProjectile*> found;
-        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(centre, radius), found);
-        std::vector<Vec2> positions;
-        for (const IStageProjectile* projectile : found)
-            positions.push_back(projectile->Position());
-        return positions;
+        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
     }
 
     std::vector<Vec2> LightningSpots() const {
@@ -44,21 +34,6 @@ protected:
             return true;
         });
         return spots;
-    }
-
-    // Degrees counter-clockwise from the axis, in [-180, 180).
-    static std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::vector<Vec2>& points) {
-        std::vector<float> angles;
-        for (const Vec2 point : points) {
-            float angle = (point - centre).Angle() - axis.Angle();
-            while (angle >= 180)
-                angle -= 360;
-            while (angle < -180)
-                angle += 360;
-            angles.push_back(angle);
-        }
-        std::ranges::sort(angles);
-        return angles;
     }
 
     static Vec2 BoneOf(Monster& boss, const char* name) {

@@ -30,7 +30,8 @@ std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, in
     return points;
 }
 
-std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random) {
+std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
+                                  GridShortfall shortfall) {
     static constexpr int MaxDraws = 100;
     const int columns = static_cast<int>(std::ceil((rect.Width - cellSize) / cellSize)) + 1;
     const int rows = static_cast<int>(std::ceil((rect.Height - cellSize) / cellSize)) + 1;
@@ -54,7 +55,7 @@ std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, flo
         taken.emplace_back(column, row);
         points.push_back(place(column, row));
     }
-    while (static_cast<int>(points.size()) < count) {
+    while (shortfall == GridShortfall::PlaceAnyway && static_cast<int>(points.size()) < count) {
         const int column = random.Range(0, columns);
         const int row = random.Range(0, rows);
         points.push_back(place(column, row));

@@ -22,10 +22,16 @@ Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);
 // Points along each direction from the origin, the first at `first` and then every `spacing`.
 std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing);
 
+// What becomes of the points still missing after the draws.
+enum class GridShortfall {
+    PlaceAnyway,
+    LeaveOut,
+};
 // n points on a grid of cells of the size over the rectangle, no two in one cell or in cells that share a side,
 // each jittered by up to half the radius about its cell's corner plus the radius. After 100 draws the missing points
-// are placed without the test. Nothing keeps them inside the rectangle.
-std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random);
+// are placed without the test, or left out. Nothing keeps them inside the rectangle.
+std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
+                                  GridShortfall shortfall = GridShortfall::PlaceAnyway);
 
 // The centres of n equal lanes across the rectangle, side by side along x.
 std::vector<Vec2> LaneCentres(const Rect& rect, int lanes);

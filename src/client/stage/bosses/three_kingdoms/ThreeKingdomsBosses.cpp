@@ -1,0 +1,13 @@
+// The bosses of the Three Kingdoms chapter.
+#include "client/stage/bosses/kit/BossStrategy.h"
+
+namespace Vexel {
+
+extern const BossRow WuyanBoss, BaolinBoss, TiehanBoss, QiuranBoss, FengshaBoss, RongbaoBoss;
+
+void RegisterThreeKingdomsBosses() {
+    for (const BossRow* row : {&WuyanBoss, &BaolinBoss, &TiehanBoss, &QiuranBoss, &FengshaBoss, &RongbaoBoss})
+        RegisterBoss(*row);
+}
+
+}  // namespace Vexel

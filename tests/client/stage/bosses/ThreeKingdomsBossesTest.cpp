@@ -1,0 +1,144 @@
+// The Three Kingdoms bosses: rings of slashes, charges that shed them, Wuyan's rocks and Baolin's blades and soldiers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/stage/bosses/BossArena.h"
+#include "client/stage/bosses/kit/Points.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/runtime/StageObjects.h"
+
+namespace Vexel {
+namespace {
+
+class ThreeKingdomsBossesTest : public testing::Test, public BossArena {
+protected:
+    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
+        _row = FindBoss(type);
+        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
+    }
+
+    void Run(Monster& boss, const std::string& name) { StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name)); }
+
+    const BossRow* _row = nullptr;
+};
+
+TEST_F(ThreeKingdomsBossesTest, RongbaoRingsHimselfTwiceWithTheSecondRingBetweenTheRaysOfTheFirst) {
+    Monster& rongbao = Spawn(MonsterAIType::ThreekingdomsRongbaoAI);
+    const Vec2 centre = rongbao.CenterPos();
+    Run(rongbao, "AreaEffectProjectileSkill");
+    // Each volley is three clips of a second; the ring leaves at the second clip's hit, 1.3 s into the volley.
+    for (const float offset : {0.0f, 11.25f}) {
+        std::vector<Vec2> ring;
+        for (int frame = 0; frame < 200 && ring.empty(); ++frame) {
+            Frames(1);
+            ring = ShotsWithin(centre, 1);
+        }
+        const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, ring);
+        ASSERT_EQ(angles.size(), 16u) << offset;
+        for (std::size_t k = 0; k < 16; ++k) {
+            float expected = offset + 22.5f * static_cast<float>(k);
+            expected = expected >= 180 ? expected - 360 : expected;
+            EXPECT_NEAR(angles[(k + 8) % 16], expected, 1) << offset << " " << k;
+        }
+        Seconds(0.5f);
+    }
+}
+
+TEST_F(ThreeKingdomsBossesTest, FengshaShedsASlashToEachSideOfHisCharge) {
+    Monster& fengsha = Spawn(MonsterAIType::ThreeKingdomFengshaAI, {-8, 4});
+    Run(fengsha, "ProjectileDashSkill");
+    const Vec2 charge = (Hero->Pos() - fengsha.Pos()).Normalized();
+    std::vector<Vec2> pair;
+    for (int frame = 0; frame < 100 && pair.empty(); ++frame) {
+        Frames(1);
+        pair = ShotsWithin(fengsha.CenterPos(), 1.5f);
+    }
+    const std::vector<float> angles = SortedAnglesFrom(charge, fengsha.CenterPos(), pair);
+    ASSERT_EQ(angles.size(), 2u);
+    EXPECT_NEAR(angles[0], -90, 10);
+    EXPECT_NEAR(angles[1], 90, 10);
+}
+
+TEST(ThreeKingdomsRocks, FewerRocksFallWhereTheGridHasTooFewCellsThatDoNotTouch) {
+    // 4 columns by 3 rows of 7: at most six cells are pairwise apart.
+    const Rect arena{0, 0, 28, 21};
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const auto rocks = ScatteredOnGrid(arena, 7, 3.5f, 7, random, GridShortfall::LeaveOut);
+        EXPECT_LE(rocks.size(), 6u);
+        EXPECT_GE(rocks.size(), 4u);
+        for (const Vec2 rock : rocks) {
+            EXPECT_GE(rock.X, 3.5f / 2);
+            EXPECT_GE(rock.Y, 3.5f / 2);
+        }
+    }
+}
+
+TEST_F(ThreeKingdomsBossesTest, BaolinThrowsFourBladesOneStepOffCentreOnlyInsideAFence) {
+    for (const bool fenced : {false, true}) {
+        SCOPED_TRACE(fenced);
+        TheStage->SetFenceRect(fenced ? std::optional<Rect>(Rect::FromCenter({0, 0}, {30, 30})) : std::nullopt);
+        Monster& baolin = Spawn(MonsterAIType::ThreeKingdomBaolinAI, {fenced ? 6.0f : -6.0f, 4});
+        const Vec2 aim = (Hero->Pos() - baolin.Pos()).Normalized();
+        Run(baolin, "SectorAreaEffectSkill");
+        std::vector<Vec2> blades;
+        for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+            Frames(1);
+            blades = AreaEffectsWithin(baolin.CenterPos(), 1.5f);
+        }
+        if (!fenced) {
+            EXPECT_TRUE(blades.empty());
+            Seconds(2);
+            continue;
+        }
+        const std::vector<float> angles = SortedAnglesFrom(aim, baolin.CenterPos(), blades);
+        ASSERT_EQ(angles.size(), 4u);
+        const float expected[] = {-30, -15, 0, 15};
+        for (std::size_t i = 0; i < 4; ++i)
+            EXPECT_NEAR(angles[i], expected[i], 3) << i;
+    }
+}
+
+TEST_F(ThreeKingdomsBossesTest, BaolinsTenSoldiersRiseOneByOneAndWakeTogether) {
+    Monster& baolin = Spawn(MonsterAIType::ThreeKingdomBaolinAI);
+    Run(baolin, "SummonSkill");
+    std::set<Character*> soldiers;
+    std::vector<float> arrivals;
+    bool anyAwakeEarly = false;
+    // The wind-up lasts a second, the soldiers come 0.12 s apart and wake 2.2 s after the start.
+    for (int frame = 0; frame < 108; ++frame) {
+        Frames(1);
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Threekingdoms_YellowHeavySoldier) {
+                if (soldiers.insert(character).second)
+                    arrivals.push_back(static_cast<float>(frame + 1) / 50);
+                anyAwakeEarly = anyAwakeEarly || !character->Action().IsBeingSummoned();
+            }
+    }
+    ASSERT_EQ(soldiers.size(), 10u);
+    EXPECT_FALSE(anyAwakeEarly);
+    EXPECT_NEAR(arrivals.front(), 1.0f, 0.05f);
+    EXPECT_NEAR(arrivals.back(), 1.0f + 0.12f * 9, 0.05f);
+    Seconds(0.2f);
+    for (Character* soldier : soldiers)
+        EXPECT_FALSE(soldier->Action().IsBeingSummoned());
+}
+
+TEST_F(ThreeKingdomsBossesTest, BaolinCallsHisSoldiersOnAnArenaWithoutAFence) {
+    // Without a fence the summon still has the walkable area to place them in, so it is not put off for ever.
+    ASSERT_FALSE(TheStage->FenceRect());
+    _row = FindBoss(MonsterAIType::ThreeKingdomBaolinAI);
+    Monster& baolin = SpawnBoss(*_row, CreateBossIdleStrategy(*_row));
+    std::set<std::string> used;
+    for (int frame = 0; frame < 50 * 60 && used.size() < 3; ++frame) {
+        Frames(1);
+        if (const auto* skill = dynamic_cast<const BossSkill*>(&baolin.Action().CurrentAction()))
+            used.insert(skill->Name());
+    }
+    EXPECT_TRUE(used.contains("SummonSkill"));
+}
+
+}  // namespace
+}  // namespace Vexel
