@@ -44,6 +44,8 @@ struct SkillParameterEffectRecord {
 constexpr float Percent = 0.01f;
 // The sticks that the BPM rush adds.
 constexpr float INCREASE_DRUM_STICK_AMOUNT = 2;
+// The fence centres that each fence tuning adds.
+constexpr float INCREASE_ELECTRIC_FENCE_AMOUNT = 1;
 
 const std::vector<SkillParameterEffectRecord>& Records() {
     static const std::vector<SkillParameterEffectRecord> records = {
@@ -229,6 +231,19 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          1,
          {{SpaceCoinAdditionalMinMaxAmount, Write::Add, 0},
           {IsGuaranteedJackpotOnSameDoubleDice, Write::Set, std::nullopt, 1}}},
+        // The amplifiers' and the fences'.
+        {"ShockWaveAmpAdditionalAttack", 1, {{ShockWaveAmpAdditionalAttackAmount, Write::Add, 0}}},
+        {"IncreaseShockWaveAmpAmount",
+         1,
+         {{ShockWaveAmpAmount, Write::Add, 0}, {IsShockWaveAmpShieldBreak, Write::Set, std::nullopt, 1}}},
+        {"IncreaseElectricFenceDamage",
+         1,
+         {{ElectricFenceAmount, Write::Add, std::nullopt, INCREASE_ELECTRIC_FENCE_AMOUNT},
+          {IncreaseElectricFenceDamageRate, Write::Add, 0, Percent}}},
+        {"IncreaseElectricFenceBossDamage",
+         1,
+         {{ElectricFenceAmount, Write::Add, std::nullopt, INCREASE_ELECTRIC_FENCE_AMOUNT},
+          {IncreaseElectricFenceBossDamageRate, Write::Add, 0, Percent}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

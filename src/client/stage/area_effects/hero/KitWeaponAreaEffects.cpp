@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/DrumStickObjects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/ShockWaveAmpAreaEffects.h"
 #include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
 
 namespace Vexel {
@@ -11,6 +12,8 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
     families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject");
     families.Register<DrumStickObject>("DrumStickObject");
     families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject");
+    families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject");
+    families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject");
 }
 
 }  // namespace Vexel

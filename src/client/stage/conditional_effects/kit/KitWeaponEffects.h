@@ -92,5 +92,6 @@ void RegisterSkillTuningKitEffects();
 void RegisterHitPointThresholdKitEffects();
 void RegisterCreateGym();
 void RegisterBurstCycleKitEffects();
+void RegisterShockWaveAmpAndFenceEffects();
 
 }  // namespace Vexel

@@ -28,6 +28,7 @@ void RegisterKitWeaponEffects() {
     RegisterHitPointThresholdKitEffects();
     RegisterCreateGym();
     RegisterBurstCycleKitEffects();
+    RegisterShockWaveAmpAndFenceEffects();
 }
 
 }  // namespace Vexel
