@@ -237,5 +237,114 @@ TEST(Equipment, SeveralCombinationsRunInOneRequestOrNotAtAll) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+// Pieces given to the player, their ids in the order asked.
+std::vector<EquipmentInstanceId> GivePieces(GameWorld& world, std::vector<std::pair<EquipmentId, Grade>> pieces) {
+    std::vector<EquipmentInstanceId> ids;
+    world.EditStoredData([&](UserGameData& data) {
+        for (const auto& [id, grade] : pieces) {
+            const EquipmentData piece{
+                .InstanceId = EquipmentInstanceId::CreateNew(), .EquipmentId = id, .Grade = grade, .Level = 1};
+            data.Equipments.Add(piece.InstanceId, piece);
+            ids.push_back(piece.InstanceId);
+        }
+    });
+    return ids;
+}
+
+TEST(Alchemy, MaterialsBuyAChanceAtTheNextAlchemyGradeAndAFailureStillSpendsThem) {
+    GameWorld world;
+    world.StartGuest();
+    const EquipmentInstanceId target = GivePieces(world, {{EquipmentId::PredatorArmor, Grade::SS}}).front();
+    const auto alchemize = [&](std::vector<EquipmentInstanceId> materials) {
+        AlchemizeEquipmentRequest request;
+        request.TargetEquipmentId = target;
+        request.MaterialEquipmentIds = std::move(materials);
+        return request;
+    };
+    // One grade-D piece is worth 5 of the 100 points that make it sure.
+    const auto weak = GivePieces(world, std::vector(12, std::pair{EquipmentId::InvaderArmor, Grade::D}));
+    int failures = 0;
+    for (const EquipmentInstanceId material : weak) {
+        const auto answer = world.Call(alchemize({material}));
+        ASSERT_EQ(answer.ResultCode, AlchemizeEquipmentResultCode::Success);
+        EXPECT_FALSE(world.Client->UserGameData()->Equipments.Contains(material));
+        if (!*answer.HasSucceeded) {
+            ++failures;
+            EXPECT_EQ(answer.ResultEquipment->AlchemyGrade(), AlchemyGrade::D);
+        }
+        if (answer.ResultEquipment->AlchemyGrade() != AlchemyGrade::D)
+            break;
+    }
+    EXPECT_GT(failures, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    // Two grade-SS3 pieces are worth 140: sure.
+    world.EditStoredData([&](UserGameData& data) { data.Equipments.At(target).AlchemyData.reset(); });
+    const auto strong =
+        GivePieces(world, {{EquipmentId::InvaderArmor, Grade::SS3}, {EquipmentId::GuardianArmor, Grade::SS3}});
+    const auto raised = world.Call(alchemize(strong));
+    ASSERT_EQ(raised.ResultCode, AlchemizeEquipmentResultCode::Success);
+    EXPECT_TRUE(*raised.HasSucceeded);
+    EXPECT_EQ(raised.ResultEquipment->AlchemyGrade(), AlchemyGrade::C);
+    EXPECT_TRUE(raised.ResultEquipment->AlchemyData->AdditionalEffectParametersByGrade.Contains(AlchemyGrade::C));
+    EXPECT_EQ(*raised.RemovedEquipmentIds, strong);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Alchemy, AnOpenedGradesAdditionalEffectIsRolledAgainAndBadMaterialsAreRefused) {
+    GameWorld world;
+    world.StartGuest();
+    const auto ids = GivePieces(world, {{EquipmentId::PredatorArmor, Grade::SS},
+                                        {EquipmentId::InvaderArmor, Grade::SS3},
+                                        {EquipmentId::GuardianArmor, Grade::A},
+                                        {EquipmentId::PredatorGloves, Grade::A},
+                                        {EquipmentId::InvaderArmor, Grade::C},
+                                        {EquipmentId::InvaderArmor, Grade::D},
+                                        {EquipmentId::InvaderArmor, Grade::D},
+                                        {EquipmentId::InvaderArmor, Grade::D}});
+    const EquipmentInstanceId target = ids[0];
+    const EquipmentInstanceId worn = ids[2];
+    world.EditStoredData([&](UserGameData& data) {
+        data.Equipments.At(target).AlchemyData = AlchemyData{.Grade = AlchemyGrade::C};
+        data.Equipments.At(target).AlchemyData->AdditionalEffectParametersByGrade.Set(AlchemyGrade::C, 1);
+        data.EquipmentSlots.Set(EquipmentSlot::Armor, worn);
+    });
+    const auto change = [&](AlchemyGrade grade, std::vector<EquipmentInstanceId> materials,
+                            EquipmentInstanceId onto = EquipmentInstanceId()) {
+        ChangeAlchemyAdditionalEffectParameterRequest request;
+        request.TargetEquipmentId = onto == EquipmentInstanceId() ? target : onto;
+        request.TargetAlchemyGrade = grade;
+        request.MaterialEquipmentIds = std::move(materials);
+        return request;
+    };
+    using Code = ChangeAlchemyAdditionalEffectParameterResultCode;
+    const EquipmentInstanceId stranger = EquipmentInstanceId::CreateNew();
+    const struct {
+        ChangeAlchemyAdditionalEffectParameterRequest Request;
+        Code Expected;
+    } refusals[] = {
+        {change(AlchemyGrade::C, {ids[1], ids[1]}), Code::InvalidEquipmentInstanceId},
+        {change(AlchemyGrade::C, {target}), Code::InvalidEquipmentInstanceId},
+        {change(AlchemyGrade::C, {}), Code::NoMaterialEquipment},
+        {change(AlchemyGrade::C, {ids[1], ids[4], ids[5], ids[6], ids[7]}), Code::TooManyMaterialEquipments},
+        {change(AlchemyGrade::C, {ids[1]}, stranger), Code::NotOwnedTargetEquipment},
+        {change(AlchemyGrade::B, {ids[1]}), Code::CanNotChangeAlchemyAdditionalEffectParameter},
+        {change(AlchemyGrade::D, {ids[1]}), Code::CanNotChangeAlchemyAdditionalEffectParameter},
+        {change(AlchemyGrade::C, {ids[1]}, ids[4]), Code::CanNotChangeAlchemyAdditionalEffectParameter},
+        {change(AlchemyGrade::C, {stranger}), Code::NotOwnedMaterialEquipment},
+        {change(AlchemyGrade::C, {ids[3]}), Code::NotSameEquipmentSlot},
+        {change(AlchemyGrade::C, {worn}), Code::EquippedMaterialEquipment},
+    };
+    for (const auto& refusal : refusals)
+        EXPECT_EQ(world.CallRefused(refusal.Request), refusal.Expected) << EnumName(refusal.Expected);
+
+    const auto changed = world.Call(change(AlchemyGrade::C, {ids[1], ids[4]}));
+    ASSERT_EQ(changed.ResultCode, Code::Success);
+    EXPECT_NE(changed.ResultEquipment->AlchemyData->AdditionalEffectParametersByGrade.At(AlchemyGrade::C), 1);
+    EXPECT_EQ(changed.ResultEquipment->AlchemyGrade(), AlchemyGrade::C);
+    EXPECT_FALSE(world.Client->UserGameData()->Equipments.Contains(ids[1]));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -1,10 +1,12 @@
 // Wearing equipment: a piece goes into the slot of its kind on the main hero or a follower, one hero at a time. Its
 // level costs gold and the elements of its slot and can be paid back, a high grade comes apart into materials, and
-// pieces of the grade below, or materials standing in for them, combine a piece into the next grade.
+// pieces of the grade below, or materials standing in for them, combine a piece into the next grade. Pieces of the top
+// grade are raised in alchemy, and their additional effects rolled again, by sacrificing others of their slot.
 #include "shared/protocols/EquipmentOperations.h"
 #include "server/game/Grants.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
@@ -374,6 +376,120 @@ CombineMultipleEquipmentsResponse CombineMultipleEquipments(OperationContext& co
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// The materials of an alchemy: owned, unworn pieces of the target's slot, each named once and none of them the target.
+// The first fault, in the order of the codes.
+template <class Code>
+std::optional<Code> CheckAlchemyMaterials(const UserGameData& data, const EquipmentData* target,
+                                          const std::vector<EquipmentInstanceId>& materials, std::size_t most,
+                                          std::optional<Code> notAllowed) {
+    const std::set<EquipmentInstanceId> distinct(materials.begin(), materials.end());
+    if (distinct.size() != materials.size() || (target && distinct.contains(target->InstanceId)))
+        return Code::InvalidEquipmentInstanceId;
+    if (materials.empty())
+        return Code::NoMaterialEquipment;
+    if (materials.size() > most)
+        return Code::TooManyMaterialEquipments;
+    if (!target)
+        return Code::NotOwnedTargetEquipment;
+    if (notAllowed)
+        return notAllowed;
+    const EquipmentStaticDataRepository& kinds = StaticDataRepository::Instance().Equipments();
+    const EquipmentSlot slot = kinds.Get(target->EquipmentId).Slot;
+    for (const EquipmentInstanceId id : materials)
+        if (!data.Equipments.Contains(id))
+            return Code::NotOwnedMaterialEquipment;
+    for (const EquipmentInstanceId id : materials)
+        if (kinds.Get(data.Equipments.At(id).EquipmentId).Slot != slot)
+            return Code::NotSameEquipmentSlot;
+    for (const EquipmentInstanceId id : materials)
+        if (IsWorn(data, id))
+            return Code::EquippedMaterialEquipment;
+    return std::nullopt;
+}
+
+// Spends the materials, their levels paid back as a combination does, and fills in what both answers report.
+template <class Response>
+int ConsumeAlchemyMaterials(OperationContext& context, const EquipmentData& target,
+                            const std::vector<EquipmentInstanceId>& materials, Response& response) {
+    UserGameData& data = context.Player();
+    const AlchemyStaticDataRepository& alchemies = StaticDataRepository::Instance().Alchemies();
+    const EquipmentSlot slot = StaticDataRepository::Instance().Equipments().Get(target.EquipmentId).Slot;
+    int points = 0;
+    response.RemovedEquipmentIds.emplace();
+    for (const EquipmentInstanceId id : materials) {
+        EquipmentData piece = data.Equipments.At(id);
+        points += alchemies.GetMaterialAlchemyPoint(piece);
+        data.Equipments.Remove(id);
+        RefundLevelsAbove(data, piece, slot, 1);
+        response.RemovedEquipmentIds->push_back(id);
+    }
+    response.ResultGolds = data.Gold;
+    response.EquipmentSlot = slot;
+    response.ResultEquipmentElements = data.GetEquipmentElementAmount(slot);
+    return points;
+}
+
+// The materials' points over the grade's sure point are the chance; a failed attempt still spends them and is
+// answered as a success. The new grade's additional effect is rolled by the same points over its top-tier point.
+AlchemizeEquipmentResponse AlchemizeEquipment(OperationContext& context, const AlchemizeEquipmentRequest& request) {
+    using Code = AlchemizeEquipmentResultCode;
+    UserGameData& data = context.Player();
+    const AlchemyStaticDataRepository& alchemies = StaticDataRepository::Instance().Alchemies();
+    EquipmentData* target = data.Equipments.Find(request.TargetEquipmentId);
+    const bool isAllowed = target && alchemies.CanAlchemizeEquipment(*target);
+    if (const auto refused = CheckAlchemyMaterials<Code>(
+            data, target, request.MaterialEquipmentIds, GameConstants::ALCHEMY_MAX_MATERIALS_FOR_EQUIPMENT_ALCHEMY,
+            isAllowed ? std::nullopt : std::optional(Code::CanNotAlchemizeEquipment)))
+        return {.ResultCode = *refused};
+    AlchemizeEquipmentResponse response{.ResultCode = Code::Success};
+    const int points = ConsumeAlchemyMaterials(context, *target, request.MaterialEquipmentIds, response);
+    const AlchemyGrade grade = target->AlchemyGrade();
+    const float chance =
+        static_cast<float>(points) / static_cast<float>(alchemies.GetGuaranteedSuccessAlchemyPoint(grade));
+    const bool hasSucceeded = context.Random.Value() < chance;
+    if (hasSucceeded) {
+        const auto next = static_cast<AlchemyGrade>(static_cast<int>(grade) + 1);
+        const AlchemyAdditionalEffectType effect =
+            alchemies.GetEquipmentAlchemyEffect(target->EquipmentId, next).AlchemyAdditionalEffectType;
+        const float factor =
+            static_cast<float>(points) / static_cast<float>(alchemies.GetGuaranteedTopTierAlchemyPoint(next));
+        AlchemyData& alchemy = target->AlchemyData ? *target->AlchemyData : target->AlchemyData.emplace();
+        alchemy.Grade = next;
+        alchemy.AdditionalEffectParametersByGrade.Set(
+            next, alchemies.GetRandomAlchemyAdditionalEffectParameter(effect, next, factor, context.Random));
+    }
+    response.HasSucceeded = hasSucceeded;
+    response.ResultEquipment = *target;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+ChangeAlchemyAdditionalEffectParameterResponse ChangeAlchemyAdditionalEffectParameter(
+    OperationContext& context, const ChangeAlchemyAdditionalEffectParameterRequest& request) {
+    using Code = ChangeAlchemyAdditionalEffectParameterResultCode;
+    UserGameData& data = context.Player();
+    const AlchemyStaticDataRepository& alchemies = StaticDataRepository::Instance().Alchemies();
+    EquipmentData* target = data.Equipments.Find(request.TargetEquipmentId);
+    const bool isAllowed = target && request.TargetAlchemyGrade != AlchemyGrade::D &&
+                           alchemies.CanChangeAlchemyAdditionalEffectParameter(*target, request.TargetAlchemyGrade);
+    if (const auto refused = CheckAlchemyMaterials<Code>(
+            data, target, request.MaterialEquipmentIds, GameConstants::ALCHEMY_MAX_MATERIALS_FOR_PARAMETER_CHANGE,
+            isAllowed ? std::nullopt : std::optional(Code::CanNotChangeAlchemyAdditionalEffectParameter)))
+        return {.ResultCode = *refused};
+    ChangeAlchemyAdditionalEffectParameterResponse response{.ResultCode = Code::Success};
+    const int points = ConsumeAlchemyMaterials(context, *target, request.MaterialEquipmentIds, response);
+    const AlchemyGrade grade = request.TargetAlchemyGrade;
+    const AlchemyAdditionalEffectType effect =
+        alchemies.GetEquipmentAlchemyEffect(target->EquipmentId, grade).AlchemyAdditionalEffectType;
+    const float factor =
+        static_cast<float>(points) / static_cast<float>(alchemies.GetGuaranteedTopTierAlchemyPoint(grade));
+    target->AlchemyData->AdditionalEffectParametersByGrade.Set(
+        grade, alchemies.GetRandomAlchemyAdditionalEffectParameter(effect, grade, factor, context.Random));
+    response.ResultEquipment = *target;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
 }  // namespace
 
 void ServeEquipmentOperations(GameServer& server) {
@@ -385,6 +501,8 @@ void ServeEquipmentOperations(GameServer& server) {
     server.Serve<CombineEquipmentRequest>(&CombineEquipment);
     server.Serve<TEST_CombineEquipmentRequest>(&TestCombineEquipment);
     server.Serve<CombineMultipleEquipmentsRequest>(&CombineMultipleEquipments);
+    server.Serve<AlchemizeEquipmentRequest>(&AlchemizeEquipment);
+    server.Serve<ChangeAlchemyAdditionalEffectParameterRequest>(&ChangeAlchemyAdditionalEffectParameter);
 }
 
 }  // namespace Server
