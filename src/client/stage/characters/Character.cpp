@@ -243,10 +243,10 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
     const bool wasStunned = _action->IsStunned();
     chainTarget = _chainTarget.Get();
     const bool died = chainTarget ? chainTarget->IsDead() : _hp <= 0;
-    if (died)
-        Dead(stage, hitVector.Normalized());
-    else
+    if (!died)
         _animationController->BeginHittedBodyEffect(_isBoss);
+    else if (!_action->IsDead())  // a chain target's death may already have taken this one with it
+        Dead(stage, hitVector.Normalized());
 
     if (attacker) {
         attacker->AttackedEnemy(stage, *this, damage);

@@ -23,10 +23,15 @@ std::vector<Case> AllSkills() {
     return cases;
 }
 
-bool IsHoldingNothing(Monster& boss) {
-    const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
+bool IsHoldingNothing(const Monster& boss) {
     return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation() &&
-           boss.IsCheckHitOnCollisionArea() && collider && collider->IsEnabled();
+           boss.IsCheckHitOnCollisionArea();
+}
+
+// Whether others bump into it; some bosses switch that off for good as they stand idle.
+bool IsSolid(Monster& boss) {
+    const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
+    return collider && collider->IsEnabled();
 }
 
 TEST(BossRegistry, EveryBossHasABodyAndSkills) {
@@ -45,6 +50,7 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         Monster& boss = arena.SpawnBoss(*c.Row);
         const int before = arena.Things();
         const Vec2 from = boss.Pos();
+        const bool solid = IsSolid(boss);
         StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
         int most = before;
         float farthest = 0;
@@ -61,6 +67,7 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         EXPECT_TRUE(most > before || farthest > 1) << "nothing happened";
         EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
         EXPECT_TRUE(IsHoldingNothing(boss));
+        EXPECT_EQ(IsSolid(boss), solid);
         // A step that would come after the skill's end is reported as an error.
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
@@ -71,11 +78,13 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
         SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
         BossArena arena;
         Monster& boss = arena.SpawnBoss(*c.Row);
+        const bool solid = IsSolid(boss);
         BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
         // Halfway, or a few seconds into one that ends itself.
         arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
         boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
         EXPECT_TRUE(IsHoldingNothing(boss));
+        EXPECT_EQ(IsSolid(boss), solid);
         arena.Seconds(1.5f);
         EXPECT_TRUE(boss.Action().IsIdle());
         EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));

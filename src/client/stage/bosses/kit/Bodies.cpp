@@ -53,6 +53,20 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
                             {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
 }
 
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       HitRider onHit) {
+    ProjectileSetup setup = SetupOf(cast, body, direction, damage);
+    setup.OnHitCharacter = [onHit = std::move(onHit)](Stage& stage, Character& target, Vec2 hitPosition,
+                                                      ProjectileObject& projectile) {
+        if (!projectile.TryHitCharacter(stage, target, hitPosition, projectile))
+            return false;
+        onHit(stage, target);
+        return true;
+    };
+    return CreateProjectile(cast.GetStage(),
+                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+}
+
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage) {
     return CreateReflectionAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                               .Type = body.Type,

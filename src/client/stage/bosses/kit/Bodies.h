@@ -37,6 +37,10 @@ using FinishRider = std::function<void(Cast& cast, Vec2 at, float scale)>;
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        FinishRider onFinish);
 
+// With a rider that runs on each character the projectile hits, once the hit itself is done.
+using HitRider = std::function<void(Stage& stage, Character& hit)>;
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage, HitRider onHit);
+
 // Bounces off the edges of the arena until it hits someone or its time is up.
 struct Reflecting {
     AreaEffectType Type = AreaEffectType::ReflectionObject;

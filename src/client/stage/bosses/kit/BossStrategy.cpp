@@ -18,13 +18,6 @@ bool IsPast(const BossRow& row, float now, float moment) {
     return row.Family == BossFamily::InstanceList ? now > moment : now >= moment;
 }
 
-Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {
-    // The instance-list bosses take the nearest living enemy, hit-immune or not.
-    return FindTarget(
-        stage, owner,
-        family == BossFamily::InstanceList ? SearchFilter::NearestMustBeHittable : SearchFilter::Hittable);
-}
-
 class BossCombatStrategy final : public MonsterAIStrategyBase {
 public:
     explicit BossCombatStrategy(const BossRow& row) : _row(row) {
@@ -89,17 +82,10 @@ private:
         return Distance(owner.Pos(), target.Pos()) < _row.NearDistance ? _row.Skills.size() - 1 : 0;
     }
 
-    // With three skills or more the one just used sits out the draw; the list keeps its members.
     std::size_t Draw(Stage& stage, std::size_t justUsed) {
         if (_row.Picker == BossPicker::Alternating)
             return justUsed == None ? 0 : (justUsed + 1) % _order.size();
-        const bool excludes = justUsed != None && _order.size() >= 3;
-        if (excludes)
-            _order.erase(std::find(_order.begin(), _order.end(), justUsed));
-        const std::size_t drawn = _order[stage.GetRandom().Index(_order.size())];
-        if (excludes)
-            _order.push_back(justUsed);
-        return drawn;
+        return DrawSkill(_order, justUsed, stage.GetRandom());
     }
 
     const BossRow& _row;
@@ -144,7 +130,24 @@ std::vector<const BossRow*>& Rows() {
 }  // namespace
 
 StrategyPtr CreateBossIdleStrategy(const BossRow& row) {
-    return std::make_unique<BossIdleStrategy>(row);
+    return row.OwnIdle ? row.OwnIdle(row) : std::make_unique<BossIdleStrategy>(row);
+}
+
+Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {
+    // The instance-list bosses take the nearest living enemy, hit-immune or not.
+    return FindTarget(
+        stage, owner,
+        family == BossFamily::InstanceList ? SearchFilter::NearestMustBeHittable : SearchFilter::Hittable);
+}
+
+std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Random& random) {
+    const bool excludes = justUsed != NoSkill && order.size() >= 3;
+    if (excludes)
+        order.erase(std::find(order.begin(), order.end(), justUsed));
+    const std::size_t drawn = order[random.Index(order.size())];
+    if (excludes)
+        order.push_back(justUsed);
+    return drawn;
 }
 
 void RegisterBoss(const BossRow& row) {

@@ -66,7 +66,16 @@ struct BossRow {
     BossMove MoveBetween = nullptr;
     // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
     bool RestartsCombatWithoutTarget = false;
+    // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.
+    StrategyPtr (*OwnIdle)(const BossRow& row) = nullptr;
 };
+
+// What a boss's own pair shares with the common one: whom its family may aim at within the search distance, and
+// the next skill, uniform over `order` but, with three or more, never `justUsed` (none draws from all). The order's
+// members stay; only their order changes.
+Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family);
+inline constexpr std::size_t NoSkill = static_cast<std::size_t>(-1);
+std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Random& random);
 
 // The idle strategy of the row's boss; the combat strategy follows from it.
 StrategyPtr CreateBossIdleStrategy(const BossRow& row);
