@@ -9,6 +9,7 @@ void RegisterWorldWarBosses();
 void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
+void RegisterSeaBosses();
 void RegisterDungeonBosses();
 
 void RegisterBosses() {
@@ -19,6 +20,7 @@ void RegisterBosses() {
     RegisterTroyBosses();
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
+    RegisterSeaBosses();
     RegisterDungeonBosses();
 }
 

@@ -1,0 +1,75 @@
+// The sea bosses' own ways of standing: the Kraken's tentacles that block the way while it fights and go with it,
+// and the giant octopus's mirrored partner that shares its life.
+#include <gtest/gtest.h>
+
+#include "client/stage/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+namespace {
+
+class SeaBossesTest : public testing::Test, public BossArena {
+protected:
+    Engine::Node* Tentacle(const char* bone) const {
+        Engine::Node* node = TheStage->RelatedScene().FindRoot(bone);
+        return node && !node->IsDestroyed() ? node : nullptr;
+    }
+
+    std::vector<Monster*> Octopuses() const {
+        std::vector<Monster*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Viking_BossGiantOctopus)
+                found.push_back(static_cast<Monster*>(character));
+        return found;
+    }
+};
+
+TEST_F(SeaBossesTest, TheKrakensTentaclesBlockTheWayOnlyWhileItFightsAndDieWithIt) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingKrakenAI);
+    Monster& kraken = SpawnBoss(row, CreateBossIdleStrategy(row));
+    Hero->SetImmuneToHit();
+    Seconds(1);
+    EXPECT_EQ(Tentacle("arm_rb7"), nullptr);  // idle: its body alone hurts
+    Seconds(1.2f);
+    Engine::Node* tip = Tentacle("arm_rb7");
+    ASSERT_NE(tip, nullptr);
+    const auto* wall = tip->FindComponent<Engine::CircleCollider>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Layer(), Engine::PhysicsLayer::LowWall);
+    Frames(1);
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(kraken.AnimationController()).Body();
+    EXPECT_LT(Distance(tip->Position(), body.FindBone("arm_rb7")->WorldPosition()), 1e-3f);
+
+    kraken.ForceKillSelf(*TheStage);
+    Frames(1);
+    EXPECT_EQ(Tentacle("arm_rb7"), nullptr);
+    EXPECT_EQ(Tentacle("hand_ra2"), nullptr);
+}
+
+TEST_F(SeaBossesTest, TheGiantOctopusCallsInItsMirrorOnceAndThePairShareOneLife) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    Monster& octopus = SpawnBoss(row, CreateBossIdleStrategy(row), {-6, 2});
+    Hero->SetImmuneToHit();
+    Frames(2);
+    std::vector<Monster*> pair = Octopuses();
+    ASSERT_EQ(pair.size(), 2u);
+    Monster& partner = *(pair[0] == &octopus ? pair[1] : pair[0]);
+    EXPECT_EQ(partner.Pos(), Vec2(6, 2));
+    Seconds(4);  // both in combat by now, and no third octopus
+    EXPECT_EQ(Octopuses().size(), 2u);
+
+    const float before = octopus.CurrentHP(), partnerBefore = partner.CurrentHP();
+    partner.Hitted(*TheStage, Hero, 100, false, {}, partner.Pos(), "");
+    EXPECT_LT(octopus.CurrentHP(), before);
+    EXPECT_EQ(partner.CurrentHP(), partnerBefore);
+
+    octopus.ForceKillSelf(*TheStage);
+    EXPECT_TRUE(partner.IsDead());
+}
+
+}  // namespace
+}  // namespace Vexel
