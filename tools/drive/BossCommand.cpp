@@ -53,6 +53,13 @@ bool IsEmpty(Stage& stage) {
            stage.CharactersOf(AllianceType::Monsters).empty();
 }
 
+const Shared::ChapterStaticData& RectangleChapter(const Shared::StaticDataRepository& data) {
+    for (const auto& [number, chapter] : data.Chapters().ImplementedChapters())
+        if (number >= 1 && chapter.StageStaticData->StageFormType == Shared::StageFormType::Rectangle)
+            return chapter;
+    throw DataErrorException("No chapter is played on a walled stage.");
+}
+
 // A picture of the arena at each moment, named after the skill.
 struct Shots {
     std::filesystem::path Folder;
@@ -78,9 +85,11 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     Random random(seed);
     SkillSet skills;
+    // A walled stage round the origin, since some bosses lay out their attacks over the stage's own size from there.
+    const Shared::ChapterStaticData& chapter = RectangleChapter(data);
     Stage stage({.Type = StageType::Chapter,
-                 .StageNumber = data.Chapters().FindChapter(1)->StageStaticData->StageNumber,
-                 .ChapterNumber = 1,
+                 .StageNumber = chapter.StageStaticData->StageNumber,
+                 .ChapterNumber = chapter.ChapterNumber,
                  .Data = data,
                  .Scene = scene,
                  .Host = world.Host(),
@@ -89,9 +98,6 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
     hero.GetNode().SetPosition({0, -6});
     // Healing after each frame is not enough when one frame brings more than the hero's life.
     hero.SetInvincible(true);
-    // Fenced in as a chapter's boss fight is, a little ahead of the hero, so that what measures the arena measures
-    // this.
-    stage.SetFenceRect(Rect::FromCenter(hero.CenterPos() + Vec2{0, 5}, {30, 30}));
     NoInput input;
     PlayerCharacterController controller(hero, input);
     const int errorsBefore = app.ErrorCount();
