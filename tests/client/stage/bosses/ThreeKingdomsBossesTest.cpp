@@ -4,10 +4,12 @@
 #include <algorithm>
 #include <set>
 
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -138,6 +140,90 @@ TEST_F(ThreeKingdomsBossesTest, BaolinCallsHisSoldiersOnAnArenaWithoutAFence) {
             used.insert(skill->Name());
     }
     EXPECT_TRUE(used.contains("SummonSkill"));
+}
+
+TEST_F(ThreeKingdomsBossesTest, ChapterNineBladesLeaveInRingsFromStraightUpOrInAFanLeaningClockwise) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        bool AtTheHero;
+        std::vector<float> Angles;
+    } cases[] = {
+        {MonsterAIType::ThreekingdomsPanshiAI,
+         "SlashCircleProjectileSkill",
+         false,
+         {-180, -135, -90, -45, 0, 45, 90, 135}},
+        {MonsterAIType::ThreekingdomsPanshiAI, "SlashSectorProjectileSkill", true, {-22.5f, -11.25f, 0, 11.25f}},
+        {MonsterAIType::ThreekingdomsHeiyunAI, "AreaAttackSkill", false, {-180, -120, -60, 0, 60, 120}},
+    };
+    float x = -9;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss, {x += 6, 6});
+        const Vec2 axis = c.AtTheHero ? (Hero->Pos() - boss.Pos()).Normalized() : Vec2{0, 1};
+        Run(boss, c.Skill);
+        std::vector<Vec2> blades;
+        for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+            Frames(1);
+            blades = AreaEffectsWithin(boss.CenterPos(), 1.5f);
+        }
+        const std::vector<float> angles = SortedAnglesFrom(axis, boss.CenterPos(), blades);
+        ASSERT_EQ(angles.size(), c.Angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 1) << i;
+        Seconds(1);
+    }
+}
+
+TEST_F(ThreeKingdomsBossesTest, PanshisPillarsStandInCellsOfTheStageThatNeverShareASide) {
+    Monster& panshi = Spawn(MonsterAIType::ThreekingdomsPanshiAI);
+    Run(panshi, "FireAreaSkill");
+    std::vector<Vec2> pillars;
+    for (int frame = 0; frame < 150 && pillars.empty(); ++frame) {
+        Frames(1);
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<FirePillarAreaEffectObject*>(&effect))
+                pillars.push_back(effect.Position());
+            return true;
+        });
+    }
+    const auto& stage = TheStage->StaticData();
+    const Vec2 corner{-stage.Width / 2, -stage.Height / 2};
+    ASSERT_GE(pillars.size(), 1u);
+    EXPECT_LE(pillars.size(), 11u);
+    std::vector<std::pair<int, int>> cells;
+    for (const Vec2 pillar : pillars) {
+        // Cells of 5, each pillar within 1.25 of its cell's centre.
+        const Vec2 local = pillar - corner - Vec2{2.5f, 2.5f};
+        const int column = static_cast<int>(std::lround(local.X / 5)), row = static_cast<int>(std::lround(local.Y / 5));
+        EXPECT_LE(std::abs(local.X - 5.0f * static_cast<float>(column)), 1.25f + 1e-3f);
+        EXPECT_LE(std::abs(local.Y - 5.0f * static_cast<float>(row)), 1.25f + 1e-3f);
+        for (const auto& [c, r] : cells)
+            EXPECT_GT((c - column) * (c - column) + (r - row) * (r - row), 1);
+        cells.emplace_back(column, row);
+    }
+}
+
+TEST_F(ThreeKingdomsBossesTest, HeiyunsArrowsAllLeaveAtTheHitAlongLanesThroughTheHerosSpot) {
+    Monster& heiyun = Spawn(MonsterAIType::ThreekingdomsHeiyunAI);
+    const Vec2 spot = Hero->Pos();
+    Run(heiyun, "ArrowSkill");
+    // A second of wind-up, then the arrows at the hit of the attack clip, 0.3 s into it.
+    Seconds(1.2f);
+    EXPECT_TRUE(ShotsWithin({}, 1000).empty());
+    Hero->GetNode().Translate({4, 0});
+    Seconds(0.2f);
+    const std::vector<Vec2> first = ShotsWithin({}, 1000);
+    ASSERT_EQ(first.size(), 7u);
+    Frames(1);
+    const std::vector<Vec2> second = ShotsWithin({}, 1000);
+    ASSERT_EQ(second.size(), 7u);
+    for (std::size_t i = 0; i < 7; ++i) {
+        const Vec2 way = (second[i] - first[i]).Normalized();
+        const Vec2 toSpot = spot - first[i];
+        // The distance from the spot to the arrow's line.
+        EXPECT_LE(std::abs(toSpot.X * way.Y - toSpot.Y * way.X), 5.01f) << i;
+    }
 }
 
 }  // namespace

@@ -3,10 +3,11 @@
 
 namespace Vexel {
 
-extern const BossRow WuyanBoss, BaolinBoss, TiehanBoss, QiuranBoss, FengshaBoss, RongbaoBoss;
+extern const BossRow WuyanBoss, BaolinBoss, TiehanBoss, QiuranBoss, FengshaBoss, RongbaoBoss, PanshiBoss, HeiyunBoss;
 
 void RegisterThreeKingdomsBosses() {
-    for (const BossRow* row : {&WuyanBoss, &BaolinBoss, &TiehanBoss, &QiuranBoss, &FengshaBoss, &RongbaoBoss})
+    for (const BossRow* row :
+         {&WuyanBoss, &BaolinBoss, &TiehanBoss, &QiuranBoss, &FengshaBoss, &RongbaoBoss, &PanshiBoss, &HeiyunBoss})
         RegisterBoss(*row);
 }
 
