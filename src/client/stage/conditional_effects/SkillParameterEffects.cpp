@@ -44,6 +44,8 @@ struct SkillParameterEffectRecord {
 constexpr float Percent = 0.01f;
 // The sticks that the BPM rush adds.
 constexpr float INCREASE_DRUM_STICK_AMOUNT = 2;
+// The stun that the seeds' tuning gives their bursts.
+constexpr float UNLUCKY_SEED_STUN_DURATION = 0.3f;
 // The fence centres that each fence tuning adds.
 constexpr float INCREASE_ELECTRIC_FENCE_AMOUNT = 1;
 
@@ -244,6 +246,12 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          1,
          {{ElectricFenceAmount, Write::Add, std::nullopt, INCREASE_ELECTRIC_FENCE_AMOUNT},
           {IncreaseElectricFenceBossDamageRate, Write::Add, 0, Percent}}},
+        // The unlucky seeds'.
+        {"ZiduvIncreaseUnluckySeedAmount", 1, {{ZiduvIncreaseUnluckySeedAmount, Write::Add, 0}}},
+        {"ZiduvUnluckySeedHpPercentDamage",
+         1,
+         {{ZiduvUnluckySeedAdditionalDamagePerMaxHp, Write::Add, 0, Percent},
+          {ZiduvUnluckySeedStunDuration, Write::Add, std::nullopt, UNLUCKY_SEED_STUN_DURATION}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

@@ -7,6 +7,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
+#include "client/stage/area_effects/hero/UnluckySeedAreaEffectObject.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -168,6 +169,8 @@ void EnchantingGlowNormalAreaEffectObject::UpdateLogic(Stage& stage, float /*del
             item->OnBroken(*owner, _use.Damage, stage);
     if (_use.RemovePoisons)
         DispelPoisons(stage, beam);
+    if (_isRepeating)
+        SetOffUnluckySeeds(stage, beam);
 }
 
 // The dancing triangle.
@@ -253,6 +256,7 @@ void DancingTriangleObject::UpdateLogic(Stage& stage, float deltaTime) {
     }
     if (_use.RemovePoisons)
         DispelPoisons(stage, circle);
+    SetOffUnluckySeeds(stage, circle);
 }
 
 void DancingTriangleObject::PuttingBackToPool() {

@@ -3,6 +3,7 @@
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/ShockWaveAmpAreaEffects.h"
 #include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
+#include "client/stage/area_effects/hero/UnluckySeedAreaEffectObject.h"
 
 namespace Vexel {
 
@@ -12,6 +13,7 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
     families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject");
     families.Register<DrumStickObject>("DrumStickObject");
     families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject");
+    families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject");
     families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject");
     families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject");
 }

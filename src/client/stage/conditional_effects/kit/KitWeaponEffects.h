@@ -93,5 +93,6 @@ void RegisterHitPointThresholdKitEffects();
 void RegisterCreateGym();
 void RegisterBurstCycleKitEffects();
 void RegisterShockWaveAmpAndFenceEffects();
+void RegisterZiduvUnluckySeed();
 
 }  // namespace Vexel

@@ -29,6 +29,7 @@ void RegisterKitWeaponEffects() {
     RegisterCreateGym();
     RegisterBurstCycleKitEffects();
     RegisterShockWaveAmpAndFenceEffects();
+    RegisterZiduvUnluckySeed();
 }
 
 }  // namespace Vexel
