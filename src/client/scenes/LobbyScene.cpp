@@ -65,7 +65,7 @@ void LobbyScene::Clear() {
 
 void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterLobbyTemplates(ResourcePool::Instance());
-    RegisterBattleEntry(LobbyFeatures::Current());
+    RegisterBattleEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterChallengeEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());

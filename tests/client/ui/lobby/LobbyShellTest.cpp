@@ -3,6 +3,7 @@
 #include "client/foundation/SoundManager.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "client/ui/support/UITesting.h"
@@ -10,6 +11,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -84,7 +86,7 @@ TEST_F(LobbyShellTest, APageThatNoFeatureRegisteredHasNoButtonAndDoesNotOpen) {
 }
 
 TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {
-    RegisterBattleEntry(Features);
+    RegisterBattleEntry(Features, Resources);
     const int last = FinalChapterNumber();
     EXPECT_EQ(OpenLobby(Player(2)).SeletedChapterNumber(), 3);
     Lobby->Destroy();
@@ -92,7 +94,7 @@ TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {
 }
 
 TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPage) {
-    RegisterBattleEntry(Features);
+    RegisterBattleEntry(Features, Resources);
     LobbySceneUIRoot& root = OpenLobby(Player(4));
     UIProbe::Tap("_chapterButton");
     Step();
@@ -117,7 +119,7 @@ TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPa
 }
 
 TEST_F(LobbyShellTest, AChapterPastTheNextUnclearedOneCannotBeSelected) {
-    RegisterBattleEntry(Features);
+    RegisterBattleEntry(Features, Resources);
     LobbySceneUIRoot& root = OpenLobby(Player(1));
     root.ChangeToBattlePageWithSelectedChapterTransition(root.SeletedChapterNumber() + 1);
     StepSeconds(1);
@@ -392,6 +394,52 @@ TEST_F(LobbyShellTest, TheChainRunsTheChecksByNumberStopsAtTheFirstThatActsAndWa
     StepSeconds(0.5f);
     EXPECT_EQ(ran, (std::vector<int>{4, 23}));
     EXPECT_EQ(completed, 1);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(LobbyShellTest, AClearedChapterOpensTheTimeAcceleratorWhichMultipliesTheCostUpToThree) {
+    RegisterBattleEntry(Features, Resources);
+    Shared::UserGameData data = Player(4);
+    data.Stamina = 30;
+    data.StaminaLastUsedAt = UIServices::Current().UtcNow();
+    LobbySceneUIRoot& root = OpenLobby(data);
+    root.SetSelectedChapterNumer(2);
+    const int cost = Shared::StaticDataRepository::Instance().Chapters().FindChapter(2)->RequiredStamina;
+    ASSERT_GT(cost, 0);
+    UIProbe::Tap("_battleStartButton");
+    StepSeconds(0.5f);
+    auto* popup = root.OpenPopupOfKind<TimeAcceleratorPopup>(TimeAcceleratorPopup::Kind);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_rewardMultiplierText), "x1");
+    EXPECT_FALSE(popup->_minusButton->Interactable());
+    for (int i = 0; i < 3; ++i)
+        UIProbe::Tap(*popup->_plusButton);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_rewardMultiplierText), "x3");
+    EXPECT_FALSE(popup->_plusButton->Interactable());
+    EXPECT_EQ(popup->_mainChapterStartButton->RequiredStamina(), 3 * cost);
+    UIProbe::Tap(*popup->_minusButton);
+    EXPECT_EQ(popup->_mainChapterStartButton->RequiredStamina(), 2 * cost);
+}
+
+TEST_F(LobbyShellTest, ShortOfStaminaTheStartButtonShowsTheShortfallAndNoShortcutThatLeadsNowhere) {
+    RegisterBattleEntry(Features, Resources);
+    Shared::UserGameData data = Player(1);
+    data.StaminaLastUsedAt = UIServices::Current().UtcNow();
+    LobbySceneUIRoot& root = OpenLobby(data);
+    const int cost = Shared::StaticDataRepository::Instance().Chapters().FindChapter(2)->RequiredStamina;
+    UIProbe::Tap("_battleStartButton");
+    StepSeconds(0.5f);
+    auto* popup = root.OpenPopupOfKind<InsufficientItemPopup>({.TemplatePath = InsufficientItemPopup::TEMPLATE_PATH});
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_descriptionText), Format("You are {0} stamina short.", cost));
+    // No feature sells stamina here, so the popup offers no way to get it.
+    EXPECT_FALSE(popup->_goToContentDisplayer1->IsActive());
+    EXPECT_FALSE(popup->_hotToGetText->IsActive());
 }
 
 }  // namespace

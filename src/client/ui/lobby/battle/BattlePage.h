@@ -53,13 +53,22 @@ private:
     int _clearedHighestChapterNumber = 0;
 };
 
-// The main page's start button: it shows the stamina cost, checks it, and enters the lobby's selected chapter.
+// A main chapter's start button: it shows the stamina cost at its reward multiplier, runs the checks that come before
+// a chapter and enters it. The main page's follows the lobby's selected chapter at the plain reward and offers the time
+// accelerator for a cleared chapter; the time accelerator's own enters its chapter at the chosen multiplier.
 class BattleStartButton final : public Widget {
 public:
-    void Initialize(LobbySceneUIRoot& root);
+    // Without a chapter it follows the lobby's selected one.
+    void Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter = std::nullopt,
+                    int mainChapterRewardMultiplier = 1, bool showTimeAccelerator = true);
     void Animate() override;
     void OnBattleStartButtonClickEvent();
     void EnterChapter(int chapterNumber);
+    int SelectedChapter() const;
+    // Both clamp into 1 up to the guild's maximum.
+    int MainChapterRewardMultiplier() const { return _mainChapterRewardMultiplier; }
+    void SetMainChapterRewardMultiplier(int multiplier);
+    // The multiplier's cost; an unlimited-stamina event waives one chapter's cost of it.
     int RequiredStamina() const;
 
     VexelButton* _button = nullptr;
@@ -67,10 +76,16 @@ public:
 
 private:
     LobbySceneUIRoot* _root = nullptr;
+    std::optional<int> _selectedChapter;
+    int _mainChapterRewardMultiplier = 1;
+    bool _showTimeAccelerator = true;
     bool _hasEntered = false;
 };
 
+// The highest reward multiplier that the player's guild allows.
+int MaxMainChapterRewardMultiplier();
+
 // The battle page and the start button of the main page.
-void RegisterBattleEntry(LobbyFeatures& features);
+void RegisterBattleEntry(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel

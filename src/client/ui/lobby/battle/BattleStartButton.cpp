@@ -8,7 +8,11 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle/ChapterGuidePopups.h"
+#include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "engine/ui/Theme.h"
+#include "shared/game_logic/AvatarLogic.h"
+#include "shared/game_logic/ChapterLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -33,10 +37,34 @@ void LogChapterStarted(const Shared::UserGameData& data, int chapterNumber) {
                                      hero->Grade, data.EquipmentInventory());
 }
 
+// A player who has tried the next chapter before with a hero below both of its recommendations.
+bool IsWeakerThanRecommended(const Shared::UserGameData& data, int chapterNumber) {
+    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(chapterNumber);
+    const Shared::HeroData* hero = data.GetSelectedHeroData();
+    if (!chapter || !hero || chapterNumber <= data.ClearedHighestChapter || data.HighestStageTimeInSeconds < 1)
+        return false;
+    std::vector<Shared::EquipmentData> equipped;
+    for (const auto& [slot, equipment] : data.EquipmentInventory().GetEquippedEquipments())
+        equipped.push_back(equipment);
+    return Shared::AvatarLogic::CalculateAttackPower(*hero, equipped, data.EvolutionData()) <
+               chapter->RecommendedAttackPower &&
+           Shared::AvatarLogic::CalculateMaxHp(*hero, equipped, data.EvolutionData()) < chapter->RecommendedHP;
+}
+
 }  // namespace
 
-void BattleStartButton::Initialize(LobbySceneUIRoot& root) {
+int MaxMainChapterRewardMultiplier() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    const int reputation = client && client->IsInitialized() ? client->CS().GuildReputationLevel() : 0;
+    return Shared::ChapterLogic::GetMaxMainChapterRewardMultiplier(reputation);
+}
+
+void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> selectedChapter,
+                                   int mainChapterRewardMultiplier, bool showTimeAccelerator) {
     _root = &root;
+    _selectedChapter = selectedChapter;
+    _showTimeAccelerator = showTimeAccelerator;
+    SetMainChapterRewardMultiplier(mainChapterRewardMultiplier);
     SetSize({620, Theme::ButtonHeight + 20});
     _button = &ScreenKit::PrimaryButton(*this, "_battleStartButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
     _button->StretchOverParent();
@@ -49,11 +77,23 @@ void BattleStartButton::Initialize(LobbySceneUIRoot& root) {
     Animate();
 }
 
+int BattleStartButton::SelectedChapter() const {
+    return _selectedChapter.value_or(_root->SeletedChapterNumber());
+}
+
+void BattleStartButton::SetMainChapterRewardMultiplier(int multiplier) {
+    const int max = MaxMainChapterRewardMultiplier();
+    if (max < 1)
+        throw ArgumentException(Format("The highest reward multiplier is {0}.", max));
+    _mainChapterRewardMultiplier = std::clamp(multiplier, 1, max);
+}
+
 int BattleStartButton::RequiredStamina() const {
-    const auto* chapter =
-        Shared::StaticDataRepository::Instance().Chapters().FindChapter(_root->SeletedChapterNumber());
-    // The start button enters at the plain reward, one chapter's cost.
-    return chapter ? chapter->RequiredStamina : 0;
+    const auto* chapter = Shared::StaticDataRepository::Instance().Chapters().FindChapter(SelectedChapter());
+    const int cost = chapter ? chapter->RequiredStamina : 0;
+    const bool unlimited =
+        _root->PlayerData().UnlimitedStaminaEventStatusData.IsActivated(UIServices::Current().UtcNow());
+    return (unlimited ? _mainChapterRewardMultiplier - 1 : _mainChapterRewardMultiplier) * cost;
 }
 
 void BattleStartButton::Animate() {
@@ -69,22 +109,44 @@ void BattleStartButton::OnBattleStartButtonClickEvent() {
     if (_hasEntered || !_button->IsEnabled())
         return;
     EngineGlobal::Sounds().PlayBySoundTemplate(GameStartSound, {});
+    const int chapterNumber = SelectedChapter();
+    const Shared::UserGameData& data = _root->PlayerData();
     const int required = RequiredStamina();
-    const int current = CurrentStamina(_root->PlayerData());
+    const int current = CurrentStamina(data);
     if (current < required) {
-        _root->AddCommonMessagePopup(Localize("UI_INSUFFICIENT_STAMINA_TITLE"),
-                                     Localize("UI_INSUFFICIENT_STAMINA_MESSAGE", required - current), Localize("UI_OK"),
-                                     [] {});
+        _root->AddInsufficientItemPopup(InsufficientItemType::Stamina, required - current);
         return;
     }
-    EnterChapter(_root->SeletedChapterNumber());
+    BasePopup::CloseRequester close;
+    const Handle<BattleStartButton> self(this);
+    const auto enter = [self](int chapter) {
+        if (BattleStartButton* button = self.Get())
+            button->EnterChapter(chapter);
+    };
+    if (const std::vector<GrowthGuideData> tips = FirstGrowthGuide::GetGrowthGuideDatas(*_root); !tips.empty()) {
+        if (auto* popup = _root->AddPopupOfKind<GrowthGuidePopup>(GrowthGuidePopup::Kind, close))
+            popup->Initialize(
+                close, [enter, chapterNumber] { enter(chapterNumber); }, tips);
+        return;
+    }
+    if (IsWeakerThanRecommended(data, chapterNumber)) {
+        if (auto* popup = _root->AddPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind, close))
+            popup->Initialize(enter, chapterNumber, close, true);
+        return;
+    }
+    if (_showTimeAccelerator && chapterNumber <= data.ClearedHighestChapter) {
+        if (auto* popup = _root->AddPopupOfKind<TimeAcceleratorPopup>(TimeAcceleratorPopup::Kind, close))
+            popup->Initialize(*_root, close, false, chapterNumber);
+        return;
+    }
+    EnterChapter(chapterNumber);
 }
 
 void BattleStartButton::EnterChapter(int chapterNumber) {
     RequestButtonLock::TrySend(*_button, [this, chapterNumber](std::function<void()> unlock) {
         Shared::EnterChapterRequest request;
         request.ChapterNumber = chapterNumber;
-        request.MainChapterRewardMultiplier = 1;
+        request.MainChapterRewardMultiplier = _mainChapterRewardMultiplier;
         request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
         auto onCompleted = [this, chapterNumber, unlock,
                             handle = Handle<BattleStartButton>(this)](Shared::EnterChapterResponse& response) {
@@ -108,13 +170,10 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
                     EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),
                                                            cs.CachedAccountId());
                     return;
-                case Code::InsufficientStamina: {
-                    const int missing = RequiredStamina() - CurrentStamina(_root->PlayerData());
-                    _root->AddCommonMessagePopup(Localize("UI_INSUFFICIENT_STAMINA_TITLE"),
-                                                 Localize("UI_INSUFFICIENT_STAMINA_MESSAGE", missing),
-                                                 Localize("UI_OK"), [] {});
+                case Code::InsufficientStamina:
+                    _root->AddInsufficientItemPopup(InsufficientItemType::Stamina,
+                                                    RequiredStamina() - CurrentStamina(_root->PlayerData()));
                     return;
-                }
                 case Code::NotClearedPreviousChapter:
                     _root->AddCommonMessagePopup(Localize("UI_POPUP_NEED_CLEAR_PREVIOUS_CHAPTER_TITLE"),
                                                  Localize("UI_POPUP_NEED_CLEAR_PREVIOUS_CHAPTER_MESSAGE"),
@@ -138,7 +197,8 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
     });
 }
 
-void RegisterBattleEntry(LobbyFeatures& features) {
+void RegisterBattleEntry(LobbyFeatures& features, ResourcePool& pool) {
+    RegisterChapterStartTemplates(pool);
     features.RegisterPage(LobbyPageType::BattlePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<BattlePage>("_battlePage");
         page.Initialize(root);

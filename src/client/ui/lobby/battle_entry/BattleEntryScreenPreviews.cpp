@@ -1,5 +1,9 @@
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 
+#include "client/foundation/Localize.h"
+#include "client/ui/lobby/battle/ChapterGuidePopups.h"
+#include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
@@ -83,6 +87,42 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         ChallengePage& page = OpenChallengePage(PreviewLobby(scene));
         page.ScrollToSpaceDefenceGroup(false);
         Tweens::Complete(*page._challengeGroups, true);
+    });
+    previews.Register(InsufficientItemPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddInsufficientItemPopup(InsufficientItemType::Gold, 1250);
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(TimeAcceleratorPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<TimeAcceleratorPopup>(TimeAcceleratorPopup::Kind, close)) {
+            popup->Initialize(root, close, false, 2);
+            popup->SetMainChapterRewardMultiplier(2);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(GrowthGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        const std::vector<GrowthGuideData> tips = {{.Icon = ResourcePool::Instance().LoadResource<Sprite>(
+                                                        "Lobbys/UIs/GrowthGuidePopups/EquipmentInstallationIcon.png"),
+                                                    .Guide = Localize("UI_POPUP_UPGRADE_TIPS_EQUIPMENT")},
+                                                   {.Icon = ResourcePool::Instance().LoadResource<Sprite>(
+                                                        "Lobbys/UIs/GrowthGuidePopups/EvolutionResearchIcon.png"),
+                                                    .Guide = Localize("UI_POPUP_UPGRADE_TIPS_EVOLUTION")}};
+        if (auto* popup = root.AddPopupOfKind<GrowthGuidePopup>(GrowthGuidePopup::Kind, close)) {
+            popup->Initialize(close, {}, tips);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(ChapterGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind, close)) {
+            popup->Initialize([](int) {}, 4, close, true);
+            Tweens::Complete(*popup, true);
+        }
     });
     previews.Register(DeployCharactersPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

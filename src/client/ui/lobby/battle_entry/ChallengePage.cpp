@@ -257,6 +257,15 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
+    features.RegisterGoToContent(GoToContentType::HologramDiscShop, [](LobbySceneUIRoot& root) {
+        const GameClient* client = ProcessWide<GameClient>::TryGet();
+        Shared::UserGameData* data = client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+        BasePopup::CloseRequester close;
+        if (!data)
+            return;
+        if (auto* shop = root.AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close))
+            shop->Initialize(root, close, data->HologramDiscData);
+    });
     features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ChallengePage>("_challengePage");
         page.Initialize(root);

@@ -322,6 +322,19 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
     });
 }
 
+namespace {
+
+void OpenRaidPopup(LobbySceneUIRoot& root) {
+    Shared::UserGameData* data = CachedPlayerOrNull();
+    if (!data)
+        return;
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close))
+        popup->Initialize(root, close, data->ClearedHighestChapter, data->RaidStatusData);
+}
+
+}  // namespace
+
 void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<RaidPopup>(RaidPopup::TEMPLATE_PATH);
     features.RegisterContentLook(Shared::ContentType::Raid, [](LobbySceneUIRoot& root, bool unlocked) {
@@ -334,15 +347,13 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
         AddBadge(button,
                  [&root] { return CheckRaidBadge(root.Locker(), CachedPlayerOrNull()) == RedDotStatus::Updated; });
         button.onClick().Clear();
-        button.onClick().Add([&root] {
-            Shared::UserGameData* data = CachedPlayerOrNull();
-            if (root.RefuseLockedContent(Shared::ContentType::Raid) || !data)
-                return;
-            BasePopup::CloseRequester close;
-            if (auto* popup = root.AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close))
-                popup->Initialize(root, close, data->ClearedHighestChapter, data->RaidStatusData);
-        });
+        button.onClick().Add([&root] { OpenRaidPopup(root); });
         return button;
+    });
+    features.RegisterGoToContent(GoToContentType::Raid, [](LobbySceneUIRoot& root) {
+        if (VexelButton* main = root.NavigationBar().ButtonOf(LobbyPageType::MainLobbyPage))
+            main->OnClick.Invoke();
+        OpenRaidPopup(root);
     });
 }
 

@@ -71,6 +71,7 @@ namespace {}  // namespace
 void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ServerSelectorBar>(ServerSelectorBar::TEMPLATE_PATH);
+    pool.RegisterTemplate<InsufficientItemPopup>(InsufficientItemPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
 }
@@ -99,6 +100,17 @@ const ContentLook* LobbyFeatures::FindContentLook(Shared::ContentType type) cons
     for (const auto& [content, look] : _contentLooks)
         if (content == type)
             return &look;
+    return nullptr;
+}
+
+void LobbyFeatures::RegisterGoToContent(GoToContentType type, GoToContent go) {
+    _goToContents.emplace_back(type, std::move(go));
+}
+
+const LobbyFeatures::GoToContent* LobbyFeatures::FindGoToContent(GoToContentType type) const {
+    for (const auto& [content, go] : _goToContents)
+        if (content == type)
+            return &go;
     return nullptr;
 }
 
@@ -494,6 +506,13 @@ void LobbySceneUIRoot::CloseOptionPopup(bool skipAnimation) {
     if (OptionPopup* popup = _optionPopup.Get())
         CloseAndDestroyPopup(
             *popup, [this] { _optionPopup = nullptr; }, skipAnimation);
+}
+
+void LobbySceneUIRoot::AddInsufficientItemPopup(InsufficientItemType itemType, int amount) {
+    static constexpr PopupKind Kind{.TemplatePath = InsufficientItemPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<InsufficientItemPopup>(Kind, close))
+        popup->Initialize(itemType, amount, *this, close, true);
 }
 
 void LobbySceneUIRoot::AddMailBoxPopup() {

@@ -12,6 +12,7 @@
 #include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
+#include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "client/ui/lobby/shell/LevelUpPopup.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
 #include "client/ui/lobby/shell/MailBoxPopup.h"
@@ -64,6 +65,10 @@ public:
     // The look of a content that the feature shows, locked or unlocked; a content without one is announced nowhere.
     void RegisterContentLook(Shared::ContentType type, ContentLook look);
     const ContentLook* FindContentLook(Shared::ContentType type) const;
+    // Where a shortcut of the insufficient-item popup takes the player; a destination without one is not offered.
+    using GoToContent = std::function<void(LobbySceneUIRoot& root)>;
+    void RegisterGoToContent(GoToContentType type, GoToContent go);
+    const GoToContent* FindGoToContent(GoToContentType type) const;
     const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
 
 private:
@@ -71,6 +76,7 @@ private:
     std::vector<MainPageButtonBuilder> _mainPageButtons;
     std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
+    std::vector<std::pair<GoToContentType, GoToContent>> _goToContents;
     ProcessWide<LobbyFeatures> _current{*this};
 };
 
@@ -170,6 +176,7 @@ public:
                         std::function<void()> onCloseOptionPopup = {});
     void CloseOptionPopup(bool skipAnimation);
     OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
+    void AddInsufficientItemPopup(InsufficientItemType itemType, int amount);
     void AddMailBoxPopup();
     void CloseMailBoxPopup(bool skipAnimation);
     void AddMailInfoPopup(const Shared::MailInfo& mailInfo);
