@@ -8,12 +8,14 @@
 #include "app/App.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/services/GameClient.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
@@ -26,6 +28,7 @@
 #include "client/ui/stage/StageCommentPopups.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageProgressArchive.h"
+#include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameTime.h"
@@ -145,8 +148,20 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_GE(data.ClearedHighestChapter, 0);
     EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
-    EXPECT_NE(UIProbe::TextOf(*root.OpenResult()).find(std::to_string(*root.SavedGold)), std::string::npos);
-    UIProbe::Tap("_okButton");
+    // A tap plays the reveal to its end; a second one adds nothing.
+    StageResultPopup& result = *root.OpenResult();
+    UIProbe::Tap("_skipRevealArea");
+    UIProbe::Tap("_skipRevealArea");
+    EXPECT_FALSE(result.IsRevealing());
+    EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
+    const std::int64_t clearGold = Shared::StaticDataRepository::Instance().Chapters().FindChapter(0)->RewardGold;
+    EXPECT_EQ(result.FindDescendant("_clearResultText")->FindComponent<Label>()->Text(), ToText(clearGold, "N0"));
+    EXPECT_EQ(result.FindDescendant("_goldResultText")->FindComponent<Label>()->Text(),
+              ToText(*root.SavedGold - clearGold, "N0"));
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 2));
+    UIProbe::Tap("_confirmButton");
+    // Closing, it takes no second tap.
+    EXPECT_FALSE(result.ConfirmButton().Interactable());
     EXPECT_TRUE(RunUntil([] { return Scene() == nullptr; }, 60));
 }
 
@@ -541,6 +556,20 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
     }
 
+    // Without revivals. A shield or a dodge may take a blow, and a hero's own effects may raise it once, so it is
+    // struck down until the run is over.
+    void StrikeDownUntilTheRunEnds(Stage& stage) {
+        Healing = false;
+        stage.ActivatePlayerResurrectionSkip();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!Hero()->IsDead())
+                    Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+                return stage.HasStagePlayResult();
+            },
+            30));
+    }
+
     // A dungeon's fight begins once its starting skills are drawn.
     void StartDungeonFight() {
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
@@ -784,26 +813,66 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         Hero()->GainGold(70);
         const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
-        Healing = false;
-        stage.ActivatePlayerResurrectionSkip();
-        // A shield or a dodge may take a blow, and a hero's own effects may raise it once, so it is struck down
-        // until the run is over.
-        ASSERT_TRUE(RunUntil(
-            [&] {
-                if (!Hero()->IsDead())
-                    Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
-                return stage.HasStagePlayResult();
-            },
-            30));
+        StrikeDownUntilTheRunEnds(stage);
+        ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
             << UIProbe::DumpTree();
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->Gold, goldBefore + *root.SavedGold);
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
-        UIProbe::Tap("_okButton");
+        // The button comes once the result has been revealed.
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 20)) << UIProbe::DumpTree();
+        UIProbe::Tap("_confirmButton");
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
             << UIProbe::DumpTree();
         Healing = true;
     }
+}
+
+TEST_F(StageModesTest, AClearedChapterFailedAgainOffersAnotherRunThatTheServerStartsForItsStamina) {
+    const Mode chapter = Modes().front();
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    StrikeDownUntilTheRunEnds(*Scene()->CurrentStage());
+    ASSERT_FALSE(HasFatalFailure());
+    // Both buttons come at the end of the reveal.
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_oneMoreButton") != nullptr; }, 30)) << UIProbe::DumpTree();
+    EXPECT_NE(UIProbe::Find("_confirmButton"), nullptr);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const int required = Shared::StaticDataRepository::Instance().Chapters().FindChapter(2)->RequiredStamina;
+    EXPECT_EQ(UIProbe::Find("_oneMoreButtonStaminaAmount")->FindComponent<Label>()->Text(), std::to_string(required));
+    UIProbe::Tap("_oneMoreButton");
+    Healing = true;
+    // The old run, which has its result, gives way to a new one once the server has let it start.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scene() && !Scene()->CurrentStage()->HasStagePlayResult() && Hero() && Hero()->GetNode().IsActive();
+        },
+        60))
+        << UIProbe::DumpTree();
+    EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
+    EXPECT_NE(data.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+}
+
+TEST_F(StageModesTest, ADefenceSupportBoxOffersThreeBonusesAndTheOneTakenActsOnTheRocket) {
+    const Mode defence = Modes()[3];
+    ASSERT_EQ(defence.Setup.Type, StageType::Defence);
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    Character& rocket = DefendedRocket(*Scene()->CurrentStage());
+    const float maxHP = rocket.MaxHP();
+    root.OpenOneOffEffectChoice(
+        *Hero(), {OneOffEffectId::IncreaseRocketMaxHp, OneOffEffectId::OneOffMagnet, OneOffEffectId::RecoverRocketHp});
+    ASSERT_NE(root.OpenSkillSelector(), nullptr);
+    EXPECT_EQ(GameTime::Scale(), 0);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_skillCard2") != nullptr; }, 2));
+    EXPECT_EQ(UIProbe::Find("_skillRefreshButton"), nullptr);
+    const std::string shown = UIProbe::TextOf(*root.OpenSkillSelector());
+    EXPECT_NE(shown.find(Localize("UI_ONE_OFF_EFFECT_INCREASE_ROCKET_MAX_HP_NAME")), std::string::npos) << shown;
+    UIProbe::Tap("_skillCard0");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
+    EXPECT_FLOAT_EQ(rocket.MaxHP(), maxHP * 1.1f);
+    EXPECT_GT(GameTime::Scale(), 0);
 }
 
 }  // namespace

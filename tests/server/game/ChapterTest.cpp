@@ -63,7 +63,7 @@ TEST(Chapters, AClearedFirstChapterMovesTheGuestOn) {
     EXPECT_EQ(data.ClearedHighestChapter, 0);
     EXPECT_EQ(data.StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_EQ(data.CurrentStageNumber, -1);
-    EXPECT_EQ(data.Gold, goldBefore + *finished.IncrementGold);
+    EXPECT_EQ(data.Gold, goldBefore + *finished.IncrementGold + *finished.RewardGold);
     EXPECT_EQ(*finished.ResultGold, data.Gold);
     EXPECT_TRUE(finished.UpdatedAchievements.has_value());
     EXPECT_GE(AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.LifetimeAchievements,

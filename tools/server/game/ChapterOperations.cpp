@@ -174,13 +174,14 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     const bool isCleared = CountsAsCleared(request);
     FinishChapterResponse response{.ResultCode = Code::Success};
     const std::int64_t rewardGold = isCleared ? chapter->RewardGold * multiplier : 0;
-    const std::int64_t gold = request.GainedGolds * multiplier + rewardGold;
+    // The collected gold and the clear reward are reported apart; the player gets both.
+    const std::int64_t collectedGold = request.GainedGolds * multiplier;
     const std::int64_t gems = request.GainedGems * multiplier;
     const std::int64_t exp = isCleared ? chapter->RewardAccountExp * multiplier : 0;
-    data.Gold += gold;
+    data.Gold += collectedGold + rewardGold;
     data.FreeGem += gems;
     response.RewardGold = rewardGold;
-    response.IncrementGold = gold;
+    response.IncrementGold = collectedGold;
     response.GainedGem = gems;
     response.RandomEquipmentTicketResults = DrawEquipmentTickets(context, request.GainedRandomEquipmentElement);
     response.RandomCharacterTicketResults = 0;

@@ -154,7 +154,7 @@ FinishRaidResponse FinishRaid(OperationContext& context, const FinishRaidRequest
     data.Gold += rewardGold + request.GainedGolds;
     data.HeroElement += rewardHeroTickets + request.GainedMainHeroElements;
     response.RewardGold = rewardGold;
-    response.IncrementGold = rewardGold + request.GainedGolds;
+    response.IncrementGold = request.GainedGolds;
     response.RewardMainHeroElement = rewardHeroTickets + request.GainedMainHeroElements;
     response.RewardEquipmentElement =
         DrawEquipmentTickets(context, rewardTickets + request.GainedRandomEquipmentElements);

@@ -130,7 +130,7 @@ void StageCommentRequestPopup::Initialize(const Shared::ChapterStaticData& chapt
         .EventRouletteTickets = gainedEventRouletteTicket};
     Handle<StageCommentRequestPopup> self(*this);
     SendFinishRequest({.Type = StageType::Chapter, .ChapterNumber = chapter.ChapterNumber}, totals,
-                      [self](std::int64_t) {
+                      [self](const StageResultRewards&) {
                           if (StageCommentRequestPopup* popup = self.Get())
                               popup->_isServerRequestCompleted = true;
                       });

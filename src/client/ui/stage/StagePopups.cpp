@@ -8,6 +8,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/common/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -28,15 +29,6 @@ namespace {
 
 constexpr float SkillCardWidth = 270;
 constexpr float SkillCardHeight = 400;
-
-// A result line: a caption on the left and its value on the right.
-Label& AddResultLine(Widget& parent, const std::string& name, const std::string& caption) {
-    Widget& row = AddRow(parent, name);
-    row.ChildLayout.Vertical = Align::Center;
-    Label& label = AddText(row, name + "LabelText", caption, BodyText().Aligned(TextAlign::Left));
-    label.WidthMode = Sizing::Fill;
-    return AddText(row, name + "Text", "", NumberText().Aligned(TextAlign::Right));
-}
 
 }  // namespace
 
@@ -74,6 +66,34 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
     if (_skillCandidates.empty())
         _skillCandidates.emplace_back();
     _currentRefreshCount = 0;
+    _oneOffEffectIds.clear();
+    StartAutoSelect(isAutoPlay, pace);
+    _titleText->SetText(Localize("UI_SKILL_SELECT_LEVELUP"));
+    InitializeSkillButtons();
+    _refreshButtonInteractableActivateAt = _createdAt + REFRESH_BUTTON_DELAY;
+    _skillRefreshButton->SetInteractable(false);
+    UpdateRefreshButton();
+}
+
+void SkillSelectorPopup::InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
+                                                    const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
+                                                    AutoSelectPace& pace, CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester));
+    _data = &stage.Data();
+    _owner = owner;
+    _pace = &pace;
+    _skillCandidates = {{}};
+    _currentRefreshCount = 0;
+    _rewardGold = 0;
+    _oneOffEffectIds = oneOffEffectIds;
+    StartAutoSelect(isAutoPlay, pace);
+    _titleText->SetText(Localize("UI_SKILL_SELECT"));
+    InitializeOneOffEffectButtons(stage);
+    _skillRefreshButton->SetActive(false);
+}
+
+// The wait before auto-play chooses: 15 s, halved after each automatic choice down to 5 s.
+void SkillSelectorPopup::StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace) {
     _isSelected = false;
     _isAutoPlay = isAutoPlay;
     _createdAt = GameTime::UnscaledNow();
@@ -82,13 +102,28 @@ void SkillSelectorPopup::InitializeForSkills(const Shared::StaticDataRepository&
                           : AutoSelectPace::AUTO_SELECT_WAIT_DURATION_MAX;
     pace.AutoSelectWaitDuration = _autoSelectWait;
     pace.DidAutoSelectedPreviousTime = false;
-    _titleText->SetText(Localize("UI_SKILL_SELECT_LEVELUP"));
     _autoPlayMessageText->SetActive(_isAutoPlay);
     _autoPlayMessageText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE", static_cast<int>(_autoSelectWait + 0.99f)));
-    InitializeSkillButtons();
-    _refreshButtonInteractableActivateAt = _createdAt + REFRESH_BUTTON_DELAY;
-    _skillRefreshButton->SetInteractable(false);
-    UpdateRefreshButton();
+}
+
+void SkillSelectorPopup::InitializeOneOffEffectButtons(Stage& stage) {
+    const OneOffEffectManager& effects = stage.Extension<OneOffEffectManager>();
+    for (int i = 0; i < MaxCards; ++i) {
+        VexelButton& card = *_cardButtons[i];
+        const bool shown = i < static_cast<int>(_oneOffEffectIds.size());
+        card.SetActive(shown);
+        if (!shown)
+            continue;
+        const IOneOffEffect& effect = effects.GetOneOffEffect(_oneOffEffectIds[i]);
+        card.SetShape(CardShape(Colors::Positive));
+        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
+            ResourcePool::Instance().LoadResource<Sprite>(effect.IconPath()));
+        card.FindDescendant("_nameText")
+            ->FindComponent<Label>()
+            ->SetText(Format("<#BEF89E>{0}</color>", effect.Name()));
+        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("");
+        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(effect.Description());
+    }
 }
 
 // With nothing left to learn: meat that heals a quarter of the hero's hit points, and gold while the stage's
@@ -169,7 +204,9 @@ void SkillSelectorPopup::Refresh() {
 }
 
 void SkillSelectorPopup::Select(int index) {
-    const int cards = Candidates().empty() ? (_rewardGold > 0 ? 2 : 1) : static_cast<int>(Candidates().size());
+    const int cards = !_oneOffEffectIds.empty() ? static_cast<int>(_oneOffEffectIds.size())
+                      : Candidates().empty()    ? (_rewardGold > 0 ? 2 : 1)
+                                                : static_cast<int>(Candidates().size());
     if (_isSelected || IsClosing() || index < 0 || index >= cards)
         return;
     PlayerCharacter* owner = _owner.Get();
@@ -177,7 +214,9 @@ void SkillSelectorPopup::Select(int index) {
     if (!owner || !stage)
         return;
     _isSelected = true;
-    if (Candidates().empty()) {
+    if (!_oneOffEffectIds.empty()) {
+        stage->Extension<OneOffEffectManager>().GetOneOffEffect(_oneOffEffectIds[index]).Invoke(*stage);
+    } else if (Candidates().empty()) {
         if (index == 0)
             owner->RecoverHP(*stage, owner->MaxHP() * SkillSelectorButton::_recoveryHPPercent);
         else
@@ -388,54 +427,6 @@ void PauseMenuPopup::ShowSoundIcon() {
     const bool off = EngineGlobal::Sounds().GetBGMVolume() <= 0;
     _soundIconImage->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>(off ? SOUND_OFF_ICON_PATH : SOUND_ON_ICON_PATH));
-}
-
-StageResultPopup::StageResultPopup() {
-    Image& panel = PopupPanel(*this, "_panel");
-    _titleText = &AddTitle(panel, "_titleText", "");
-    _chapterNameText = &AddText(panel, "_chapterNameText", "", HeadingText());
-    Image& lines = panel.AddChild<Image>("_lines", InsetShape());
-    lines.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Stretch};
-    _survivalTimeText = &AddResultLine(lines, "_survivalTime", "");
-    _killCountText = &AddResultLine(lines, "_killCount", "");
-    _goldResultText = &AddResultLine(lines, "_goldResult", "");
-    _okButton = &PrimaryButton(panel, "_okButton");
-}
-
-void StageResultPopup::InitializeForMainChapterResult(const std::string& stageName, const StageReport& report,
-                                                      std::function<void()> onOk, CloseRequester closeRequester) {
-    InitializeBase(std::move(closeRequester));
-    const bool cleared = report.Result == StagePlayResult::Cleared;
-    _titleText->SetText(Localize(cleared ? "UI_CLEAR" : "UI_STAGE_RESULT_POPUP_FAILED"));
-    _titleText->SetStyle(TitleText().Tinted(cleared ? Colors::Primary : Colors::Negative));
-    _chapterNameText->SetText(stageName);
-    FindDescendant("_survivalTimeLabelText")
-        ->FindComponent<Label>()
-        ->SetText(Localize("UI_STAGE_RESULT_POPUP_TIME_SURVIVAL"));
-    _survivalTimeText->SetText(MinutesAndSeconds(report.PlayedTime));
-    FindDescendant("_killCountLabelText")->FindComponent<Label>()->SetText("💀");
-    _killCountText->SetText(std::to_string(report.EliminatedMonsters));
-    FindDescendant("_goldResultLabelText")->FindComponent<Label>()->SetText(Localize("UI_GOLD"));
-    _goldResultText->SetText(std::to_string(report.Gold));
-    _okButton->ButtonText()->SetText(Localize("UI_OK"));
-    _okButton->SetInteractable(false);
-    _isSaved = false;
-    _onOk = std::move(onOk);
-    _okButton->onClick().Clear();
-    _okButton->onClick().Add([this] {
-        if (!_isSaved)
-            return;
-        if (_onOk)
-            _onOk();
-        Close(false);
-    });
-}
-
-void StageResultPopup::OnSaved(std::int64_t gainedGold) {
-    _isSaved = true;
-    _goldResultText->SetText(std::to_string(gainedGold));
-    _okButton->SetInteractable(true);
 }
 
 }  // namespace Vexel

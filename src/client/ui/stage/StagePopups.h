@@ -1,4 +1,4 @@
-// The popups inside a run: the skills offered at a level-up, the pause menu, and the result of the run.
+// The popups inside a run: the skills offered at a level-up and the pause menu.
 #pragma once
 
 #include <cstdint>
@@ -44,6 +44,10 @@ public:
     void InitializeForSkills(const Shared::StaticDataRepository& data, Handle<PlayerCharacter> owner,
                              std::vector<std::vector<Shared::SkillKey>> skillCandidates, bool isAutoPlay,
                              AutoSelectPace& pace, CloseRequester closeRequester);
+    // Three one-off bonuses of the defence mode; a tap on one invokes it on the stage.
+    void InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
+                                    const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
+                                    AutoSelectPace& pace, CloseRequester closeRequester);
     void Select(int index);
     void Refresh();
     // On unscaled time: the refresh button's delay and auto-play's countdown.
@@ -54,6 +58,8 @@ public:
 private:
     void InitializeSkillButtons();
     void InitializeRewardButtons();
+    void InitializeOneOffEffectButtons(Stage& stage);
+    void StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace);
     void UpdateRefreshButton();
 
     Label* _titleText;
@@ -63,6 +69,7 @@ private:
     VexelButton* _skillRefreshButton;
     const Shared::StaticDataRepository* _data = nullptr;
     std::vector<std::vector<Shared::SkillKey>> _skillCandidates;
+    std::vector<OneOffEffectId> _oneOffEffectIds;
     int _currentRefreshCount = 0;
     std::int64_t _rewardGold = 0;
     Handle<PlayerCharacter> _owner;
@@ -143,29 +150,6 @@ private:
     VexelButton* _continueButton;
     VexelButton* _giveUpButton;
     std::function<void()> _onGiveUp;
-};
-
-class StageResultPopup : public BasePopup {
-public:
-    static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/StageResultPopup/StageResultPopup";
-
-    StageResultPopup();
-
-    // The button stays grey until `OnSaved` says the server has kept the result.
-    void InitializeForMainChapterResult(const std::string& stageName, const StageReport& report,
-                                        std::function<void()> onOk, CloseRequester closeRequester);
-    void OnSaved(std::int64_t gainedGold);
-    bool IsSaved() const { return _isSaved; }
-
-private:
-    Label* _titleText;
-    Label* _chapterNameText;
-    Label* _survivalTimeText;
-    Label* _killCountText;
-    Label* _goldResultText;
-    VexelButton* _okButton;
-    std::function<void()> _onOk;
-    bool _isSaved = false;
 };
 
 }  // namespace Vexel

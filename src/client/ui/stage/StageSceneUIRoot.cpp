@@ -5,6 +5,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/GameClient.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -28,6 +29,9 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/stages/ChallengeRepositories.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
@@ -448,7 +452,16 @@ void StageSceneUIRoot::CloseGoldRoulettePopup(bool skipAnimation) {
     CloseSlot(_goldRoulettePopup, skipAnimation);
 }
 
-void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) {}
+void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) {
+    Stage* stage = Stage::Current();
+    if (!stage || offers.empty())
+        return;
+    SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->InitializeForOneOffEffects(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
+                                      _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+}
 
 // Only a main chapter's run is kept, and a resumed run not again.
 void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord& record) {
@@ -484,11 +497,12 @@ void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void(
                 totals.CompletedQuests = quests->CompletedQuests();
     }
     Handle<StageSceneUIRoot> self(*this);
-    SendFinishRequest(Run, totals, [self, onSaved = std::move(onSaved)](std::int64_t gold) {
+    SendFinishRequest(Run, totals, [self, onSaved = std::move(onSaved)](const StageResultRewards& rewards) {
         StageSceneUIRoot* root = self.Get();
         if (!root)
             return;
-        root->SavedGold = gold;
+        root->SavedGold = rewards.TotalGold();
+        root->_savedRewards = rewards;
         if (onSaved)
             onSaved();
     });
@@ -497,7 +511,7 @@ void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void(
 void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
     SendFinish(report, [this] {
         if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
-            popup->OnSaved(*SavedGold);
+            popup->OnSaved(*_savedRewards);
     });
 }
 
@@ -517,16 +531,42 @@ void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result)
     StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
     if (!popup)
         return;
-    StageReport report{.Result = result,
-                       .StageNumber = stage.StageNumber(),
-                       .EliminatedMonsters = stage.EliminatedMonsters(),
-                       .PlayedTime = stage.StageRunningTime()};
-    if (const PlayerCharacter* hero = stage.PC())
-        report.Gold = hero->Gold();
-    popup->InitializeForMainChapterResult(
-        StageRunName(Run), report, [this] { GoToLobby(); }, [this](bool skip) { CloseStageResultPopup(skip); });
-    if (SavedGold)
-        popup->OnSaved(*SavedGold);
+    popup->PlayMainChapter = PlayMainChapter;
+    popup->Initialize(MakeResultSetup(stage, result), [this](bool skip) { CloseStageResultPopup(skip); });
+    if (_savedRewards)
+        popup->OnSaved(*_savedRewards);
+}
+
+// What the result screen shows of the run beyond its totals: its name, and the records and goals of its mode.
+StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult result) const {
+    const Shared::StaticDataRepository& data = stage.Data();
+    StageResultSetup setup{.PlayResult = result,
+                           .Type = Run.Type,
+                           .ChapterName = StageRunName(Run),
+                           .StageRunningtime = stage.StageRunningTime(),
+                           .KillCount = stage.EliminatedMonsters()};
+    switch (Run.Type) {
+        case StageType::Chapter: setup.Chapter = data.Chapters().FindChapter(Run.ChapterNumber); break;
+        case StageType::Defence: setup.Defence = data.Defences().FindDefence(Run.ModeNumber); break;
+        case StageType::ChapterChallenge: {
+            const ChallengeObjectiveChecker& checker = stage.Extension<ChallengeObjectiveChecker>();
+            if (!checker.IsStarted())
+                break;
+            const ChallengeObjective& objective = checker.Objective();
+            setup.ChallengeObjective = {data.ChallengeObjectives()
+                                            .Get(objective.Type)
+                                            .GetDescription(objective.TargetAmount, objective.TargetSkill),
+                                        ObjectiveAmountText(checker.AchievedAmount(), objective.TargetAmount,
+                                                            checker.AchievedAmount() >= objective.TargetAmount)};
+            break;
+        }
+        case StageType::Laboratory:
+            if (const auto* laboratory = data.Laboratories().FindLaboratory(Run.ModeNumber))
+                setup.ChapterName = Localize("UI_LABORATORY_TITLE", laboratory->LaboratoryName);
+            break;
+        default: break;
+    }
+    return setup;
 }
 
 void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {

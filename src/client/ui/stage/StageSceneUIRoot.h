@@ -17,6 +17,7 @@
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageServerRequests.h"
 #include "client/ui/stage/WarningPopup.h"
 #include "shared/types/StageTypes.h"
@@ -172,6 +173,8 @@ public:
     PlayerCharacterController* Controller = nullptr;
     // The answer of the finish request, once it has come: the gold kept on the server.
     std::optional<std::int64_t> SavedGold;
+    // Changes to a new run of that main chapter; the stage scene sets it.
+    std::function<void(int chapterNumber)> PlayMainChapter;
     // Which raid, defence, dungeon or challenge this is; the scene sets it before the run starts.
     StageRun Run;
     // A run resumed from the device's record, which keeps no record of its own.
@@ -184,6 +187,7 @@ private:
     void CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed = {});
     // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
     void SendFinish(const StageReport& report, std::function<void()> onSaved);
+    StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
     void GoToLobby();
     void GiveUp();
 
@@ -212,6 +216,7 @@ private:
     Image* _sceneFadeOutScreen;
     AutoSelectPace _autoSelectPace;
     StageType _stageType = StageType::Chapter;
+    std::optional<StageResultRewards> _savedRewards;
 
     PopupSlot<PauseMenuPopup> _pausePopup{{},
                                           "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",

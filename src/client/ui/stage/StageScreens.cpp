@@ -8,6 +8,7 @@
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StageCommentPopups.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
@@ -15,6 +16,7 @@
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -189,16 +191,33 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.UpdateLogic(3.2f);
         Settle(root);
     });
-    previews.Register(StageResultPopup::TEMPLATE_PATH, [](Scene& scene) {
-        StageSceneUIRoot& root = PreviewRoot(scene);
-        auto& popup = root.CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
-        popup.InitializeForMainChapterResult(
-            "Chapter 1",
-            {.Result = StagePlayResult::Cleared, .Gold = 240, .EliminatedMonsters = 512, .PlayedTime = 300}, nullptr,
-            [](bool) {});
-        popup.OnSaved(1240);
-        Settle(root);
-    });
+    const auto resultPreview = [](StagePlayResult result, float goldBuffPercent) {
+        return [result, goldBuffPercent](Scene& scene) {
+            StageSceneUIRoot& root = PreviewRoot(scene);
+            auto& popup = root.CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
+            const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+            popup.Initialize({.PlayResult = result,
+                              .Type = StageType::Chapter,
+                              .ChapterName = data.Chapters().FindChapter(2)->ChapterName,
+                              .StageRunningtime = 125.9f,
+                              .KillCount = 1512,
+                              .Chapter = data.Chapters().FindChapter(2)},
+                             [](bool) {});
+            popup.SetPreviousAccountForPreview(4, 180, goldBuffPercent);
+            popup.OnSaved({.IncrementAccountExp = 260,
+                           .RewardGold = 450,
+                           .IncrementGold = 1240,
+                           .GainedGem = 12,
+                           .RandomEquipmentTicketResults = {{Shared::EquipmentSlot::Armor, 2}},
+                           .MainHeroTicketResults = 1,
+                           .EventRouletteTicketResults = 3});
+            Settle(root);
+            popup.SkipReveal();
+        };
+    };
+    previews.Register(StageResultPopup::TEMPLATE_PATH, resultPreview(StagePlayResult::Cleared, 0));
+    previews.Register("Stages/UIs/Popups/StageResultPopup/GoldBonus", resultPreview(StagePlayResult::Cleared, 50));
+    previews.Register("Stages/UIs/Popups/StageResultPopup/Failed", resultPreview(StagePlayResult::Failed, 0));
 }
 
 }  // namespace Vexel

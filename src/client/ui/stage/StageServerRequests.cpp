@@ -73,7 +73,8 @@ auto ResultCodeOf(Response& response) {
     return response.ResultCode;
 }
 
-void FinishChapter(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+void FinishChapter(const StageRun& run, const StageRunTotals& totals,
+                   std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
     Shared::FinishChapterRequest request;
     request.ChapterNumber = run.ChapterNumber;
@@ -88,12 +89,23 @@ void FinishChapter(const StageRun& run, const StageRunTotals& totals, std::funct
     request.EliminatedMonsters = report.EliminatedMonsters;
     // Every failure but a lost session is one that only a tampered client could cause.
     Send(std::move(request), "FinishChapterRequest", {1, {2, 3, 4, 5}, Handling::Abusing},
-         &ResultCodeOf<Shared::FinishChapterResponse>,
-         [onSaved](Shared::FinishChapterResponse& response) { onSaved(response.IncrementGold.value_or(0)); });
+         &ResultCodeOf<Shared::FinishChapterResponse>, [onSaved](Shared::FinishChapterResponse& response) {
+             StageResultRewards rewards{.FirstClearReward = response.FirstClearRewardData,
+                                        .IncrementAccountExp = response.IncrementAccountExp.value_or(0),
+                                        .RewardGold = response.RewardGold.value_or(0),
+                                        .IncrementGold = response.IncrementGold.value_or(0),
+                                        .GainedGem = response.GainedGem.value_or(0),
+                                        .RandomEquipmentTicketResults = response.RandomEquipmentTicketResults,
+                                        .MainHeroTicketResults = response.RandomCharacterTicketResults.value_or(0),
+                                        .EventRouletteTicketResults = response.GainedEventRouletteTickets.value_or(0)};
+             if (response.LevelUpRewardData)
+                 rewards.LevelUpEquipments = response.LevelUpRewardData->Equipments;
+             onSaved(rewards);
+         });
 }
 
 void FinishChapterChallenge(const StageRun& run, const StageRunTotals& totals,
-                            std::function<void(std::int64_t)> onSaved) {
+                            std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
     Shared::FinishChapterChallengeRequest request;
     request.ChapterNumber = run.ChapterNumber;
@@ -106,10 +118,14 @@ void FinishChapterChallenge(const StageRun& run, const StageRunTotals& totals,
     request.EliminatedMonsters = report.EliminatedMonsters;
     Send(std::move(request), "FinishChapterChallengeRequest", {1, {}, Handling::InternalError},
          &ResultCodeOf<Shared::FinishChapterChallengeResponse>,
-         [onSaved](Shared::FinishChapterChallengeResponse&) { onSaved(0); });
+         [onSaved](Shared::FinishChapterChallengeResponse& response) {
+             onSaved({.FirstClearRewardGem = response.FirstClearRewardGem.value_or(0),
+                      .FirstClearRewardSpecialDNA = response.FirstClearRewardSpecialDNA.value_or(0)});
+         });
 }
 
-void FinishRaid(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+void FinishRaid(const StageRun& run, const StageRunTotals& totals,
+                std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
     Shared::FinishRaidRequest request;
     request.PlayResult = static_cast<Shared::StagePlayResult>(ToNumber(report.Result));
@@ -127,11 +143,16 @@ void FinishRaid(const StageRun& run, const StageRunTotals& totals, std::function
     Send(std::move(request), "FinishRaidRequest",
          {1, {ToNumber(Code::NotInRaid), ToNumber(Code::NoChancesLeft)}, Handling::InternalError},
          &ResultCodeOf<Shared::FinishRaidResponse>, [onSaved](Shared::FinishRaidResponse& response) {
-             onSaved(response.RewardGold.value_or(0) + response.IncrementGold.value_or(0));
+             onSaved({.RewardGold = response.RewardGold.value_or(0),
+                      .IncrementGold = response.IncrementGold.value_or(0),
+                      .RandomEquipmentTicketResults = response.RewardEquipmentElement,
+                      .RandomEquipmentResults = response.RewardEquipment.value_or(std::vector<Shared::EquipmentData>{}),
+                      .MainHeroTicketResults = response.RewardMainHeroElement.value_or(0)});
          });
 }
 
-void FinishDefence(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+void FinishDefence(const StageRun& run, const StageRunTotals& totals,
+                   std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
     Shared::FinishDefenceRequest request;
     request.DefenceNumber = run.ModeNumber;
@@ -158,10 +179,22 @@ void FinishDefence(const StageRun& run, const StageRunTotals& totals, std::funct
          {1,
           {ToNumber(Code::InvalidDefenceNumber), ToNumber(Code::NotPlaying), ToNumber(Code::NotClearedPreviousDefence)},
           Handling::InternalError},
-         +codeOf, [onSaved](Shared::FinishDefenceResponse& response) { onSaved(response.RewardGold.value_or(0)); });
+         +codeOf, [onSaved](Shared::FinishDefenceResponse& response) {
+             // A defence pays all its gold as collected gold.
+             StageResultRewards rewards{.IncrementAccountExp = response.RewardAccountExp.value_or(0),
+                                        .IncrementGold = response.RewardGold.value_or(0),
+                                        .RandomEquipmentTicketResults = response.RewardEquipmentElements,
+                                        .MainHeroTicketResults = response.RewardMainHeroElements.value_or(0),
+                                        .SubHeroTicketResults = response.RewardSubHeroElements.value_or(0),
+                                        .TemporarySpaceCoins = response.RewardTemporarySpaceCoins.value_or(0)};
+             if (response.AccountLevelUpRewardData)
+                 rewards.LevelUpEquipments = response.AccountLevelUpRewardData->Equipments;
+             onSaved(rewards);
+         });
 }
 
-void FinishDungeon(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+void FinishDungeon(const StageRun& run, const StageRunTotals& totals,
+                   std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
     Shared::FinishDungeonRequest request;
     request.DungeonNumber = run.ModeNumber;
@@ -173,13 +206,21 @@ void FinishDungeon(const StageRun& run, const StageRunTotals& totals, std::funct
     request.ActiveSkills = totals.ActiveSkills;
     request.PassiveSkills = totals.PassiveSkills;
     Send(std::move(request), "FinishDungeonRequest", {1, {3, 4, 5, 6}, Handling::InternalError},
-         &ResultCodeOf<Shared::FinishDungeonResponse>,
-         [onSaved](Shared::FinishDungeonResponse& response) { onSaved(response.RewardGold.value_or(0)); });
+         &ResultCodeOf<Shared::FinishDungeonResponse>, [onSaved](Shared::FinishDungeonResponse& response) {
+             onSaved({.RewardGold = response.RewardGold.value_or(0),
+                      .RandomEquipmentTicketResults = response.RewardEquipmentElements,
+                      .FirstClearRewardGem = response.RewardFreeGem.value_or(0),
+                      .FirstClearRewardStarCandy = response.RewardStarCandy.value_or(0),
+                      .FirstClearRewardEnergyCore = response.RewardEnergyCore.value_or(0),
+                      .GainedBoardGameDices =
+                          response.RewardBoardGameDice.value_or(OrderedMap<std::string, std::int64_t>{})});
+         });
 }
 
 }  // namespace
 
-void SendFinishRequest(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved) {
+void SendFinishRequest(const StageRun& run, const StageRunTotals& totals,
+                       std::function<void(const StageResultRewards&)> onSaved) {
     switch (run.Type) {
         case StageType::Chapter: return FinishChapter(run, totals, std::move(onSaved));
         case StageType::ChapterChallenge: return FinishChapterChallenge(run, totals, std::move(onSaved));
@@ -188,7 +229,7 @@ void SendFinishRequest(const StageRun& run, const StageRunTotals& totals, std::f
         case StageType::Dungeon: return FinishDungeon(run, totals, std::move(onSaved));
         case StageType::Laboratory:
             // A laboratory keeps nothing on the server.
-            onSaved(0);
+            onSaved({});
             return;
         default: break;
     }

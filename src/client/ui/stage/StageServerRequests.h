@@ -5,11 +5,18 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
+#include "base/OrderedMap.h"
+
 #include "client/stage/runtime/StageHost.h"
+#include "shared/types/EquipmentTypes.h"
 #include "shared/types/SkillTypes.h"
 #include "shared/types/StageTypes.h"
+#include "shared/user_data/EquipmentData.h"
+#include "shared/user_data/StageRewardData.h"
 
 namespace Vexel {
 
@@ -40,8 +47,35 @@ struct StageRunTotals {
     std::vector<Shared::SkillKey> PassiveSkills;
 };
 
-// `onSaved` gets the gold that the server has added to the player's data for this run.
-void SendFinishRequest(const StageRun& run, const StageRunTotals& totals, std::function<void(std::int64_t)> onSaved);
+// What the server granted for a run, as the result screen shows it: the gold for what was collected and for the
+// clear, and every card. An absent or zero amount shows nothing.
+struct StageResultRewards {
+    std::optional<Shared::FirstClearRewardData> FirstClearReward;
+    std::int64_t IncrementAccountExp = 0;
+    std::int64_t RewardGold = 0;
+    std::int64_t IncrementGold = 0;
+    std::int64_t GainedGem = 0;
+    OrderedMap<Shared::EquipmentSlot, std::int64_t> RandomEquipmentTicketResults;
+    std::vector<Shared::EquipmentData> RandomEquipmentResults;
+    std::int64_t MainHeroTicketResults = 0;
+    std::int64_t SubHeroTicketResults = 0;
+    std::int64_t TemporarySpaceCoins = 0;
+    std::int64_t EventRouletteTicketResults = 0;
+    std::int64_t FirstClearRewardGem = 0;
+    std::int64_t FirstClearRewardSpecialDNA = 0;
+    std::int64_t FirstClearRewardStarCandy = 0;
+    std::int64_t FirstClearRewardEnergyCore = 0;
+    OrderedMap<std::string, std::int64_t> GainedBoardGameDices;
+    // Equipment the account's level-ups brought, which the analytics hear of with the first-clear equipment.
+    std::vector<Shared::EquipmentData> LevelUpEquipments;
+
+    // The gold that the run added to the player's data.
+    std::int64_t TotalGold() const { return RewardGold + IncrementGold; }
+};
+
+// `onSaved` gets what the server has added to the player's data for this run.
+void SendFinishRequest(const StageRun& run, const StageRunTotals& totals,
+                       std::function<void(const StageResultRewards&)> onSaved);
 // `onGivenUp` runs once the server has closed the run; a laboratory has nothing to close.
 void SendGiveUpRequest(StageType type, std::function<void()> onGivenUp);
 // The name of the run on the result screen.

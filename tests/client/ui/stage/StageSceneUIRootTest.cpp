@@ -1,11 +1,15 @@
+#include "client/ui/common/RewardItemCard.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -130,18 +134,20 @@ TEST_F(StageSceneUIRootTest, ABossFightSwapsTheExperienceBarForTheBossBar) {
     EXPECT_FALSE(StageRoot->BossBar().IsActive());
 }
 
-TEST_F(StageSceneUIRootTest, ResultButtonWaitsUntilTheServerHasKeptTheResult) {
-    auto& popup = StageRoot->CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, true, false);
-    int oks = 0;
-    popup.InitializeForMainChapterResult(
-        "Chapter 1", {.Result = StagePlayResult::Cleared, .Gold = 40}, [&] { ++oks; }, [](bool) {});
+TEST_F(StageSceneUIRootTest, ResultButtonWaitsUntilTheServerHasKeptTheResultAndGoldKeepsSixtyFourBits) {
+    auto& popup = StageRoot->CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
+    popup.Initialize({.PlayResult = StagePlayResult::Cleared, .ChapterName = "Chapter 1"}, [](bool) {});
     StepSeconds(0.3f);
-    UIProbe::Tap("_okButton");
-    EXPECT_EQ(oks, 0);
-    popup.OnSaved(5000000000);  // past 32 bits
-    EXPECT_NE(UIProbe::TextOf(popup).find("5000000000"), std::string::npos);
-    UIProbe::Tap("_okButton");
-    EXPECT_EQ(oks, 1);
+    // A tap before the answer only asks the player to wait.
+    popup.ConfirmButton().OnClick.Invoke();
+    Step();
+    EXPECT_NE(UIProbe::Find("CommonPopup"), nullptr);
+    EXPECT_NE(UIProbe::TextOf(*UIProbe::Find("CommonPopup")).find("Processing the result."), std::string::npos);
+    popup.OnSaved({.RewardGold = 5000000000, .IncrementGold = 6000000000});  // past 32 bits
+    popup.SkipReveal();
+    EXPECT_EQ(UIProbe::Find("_goldResultText")->FindComponent<Label>()->Text(), "6,000,000,000");
+    EXPECT_EQ(UIProbe::Find("_clearResultText")->FindComponent<Label>()->Text(), "5,000,000,000");
+    EXPECT_TRUE(popup.ConfirmButton().IsActiveInHierarchy());
 }
 
 }  // namespace
@@ -284,6 +290,149 @@ TEST_F(StageSceneUIRootTest, ABossEntranceClosesByItselfUnlessAStartedDungeonWai
     StepSeconds(0.5f);
     EXPECT_EQ(StageRoot->OpenBossVSSequence(), nullptr);
     EXPECT_GT(GameTime::Scale(), 0);
+}
+
+// The result popup without a server: a root as a fresh account leaves it (level 2, 50 experience).
+class StageResultPopupTest : public StageSceneUIRootTest {
+protected:
+    StageResultPopup& Open(StagePlayResult result, float goldBuffPercent = 0, float runningTime = 100) {
+        auto& popup = StageRoot->CreateAndAddPopup<StageResultPopup>(StageResultPopup::TEMPLATE_PATH, false);
+        popup.Initialize({.PlayResult = result,
+                          .Type = StageType::Chapter,
+                          .ChapterName = "Chapter 2",
+                          .StageRunningtime = runningTime,
+                          .KillCount = 1234567},
+                         [](bool) {});
+        popup.SetPreviousAccountForPreview(2, 50, goldBuffPercent);
+        Popup = &popup;
+        return popup;
+    }
+
+    std::string Text(const char* name) const { return Popup->FindDescendant(name)->FindComponent<Label>()->Text(); }
+    bool Shown(const char* name) const { return Popup->FindDescendant(name)->IsActiveInHierarchy(); }
+
+    StageResultPopup* Popup = nullptr;
+};
+
+TEST_F(StageResultPopupTest, TimesReadAsWholeMinutesAndSeconds) {
+    const struct {
+        float Seconds;
+        const char* Expected;
+    } cases[] = {{125.9f, "2:05"}, {59, "0:59"}, {3600, "60:00"}, {0, "0:00"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ResultTimeText(c.Seconds), c.Expected) << c.Seconds;
+    EXPECT_EQ(ObjectiveAmountText(5, 5, true), "<color=green>5</color> / 5");
+    EXPECT_EQ(ObjectiveAmountText(3.7f, 5, false), "<color=red>4</color> / 5");
+}
+
+TEST_F(StageResultPopupTest, NothingShowsUntilTheServerAnswersAndTheButtonComesLast) {
+    StageResultPopup& popup = Open(StagePlayResult::Cleared);
+    StepSeconds(2);
+    EXPECT_FALSE(Shown("_chapterNameText"));
+    EXPECT_FALSE(popup.ConfirmButton().IsActiveInHierarchy());
+    popup.OnSaved({.RewardGold = 450, .IncrementGold = 1240});
+    StepSeconds(0.3f);
+    EXPECT_TRUE(popup.IsRevealing());
+    EXPECT_FALSE(popup.ConfirmButton().IsActiveInHierarchy());
+    StepSeconds(10);
+    EXPECT_FALSE(popup.IsRevealing());
+    EXPECT_TRUE(popup.ConfirmButton().IsActiveInHierarchy());
+    EXPECT_EQ(Text("_chapterNameText"), "Chapter 2");
+    EXPECT_EQ(Text("_killCountText"), "1,234,567");
+    EXPECT_EQ(Text("_goldResultText"), "1,240");
+    EXPECT_EQ(Text("_clearResultText"), "450");
+}
+
+TEST_F(StageResultPopupTest, AGoldBonusCountsToTheBaseAmountFirstAndThenToWhatWasPaid) {
+    StageResultPopup& popup = Open(StagePlayResult::Failed, 50);
+    popup.OnSaved({.IncrementGold = 300});
+    std::vector<std::string> shown;
+    for (int frame = 0; frame < 500 && popup.IsRevealing(); ++frame) {
+        Step();
+        const std::string gold = Text("_goldResultText");
+        if (Shown("_goldResultText") && (shown.empty() || shown.back() != gold))
+            shown.push_back(gold);
+        if (Shown("_goldBuffBackground")) {
+            EXPECT_EQ(Text("_goldBuffPercentText"), "+50%");
+        }
+    }
+    EXPECT_NE(std::ranges::find(shown, "200"), shown.end());
+    const auto paused = std::ranges::find(shown, "200");
+    ASSERT_NE(paused, shown.end());
+    EXPECT_NE(std::find(paused, shown.end(), "0"), shown.end()) << "it counts again from 0";
+    EXPECT_EQ(shown.back(), "300");
+    EXPECT_FALSE(Shown("_clearLabel"));
+}
+
+TEST_F(StageResultPopupTest, WithoutABonusTheBadgeNeverShows) {
+    StageResultPopup& popup = Open(StagePlayResult::Cleared);
+    popup.OnSaved({.RewardGold = 100, .IncrementGold = 300});
+    for (int frame = 0; frame < 500 && popup.IsRevealing(); ++frame) {
+        Step();
+        ASSERT_FALSE(Shown("_goldBuffBackground"));
+    }
+    EXPECT_EQ(Text("_goldResultText"), "300");
+}
+
+TEST_F(StageResultPopupTest, ACardForEveryRewardAboveZeroInItsFixedOrder) {
+    StageResultPopup& popup = Open(StagePlayResult::Cleared);
+    popup.DisplayRewards(
+        {.GainedGem = 12,
+         .RandomEquipmentTicketResults = {{Shared::EquipmentSlot::Ring, 0}, {Shared::EquipmentSlot::Armor, 2}},
+         .MainHeroTicketResults = 0,
+         .EventRouletteTicketResults = 3,
+         .FirstClearRewardSpecialDNA = 5,
+         .GainedBoardGameDices = {{"NoSuchGame", 4}}});
+    std::vector<std::string> amounts;
+    for (RewardItemCard* card : popup.RewardItems())
+        amounts.push_back(card->AmountText());
+    // Gems, then the special DNA, the armour tickets and the roulette tickets; the zero and the unknown game none.
+    ASSERT_EQ(popup.RewardItems().size(), 4u);
+    EXPECT_EQ(popup.RewardItems()[0]->GetItemType(), ItemType::Gem);
+    EXPECT_EQ(amounts[1], "5");
+    EXPECT_EQ(amounts[2], "2");
+    EXPECT_EQ(amounts[3], "3");
+    // Each comes in as the reveal reaches it, and a second answer makes no more.
+    popup.OnSaved({.GainedGem = 12});
+    popup.OnSaved({.GainedGem = 12, .FirstClearRewardGem = 3});
+    EXPECT_EQ(popup.RewardItems().size(), 1u);
+    EXPECT_FALSE(popup.RewardItems()[0]->IsActive());
+    popup.SkipReveal();
+    EXPECT_TRUE(popup.RewardItems()[0]->IsActive());
+}
+
+TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureThroughTheFirstOnly) {
+    const auto& levels = Shared::StaticDataRepository::Instance().AccountLevels();
+    // From 50 experience at level 2, exactly to level 5.
+    const std::int64_t gain = levels.GetExpForLevelUp(2) - 50 + levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4);
+    const struct {
+        StagePlayResult Result;
+        std::vector<std::string> Levels;
+        const char* FinalExp;
+    } cases[] = {
+        {StagePlayResult::Cleared, {"Lv 2", "Lv 3", "Lv 4", "Lv 5"}, "0"},
+        {StagePlayResult::Failed, {"Lv 2", "Lv 3"}, nullptr},
+    };
+    for (const auto& c : cases) {
+        StageResultPopup& popup = Open(c.Result);
+        popup.OnSaved({.IncrementAccountExp = gain});
+        std::vector<std::string> shown;
+        for (int frame = 0; frame < 1000 && popup.IsRevealing(); ++frame) {
+            Step();
+            if (!Shown("_levelText"))
+                continue;
+            const std::string level = Text("_levelText");
+            if (shown.empty() || shown.back() != level)
+                shown.push_back(level);
+        }
+        EXPECT_EQ(shown, c.Levels);
+        if (c.FinalExp) {
+            EXPECT_EQ(Text("_currentExpText"), c.FinalExp) << "ending on the requirement leaves the bar empty";
+            EXPECT_EQ(Text("_maxExpText"), ToText(levels.GetExpForLevelUp(5), "N0"));
+        }
+        StageRoot->CloseAndDestroyPopup(popup, nullptr, true);
+        Step();
+    }
 }
 
 }  // namespace
