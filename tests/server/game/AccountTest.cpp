@@ -83,5 +83,28 @@ TEST(Accounts, AMemberOfAGuildIsNotDeletedAndADeletedAccountIsGone) {
     EXPECT_EQ(Login(world, "cat@example.com", "secret").ResultCode, LoginAccountResultCode::InvalidAccountName);
 }
 
+TEST(Accounts, TheVersionCheckComparesMajorAndMinorAndAReviewIsTakenOnce) {
+    GameWorld world;
+    world.StartGuest();
+    CheckCSVersionRequest check;
+    check.ClientVersion = VersionManager::CSVersion;
+    EXPECT_EQ(world.Call(check).ResultCode, CheckCSVersionResultCode::Success);
+    ++check.ClientVersion.MinorVersion;
+    EXPECT_EQ(world.Call(check).ResultCode, CheckCSVersionResultCode::Success_MinorVersionMismatch);
+    --check.ClientVersion.MajorVersion;
+    EXPECT_EQ(world.Call(check).ResultCode, CheckCSVersionResultCode::MajorVersionMismatch);
+    check.ClientVersion.MajorVersion += 2;
+    EXPECT_EQ(world.Call(check).ResultCode, CheckCSVersionResultCode::MajorVersionOvertaken);
+
+    SendCommentReviewRequest review;
+    review.CommentReview = std::string(100000, 'x');
+    EXPECT_EQ(world.CallRefused(review), SendCommentReviewResultCode::InvalidCommentReview);
+    review.CommentReview = "Great game";
+    ASSERT_EQ(world.Call(review).ResultCode, SendCommentReviewResultCode::Success);
+    EXPECT_TRUE(world.Client->UserGameData()->IsWriteReviewComment);
+    EXPECT_EQ(world.CallRefused(review), SendCommentReviewResultCode::AlreadyCommentReview);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -228,5 +228,26 @@ TEST(ChapterChallenges, AClearedLevelIsKeptAndPaidOnce) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Chapters, MonsterStatsAreAdjustedOnlyInsideTheRunningStage) {
+    GameWorld world;
+    world.StartGuest();
+    GetDynamicMonsterBaseStatsRequest stats;
+    EXPECT_EQ(world.Call(stats).ResultCode, GetDynamicMonsterBaseStatsResultCode::SystemError);  // no run
+    ASSERT_EQ(world.Call(Enter(0)).ResultCode, EnterChapterResultCode::Success);
+    stats.StageNumber = world.Client->UserGameData()->CurrentStageNumber;
+    stats.StageRunningTime = 30;
+    const std::string before = world.StoredData();
+    EXPECT_EQ(world.Call(stats).ResultCode, GetDynamicMonsterBaseStatsResultCode::Success);
+    stats.StageRunningTime = 120;
+    stats.MaxHP = 100;
+    stats.HpMin = 95;
+    const auto eased = world.Call(stats);
+    EXPECT_EQ(eased.ResultCode, GetDynamicMonsterBaseStatsResultCode::AdjustBothRates);
+    EXPECT_GT(*eased.MonsterBaseMaxHpRate, 1);
+    stats.StageNumber += 1;
+    EXPECT_EQ(world.Call(stats).ResultCode, GetDynamicMonsterBaseStatsResultCode::SystemError);
+    EXPECT_EQ(world.StoredData(), before);
+}
+
 }  // namespace
 }  // namespace Server

@@ -204,5 +204,25 @@ TEST(Dungeons, ADiscIsRefusedWithoutTheGemsForIt) {
     EXPECT_EQ(world.StoredData(), before);
 }
 
+TEST(Dungeons, StartingSkillsAreDrawnInsideTheRunWhileChancesLast) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDungeons(world, 2);
+    const auto draw = [](int dungeon) {
+        SelectDungeonStartingSkillsRequest request;
+        request.DungeonNumber = dungeon;
+        return request;
+    };
+    EXPECT_EQ(world.CallRefused(draw(999)), SelectDungeonStartingSkillsResultCode::InvalidDungeonNumber);
+    EXPECT_EQ(world.CallRefused(draw(1)), SelectDungeonStartingSkillsResultCode::NotInDungeon);
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterDungeonResultCode::Success);
+    const int chances = world.Client->UserGameData()->LeftDungeonSkillSelectChances;
+    ASSERT_GT(chances, 0);
+    const auto drawn = world.Call(draw(1));
+    ASSERT_EQ(drawn.ResultCode, SelectDungeonStartingSkillsResultCode::Success);
+    EXPECT_EQ(drawn.LeftDungeonSelectChances, chances - 1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

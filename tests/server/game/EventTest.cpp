@@ -128,5 +128,23 @@ TEST(Events, TheDailyRouletteSpinsFreeThenForAnAdvertAndPaysOneOfItsRows) {
     EXPECT_EQ(world.Call(SpinNormalRouletteRequest{}).ResultCode, SpinNormalRouletteResultCode::SpecialRouletteOnSale);
 }
 
+TEST(Events, TheDevelopersTwinsAttendAndStartTheStaminaEventAtTheTimeGiven) {
+    GameWorld world;
+    world.StartGuest();
+    world.Call(CheckAttendanceStatusesRequest{});
+    TEST_CheckAttendanceStatusesRequest tomorrow;
+    tomorrow.OffsetToFuture = TimeSpan::FromDays(1);
+    ASSERT_EQ(world.Call(tomorrow).ResultCode, CheckAttendanceStatusesResultCode::Success);
+    EXPECT_EQ(Basic(world).AttendedDays, 2);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+
+    TEST_StartUnlimitedStaminaEventRequest start;
+    start.TestTime = DateTime::Parse("2026-03-04T09:00:00Z");  // a Wednesday
+    start.ClientNow = LocalizedLogicTime::FromUtcTime(start.TestTime.AddHours(9));
+    ASSERT_EQ(world.Call(start).ResultCode, StartUnlimitedStaminaEventResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->UnlimitedStaminaEventStatusData.StartAt, start.TestTime);
+    EXPECT_EQ(world.CallRefused(start), StartUnlimitedStaminaEventResultCode::CanNotStart);
+}
+
 }  // namespace
 }  // namespace Server

@@ -64,5 +64,29 @@ TEST(Collections, ACompletedCollectionPaysItsGemsOnce) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Evolutions, SpecialResearchCostsGoldAndSpecialDna) {
+    GameWorld world;
+    world.StartGuest();
+    const auto& evolutions = StaticDataRepository::Instance().SpecialEvolutions().SpecialEvolutionStaticDatas();
+    ASSERT_FALSE(evolutions.empty());
+    const SpecialEvolutionStaticData& first = evolutions.begin()->second;
+    ResearchSpecialEvolutionRequest research;
+    research.ResearchSpecialEvolutionID = -5;
+    EXPECT_EQ(world.CallRefused(research), ResearchSpecialEvolutionResultCode::NotFoundEvolution);
+    world.EditStoredData([&](UserGameData& data) {
+        data.AccountLevel = std::max(data.AccountLevel, first.learnLevel);
+        data.Gold = first.requiredGold;
+        data.SpecialDNA = first.requiredSpecialDNA;
+        data.HighestSpecialEvolutionID = first.specialEvolutionID - 1;
+    });
+    research.ResearchSpecialEvolutionID = first.specialEvolutionID;
+    ASSERT_EQ(world.Call(research).ResultCode, ResearchSpecialEvolutionResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->Gold, 0);
+    EXPECT_EQ(world.Client->UserGameData()->SpecialDNA, 0);
+    EXPECT_EQ(world.Client->UserGameData()->HighestSpecialEvolutionID, first.specialEvolutionID);
+    EXPECT_NE(world.CallRefused(research), ResearchSpecialEvolutionResultCode::Success);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -247,5 +247,23 @@ TEST(Rankings, TheDungeonRankingOrdersThoseWhoClearedADungeonByTheHighest) {
     }
 }
 
+TEST(Guilds, OnlyTheLeaderRewritesTheNotice) {
+    GameWorld world;
+    world.StartGuest();
+    const std::int64_t guild = world.FoundGuild("Scribes");
+    ChangeGuildNoticeRequest notice;
+    notice.GuildId = guild;
+    notice.GuildNotice = std::string(5000, 'n');
+    EXPECT_EQ(world.CallRefused(notice), ChangeGuildNoticeResultCode::InvalidGuildNotice);
+    notice.GuildNotice = "Raid at nine";
+    notice.GuildId = guild + 100;
+    EXPECT_EQ(world.CallRefused(notice), ChangeGuildNoticeResultCode::InvalidGuildId);
+    notice.GuildId = guild;
+    const auto changed = world.Call(notice);
+    ASSERT_EQ(changed.ResultCode, ChangeGuildNoticeResultCode::Success);
+    EXPECT_EQ(changed.GuildNotice, "Raid at nine");
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

@@ -77,5 +77,17 @@ TEST(Harvest, AQuickHarvestIsPaidForOneAdvertADayAndOtherwiseForStamina) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Harvest, TheDevelopersTwinHarvestsAsIfLaterAndPaysOnce) {
+    GameWorld world;
+    world.StartGuest();
+    TEST_AcquireHarvestRewardRequest later;
+    later.OffsetToFuture = TimeSpan::FromHours(5);
+    const auto paid = world.Call(later);
+    ASSERT_EQ(paid.ResultCode, AcquireHarvestRewardResultCode::Success);
+    EXPECT_GT(paid.HarvestRewardGolds, 0);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.Call(later).HarvestRewardGolds, 0);
+}
+
 }  // namespace
 }  // namespace Server

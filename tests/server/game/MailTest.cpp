@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "server/support/GameServerTesting.h"
+#include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/MailOperations.h"
 
 namespace Server {
@@ -99,6 +100,24 @@ TEST(Mail, APeriodicMailPaysOnceASendByThePlayersClock) {
     EXPECT_EQ(*next.LastRewardedYmd, (YearMonthDay{2026, 3, 3}));
     EXPECT_EQ(world.CallRefused(later), Code::AlreadyAcquired);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Mail, TheChannelAnnouncesWhatPlayersFoundSinceTheLastRead) {
+    GameWorld world;
+    world.StartGuest();
+    ReadAcquisitionMessageChannelRequest read;
+    read.LastReadAt = world.Clock.UtcNow().AddDays(-1);
+    EXPECT_TRUE(world.Call(read).Messages->empty());
+    world.EditStoredData([](UserGameData& data) { data.EnergyCore = 2; });
+    world.Clock.Advance(TimeSpan::FromMinutes(1));
+    ASSERT_EQ(world.Call(CreateWatchRequest{}).ResultCode, CreateWatchResultCode::Success);
+    const auto heard = world.Call(read);
+    ASSERT_EQ(heard.ResultCode, ReadAcquisitionMessageChannelResultCode::Success);
+    ASSERT_EQ(heard.Messages->size(), 1u);
+    EXPECT_EQ(heard.Messages->at(0).AcquisitionType, AcquisitionType::Equipment);
+    EXPECT_EQ(heard.Messages->at(0).Nickname, world.Client->UserGameData()->Nickname);
+    read.LastReadAt = heard.Messages->at(0).CreatedAt;
+    EXPECT_TRUE(world.Call(read).Messages->empty());
 }
 
 }  // namespace

@@ -167,5 +167,28 @@ TEST(Mission, AnAdventureClaimPaysEveryRewardUpToTheTargetReached) {
     EXPECT_EQ(world.Call(claim).ResultCode, Code::NotBought);
 }
 
+TEST(Mission, ThePassTwinsCompleteAndClaimAtTheTimeGiven) {
+    GameWorld world;
+    world.StartGuest();
+    const BattlePassId pass = BattlePassId::ZodovevoFestival;
+    world.EditStoredData([&](UserGameData& data) {
+        data.Achievement.CheckAndClearAchievements(world.Clock.UtcNow());
+        data.Achievement.BattlePassAchievements.GetOrAdd(pass).Set(AchievementId::Attend, 4);
+    });
+    TEST_CompleteBattlePassMissionRequest complete;
+    complete.TargetBattlePass = pass;
+    complete.BattlePassMissionIds = {BattlePassMissionId::ZodovevoFestival_Attend_Level1};
+    complete.TestTime = world.Clock.UtcNow().AddHours(1);
+    ASSERT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::Success);
+    EXPECT_EQ(world.CallRefused(complete), CompleteBattlePassMissionResultCode::AlreadyCompletedMission);
+    TEST_AcquireBattlePassRewardRequest claim;
+    claim.TargetBattlePass = pass;
+    claim.BattlePassLevelsToAcquireRewards.Set(BattlePassRewardType::Free, {1});
+    claim.TestTime = complete.TestTime;
+    ASSERT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::Success);
+    EXPECT_EQ(world.CallRefused(claim), AcquireBattlePassRewardResultCode::AlreadyAcquiredReward);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server

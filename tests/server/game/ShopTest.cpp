@@ -228,5 +228,18 @@ TEST(Shops, APeriodicProductIsSoldForGemsAsOftenAsItsPeriodAllows) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Shops, TheSaleTwinStartsASaleAtTheTimeGiven) {
+    GameWorld world;
+    world.StartGuest();
+    TEST_StartLimitedTimeIAPProductSaleRequest start;
+    start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;
+    start.TestTime = world.Clock.UtcNow().AddMinutes(30);
+    const auto started = world.Call(start);
+    ASSERT_EQ(started.ResultCode, StartLimitedTimeIAPProductSaleResultCode::Success);
+    EXPECT_GT(started.LimitedTimeIAPProductStatusData->EndOfSaleAt, start.TestTime);
+    EXPECT_EQ(world.CallRefused(start), StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
 }  // namespace
 }  // namespace Server
