@@ -284,3 +284,38 @@ TEST_F(BossKitTest, APickerByDistanceTakesTheLastSkillForAHeroStrictlyNearer) {
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, TwoSkillsTakenInTurnEachWaitAlsoForItsOwnCoolTimeUpToAndAtItsMoment) {
+    // One-second skills, 2 s of common cool time strictly after each end, and 6 s after a skill's own end.
+    static const BossRow row{.Name = "Turns",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .CoolTime = 2,
+                             .SkillCoolTime = 6,
+                             .Skills = {{"A", NoteA}, {"B", NoteB}},
+                             .Picker = BossPicker::RandomThenAlternating,
+                             .Mover = BossMover::Stand};
+    SpawnBoss(Golem(), CreateBossIdleStrategy(row));
+    Seconds(30);
+    ASSERT_GE(Journal.size(), 5u);
+    for (std::size_t i = 1; i < Journal.size(); ++i) {
+        EXPECT_NE(Journal[i][0], Journal[i - 1][0]);
+        const float gap = std::stof(Journal[i].substr(2)) - std::stof(Journal[i - 1].substr(2));
+        // The first follows the common pause alone; later each waits for its own 6 s since its last end.
+        if (i == 1) {
+            EXPECT_GT(gap, 3);
+            EXPECT_LT(gap, 3.07f);
+        } else {
+            // Its own 6 s since it last ended, met in the very frame it is over, or the common pause if later.
+            const float sinceOwn = std::stof(Journal[i].substr(2)) - std::stof(Journal[i - 2].substr(2)) - 1;
+            EXPECT_GE(sinceOwn, 6 - 0.001f);
+            EXPECT_LT(sinceOwn, 6.03f);
+            EXPECT_GE(gap, 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -23,6 +23,7 @@ public:
     explicit BossCombatStrategy(const BossRow& row) : _row(row) {
         for (std::size_t i = 0; i < row.Skills.size(); ++i)
             _order.push_back(i);
+        _endedAt.assign(row.Skills.size(), -row.SkillCoolTime);
     }
 
     void Begin(Stage& stage, Monster&) override {
@@ -36,6 +37,7 @@ public:
         const float now = GameTime::Now();
         if (_pending != None) {
             _coolEndsAt = now + _row.CoolTime;
+            _endedAt[_pending] = now;
             _next = Draw(stage, _pending);
             _pending = None;
         }
@@ -43,11 +45,12 @@ public:
         if (!target)
             return _row.RestartsCombatWithoutTarget ? std::make_unique<BossCombatStrategy>(_row)
                                                     : CreateBossIdleStrategy(_row);
-        if (!IsPast(_row, now, _coolEndsAt)) {
+        const std::size_t due = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
+        if (!IsPast(_row, now, _coolEndsAt) || now < _endedAt[due] + _row.SkillCoolTime) {
             MoveBetweenSkills(stage, owner, *target, now);
             return nullptr;
         }
-        _pending = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
+        _pending = due;
         StartBossSkill(stage, owner, target, _row.Skills[_pending]);
         return nullptr;
     }
@@ -85,6 +88,8 @@ private:
     std::size_t Draw(Stage& stage, std::size_t justUsed) {
         if (_row.Picker == BossPicker::Alternating)
             return justUsed == None ? 0 : (justUsed + 1) % _order.size();
+        if (_row.Picker == BossPicker::RandomThenAlternating)
+            return justUsed == None ? stage.GetRandom().Index(_order.size()) : (justUsed + 1) % _order.size();
         return DrawSkill(_order, justUsed, stage.GetRandom());
     }
 
@@ -93,6 +98,7 @@ private:
     std::size_t _pending = None;
     std::size_t _next = None;
     float _coolEndsAt = 0;
+    std::vector<float> _endedAt;
     float _reaimAt = -std::numeric_limits<float>::max();
     Vec2 _heading;
 };

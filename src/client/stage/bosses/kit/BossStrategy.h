@@ -30,6 +30,8 @@ enum class BossPicker {
     Alternating,
     // As each skill is due: the row's last skill for a target nearer than `NearDistance`, else its first.
     ByDistance,
+    // The first at random, then in the order of the row, round and round.
+    RandomThenAlternating,
 };
 
 enum class BossMover {
@@ -58,6 +60,8 @@ struct BossRow {
     BossFamily Family = BossFamily::InstanceList;
     float FirstWait = 2;
     float CoolTime = 2;
+    // Besides the cool time, each skill waits this long after its own last end, up to the moment and at it.
+    float SkillCoolTime = 0;
     std::vector<SkillDefinition> Skills;
     BossPicker Picker = BossPicker::RandomWithoutRepeat;
     float NearDistance = 0;
