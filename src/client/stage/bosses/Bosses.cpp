@@ -10,6 +10,7 @@ void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
 void RegisterSeaBosses();
+void RegisterRaidBosses();
 void RegisterDungeonBosses();
 
 void RegisterBosses() {
@@ -21,6 +22,7 @@ void RegisterBosses() {
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
     RegisterSeaBosses();
+    RegisterRaidBosses();
     RegisterDungeonBosses();
 }
 
