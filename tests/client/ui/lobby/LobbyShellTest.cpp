@@ -5,6 +5,7 @@
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "client/ui/stage/StageJoystick.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
@@ -440,6 +441,61 @@ TEST_F(LobbyShellTest, ShortOfStaminaTheStartButtonShowsTheShortfallAndNoShortcu
     // No feature sells stamina here, so the popup offers no way to get it.
     EXPECT_FALSE(popup->_goToContentDisplayer1->IsActive());
     EXPECT_FALSE(popup->_hotToGetText->IsActive());
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(LobbyShellTest, TheAdvertQuestionWaitsForALoadedAdvertAndGrantsItsRewardOnce) {
+    bool loaded = false;
+    int played = 0;
+    std::vector<std::string> granted;
+    Services.Ads.IsAdAvailable = [&loaded](const std::string& unit) { return loaded && unit == "rewarded-mid"; };
+    Services.Ads.TryPlayAdUnit = [&](const std::string&, std::function<void(const std::string&)> granter,
+                                     std::function<void()>, std::function<void()> closed) {
+        ++played;
+        granter("coins");
+        closed();
+        return true;
+    };
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    int closed = 0;
+    EXPECT_TRUE(root.AddWatchAdPopup(
+        "rewarded-mid", static_cast<int>(AdContent::RareSupplyBox),
+        [&granted](const std::string& reward) { granted.push_back(reward); }, {}, [&closed] { ++closed; }));
+    StepSeconds(0.5f);
+    auto& popup = *dynamic_cast<WatchAdPopup*>(root.Popups().back());
+    EXPECT_EQ(UIProbe::TextOf(*popup._watchAdMessageText), "Watch an advert to open a supply box.");
+    EXPECT_FALSE(popup._watchAdButton->Interactable());
+    EXPECT_FALSE(popup._buyNowButton->Interactable());
+    loaded = true;
+    Step();
+    UIProbe::Tap(*popup._watchAdButton);
+    StepSeconds(0.5f);
+    EXPECT_EQ(played, 1);
+    EXPECT_EQ(granted, std::vector<std::string>{"coins"});
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(root.Popups().empty());
+}
+
+TEST_F(LobbyShellTest, ARefusedAdvertSaysSoAndClosesTheQuestion) {
+    Services.Ads.IsAdAvailable = [](const std::string&) { return true; };
+    Services.Ads.TryPlayAdUnit = [](const std::string&, auto, auto, auto) { return false; };
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    int granted = 0;
+    root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape),
+                         [&granted](const std::string&) { ++granted; }, {}, {});
+    StepSeconds(0.5f);
+    Step();
+    UIProbe::Tap("_watchAdButton");
+    StepSeconds(0.5f);
+    ASSERT_EQ(root.Popups().size(), 1u);
+    EXPECT_EQ(UIProbe::TextOf(*dynamic_cast<Widget*>(root.Popups()[0]->FindDescendant("_titleText"))),
+              "Preparing Ads Now");
+    EXPECT_EQ(granted, 0);
 }
 
 }  // namespace

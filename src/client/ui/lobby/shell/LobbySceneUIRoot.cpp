@@ -7,6 +7,7 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
@@ -72,6 +73,7 @@ void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ServerSelectorBar>(ServerSelectorBar::TEMPLATE_PATH);
     pool.RegisterTemplate<InsufficientItemPopup>(InsufficientItemPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<WatchAdPopup>(WatchAdPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
 }
@@ -513,6 +515,17 @@ void LobbySceneUIRoot::AddInsufficientItemPopup(InsufficientItemType itemType, i
     BasePopup::CloseRequester close;
     if (auto* popup = AddPopupOfKind<InsufficientItemPopup>(Kind, close))
         popup->Initialize(itemType, amount, *this, close, true);
+}
+
+bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adContent,
+                                       std::function<void(const std::string&)> rewardGranter,
+                                       std::function<void()> onAdOpened, std::function<void()> onAdClosed) {
+    static constexpr PopupKind Kind{.TemplatePath = WatchAdPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<WatchAdPopup>(Kind, close))
+        popup->Initialize(close, false, adUnitId, static_cast<AdContent>(adContent), std::move(rewardGranter),
+                          std::move(onAdOpened), std::move(onAdClosed));
+    return true;
 }
 
 void LobbySceneUIRoot::AddMailBoxPopup() {

@@ -177,6 +177,10 @@ public:
     void CloseOptionPopup(bool skipAnimation);
     OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
     void AddInsufficientItemPopup(InsufficientItemType itemType, int amount);
+    // The lobby asks first; true also while the question is already open.
+    bool AddWatchAdPopup(const std::string& adUnitId, int adContent,
+                         std::function<void(const std::string&)> rewardGranter, std::function<void()> onAdOpened,
+                         std::function<void()> onAdClosed) override;
     void AddMailBoxPopup();
     void CloseMailBoxPopup(bool skipAnimation);
     void AddMailInfoPopup(const Shared::MailInfo& mailInfo);

@@ -4,6 +4,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -63,6 +64,11 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
                                   .ServiceAddress = "https://c.test/",
                                   .AllocationWeight = 0}};
         popup.AddServerSelectorPopup(servers);
+    });
+    previews.Register(WatchAdPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape), {}, {}, {});
+        Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

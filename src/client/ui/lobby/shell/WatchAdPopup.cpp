@@ -1,0 +1,150 @@
+#include "client/ui/lobby/shell/WatchAdPopup.h"
+
+#include "client/foundation/Localize.h"
+#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/UIServices.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+std::int64_t TotalGems(const Shared::ItemWrapperStaticData* wrapper) {
+    return wrapper ? wrapper->GetTotalGemAmount() : 0;
+}
+
+Label& PanelText(Widget& parent, std::string name, const TextStyle& style, Vec2 size) {
+    Label& label = AddText(parent, std::move(name), "", style);
+    label.SetSize(size);
+    return label;
+}
+
+}  // namespace
+
+std::string_view WatchAdMessageKey(AdContent adContent) {
+    switch (adContent) {
+        case AdContent::DailyRoulette: return "UI_ADS_POPUP_DAILY_ROULLET";
+        case AdContent::QuickHarvest: return "UI_ADS_POPUP_HARVEST";
+        case AdContent::DailyShopFreeGem: return "UI_ADS_POPUP_DAILY_GEM";
+        case AdContent::GoldShopFreeGold: return "UI_ADS_POPUP_DAILY_GOLD";
+        case AdContent::NormalSupplyBox:
+        case AdContent::RareSupplyBox: return "UI_ADS_POPUP_SUPPLY_BOX";
+        case AdContent::StaminaShopFreeStamina: return "UI_ADS_POPUP_STAMINA";
+        case AdContent::Resurrection: return "UI_ADS_POPUP_RESURRECTION";
+        case AdContent::RocketFuelShopFreeRocketFuel: return "UI_ADS_POPUP_ROCKET_FUEL";
+        case AdContent::QuickEscape: return "UI_ADS_POPUP_LOOT_RETRIEVAL";
+        case AdContent::WatchDailyShopFreeWatchTicket: return "UI_ADS_POPUP_WATCH_TICKET";
+        case AdContent::None: break;
+    }
+    throw NotImplementedException(Format("광고 보상 {0}이(가) 구현되지 않았습니다", EnumName(adContent)));
+}
+
+WatchAdPopup::WatchAdPopup() {
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_watchAdTitleText", "_closeIcon");
+    Image& panel = frame.Panel;
+    _watchAdTitleText = &frame.Title;
+    // The cancel button below closes it; the corner button is the same action.
+    frame.CloseButton.SetActive(false);
+    _watchAdMessageText = &PanelText(panel, "_watchAdMessageText", BodyText(), {840, 120});
+    Widget& buttons = AddRow(panel, "_buttons");
+    _cancelButton = &SecondaryButton(buttons, "_cancelButton");
+    _watchAdButton = &PrimaryButton(buttons, "_watchAdButton");
+
+    auto& vvip = panel.AddChild<Image>("_vvipPanel", InsetShape());
+    vvip.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Center};
+    Widget& header = AddRow(vvip, "_vvipHeader");
+    header.ChildLayout.Vertical = Align::Center;
+    _vvipTitleText = &PanelText(header, "_vvipTitleText", HeadingText().Tinted(Colors::Gold).OnOneLine(), {560, 90});
+    _openSubscriptionPopupButton = &SecondaryButton(header, "_openSubscriptionPopupButton", "?");
+    _openSubscriptionPopupButton->MinSize = {};
+    _openSubscriptionPopupButton->SetWidth(SmallButtonHeight);
+    Widget& perks = AddRow(vvip, "_perks");
+    _noAdsText = &PanelText(perks, "_noAdsText", CaptionText().OnOneLine(), {380, 60});
+    _speedUpText = &PanelText(perks, "_speedUpText", CaptionText().OnOneLine(), {380, 60});
+    Widget& gems = AddRow(vvip, "_gems");
+    _rightNowGemsText = &PanelText(gems, "_rightNowGemsText", CaptionText().OnOneLine(), {220, 60});
+    _rightNowGemsAmountText =
+        &PanelText(gems, "_rightNowGemsAmountText", NumberText().Tinted(Colors::Gem).OnOneLine(), {140, 60});
+    _dailyGemsText = &PanelText(gems, "_dailyGemsText", CaptionText().OnOneLine(), {220, 60});
+    _dailyGemsAmountText =
+        &PanelText(gems, "_dailyGemsAmountText", NumberText().Tinted(Colors::Gem).OnOneLine(), {140, 60});
+    _vvipDescriptionText = &PanelText(vvip, "_vvipDescriptionText", CaptionText().Tinted(Colors::TextDim), {780, 100});
+    _buyNowButton = &PrimaryButton(vvip, "_buyNowButton");
+    _buyNowButton->SetWidth(520);
+    _buyNowText = _buyNowButton->ButtonText();
+    _buyNowText->SetName("_buyNowText");
+    _buyNowText->PinTo(Anchor::Left, {40, 0});
+    _buyNowText->SetSize({260, 80});
+    _priceText = &PanelText(*_buyNowButton, "_priceText", ButtonText().OnOneLine(), {180, 80});
+    _priceText->PinTo(Anchor::Right, {-40, 0});
+}
+
+void WatchAdPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, const std::string& adUnitId,
+                              AdContent adContent, std::function<void(const std::string&)> adRewardGranter,
+                              std::function<void()> onAdOpened, std::function<void()> onAdClosed) {
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _vvip = &Shared::StaticDataRepository::Instance().SubscriptionRewards().GetSubscriptionRewardsData(
+        Shared::SubscriptionId::Monthly_Gem_VVIP);
+    _adContent = adContent;
+    _adUnitId = adUnitId;
+    _adRewardGranter = std::move(adRewardGranter);
+    _onAdOpened = std::move(onAdOpened);
+    _onAdClosed = std::move(onAdClosed);
+
+    _watchAdTitleText->SetText(Localize("UI_ADS_POPUP_TITLE"));
+    _watchAdMessageText->SetText(Localize(WatchAdMessageKey(adContent)));
+    _cancelButton->SetInteractable(true);
+    _cancelButton->ButtonText()->SetText(Localize("UI_CANCEL"));
+    _cancelButton->onClick().Clear();
+    _cancelButton->onClick().Add([this] { Close(false); });
+    _watchAdButton->ButtonText()->SetText(Localize("UI_ADS_POPUP_WATCH"));
+    _watchAdButton->SetInteractable(false);
+    _watchAdButton->onClick().Clear();
+    _watchAdButton->onClick().Add([this] { Watch(); });
+
+    _vvipTitleText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_VVIP_NAME"));
+    // The subscription's own popup belongs to the shop; until the lobby has one, its button is left out.
+    _openSubscriptionPopupButton->SetActive(false);
+    _noAdsText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_ADS"));
+    _speedUpText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_SPEED_UP"));
+    _rightNowGemsText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_SUBREWARD"));
+    _rightNowGemsAmountText->SetPlainText(std::to_string(TotalGems(_vvip->SubscriptionReward)));
+    _dailyGemsText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_DAILYREWARD"));
+    _dailyGemsAmountText->SetPlainText(std::to_string(TotalGems(_vvip->DailyReward)));
+    _vvipDescriptionText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_DESCRIPTION"));
+    // The store has no price for it, so it cannot be bought here yet.
+    _buyNowButton->SetInteractable(false);
+    _priceText->SetPlainText("-");
+    _buyNowText->SetText(Localize("UI_LEVELUP_PACKAGE_BUYBUTTON_AVAILABLE"));
+}
+
+void WatchAdPopup::Update() {
+    const UIServices* services = UIServices::TryCurrent();
+    const bool available = services && services->Ads.IsAdAvailable && services->Ads.IsAdAvailable(_adUnitId);
+    _watchAdButton->SetInteractable(available);
+}
+
+void WatchAdPopup::Watch() {
+    const UIServices* services = UIServices::TryCurrent();
+    const bool played = services && services->Ads.TryPlayAdUnit &&
+                        services->Ads.TryPlayAdUnit(_adUnitId, _adRewardGranter, _onAdOpened, _onAdClosed);
+    // A refused advert has the service load one for the next try.
+    if (!played)
+        if (auto* root = FindComponentInParents<BaseSceneUIRoot>())
+            root->AddCommonMessagePopup("Preparing Ads Now", "Please retry it again, later.", "OK", [] {});
+    Close(true);
+}
+
+void WatchAdPopup::GiveAdRewardAndClose(bool skipAnimation) {
+    if (_adRewardGranter)
+        _adRewardGranter(EnumName(_adContent));
+    if (_onAdClosed)
+        _onAdClosed();
+    Close(skipAnimation);
+}
+
+}  // namespace Vexel
