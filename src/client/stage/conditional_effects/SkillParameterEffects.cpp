@@ -46,6 +46,9 @@ constexpr float Percent = 0.01f;
 constexpr float INCREASE_DRUM_STICK_AMOUNT = 2;
 // The stun that the seeds' tuning gives their bursts.
 constexpr float UNLUCKY_SEED_STUN_DURATION = 0.3f;
+// The slow that each knife tuning adds.
+constexpr float UNDERTAKER_KNIFE_SLOW_DOWN_DURATION = 1.5f;
+constexpr float UNDERTAKER_KNIFE_SLOW_DOWN_RATE = 0.4f;
 // The fence centres that each fence tuning adds.
 constexpr float INCREASE_ELECTRIC_FENCE_AMOUNT = 1;
 
@@ -252,6 +255,23 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          1,
          {{ZiduvUnluckySeedAdditionalDamagePerMaxHp, Write::Add, 0, Percent},
           {ZiduvUnluckySeedStunDuration, Write::Add, std::nullopt, UNLUCKY_SEED_STUN_DURATION}}},
+        // The rope, the daggers and the undertaker knives'.
+        {"DoduzAdditionalRopeAttack",
+         1,
+         {{DoduzIsAdditionalVerticalRopeAttack, Write::Set, std::nullopt, 1},
+          {DoduzDecreaseRopeAttackPeriod, Write::Add, 0}}},
+        {"DoduzIncreaseDaggerAmount",
+         2,
+         {{DoduzIncreaseDaggerAmount, Write::Add, 0}, {DoduzIncreaseDaggerDamageRate, Write::Add, 1, Percent}}},
+        {"YoyoDecreaseUndertakerKnifePeriod",
+         2,
+         {{YoyoDecreaseUndertakerKnifeAttackPeriod, Write::Add, 0},
+          {YoyoUndertakerKnifeRecoverHpRate, Write::Add, 1, Percent}}},
+        {"YoyoIncreaseUndertakerKnifeAmount",
+         1,
+         {{YoyoIncreaseUndertakerKnifeAmount, Write::Add, 0},
+          {YoyoUndertakerKnifeSlowDownDuration, Write::Add, std::nullopt, UNDERTAKER_KNIFE_SLOW_DOWN_DURATION},
+          {YoyoUndertakerKnifeSlowDownRate, Write::Add, std::nullopt, UNDERTAKER_KNIFE_SLOW_DOWN_RATE}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

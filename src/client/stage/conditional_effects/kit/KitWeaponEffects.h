@@ -94,5 +94,6 @@ void RegisterCreateGym();
 void RegisterBurstCycleKitEffects();
 void RegisterShockWaveAmpAndFenceEffects();
 void RegisterZiduvUnluckySeed();
+void RegisterRopeDaggerAndKnifeWeapons();
 
 }  // namespace Vexel

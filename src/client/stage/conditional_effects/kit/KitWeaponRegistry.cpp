@@ -30,6 +30,7 @@ void RegisterKitWeaponEffects() {
     RegisterBurstCycleKitEffects();
     RegisterShockWaveAmpAndFenceEffects();
     RegisterZiduvUnluckySeed();
+    RegisterRopeDaggerAndKnifeWeapons();
 }
 
 }  // namespace Vexel
