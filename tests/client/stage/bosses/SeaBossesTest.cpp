@@ -71,5 +71,24 @@ TEST_F(SeaBossesTest, TheGiantOctopusCallsInItsMirrorOnceAndThePairShareOneLife)
     EXPECT_TRUE(partner.IsDead());
 }
 
+TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    const SkillDefinition& laser = row.Skills[1];
+    ASSERT_EQ(laser.Name, "WaterLaser");
+    Monster& octopus = SpawnBoss(row);
+    const std::size_t parts = octopus.GetNode().Children().size();
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        StartBossSkill(*TheStage, octopus, Hero, laser);
+        Frames(1);
+        EXPECT_EQ(octopus.GetNode().Children().size(), parts + 1);  // the beam rides on it
+        if (cut)
+            octopus.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(octopus.AnimationController(), 1));
+        Seconds(cut ? 1.2f : 5);
+        EXPECT_TRUE(octopus.Action().IsIdle());
+        EXPECT_EQ(octopus.GetNode().Children().size(), parts);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

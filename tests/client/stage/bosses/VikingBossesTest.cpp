@@ -125,3 +125,41 @@ TEST_F(VikingBossesTest, ThorWithNobodyInReachFightsOnAndStrikesTheMomentTheHero
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(VikingBossesTest, LokiRunsThreeTimesAcrossHittingTheHeroOncePerRunAndCanBeHurtOnlyBetweenThePortals) {
+    Monster& loki = SpawnBoss(*FindBoss(MonsterAIType::VikingLokiAI));
+    int hits = 0;
+    TheStage->OnDamage = [&hits](float, AllianceType side) { hits += side == AllianceType::Players ? 1 : 0; };
+    StartBossSkill(*TheStage, loki, Hero, SkillOf(MonsterAIType::VikingLokiAI, "PortalDashSkill"));
+    const float portal = 0.45f * TheStage->StaticData().Width;
+    int outside = 0, inside = 0;
+    float last = loki.Pos().X;
+    for (int frame = 0; frame < 20 * 50 && !loki.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const float x = loki.Pos().X;
+        const bool running = x < last - 0.1f;
+        last = x;
+        if (!running)
+            continue;
+        if (std::abs(x) < portal - 0.5f) {
+            ++inside;
+            EXPECT_FALSE(loki.IsImmuneToHit()) << x;
+        } else if (std::abs(x) > portal + 0.5f) {
+            ++outside;
+            EXPECT_TRUE(loki.IsImmuneToHit()) << x;
+        }
+    }
+    EXPECT_TRUE(loki.Action().IsIdle());
+    EXPECT_GT(inside, 10);
+    EXPECT_GT(outside, 10);
+    EXPECT_EQ(hits, 3);
+    EXPECT_FALSE(loki.IsImmuneToHit());
+    EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
+    TheStage->OnDamage = nullptr;
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -94,7 +94,8 @@ void KrakenWaterLaserAction(BossSkill& skill) {
                     .BeamScale = 1,
                     .Distance = 15,
                     .Thickness = 0.5f,
-                    .Sweep = 115},
+                    .Sweep = 115,
+                    .AlwaysLeft = true},
                    skill.Owner().RangeAttackPower());
 }
 
@@ -107,8 +108,9 @@ void KrakenInkBallThrowAction(BossSkill& skill) {
     skill.Play("attack03_idle");
     skill.Play("attack03_end");
 
-    Engine::Node& effect =
-        skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossKraken/Viking_BossKraken_effct");
+    static constexpr const char* KrakenEffectPath =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossKraken/Viking_BossKraken_effct";
+    Engine::Node& effect = skill.Hold(KrakenEffectPath);
     effect.SetParent(&skill.Owner().GetNode(), Engine::Keep::Local);
     effect.SetLocalPosition({});
     effect.SetLocalScale({1, 1});
@@ -245,6 +247,8 @@ private:
 
 class KrakenIdle final : public MonsterAIStrategyBase {
 public:
+    static constexpr float OwnerColliderHitPeriod = 0.2f;
+
     explicit KrakenIdle(const BossRow& row) : _row(row) {}
 
     void Begin(Stage&, Monster& owner) override {
@@ -259,7 +263,7 @@ public:
         const float now = GameTime::Now();
         if (now >= _hitAt) {
             HitAround(stage, owner, owner.Pos(), owner.ColliderRadius(), nullptr);
-            _hitAt = now + 0.2f;
+            _hitAt = now + OwnerColliderHitPeriod;
         }
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (target && now > _begunAt + _row.FirstWait)

@@ -44,7 +44,7 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
     const float hit = skill.Play(laser.Attack).Hit();
     const float hitTime = hit - skill.Start();
     // The art faces left.
-    const bool facesRight = skill.Animator().Body().IsFlippedX();
+    const bool facesRight = !laser.AlwaysLeft && skill.Animator().Body().IsFlippedX();
     const Vec2 facing{facesRight ? 1.0f : -1.0f, 0};
 
     Engine::Node& beam = skill.Hold(BeamPath);

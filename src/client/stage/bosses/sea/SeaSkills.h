@@ -26,6 +26,8 @@ struct WaterLaser {
     float Thickness = 0;
     // Degrees from 60 below the facing, clockwise for a positive angle.
     float Sweep = 0;
+    // Always to the left, whichever way the body is turned.
+    bool AlwaysLeft = false;
 };
 // Fires the way the boss faces.
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);

@@ -147,6 +147,8 @@ void FreyaProjectileShootAction(BossSkill& skill) {
                                  .LifeTime = 20,
                                  .HitChances = 1,
                                  .FacesItsWay = true};
+    static constexpr int HomingProjectileAmount = 4;
+    static constexpr float SectorAngle = 60;
     const float damage = skill.Owner().RangeAttackPower();
     const Span ready = skill.Play("attack03_ready");
     skill.Play("attack03_att");
@@ -159,7 +161,8 @@ void FreyaProjectileShootAction(BossSkill& skill) {
     // A fixed 0.2 s into the shot, whatever its clip says.
     skill.At(ready.End + 0.2f, [damage](Cast& cast) {
         const Vec2 from = cast.Bone("fire");
-        for (const Vec2 direction : CentredFan(cast.AimFrom(from), {.Count = 4, .Sector = 60}))
+        for (const Vec2 direction :
+             CentredFan(cast.AimFrom(from), {.Count = HomingProjectileAmount, .Sector = SectorAngle}))
             Fire(cast, Shot, from, direction, damage);
     });
 }

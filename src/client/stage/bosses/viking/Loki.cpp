@@ -18,7 +18,7 @@
 namespace Vexel {
 namespace {
 
-constexpr const char* PortalPath = "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/LokiPortal";
+constexpr const char* DashPortalPath = "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/LokiPortal";
 
 void LokiHomingSpearThrowAction(BossSkill& skill) {
     ThrowHuntingSpear(skill, {.IsLokis = true, .Speed = 10, .MoveDuration = 1, .WaitDuration = 0.5f, .MoveCount = 8},
@@ -44,11 +44,16 @@ void LokiPortalDashAction(BossSkill& skill) {
     const float dashDistance = 0.9f * skill.GetStage().StaticData().Width;
     const float endLength = skill.Measure("attack03_end");
 
-    Engine::Node& leftPortal = skill.Hold(PortalPath);
-    Engine::Node& rightPortal = skill.Hold(PortalPath);
-    Engine::Node& leftShadow = skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft");
-    Engine::Node& rightShadow = skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight");
-    Engine::Node& speedLine = skill.Hold("Stages/CommonAttackEffect/SpeedLine");
+    static constexpr const char* SpeedLinePath = "Stages/CommonAttackEffect/SpeedLine";
+    static constexpr const char* LeftShadowObjectPath =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft";
+    static constexpr const char* RightShadowObjectPath =
+        "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight";
+    Engine::Node& leftPortal = skill.Hold(DashPortalPath);
+    Engine::Node& rightPortal = skill.Hold(DashPortalPath);
+    Engine::Node& leftShadow = skill.Hold(LeftShadowObjectPath);
+    Engine::Node& rightShadow = skill.Hold(RightShadowObjectPath);
+    Engine::Node& speedLine = skill.Hold(SpeedLinePath);
     speedLine.SetParent(&loki.GetNode(), Engine::Keep::Local);
     speedLine.SetLocalPosition({});
     speedLine.SetLocalScale({1, 1});
@@ -104,7 +109,8 @@ void LokiPortalDashAction(BossSkill& skill) {
                     if (cast.Now < run->DashAt)
                         return;
                     loki.GetNode().Translate(Vec2{-1, 0} * (DashSpeed * cast.Delta));
-                    const SquareTargetArea area(loki.CenterPos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize(), 0);
+                    // His own hit box, where it is drawn round his feet.
+                    const SquareTargetArea area(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize(), 0);
                     CombatSystem::HitOnTargetArea(cast.GetStage(), area, loki,
                                                   {.Damage = damage,
                                                    .KnockBack = CombatSystem::KnockBackType::Direction,
@@ -176,7 +182,7 @@ void LokiPortalReflectionObjectAction(BossSkill& skill) {
     std::vector<Engine::Node*> portals;
     for (Vec2& corner : corners) {
         corner += (centre - corner).Normalized() * ProjectileRadius;
-        Engine::Node& portal = skill.Hold(PortalPath);
+        Engine::Node& portal = skill.Hold(DashPortalPath);
         portal.GetComponent<Engine::Rig>().SetAnimation(0, "potal", true);
         portal.SetLocalScale({0, 0});
         skill.Guard([&portal] { Tweens::Kill(portal); });

@@ -32,7 +32,8 @@ void VikingLeaderDashProjectileAttackAction(BossSkill& skill) {
     skill.Play("DashEnd_1");
     skill.Play("DashEnd_2");
     // The dust of the charge, then of the stop, turned the way he runs.
-    Engine::Node& effect = skill.Hold("Stages/AttackActionEffects/VikingLeaderEffect");
+    static constexpr const char* DashEffectPath = "Stages/AttackActionEffects/VikingLeaderEffect";
+    Engine::Node& effect = skill.Hold(DashEffectPath);
     effect.SetParent(&skill.Owner().GetNode(), Engine::Keep::Local);
     effect.SetLocalPosition({});
     effect.SetLocalScale({1, 1});
