@@ -6,11 +6,13 @@
 
 #include "base/Enum.h"
 #include "client/ui/framework/VexelButton.h"
+#include "engine/tween/Tween.h"
 #include "shared/types/StageTypes.h"
 
 namespace Vexel {
 
 class PlayerCharacterController;
+class StageTimer;
 
 VEXEL_ENUM(AccelerationType, x1_0 = 0, x1_5 = 1, x2_0 = 2);
 
@@ -26,13 +28,20 @@ public:
     void PauseAccelerationButton();
     void ResumeAccelerationButton();
     AccelerationType CurrentAccelerationType() const { return _currentAccelerationType; }
+    bool IsSpinning() const { return _rotateCircleSequence.IsPlaying(); }
+    // The clock that shows the speed; the root sets it.
+    StageTimer* Timer = nullptr;
 
 private:
     void EnableButton();
     void DisableButton();
 
     Label* _iconText;
+    Image* _rotateCircle;
+    Image* _backgroundCircle;
+    bool _isButtonEnable = false;
     AccelerationType _currentAccelerationType = AccelerationType::x1_0;
+    Tween _rotateCircleSequence;
 };
 
 class AutoPlayButton : public VexelButton {
@@ -41,8 +50,9 @@ public:
 
     AutoPlayButton();
 
-    // Shown only in stages where auto-play is open to the player.
-    void Initialize(bool isAutoPlayActivated, PlayerCharacterController* controller);
+    // Shown only in stages where auto-play is open to the player. The panel slides in and out with it.
+    void Initialize(bool isAutoPlayActivated, PlayerCharacterController* controller,
+                    std::function<void(bool shown)> showAutoPlayUI = {});
     void ToggleAutoPlay();
     bool IsAutoPlayActivated() const { return _isAutoPlayActivated; }
 
@@ -51,8 +61,12 @@ private:
     void DisableAutoPlay();
 
     Label* _iconText;
+    Image* _rotateCircle;
+    Image* _backgroundCircle;
     PlayerCharacterController* _controller = nullptr;
+    std::function<void(bool)> _showAutoPlayUI;
     bool _isAutoPlayActivated = false;
+    Tween _rotateCircleSequence;
 };
 
 }  // namespace Vexel

@@ -87,6 +87,9 @@ void BossHPBarGroup::UpdateBossName(const std::string& name) {
 StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
     _timeText = &AddChild<Label>("_timeText", "00:00", NumberText().Sized(52).OnOneLine());
+    _accelerationText = &AddChild<Label>("_accelerationText", "",
+                                         CaptionText().Tinted(Color::FromBytes(253, 196, 16, 255)).OnOneLine());
+    _accelerationText->SetActive(false);
     _bossNameText = &AddChild<Label>("_bossNameText", "", CaptionText().Tinted(Colors::Negative));
     _bossNameText->SetActive(false);
 }
@@ -106,6 +109,15 @@ void StageTimer::DisplayBossName(const std::string& name) {
 
 void StageTimer::HideBossName() {
     _bossNameText->SetActive(false);
+}
+
+void StageTimer::EnableAccelerationText(const std::string& text) {
+    _accelerationText->SetText(text);
+    _accelerationText->SetActive(true);
+}
+
+void StageTimer::DisableAccelerationText() {
+    _accelerationText->SetActive(false);
 }
 
 KillCount::KillCount() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {

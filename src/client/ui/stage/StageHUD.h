@@ -69,10 +69,15 @@ public:
     void UpdateTimer(float runningSeconds, float timeScale);
     void DisplayBossName(const std::string& name);
     void HideBossName();
+    // The chosen game speed beside the clock, while it is above x1.0.
+    void EnableAccelerationText(const std::string& text);
+    void DisableAccelerationText();
     std::string TimeText() const { return _timeText->Text(); }
+    const Label& AccelerationText() const { return *_accelerationText; }
 
 private:
     Label* _timeText;
+    Label* _accelerationText;
     Label* _bossNameText;
 };
 

@@ -77,6 +77,12 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _accelerationButton = &controls.AddChild<AccelerationButton>("_accelerationButton");
     _autoPlayButton = &controls.AddChild<AutoPlayButton>("_autoPlayButton");
     _autoPlayButton->SetActive(false);
+    _accelerationButton->Timer = _stageTimer;
+    _autoPlayHUDGroup = &AddChild<AutoPlayHUDGroup>("_autoPlayHUDGroup");
+    _autoPlayHUDGroup->StretchOverParent();
+    _autoPlayHUDGroup->IgnoresLayout = true;
+    _autoPlayHUDGroup->SetActive(false);
+    _autoPlayHUDGroup->SetSiblingIndex(_navigationArrowGroup->SiblingIndex() + 1);
 
     _stageChattingWindow = &AddChild<StageChattingWindow>("_stageChattingWindow");
     _stageChattingWindow->IgnoresLayout = true;
@@ -125,7 +131,28 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _stageTimer->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);
-    _autoPlayButton->Initialize(activateAutoPlay, Controller);
+    _autoPlayButton->Initialize(activateAutoPlay, Controller, [this](bool shown) {
+        if (shown)
+            ShowAutoPlayUI();
+        else
+            HideAutoPlayUI();
+    });
+    std::vector<Shared::SkillKey> basic;
+    if (Stage::Current())
+        basic.push_back({pc.StaticData().BasicSkill, 1});
+    _autoPlayHUDGroup->Initialize(activateAutoPlay, basic);
+}
+
+void StageSceneUIRoot::UpdateDPS(float currentDPS, float maxDPS) {
+    _autoPlayHUDGroup->UpdateDPSText(currentDPS);
+    _autoPlayHUDGroup->UpdateMaxDps(maxDPS);
+}
+
+void StageSceneUIRoot::UpdateAcquiredSkills() {
+    const Stage* stage = Stage::Current();
+    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (hero && hero->Skills())
+        _autoPlayHUDGroup->UpdateAcquiredSkillGroup(hero->Skills()->GetAcquiredSkillKeys());
 }
 
 void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float seconds) {
@@ -353,7 +380,8 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
 }
 
 void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
-    CloseSlot(_skillSelectorPopup, skipAnimation, [] {
+    CloseSlot(_skillSelectorPopup, skipAnimation, [this] {
+        UpdateAcquiredSkills();
         // Levels gained while the popup was open ask for their skills now.
         if (Stage* stage = Stage::Current())
             if (PlayerCharacter* hero = stage->PC())
@@ -412,7 +440,7 @@ void StageSceneUIRoot::AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCo
 }
 
 void StageSceneUIRoot::CloseSkillBoxPopup(bool skipAnimation) {
-    CloseSlot(_skillBoxPopup, skipAnimation);
+    CloseSlot(_skillBoxPopup, skipAnimation, [this] { UpdateAcquiredSkills(); });
 }
 
 void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::DungeonStaticData& dungeonStaticData) {
@@ -427,7 +455,8 @@ void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::Dunge
 void StageSceneUIRoot::CloseDungeonStartingSkillSelectionPopup(bool skipAnimation) {
     if (_dungeonStartingSkillSelectionPopup.IsOpen())
         _isDungeonStarted = true;
-    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [] {
+    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [this] {
+        UpdateAcquiredSkills();
         if (const Stage* stage = Stage::Current())
             EngineGlobal::Sounds().PlayBGM(stage->StaticData().BGMPath, BGMPlayRule::ForcePlay);
     });

@@ -11,6 +11,7 @@
 #include "client/stage/runtime/StageHost.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/stage/AutoPlayHUDGroup.h"
 #include "client/ui/stage/NavigationArrow.h"
 #include "client/ui/stage/StageChattingWindow.h"
 #include "client/ui/stage/StageControls.h"
@@ -167,6 +168,11 @@ public:
     AutoSelectPace& SkillAutoSelectPace() { return _autoSelectPace; }
     bool IsAutoPlayActivated() const { return _autoPlayButton->IsAutoPlayActivated(); }
     AccelerationButton& Acceleration() const { return *_accelerationButton; }
+    AutoPlayButton& AutoPlay() const { return *_autoPlayButton; }
+    AutoPlayHUDGroup& AutoPlayPanel() const { return *_autoPlayHUDGroup; }
+    void ShowAutoPlayUI() { _autoPlayHUDGroup->ShowAutoPlayUI(); }
+    void HideAutoPlayUI() { _autoPlayHUDGroup->HideAutoPlayUI(); }
+    void UpdateDPS(float currentDPS, float maxDPS);
     void PauseAccelerationButon() { _accelerationButton->PauseAccelerationButton(); }
     void ResumeAccelerationButton() { _accelerationButton->ResumeAccelerationButton(); }
     // The hero's controller, which the auto-play button switches; the scene sets it before the hero enters.
@@ -189,6 +195,8 @@ private:
     void SendFinish(const StageReport& report, std::function<void()> onSaved);
     StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
     void GoToLobby();
+    // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
+    void UpdateAcquiredSkills();
     void GiveUp();
 
     struct ArrowEntry {
@@ -212,6 +220,7 @@ private:
     VexelButton* _pauseButton;
     AccelerationButton* _accelerationButton;
     AutoPlayButton* _autoPlayButton;
+    AutoPlayHUDGroup* _autoPlayHUDGroup;
     StageChattingWindow* _stageChattingWindow;
     Image* _sceneFadeOutScreen;
     AutoSelectPace _autoSelectPace;

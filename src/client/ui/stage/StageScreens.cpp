@@ -82,6 +82,18 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         chat.AddNewChattingMessage("Quill#77", "boss at 5:00, save your dash");
         chat.LateUpdate();
     });
+    previews.Register("Scenes/Stage/AutoPlay", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(9, 0.35f, 214);
+        root.AutoPlay().Initialize(true, nullptr);
+        root.AutoPlayPanel().Initialize(true, {{Shared::SkillId::SpinBlade, 3},
+                                               {Shared::SkillId::Glutton, 2},
+                                               {Shared::SkillId::ShockBomb, 6},
+                                               {Shared::SkillId::AttackSpeedUp, 1}});
+        root.UpdateDPS(1234.56f, 2048.9f);
+        Tweens::Complete(root.AutoPlayPanel());
+        Tweens::Complete(root.Acceleration());
+    });
     previews.Register("Scenes/Stage/BossFight", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(12, 0.3f, 298);

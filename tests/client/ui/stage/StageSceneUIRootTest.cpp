@@ -1,4 +1,5 @@
 #include "client/ui/common/RewardItemCard.h"
+#include "client/ui/stage/AutoPlayHUDGroup.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -10,6 +11,7 @@
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -197,8 +199,12 @@ namespace {
 TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABossFight) {
     AccelerationButton& speed = StageRoot->Acceleration();
     EXPECT_EQ(GameTime::Scale(), 1.5f);  // a stage where the player may speed up starts faster
+    EXPECT_TRUE(speed.IsSpinning());
+    EXPECT_TRUE(StageRoot->Timer().AccelerationText().IsActive());
+    EXPECT_EQ(StageRoot->Timer().AccelerationText().Text(), "x1.5");
     UIProbe::Tap("_accelerationButton");
     EXPECT_EQ(GameTime::Scale(), 2.0f);
+    EXPECT_EQ(StageRoot->Timer().AccelerationText().Text(), "x2.0");
 
     StageRoot->OnBossStageEventBegin("Grimwald");
     EXPECT_EQ(GameTime::Scale(), 1.0f);
@@ -211,6 +217,39 @@ TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABoss
     UIProbe::Tap("_accelerationButton");
     EXPECT_EQ(speed.CurrentAccelerationType(), AccelerationType::x1_0);
     EXPECT_EQ(GameTime::Scale(), 1.0f);
+    EXPECT_FALSE(speed.IsSpinning());
+    EXPECT_FALSE(StageRoot->Timer().AccelerationText().IsActive());
+}
+
+TEST_F(StageSceneUIRootTest, AcquiredSkillsFillTheirKindsSlotsInOrderAndPulseForAnOfferedPartner) {
+    AcquiredSkillGroup group;
+    const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+    // A passive skill that lets an active one transcend, that active first, then every other active skill.
+    const Shared::SkillStaticData* passive = nullptr;
+    for (const auto& [key, row] : skills.Skills())
+        if (!passive && key.Level == 1 && row.skillType == Shared::SkillType::Passive && !row.TranscendTargets.empty())
+            passive = &row;
+    ASSERT_NE(passive, nullptr);
+    const Shared::SkillId partner = passive->TranscendTargets.front();
+    std::vector<Shared::SkillKey> held = {{partner, 1}};
+    for (const auto& [key, row] : skills.Skills())
+        if (key.Level == 1 && row.skillType == Shared::SkillType::Active && key.Id != partner &&
+            std::ranges::find(passive->TranscendTargets, key.Id) == passive->TranscendTargets.end())
+            held.push_back(key);
+    ASSERT_GT(held.size(), static_cast<std::size_t>(AcquiredSkillGroup::ActiveSlots));
+    group.Initialize(held);
+    // One error for each skill that finds no slot.
+    EXPECT_EQ(TakeErrors().size(), held.size() - AcquiredSkillGroup::ActiveSlots);
+    for (int i = 0; i < AcquiredSkillGroup::ActiveSlots; ++i)
+        EXPECT_EQ(group.ActiveSkills()[i]->SkillId(), held[i].Id);
+    EXPECT_EQ(group.PassiveSkills()[0]->SkillId(), Shared::SkillId::Invalid);
+
+    group.PlayAcquiredAnimationRelatedToSkillCandidates({{passive->Id, 1}});
+    EXPECT_TRUE(group.ActiveSkills()[0]->IsScaling());
+    for (int i = 1; i < AcquiredSkillGroup::ActiveSlots; ++i)
+        EXPECT_FALSE(group.ActiveSkills()[i]->IsScaling()) << i;
+    group.PlayAcquiredAnimationRelatedToSkillCandidates({});
+    EXPECT_FALSE(group.ActiveSkills()[0]->IsScaling());
 }
 
 }  // namespace
