@@ -272,6 +272,11 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          {{YoyoIncreaseUndertakerKnifeAmount, Write::Add, 0},
           {YoyoUndertakerKnifeSlowDownDuration, Write::Add, std::nullopt, UNDERTAKER_KNIFE_SLOW_DOWN_DURATION},
           {YoyoUndertakerKnifeSlowDownRate, Write::Add, std::nullopt, UNDERTAKER_KNIFE_SLOW_DOWN_RATE}}},
+        // The paralysis grenades'.
+        {"GumDecreaseParalysisGrenadeFirePeriod",
+         2,
+         {{GumParalysisGrenadeDecreaseFirePeriod, Write::Add, 0},
+          {GumParalysisGrenadeAdditionalDamagePerMaxHp, Write::Add, 1, Percent}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

@@ -1,6 +1,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/DrumStickObjects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/ParalysisGrenadeAreaEffectObject.h"
 #include "client/stage/area_effects/hero/RopeAndKnifeStrikes.h"
 #include "client/stage/area_effects/hero/ShockWaveAmpAreaEffects.h"
 #include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
@@ -17,6 +18,7 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
     families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject");
     families.Register<UndertakerKnifeAreaEffectObject>("UndertakerKnifeAreaEffectObject");
     families.Register<RopeAttackAreaEffectObject>("RopeAttackAreaEffectObject");
+    families.Register<ParalysisGrenadeAreaEffectObject>("ParalysisGrenadeAreaEffectObject");
     families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject");
     families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject");
 }

@@ -95,5 +95,6 @@ void RegisterBurstCycleKitEffects();
 void RegisterShockWaveAmpAndFenceEffects();
 void RegisterZiduvUnluckySeed();
 void RegisterRopeDaggerAndKnifeWeapons();
+void RegisterGrenadeAndConquestWeapons();
 
 }  // namespace Vexel

@@ -31,6 +31,7 @@ void RegisterKitWeaponEffects() {
     RegisterShockWaveAmpAndFenceEffects();
     RegisterZiduvUnluckySeed();
     RegisterRopeDaggerAndKnifeWeapons();
+    RegisterGrenadeAndConquestWeapons();
 }
 
 }  // namespace Vexel
