@@ -364,7 +364,7 @@ ResetSpaceCoinExchangeShopStatusResponse TestResetSpaceCoinExchangeShopStatus(
 
 PurchaseSpaceCoinExchangeShopProductResponse TestPurchaseSpaceCoinExchangeShopProduct(
     OperationContext& context, const TEST_PurchaseSpaceCoinExchangeShopProductRequest& request) {
-    context.Now = request.TestTime;
+    context.ClockNow = std::exchange(context.Now, request.TestTime);
     return PurchaseSpaceCoinExchangeShopProduct(context, request);
 }
 

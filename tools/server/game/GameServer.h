@@ -55,6 +55,8 @@ struct OperationContext {
     UserGameData* Data = nullptr;
     // None when this server runs no guild chat.
     IGuildChatAdmission* GuildChat = nullptr;
+    // Set while a developer's twin acts as of another time: the real one, at which what it pays is paid.
+    std::optional<DateTime> ClockNow;
 
     UserGameData& Player() const;
     // Collects progress of the achievements; TakeAchievements applies it to the account, as the client will.

@@ -259,11 +259,12 @@ AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapper
     GrantBundleCurrencies(wrapper, bundle);
     GrantBundleItems(context, wrapper, bundle);
     if (bundle.Stamina > 0) {
+        const DateTime paidAt = context.ClockNow.value_or(context.Now);
         wrapper.AcquiredStamina = bundle.Stamina;
-        wrapper.ResultStamina = StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt,
-                                                                      data.Subscriptions, context.Now) +
-                                bundle.Stamina;
-        wrapper.ResultStaminaLastUsedAt = context.Now;
+        wrapper.ResultStamina =
+            StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions, paidAt) +
+            bundle.Stamina;
+        wrapper.ResultStaminaLastUsedAt = paidAt;
     }
     return wrapper;
 }
@@ -281,7 +282,7 @@ void AnnounceAcquisitions(OperationContext& context, const AcquiredItemWrapper& 
 
 AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& given) {
     AcquiredItemWrapper wrapper = DrawItemWrapper(context, given);
-    context.Player().AcquireItemsInAcquiredItemWrapper(wrapper, context.Now);
+    context.Player().AcquireItemsInAcquiredItemWrapper(wrapper, context.ClockNow.value_or(context.Now));
     AnnounceAcquisitions(context, wrapper);
     return wrapper;
 }

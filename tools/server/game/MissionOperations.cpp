@@ -179,11 +179,9 @@ CompleteBattlePassMissionResponse TestCompleteBattlePassMission(OperationContext
     return CompleteBattlePassMission(context, request);
 }
 
-// The premium track needs the pass bought; every level asked for must be reached and not yet claimed. What is paid
-// is paid at paidAt, the real time even when the rules are asked about another.
-AcquireBattlePassRewardResponse AcquireBattlePassRewardAt(OperationContext& context,
-                                                          const AcquireBattlePassRewardRequest& request,
-                                                          DateTime paidAt) {
+// The premium track needs the pass bought; every level asked for must be reached and not yet claimed.
+AcquireBattlePassRewardResponse AcquireBattlePassReward(OperationContext& context,
+                                                        const AcquireBattlePassRewardRequest& request) {
     using Code = AcquireBattlePassRewardResultCode;
     const auto [pass, refusal] = RunningPass<Code>(context, request.TargetBattlePass);
     if (!pass)
@@ -212,23 +210,16 @@ AcquireBattlePassRewardResponse AcquireBattlePassRewardAt(OperationContext& cont
     }
     if (bundles.empty())
         return {.ResultCode = Code::InvalidLevelRequested};
-    const DateTime askedAt = std::exchange(context.Now, paidAt);
     AcquiredItemWrapper items = GrantItemWrappers(context, bundles);
-    context.Now = askedAt;
     return {.ResultCode = Code::Success,
             .AcquiredItemWrapper = std::move(items),
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
-AcquireBattlePassRewardResponse AcquireBattlePassReward(OperationContext& context,
-                                                        const AcquireBattlePassRewardRequest& request) {
-    return AcquireBattlePassRewardAt(context, request, context.Now);
-}
-
 AcquireBattlePassRewardResponse TestAcquireBattlePassReward(OperationContext& context,
                                                             const TEST_AcquireBattlePassRewardRequest& request) {
-    const DateTime now = std::exchange(context.Now, request.TestTime);
-    return AcquireBattlePassRewardAt(context, request, now);
+    context.ClockNow = std::exchange(context.Now, request.TestTime);
+    return AcquireBattlePassReward(context, request);
 }
 
 // The rewards of a linear pass are taken in order; those sold for real money are not taken here.
