@@ -2,6 +2,8 @@
 // and the giant octopus's mirrored partner that shares its life.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
@@ -69,6 +71,26 @@ TEST_F(SeaBossesTest, TheGiantOctopusCallsInItsMirrorOnceAndThePairShareOneLife)
 
     octopus.ForceKillSelf(*TheStage);
     EXPECT_TRUE(partner.IsDead());
+}
+
+TEST_F(SeaBossesTest, TheKrakensFourthTentacleIsAlwaysTheLastToSlamAndEachSlamThrowsThreeThorns) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingKrakenAI);
+    std::set<std::string> firsts;
+    Hero->SetImmuneToHit();
+    Monster& kraken = SpawnBoss(row);
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(kraken.AnimationController()).Body();
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE(run);
+        StartBossSkill(*TheStage, kraken, Hero, row.Skills[0]);
+        // Ready 1 s, then a slam every quarter of a leg's 1 s, each at its 0.3 s hit.
+        Seconds(2.1f);
+        ASSERT_NE(body.CurrentAnimation(6), nullptr);
+        EXPECT_EQ(body.CurrentAnimation(6)->Name, "attack01_d");
+        firsts.insert(body.CurrentAnimation(3)->Name);
+        EXPECT_EQ(TheStage->AliveProjectileCount(), 12);
+        Seconds(2);  // the thorns are spent
+    }
+    EXPECT_EQ(firsts.size(), 3u);  // a, b and c each open
 }
 
 TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -159,6 +160,51 @@ TEST_F(VikingBossesTest, LokiRunsThreeTimesAcrossHittingTheHeroOncePerRunAndCanB
     EXPECT_FALSE(loki.IsImmuneToHit());
     EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
     TheStage->OnDamage = nullptr;
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(VikingBossesTest, FreyasCatSlashesDownOrUpTheSideSheFacesAndLoosesThreeBouncersFromItsBody) {
+    Hero->SetImmuneToHit();
+    Monster& freya = SpawnBoss(*FindBoss(MonsterAIType::VikingFreyaAI));
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(freya.AnimationController()).Body();
+    std::set<bool> cats;
+    for (int run = 0; run < 8; ++run) {
+        SCOPED_TRACE(run);
+        freya.GetNode().SetPosition({4, 4});
+        Hero->GetNode().SetPosition({-20, 2});  // far to her left: she faces left, and runs short of him
+        StartBossSkill(*TheStage, freya, Hero, SkillOf(MonsterAIType::VikingFreyaAI, "CatChariotDash"));
+        // Ready 1 s, charge 0.8 s, then the slash's hit 0.3 s into it.
+        Seconds(2.06f);
+        const Vec2 leftCat = body.FindBone("C_body")->WorldPosition();
+        const Vec2 rightCat = body.FindBone("C_body2")->WorldPosition();
+        Frames(4);
+        std::vector<Vec2> shots;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (std::min(Distance(effect.Position(), leftCat), Distance(effect.Position(), rightCat)) < 1.5f)
+                shots.push_back(effect.Position());
+            return true;
+        });
+        ASSERT_EQ(shots.size(), 3u);
+        // The left cat slashes down-left, the right cat up-left; the fan is 20 degrees apart about that way.
+        const bool left = Distance(shots[0], leftCat) < Distance(shots[0], rightCat);
+        cats.insert(left);
+        const Vec2 from = left ? leftCat : rightCat;
+        const Vec2 slash = left ? Vec2{-0.5f, -0.866f} : Vec2{-0.5f, 0.866f};
+        std::vector<float> angles;
+        for (const Vec2 at : shots)
+            angles.push_back(SignedAngle(slash, at - from));
+        std::ranges::sort(angles);
+        EXPECT_NEAR(angles[0], -20, 1);
+        EXPECT_NEAR(angles[1], 0, 1);
+        EXPECT_NEAR(angles[2], 20, 1);
+        Seconds(1);
+    }
+    EXPECT_EQ(cats.size(), 2u);
 }
 
 }  // namespace
