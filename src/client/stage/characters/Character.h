@@ -144,6 +144,7 @@ public:
     Vec2 GetHitBoxOffset() const;
     // This character's damage goes to the target instead.
     void ChainTarget(Character* target);
+    Character* ChainedTo() const { return _chainTarget.Get(); }
     void SetPoolingKey(std::string key) { _poolingKey = std::move(key); }
     std::string GetPoolingKey() const;
 

@@ -40,6 +40,8 @@ public:
     void SendChangeMonsterAIStrategyCommand(Stage& stage, StrategyPtr monsterAIStrategy) override;
 
     ActionType CurrentActionType() const { return _currentActionType; }
+    // The monster it drives, for a summoner that keeps it by handle.
+    Character* Summoned() const { return _owner.Get(); }
 
 private:
     CharacterHandle _owner;

@@ -58,12 +58,16 @@ struct BossArena : MonsterStageFixture {
 
     // Done appearing; with a strategy of the test's when one is given.
     Monster& SpawnBoss(const BossRow& row, StrategyPtr strategy = std::make_unique<StillStrategy>(), Vec2 at = {0, 4}) {
+        // A boss that stands still is driven by hand, so it is readied by hand too.
+        const bool byHand = dynamic_cast<StillStrategy*>(strategy.get()) != nullptr;
         Monster& boss =
             CreateMonster(*TheStage, {.Type = BossBodyOf(*TheStage, row), .Data = {.SpawnPoint = at}, .IsBoss = true});
         if (strategy)
             boss.Controller()->InitializeWith(boss, *TheStage, std::move(strategy));
         while (boss.Action().IsAppearing())
             Frames(1);
+        if (row.Ready && byHand)
+            row.Ready(*TheStage, boss);
         return boss;
     }
 

@@ -72,6 +72,9 @@ struct BossRow {
     bool RestartsCombatWithoutTarget = false;
     // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.
     StrategyPtr (*OwnIdle)(const BossRow& row) = nullptr;
+    // What the boss must have about it before its skills mean anything, such as a formation that its own idle calls in;
+    // a test that starts the skills by hand makes it with this.
+    void (*Ready)(Stage& stage, Monster& owner) = nullptr;
 };
 
 // What a boss's own pair shares with the common one: whom its family may aim at within the search distance, and
