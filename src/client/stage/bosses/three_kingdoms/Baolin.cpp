@@ -9,6 +9,7 @@
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/bosses/kit/Summons.h"
+#include "client/stage/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -122,12 +123,7 @@ void BaolinSummonAction(BossSkill& skill) {
     const Span begin = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", SummonTime);
     const Span end = skill.Play("SummonExecutionEnd");
-    Engine::Node& summoning = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
-    summoning.SetParent(&skill.Owner().GetNode());
-    summoning.SetLocalPosition({});
-    summoning.SetLocalScale(1);
-    summoning.SetActive(true);
-    summoning.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false);
+    ShowSummoningOnBoss(skill);
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonTotalAmount, now.Dice());
     SummonOneByOne(

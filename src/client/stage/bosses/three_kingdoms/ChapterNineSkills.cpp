@@ -76,4 +76,13 @@ void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<
                                                            .BurnDuration = field.BurnDuration});
 }
 
+void ShowSummoningOnBoss(BossSkill& skill) {
+    Engine::Node& summoning = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
+    summoning.SetParent(&skill.Owner().GetNode());
+    summoning.SetLocalPosition({});
+    summoning.SetLocalScale(1);
+    summoning.SetActive(true);
+    summoning.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false);
+}
+
 }  // namespace Vexel

@@ -1,5 +1,6 @@
-// What the chapter-nine bosses share: a slash of the circle round the boss that lets loose blades bouncing round the
-// arena, and fire pillars set on cells of a grid that never share a side.
+// What the chapter-nine bosses share, some with the other generals: the summoning circle, a slash of the circle round
+// the boss that lets loose blades bouncing round the arena, and fire pillars set on cells of a grid that never share a
+// side.
 #pragma once
 
 #include "client/stage/area_effects/AreaEffectType.h"
@@ -48,5 +49,8 @@ struct FireField {
 std::vector<Vec2> FirePillarPoints(const FireField& field, Random& random);
 // The pillars, each warning for the seconds before it burns.
 void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<Vec2>& points, float warning);
+
+// The summoning circle under the boss while it calls its soldiers, given back as the skill ends.
+void ShowSummoningOnBoss(BossSkill& skill);
 
 }  // namespace Vexel

@@ -3,11 +3,12 @@
 
 namespace Vexel {
 
-extern const BossRow WuyanBoss, BaolinBoss, TiehanBoss, QiuranBoss, FengshaBoss, RongbaoBoss, PanshiBoss, HeiyunBoss;
+extern const BossRow WuyanBoss, BaolinBoss, TiehanBoss, QiuranBoss, FengshaBoss, RongbaoBoss, PanshiBoss, HeiyunBoss,
+    MingluBoss;
 
 void RegisterThreeKingdomsBosses() {
-    for (const BossRow* row :
-         {&WuyanBoss, &BaolinBoss, &TiehanBoss, &QiuranBoss, &FengshaBoss, &RongbaoBoss, &PanshiBoss, &HeiyunBoss})
+    for (const BossRow* row : {&WuyanBoss, &BaolinBoss, &TiehanBoss, &QiuranBoss, &FengshaBoss, &RongbaoBoss,
+                               &PanshiBoss, &HeiyunBoss, &MingluBoss})
         RegisterBoss(*row);
 }
 
