@@ -1,4 +1,5 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/support/UITesting.h"
@@ -168,6 +169,53 @@ TEST_F(SpaceDefenceTest, TheAssignmentRerollShowsItsPriceAndChancesAndAStartLock
         Lobby->Destroy();
         Step();
     }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+class QuickEscapeTest : public SpaceDefenceTest {
+protected:
+    QuickEscapePopup& OpenQuickEscape(const Shared::UserGameData& data, int clearedHighestDefenceNumber) {
+        LobbySceneUIRoot& root = OpenLobby(data);
+        BasePopup::CloseRequester close;
+        auto* popup = root.AddPopupOfKind<QuickEscapePopup>(QuickEscapePopup::Kind, close);
+        popup->Initialize(root, close, true, clearedHighestDefenceNumber);
+        StepSeconds(0.5f);
+        return *popup;
+    }
+};
+
+TEST_F(QuickEscapeTest, BeforeAnyClearedDefenceItIsLockedOnTheFirstWithNoButtonToUse) {
+    QuickEscapePopup& popup = OpenQuickEscape(Player({}), 0);
+    EXPECT_TRUE(popup._buttonLock->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup._buttonLockDescriptionText), "Opens when defence 1 is cleared.");
+    EXPECT_EQ(UIProbe::TextOf(*popup._descriptionText), "Clear defence 1 to collect 70% of its rewards at once.");
+    EXPECT_FALSE(popup._rocketFuelButton->Interactable());
+    EXPECT_FALSE(popup._adButton->Interactable());
+    EXPECT_FALSE(popup._remainingChancesText->IsActive());
+}
+
+TEST_F(QuickEscapeTest, WithChancesButNoFuelTheFuelButtonAsksForOneRocketFuel) {
+    Shared::UserGameData data = Player({});
+    data.QuickEscapeStatusData = {.RemainingChancesByRocketFuels = 2,
+                                  .RemainingChancesByWatchingAd = 0,
+                                  .UpdatedAt = UIServices::Current().UtcNow()};
+    QuickEscapePopup& popup = OpenQuickEscape(data, 2);
+    EXPECT_FALSE(popup._buttonLock->IsActive());
+    // Spent on adverts: the plain button stays, unusable, and the skip button is gone.
+    EXPECT_TRUE(popup._adButton->Node::IsActive());
+    EXPECT_FALSE(popup._adButton->Interactable());
+    EXPECT_FALSE(popup._vvipButton->Node::IsActive());
+    UIProbe::Tap(*popup._rocketFuelButton);
+    StepSeconds(0.5f);
+    auto* shortage =
+        Lobby->OpenPopupOfKind<InsufficientItemPopup>({.TemplatePath = InsufficientItemPopup::TEMPLATE_PATH});
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*shortage->_descriptionText), "You are 1 rocket fuel short.");
 }
 
 }  // namespace

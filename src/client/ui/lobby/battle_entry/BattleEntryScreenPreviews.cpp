@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
@@ -121,6 +122,14 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<ChapterGuidePopup>(ChapterGuidePopup::Kind, close)) {
             popup->Initialize([](int) {}, 4, close, true);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register(QuickEscapePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<QuickEscapePopup>(QuickEscapePopup::Kind, close)) {
+            popup->Initialize(root, close, true, 3);
             Tweens::Complete(*popup, true);
         }
     });

@@ -9,6 +9,7 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
+#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
@@ -256,6 +257,7 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<QuickEscapePopup>(QuickEscapePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
     features.RegisterGoToContent(GoToContentType::HologramDiscShop, [](LobbySceneUIRoot& root) {
         const GameClient* client = ProcessWide<GameClient>::TryGet();

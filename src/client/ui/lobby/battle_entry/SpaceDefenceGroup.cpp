@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 
+#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
+
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 
 #include "client/foundation/EngineGlobal.h"
@@ -249,6 +251,15 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
             popup->Initialize(*_root, close, *defence, _withSpecialDefenceAssignment);
     });
 
+    _quickEscapeButton = &SecondaryButton(column, "_quickEscapeButton", Localize("UI_LOOT_RETRIEVAL"));
+    _quickEscapeButton->SetWidth(520);
+    _quickEscapeButton->onClick().Clear();
+    _quickEscapeButton->onClick().Add([this] {
+        BasePopup::CloseRequester close;
+        if (auto* popup = _root->AddPopupOfKind<QuickEscapePopup>(QuickEscapePopup::Kind, close))
+            popup->Initialize(*_root, close, true, _clearedHighestDefenceNumber);
+    });
+    AddBadge(*_quickEscapeButton, [this] { return CheckQuickEscapeButtonRedDot(*_quickEscapeButton); });
     _spaceCoinExchangeShopButton =
         &SecondaryButton(column, "_spaceCoinExchangeShopButton", Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE"));
     _spaceCoinExchangeShopButton->SetWidth(520);

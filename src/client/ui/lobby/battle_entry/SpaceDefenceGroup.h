@@ -71,6 +71,7 @@ public:
     VexelButton* _minusButton = nullptr;
     VexelButton* _plusButton = nullptr;
     VexelButton* _spaceCoinExchangeShopButton = nullptr;
+    VexelButton* _quickEscapeButton = nullptr;
     DefenceInformationDisplayer* _defenceInformationDisplayer = nullptr;
     DefenceRewardsDisplayer* _defenceRewardsDisplayer = nullptr;
 
