@@ -277,6 +277,16 @@ const std::vector<SkillParameterEffectRecord>& Records() {
          2,
          {{GumParalysisGrenadeDecreaseFirePeriod, Write::Add, 0},
           {GumParalysisGrenadeAdditionalDamagePerMaxHp, Write::Add, 1, Percent}}},
+        // The full salvo's and the slice laser's.
+        {"DecreaseFullSalvoCooldown", 1, {{FullSalvoCooldownDecreaseAmount, Write::Add, 0}}},
+        {"IncreaseFullSalvoMissileAmount", 1, {{FullSalvoMissileIncreaseAmount, Write::Add, 0}}},
+        {"IncreaseSliceLaserRangeAndDamage",
+         2,
+         {{SliceLaserRangeIncreaseRate, Write::Add, 0, Percent},
+          {SliceLaserDamageIncreaseRate, Write::Add, 1, Percent}}},
+        {"ReinforceSliceLaserPeriodically",
+         2,
+         {{SliceLaserReinforcementPeriod, Write::Add, 0}, {SliceLaserReinforcementDuration, Write::Add, 1}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

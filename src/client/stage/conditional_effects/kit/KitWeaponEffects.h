@@ -96,5 +96,6 @@ void RegisterShockWaveAmpAndFenceEffects();
 void RegisterZiduvUnluckySeed();
 void RegisterRopeDaggerAndKnifeWeapons();
 void RegisterGrenadeAndConquestWeapons();
+void RegisterSalvoAndLaserWeapons();
 
 }  // namespace Vexel

@@ -32,6 +32,7 @@ void RegisterKitWeaponEffects() {
     RegisterZiduvUnluckySeed();
     RegisterRopeDaggerAndKnifeWeapons();
     RegisterGrenadeAndConquestWeapons();
+    RegisterSalvoAndLaserWeapons();
 }
 
 }  // namespace Vexel
