@@ -24,13 +24,14 @@ namespace {
 
 // Four archers on each side of a square 10 across round the boss, wherever he stands as they come.
 void PlaceArchers(Cast& cast, float damage) {
-    static constexpr float ProjectileCountToSide = 4, ProjectileBetweenDistance = 2, Reach = 5;
+    static constexpr float ProjectileCountToSide = 4, ProjectileBetweenDistance = 2, Reach = 5,
+                           ProjectileMovingSpeed = 12;
     using Direction = ThreekingdomArcherAttackObject::DirectionType;
     const auto archer = [&cast, damage](Vec2 offset, Direction direction) {
         CreateThreekingdomArcher(cast.GetStage(), {.Owner = &cast.Owner(),
                                                    .SpawnPosition = cast.Feet() + offset,
                                                    .ProjectileDamage = damage,
-                                                   .ProjectileSpeed = 12,
+                                                   .ProjectileSpeed = ProjectileMovingSpeed,
                                                    .ProjectileAcceleration = 1,
                                                    .ProjectileAliveDistance = 50,
                                                    .ProjectileAmount = 1,
@@ -110,10 +111,10 @@ void BaolinSectorAttackAction(BossSkill& skill) {
 // the summoning's time and the end clip have passed from the start, and any not yet risen by then never comes.
 void BaolinSummonAction(BossSkill& skill) {
     static constexpr int SummonTotalAmount = 10;
-    static constexpr float SummonTime = 1.2f;
+    static constexpr float SummonTime = 1.2f, SummonHPWeight = 610, SummonAttackPowerWeight = 130;
     static const SummonRecord Soldier{.Type = CharacterType::Threekingdoms_YellowHeavySoldier,
-                                      .HpWeight = 610,
-                                      .AttackPowerWeight = 130,
+                                      .HpWeight = SummonHPWeight,
+                                      .AttackPowerWeight = SummonAttackPowerWeight,
                                       .MarkerRadius = -1,
                                       .Herald = "Stages/SkillEffects/SummonChapter4Circle",
                                       .HeraldLead = 0.2f,

@@ -15,7 +15,8 @@
 namespace Vexel {
 
 void SlashAndBlades(BossSkill& skill, const BladeSlash& slash) {
-    static constexpr float SizeUpDuration = 0.15f;
+    static constexpr float ReflectionObjectSizeUpDuration = 0.15f;
+    static constexpr const char* SlashEffectPath = "Stages/CommonAttackEffect/Pen_effect";
     const float slashDamage = skill.Owner().CollisionAttackPower();
     const float bladeDamage = skill.Owner().RangeAttackPower();
     const float facing = skill.Animator().Body().ScaleX;
@@ -32,7 +33,7 @@ void SlashAndBlades(BossSkill& skill, const BladeSlash& slash) {
         rig.SetAnimation(0, "attack03_ready_eff", false);
         rig.ScaleX = facing;
     }
-    Engine::Node& effect = skill.Hold("Stages/CommonAttackEffect/Pen_effect");
+    Engine::Node& effect = skill.Hold(SlashEffectPath);
     effect.SetLocalScale(slash.SlashEffectScale);
     skill.At(attack.Hit(), [slash, slashDamage, bladeDamage, &effect](Cast& cast) {
         const CircularTargetArea area(cast.Feet(), slash.AttackRadius);
@@ -49,7 +50,8 @@ void SlashAndBlades(BossSkill& skill, const BladeSlash& slash) {
                 ? Ring({.Count = slash.Amount})
                 : FloorFan(cast.TargetPos() - cast.Feet(), {.Count = slash.Amount, .Sector = slash.Sector});
         for (const Vec2 direction : directions)
-            GrowIn(Fire(cast, blade, cast.Center(), direction.Normalized(), bladeDamage).GetNode(), SizeUpDuration);
+            GrowIn(Fire(cast, blade, cast.Center(), direction.Normalized(), bladeDamage).GetNode(),
+                   ReflectionObjectSizeUpDuration);
         effect.SetActive(true);
         effect.SetPosition(cast.Center());
         auto& rig = effect.GetComponent<Engine::Rig>();

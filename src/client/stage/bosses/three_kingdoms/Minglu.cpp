@@ -30,7 +30,7 @@ struct FormationMember {
 };
 
 // The formation lives with the boss across its strategies; it is summoned once.
-struct MingluFormation final : MonsterAIBlackboardBase {
+struct BossMingluAIBlackboard final : MonsterAIBlackboardBase {
     bool HasSummoned = false;
     std::vector<FormationMember> Soldiers;
     std::vector<FormationMember> Archers;
@@ -78,11 +78,20 @@ std::vector<FormationMember> SummonRing(Stage& stage, Monster& owner, int sideCo
     return ring;
 }
 
-void SummonFormation(Stage& stage, Monster& owner, MingluFormation& formation) {
+std::vector<FormationMember> SummonMonsterShield(Monster& owner, Stage& stage, int sideCount, float sideDistance) {
+    return SummonRing(stage, owner, sideCount, sideDistance, std::nullopt);
+}
+
+std::vector<FormationMember> SummonMonsterDiamond(Monster& owner, Stage& stage, int sideCount, float sideDistance,
+                                                  CharacterType summonCharacterType) {
+    return SummonRing(stage, owner, sideCount, sideDistance, summonCharacterType);
+}
+
+void SummonFormation(Stage& stage, Monster& owner, BossMingluAIBlackboard& formation) {
     formation.HasSummoned = true;
-    formation.Soldiers = SummonRing(stage, owner, 7, 8.9f, std::nullopt);
-    formation.Archers = SummonRing(stage, owner, 5, 6.5f, CharacterType::Threekingdoms_MingluArcher);
-    const auto inner = SummonRing(stage, owner, 4, 4.8f, CharacterType::Threekingdoms_MingluArcher);
+    formation.Soldiers = SummonMonsterShield(owner, stage, 7, 8.9f);
+    formation.Archers = SummonMonsterDiamond(owner, stage, 5, 6.5f, CharacterType::Threekingdoms_MingluArcher);
+    const auto inner = SummonMonsterDiamond(owner, stage, 4, 4.8f, CharacterType::Threekingdoms_MingluArcher);
     formation.Archers.insert(formation.Archers.end(), inner.begin(), inner.end());
 }
 
@@ -213,10 +222,10 @@ void MingluFireArrowSkillAction(BossSkill& skill) {
 // apart, each announced 0.2 s before; they all wake as the clip ends and go for the hero.
 void MingluSummonActionAction(BossSkill& skill) {
     static constexpr int SummonTotalAmount = 5;
-    static constexpr float SummonRadius = 12;
+    static constexpr float SummonRadius = 12, SummonHPWeight = 380, SummonAttackPowerWeight = 101;
     static const SummonRecord Shield{.Type = CharacterType::Threekingdoms_MingluSummonShield,
-                                     .HpWeight = 380,
-                                     .AttackPowerWeight = 101,
+                                     .HpWeight = SummonHPWeight,
+                                     .AttackPowerWeight = SummonAttackPowerWeight,
                                      .MarkerRadius = -1,
                                      .Herald = "Stages/SkillEffects/SummonChapter4Circle",
                                      .HeraldLead = 0.2f,
@@ -261,11 +270,11 @@ void MingluReflectionMultiProjectileAction(BossSkill& skill) {
     }
 }
 
-class MingluIdle;
+class BossMingluIdleAIStrategy;
 
-class MingluCombat final : public MonsterAIStrategyBase {
+class BossMingluCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
-    MingluCombat(const BossRow& row, std::shared_ptr<MingluFormation> formation)
+    BossMingluCombatAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
         : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
 
     void Begin(Stage& stage, Monster&) override {
@@ -295,16 +304,16 @@ private:
     }
 
     const BossRow& _row;
-    std::shared_ptr<MingluFormation> _formation;
+    std::shared_ptr<BossMingluAIBlackboard> _formation;
     std::vector<std::size_t> _order{0, 1, 2, 3};
     std::size_t _pending = NoSkill;
     std::size_t _next = NoSkill;
     float _coolEndsAt = 0;
 };
 
-class MingluIdle final : public MonsterAIStrategyBase {
+class BossMingluIdleAIStrategy final : public MonsterAIStrategyBase {
 public:
-    MingluIdle(const BossRow& row, std::shared_ptr<MingluFormation> formation)
+    BossMingluIdleAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
         : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
 
     void Begin(Stage&, Monster& owner) override {
@@ -319,7 +328,7 @@ public:
             SummonFormation(stage, owner, *_formation);
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (target && GameTime::Now() > _begunAt + _row.FirstWait)
-            return std::make_unique<MingluCombat>(_row, _formation);
+            return std::make_unique<BossMingluCombatAIStrategy>(_row, _formation);
         return nullptr;
     }
 
@@ -328,11 +337,11 @@ public:
 
 private:
     const BossRow& _row;
-    std::shared_ptr<MingluFormation> _formation;
+    std::shared_ptr<BossMingluAIBlackboard> _formation;
     float _begunAt = 0;
 };
 
-StrategyPtr MingluCombat::Update(Stage& stage, Monster& owner) {
+StrategyPtr BossMingluCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     if (!owner.Action().IsIdle())
         return nullptr;
     const float now = GameTime::Now();
@@ -342,7 +351,7 @@ StrategyPtr MingluCombat::Update(Stage& stage, Monster& owner) {
     }
     Character* target = FindBossTarget(stage, owner, _row.Family);
     if (!target)
-        return std::make_unique<MingluIdle>(_row, _formation);
+        return std::make_unique<BossMingluIdleAIStrategy>(_row, _formation);
     if (now > _coolEndsAt) {
         _pending = _next;
         _next = DrawSkill(_order, _pending, stage.GetRandom());
@@ -364,11 +373,12 @@ extern const BossRow MingluBoss{.Name = "Minglu",
                                            {"ReflectionObjectSkill", MingluReflectionMultiProjectileAction}},
                                 .Mover = BossMover::Stand,
                                 .OwnIdle = [](const BossRow& row) -> StrategyPtr {
-                                    return std::make_unique<MingluIdle>(row, std::make_shared<MingluFormation>());
+                                    return std::make_unique<BossMingluIdleAIStrategy>(
+                                        row, std::make_shared<BossMingluAIBlackboard>());
                                 },
                                 .Ready =
                                     [](Stage& stage, Monster& owner) {
-                                        MingluFormation formation;
+                                        BossMingluAIBlackboard formation;
                                         SummonFormation(stage, owner, formation);
                                     }};
 

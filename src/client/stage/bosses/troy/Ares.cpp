@@ -27,9 +27,11 @@ void PlayEffect(Engine::Node& effect, Vec2 at, const char* clip) {
 // everyone within 5. Cut short, he shows up again where he took off.
 void AresLandingAttackAction(BossSkill& skill) {
     static constexpr float IndicatorTime = 1, AttackRadius = 5, IndicatorRadius = 5.5f;
+    static constexpr const char* JumpEffectPath = "Stages/Characters/SkeletalSkeletons/Troy/Troy_BossAres_jump";
+    static constexpr const char* LandingEffectPath = "Stages/CommonAttackEffect/Fx_Landing_Attack";
     const float damage = skill.Owner().CollisionAttackPower();
-    Engine::Node& jumpEffect = skill.Hold("Stages/Characters/SkeletalSkeletons/Troy/Troy_BossAres_jump");
-    Engine::Node& landingEffect = skill.Hold("Stages/CommonAttackEffect/Fx_Landing_Attack");
+    Engine::Node& jumpEffect = skill.Hold(JumpEffectPath);
+    Engine::Node& landingEffect = skill.Hold(LandingEffectPath);
     landingEffect.SetLocalScale(AttackRadius / 5);
     const Span jump = skill.Play("attack02_jump");
     const Engine::RigClip* landing = skill.Animator().FindAnimation("attack02_landing");

@@ -47,15 +47,17 @@ void TrojanHorseProjectileAction(BossSkill& skill) {
 void TrojanHorseSummonArmyAction(BossSkill& skill) {
     static constexpr const char* SoldierASpawnBones[] = {"Sol_ud2", "Sol_ud3", "Sol_ud4", "Sol_ud5", "Sol_ud6"};
     static constexpr const char* SoldierBSpawnBones[] = {"SolB_ud2", "SolB_ud4", "SolB_ud6", "SolB_ud8", "SolB_ud10"};
+    static constexpr float SummonTrojanSoldierHPWeight = 105, SummonTrojanSoldierAttackPowerWeight = 34,
+                           SummonGreekSpearmanHPWeight = 93, SummonGreekSpearmanAttackPowerWeight = 68;
     static const SummonRecord Spearman{.Type = CharacterType::Summon_GreekSoldier,
-                                       .HpWeight = 93,
-                                       .AttackPowerWeight = 68,
+                                       .HpWeight = SummonGreekSpearmanHPWeight,
+                                       .AttackPowerWeight = SummonGreekSpearmanAttackPowerWeight,
                                        .MarkerRadius = -1,
                                        .AppearTime = 0,
                                        .ChasesTarget = true};
     static const SummonRecord Trojan{.Type = CharacterType::Summon_TrojanAssaultSoldier,
-                                     .HpWeight = 105,
-                                     .AttackPowerWeight = 34,
+                                     .HpWeight = SummonTrojanSoldierHPWeight,
+                                     .AttackPowerWeight = SummonTrojanSoldierAttackPowerWeight,
                                      .MarkerRadius = -1,
                                      .AppearTime = 0,
                                      .ChasesTarget = true};
