@@ -500,3 +500,37 @@ TEST_F(LobbyShellTest, ARefusedAdvertSaysSoAndClosesTheQuestion) {
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(LobbyShellTest, AConfirmationBuysOnlyWhatTheBalanceCoversAndAFreeOneAlways) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    int bought = 0;
+    const auto open = [&](std::int64_t price) -> ConfirmPurchasePopup& {
+        root.AddConfirmPurchasePopup("Box", "A box", price, ConfirmPurchasePopup::CurrencyType::Gold, {},
+                                     [&bought] { ++bought; });
+        StepSeconds(0.5f);
+        return *dynamic_cast<ConfirmPurchasePopup*>(root.Popups().back());
+    };
+    // Without the player's data the balance is nothing at all.
+    ConfirmPurchasePopup& dear = open(1);
+    EXPECT_FALSE(dear._purchaseButton->Interactable());
+    EXPECT_EQ(UIProbe::TextOf(*dear._priceText), "1");
+    root.AddConfirmPurchasePopup("Other", "", 0, ConfirmPurchasePopup::CurrencyType::Gem, {}, {});
+    EXPECT_EQ(root.Popups().size(), 1u);
+    UIProbe::Tap(*dear._closeButton);
+    StepSeconds(0.5f);
+    EXPECT_EQ(bought, 0);
+
+    ConfirmPurchasePopup& free = open(0);
+    EXPECT_FALSE(free._priceIcon->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*free._priceText), "Free");
+    UIProbe::Tap(*free._purchaseButton);
+    StepSeconds(0.5f);
+    EXPECT_EQ(bought, 1);
+    EXPECT_TRUE(root.Popups().empty());
+}
+
+}  // namespace
+}  // namespace Vexel

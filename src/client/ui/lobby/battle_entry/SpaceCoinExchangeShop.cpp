@@ -11,6 +11,7 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -68,13 +69,22 @@ void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
     _button->SetInteractable(!soldOut && canPay);
     _button->onClick().Clear();
     _button->onClick().Add([this] {
-        _root->AddOKCancelPopup(
-            _product->Name, Localize("UI_SPACE_COIN_EXCHANGE_CONFIRM", _product->RequiredSpaceCoins), Localize("UI_OK"),
+        // The description is the brief text of the product's item, or its name.
+        std::string description = _product->Name;
+        if (const auto* brief = Shared::StaticDataRepository::Instance().BriefPopupData().FindBriefPopupStaticData(
+                _card->GetItemType()))
+            description = brief->itemDescription;
+        const Shared::ItemWrapperStaticData* wrapper = _product->RewardItemWrapper;
+        _root->AddConfirmPurchasePopup(
+            _product->Name, description, _product->RequiredSpaceCoins, ConfirmPurchasePopup::CurrencyType::SpaceCoin,
+            [wrapper](RewardItemCard& card) {
+                if (wrapper)
+                    card.InitializeForSingleItemInItemWrapperStaticData(*wrapper);
+            },
             [this, handle = Handle<ExchangeShopProduct>(this)] {
                 if (handle.Get())
                     RequestPurchaseSpaceCoinExchangeShopProduct();
-            },
-            Localize("UI_CANCEL"), [] {});
+            });
     });
 }
 

@@ -74,6 +74,7 @@ void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ServerSelectorBar>(ServerSelectorBar::TEMPLATE_PATH);
     pool.RegisterTemplate<InsufficientItemPopup>(InsufficientItemPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<WatchAdPopup>(WatchAdPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ConfirmPurchasePopup>(ConfirmPurchasePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
 }
@@ -515,6 +516,17 @@ void LobbySceneUIRoot::AddInsufficientItemPopup(InsufficientItemType itemType, i
     BasePopup::CloseRequester close;
     if (auto* popup = AddPopupOfKind<InsufficientItemPopup>(Kind, close))
         popup->Initialize(itemType, amount, *this, close, true);
+}
+
+void LobbySceneUIRoot::AddConfirmPurchasePopup(const std::string& name, const std::string& description,
+                                               std::int64_t price, ConfirmPurchasePopup::CurrencyType currencyType,
+                                               const std::function<void(RewardItemCard&)>& initializeRewardItemCard,
+                                               std::function<void()> purchaseAction) {
+    static constexpr PopupKind Kind{.TemplatePath = ConfirmPurchasePopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<ConfirmPurchasePopup>(Kind, close))
+        popup->Initialize(close, true, name, description, price, currencyType, initializeRewardItemCard,
+                          std::move(purchaseAction));
 }
 
 bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adContent,

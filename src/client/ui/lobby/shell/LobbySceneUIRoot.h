@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "client/ui/common/ConfirmPurchasePopup.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
@@ -177,6 +178,10 @@ public:
     void CloseOptionPopup(bool skipAnimation);
     OptionPopup* OpenOptionPopup() const { return _optionPopup.Get(); }
     void AddInsufficientItemPopup(InsufficientItemType itemType, int amount);
+    void AddConfirmPurchasePopup(const std::string& name, const std::string& description, std::int64_t price,
+                                 ConfirmPurchasePopup::CurrencyType currencyType,
+                                 const std::function<void(RewardItemCard&)>& initializeRewardItemCard,
+                                 std::function<void()> purchaseAction);
     // The lobby asks first; true also while the question is already open.
     bool AddWatchAdPopup(const std::string& adUnitId, int adContent,
                          std::function<void(const std::string&)> rewardGranter, std::function<void()> onAdOpened,

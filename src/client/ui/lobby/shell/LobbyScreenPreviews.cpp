@@ -70,6 +70,14 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         root.AddWatchAdPopup("rewarded-high", static_cast<int>(AdContent::QuickEscape), {}, {}, {});
         Tweens::Complete(*root.Popups().back(), true);
     });
+    previews.Register(ConfirmPurchasePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddConfirmPurchasePopup(
+            Localize("UI_SPACE_DEFENCE_BUFF_TITLE"), Localize("UI_CONFIRM_PURCHASE_SPACE_DEFENCE_BUFF"), 980,
+            ConfirmPurchasePopup::CurrencyType::Gem,
+            [](RewardItemCard& card) { card.Initialize(Shared::RewardItemType::PermanentSpaceCoin, 300); }, {});
+        Tweens::Complete(*root.Popups().back(), true);
+    });
     previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         root.Mails()->ApplyMailInfos({{.Id = 101,
