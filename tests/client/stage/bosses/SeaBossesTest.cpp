@@ -2,6 +2,7 @@
 // and the giant octopus's mirrored partner that shares its life.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "client/stage/bosses/BossArena.h"
@@ -91,6 +92,42 @@ TEST_F(SeaBossesTest, TheKrakensFourthTentacleIsAlwaysTheLastToSlamAndEachSlamTh
         Seconds(2);  // the thorns are spent
     }
     EXPECT_EQ(firsts.size(), 3u);  // a, b and c each open
+}
+
+// The skills an octopus starts over the seconds, in order.
+std::vector<std::string> SkillsOver(BossArena& arena, Monster& octopus, float seconds) {
+    std::vector<std::string> started;
+    const ActionBase* seen = nullptr;
+    for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+        arena.Frames(1);
+        const auto* skill = dynamic_cast<const BossSkill*>(&octopus.Action().CurrentAction());
+        if (skill && skill != seen)
+            started.push_back(skill->Name());
+        seen = skill;
+    }
+    return started;
+}
+
+TEST_F(SeaBossesTest, TheGiantOctopusGlidesAfterAHeroCloseInFrontBeforeItsSkillsAndOnlyThen) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    for (const float ahead : {4.0f, 6.0f}) {
+        SCOPED_TRACE(ahead);
+        BossArena arena;
+        arena.Hero->SetImmuneToHit();
+        arena.Hero->GetNode().SetPosition({-10.5f + ahead, 0});
+        Monster& octopus = arena.SpawnBoss(row, CreateBossIdleStrategy(row), {-10.5f, 0});
+        const std::vector<std::string> started = SkillsOver(arena, octopus, 25);
+        ASSERT_GE(started.size(), 4u);
+        EXPECT_EQ(started[0], "Move");  // to a height of its own as the fight begins
+        const auto moves = std::count(started.begin() + 1, started.end(), "Move");
+        if (ahead < 5) {
+            EXPECT_GE(moves, 2);
+            for (std::size_t i = 1; i + 1 < started.size(); ++i)
+                EXPECT_FALSE(started[i] != "Move" && started[i + 1] != "Move") << "two skills without a glide";
+        } else {
+            EXPECT_EQ(moves, 0);
+        }
+    }
 }
 
 TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {
