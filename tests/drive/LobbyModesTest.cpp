@@ -274,8 +274,10 @@ tap _spaceCoinExchangeShopButton
 wait SpaceCoinExchangeShopPopup/_closeButton
 expect _permanentSpaceCoinText 120
 tap ExchangeShopRow0/ExchangeShopProductGold/_button
-wait CommonPopup/_leftButton
-tap CommonPopup/_leftButton
+wait ConfirmPurchasePopup/_purchaseButton
+run 0.5
+expect ConfirmPurchasePopup/_currencyAmountText 120
+tap ConfirmPurchasePopup/_purchaseButton
 wait RewardDisplayerPopup
 run 1
 key Escape
