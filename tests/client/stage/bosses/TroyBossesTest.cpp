@@ -168,6 +168,44 @@ TEST_F(TroyBossesTest, AresCannotBeSeenOrHitInTheAirAndLandsOnTheMarkedSpot) {
     }
 }
 
+TEST_F(TroyBossesTest, AresRunsOnIntoHisLandingThreeUnitsPastTheWarnedLane) {
+    Monster& ares = Spawn(MonsterAIType::TroyAresAI, {0, 12});
+    const Vec2 start = ares.Pos();
+    Start(ares, "DashSkill");
+    Hero->SetImmuneToHit();  // so that the run is not stopped by a hit
+    while (!ares.Action().IsIdle())
+        Frames(1);
+    // 1.2 s warned at 15, and 0.2 s more into the landing clip.
+    EXPECT_NEAR(Distance(ares.Pos(), start), 15 * 1.4f, 0.4f);
+}
+
+TEST_F(TroyBossesTest, TheGreekGeneralHeadsForAPointOnHisSideOfTheHeroReaimingOncePerSecond) {
+    _row = FindBoss(MonsterAIType::TroyGreekGeneralAI);
+    Monster& general = SpawnBoss(*_row, CreateBossIdleStrategy(*_row), {0, 12});
+    // Wait out his first skill, then watch the cool time between it and the next.
+    while (general.Action().IsIdle())
+        Frames(1);
+    while (!general.Action().IsIdle())
+        Frames(1);
+    int turns = 0;
+    Vec2 last = general.Pos(), heading;
+    for (int frame = 0; frame < 70 && general.Action().IsIdle(); ++frame) {
+        Frames(1);
+        const Vec2 step = general.Pos() - last;
+        last = general.Pos();
+        if (step.SqrMagnitude() < 1e-8f)
+            continue;
+        const Vec2 way = step.Normalized();
+        if (heading.SqrMagnitude() > 0 && Dot(way, heading) < 0.9999f)
+            ++turns;
+        heading = way;
+    }
+    // The first heading is chosen as the cool time begins, the second a second later; 1.5 s allows no third.
+    EXPECT_LE(turns, 1);
+    // From 20 away he comes closer, towards about 8 from the hero.
+    EXPECT_LT(Distance(general.Pos(), Hero->Pos()), 20);
+}
+
 TEST_F(TroyBossesTest, ZeusRainsTenStrikesNearTheHeroAndRingsEightRoundWhereItStood) {
     Monster& zeus = Spawn(MonsterAIType::TroyZeusAI);
     Start(zeus, "RandomLightningSkill");
