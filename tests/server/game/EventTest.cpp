@@ -121,6 +121,7 @@ TEST(Events, TheDailyRouletteSpinsFreeThenForAnAdvertAndPaysOneOfItsRows) {
     TEST_SpinNormalRouletteRequest tomorrow;
     tomorrow.TestTime = world.Clock.UtcNow().AddDays(1);
     EXPECT_EQ(world.Call(tomorrow).ResultCode, SpinNormalRouletteResultCode::Success);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
     world.EditStoredData([](UserGameData& data) {
         data.DailyRouletteStatusData.RouletteState = RouletteState::SpecialRouletteForPurchase;
         data.DailyRouletteStatusData.EndOfSpecialRouletteAt = DateTime::Parse("2027-01-01T00:00:00Z");

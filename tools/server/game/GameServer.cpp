@@ -36,7 +36,8 @@ void OperationContext::Achieve(AchievementId id, std::int64_t amount) {
 
 AchievementUpdates OperationContext::TakeAchievements() {
     AchievementUpdates updates = std::exchange(PendingAchievements, {});
-    Player().Achievement.CheckAndClearAchievements(Now).UpdateAchievements(updates);
+    const DateTime clearedAt = ClearsAchievementsByClock && ClockNow ? *ClockNow : Now;
+    Player().Achievement.CheckAndClearAchievements(clearedAt).UpdateAchievements(updates);
     return updates;
 }
 

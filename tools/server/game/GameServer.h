@@ -55,8 +55,10 @@ struct OperationContext {
     UserGameData* Data = nullptr;
     // None when this server runs no guild chat.
     IGuildChatAdmission* GuildChat = nullptr;
-    // Set while a developer's twin acts as of another time: the real one, at which what it pays is paid.
+    // Set while a developer's twin acts as of another time: the real one, at which what it pays is paid, and the
+    // achievements too are cleared by it for the twins whose answers the client applies at its own time.
     std::optional<DateTime> ClockNow;
+    bool ClearsAchievementsByClock = false;
 
     UserGameData& Player() const;
     // Collects progress of the achievements; TakeAchievements applies it to the account, as the client will.

@@ -257,7 +257,8 @@ PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
 
 PurchaseLimitedTimeIAPProductByGemResponse TestPurchaseLimitedTimeIAPProductByGem(
     OperationContext& context, const TEST_PurchaseLimitedTimeIAPProductByGemRequest& request) {
-    context.Now = request.TestTime;
+    context.ClockNow = std::exchange(context.Now, request.TestTime);
+    context.ClearsAchievementsByClock = true;
     return PurchaseLimitedTimeIAPProductByGem(context, request);
 }
 
