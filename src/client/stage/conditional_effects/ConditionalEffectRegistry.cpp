@@ -56,6 +56,8 @@ void RegisterConditionalEffects() {
     RegisterEvolutionEffects();
     RegisterShieldAndLostHpEffects();
     RegisterCollaborationKitEffects();
+    RegisterAreaAndBuffEffects();
+    RegisterAlchemyStageEffects();
 }
 
 }  // namespace Vexel

@@ -58,5 +58,7 @@ void RegisterAreaSpawningEffects();
 void RegisterEvolutionEffects();
 void RegisterShieldAndLostHpEffects();
 void RegisterCollaborationKitEffects();
+void RegisterAreaAndBuffEffects();
+void RegisterAlchemyStageEffects();
 
 }  // namespace Vexel

@@ -3,6 +3,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/AnimatedRenderers.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -49,6 +50,19 @@ void HeroEffectVisual::PlayOnceAndHide(std::string_view clip) {
     _node->SetActive(true);
     Engine::Node* node = _node;
     _rig->SetAnimation(0, clip, false).OnComplete = [node] { node->SetActive(false); };
+}
+
+void HeroEffectVisual::PlayLooping(std::string_view clip) {
+    if (!_rig)
+        return;
+    _node->SetActive(true);
+    _rig->SetAnimation(0, clip, true);
+}
+
+void HeroEffectVisual::SetOrder(int order) {
+    if (_node)
+        if (auto* renderer = _node->FindComponent<Engine::RigRenderer>())
+            renderer->Order = order;
 }
 
 void HeroEffectVisual::SetAlpha(float alpha) {

@@ -31,7 +31,11 @@ public:
     void PlayOnceAndHide(std::string_view clip);
     // Shows it and plays the clip once on track 0; it stays shown.
     void PlayOnce(std::string_view clip);
+    // Shows it and loops the clip on track 0.
+    void PlayLooping(std::string_view clip);
     void SetAlpha(float alpha);
+    // Its draw order among the rigs of its layer.
+    void SetOrder(int order);
     // Somewhere else than under the hero, keeping its parent.
     void MoveTo(Vec2 worldPosition, float localScale);
     void PutBack();

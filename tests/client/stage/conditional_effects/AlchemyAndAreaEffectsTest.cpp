@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include "client/foundation/CameraController.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/conditional_effects/EffectsTest.h"
+#include "engine/platform/Host.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AlchemyEffectType;
+using Shared::GradeEffectType;
+
+struct AreaEffectFamiliesForTest {
+    AreaEffectFamiliesForTest() { RegisterHeroAreaEffects(Registered); }
+    AreaEffectFamilies Registered;
+};
+
+class AlchemyAndAreaEffectsTest : public AreaEffectFamiliesForTest, public EffectsTest {
+protected:
+    AlchemyAndAreaEffectsTest() { GetOrCreateMainCamera(TheStage->RelatedScene()); }
+
+    TestMonster& Dummy(Vec2 at, bool isElite = false, float hp = 1e6f) {
+        TestMonster& dummy = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
+        dummy.Initialize({.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0}, false, isElite);
+        return dummy;
+    }
+    void Update(PlayerCharacter& hero) { Effects.UpdateConditionalEffects(hero, *TheStage, 0); }
+};
+
+TEST_F(AlchemyAndAreaEffectsTest, AttackPowerComesOnceTheWaitIsOverAndSaysSo) {
+    Effects.AddConditionalEffectByAlchemyEffect(AlchemyEffectType::MultiplyAttackPowerWhenReachMax, 50, 3);
+    PlayerCharacter& hero = SpawnHero();
+    const float attack = hero.HeroStats().AttackPower.Value();
+    EXPECT_TRUE(Recorder.BuffTexts.empty());
+    RunFor(3);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack * 1.5f);
+    RunFor(1);
+    ASSERT_EQ(Recorder.BuffTexts.size(), 1u);
+    EXPECT_NE(Recorder.BuffTexts[0].find("50%"), std::string::npos) << Recorder.BuffTexts[0];
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack);
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, ExperienceRisesUntilTheFirstBossFalls) {
+    Effects.AddConditionalEffectByAlchemyEffect(AlchemyEffectType::IncreaseExpIncreaseRateWhenGameStart, 20, 0);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& boss = SpawnMonster({3, 0});
+    EXPECT_NEAR(hero.HeroStats().ExpIncreaseRate.Value(), 0.2f, 1e-6f);
+    EXPECT_EQ(Recorder.BuffTexts.size(), 1u);
+    for (int kill = 0; kill < 2; ++kill)
+        Effects.KilledBoss(hero, *TheStage, boss);
+    EXPECT_FLOAT_EQ(hero.HeroStats().ExpIncreaseRate.Value(), 0);
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().ExpIncreaseRate.Value(), 0);
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, EachBossOrEliteKillAddsCriticalChanceForTheStage) {
+    Effects.AddConditionalEffectByAlchemyEffect(AlchemyEffectType::AddCriticalChanceOnKillBossAndElite, 2.5f, 0);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& elite = Dummy({3, 0}, true);
+    TestMonster& common = Dummy({-3, 0});
+    for (int kill = 0; kill < 3; ++kill)
+        Effects.KilledEnemy(hero, *TheStage, elite);
+    Effects.KilledEnemy(hero, *TheStage, common);
+    EXPECT_NEAR(hero.HeroStats().CriticalChance.Value(), 0.075f, 1e-6f);
+    ASSERT_EQ(Recorder.BuffTexts.size(), 3u);
+    EXPECT_NE(Recorder.BuffTexts[0].find("2.5%"), std::string::npos) << Recorder.BuffTexts[0];
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_FLOAT_EQ(hero.HeroStats().CriticalChance.Value(), 0) << "the next run starts clean";
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, TheFirstRevivalUnlocksSkillChoicesOneAtATime) {
+    Effects.AddConditionalEffectByAlchemyEffect(AlchemyEffectType::SelectSkillAfterFirstRevival, 2, 0);
+    PlayerCharacter& hero = SpawnHero();
+    RunFor(2);
+    EXPECT_TRUE(Recorder.SkillOffers.empty());
+    Effects.OnResurrected(hero, *TheStage);
+    RunFor(0.9f);
+    EXPECT_TRUE(Recorder.SkillOffers.empty());
+    RunFor(0.2f);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 1u);
+    RunFor(3);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 1u) << "not while the first is open";
+    Recorder.SkillChoiceOpen = false;
+    RunFor(0.1f);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 2u);
+    Recorder.SkillChoiceOpen = false;
+    RunFor(3);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 2u) << "two in all";
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, LowHitPointsGiveOneBurstOfInvincibleSpeedAndPower) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::BelowHPInvincibility, 30, 5);
+    PlayerCharacter& hero = SpawnHero();
+    const float attack = hero.HeroStats().AttackPower.Value();
+    hero.ForceAdjustCurrentHP(hero.MaxHP() * 0.31f - hero.CurrentHP());
+    Effects.HittedByEnemy(hero, *TheStage, nullptr, 1);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack);
+    hero.ForceAdjustCurrentHP(hero.MaxHP() * 0.29f - hero.CurrentHP());
+    Effects.HittedByEnemy(hero, *TheStage, nullptr, 1);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack * 1.5f);
+    EXPECT_FLOAT_EQ(hero.HeroStats().DodgeRate.Value(), 1);
+    RunFor(5.1f);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack);
+    Effects.HittedByEnemy(hero, *TheStage, nullptr, 1);
+    EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack) << "once a stage";
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, TheAuraKeepsNearEnemiesSlowedAndLooksFourTimesASecond) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::AmbientSlow, 4, 30);
+    SpawnHero();
+    TestMonster& near = Dummy({2, 0});
+    TestMonster& far = Dummy({7, 0});
+    RunFor(0.5f);
+    EXPECT_TRUE(near.StatusEffects().HasStatusEffect("AmbientSlow"));
+    EXPECT_FALSE(far.StatusEffects().HasStatusEffect("AmbientSlow"));
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, AnEliteKillStrikesTheViewAndAKillAmongThemStrikesAgain) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::FullAttackOnKillElite, 100, 0);
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& first = Dummy({3, 0}, true);
+    TestMonster& weakElite = Dummy({-3, 0}, true, 1);
+    TestMonster& common = Dummy({0, 4});
+    Step(2);
+    Effects.KilledEnemy(hero, *TheStage, first);
+    const float strike = hero.HeroStats().AttackPower.Value();
+    EXPECT_TRUE(weakElite.IsDead());
+    // The weak elite's death struck once more.
+    EXPECT_NEAR(1e6f - common.CurrentHP(), 2 * strike, 1e-2f);
+}
+
+TEST_F(AlchemyAndAreaEffectsTest, ChewingBubblesComeEveryFifthOfASecond) {
+    Effects.AddConditionalEffectByGradeEffect(GradeEffectType::ChewingBag, 3, 40);
+    SpawnHero({}, Shared::HeroType::Gum);
+    int made = 0;
+    std::vector<const IStageAreaEffect*> before;
+    // The first round only notes those already out.
+    for (int frame = -1; frame < 50; ++frame) {
+        std::vector<const IStageAreaEffect*> now;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<ChewingBagAreaEffectObject*>(&effect)) {
+                now.push_back(&effect);
+                made += frame >= 0 && std::ranges::find(before, &effect) == before.end();
+            }
+            return true;
+        });
+        before = now;
+        Step();
+    }
+    EXPECT_NEAR(made, 5, 1) << "one every 0.2 s over a second";
+}
+
+}  // namespace
+}  // namespace Vexel
