@@ -320,3 +320,103 @@ wait SurvivalRewardPopup/_closeButton
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The device options and the nickname take effect at once and are still there after a restart.
+TEST_F(LobbyModes, OptionsAndTheNicknameLastAcrossARestart) {
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _menuButton
+wait OptionPopup/_vibrationOffToggle
+run 0.5
+tap _vibrationOffToggle
+tap _floatingJoystickTypeToggle
+expect _joystickDescriptionText The joystick stays where you touch.
+tap _accountTabButton
+expect _emailText GUEST
+tap _changeNicknameButton
+type Star Rover
+tap _changeNicknameOkButton
+run 1
+expect _nicknameText StarRover
+key Escape
+run 1
+restart
+wait _mainLobbyPage
+run 1
+tap _menuButton
+wait OptionPopup/_vibrationOffToggle
+run 0.5
+shot options.png
+tap _vibrationONToggle
+tap _accountTabButton
+expect _nicknameText StarRover
+key Escape
+run 1
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(StoredPlayer().Nickname.substr(0, 9), "StarRover");
+}
+
+// Three account levels gained between two visits show three level-ups, one after another; a guest who has paid is
+// warned once to set a recovery e-mail, and sets one from the warning.
+TEST_F(LobbyModes, LevelUpsComeOneByOneAndAPayingGuestSetsARecoveryEmail) {
+    // The first visit of the lobby only records the level it found.
+    ASSERT_EQ(Run("wait _mainLobbyPage\nrun 2\n"), 0) << Out.str();
+    EditPlayer([](Shared::UserGameData& data) {
+        data.AccountLevel += 3;
+        data.InAppPurchasesCount = 3;
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+wait CommonPopup/_titleText
+expect CommonPopup/_titleText Protect your account
+tap CommonPopup/_leftButton
+wait OptionPopup/_emailInputField
+run 0.5
+tap _emailInputField
+type rover@mail.example
+tap _newPasswordInputField
+type secret-1
+tap _confirmPasswordInputField
+type secret-1
+tap _okEmailButton
+run 1
+expect _emailText rover@mail.example
+tap OptionPopup/_closeButton
+run 1
+wait AccountLevelup/_backGroundButton
+run 3
+tap AccountLevelup/_backGroundButton
+run 1
+wait AccountLevelup/_backGroundButton
+run 3
+tap AccountLevelup/_backGroundButton
+run 1
+wait AccountLevelup/_backGroundButton
+run 3
+tap AccountLevelup/_backGroundButton
+run 1
+until !AccountLevelup UnlockContentPopup/_backgroundButton
+restart
+wait _mainLobbyPage
+run 2
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tree
+)"),
+              0)
+        << Out.str();
+    // The screen after the restart: the lobby, and no second warning.
+    const std::string last = Out.str().substr(Out.str().rfind("@UIRoot"));
+    EXPECT_NE(last.find("_mainLobbyPage"), std::string::npos) << last;
+    EXPECT_EQ(last.find("Protect your account"), std::string::npos) << last;
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -304,8 +304,9 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
 }
 
 void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
+    // The chain's own popups are waited for, so that a second trigger does not stack the next one over them.
     if (!_isCompleteInitialize || !IsActiveInHierarchy() || !IsEnabled() || FindPopupOfKind(RewardDisplayerKind) ||
-        _levelUpPopup.Get() || _contentLocker.OpenPopup())
+        _levelUpPopup.Get() || _contentLocker.OpenPopup() || _isRecoveryEmailWarningOpen)
         return;
     // The lobby's own checks take their places among the features' by number.
     using Check = bool (LobbySceneUIRoot::*)();
@@ -338,11 +339,19 @@ bool LobbySceneUIRoot::CheckAndOpenRecoveryEmailWarningPopup() {
         Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.LifetimeAchievements,
                                                                       Shared::AchievementId::RecoveryEmail) > 0)
         return false;
+    _isRecoveryEmailWarningOpen = true;
     AddOKCancelPopup(
         Localize("UI_WARNING_RESGISTER_POPUP_TITLE"), Localize("UI_WARNING_RESGISTER_POPUP_DESCRIPTION"),
         Localize("UI_WARNING_RESGISTER_POPUP_GO_NOW_BUTTON"),
-        [this] { AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail, [this] { CheckAndOpenAutoPopups(); }); },
-        Localize("UI_WARNING_RESGISTER_POPUP_LATER_BUTTON"), [this] { CheckAndOpenAutoPopups(); });
+        [this] {
+            _isRecoveryEmailWarningOpen = false;
+            AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail, [this] { CheckAndOpenAutoPopups(); });
+        },
+        Localize("UI_WARNING_RESGISTER_POPUP_LATER_BUTTON"),
+        [this] {
+            _isRecoveryEmailWarningOpen = false;
+            CheckAndOpenAutoPopups();
+        });
     Preferences::Current().SetInt(key, 1);
     return true;
 }
@@ -383,7 +392,11 @@ bool LobbySceneUIRoot::CheckAndOpenLevelUpPopup() {
         return false;
     auto& popup = AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
     _levelUpPopup = Handle<LevelUpPopup>(&popup);
-    popup.Initialize(lastShown + 1, [this] { CheckAndOpenAutoPopups(); });
+    // It still stands until the end of the frame; the next level's popup must not wait for that.
+    popup.Initialize(lastShown + 1, [this] {
+        _levelUpPopup = nullptr;
+        CheckAndOpenAutoPopups();
+    });
     GameClient::WriteLastCheckedLevelForLevelUp(lastShown + 1);
     return true;
 }

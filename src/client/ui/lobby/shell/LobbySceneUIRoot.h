@@ -271,6 +271,7 @@ private:
     ContentLocker _contentLocker;
     Label* _contentLockedToast = nullptr;
     bool _isCompleteInitialize = false;
+    bool _isRecoveryEmailWarningOpen = false;
 };
 
 }  // namespace Vexel
