@@ -19,6 +19,7 @@
 #include "client/stage/skills/SkillSet.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
@@ -869,10 +870,52 @@ TEST_F(StageModesTest, ADefenceSupportBoxOffersThreeBonusesAndTheOneTakenActsOnT
     EXPECT_EQ(UIProbe::Find("_skillRefreshButton"), nullptr);
     const std::string shown = UIProbe::TextOf(*root.OpenSkillSelector());
     EXPECT_NE(shown.find(Localize("UI_ONE_OFF_EFFECT_INCREASE_ROCKET_MAX_HP_NAME")), std::string::npos) << shown;
+    if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+        RunUntil([] { return false; }, 0.5f);
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "DefenceSupportBonuses.png");
+    }
     UIProbe::Tap("_skillCard0");
     ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
     EXPECT_FLOAT_EQ(rocket.MaxHP(), maxHP * 1.1f);
     EXPECT_GT(GameTime::Scale(), 0);
+}
+
+TEST_F(StageModesTest, ADefenceStarCoreBonusGoesToTheHeroPickedOnACardAndAlliesYetToArriveCannotBePicked) {
+    const Mode defence = Modes()[3];
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    Stage& stage = *Scene()->CurrentStage();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    stage.EnqueueSkillBoxReward(*Hero(), 3, true);
+    ASSERT_TRUE(RunUntil([&] { return root.OpenCharacterSelector() != nullptr; }, 2)) << UIProbe::DumpTree();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    EXPECT_EQ(root.OpenSkillBoxPopup(), nullptr);
+    const CharacterSelectorPopup& popup = *root.OpenCharacterSelector();
+    EXPECT_NE(UIProbe::TextOf(popup).find(Localize("UI_STAR_CORE_BONUS")), std::string::npos);
+    // Allies that arrive later in the run wait dimmed with the seconds to go; the cards past the party are hidden.
+    for (std::size_t i = 0; i < popup.Buttons().size(); ++i) {
+        const CharacterSelectorButton& card = *popup.Buttons()[i];
+        if (i >= stage.PlayerCharacters().size()) {
+            EXPECT_FALSE(card.IsActive()) << i;
+            continue;
+        }
+        const PlayerCharacter& ally = *stage.PlayerCharacters()[i];
+        if (!ally.IsAIPC() || ally.GetEntryStatus() == EntryStatus::Entered)
+            continue;
+        EXPECT_TRUE(card.IsDimmed()) << i;
+        EXPECT_FALSE(card.Interactable()) << i;
+        const int seconds = static_cast<int>(ally.ArriveInDefenceSectorAt() - stage.StageRunningTime());
+        EXPECT_EQ(card.ArrivalTimeDescriptionText().Text(), Localize("UI_CALLABLE_CONDITION", std::max(0, seconds)));
+    }
+    EXPECT_FALSE(popup.Buttons()[0]->IsDimmed());
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_characterSelectorButton0") != nullptr; }, 2));
+    if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+        RunUntil([] { return false; }, 0.5f);
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "DefenceCharacterSelector.png");
+    }
+    UIProbe::Tap("_characterSelectorButton0");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillBoxPopup() != nullptr; }, 2)) << UIProbe::DumpTree();
+    EXPECT_EQ(root.OpenCharacterSelector(), nullptr);
 }
 
 }  // namespace

@@ -33,6 +33,8 @@ public:
     bool IsSkillChoiceOpen() const override { return false; }
     void OpenGoldRoulette(PlayerCharacter&, std::int64_t) override {}
     void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) override {}
+    void ChooseCharacter(CharacterChoice, std::function<void(PlayerCharacter&)>) override {}
+    bool IsCharacterChoiceOpen() const override { return false; }
     int AddNavigationArrow(Engine::Node&, const std::string&) override { return 0; }
     void RemoveNavigationArrow(int) override {}
     void WriteCurrentStageProgress(const StageProgressRecord&) override {}

@@ -246,7 +246,7 @@ void DefenceBuildingIdleAIStrategy::GiveStarCoreReward(Stage& stage) {
     const float r = stage.GetRandom().Value();
     const int skills = r <= 0.3f ? 1 : r <= 0.8f ? 3 : 5;
     if (PlayerCharacter* hero = stage.PC())
-        stage.EnqueueSkillBoxReward(*hero, skills);
+        stage.EnqueueSkillBoxReward(*hero, skills, true);
 }
 
 void DefenceBuildingIdleAIStrategy::UpdateExpMagnetLogic(Stage& stage, const Monster& owner, float now) {

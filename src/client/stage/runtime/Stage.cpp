@@ -697,8 +697,8 @@ void Stage::FindBreakableItemObjectsInAreaExceptFence(Vec2 position, float radiu
 
 // Box rewards
 
-void Stage::EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount) {
-    _pendingBoxRewards.push_back({owner, selectSkillCount});
+void Stage::EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount, bool isStarCoreBonus) {
+    _pendingBoxRewards.push_back({owner, selectSkillCount, false, isStarCoreBonus});
 }
 
 void Stage::EnqueueDefenceSupportBoxReward(PlayerCharacter& owner) {
@@ -707,7 +707,8 @@ void Stage::EnqueueDefenceSupportBoxReward(PlayerCharacter& owner) {
 
 void Stage::UpdatePendingBoxRewards() {
     IStagePrompts& prompts = _host.Prompts;
-    while (!_pendingBoxRewards.empty() && !prompts.IsSkillBoxOpen() && !prompts.IsSkillChoiceOpen()) {
+    while (!_pendingBoxRewards.empty() && !prompts.IsSkillBoxOpen() && !prompts.IsSkillChoiceOpen() &&
+           !prompts.IsCharacterChoiceOpen()) {
         // Skill boxes first, in the order they came.
         auto next =
             std::ranges::find_if(_pendingBoxRewards, [](const PendingBoxReward& r) { return !r.IsDefenceSupportBox; });
@@ -718,10 +719,16 @@ void Stage::UpdatePendingBoxRewards() {
         PlayerCharacter* owner = reward.Owner.Get();
         if (!owner)
             continue;
-        if (reward.IsDefenceSupportBox)
+        if (reward.IsDefenceSupportBox) {
             prompts.OpenOneOffEffectChoice(*owner, Extension<OneOffEffectManager>().GetRandomOneOffEffectIds(3));
-        else
+        } else if (_type == StageType::Defence) {
+            const int count = reward.SelectSkillCount;
+            prompts.ChooseCharacter(
+                reward.IsStarCoreBonus ? CharacterChoice::StarCoreBonus : CharacterChoice::SkillBox,
+                [&prompts, count](PlayerCharacter& chosen) { prompts.OpenSkillBox(chosen, count); });
+        } else {
             prompts.OpenSkillBox(*owner, reward.SelectSkillCount);
+        }
         EngineGlobal::Sounds().PlayBySoundPrefab("Sounds/SoundEffects/CommonSkills/8-AcquiredSkillBox_SFX",
                                                  owner->Pos());
     }

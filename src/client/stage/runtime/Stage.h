@@ -234,7 +234,8 @@ public:
 
     // Rewards that open a popup, one at a time
 
-    void EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount);
+    // In the defence mode the player first picks which hero gets the box; a star-core bonus says so in the choice.
+    void EnqueueSkillBoxReward(PlayerCharacter& owner, int selectSkillCount, bool isStarCoreBonus = false);
     // The defence mode's choice of a one-off bonus, opened after every queued skill box.
     void EnqueueDefenceSupportBoxReward(PlayerCharacter& owner);
     int PendingBoxRewardCount() const { return static_cast<int>(_pendingBoxRewards.size()); }
@@ -283,6 +284,7 @@ private:
         Handle<PlayerCharacter> Owner;
         int SelectSkillCount;
         bool IsDefenceSupportBox = false;
+        bool IsStarCoreBonus = false;
     };
 
     StageType _type;

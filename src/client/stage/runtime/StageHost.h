@@ -29,6 +29,9 @@ class Stage;
 
 VEXEL_ENUM(StagePlayResult, Cleared = 0, Failed);
 
+// Why the defence mode asks which of its heroes gets a reward.
+VEXEL_ENUM(CharacterChoice, LevelUp = 0, SkillAfterFirstRevival, SkillBox, StarCoreBonus);
+
 // What the stage shows on its screen. The calls only draw.
 class IStageView {
 public:
@@ -76,6 +79,9 @@ public:
     virtual void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) = 0;
     // The defence mode's choice among one-off bonuses; the chosen one is invoked on the stage.
     virtual void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) = 0;
+    // Which of the stage's heroes receives a reward; `onChosen` gets the hero picked.
+    virtual void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) = 0;
+    virtual bool IsCharacterChoiceOpen() const = 0;
 };
 
 // The run record of an unfinished stage, kept so that the player can resume it.

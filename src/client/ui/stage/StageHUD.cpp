@@ -30,12 +30,16 @@ std::string MinutesAndSeconds(float seconds) {
 
 HudBar::HudBar(Color fillColor, float height) : Image(TrackShape()) {
     SetSize({BarWidth, height});
-    _fill = &AddChild<Image>("_fill",
-                             Shape{.Top = fillColor,
-                                   .Bottom = Color{fillColor.R * 0.75f, fillColor.G * 0.75f, fillColor.B * 0.75f, 1},
-                                   .Radius = height / 2,
-                                   .Gloss = 0.35f});
+    _fill = &AddChild<Image>("_fill");
+    SetFillColor(fillColor);
     SetValue(0);
+}
+
+void HudBar::SetFillColor(Color color) {
+    _fill->SetShape(Shape{.Top = color,
+                          .Bottom = Color{color.R * 0.75f, color.G * 0.75f, color.B * 0.75f, 1},
+                          .Radius = Size().Y / 2,
+                          .Gloss = 0.35f});
 }
 
 void HudBar::SetValue(float value) {

@@ -24,6 +24,7 @@ public:
     // The fill's share of the track, which callers keep between 0 and 1.
     float Value() const { return _value; }
     void SetValue(float value);
+    void SetFillColor(Color color);
 
 private:
     Image* _fill;

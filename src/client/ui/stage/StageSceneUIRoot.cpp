@@ -14,6 +14,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
@@ -28,6 +29,7 @@
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
@@ -490,6 +492,39 @@ void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std:
         return;
     popup->InitializeForOneOffEffects(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
                                       _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) {
+    Stage* stage = Stage::Current();
+    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (!hero)
+        return;
+    struct Occasion {
+        const char* Title;
+        std::string Sticker;
+        CharacterSelectorButtonColor Color;
+    };
+    const std::string heroSticker =
+        stage->Data().CharacterImagePaths().Get(hero->StaticData().HeroType).SkillSelectorTitleStickerGroupPath;
+    const Occasion occasions[] = {
+        {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
+        {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
+        {"UI_SKILL_BOX", "Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup",
+         CharacterSelectorButtonColor::Mint},
+        {"UI_STAR_CORE_BONUS", "Stages/UIs/Popups/CharacterSelectorPopup/StarCoreStickerGroup",
+         CharacterSelectorButtonColor::Yellow},
+    };
+    const Occasion& occasion = occasions[ToNumber(choice)];
+    CharacterSelectorPopup* popup = OpenInSlot(_characterSelectorPopup, CharacterSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize(Localize(occasion.Title), Localize("UI_CHOOSE_ALIEN"), occasion.Sticker, occasion.Color,
+                      stage->StageRunningTime(), stage->PlayerCharacters(), std::move(onChosen),
+                      [this](bool skip) { CloseCharacterSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseCharacterSelectorPopup(bool skipAnimation) {
+    CloseSlot(_characterSelectorPopup, skipAnimation);
 }
 
 // Only a main chapter's run is kept, and a resumed run not again.

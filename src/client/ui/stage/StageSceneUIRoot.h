@@ -30,6 +30,7 @@ struct DungeonStaticData;
 namespace Vexel {
 
 class BossVSSequencePopup;
+class CharacterSelectorPopup;
 class CommentWritePopup;
 class StageCommentRequestPopup;
 class DungeonStartingSkillSelectionPopup;
@@ -139,6 +140,10 @@ public:
     bool IsSkillChoiceOpen() const override { return _skillSelectorPopup.IsOpen(); }
     void OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) override;
     void OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) override;
+    void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) override;
+    bool IsCharacterChoiceOpen() const override { return _characterSelectorPopup.IsOpen(); }
+    CharacterSelectorPopup* OpenCharacterSelector() const { return _characterSelectorPopup.Popup.Get(); }
+    void CloseCharacterSelectorPopup(bool skipAnimation);
     void WriteCurrentStageProgress(const StageProgressRecord& record) override;
     void ClearCurrentStageProgress() override;
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
@@ -254,6 +259,10 @@ private:
     PopupSlot<CommentWritePopup> _commentWritePopup{{},
                                                     "리뷰 작성 창이 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
                                                     "리뷰 작성 창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
+    PopupSlot<CharacterSelectorPopup> _characterSelectorPopup{
+        {},
+        "캐릭터 선택 팝업이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        "캐릭터 선택 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};
     PopupSlot<GoldRoulettePopup> _goldRoulettePopup{
         {},
         "골드 룰렛 팝업이 이미 있는데 골드 룰렛 팝업을 또 열려고 했음. 로직 잘못됨. 수정하세요.",

@@ -1,6 +1,7 @@
 #include "client/ui/stage/StageScreens.h"
 
 #include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
@@ -50,6 +51,25 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<GoldRoulettePopup>(GoldRoulettePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<PlayerCharacterBuffDisplayer>(PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH);
+    // The marks beside the hero choice's question.
+    const std::pair<const char*, const char*> stickers[] = {
+        {"Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup", "🎁"},
+        {"Stages/UIs/Popups/CharacterSelectorPopup/StarCoreStickerGroup", "⭐"}};
+    for (const auto& [path, icon] : stickers)
+        pool.RegisterTemplate(path, [icon]() -> Node& {
+            Widget& group = Node::Create<Widget>("StickerGroup");
+            group.IgnoresLayout = true;
+            group.ReceivesInput = false;
+            group.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            group.SetSize({0, 0});
+            // Left of the question, whose centre the group stands on.
+            Label& mark = group.AddChild<Label>("_mark", icon, Engine::Theme::TitleText().Sized(64).OnOneLine());
+            mark.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+            mark.SetSize({90, 90});
+            mark.SetAnchoredPosition({-330, 0});
+            return group;
+        });
     pool.RegisterTemplate(BanSkillGroup::SLOT_TEMPLATE_PATH, []() -> Node& {
         Image& slot = Node::Create<Image>("BanSkillSlot", Shape{.Top = Color{0, 0, 0, 0.5f}, .Radius = 14});
         slot.SetSize({72, 72});

@@ -136,7 +136,11 @@ TEST_F(DefenceModeTest, StarCoresBroughtToTheRocketLandBeforeTheyPayAndEachRewar
     EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 1);
     EXPECT_EQ(RocketLoop().TargetStarCores(), 3);
     EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BroughtStarCores), 3);
-    EXPECT_GE(TheStage->PendingBoxRewardCount() + (Recorder.SkillBoxOpen ? 1 : 0), 1);
+    // The reward waits for the player to pick the hero it goes to.
+    EXPECT_GE(TheStage->PendingBoxRewardCount() + (Recorder.IsCharacterChoiceOpen() ? 1 : 0), 1);
+    EXPECT_EQ(Recorder.CharacterChoices, std::vector<CharacterChoice>{CharacterChoice::StarCoreBonus});
+    std::exchange(Recorder.CharacterChoiceAnswer, nullptr)(hero);
+    EXPECT_TRUE(Recorder.SkillBoxOpen);
 }
 
 TEST_F(DefenceModeTest, TheRocketChargesThroughNineStagesAndShowsItsArrowForThreeSecondsAfterADamagingHit) {

@@ -50,6 +50,12 @@ public:
     void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>& offers) override {
         OneOffEffectOffers.push_back(offers);
     }
+    // The choice stays open until the test answers it.
+    void ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) override {
+        CharacterChoices.push_back(choice);
+        CharacterChoiceAnswer = std::move(onChosen);
+    }
+    bool IsCharacterChoiceOpen() const override { return CharacterChoiceAnswer != nullptr; }
     int AddNavigationArrow(Engine::Node& target, const std::string&) override;
     void RemoveNavigationArrow(int arrowId) override { NavigationArrows.erase(arrowId); }
 
@@ -70,6 +76,8 @@ public:
     std::vector<int> SkillBoxes;
     std::vector<std::int64_t> GoldRoulettes;
     std::vector<std::vector<OneOffEffectId>> OneOffEffectOffers;
+    std::vector<CharacterChoice> CharacterChoices;
+    std::function<void(PlayerCharacter&)> CharacterChoiceAnswer;
     // What each arrow on screen points at.
     std::map<int, Engine::Node*> NavigationArrows;
     int NextNavigationArrow = 1;
