@@ -11,6 +11,7 @@ void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
 void RegisterSeaBosses();
 void RegisterRaidBosses();
+void RegisterEarthGuardianBosses();
 void RegisterDungeonBosses();
 
 void RegisterBosses() {
@@ -23,6 +24,7 @@ void RegisterBosses() {
     RegisterVikingBosses();
     RegisterSeaBosses();
     RegisterRaidBosses();
+    RegisterEarthGuardianBosses();
     RegisterDungeonBosses();
 }
 
