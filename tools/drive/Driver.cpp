@@ -19,6 +19,7 @@ namespace {
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
+constexpr int StepsOfRoamSide = static_cast<int>(Driver::RoamSideSeconds * FrameClock::TargetFrameRate);
 
 struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -108,7 +109,9 @@ void Driver::RunStep(const std::string& line) {
             Frames(FrameClock::TargetDelta);
             CheckErrors();
         }
-    } else if (command == "until") {
+    } else if (command == "until" || command == "roam") {
+        // "roam" also walks the hero round in a square with the arrow keys, a side every RoamSideSeconds.
+        const bool roams = command == "roam";
         const auto [name, taps] = SplitCommand(argument);
         std::vector<std::string> tapped;
         for (std::string rest = taps; !rest.empty();) {
@@ -119,10 +122,24 @@ void Driver::RunStep(const std::string& line) {
         // "!NAME" waits for NAME to be gone.
         const bool untilGone = name.starts_with('!');
         const std::string target = untilGone ? name.substr(1) : name;
+        constexpr Key RoamKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down};
+        std::optional<Key> held;
+        const auto release = [&] {
+            if (held)
+                _host.Send({.Type = InputEventType::KeyUp, .Code = *held});
+            held.reset();
+        };
         for (int step = 0; (UIProbe::Find(target) != nullptr) == untilGone; ++step) {
-            if (step == StepsOfUntil)
+            if (step == StepsOfUntil) {
+                release();
                 throw StepFailure(Format(untilGone ? "{0} was still there after {1} s." : "No {0} showed within {1} s.",
                                          target, UntilSeconds));
+            }
+            if (roams && step % StepsOfRoamSide == 0) {
+                release();
+                held = RoamKeys[(step / StepsOfRoamSide) % std::size(RoamKeys)];
+                _host.Send({.Type = InputEventType::KeyDown, .Code = *held});
+            }
             // A popup that is still opening is in the way of its own buttons; the tap is tried again next frame.
             for (const std::string& button : tapped) {
                 if (Widget* widget = UIProbe::Find(button)) {
@@ -135,6 +152,7 @@ void Driver::RunStep(const std::string& line) {
             Frames(FrameClock::TargetDelta);
             CheckErrors();
         }
+        release();
     } else if (command == "tap") {
         UIProbe::Tap(argument);
         Frames(FrameClock::TargetDelta);

@@ -22,6 +22,8 @@ public:
     static constexpr float WaitSeconds = 30;
     // How long an `until` plays on, in game seconds.
     static constexpr float UntilSeconds = 600;
+    // How long a `roam` walks one way before it turns.
+    static constexpr float RoamSideSeconds = 1.5f;
 
     Driver(DriveOptions options, std::ostream& out);
     ~Driver();
