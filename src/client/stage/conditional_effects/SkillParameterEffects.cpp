@@ -287,6 +287,12 @@ const std::vector<SkillParameterEffectRecord>& Records() {
         {"ReinforceSliceLaserPeriodically",
          2,
          {{SliceLaserReinforcementPeriod, Write::Add, 0}, {SliceLaserReinforcementDuration, Write::Add, 1}}},
+        // The cold weapons'.
+        {"IceBallSlowEnemy", 1, {{IceBallSlowRate, Write::Add, 0, Percent}}},
+        {"IceBallProportionalDamage", 1, {{IceBallMaxHpProportionalDamageRateForBossAndElite, Write::Add, 0, Percent}}},
+        {"ChillProportionalDamage",
+         1,
+         {{ChillMaxHpProportionalDamageRatePerSecondForNormalEnemy, Write::Add, 0, Percent}}},
         // Belting out's and the explosive bullets'.
         {"DecreaseBeltingOutCoolDown", 1, {{DecreaseBeltingOutCooldown, Write::Add, 0}}},
         {"IncreaseBeltingOutMoveSpeed",

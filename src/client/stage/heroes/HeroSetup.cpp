@@ -110,19 +110,6 @@ void PlayerCharacter::InitializeSkillDeck(Stage& stage, const HeroLoadout& loado
         _skillDeck.ForceInclude(loadout.HeroData.HeroType, std::span(&*loadout.ForcedSkill, 1));
 }
 
-namespace {
-
-// An effect whose class the game does not have yet is left out with a warning, so that the hero still plays.
-void AddOrWarn(const std::function<void()>& add) {
-    try {
-        add();
-    } catch (const NotImplementedException& e) {
-        Log::I().Warn(e.what());
-    }
-}
-
-}  // namespace
-
 // Hero grade, equipment grades, the kit's slots, then the evolutions: the order of entry, of updates and of the
 // handlers within one condition.
 void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoadout& loadout) {
@@ -135,36 +122,27 @@ void PlayerCharacter::InitializeConditionalEffects(Stage& stage, const HeroLoado
     if (const auto* gradeEffects = data.Heroes().GetHeroGradeEffects(loadout.HeroData.HeroType))
         for (const auto& [grade, effect] : *gradeEffects)
             if (grade <= loadout.HeroData.Grade)
-                AddOrWarn([&] {
-                    effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
-                                                              effect.Parameter2);
-                });
+                effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1, effect.Parameter2);
     for (const Shared::EquipmentData& equipment : loadout.EquippedEquipments)
         if (const auto* gradeEffects = data.Equipments().GetEquipmentGradeEffects(equipment.EquipmentId))
             for (const auto& [grade, effect] : *gradeEffects)
                 if (grade <= equipment.Grade)
-                    AddOrWarn([&] {
-                        effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
-                                                                  effect.Parameter2);
-                    });
+                    effects.AddConditionalEffectByGradeEffect(effect.GradeEffectType, effect.Parameter1,
+                                                              effect.Parameter2);
     for (const Shared::DisguiseEffectData& slot : loadout.DisguiseEffects) {
         const auto& parameters = data.Disguises().GetDisguiseEffect(slot.Type).ParametersByTier.At(slot.Tier);
-        AddOrWarn(
-            [&] { effects.AddConditionalEffectByDisguiseEffect(slot.Type, parameters.first, parameters.second); });
+        effects.AddConditionalEffectByDisguiseEffect(slot.Type, parameters.first, parameters.second);
     }
     for (const auto& [id, evolution] : data.BasicEvolutions().BasicEvolutionStaticDatas()) {
         if (id > loadout.EvolutionData.HighestBasicEvolutionID)
             break;
-        AddOrWarn(
-            [&] { effects.AddConditionalEffectByEvolutionEffect(evolution.basicEvolutionType, evolution.param1, 0); });
+        effects.AddConditionalEffectByEvolutionEffect(evolution.basicEvolutionType, evolution.param1, 0);
     }
     for (const auto& [id, evolution] : data.SpecialEvolutions().SpecialEvolutionStaticDatas()) {
         if (id > loadout.EvolutionData.HighestSpecialEvolutionID)
             break;
-        AddOrWarn([&] {
-            effects.AddConditionalEffectByEvolutionEffect(evolution.specialEvolutionType, evolution.param1,
-                                                          evolution.param2);
-        });
+        effects.AddConditionalEffectByEvolutionEffect(evolution.specialEvolutionType, evolution.param1,
+                                                      evolution.param2);
     }
 }
 

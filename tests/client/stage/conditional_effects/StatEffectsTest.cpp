@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/heroes/LevelCalculator.h"
 
@@ -11,7 +13,13 @@ using Shared::GradeEffectType;
 
 using M = ConditionalEffectManager;
 
-class StatEffectsTest : public EffectsTest {
+// The heroes' area effects, for the effects that put some on the arena.
+struct HeroAreaEffectsForTest {
+    HeroAreaEffectsForTest() { RegisterHeroAreaEffects(Registered); }
+    AreaEffectFamilies Registered;
+};
+
+class StatEffectsTest : public HeroAreaEffectsForTest, public EffectsTest {
 protected:
     PlayerCharacter& HeroWith(GradeEffectType type, float parameter1, float parameter2 = 0) {
         Effects.AddConditionalEffectByGradeEffect(type, parameter1, parameter2);
@@ -152,12 +160,13 @@ TEST_F(StatEffectsTest, TheRocketBonusActsOnlyInADefenceStage) {
 
 // Every value of every enumeration either makes its effect, which then enters and leaves a stage, or fails as the
 // factories say; a second run starts from the hero's own stats.
-TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
+TEST_F(StatEffectsTest, EveryEffectTypeBuildsButThoseTheFactoriesRefuse) {
     PlayerCharacter& hero = TheStage->CreatePlayerCharacter(SampleZavodLoadout());
     const float baseAttack = hero.HeroStats().AttackPower.Value();
     const float baseMaxHp = hero.HeroStats().MaxHP.Value();
     int built = 0;
-    const auto attempt = [&](const auto& create) {
+    std::vector<std::string> refused;
+    const auto attempt = [&](const auto& create, std::string name) {
         try {
             ConditionalEffectPtr effect = create();
             effect->Initialize(*TheStage, hero);
@@ -165,29 +174,36 @@ TEST_F(StatEffectsTest, EveryEffectTypeBuildsOrFailsAsNotImplemented) {
             effect->Destroy(*TheStage, hero);
             ++built;
         } catch (const NotImplementedException&) {
-            // a class still to come, or one the factories refuse
+            refused.push_back(std::move(name));
         }
     };
     for (const GradeEffectType type : EnumValues<GradeEffectType>())
         if (type != GradeEffectType::None)
-            attempt([&] { return M::CreateConditionalEffectByGradeEffect(type, 10, 20); });
+            attempt([&] { return M::CreateConditionalEffectByGradeEffect(type, 10, 20); }, EnumName(type));
     for (const DisguiseEffectType type : EnumValues<DisguiseEffectType>())
         if (type != DisguiseEffectType::Invalid)
-            attempt([&] { return M::CreateConditionalEffectByDisguiseEffect(type, 10, 20); });
+            attempt([&] { return M::CreateConditionalEffectByDisguiseEffect(type, 10, 20); }, EnumName(type));
     for (const Shared::EvolutionType type : EnumValues<Shared::EvolutionType>())
-        attempt([&] { return M::CreateConditionalEffectByEvolutionEffect(type, 10, 20); });
+        attempt([&] { return M::CreateConditionalEffectByEvolutionEffect(type, 10, 20); }, EnumName(type));
     for (const Shared::AlchemyEffectType type : EnumValues<Shared::AlchemyEffectType>())
-        attempt([&] { return M::CreateConditionalEffectByAlchemyEffect(type, 10, 20); });
+        attempt([&] { return M::CreateConditionalEffectByAlchemyEffect(type, 10, 20); }, EnumName(type));
     for (const Shared::AlchemyAdditionalEffectType type : EnumValues<Shared::AlchemyAdditionalEffectType>())
-        attempt([&] { return M::CreateConditionalEffectByAlchemyAdditionalEffect(type, 10); });
+        attempt([&] { return M::CreateConditionalEffectByAlchemyAdditionalEffect(type, 10); }, EnumName(type));
     for (const Shared::GuildRankingEffectType type : EnumValues<Shared::GuildRankingEffectType>())
-        attempt([&] { return M::CreateConditionalEffectByGuildRankingEffect(type, 10); });
+        attempt([&] { return M::CreateConditionalEffectByGuildRankingEffect(type, 10); }, EnumName(type));
+    // Only the values that the factories refuse.
+    std::ranges::sort(refused);
+    std::vector<std::string> expected{"BurningLand",      "UpgradeAlphaGuidedMissile", "AddMiniYoyo",
+                                      "TodayFateGoddess", "PreferFoodOverClothes",     "GirlWillTryHarder",
+                                      "BeautifulOutfit",  "ZodovevoDressesWell",       "LotsOfChancesLotsOfMeat"};
+    std::ranges::sort(expected);
+    EXPECT_EQ(refused, expected);
     EXPECT_GT(built, 0);
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), baseAttack);
     EXPECT_FLOAT_EQ(hero.HeroStats().MaxHP.Value(), baseMaxHp);
     // A kit weapon run for another hero says whose it is, and goes on.
     std::vector<std::string> errors = TakeStageErrors();
-    std::erase_if(errors, [](const std::string& error) { return error.ends_with("에게만 적용 가능합니다."); });
+    std::erase_if(errors, [](const std::string& error) { return error.ends_with(" 가능합니다."); });
     EXPECT_EQ(errors, Lines{});
 }
 

@@ -1,5 +1,7 @@
 #include "client/stage/support/StageTest.h"
 
+#include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CharacterPool.h"
@@ -80,6 +82,8 @@ std::unique_ptr<CharacterAnimationController> TestMonster::CreateCharacterAnimat
 
 StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber) {
     const Shared::StaticDataRepository& data = Shared::SampleData();
+    // As the stage scene does: a hero set up from the player's data needs every effect class.
+    RegisterConditionalEffects();
     Scene& scene = StartEmptyScene(SceneType::Stage).GetNode().GetScene();
     CharacterPool::RegisterMonsterAllocator([](Node& node, CharacterType type) -> Character& {
         auto& monster = node.AddComponent<TestMonster>();

@@ -1,4 +1,5 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/ColdZones.h"
 #include "client/stage/area_effects/hero/DrumStickObjects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/ParalysisGrenadeAreaEffectObject.h"
@@ -19,6 +20,8 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
     families.Register<UndertakerKnifeAreaEffectObject>("UndertakerKnifeAreaEffectObject");
     families.Register<RopeAttackAreaEffectObject>("RopeAttackAreaEffectObject");
     families.Register<ParalysisGrenadeAreaEffectObject>("ParalysisGrenadeAreaEffectObject");
+    families.Register<AbsoluteZeroAreaEffectObject>("AbsoluteZeroAreaEffectObject");
+    families.Register<ChillAreaEffectObject>("ChillAreaEffectObject");
     families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject");
     families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject");
 }

@@ -97,5 +97,6 @@ void RegisterZiduvUnluckySeed();
 void RegisterRopeDaggerAndKnifeWeapons();
 void RegisterGrenadeAndConquestWeapons();
 void RegisterSalvoAndLaserWeapons();
+void RegisterColdWeapons();
 
 }  // namespace Vexel

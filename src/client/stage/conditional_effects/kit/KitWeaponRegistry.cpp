@@ -33,6 +33,7 @@ void RegisterKitWeaponEffects() {
     RegisterRopeDaggerAndKnifeWeapons();
     RegisterGrenadeAndConquestWeapons();
     RegisterSalvoAndLaserWeapons();
+    RegisterColdWeapons();
 }
 
 }  // namespace Vexel
