@@ -11,6 +11,7 @@
 #include "client/foundation/Localize.h"
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
@@ -557,6 +558,25 @@ protected:
         ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
     }
 
+    static AnalyticsEvent GivenUpEventOf(StageType type) {
+        switch (type) {
+            case StageType::Chapter: return AnalyticsEvent::ChapterGivenUp;
+            case StageType::ChapterChallenge: return AnalyticsEvent::ChapterChallengeGivenUp;
+            case StageType::Raid: return AnalyticsEvent::RaidGivenUp;
+            case StageType::Defence: return AnalyticsEvent::DefenceGivenUp;
+            default: return AnalyticsEvent::DungeonGivenUp;
+        }
+    }
+    static AnalyticsEvent EndedEventOf(StageType type) {
+        switch (type) {
+            case StageType::Chapter: return AnalyticsEvent::ChapterEnded;
+            case StageType::ChapterChallenge: return AnalyticsEvent::ChapterChallengeEnded;
+            case StageType::Raid: return AnalyticsEvent::RaidEnded;
+            case StageType::Defence: return AnalyticsEvent::DefenceEnded;
+            default: return AnalyticsEvent::DungeonEnded;
+        }
+    }
+
     // Without revivals. A shield or a dodge may take a blow, and a hero's own effects may raise it once, so it is
     // struck down until the run is over.
     void StrikeDownUntilTheRunEnds(Stage& stage) {
@@ -793,6 +813,7 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
         UIProbe::Tap("_giveUpButton");
         ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
         UIProbe::Tap("CommonPopup/_leftButton");
+        EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), GivenUpEventOf(mode.Setup.Type));
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
             << UIProbe::DumpTree();
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
@@ -818,6 +839,7 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
             << UIProbe::DumpTree();
+        EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), EndedEventOf(mode.Setup.Type));
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->Gold, goldBefore + *root.SavedGold);
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
         // The button comes once the result has been revealed.

@@ -153,6 +153,20 @@ void AnalyticsClient::LogChapterStarted(int chapterNumber, int highestChapterNum
     parameters.emplace_back("heroLevel", heroLevel);
     parameters.emplace_back("heroGrade", EnumName(heroGrade));
     parameters.emplace_back("retryCount", retryCount);
+    AddEquipmentBlock(parameters, equipmentInventory);
+    LogAnalyticsEvent(AnalyticsEvent::ChapterStarted, parameters);
+}
+
+void AnalyticsClient::LogFields(AnalyticsEvent analyticsEvent,
+                                std::initializer_list<std::pair<const char*, JsonValue>> fields) {
+    Parameters parameters = Begin();
+    for (const auto& [name, value] : fields)
+        parameters.emplace_back(name, value);
+    LogAnalyticsEvent(analyticsEvent, parameters);
+}
+
+// The watch slot is not reported.
+void AnalyticsClient::AddEquipmentBlock(Parameters& parameters, const EquipmentInventory& equipmentInventory) {
     const EquippedEquipments equipped = equipmentInventory.GetEquippedEquipments();
     const std::pair<EquipmentSlot, const char*> slots[] = {{EquipmentSlot::Armor, "armor"},
                                                            {EquipmentSlot::Gloves, "glove"},
@@ -164,7 +178,118 @@ void AnalyticsClient::LogChapterStarted(int chapterNumber, int highestChapterNum
         parameters.emplace_back(std::string(name) + "Level", item ? item->Level : 0);
         parameters.emplace_back(std::string(name) + "Grade", EnumName(item ? item->Grade : Grade::D));
     }
-    LogAnalyticsEvent(AnalyticsEvent::ChapterStarted, parameters);
+}
+
+void AnalyticsClient::LogChapterEnded(int chapterNumber, int highestChapterNumber, int chapterPlayedTime,
+                                      const std::string& stagePlayResult,
+                                      const std::vector<Shared::SkillKey>& acquiredSkills, HeroType heroType,
+                                      int heroLevel, Grade heroGrade, const EquipmentInventory& equipmentInventory) {
+    Parameters parameters = Begin();
+    parameters.emplace_back("chapterNumber", chapterNumber);
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    parameters.emplace_back("chapterPlayedTime", chapterPlayedTime);
+    parameters.emplace_back("stagePlayResult", stagePlayResult);
+    parameters.emplace_back("heroType", EnumName(heroType));
+    parameters.emplace_back("heroLevel", heroLevel);
+    parameters.emplace_back("heroGrade", EnumName(heroGrade));
+    // The starts so far, this run's included.
+    parameters.emplace_back(
+        "retryCount", Preferences::Current().GetInt(CHAPTER_RETRY_COUNT_KEY(_settings.AccountKey(), chapterNumber), 0));
+    AddEquipmentBlock(parameters, equipmentInventory);
+    for (std::size_t i = 0; i < acquiredSkills.size(); ++i) {
+        parameters.emplace_back(Format("skillType{0}", i + 1), EnumName(acquiredSkills[i].Id));
+        parameters.emplace_back(Format("skillLevel{0}", i + 1), acquiredSkills[i].Level);
+    }
+    LogAnalyticsEvent(AnalyticsEvent::ChapterEnded, parameters);
+}
+
+void AnalyticsClient::LogChapterChallengeEnded(int chapterNumber, Shared::ChapterChallengeType challengeType,
+                                               int highestChapterNumber, int chapterPlayedTime,
+                                               const std::string& stagePlayResult, HeroType heroType, int heroLevel,
+                                               Grade heroGrade, const EquipmentInventory& equipmentInventory) {
+    Parameters parameters = Begin();
+    parameters.emplace_back("chapterNumber", chapterNumber);
+    parameters.emplace_back("challengeType", EnumName(challengeType));
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    parameters.emplace_back("chapterPlayedTime", chapterPlayedTime);
+    parameters.emplace_back("stagePlayResult", stagePlayResult);
+    parameters.emplace_back("heroType", EnumName(heroType));
+    parameters.emplace_back("heroLevel", heroLevel);
+    parameters.emplace_back("heroGrade", EnumName(heroGrade));
+    parameters.emplace_back("retryCount", Preferences::Current().GetInt(
+                                              Format("{0}.CHAPTER_CHALLENGE_RETRIED_COUNT_{1}_{2}",
+                                                     _settings.AccountKey(), chapterNumber, EnumName(challengeType)),
+                                              0));
+    AddEquipmentBlock(parameters, equipmentInventory);
+    LogAnalyticsEvent(AnalyticsEvent::ChapterChallengeEnded, parameters);
+}
+
+void AnalyticsClient::LogRaidEnded(int raidNumber, int highestChapterNumber, int chapterPlayedTime,
+                                   const std::string& stagePlayResult) {
+    LogFields(AnalyticsEvent::RaidEnded, {{"raidNumber", raidNumber},
+                                          {"highestChapterNumber", highestChapterNumber},
+                                          {"chapterPlayedTime", chapterPlayedTime},
+                                          {"stagePlayResult", stagePlayResult}});
+}
+
+void AnalyticsClient::LogDefenceEnded(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                                      int chapterPlayedTime, const std::string& stagePlayResult,
+                                      const std::array<Shared::HeroData, 4>& heroes) {
+    Parameters parameters = Begin();
+    parameters.emplace_back("defenceNumber", defenceNumber);
+    parameters.emplace_back("highestDefenceNumber", highestDefenceNumber);
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    parameters.emplace_back("chapterPlayedTime", chapterPlayedTime);
+    parameters.emplace_back("stagePlayResult", stagePlayResult);
+    static constexpr const char* names[] = {"mainHero", "subHero1", "subHero2", "subHero3"};
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        parameters.emplace_back(Format("{0}_Type", names[i]), EnumName(heroes[i].HeroType));
+        parameters.emplace_back(Format("{0}_Grade", names[i]), EnumName(heroes[i].Grade));
+        parameters.emplace_back(Format("{0}_Level", names[i]), heroes[i].Level);
+    }
+    LogAnalyticsEvent(AnalyticsEvent::DefenceEnded, parameters);
+}
+
+void AnalyticsClient::LogDungeonEnded(int dungeonNumber, int highestChapterNumber, int chapterPlayedTime,
+                                      const std::string& stagePlayResult) {
+    LogFields(AnalyticsEvent::DungeonEnded, {{"dungeonNumber", dungeonNumber},
+                                             {"highestChapterNumber", highestChapterNumber},
+                                             {"chapterPlayedTime", chapterPlayedTime},
+                                             {"stagePlayResult", stagePlayResult}});
+}
+
+void AnalyticsClient::LogChapterGivenUp(int chapterNumber, int highestChapterNumber, int chapterPlayedTime) {
+    LogFields(AnalyticsEvent::ChapterGivenUp, {{"chapterNumber", chapterNumber},
+                                               {"highestChapterNumber", highestChapterNumber},
+                                               {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+void AnalyticsClient::LogChapterChallengeGivenUp(int chapterNumber, Shared::ChapterChallengeType challengeType,
+                                                 int highestChapterNumber, int chapterPlayedTime) {
+    LogFields(AnalyticsEvent::ChapterChallengeGivenUp, {{"chapterNumber", chapterNumber},
+                                                        {"challengeType", EnumName(challengeType)},
+                                                        {"highestChapterNumber", highestChapterNumber},
+                                                        {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+void AnalyticsClient::LogRaidGivenUp(int raidNumber, int highestChapterNumber, int chapterPlayedTime) {
+    LogFields(AnalyticsEvent::RaidGivenUp, {{"raidNumber", raidNumber},
+                                            {"highestChapterNumber", highestChapterNumber},
+                                            {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+void AnalyticsClient::LogDefenceGivenUp(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                                        int chapterPlayedTime) {
+    LogFields(AnalyticsEvent::DefenceGivenUp, {{"defenceNumber", defenceNumber},
+                                               {"highestDefenceNumber", highestDefenceNumber},
+                                               {"highestChapterNumber", highestChapterNumber},
+                                               {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+void AnalyticsClient::LogDungeonGivenUp(int dungeonNumber, int highestChapterNumber, int chapterPlayedTime) {
+    LogFields(AnalyticsEvent::DungeonGivenUp, {{"dungeonNumber", dungeonNumber},
+                                               {"highestChapterNumber", highestChapterNumber},
+                                               {"chapterPlayedTime", chapterPlayedTime}});
 }
 
 void AnalyticsClient::LogLoadingStart() {

@@ -2,16 +2,21 @@
 // levels started and ended) and marketing attribution, each in its own form. A failing service never stops the others.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Enum.h"
 #include "base/Json.h"
 #include "base/ProcessWide.h"
 #include "shared/types/Grade.h"
 #include "shared/types/HeroTypes.h"
+#include "shared/types/SkillTypes.h"
+#include "shared/types/StageTypes.h"
+#include "shared/user_data/HeroData.h"
 #include "shared/user_data/Inventories.h"
 
 namespace Vexel {
@@ -65,8 +70,35 @@ public:
     void LogLoadingStart();
     void LogLoadingEnd();
 
+    // A run ended and its result was kept on the server.
+    void LogChapterEnded(int chapterNumber, int highestChapterNumber, int chapterPlayedTime,
+                         const std::string& stagePlayResult, const std::vector<Shared::SkillKey>& acquiredSkills,
+                         HeroType heroType, int heroLevel, Grade heroGrade,
+                         const EquipmentInventory& equipmentInventory);
+    void LogChapterChallengeEnded(int chapterNumber, Shared::ChapterChallengeType challengeType,
+                                  int highestChapterNumber, int chapterPlayedTime, const std::string& stagePlayResult,
+                                  HeroType heroType, int heroLevel, Grade heroGrade,
+                                  const EquipmentInventory& equipmentInventory);
+    void LogRaidEnded(int raidNumber, int highestChapterNumber, int chapterPlayedTime,
+                      const std::string& stagePlayResult);
+    void LogDefenceEnded(int defenceNumber, int highestDefenceNumber, int highestChapterNumber, int chapterPlayedTime,
+                         const std::string& stagePlayResult, const std::array<Shared::HeroData, 4>& heroes);
+    void LogDungeonEnded(int dungeonNumber, int highestChapterNumber, int chapterPlayedTime,
+                         const std::string& stagePlayResult);
+    // The player left a run through the pause menu.
+    void LogChapterGivenUp(int chapterNumber, int highestChapterNumber, int chapterPlayedTime);
+    void LogChapterChallengeGivenUp(int chapterNumber, Shared::ChapterChallengeType challengeType,
+                                    int highestChapterNumber, int chapterPlayedTime);
+    void LogRaidGivenUp(int raidNumber, int highestChapterNumber, int chapterPlayedTime);
+    void LogDefenceGivenUp(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                           int chapterPlayedTime);
+    void LogDungeonGivenUp(int dungeonNumber, int highestChapterNumber, int chapterPlayedTime);
+
 private:
     Parameters Begin() const;
+    static void AddEquipmentBlock(Parameters& parameters, const EquipmentInventory& equipmentInventory);
+    // An event of the account key and these fields, in order.
+    void LogFields(AnalyticsEvent analyticsEvent, std::initializer_list<std::pair<const char*, JsonValue>> fields);
     void LogEngineAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);
     void LogAttributionAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);
     void LogTelemetryAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);

@@ -55,5 +55,24 @@ TEST_F(AnalyticsClientTest, CountsTheStartsOfAChapter) {
     EXPECT_EQ(Prefs.GetInt("Guest.CHAPTER_RETRIED_COUNT_3"), 2);
 }
 
+TEST_F(AnalyticsClientTest, AChapterEndTellsTheStartsSoFarTheEquipmentAndEverySkillInOrder) {
+    const EquipmentMap equipments;
+    const EquipmentSlotMap slots;
+    Analytics.LogChapterStarted(3, 2, HeroType::Zavod, 5, Grade::B, {equipments, slots});
+    Services.Sent.clear();
+    Analytics.LogChapterEnded(3, 2, 125, "Failed", {{Shared::SkillId::SpinBlade, 4}, {Shared::SkillId::Glutton, 1}},
+                              HeroType::Zavod, 5, Grade::B, {equipments, slots});
+    const std::string& online = Services.Sent.front();
+    EXPECT_NE(online.find("\"chapterPlayedTime\":125,\"stagePlayResult\":\"Failed\""), std::string::npos) << online;
+    // Read, not counted: the one start so far.
+    EXPECT_NE(online.find("\"retryCount\":1,\"armorLevel\":0"), std::string::npos) << online;
+    EXPECT_NE(online.find("\"ringGrade\":\"D\",\"skillType1\":\"SpinBlade\",\"skillLevel1\":4,"
+                          "\"skillType2\":\"Glutton\",\"skillLevel2\":1}"),
+              std::string::npos)
+        << online;
+    EXPECT_EQ(Prefs.GetInt(AnalyticsClient::CHAPTER_RETRY_COUNT_KEY("Guest", 3)), 1);
+    EXPECT_EQ(TakeErrors().size(), 1u);  // this client has no attribution token for it
+}
+
 }  // namespace
 }  // namespace Vexel

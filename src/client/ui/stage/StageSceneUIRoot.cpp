@@ -354,8 +354,10 @@ void StageSceneUIRoot::AddPausePopup() {
 void StageSceneUIRoot::GiveUp() {
     if (_pausePopup.IsOpen())
         ClosePauseMenuPopup(false);
-    if (!GameClient::Instance().CS().UserGameData())
+    const Stage* stage = Stage::Current();
+    if (!stage || !GameClient::Instance().CS().UserGameData())
         return;
+    LogStageGivenUp(Run, stage->StageRunningTime());
     Handle<StageSceneUIRoot> self(*this);
     SendGiveUpRequest(Run.Type, [self] {
         if (StageSceneUIRoot* root = self.Get()) {

@@ -7,12 +7,17 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/RaidOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
@@ -217,16 +222,97 @@ void FinishDungeon(const StageRun& run, const StageRunTotals& totals,
          });
 }
 
+// The hero's loadout as the player's data keeps it; a hero the player does not own reads as none.
+Shared::HeroData OwnedHeroData(const Shared::UserGameData& data, Shared::HeroType heroType) {
+    for (const auto& [id, hero] : data.Heroes)
+        if (hero.HeroType == heroType)
+            return hero;
+    return {};
+}
+
+// The mode's end event, with what was known before the server's answer.
+void LogStageEnded(const StageRun& run, const StageRunTotals& totals) {
+    auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    if (!analytics || !data)
+        return;
+    const int seconds = static_cast<int>(totals.Report.PlayedTime);
+    const std::string result = EnumName(totals.Report.Result);
+    const Shared::HeroData* selected = data->GetSelectedHeroData();
+    const Shared::HeroData hero = selected ? *selected : Shared::HeroData{};
+    const Stage* stage = Stage::Current();
+    switch (run.Type) {
+        case StageType::Chapter: {
+            std::vector<Shared::SkillKey> skills;
+            if (const PlayerCharacter* pc = stage ? stage->PC() : nullptr; pc && pc->Skills())
+                skills = pc->Skills()->GetAcquiredSkillKeys();
+            analytics->LogChapterEnded(run.ChapterNumber, data->ClearedHighestChapter, seconds, result, skills,
+                                       hero.HeroType, hero.Level, hero.Grade, data->EquipmentInventory());
+            return;
+        }
+        case StageType::ChapterChallenge:
+            analytics->LogChapterChallengeEnded(run.ChapterNumber, run.ChallengeType, data->ClearedHighestChapter,
+                                                seconds, result, hero.HeroType, hero.Level, hero.Grade,
+                                                data->EquipmentInventory());
+            return;
+        case StageType::Raid:
+            analytics->LogRaidEnded(run.ModeNumber, data->ClearedHighestChapter, seconds, result);
+            return;
+        case StageType::Defence: {
+            std::array<Shared::HeroData, 4> heroes{};
+            const std::vector<PlayerCharacter*> none;
+            const std::vector<PlayerCharacter*>& party = stage ? stage->PlayerCharacters() : none;
+            for (std::size_t i = 0; i < heroes.size() && i < party.size(); ++i)
+                heroes[i] = OwnedHeroData(*data, party[i]->StaticData().HeroType);
+            analytics->LogDefenceEnded(run.ModeNumber, data->ClearedHighestDefenceNumber, data->ClearedHighestChapter,
+                                       seconds, result, heroes);
+            return;
+        }
+        case StageType::Dungeon:
+            analytics->LogDungeonEnded(run.ModeNumber, data->ClearedHighestChapter, seconds, result);
+            return;
+        default: return;
+    }
+}
+
 }  // namespace
+
+void LogStageGivenUp(const StageRun& run, float stageRunningTime) {
+    auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    if (!analytics || !data)
+        return;
+    const int seconds = static_cast<int>(stageRunningTime);
+    switch (run.Type) {
+        case StageType::Chapter:
+            analytics->LogChapterGivenUp(run.ChapterNumber, data->ClearedHighestChapter, seconds);
+            return;
+        case StageType::ChapterChallenge:
+            analytics->LogChapterChallengeGivenUp(run.ChapterNumber, run.ChallengeType, data->ClearedHighestChapter,
+                                                  seconds);
+            return;
+        case StageType::Raid: analytics->LogRaidGivenUp(run.ModeNumber, data->ClearedHighestChapter, seconds); return;
+        case StageType::Defence:
+            analytics->LogDefenceGivenUp(run.ModeNumber, data->ClearedHighestDefenceNumber, data->ClearedHighestChapter,
+                                         seconds);
+            return;
+        case StageType::Dungeon:
+            analytics->LogDungeonGivenUp(run.ModeNumber, data->ClearedHighestChapter, seconds);
+            return;
+        default: return;
+    }
+}
 
 void SendFinishRequest(const StageRun& run, const StageRunTotals& totals,
                        std::function<void(const StageResultRewards&)> onSaved) {
     switch (run.Type) {
-        case StageType::Chapter: return FinishChapter(run, totals, std::move(onSaved));
-        case StageType::ChapterChallenge: return FinishChapterChallenge(run, totals, std::move(onSaved));
-        case StageType::Raid: return FinishRaid(run, totals, std::move(onSaved));
-        case StageType::Defence: return FinishDefence(run, totals, std::move(onSaved));
-        case StageType::Dungeon: return FinishDungeon(run, totals, std::move(onSaved));
+        case StageType::Chapter: FinishChapter(run, totals, std::move(onSaved)); return LogStageEnded(run, totals);
+        case StageType::ChapterChallenge:
+            FinishChapterChallenge(run, totals, std::move(onSaved));
+            return LogStageEnded(run, totals);
+        case StageType::Raid: FinishRaid(run, totals, std::move(onSaved)); return LogStageEnded(run, totals);
+        case StageType::Defence: FinishDefence(run, totals, std::move(onSaved)); return LogStageEnded(run, totals);
+        case StageType::Dungeon: FinishDungeon(run, totals, std::move(onSaved)); return LogStageEnded(run, totals);
         case StageType::Laboratory:
             // A laboratory keeps nothing on the server.
             onSaved({});

@@ -76,6 +76,8 @@ struct StageResultRewards {
 // `onSaved` gets what the server has added to the player's data for this run.
 void SendFinishRequest(const StageRun& run, const StageRunTotals& totals,
                        std::function<void(const StageResultRewards&)> onSaved);
+// Tells the analytics that the player left the run through the pause menu.
+void LogStageGivenUp(const StageRun& run, float stageRunningTime);
 // `onGivenUp` runs once the server has closed the run; a laboratory has nothing to close.
 void SendGiveUpRequest(StageType type, std::function<void()> onGivenUp);
 // The name of the run on the result screen.
