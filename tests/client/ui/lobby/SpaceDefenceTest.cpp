@@ -1,5 +1,6 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "client/ui/support/UITesting.h"
@@ -216,6 +217,44 @@ TEST_F(QuickEscapeTest, WithChancesButNoFuelTheFuelButtonAsksForOneRocketFuel) {
         Lobby->OpenPopupOfKind<InsufficientItemPopup>({.TemplatePath = InsufficientItemPopup::TEMPLATE_PATH});
     ASSERT_NE(shortage, nullptr);
     EXPECT_EQ(UIProbe::TextOf(*shortage->_descriptionText), "You are 1 rocket fuel short.");
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(SpaceDefenceTest, TheBuffCardAsksForTheMissingGemsOrCountsTheDaysLeft) {
+    Shared::UserGameData data = Player({});
+    data.FreeGem = 970;
+    LobbySceneUIRoot& root = OpenLobby(data);
+    auto& card = root.AddChild<SpaceDefenceBuffSubscription>("Card");
+    card.Initialize(root);
+    EXPECT_EQ(UIProbe::TextOf(*card._priceText), "💎980");
+    UIProbe::Tap(*card._purchaseButton);
+    StepSeconds(0.5f);
+    auto* shortage =
+        root.OpenPopupOfKind<InsufficientItemPopup>({.TemplatePath = InsufficientItemPopup::TEMPLATE_PATH});
+    ASSERT_NE(shortage, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*shortage->_descriptionText), "You are 10 gems short.");
+
+    const DateTime now = UIServices::Current().UtcNow();
+    EXPECT_EQ(SubscriptionLeftDays(now + TimeSpan::FromHours(36), now), 2);
+    EXPECT_EQ(SubscriptionLeftDays(now + TimeSpan::FromHours(10), now), 1);
+}
+
+TEST_F(SpaceDefenceTest, PackagesBoughtThisPeriodAreLeftOutAndNoneCanBeBoughtWithoutAPrice) {
+    LobbySceneUIRoot& root = OpenLobby(Player({}));
+    auto& group = root.AddChild<SpaceCoinPackageIAPProductGroup>("Group");
+    group.Initialize({Shared::SpaceCoinPackageIAPProductId::SpaceCoinPackage_Level1});
+    ASSERT_FALSE(group.Packages().empty());
+    for (const SpaceCoinPackageIAPProduct* package : group.Packages()) {
+        EXPECT_NE(UIProbe::TextOf(*package->_nameText), "Space Coin Pack 1");
+        EXPECT_FALSE(package->_purchaseButton->Interactable());
+        EXPECT_EQ(UIProbe::TextOf(*package->_priceText), "-");
+        EXPECT_GE(package->ItemCount(), 1u);
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "client/ui/lobby/battle/ChapterGuidePopups.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
+#include "engine/ui/ScrollView.h"
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
@@ -166,6 +167,20 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
             popup && schedule) {
             popup->Initialize(root, close, *schedule, [] { return false; });
             Tweens::Complete(*popup, true);
+        }
+    });
+    previews.Register("Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup/Packages", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const auto* schedule = Shared::StaticDataRepository::Instance()
+                                   .SpaceCoinExchangeShops()
+                                   .FindSpaceCoinExchangeShopScheduleInProgress(UIServices::Current().UtcNow());
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
+            popup && schedule) {
+            popup->Initialize(root, close, *schedule, [] { return false; });
+            Tweens::Complete(*popup, true);
+            popup->RebuildLayout();
+            popup->FindComponentInChildren<ScrollView>()->ScrollToEnd();
         }
     });
     previews.Register(SurvivalRewardPopup::TEMPLATE_PATH, [](Scene& scene) {

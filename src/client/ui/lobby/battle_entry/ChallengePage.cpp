@@ -11,6 +11,7 @@
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "engine/tween/Tweens.h"
@@ -258,6 +259,8 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<QuickEscapePopup>(QuickEscapePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<SpaceCoinPackageItem>(SpaceCoinPackageItem::TEMPLATE_PATH);
+    pool.RegisterTemplate<SpaceCoinPackageIAPProduct>(SpaceCoinPackageIAPProduct::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
     features.RegisterGoToContent(GoToContentType::HologramDiscShop, [](LobbySceneUIRoot& root) {
         const GameClient* client = ProcessWide<GameClient>::TryGet();

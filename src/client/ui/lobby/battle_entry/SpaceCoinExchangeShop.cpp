@@ -9,6 +9,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "engine/ui/ScrollView.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
@@ -152,9 +153,18 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     _permanentSpaceCoinText->SetSize({300, 60});
     _remainingTimeText = &AddText(panel, "_remainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
     _remainingTimeText->SetSize({900, 50});
-    AddText(panel, "_exchangeTitleText", Localize("UI_SPACE_DEFENCE_SHOP_EXCHANGE_TITLE"), HeadingText());
-    _rows = &AddColumn(panel, "_rows");
+    // The shop is longer than the screen: the exchange, the buff and the packages scroll under the wallet.
+    auto& scroll = panel.AddChild<ScrollView>("_shopScroll", Axis::Y);
+    scroll.SetSize({920, 1080});
+    Widget& content = scroll.Content();
+    content.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Horizontal = Align::Center};
+    AddText(content, "_exchangeTitleText", Localize("UI_SPACE_DEFENCE_SHOP_EXCHANGE_TITLE"), HeadingText());
+    _rows = &AddColumn(content, "_rows");
     _rows->ChildLayout.Spacing = 6;
+    _subscriptionTitleText = &AddText(content, "_subscriptionTitleText", "", HeadingText());
+    _spaceDefenceBuffSubscription = &content.AddChild<SpaceDefenceBuffSubscription>("_spaceDefenceBuffSubscription");
+    _spaceCoinPackageIAPProductGroup =
+        &content.AddChild<SpaceCoinPackageIAPProductGroup>("_spaceCoinPackageIAPProductGroup");
     _closeButton = &SecondaryButton(panel, "_closeButton", Localize("UI_CANCEL"));
 }
 
@@ -168,6 +178,10 @@ void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequest
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
     ExchangeShopGroupRefresh();
+    _subscriptionTitleText->SetText(Localize("UI_SPACE_DEFENCE_SHOP_SUBSCRIPTION_TITLE"));
+    _spaceDefenceBuffSubscription->Initialize(root);
+    _spaceCoinPackageIAPProductGroup->Initialize(
+        root.PlayerData().SpaceCoinExchangeShopStatusData.PurchasedSpaceCoinPackages);
     Animate();
 }
 

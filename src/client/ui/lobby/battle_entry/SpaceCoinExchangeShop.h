@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Shared {
@@ -54,6 +55,9 @@ public:
     Label* _remainingTimeText = nullptr;
     Widget* _rows = nullptr;
     VexelButton* _closeButton = nullptr;
+    Label* _subscriptionTitleText = nullptr;
+    SpaceDefenceBuffSubscription* _spaceDefenceBuffSubscription = nullptr;
+    SpaceCoinPackageIAPProductGroup* _spaceCoinPackageIAPProductGroup = nullptr;
 
 private:
     LobbySceneUIRoot* _root = nullptr;
