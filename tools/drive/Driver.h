@@ -35,6 +35,13 @@ public:
     // A PNG for each registered screen preview, named after it. Fails on a missing text or asset, and on a label that
     // does not fit its box.
     int DrawScreens(const std::filesystem::path& folder);
+    // Taps visible buttons and random points, drags, presses Escape and restarts, that many steps drawn from the seed.
+    // Fails on an error logged, on a screen with nothing to tap for StuckSeconds, and ends the process when no frame
+    // ends for HangSeconds of real time.
+    int Tap(std::uint64_t seed, int steps);
+
+    static constexpr float StuckSeconds = 120;
+    static constexpr float HangSeconds = 60;
 
 private:
     void Start();

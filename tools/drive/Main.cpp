@@ -27,6 +27,10 @@ int main(int argc, char** argv) {
     run->add_option("SCRIPT", script)->required();
     CLI::App* screens = command.add_subcommand("screens", "Draws a PNG of every screen preview");
     screens->add_option("DIR", folder)->required();
+    int tapSteps = 200;
+    CLI::App* tap = command.add_subcommand("tap", "Taps, drags, presses Escape and restarts at random");
+    tap->add_option("--steps", tapSteps, "How many actions to take");
+    tap->add_option("--seed", seed, "Seed of the random source");
     Vexel::AddStageCommand(command, options, seed);
     Vexel::AddBossCommand(command, options, seed);
     CLI11_PARSE(command, argc, argv);
@@ -38,6 +42,8 @@ int main(int argc, char** argv) {
     options.App.Seed = seed;
     try {
         Vexel::Driver driver(options, std::cout);
+        if (tap->parsed())
+            return driver.Tap(seed, tapSteps);
         return run->parsed() ? driver.RunScript(script) : driver.DrawScreens(folder);
     } catch (const std::exception& error) {
         std::cerr << "vexel-drive: " << error.what() << '\n';

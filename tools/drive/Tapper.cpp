@@ -1,0 +1,154 @@
+// A player who taps anything: visible buttons and random points, drags, the back key and restarts, on a seed. It fails
+// on an error logged, a frame that never ends and a screen that stays put with nothing on it to tap.
+#include <atomic>
+#include <cstdlib>
+#include <iostream>
+#include <set>
+#include <thread>
+
+#include "base/Format.h"
+#include "base/Random.h"
+#include "drive/Driver.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UIProbe.h"
+
+namespace Vexel {
+namespace {
+
+struct TapFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+void VisitActive(Node& node, const std::function<void(Widget&, int)>& visit, int depth = 0) {
+    if (auto* widget = dynamic_cast<Widget*>(&node))
+        visit(*widget, depth);
+    for (const auto& child : node.Children())
+        if (child->IsActiveInHierarchy())
+            VisitActive(*child, visit, depth + 1);
+}
+
+std::vector<Button*> ClickableButtons() {
+    std::vector<Button*> buttons;
+    for (Canvas* canvas : UISystem::Current().Canvases())
+        VisitActive(*canvas, [&](Widget& widget, int) {
+            if (auto* button = dynamic_cast<Button*>(&widget); button && button->IsClickable())
+                buttons.push_back(button);
+        });
+    return buttons;
+}
+
+// What the player sees, roughly: the scene and the widgets at the top of each canvas.
+std::string ScreenOf() {
+    std::string screen = World::Current().ActiveScene().Name();
+    for (Canvas* canvas : UISystem::Current().Canvases())
+        VisitActive(*canvas, [&](Widget& widget, int depth) {
+            if (depth == 1)
+                screen += " " + widget.Name();
+        });
+    return screen;
+}
+
+Rect ScreenRect() {
+    const std::vector<Canvas*> canvases = UISystem::Current().Canvases();
+    return canvases.empty() ? Rect{} : canvases.front()->CanvasRect();
+}
+
+// Ends the process when no frame ends for that long: a hang cannot be caught on the thread that hangs.
+class Watchdog {
+public:
+    explicit Watchdog(std::chrono::seconds limit, std::ostream& out)
+        : _thread([this, limit, &out](std::stop_token stop) {
+              std::int64_t seen = -1;
+              auto since = std::chrono::steady_clock::now();
+              while (!stop.stop_requested()) {
+                  std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                  if (const std::int64_t now = _frames.load(); now != seen) {
+                      seen = now;
+                      since = std::chrono::steady_clock::now();
+                  } else if (std::chrono::steady_clock::now() - since > limit) {
+                      out << Format("No frame ended for {0} s: the client hangs.\n", limit.count()) << std::flush;
+                      std::_Exit(3);
+                  }
+              }
+          }) {}
+
+    void FrameEnded() { ++_frames; }
+
+private:
+    std::atomic<std::int64_t> _frames = 0;
+    std::jthread _thread;
+};
+
+}  // namespace
+
+int Driver::Tap(std::uint64_t seed, int steps) {
+    Random draw(seed);
+    Watchdog watchdog(std::chrono::seconds(static_cast<int>(HangSeconds)), _out);
+    Start();
+    std::string screen = ScreenOf();
+    std::set<std::string> screensSeen{screen};
+    float screenSeconds = 0;
+    const auto play = [&](float seconds) {
+        for (int frame = 0; frame < static_cast<int>(seconds * FrameClock::TargetFrameRate); ++frame) {
+            Frames(FrameClock::TargetDelta);
+            watchdog.FrameEnded();
+            CheckErrors();
+            if (_app->WantsToQuit()) {
+                _out << "the player quit; starting again\n";
+                Start();
+            }
+            if (const std::string now = ScreenOf(); now != screen || !ClickableButtons().empty()) {
+                screen = now;
+                screensSeen.insert(now);
+                screenSeconds = 0;
+            } else if ((screenSeconds += FrameClock::TargetDelta) > StuckSeconds) {
+                throw TapFailure(Format("The screen has had nothing to tap for {0} s: {1}", StuckSeconds, screen));
+            }
+        }
+    };
+    for (int step = 1; step <= steps; ++step) {
+        std::string did;
+        try {
+            const Rect bounds = ScreenRect();
+            const auto anywhere = [&] { return bounds.Min() + bounds.Size() * Vec2{draw.Value(), draw.Value()}; };
+            const float roll = draw.Value();
+            const std::vector<Button*> buttons = ClickableButtons();
+            if (roll < 0.6f && !buttons.empty()) {
+                Button& button = *buttons[draw.Index(buttons.size())];
+                did = "tap " + button.Name();
+                try {
+                    UIProbe::Tap(button);
+                } catch (const LogicErrorException&) {
+                    did += " (covered)";
+                }
+            } else if (roll < 0.75f) {
+                const Vec2 at = anywhere();
+                did = Format("tap at {0}, {1}", RoundToInt(at.X), RoundToInt(at.Y));
+                UIProbe::TapAt(at);
+            } else if (roll < 0.88f) {
+                const Vec2 from = anywhere(), to = anywhere();
+                did = Format("drag {0}, {1} to {2}, {3}", RoundToInt(from.X), RoundToInt(from.Y), RoundToInt(to.X),
+                             RoundToInt(to.Y));
+                UIProbe::Drag(from, to, draw.Range(2, 20));
+            } else if (roll < 0.98f) {
+                did = "key Escape";
+                UIProbe::PressKey(Key::Escape);
+            } else {
+                did = "restart";
+                Start();
+            }
+            play(draw.Range(0.1f, 2.0f));
+        } catch (const std::exception& failure) {
+            _out << Format("tap --seed {0}, step {1}: {2}: {3}\n", seed, step, did, failure.what());
+            _out << UIProbe::DumpTree();
+            SaveShot("drive-failure.png");
+            _out << "The screen is in drive-failure.png\n";
+            return 1;
+        }
+    }
+    _out << Format("{0} steps tapped on seed {1}, through {2} different screens\n", steps, seed, screensSeen.size());
+    return 0;
+}
+
+}  // namespace Vexel
