@@ -351,7 +351,6 @@ run 1
 tap _menuButton
 wait OptionPopup/_vibrationOffToggle
 run 0.5
-shot options.png
 tap _vibrationONToggle
 tap _accountTabButton
 expect _nicknameText StarRover
@@ -416,6 +415,59 @@ tree
     const std::string last = Out.str().substr(Out.str().rfind("@UIRoot"));
     EXPECT_NE(last.find("_mainLobbyPage"), std::string::npos) << last;
     EXPECT_EQ(last.find("Protect your account"), std::string::npos) << last;
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// A quick escape through an advert asks first, plays the advert once, pays once, and the back key then closes the
+// popups from the latest down; the account level the escape brought is shown before the back key asks to quit.
+TEST_F(LobbyModes, AQuickEscapeByAdvertPaysOnceAndTheBackKeyClosesThePopupsInTurn) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.ClearedHighestDefenceNumber = 1;
+        data.TemporarySpaceCoin = 0;
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _goToChallengePageButton
+wait _spaceDefenceButton
+tap _spaceDefenceButton/_button
+run 1
+tap _quickEscapeButton
+wait QuickEscapePopup/_vvipButton
+run 1
+tap QuickEscapePopup/_vvipButton
+wait WatchAdPopup/_watchAdButton
+run 1
+expect WatchAdPopup/_watchAdMessageText Watch an advert to collect a quick escape.
+tap WatchAdPopup/_watchAdButton
+wait RewardDisplayerPopup
+run 1
+key Escape
+run 1
+expect QuickEscapePopup/_remainingChancesText 2 left today
+key Escape
+run 1
+expect _quickEscapeButton Quick escape
+run 3
+until !AccountLevelup AccountLevelup/_backGroundButton
+key Escape
+wait CommonPopup/_rightButton
+expect CommonPopup/_titleText Quit the game
+tap CommonPopup/_rightButton
+run 1
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.QuickEscapeStatusData.RemainingChancesByWatchingAd, 0);
+    EXPECT_GT(data.TemporarySpaceCoin, 0);
 }
 
 }  // namespace

@@ -308,21 +308,25 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
     if (!_isCompleteInitialize || !IsActiveInHierarchy() || !IsEnabled() || FindPopupOfKind(RewardDisplayerKind) ||
         _levelUpPopup.Get() || _contentLocker.OpenPopup() || _isRecoveryEmailWarningOpen)
         return;
-    // The lobby's own checks take their places among the features' by number.
-    using Check = bool (LobbySceneUIRoot::*)();
-    constexpr std::pair<int, Check> own[] = {{1, &LobbySceneUIRoot::CheckAndOpenRecoveryEmailWarningPopup},
-                                             {2, &LobbySceneUIRoot::CheckAndOpenLevelUpPopup},
-                                             {3, &LobbySceneUIRoot::CheckAndOpenContentUnlockPopup}};
-    std::size_t nextOwn = 0;
+    // The lobby's own checks, the first three of the chain, take their places among the features' by number.
+    constexpr int OwnCheckCount = 3;
+    const auto runOwn = [this](int number) {
+        switch (number) {
+            case 1: return CheckAndOpenRecoveryEmailWarningPopup();
+            case 2: return CheckAndOpenLevelUpPopup();
+            default: return CheckAndOpenContentUnlockPopup();
+        }
+    };
+    int nextOwn = 1;
     for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
-        for (; nextOwn < std::size(own) && own[nextOwn].first <= number; ++nextOwn)
-            if ((this->*own[nextOwn].second)())
+        for (; nextOwn <= OwnCheckCount && nextOwn <= number; ++nextOwn)
+            if (runOwn(nextOwn))
                 return;
         if (check(*this))
             return;
     }
-    for (; nextOwn < std::size(own); ++nextOwn)
-        if ((this->*own[nextOwn].second)())
+    for (; nextOwn <= OwnCheckCount; ++nextOwn)
+        if (runOwn(nextOwn))
             return;
     if (OnCheckAutoPopupsCompleted)
         OnCheckAutoPopupsCompleted();
