@@ -4,10 +4,11 @@
 namespace Vexel {
 
 extern const BossRow QuestEarthGuardianBoss;
+extern const BossRow SolderManBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
-    for (const BossRow* row : {&QuestEarthGuardianBoss})
+    for (const BossRow* row : {&QuestEarthGuardianBoss, &SolderManBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

@@ -1,0 +1,92 @@
+#include "client/stage/bosses/earth_guardian/EarthGuardianSkills.h"
+
+#include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/bosses/kit/Directions.h"
+#include "client/stage/bosses/kit/Points.h"
+#include "client/stage/bosses/kit/Summons.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+
+void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
+    static constexpr float SUMMON_TIME = 1;
+    static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
+    static constexpr const char* SUMMON_WIFI_EFFECT_PATH = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    skill.Owner().StopMovement();
+    const Span ready = skill.Play(call.Ready);
+    skill.Loop(call.Summon, SUMMON_TIME);
+    const Span end = skill.Play(call.End);
+
+    const Cast now = skill.Present();
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), call.Count, now.Dice());
+    for (const Vec2 point : points) {
+        Engine::Node& mark = skill.Hold(SUMMON_GROUND_EFFECT_PATH);
+        mark.SetPosition(point);
+        mark.SetLocalScale({1, 1});
+        mark.SetActive(true);
+        // The mark plays out as the soldier rises.
+        if (auto* rig = mark.FindComponent<Engine::Rig>()) {
+            Engine::TrackEntry& played = rig->SetAnimation(0, "animation", false);
+            if (played.Clip)
+                played.TimeScale = played.Clip->Duration / (SUMMON_TIME + end.Length());
+            skill.Guard([rig] { rig->SetEmptyAnimation(0); });
+        }
+    }
+    Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
+    signal.SetPosition(now.Feet());
+    signal.SetLocalScale({1, 1});
+    signal.SetActive(true);
+    auto* signalRig = signal.FindComponent<Engine::Rig>();
+    if (signalRig) {
+        signalRig->SetAnimation(0, "SummonExecutionBegin", false);
+        signalRig->AddAnimation(0, "SummonExecutionRepeat", true, 0);
+        skill.Guard([signalRig] { signalRig->SetEmptyAnimation(0); });
+    }
+
+    const SummonRecord soldier{.Type = call.Type,
+                               .HpWeight = call.HpWeight,
+                               .AttackPowerWeight = call.AttackPowerWeight,
+                               .MarkerRadius = -1,
+                               .AppearTime = end.Length(),
+                               .Strategy = MonsterAIType::MeleeAttackAI};
+    skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points](Cast& cast) {
+        if (signalRig)
+            signalRig->SetAnimation(0, "SummonExecutionEnd", false);
+        Summon(cast, soldier, points);
+    });
+}
+
+void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
+    static constexpr float DashDuration = 0.5f;
+    static constexpr float DashSpeed = 25;
+    static constexpr int ProjectileAmount = 8;
+    static constexpr const char* AreaAttackParticlePath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    const Straight ball{.Body = "Stages/Projectiles/LightningBallRadius1_5",
+                        .Radius = 1.5f,
+                        .Speed = 12,
+                        .Acceleration = 1,
+                        .KnockBack = 0.1f,
+                        .AliveDistance = aliveDistance,
+                        .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Landing = "",
+                .Aim = DashAim::WindUp,
+                .Warning = DashWarning::None});
+    const Span landing = skill.Play("DashEnd");
+    Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
+    skill.At(landing.Hit(), [ball, damage, &flash](Cast& cast) {
+        if (auto* rig = flash.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
+        flash.SetPosition(cast.Feet());
+        flash.SetLocalScale({1, 1});
+        flash.SetActive(true);
+        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+            Fire(cast, ball, cast.Center(), direction, damage);
+    });
+}
+
+}  // namespace Vexel

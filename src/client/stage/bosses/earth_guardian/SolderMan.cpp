@@ -1,0 +1,112 @@
+// SolderMan: a warned charge and three narrowing fans of muzzle flashes, a charge and a fan of bursting balls from
+// his glow, and one fixing man called in.
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/bosses/kit/BossStrategy.h"
+#include "client/stage/bosses/kit/Directions.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ProjectileObject.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+// The charge both skills open with: aimed as it starts to move, warned by a lane that follows the hero.
+void SolderManDash(BossSkill& skill) {
+    static constexpr float DashDuration = 0.5f;
+    static constexpr float DashSpeed = 15;
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Landing = "DashEnd_3",
+                .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
+}
+
+void SolderManDashAndMultiProjectileAction(BossSkill& skill) {
+    static constexpr int AttackCount = 3;
+    static constexpr int ProjectileAmount = 9;
+    static constexpr float SectorAngle = 170;
+    static constexpr float ProjectileDecreaseAngle = 5;
+    static constexpr float ProjectileSizeUpDuration = 0.2f;
+    static constexpr Straight Muzzle{.Body = "Stages/Projectiles/MuzzleRadius0_5",
+                                     .Radius = 0.5f,
+                                     .Speed = 12,
+                                     .Acceleration = 1,
+                                     .KnockBack = 0.1f,
+                                     .AliveDistance = 50,
+                                     .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    SolderManDash(skill);
+    skill.Play("PeriodicExecutionBegin");
+    const Span fire = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
+    skill.Play("PeriodicExecutionEnd");
+    skill.AtEachHit(fire, [damage](Cast& cast, int index) {
+        const float sector = SectorAngle - ProjectileDecreaseAngle * static_cast<float>(index);
+        for (const Vec2 direction : FloorFan(cast.AimFromCenter(), {.Count = ProjectileAmount, .Sector = sector}))
+            GrowIn(Fire(cast, Muzzle, cast.Center(), direction, damage).GetNode(), ProjectileSizeUpDuration);
+    });
+}
+
+void SolderManSplitProjectileAction(BossSkill& skill) {
+    static constexpr float FireDelay = 0.3f;
+    static constexpr int ProjectileAmount = 5;
+    static constexpr float ProjectileSpeed = 10;
+    static constexpr float ProjectileAliveDistance = 30;
+    static constexpr float ProjectileRadius = 0.7f;
+    static constexpr float ProjectileSizeUpDuration = 0.25f;
+    static constexpr float SectorAngle = 90;
+    static constexpr int SplitedProjectileAmount = 6;
+    static constexpr float SplitedProjectileRadius = 0.3f;
+    static constexpr float SplitedProjectileSpeed = 15;
+    static constexpr float SplitedProjectileAcceleration = 1;
+    static constexpr float SplitedProjectileKnobackPower = 0.1f;
+    static constexpr float SplitedProjectileAliveDistance = 50;
+    static constexpr bool IsSpinBladeCollide = true;
+    const float damage = skill.Present().RangeAttack();
+    const float splitDamage = damage;
+    SolderManDash(skill);
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Loop("PrepareSingleExecutionRepeat", FireDelay);
+    const Span attack = skill.Play("SingleExecutionAction");
+    skill.Play("SingleExecutionEnd");
+    skill.At(attack.Hit(), [damage, splitDamage](Cast& cast) {
+        const Vec2 glow = cast.Bone("glow3");
+        for (const Vec2 direction : FloorFan(cast.AimFrom(glow), {.Count = ProjectileAmount, .Sector = SectorAngle})) {
+            auto& ball = CreateSplitAreaEffectObject(cast.GetStage(),
+                                                     {.Body = {.Owner = &cast.Owner(),
+                                                               .Type = AreaEffectType::SolderManSplitObject,
+                                                               .ObjectRadius = ProjectileRadius,
+                                                               .StartPosition = glow,
+                                                               .MovingDirection = direction,
+                                                               .MovingSpeed = ProjectileSpeed,
+                                                               .Damage = damage,
+                                                               .MoveRect = cast.Arena()},
+                                                      .AliveDistance = ProjectileAliveDistance,
+                                                      .Projectiles = {.Amount = SplitedProjectileAmount,
+                                                                      .Radius = SplitedProjectileRadius,
+                                                                      .Speed = SplitedProjectileSpeed,
+                                                                      .Acceleration = SplitedProjectileAcceleration,
+                                                                      .Damage = splitDamage,
+                                                                      .KnockBackPower = SplitedProjectileKnobackPower,
+                                                                      .AliveDistance = SplitedProjectileAliveDistance,
+                                                                      .IsSpinBladeCollide = IsSpinBladeCollide}});
+            GrowIn(ball.GetNode(), ProjectileSizeUpDuration);
+        }
+    });
+}
+
+void SolderManSummonAction(BossSkill& skill) {
+    CallSoldiers(
+        skill,
+        {.Type = CharacterType::EarthGuardian_Elite_FixingMan, .Count = 1, .HpWeight = 438, .AttackPowerWeight = 86});
+}
+
+}  // namespace
+
+extern const BossRow SolderManBoss{.Name = "SolderMan",
+                                   .AIType = MonsterAIType::EarthGuardianSolderManAI,
+                                   .Skills = {{"DashAndMultiProjectileSkill", SolderManDashAndMultiProjectileAction},
+                                              {"SplitProjectileSkill", SolderManSplitProjectileAction},
+                                              {"SummonSkill", SolderManSummonAction}}};
+
+}  // namespace Vexel
