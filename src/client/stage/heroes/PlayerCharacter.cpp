@@ -138,6 +138,11 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() == StageType::Dungeon ? 0 : static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (stage.IsTutorialChapter())
         _leftSkillRefreshChances = 0;
+    // An evolution's extra skill choice at the start.
+    if (_customParameters.GetParameterValue(CustomParameterType::LetsBringThisToo) > 0 && !_isAIPC &&
+        stage.GetStageType() != StageType::Dungeon)
+        stage.Delays().At(GameTime::Now() + LETS_BRING_THIS_TOO_DELAY, *this,
+                          [this, &stage] { stage.Host().Prompts.AskSkillChoice(*this, GetSkillCandidates(stage)); });
 }
 
 void PlayerCharacter::OnExitingFromStage(Stage& stage) {

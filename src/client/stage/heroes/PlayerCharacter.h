@@ -45,6 +45,8 @@ public:
     static constexpr float MAX_RIGIDBODY_DRAG = 99999;
     static constexpr float DEFAULT_RIGIDBODY_MASS = 20;
     static constexpr float DEFAULT_RIGIDBODY_DRAG = 25;
+    // After entry, before the extra skill choice of an evolution.
+    static constexpr float LETS_BRING_THIS_TOO_DELAY = 0.7f;
 
     PlayerCharacter();
     ~PlayerCharacter() override;

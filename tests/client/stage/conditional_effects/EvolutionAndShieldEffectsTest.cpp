@@ -85,6 +85,15 @@ TEST_F(EvolutionAndShieldEffectsTest, RefreshEvolutionsAddChancesAndTheOutfitEmp
     EXPECT_FLOAT_EQ(hero.HeroStats().AttackPower.Value(), attack);
 }
 
+TEST_F(EvolutionAndShieldEffectsTest, BringingOneMoreOffersASkillChoiceJustAfterEntry) {
+    Effects.AddConditionalEffectByEvolutionEffect(EvolutionType::LetsBringThisToo, 0, 0);
+    PlayerCharacter& hero = SpawnHero();
+    RunFor(1);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 1u);
+    Effects.ExitingFromStage(hero, *TheStage);
+    EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::LetsBringThisToo), 0);
+}
+
 TEST_F(EvolutionAndShieldEffectsTest, ASureJackpotDropsASkillBoxNearEveryKilledBoss) {
     PlayerCharacter& hero = Hero();
     TestMonster& boss = SpawnMonster({6, 4});
