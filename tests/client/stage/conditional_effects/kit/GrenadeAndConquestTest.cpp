@@ -113,5 +113,16 @@ TEST_F(GrenadeAndConquestTest, GrenadesAndConquestAreDrawnInPlay) {
     Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "paralysis-grenades");
 }
 
+TEST_F(GrenadeAndConquestTest, TheConquestAuraAndSpheresAreDrawnRoundTheHero) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::ZodovevoAuraOfConquest, 0, 0);
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::ZodovevoSphereOfConquest, 3, 0);
+    SpawnHero({}, Shared::HeroType::Zodovevo);
+    RunFor(0.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "conquest-aura-and-spheres");
+    TakeStageErrors();  // the spheres' damage wants the hero's basic skill
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -7,7 +7,9 @@
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
+#include "engine/support/Pictures.h"
 
 namespace Vexel {
 namespace {
@@ -247,6 +249,19 @@ TEST_F(KitTuningEffectsTest, ExplosiveBulletsFireFiveSecondsFirstAndThenWithTheT
     EXPECT_NEAR(switches[3].first - switches[2].first, 7, 0.15f);
     Effects.ExitingFromStage(hero, *TheStage);
     EXPECT_EQ(Key(hero, IsFireExplosiveBullet), 0);
+}
+
+TEST_F(KitTuningEffectsTest, BeltingOutAndGymsAreDrawnInPlay) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::BeltingOut, 10, 0);
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::CreateGym, 2, 0);
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::AlphaExplosiveBullet, 0, 0);
+    SpawnHero({}, Shared::HeroType::Dice);
+    RunFor(0.3f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "belting-out-and-gyms");
+    RunFor(6);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "belting-out-cooling-down");
 }
 
 }  // namespace
