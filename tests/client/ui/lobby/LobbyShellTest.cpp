@@ -534,3 +534,39 @@ TEST_F(LobbyShellTest, AConfirmationBuysOnlyWhatTheBalanceCoversAndAFreeOneAlway
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(LobbyShellTest, TheUnlimitedStaminaEventOffersItsStartFromTheEighthChapterAndThenCountsDown) {
+    // A Wednesday, when the midweek event of half an hour runs all day.
+    ManualClock clock(DateTime(2026, 12, 30, 12, 0, 0));
+    Services.Clock = &clock;
+    EXPECT_FALSE(OpenLobby(Player(7)).MainPage()._unlimitedStaminaEventButton->IsActive());
+    Lobby->Destroy();
+    Step();
+
+    UnlimitedStaminaEventButton& offer = *OpenLobby(Player(8)).MainPage()._unlimitedStaminaEventButton;
+    StepSeconds(2);
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "UnlimitedStaminaEventButton.png");
+    EXPECT_TRUE(offer.IsActive());
+    EXPECT_TRUE(offer._button->Interactable());
+    EXPECT_EQ(UIProbe::TextOf(*offer._descriptionText), "Start Free Stamina");
+    Lobby->Destroy();
+    Step();
+
+    Shared::UserGameData started = Player(8);
+    const DateTime startAt = clock.UtcNow() - TimeSpan::FromMinutes(5);
+    started.UnlimitedStaminaEventStatusData = {.ClientStartAt = LocalizedLogicTime::GetLocalNow(startAt),
+                                               .StartAt = startAt};
+    UnlimitedStaminaEventButton& active = *OpenLobby(started).MainPage()._unlimitedStaminaEventButton;
+    Step();
+    EXPECT_TRUE(active.IsActive());
+    EXPECT_FALSE(active._button->Interactable());
+    EXPECT_EQ(UIProbe::TextOf(*active._remainingTimeText), "25:00 left");
+    EXPECT_EQ(UnlimitedStaminaRemainingText(TimeSpan::FromMinutes(75)), "15:00 left");
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -175,6 +175,11 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _buttonRow->ChildLayout.Horizontal = Align::Center;
     _buttonRow->PinTo(Anchor::Bottom, {0, NavigationBarHeight + 140});
 
+    _unlimitedStaminaEventButton = &AddChild<UnlimitedStaminaEventButton>("_unlimitedStaminaEventButton");
+    _unlimitedStaminaEventButton->PinTo(Anchor::Bottom);
+    const Shared::UserGameData& data = root.PlayerData();
+    _unlimitedStaminaEventButton->Initialize(data.UnlimitedStaminaEventStatusData, data.ClearedHighestChapter);
+
     _chapterButton->onClick().Clear();
     _chapterButton->onClick().Add([&root] { root.ChangeToBattlePage(); });
     _prevChapterButton->onClick().Clear();

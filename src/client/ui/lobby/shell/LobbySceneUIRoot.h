@@ -19,6 +19,7 @@
 #include "client/ui/lobby/shell/MailBoxPopup.h"
 #include "client/ui/lobby/shell/MailManager.h"
 #include "client/ui/lobby/shell/OptionPopup.h"
+#include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
 #include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -96,6 +97,7 @@ public:
     VexelButton* _menuButton = nullptr;
     VexelButton* _mailBoxButton = nullptr;
     Widget* _buttonRow = nullptr;
+    UnlimitedStaminaEventButton* _unlimitedStaminaEventButton = nullptr;
 };
 
 // The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.

@@ -1,0 +1,149 @@
+#include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "engine/tween/Tweens.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+std::string UnlimitedStaminaRemainingText(TimeSpan remaining) {
+    return Localize("UI_EVENT_ON_LEFT_TIME_MINUTES_SECONDS", Format("{0:00}", remaining.Minutes()),
+                    Format("{0:00}", remaining.Seconds()));
+}
+
+UnlimitedStaminaEventButton::UnlimitedStaminaEventButton() {
+    SetSize({260, 300});
+    _button = &SecondaryButton(*this, "_button");
+    _button->MinSize = {};
+    _button->StretchOverParent();
+    _button->SetColor(Color::Clear);
+    _button->SetShape(std::nullopt);
+    _animation = &AddText(*_button, "_animation", "🦸", TitleText().Sized(130).OnOneLine());
+    _animation->SetSize({200, 170});
+    _animation->PinTo(Anchor::Top, {0, 0});
+    _descriptionText = &AddText(*_button, "_descriptionText", "", ButtonText().Sized(32).OnOneLine());
+    _descriptionText->SetSize({260, 60});
+    _descriptionText->PinTo(Anchor::Bottom, {0, 50});
+    _remainingTimeText = &AddText(*this, "_remainingTimeText", "", NumberText().Tinted(Colors::Gold).OnOneLine());
+    _remainingTimeText->SetSize({260, 50});
+    _remainingTimeText->PinTo(Anchor::Bottom, {0, 0});
+    _remainingTimeText->ReceivesInput = false;
+    _redDotSensor = &AddBadge(*this, [this] { return _canStart; });
+}
+
+void UnlimitedStaminaEventButton::StopTaking() {
+    _button->SetInteractable(false, false);
+    _button->onClick().Clear();
+}
+
+void UnlimitedStaminaEventButton::Initialize(const Shared::UnlimitedStaminaEventStatusData& status,
+                                             int clearedHighestChapter) {
+    StopTaking();
+    const DateTime utcNow = UIServices::Current().UtcNow();
+    const LocalizedLogicTime clientNow = LocalizedLogicTime::GetLocalNow(utcNow);
+    const auto* event =
+        Shared::StaticDataRepository::Instance().UnlimitedStaminaEvents().FindEventInProgress(clientNow);
+    _canStart = event && status.CanStart(clientNow, utcNow);
+    if (clearedHighestChapter < UnlockChapter || !event || (!_canStart && !status.IsActivated(utcNow))) {
+        SetActive(false);
+        return;
+    }
+    SetActive(true);
+    if (_canStart) {
+        _button->SetInteractable(true, false);
+        _button->onClick().Add([this, name = event->EventName, description = event->EventDescription] {
+            if (auto* root = FindComponentInParents<BaseSceneUIRoot>())
+                root->AddOKCancelPopup(
+                    name, description, Localize("UI_HOT_TIME_BUTTON_OK"),
+                    [self = Handle<UnlimitedStaminaEventButton>(this)] {
+                        if (UnlimitedStaminaEventButton* button = self.Get())
+                            button->RequestStartUnlimitedStaminaEvent();
+                    },
+                    Localize("UI_HOT_TIME_BUTTON_CANCEL"), [] {});
+        });
+    }
+    _descriptionText->SetPlainText(event->EventButtonText);
+    _endAt = status.EndAt();
+
+    // The figure drifts from side to side, turning about at each end, and bobs up and down.
+    _animation->SetLocalScale(Vec2{1, 1});
+    _vertical.Kill();
+    _horizontal.Kill();
+    _drift = {300, 550};
+    _vertical = Tweens::Value(*this, 300, -300, 10,
+                              [this](float x) {
+                                  _drift.X = x;
+                                  SetAnchoredPosition(_drift);
+                              })
+                    .SetEase(Ease::Linear)
+                    .SetLoops(-1, LoopType::Yoyo)
+                    .OnStepComplete([this] {
+                        _animation->SetLocalScale(Vec2{_drift.X > 0 ? 1.0f : -1.0f, 1});
+                    });
+    _horizontal = Tweens::Value(*this, 550, 650, 2.5f,
+                                [this](float y) {
+                                    _drift.Y = y;
+                                    SetAnchoredPosition(_drift);
+                                })
+                      .SetEase(Ease::InOutSine)
+                      .SetLoops(-1, LoopType::Yoyo);
+    _horizontal.Goto(1.25f, true);
+}
+
+void UnlimitedStaminaEventButton::RequestStartUnlimitedStaminaEvent() {
+    SetEnabled(false);
+    Shared::StartUnlimitedStaminaEventRequest request;
+    request.ClientNow = LocalizedLogicTime::GetLocalNow(UIServices::Current().UtcNow());
+    auto onCompleted =
+        [self = Handle<UnlimitedStaminaEventButton>(this)](Shared::StartUnlimitedStaminaEventResponse& response) {
+            UnlimitedStaminaEventButton* button = self.Get();
+            if (button)
+                button->SetEnabled(true);
+            constexpr const char* Name = "StartUnlimitedStaminaEventRequest";
+            CSClient& cs = GameClient::Instance().CS();
+            using Code = Shared::StartUnlimitedStaminaEventResultCode;
+            switch (response.ResultCode) {
+                case Code::Success:
+                    if (button) {
+                        button->StopTaking();
+                        button->_canStart = false;
+                        if (response.UnlimitedStaminaEventStatusData)
+                            button->_endAt = response.UnlimitedStaminaEventStatusData->EndAt();
+                    }
+                    return;
+                case Code::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Code::SystemError:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
+                                                                          cs.CachedAccountId());
+                    return;
+                default:
+                    Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
+                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+            }
+        };
+    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                     GameClient::StandardWaitBeforeRetry());
+}
+
+void UnlimitedStaminaEventButton::Update() {
+    const TimeSpan remaining = _endAt - UIServices::Current().UtcNow();
+    const bool counting = remaining > TimeSpan{};
+    _remainingTimeText->SetActive(counting);
+    if (counting)
+        _remainingTimeText->SetText(UnlimitedStaminaRemainingText(remaining));
+}
+
+}  // namespace Vexel
