@@ -32,6 +32,7 @@
 #include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
 #include "engine/platform/Preferences.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/InputField.h"
@@ -170,6 +171,9 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
 TEST_F(StageSceneTest, ABuffTextFollowsTheHeroForTwoSecondsAndGoesBackToThePool) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    // The tutorial shows how to steer once its hero is in.
+    ASSERT_TRUE(RunUntil([&] { return root.TutorialController() != nullptr; }, 2));
+    EXPECT_TRUE(root.TutorialController()->IsEnabled());
     root.DisplayPlayerCharacterBuff(*Hero(), "ATK +10%");
     root.DisplayPlayerCharacterBuff(*Hero(), "SPD +5%");
     std::vector<PlayerCharacterBuffDisplayer*> shown;
@@ -183,6 +187,8 @@ TEST_F(StageSceneTest, ABuffTextFollowsTheHeroForTwoSecondsAndGoesBackToThePool)
     const float started = GameTime::Now();
     ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 0.6f; }, 5));
     EXPECT_FLOAT_EQ(first.BuffText().Alpha(), 1);
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "TutorialHintAndBuffText.png");
     // Wherever the hero and the camera go, the text stands above and to the right of the hero.
     Hero()->GetNode().Translate({2, 0});
     ASSERT_TRUE(RunUntil([&] { return GameTime::Now() - started > 0.8f; }, 5));

@@ -23,6 +23,7 @@
 #include "client/ui/stage/StageCommentPopups.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageProgressArchive.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UISystem.h"
 #include "shared/game_logic/ChapterLogic.h"
@@ -145,6 +146,34 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _autoPlayHUDGroup->Initialize(activateAutoPlay, basic);
 }
 
+void StageSceneUIRoot::AddTutorialControllerGroup() {
+    if (_hasAddedTutorialController) {
+        Log::I().Warn("튜토리얼 컨트롤러 그룹 생성이 중복 요청됨. 로직 잘못됨 수정하세요.");
+        return;
+    }
+    _hasAddedTutorialController = true;
+    auto& hint = ResourcePool::Instance().InstantiateFromResource<TutorialControllerGroup>(
+        TutorialControllerGroup::TEMPLATE_PATH);
+    hint.SetParent(this, Keep::Local);
+    hint.SetLocalPosition({0, 0});
+    hint.SetLocalScale(1);
+    hint.SetActive(true);
+    hint.SetSiblingIndex(_joystick->SiblingIndex() + 1);
+    hint.Initialize(*_joystick);
+    _tutorialControllerGroup = Handle<TutorialControllerGroup>(hint);
+}
+
+void StageSceneUIRoot::DestroyTutorialControllerGroup() {
+    TutorialControllerGroup* hint = _tutorialControllerGroup.Get();
+    if (!hint) {
+        Log::I().Warn("튜토리얼 컨트롤러 그룹이 없는데 제거하려함. 로직 잘못됨 수정하세요.");
+        return;
+    }
+    hint->Clear();
+    hint->Destroy();
+    _tutorialControllerGroup = nullptr;
+}
+
 void StageSceneUIRoot::UpdateDPS(float currentDPS, float maxDPS) {
     _autoPlayHUDGroup->UpdateDPSText(currentDPS);
     _autoPlayHUDGroup->UpdateMaxDps(maxDPS);
@@ -169,6 +198,11 @@ void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float second
 void StageSceneUIRoot::UpdateLogic(Stage* stage) {
     if (stage)
         _stageTimer->UpdateTimer(stage->StageRunningTime(), GameTime::Scale());
+    if (stage && stage->IsTutorialChapter() && !_hasAddedTutorialController && stage->PC() &&
+        stage->PC()->GetEntryStatus() == EntryStatus::Entered)
+        AddTutorialControllerGroup();
+    if (TutorialControllerGroup* hint = _tutorialControllerGroup.Get(); hint && stage)
+        hint->UpdateLogic(stage->StageRunningTime(), GameTime::Delta());
     if (const PlayerCharacter* hero = stage ? stage->PC() : nullptr)
         // An arrow may be removed while the list is walked, so by index.
         for (std::size_t i = 0; i < _navigationArrows.size(); ++i)

@@ -31,6 +31,7 @@ namespace Vexel {
 
 class BossVSSequencePopup;
 class CharacterSelectorPopup;
+class TutorialControllerGroup;
 class CommentWritePopup;
 class StageCommentRequestPopup;
 class DungeonStartingSkillSelectionPopup;
@@ -178,6 +179,10 @@ public:
     void ShowAutoPlayUI() { _autoPlayHUDGroup->ShowAutoPlayUI(); }
     void HideAutoPlayUI() { _autoPlayHUDGroup->HideAutoPlayUI(); }
     void UpdateDPS(float currentDPS, float maxDPS);
+    // The tutorial's joystick hint, once the hero has entered.
+    void AddTutorialControllerGroup();
+    void DestroyTutorialControllerGroup();
+    TutorialControllerGroup* TutorialController() const { return _tutorialControllerGroup.Get(); }
     void PauseAccelerationButon() { _accelerationButton->PauseAccelerationButton(); }
     void ResumeAccelerationButton() { _accelerationButton->ResumeAccelerationButton(); }
     // The hero's controller, which the auto-play button switches; the scene sets it before the hero enters.
@@ -226,6 +231,8 @@ private:
     AccelerationButton* _accelerationButton;
     AutoPlayButton* _autoPlayButton;
     AutoPlayHUDGroup* _autoPlayHUDGroup;
+    Handle<TutorialControllerGroup> _tutorialControllerGroup;
+    bool _hasAddedTutorialController = false;
     StageChattingWindow* _stageChattingWindow;
     Image* _sceneFadeOutScreen;
     AutoSelectPace _autoSelectPace;

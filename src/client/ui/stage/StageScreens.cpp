@@ -1,4 +1,5 @@
 #include "client/ui/stage/StageScreens.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
 
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/CharacterSelectorPopup.h"
@@ -52,6 +53,7 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<BossVSSequencePopup>(BossVSSequencePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<PlayerCharacterBuffDisplayer>(PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<TutorialControllerGroup>(TutorialControllerGroup::TEMPLATE_PATH);
     // The marks beside the hero choice's question.
     const std::pair<const char*, const char*> stickers[] = {
         {"Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup", "🎁"},

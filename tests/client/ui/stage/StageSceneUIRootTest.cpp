@@ -7,6 +7,7 @@
 #include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -219,6 +220,30 @@ TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABoss
     EXPECT_EQ(GameTime::Scale(), 1.0f);
     EXPECT_FALSE(speed.IsSpinning());
     EXPECT_FALSE(StageRoot->Timer().AccelerationText().IsActive());
+}
+
+TEST_F(StageSceneUIRootTest, TheJoystickHintLeavesWhenThePlayerSteersAndComesBackAfterAnIdleSpellUntilThirtySeconds) {
+    auto& hint = StageRoot->AddChild<TutorialControllerGroup>("_hint");
+    StageJoystick& joystick = StageRoot->Joystick();
+    hint.Initialize(joystick);
+    EXPECT_TRUE(hint.IsEnabled());
+    const Vec2 press = AtBase({0, 0});
+    joystick.OnPointerDown({.Position = press, .PressPosition = press});
+    joystick.OnDrag({.Position = AtBase({0, 100}), .PressPosition = press, .IsDragging = true});
+    hint.UpdateLogic(5, 0.02f);
+    EXPECT_FALSE(hint.IsEnabled());
+    joystick.OnPointerUp({.Position = AtBase({0, 100}), .PressPosition = press});
+    // Back after more than 1.33 s without steering.
+    for (int frame = 0; frame < 66; ++frame)
+        hint.UpdateLogic(5, 0.02f);
+    EXPECT_FALSE(hint.IsEnabled());
+    hint.UpdateLogic(5, 0.02f);
+    EXPECT_TRUE(hint.IsEnabled());
+    hint.UpdateLogic(30.01f, 0.02f);
+    EXPECT_FALSE(hint.IsEnabled());
+    for (int frame = 0; frame < 100; ++frame)
+        hint.UpdateLogic(31, 0.02f);
+    EXPECT_FALSE(hint.IsEnabled()) << "gone for good";
 }
 
 TEST_F(StageSceneUIRootTest, AcquiredSkillsFillTheirKindsSlotsInOrderAndPulseForAnOfferedPartner) {
