@@ -468,7 +468,8 @@ TEST_F(StageSceneTest, TheGoldRoulettePaysItsSectorOnceWhetherTheSpinIsSkippedOr
 namespace Vexel {
 namespace {
 
-// A player well into the game, who has every mode open.
+// A player well into the game, who has every mode open. Waits on server answers and advert loads allow a minute of
+// frames: the local server answers in real time, which a busy machine stretches, and a wait ends when its answer is in.
 class StageModesTest : public StageSceneTest {
 protected:
     std::optional<std::string> SampleAccount() const override { return "late"; }
@@ -600,10 +601,10 @@ protected:
     // A dungeon's fight begins once its starting skills are drawn.
     void StartDungeonFight() {
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
-        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 10));
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60));
         ASSERT_TRUE(RunUntil([&] { return !root.OpenDungeonStartingSkillSelection()->IsDrawing(); }, 60));
         UIProbe::Tap("_skillRefreshDungeonStartButton");
-        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
     }
 };
 
@@ -637,7 +638,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
         const auto* button = dynamic_cast<const VexelButton*>(UIProbe::Find("_vvipAdButton"));
         return button && button->Interactable();
     };
-    ASSERT_TRUE(RunUntil(adReady, 5)) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
     UIProbe::Tap("_vvipAdButton");
     ASSERT_TRUE(closeAdvert);
     // The countdown waits while the advert plays.
@@ -650,7 +651,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult() && root.OpenResult());
 
     ads.TryPlayAdUnit = realAdverts;
-    ASSERT_TRUE(RunUntil(adReady, 5)) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
     UIProbe::Tap("_vvipAdButton");
     ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
@@ -691,7 +692,7 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     StartRun(Modes().back());
     ASSERT_FALSE(HasFatalFailure());
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
-    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 10))
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60))
         << EnumName(Hero()->GetEntryStatus()) << " " << EnumName(Scene()->CurrentStage()->GetStageType());
     DungeonStartingSkillSelectionPopup& popup = *root.OpenDungeonStartingSkillSelection();
     EXPECT_EQ(GameTime::Scale(), 0);
@@ -735,7 +736,7 @@ TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnl
     }
     const std::vector<Shared::SkillKey> popupSkills = root.DungeonStartingSkills;
     UIProbe::Tap("_skillRefreshDungeonStartButton");
-    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 2));
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
     EXPECT_TRUE(root.IsDungeonStarted());
     EXPECT_GT(GameTime::Scale(), 0);
 
@@ -801,7 +802,7 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
 TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {
     const Adverts& ads = UIServices::Current().Ads;
     for (const std::string& unit : {ads.ADUNIT_HIGH, ads.ADUNIT_MID, ads.ADUNIT_LOW})
-        EXPECT_TRUE(RunUntil([&] { return ads.IsAdAvailable(unit); }, 10)) << unit;
+        EXPECT_TRUE(RunUntil([&] { return ads.IsAdAvailable(unit); }, 60)) << unit;
 }
 
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
