@@ -46,6 +46,9 @@ inline constexpr float SummonOnDieEffectDuration = 1.0f;
 void SummonOnDie(Stage& stage, Monster& owner) {
     const int n = ToInt(owner.StaticData.Param3);
     const CharacterType type = owner.StaticData.SpawnMonsterType;
+    // A row that names nobody to leave behind leaves nobody.
+    if (type == CharacterType::None)
+        return;
     const float r = stage.Data().Monsters().Get(type).ColliderRadius;
     const Vec2 center = owner.CenterPos();
     std::vector<Vec2> points;

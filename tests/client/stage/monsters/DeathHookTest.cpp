@@ -57,6 +57,16 @@ TEST_F(DeathHookTest, NewcomersStandOnARingAndInTheMiddleASecondAfterADeathEvenW
     }
 }
 
+TEST_F(DeathHookTest, AMonsterWhoseRowNamesNobodyToLeaveBehindDiesWithoutNewcomers) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Monster& summoner = SpawnWith(MonsterAIType::DashAttackSummonOnDieAI, {6, 0});
+    summoner.StaticData.SpawnMonsterType = CharacterType::None;
+    const int before = static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size());
+    Kill(summoner, hero);
+    RunFor(1.5f);
+    EXPECT_EQ(static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()), before - 1);
+}
+
 TEST_F(DeathHookTest, AZoneMonsterKilledByAHitWhileIdleLeavesTwoZonesAndOneWhileFightingLeavesOne) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     // While the hero cannot be hit, it stays idle.

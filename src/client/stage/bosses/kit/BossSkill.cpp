@@ -354,10 +354,22 @@ Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
 // Motion
 
 Span BossSkill::Dash(const DashRecord& dash) {
-    const float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
+    float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
+    if (!dash.RunClips.empty()) {
+        duration = 0;
+        for (const char* clip : dash.RunClips)
+            duration += Measure(clip);
+    }
     const float length = dash.WarningLength > 0 ? dash.WarningLength : dash.Speed * duration;
     const Span ready = Play(dash.Ready);
-    const Span moving = Loop(dash.Move, dash.ApproachDuration + duration);
+    Span moving;
+    if (dash.RunClips.empty()) {
+        moving = Loop(dash.Move, dash.ApproachDuration + duration);
+    } else {
+        moving = Play(dash.RunClips.front());
+        for (std::size_t i = 1; i < dash.RunClips.size(); ++i)
+            moving.End = Play(dash.RunClips[i]).End;
+    }
     if (dash.Landing && *dash.Landing)
         Play(dash.Landing);
     const Span run{

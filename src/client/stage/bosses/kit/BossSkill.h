@@ -114,6 +114,9 @@ struct DashRecord {
     const char* Move = "DashRepeat";
     // Queued as the move's time is up; none plays nothing after it.
     const char* Landing = "DashEnd";
+    // Clips played once each, in order, in place of the looping move; the run then lasts as long as they do, and
+    // the speed and these clips give its length.
+    std::vector<const char*> RunClips;
     DashAim Aim = DashAim::FirstMove;
     DashWarning Warning = DashWarning::Lane;
     float WarningWidth = 1;

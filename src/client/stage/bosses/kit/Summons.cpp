@@ -1,6 +1,7 @@
 #include "client/stage/bosses/kit/Summons.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/stage/bosses/kit/Points.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
@@ -49,6 +50,24 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points) {
     MarkSummons(skill.Present(), summon, points, moment - skill.Start());
     skill.After(moment, [summon, points = std::move(points)](Cast& cast) { Summon(cast, summon, points); });
+}
+
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime) {
+    summon.AppearTime = skill.Measure("SummonExecutionEnd");
+    const Span ready = skill.Play("SummonExecutionBegin");
+    skill.Loop("SummonExecutionRepeat", summonTime);
+    skill.Play("SummonExecutionEnd");
+    const Cast now = skill.Present();
+    SummonAt(skill, ready.End + summonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
+}
+
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime) {
+    const Span ready = skill.Play("SummonExecutionBegin");
+    skill.Loop("SummonExecutionRepeat", summonTime);
+    skill.Play("SummonExecutionEnd");
+    const Cast now = skill.Present();
+    const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
+    SummonAt(skill, ready.End + summonTime, summon, {sides.Left, sides.Right});
 }
 
 void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,

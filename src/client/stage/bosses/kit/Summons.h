@@ -42,6 +42,12 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
 // Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
 void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
 
+// The summoning chain: the call, the summoning clip looped for the seconds, and the close; the monsters come as the
+// loop ends, either at random points of the arena or beside the boss (`BesideInside`, 5 units), appearing for as long
+// as the close when they are scattered and for the record's time beside him.
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime);
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime);
+
 // Where the monster of that index comes, asked at its own moment (and at its herald's).
 using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;
 // One monster at each moment of the repeat. With a waking moment every monster appears until then, so that all

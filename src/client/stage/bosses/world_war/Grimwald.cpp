@@ -72,12 +72,7 @@ void GrimwaldSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::DashAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 2};
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", SummonAnimationDuration);
-    skill.Play("SummonExecutionEnd");
-    const Cast now = skill.Present();
-    const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
-    SummonAt(skill, ready.End + SummonAnimationDuration, Trooper, {sides.Left, sides.Right});
+    SummonBeside(skill, Trooper, SummonAnimationDuration);
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 
 namespace Vexel {
 
-extern const BossRow GrimwaldBoss;
+extern const BossRow GrimwaldBoss, TorvaneBoss, HalvardBoss, OrlekBoss, OrlekHardBoss, SivertBoss, DravinBoss,
+    DravinHardBoss, WaffenSSBoss, FennricBoss;
 
 void RegisterWorldWarBosses() {
-    for (const BossRow* row : {&GrimwaldBoss})
+    for (const BossRow* row : {&GrimwaldBoss, &TorvaneBoss, &HalvardBoss, &OrlekBoss, &OrlekHardBoss, &SivertBoss,
+                               &DravinBoss, &DravinHardBoss, &WaffenSSBoss, &FennricBoss})
         RegisterBoss(*row);
 }
 

@@ -1,0 +1,49 @@
+#include "client/stage/bosses/world_war/WorldWarSkills.h"
+
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/bosses/kit/Directions.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+void RingOfBlastsAroundTarget(Cast& cast) {
+    static constexpr int AreaEffectAmount = 6;
+    static constexpr float AreaEffectCreateDistance = 6, DAMAGE_COEFFICIENT = 1;
+    static constexpr Blast Explosion{.Radius = 3, .Warning = 3};
+    for (const Vec2 direction : Ring({.Count = AreaEffectAmount}))
+        Strike(cast, Explosion, cast.TargetCenter() + direction * AreaEffectCreateDistance,
+               cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+}
+
+void RingIntoTheWait(BossSkill& skill) {
+    static constexpr float WaitDuration = 0.5f;
+    skill.Play("PeriodicExecutionBegin");
+    const Span wait = skill.Loop("PeriodicExecutionRepeat", WaitDuration);
+    skill.Play("PeriodicExecutionEnd");
+    skill.After(wait.Start + WaitDuration * 0.8f, RingOfBlastsAroundTarget);
+}
+
+void Fire(const Cast& cast, const BurstingShell& shell, Vec2 from, Vec2 direction) {
+    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    CreateSplitAreaEffectObject(cast.GetStage(),
+                                {.Body = {.Owner = &cast.Owner(),
+                                          .Type = shell.Type,
+                                          .ObjectRadius = 1,
+                                          .StartPosition = from,
+                                          .MovingDirection = direction,
+                                          .MovingSpeed = 10,
+                                          .Damage = cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                                          .MoveRect = cast.Arena()},
+                                 .AliveDistance = 30,
+                                 .Projectiles = {.Amount = shell.SplitedProjectileAmount,
+                                                 .Radius = 0.5f,
+                                                 .Speed = 15,
+                                                 .Acceleration = 1,
+                                                 .Damage = cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT,
+                                                 .KnockBackPower = 0.1f,
+                                                 .AliveDistance = 50,
+                                                 .IsSpinBladeCollide = true}});
+}
+
+}  // namespace Vexel
