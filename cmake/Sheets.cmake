@@ -29,8 +29,12 @@ file(CONFIGURE OUTPUT ${VEXEL_GENERATED}/SheetFiles.txt CONTENT "${sheetFiles}")
 add_custom_command(
     OUTPUT ${VEXEL_GENERATED}/Packed.stamp
     BYPRODUCTS ${tableHeaders}
-    COMMAND vexel-sheets pack ${CMAKE_SOURCE_DIR}/data/sheets --version-number ${VEXEL_SHEET_VERSION}
-            --code ${VEXEL_GENERATED}/tables --data ${CMAKE_BINARY_DIR}/share/sheets
+    # A copy is run, not the tool just linked: in a parallel build another process may still hold the fresh file
+    # open for writing, and running it would then fail with "Text file busy".
+    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:vexel-sheets> ${VEXEL_GENERATED}/vexel-sheets-packer
+    COMMAND ${VEXEL_GENERATED}/vexel-sheets-packer pack ${CMAKE_SOURCE_DIR}/data/sheets
+            --version-number ${VEXEL_SHEET_VERSION} --code ${VEXEL_GENERATED}/tables
+            --data ${CMAKE_BINARY_DIR}/share/sheets
     COMMAND ${CMAKE_COMMAND} -E touch ${VEXEL_GENERATED}/Packed.stamp
     DEPENDS vexel-sheets ${sheetFiles} ${VEXEL_GENERATED}/SheetFiles.txt
     COMMENT "Packing the sheets"
