@@ -6,6 +6,7 @@ void RegisterPrimitiveBosses();
 void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
+void RegisterSteampunkBosses();
 void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
@@ -19,6 +20,7 @@ void RegisterBosses() {
     RegisterIceAgeBosses();
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
+    RegisterSteampunkBosses();
     RegisterTroyBosses();
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();

@@ -1,0 +1,13 @@
+// The bosses of the steampunk chapter.
+#include "client/stage/bosses/kit/BossStrategy.h"
+
+namespace Vexel {
+
+extern const BossRow BattleGolemBoss;
+
+void RegisterSteampunkBosses() {
+    for (const BossRow* row : {&BattleGolemBoss})
+        RegisterBoss(*row);
+}
+
+}  // namespace Vexel
