@@ -7,6 +7,7 @@ void RegisterIceAgeBosses();
 void RegisterEgyptBosses();
 void RegisterWorldWarBosses();
 void RegisterSteampunkBosses();
+void RegisterWesternBosses();
 void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
@@ -21,6 +22,7 @@ void RegisterBosses() {
     RegisterEgyptBosses();
     RegisterWorldWarBosses();
     RegisterSteampunkBosses();
+    RegisterWesternBosses();
     RegisterTroyBosses();
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();

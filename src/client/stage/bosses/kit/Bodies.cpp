@@ -1,5 +1,7 @@
 #include "client/stage/bosses/kit/Bodies.h"
 
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
@@ -132,6 +134,16 @@ ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float
                                                        .Position = at,
                                                        .ExplosionParticlePath = blast.Particle,
                                                        .ExplosionParticleScale = blast.Radius / 1.5f});
+}
+
+void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage) {
+    CreateExplosiveAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                      .Type = bomb.Type,
+                                                      .StartPosition = from,
+                                                      .EndPosition = to,
+                                                      .WaitTime = bomb.Wait,
+                                                      .AttackRadius = bomb.AttackRadius,
+                                                      .Damage = damage});
 }
 
 void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {

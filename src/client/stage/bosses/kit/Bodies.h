@@ -96,6 +96,14 @@ struct Blast {
 };
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
 
+// A bomb thrown onto its mark, which blinks until the bomb blows up there, the wait after the throw.
+struct Lobbed {
+    AreaEffectType Type = AreaEffectType::DynamiteAreaEffectObject;
+    float AttackRadius = 0;
+    float Wait = 0;
+};
+void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage);
+
 // Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
 // body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.
 using RiderStep = std::function<void(Cast& cast, Vec2 at)>;

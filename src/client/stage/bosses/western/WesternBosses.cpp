@@ -1,0 +1,14 @@
+// The bosses of the western chapter.
+#include "client/stage/bosses/kit/BossStrategy.h"
+
+namespace Vexel {
+
+extern const BossRow DustreyBoss, BombMasterBoss, BombMasterHardBoss, HeadMinerBoss, HeadMinerHardBoss, ColterBoss;
+
+void RegisterWesternBosses() {
+    for (const BossRow* row :
+         {&DustreyBoss, &BombMasterBoss, &BombMasterHardBoss, &HeadMinerBoss, &HeadMinerHardBoss, &ColterBoss})
+        RegisterBoss(*row);
+}
+
+}  // namespace Vexel
