@@ -72,6 +72,48 @@ TEST_F(EarthGuardianMilitaryTest, SolderManCallsOneFixingManInsideTheArenaAsHisE
     EXPECT_NEAR(skill.Start() + skill.Duration() - GameTime::Now(), skill.Measure("SummonExecutionEnd"), 0.05f);
 }
 
+// Angles of the fan from the aim at the hero's feet, as the bodies leave the boss's centre.
+TEST_F(EarthGuardianMilitaryTest, TheFanAndBlastSkillsFanOneMoreBodyClockwiseThanCounterClockwise) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::vector<float> Angles;
+    } cases[] = {{MonsterAIType::EarthGuardianAssaultLeaderAI, "ProjectileSkill", {-52.5f, -26.25f, 0, 26.25f}},
+                 {MonsterAIType::EarthGuardianSuppressionCaptainAI, "ProjectileFiveSkill", {-24, -12, 0, 12, 24}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Hero->GetNode().SetPosition({6, -6});
+        Monster& boss = Spawn(c.Boss);
+        Start(boss, c.Skill);
+        std::vector<Vec2> bodies;
+        while (!boss.Action().IsIdle() && bodies.empty()) {
+            Frames(1);
+            bodies = ShotsWithin(boss.CenterPos(), 1);
+            for (const Vec2 at : AreaEffectsWithin(boss.CenterPos(), 1))
+                bodies.push_back(at);
+        }
+        const std::vector<float> angles = SortedAnglesFrom(Hero->Pos() - boss.Pos(), boss.CenterPos(), bodies);
+        ASSERT_EQ(angles.size(), c.Angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 1) << i;
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(15);
+    }
+}
+
+TEST_F(EarthGuardianMilitaryTest, TheSuppressionCaptainsChargeDropsThreeRingsOfEight) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianSuppressionCaptainAI);
+    Start(boss, "DashProjectileSkill");
+    // Once the charge has its aim the hero steps out of the rings' way.
+    const Vec2 from = boss.Pos();
+    while (boss.Pos() == from)
+        Frames(1);
+    Hero->GetNode().SetPosition({20, 20});
+    while (!boss.Action().IsIdle())
+        Frames(1);
+    EXPECT_EQ(ShotsWithin(boss.Pos(), 200).size(), 24u);
+}
+
 TEST_F(EarthGuardianMilitaryTest, ACallCutShortBringsNobody) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardianSolderManAI);
     Start(boss, "SummonSkill");

@@ -5,10 +5,12 @@ namespace Vexel {
 
 extern const BossRow QuestEarthGuardianBoss;
 extern const BossRow SolderManBoss;
+extern const BossRow AssaultLeaderBoss;
+extern const BossRow SuppressionCaptainBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
-    for (const BossRow* row : {&QuestEarthGuardianBoss, &SolderManBoss})
+    for (const BossRow* row : {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

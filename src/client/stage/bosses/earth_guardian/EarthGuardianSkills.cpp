@@ -4,7 +4,10 @@
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/bosses/kit/Summons.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -86,6 +89,29 @@ void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
         flash.SetActive(true);
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
             Fire(cast, ball, cast.Center(), direction, damage);
+    });
+}
+
+void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body) {
+    static constexpr float AreaAttackKnockbackPower = 0.1f;
+    const Cast now = skill.Present();
+    const float projectileDamage = now.RangeAttack();
+    const float areaAttackDamage = now.ContactAttack();
+    const Span begin = skill.Play("PrepareAreaAttackBegin");
+    const Span repeat = skill.Play("PrepareAreaAttackRepeat");
+    const Span attack = skill.Play("AreaAttack");
+    if (record.HasEnd)
+        skill.Play("AreaAttackEnd");
+    CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), record.AreaAttackRadius,
+                                       begin.Length() + repeat.Length());
+    skill.At(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
+        for (const Vec2 direction :
+             FloorFan(cast.AimFromFeet(), {.Count = record.ProjectileAmount, .Sector = record.FireAngle}))
+            body(cast, direction, projectileDamage);
+        const CircularTargetArea area(cast.Center(), record.AreaAttackRadius);
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), area, cast.Owner(),
+            {.Damage = areaAttackDamage, .KnockBackPivot = area.Center, .KnockBackPower = AreaAttackKnockbackPower});
     });
 }
 

@@ -23,4 +23,15 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call);
 // A charge aimed as the skill begins, then a ring of lightning balls and a flash at the landing.
 void DashAndLightningRing(BossSkill& skill, float aliveDistance);
 
+// A warned wind-up, then a fan at the hero and a blast round the boss at the attack's hit; the fan gets each
+// direction and the damage of its bodies, both read as the skill begins.
+struct FanAndBlastRecord {
+    bool HasEnd = true;
+    int ProjectileAmount = 0;
+    float FireAngle = 0;
+    float AreaAttackRadius = 0;
+};
+using FanBody = void (*)(Cast& cast, Vec2 direction, float damage);
+void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body);
+
 }  // namespace Vexel
