@@ -7,10 +7,12 @@ extern const BossRow QuestEarthGuardianBoss;
 extern const BossRow SolderManBoss;
 extern const BossRow AssaultLeaderBoss;
 extern const BossRow SuppressionCaptainBoss;
+extern const BossRow CaptainMilitaryBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
-    for (const BossRow* row : {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss})
+    for (const BossRow* row :
+         {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss, &CaptainMilitaryBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }
