@@ -3,11 +3,12 @@
 
 namespace Vexel {
 
-extern const BossRow DustreyBoss, BombMasterBoss, BombMasterHardBoss, HeadMinerBoss, HeadMinerHardBoss, ColterBoss;
+extern const BossRow DustreyBoss, BombMasterBoss, BombMasterHardBoss, HeadMinerBoss, HeadMinerHardBoss, ColterBoss,
+    MarshdenBoss;
 
 void RegisterWesternBosses() {
-    for (const BossRow* row :
-         {&DustreyBoss, &BombMasterBoss, &BombMasterHardBoss, &HeadMinerBoss, &HeadMinerHardBoss, &ColterBoss})
+    for (const BossRow* row : {&DustreyBoss, &BombMasterBoss, &BombMasterHardBoss, &HeadMinerBoss, &HeadMinerHardBoss,
+                               &ColterBoss, &MarshdenBoss})
         RegisterBoss(*row);
 }
 
