@@ -66,6 +66,20 @@ TEST_F(BossShotsTest, TheIceGolemSweepsTwentyOneThornsFromOneSideThroughStraight
     EXPECT_NEAR(angles[20], 339.74f, 0.5f);
 }
 
+TEST_F(BossShotsTest, HalvardFiresAPairToTheSidesAtTheDashStartEveryHalfSecondAndAtItsEnd) {
+    Monster& halvard = SpawnBoss(*FindBoss(MonsterAIType::WorldWar_HalvardAI));
+    StartBossSkill(*TheStage, halvard, Hero,
+                   SkillOf(MonsterAIType::WorldWar_HalvardAI, "HalvardDashSideProjectileAction"));
+    // A second's wind-up, then a run of 1.5 s: a pair at its first frame, at 0.5, 1 and 1.5 s.
+    Seconds(0.95f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    Seconds(0.1f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 2);
+    Seconds(2.5f);
+    EXPECT_TRUE(halvard.Action().IsIdle());
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 8);
+}
+
 TEST_F(BossShotsTest, GrimwaldRingsTheHeroWithSixExplosionsFromStraightAbove) {
     Monster& grimwald = SpawnBoss(*FindBoss(MonsterAIType::WorldWar_GrimwaldAI));
     StartBossSkill(*TheStage, grimwald, Hero,
