@@ -4,6 +4,8 @@
 #include "base/Digest.h"
 #include "base/Files.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
+#include "client/devtools/DPSViewerScene.h"
+#include "client/devtools/DevelopmentStageCommands.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/DataFileReaders.h"
 #include "client/foundation/EngineGlobal.h"
@@ -12,6 +14,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/scenes/CharacterViewerCanvas.h"
+#include "client/scenes/DevelopmentStarterScene.h"
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/SplashStart.h"
 #include "client/scenes/StageScene.h"
@@ -141,6 +144,13 @@ struct App::Services {
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterStageScene(Global.Scenes());
         RegisterLobbyScene(Global.Scenes(), [this] { WantsToQuit = true; });
+        // The developer tools are part of a development run only.
+        if (StartUp.IsDevelopmentEnvironment()) {
+            RegisterDevelopmentStarterScene(Global.Scenes());
+            RegisterCharacterViewerScene(Global.Scenes());
+            RegisterDPSViewerScene(Global.Scenes());
+            Screens.RunStageCommand = RunDevelopmentStageCommand;
+        }
         RegisterStartUpScreenPreviews(Previews);
         RegisterStageScreenPreviews(Previews);
         RegisterCommonScreenPreviews(Previews);
@@ -149,7 +159,8 @@ struct App::Services {
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)
-            Global.Scenes().Start(SceneType::Splash);
+            Global.Scenes().Start(StartUp.IsDevelopmentEnvironment() ? SceneType::DevelopmentStarter
+                                                                     : SceneType::Splash);
         else
             Bootstrap();
     }

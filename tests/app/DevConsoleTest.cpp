@@ -20,6 +20,11 @@ protected:
         Home = std::filesystem::path(testing::TempDir()) / "dev-console-test" / (GetParam() ? "dev" : "production");
         std::filesystem::remove_all(Home);
         Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true, .Development = GetParam()}, &Host);
+        if (GetParam()) {
+            // A development run opens on its starter, which starts the game as a player would.
+            ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_startGameButton") != nullptr; }, 10));
+            UIProbe::Tap("_startGameButton");
+        }
         ASSERT_TRUE(RunUntil([] {
             auto* scene = EngineGlobal::Scenes().GetCurrentScene<StageScene>();
             return scene && scene->CurrentStage() && scene->CurrentStage()->PC() &&

@@ -29,8 +29,9 @@ until _mainLobbyPage _skillCard0 _continueButton
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
+    // A development run opens on its starter, which starts the game as a player would.
     int Run(const std::string& script) {
-        std::istringstream steps(script);
+        std::istringstream steps("wait _startGameButton\ntap _startGameButton\n" + script);
         Driver driver({.App = {.Home = Home, .Development = true}}, Out);
         return driver.RunSteps(steps, Name());
     }
@@ -73,6 +74,8 @@ wait UnlockContentPopup
 expect UnlockContentPopup/_messageText Raids unlocked!
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 restart
+wait _startGameButton
+tap _startGameButton
 wait _mainLobbyPage
 run 2
 tap _goToChallengePageButton

@@ -9,6 +9,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -36,6 +37,27 @@ InputField& NumberField(Widget& row, const char* name) {
     return field;
 }
 
+// A switch of one guide, lit while it is on.
+class GuideToggle final : public Toggle {
+public:
+    explicit GuideToggle(const std::string& text) {
+        AddChild<Label>("Label", text, Theme::ButtonText().Sized(34).OnOneLine()).StretchOverParent();
+        ShowState();
+    }
+
+protected:
+    void ShowState() override { SetShape(IsOn() ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape()); }
+};
+
+Toggle& AddGuideToggle(Widget& parent, const char* name, const char* text, std::function<void(bool)> onChanged) {
+    auto& toggle = parent.AddChild<GuideToggle>(name, text);
+    toggle.WidthMode = Sizing::Fill;
+    toggle.HeightMode = Sizing::Fill;
+    toggle.SetIsOn(true, false);
+    toggle.OnValueChanged.Add(toggle, std::move(onChanged));
+    return toggle;
+}
+
 }  // namespace
 
 // The shown characters go with the scene's nodes, which may already be gone.
@@ -59,6 +81,14 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     _viewer->Initialize();
 
     StretchOverParent();
+    // Under the panels: a press on the open view drags the camera.
+    auto& dragArea = AddChild<PointerArea>("_cameraDragArea");
+    dragArea.StretchOverParent();
+    dragArea.Pressed.Add(*this, [this](const PointerEvent&) { _viewer->OnPointerDown(); });
+    dragArea.Released.Add(*this, [this](const PointerEvent&) { _viewer->OnPointerUp(); });
+    dragArea.DragEnded.Add(*this, [this](const PointerEvent&) { _viewer->OnPointerUp(); });
+    dragArea.Dragged.Add(*this,
+                         [this](const PointerEvent& event) { _viewer->OnPointerMove(event.Delta, GameTime::Delta()); });
     Image& panel = ScreenKit::PopupPanel(*this, "_listPanel", 1040);
     panel.PinTo(Anchor::Top, {0, -40});
     panel.SetPivot(Anchor::Top);
@@ -78,6 +108,13 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     ScreenKit::SecondaryButton(buttons, "_idleButton", "Idle").onClick().Add(*this, [this] { _viewer->PressIdle(); });
     ScreenKit::SecondaryButton(buttons, "_moveButton", "Move").onClick().Add(*this, [this] { _viewer->PressMove(); });
     ScreenKit::SecondaryButton(buttons, "_dieButton", "Die").onClick().Add(*this, [this] { _viewer->PressDie(); });
+    Widget& toggles = Grid(tools, "_toggles", 3, {320, SmallButtonHeight});
+    _colliderToggle =
+        &AddGuideToggle(toggles, "_colliderToggle", "Collider", [this](bool on) { _viewer->OnColliderToggle(on); });
+    _centerPosToggle =
+        &AddGuideToggle(toggles, "_centerPosToggle", "Centre", [this](bool on) { _viewer->OnCenterPosToggle(on); });
+    _hitBoxToggle =
+        &AddGuideToggle(toggles, "_hitBoxToggle", "Hit box", [this](bool on) { _viewer->OnHitBoxToggle(on); });
     Widget& fields = Grid(tools, "_fields", 4, {236, 90});
     const auto caption = [&](const char* name, const char* text) {
         fields.AddChild<Label>(name, text, CaptionText()).WidthMode = Sizing::Fill;
@@ -133,8 +170,10 @@ void CharacterViewerCanvas::ShowCharacter(const std::string& characterTypeName) 
     Monster& monster = CreateMonster(
         *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 0, 0, 0, {})});
     _viewer->ChangeViewCharacterObject(monster.GetNode());
-    CameraController::Current().SetupMainCamera(_stage->RelatedScene(), _stage->WalkableArea(), monster.GetNode());
-    CameraController::Current().SetOrthographicSize(ShownOrthographicSize);
+    // The view stays where it is put, so that it can be dragged away from the character.
+    Camera& camera = GetOrCreateMainCamera(_stage->RelatedScene());
+    camera.GetNode().SetPosition(monster.CenterPos());
+    camera.OrthographicSize = ShownOrthographicSize;
     _shownName->SetText(characterTypeName);
     RefreshAnimationList();
     RefreshFields();
@@ -168,6 +207,24 @@ void CharacterViewerCanvas::RefreshFields() {
     _inputHitBoxOffsetY->SetText(_viewer->HitBoxOffset().TextY(), false);
     _inputHitBoxSizeX->SetText(_viewer->HitBoxSize().TextX(), false);
     _inputHitBoxSizeY->SetText(_viewer->HitBoxSize().TextY(), false);
+}
+
+bool CharacterViewerCanvas::OnWheel(Vec2 notches) {
+    _viewer->OnScroll(notches.Y);
+    return true;
+}
+
+void CharacterViewerSceneRoot::Initialize(const SceneInitialDataPtr& initialData) {
+    BaseScene::Initialize(initialData);
+    auto& root = GetScene().CreateNode<Engine::Canvas>("@CharacterViewerUI");
+    _canvas = &root.AddChild<CharacterViewerCanvas>("CharacterViewerCanvas");
+    _canvas->Initialize(GetScene());
+}
+
+void RegisterCharacterViewerScene(SceneChanger& scenes) {
+    scenes.RegisterScene(SceneType::CharacterViewer, [](Scene& scene) -> BaseScene& {
+        return scene.CreateNode("@Scene").AddComponent<CharacterViewerSceneRoot>();
+    });
 }
 
 void RegisterCharacterViewerScreenPreviews(ScreenPreviews& previews) {

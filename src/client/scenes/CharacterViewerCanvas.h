@@ -5,10 +5,13 @@
 #include <memory>
 #include <string>
 #include <vector>
+
 #include "base/Random.h"
 
+#include "client/foundation/scenes/SceneChanger.h"
 #include "client/scenes/CharacterViewerScene.h"
 #include "client/ui/framework/VexelButton.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
 
@@ -32,6 +35,8 @@ public:
     const std::vector<std::string>& ListedNames() const { return _listed; }
     void ShowCharacter(const std::string& characterTypeName);
     CharacterViewerScene& Viewer() const { return *_viewer; }
+    // Over the panels too, unless a list scrolls.
+    bool OnWheel(Vec2 notches) override;
 
 private:
     void RefreshAnimationList();
@@ -52,9 +57,24 @@ private:
     InputField* _inputHitBoxOffsetY = nullptr;
     InputField* _inputHitBoxSizeX = nullptr;
     InputField* _inputHitBoxSizeY = nullptr;
+    Toggle* _colliderToggle = nullptr;
+    Toggle* _centerPosToggle = nullptr;
+    Toggle* _hitBoxToggle = nullptr;
     std::vector<std::string> _listed;
 };
 
+// The scene that the development starter opens: the viewer over a quiet stage.
+class CharacterViewerSceneRoot final : public BaseScene {
+public:
+    CharacterViewerSceneRoot() : BaseScene(SceneType::CharacterViewer) {}
+    void Initialize(const SceneInitialDataPtr& initialData) override;
+    CharacterViewerCanvas& Canvas() const { return *_canvas; }
+
+private:
+    CharacterViewerCanvas* _canvas = nullptr;
+};
+
+void RegisterCharacterViewerScene(SceneChanger& scenes);
 void RegisterCharacterViewerScreenPreviews(ScreenPreviews& previews);
 
 }  // namespace Vexel

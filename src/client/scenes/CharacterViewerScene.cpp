@@ -5,6 +5,7 @@
 #include "base/Format.h"
 #include "base/Math.h"
 #include "base/Text.h"
+#include "client/foundation/CameraController.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -225,6 +226,21 @@ void CharacterViewerScene::DrawCircle(Vec2 position, float radius, Color lineCol
     _collisionOutline->Width = lineWidth;
     _collisionOutline->Points = CharacterViewerCirclePoints(position, radius);
     _collisionOutline->SetColor(lineColor);
+}
+
+void CharacterViewerScene::OnPointerMove(Vec2 movement, float frameSeconds) {
+    if (!_isPress)
+        return;
+    Node& camera = GetOrCreateMainCamera(GetNode().GetScene()).GetNode();
+    camera.SetPosition(camera.Position() - movement * frameSeconds);
+}
+
+void CharacterViewerScene::OnScroll(float verticalAmount) {
+    if (verticalAmount == 0)
+        return;
+    Camera& camera = GetOrCreateMainCamera(GetNode().GetScene());
+    camera.OrthographicSize =
+        std::max(MinimumOrthographicSize, camera.OrthographicSize - ScrollZoomFactor * verticalAmount);
 }
 
 void CharacterViewerScene::PlaceCenterMarker() {

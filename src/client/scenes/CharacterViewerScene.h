@@ -80,6 +80,17 @@ public:
     void OnValueChangedHitBoxSize(Vec2 value);
     void DrawHitBox_Collider_CenterPos();
 
+    // The main camera: the wheel zooms, and a held pointer drags the view, against the movement and by the frame's
+    // duration.
+    static constexpr float ScrollZoomFactor = 0.2f;
+    // A view no smaller than this, so that zooming in never turns the picture over.
+    static constexpr float MinimumOrthographicSize = 0.5f;
+    void OnPointerDown() { _isPress = true; }
+    void OnPointerUp() { _isPress = false; }
+    bool IsPressed() const { return _isPress; }
+    void OnPointerMove(Vec2 movement, float frameSeconds);
+    void OnScroll(float verticalAmount);
+
     const std::string& BodyOffsetText() const { return _inputBodyOffset; }
     const std::string& ShadowSizeText() const { return _inputShadowSize; }
     const std::string& ColliderRadiusText() const { return _inputColliderRadius; }
@@ -103,6 +114,7 @@ private:
     Engine::LineRenderer* _hitBoxOutline = nullptr;
     Engine::LineRenderer* _collisionOutline = nullptr;
     Engine::Node* _centerMarker = nullptr;
+    bool _isPress = false;
 };
 
 }  // namespace Vexel

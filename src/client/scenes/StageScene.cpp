@@ -158,6 +158,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                                                 .Random = _random});
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
+    if (setup.UserSkillDeck)
+        loadout.UserSkillDeck = *setup.UserSkillDeck;
     PlayerCharacter& hero = _stage->CreatePlayerCharacter(loadout);
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);

@@ -22,6 +22,8 @@ struct StageSceneInitialData final : ISceneInitialData {
     // The raid, defence or dungeon.
     int ModeNumber = 0;
     Shared::RaidRewardType RaidRewardType{};
+    // In place of the player's own deck, for a developer's test run.
+    std::optional<std::vector<SkillId>> UserSkillDeck;
 };
 
 class StageScene final : public BaseScene {

@@ -7,8 +7,9 @@
 
 namespace Vexel {
 
+// The last two are developer tools that only the development starter leads to.
 VEXEL_ENUM(SceneType, Invalid = 0, Splash = 1, Loading = 2, DevelopmentStarter = 3, Restarter = 4, Intro = 5, Lobby = 6,
-           Stage = 7, Stadium = 8);
+           Stage = 7, Stadium = 8, DPSViewer = 9, CharacterViewer = 10);
 
 struct ISceneInitialData {
     virtual ~ISceneInitialData() = default;

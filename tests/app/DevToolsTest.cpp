@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/App.h"
+#include "client/devtools/DPSViewerScene.h"
+#include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/scenes/CharacterViewerCanvas.h"
+#include "client/scenes/LobbyScene.h"
+#include "client/scenes/StageScene.h"
+#include "client/scenes/StartUpScenes.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/ui/framework/UIServices.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/UIProbe.h"
+
+namespace Vexel {
+namespace {
+
+// The developer tools in the whole client without a window, reached the way a developer reaches them.
+class DevToolsTest : public testing::Test {
+protected:
+    void Launch(bool development, std::optional<std::string> sampleAccount = std::nullopt) {
+        Home = std::filesystem::path(testing::TempDir()) / "dev-tools-test" /
+               testing::UnitTest::GetInstance()->current_test_info()->name();
+        Client.reset();
+        std::filesystem::remove_all(Home);
+        Client = std::make_unique<App>(
+            AppOptions{.Home = Home, .Headless = true, .Development = development, .SampleAccount = sampleAccount},
+            &Host);
+    }
+    void TearDown() override { Client.reset(); }
+
+    bool RunUntil(const std::function<bool()>& condition, float seconds = 30) {
+        for (int frame = 0; frame < seconds * FrameClock::TargetFrameRate; ++frame) {
+            if (condition())
+                return true;
+            Host.Step(*Client);
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return condition();
+    }
+    void Frames(float seconds) {
+        RunUntil([] { return false; }, seconds);
+    }
+    bool Shows(const char* name) {
+        return RunUntil([name] { return UIProbe::Find(name) != nullptr; });
+    }
+    template <class T>
+    T* OpenFromStarter(const char* button) {
+        EXPECT_TRUE(Shows(button)) << UIProbe::DumpTree();
+        UIProbe::Tap(button);
+        EXPECT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<T>() != nullptr; }));
+        return EngineGlobal::Scenes().GetCurrentScene<T>();
+    }
+    // Replaces what the field holds.
+    void Type(const char* field, const std::string& text) {
+        dynamic_cast<InputField&>(UIProbe::Get(field)).SetText("");
+        UIProbe::Tap(field);
+        UIProbe::Type(text);
+        Host.Step(*Client);
+    }
+
+    std::filesystem::path Home;
+    HeadlessHost Host;
+    std::unique_ptr<App> Client;
+};
+
+TEST_F(DevToolsTest, OnlyADevelopmentRunOffersTheStarterTheViewersAndTheStageCommands) {
+    Launch(false);
+    const SceneChanger& scenes = EngineGlobal::Scenes();
+    EXPECT_NE(scenes.GetCurrentScene<SplashScene>(), nullptr);
+    for (SceneType tool : {SceneType::DevelopmentStarter, SceneType::DPSViewer, SceneType::CharacterViewer})
+        EXPECT_FALSE(scenes.HasScene(tool)) << EnumName(tool);
+    EXPECT_FALSE(UIServices::Current().RunStageCommand);
+
+    Launch(true);
+    EXPECT_EQ(EngineGlobal::Scenes().GetCurrentScene()->GetSceneType(), SceneType::DevelopmentStarter);
+    for (SceneType tool : {SceneType::DPSViewer, SceneType::CharacterViewer})
+        EXPECT_TRUE(EngineGlobal::Scenes().HasScene(tool)) << EnumName(tool);
+    EXPECT_TRUE(UIServices::Current().RunStageCommand);
+    // The normal start-up is one tap away.
+    UIProbe::Tap("_startGameButton");
+    EXPECT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<SplashScene>() != nullptr; }));
+}
+
+TEST_F(DevToolsTest, TheLoginPopupsStageCommandsEnterTheDevelopmentAndTestChapters) {
+    // The popup is opened by a player who is logged in.
+    Launch(true, "mid");
+    ASSERT_TRUE(Shows("_startGameButton"));
+    UIProbe::Tap("_startGameButton");
+    ASSERT_TRUE(RunUntil(
+        [] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() && !EngineGlobal::Scenes().IsLoading(); },
+        60));
+    for (const auto& [command, chapter] : {std::pair{"EnterDevStage", -2}, std::pair{"EnterTestStage", -1}}) {
+        UIServices::Current().RunStageCommand(command);
+        ASSERT_TRUE(RunUntil([] {
+            auto* scene = EngineGlobal::Scenes().GetCurrentScene<StageScene>();
+            return scene && scene->CurrentStage() && !EngineGlobal::Scenes().IsLoading();
+        })) << command;
+        EXPECT_EQ(EngineGlobal::Scenes().GetCurrentScene<StageScene>()->CurrentStage()->ChapterNumber(), chapter);
+    }
+    EXPECT_EQ(Client->ErrorCount(), 0);
+}
+
+// Every recorded hit is damage a dummy lost, and the windows hold every hit up to their last boundary.
+TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
+    Launch(true);
+    DPSViewerScene* scene = OpenFromStarter<DPSViewerScene>("_dpsViewerButton");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Shows("_Zavod"));
+    UIProbe::Tap("_characterGradeDropDown");
+    Host.Step(*Client);
+    UIProbe::Tap("Option6");  // S
+    UIProbe::Tap("_Zavod");
+    ASSERT_TRUE(Shows("_spawnMonsterButton"));
+    ASSERT_NE(scene->Hero(), nullptr);
+    EXPECT_EQ(scene->Hero()->Loadout().HeroData.Grade, Shared::Grade::S);
+    EXPECT_TRUE(scene->Hero()->IsInvincible());
+
+    UIProbe::Tap("_spawnMonsterButton");
+    EXPECT_EQ(GameTime::Scale(), 0);
+    Type("_inputField", "six");
+    UIProbe::Tap("_spawnButton");  // refused: no whole number
+    Type("_inputField", "6");
+    UIProbe::Tap("_spawnButton");
+    UIProbe::Tap("SpawnMonsterGroup/_continueButton");
+    EXPECT_GT(GameTime::Scale(), 0);
+    Frames(1);
+    const auto dummies = [&] { return scene->CurrentStage()->CharactersOf(AllianceType::Monsters); };
+    ASSERT_EQ(dummies().size(), 6u);
+    float lostBefore = 0;
+    for (const Character* dummy : dummies())
+        lostBefore += dummy->MaxHP() - dummy->CurrentHP();
+
+    UIProbe::Tap("_dpsRecordButton");
+    Host.Step(*Client);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_dpsRecordTimeText")), "0.0\nsec");  // no hit yet
+    Frames(8);
+    UIProbe::Tap("_dpsStopRecrodButton");
+    float lost = 0;
+    for (const Character* dummy : dummies())
+        lost += dummy->MaxHP() - dummy->CurrentHP();
+    const DPSChecker& checker = scene->GetDPSChecker();
+    ASSERT_GT(checker.Hits().size(), 3u);
+    float recorded = 0;
+    for (const DPSCheckingData& hit : checker.Hits())
+        recorded += hit.HitDamage;
+    // A dummy's HP is so large that each hit it takes is rounded to the float spacing there.
+    const float maxHP = dummies().front()->MaxHP();
+    const float spacing = std::nextafter(maxHP, 2 * maxHP) - maxHP;
+    EXPECT_NEAR(recorded, lost - lostBefore, spacing * static_cast<float>(checker.Hits().size()));
+    EXPECT_EQ(scene->Hero()->CurrentHP(), scene->Hero()->MaxHP());
+
+    UIProbe::Tap("_showRecordDataButton");
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_dataIndexStateText")), "1 / 0");
+    EXPECT_EQ(UIProbe::Find("_prevButton"), nullptr);
+    EXPECT_EQ(UIProbe::Find("_nextButton"), nullptr);
+    Type("_sliceSecondInputField", "2");
+    UIProbe::Tap("_sliceButton");
+    const int windows = checker.GetSliceDataCount();
+    ASSERT_GE(windows, 2);
+    const float lastBoundary = checker.Hits().front().HitTime + 2.0f * static_cast<float>(windows);
+    float windowed = 0, closed = 0;
+    for (int i = 0; i < windows; ++i)
+        windowed += checker.GetSliceTotalDamage(i);
+    for (const DPSCheckingData& hit : checker.Hits())
+        if (hit.HitTime <= lastBoundary)
+            closed += hit.HitDamage;
+    EXPECT_NEAR(windowed, closed, 1e-3f * closed);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_dataIndexStateText")), Format("1 / {0}", windows));
+    EXPECT_NE(UIProbe::Find("_nextButton"), nullptr);
+    UIProbe::Tap("_nextButton");
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_totalDamageText")),
+              Format("TotalDamage\n{0}", checker.GetSliceTotalDamage(1)));
+
+    // A length that would never close a window changes nothing.
+    Type("_sliceSecondInputField", "0");
+    UIProbe::Tap("_sliceButton");
+    EXPECT_EQ(checker.GetSliceDataCount(), windows);
+    EXPECT_EQ(checker.SliceSecond(), 2);
+    UIProbe::Tap("_closeButton");
+    EXPECT_GT(GameTime::Scale(), 0);
+    EXPECT_EQ(Client->ErrorCount(), 1);  // the unreadable count
+}
+
+TEST_F(DevToolsTest, TheCharacterViewerShowsAMonsterAndItsCameraDragsAndZooms) {
+    Launch(true);
+    auto* viewer = OpenFromStarter<CharacterViewerSceneRoot>("_characterViewerButton");
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(Shows("_characterSearchInputField"));
+    Type("_characterSearchInputField", "raptor");
+    UIProbe::Tap("_Primitive_Raptor");
+    Host.Step(*Client);
+    CharacterViewerScene& scene = viewer->Canvas().Viewer();
+    ASSERT_NE(scene.Shown(), nullptr);
+    EXPECT_FALSE(scene.AnimationNames().empty());
+    Camera& camera = GetOrCreateMainCamera(viewer->GetScene());
+    const Vec2 before = camera.GetNode().Position();
+    const float size = camera.OrthographicSize;
+
+    // Dragging to the right moves the view to the left, by no more than the movement times the frames.
+    UIProbe::Drag({-200, 0}, {200, 0});
+    const Vec2 after = camera.GetNode().Position();
+    EXPECT_LT(after.X, before.X);
+    EXPECT_GE(after.X, before.X - 400 * 2 * FrameClock::TargetDelta);
+    EXPECT_FLOAT_EQ(after.Y, before.Y);
+    EXPECT_FALSE(scene.IsPressed());
+    // A pointer that is not held moves nothing.
+    Host.Send({.Type = InputEventType::PointerMove, .Position = {100, 100}});
+    Host.Step(*Client);
+    EXPECT_EQ(camera.GetNode().Position(), after);
+
+    Host.Send({.Type = InputEventType::Wheel, .Position = {0, 0}, .WheelDelta = {0, 2}});
+    Host.Step(*Client);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, size - 0.4f);
+    Host.Send({.Type = InputEventType::Wheel, .Position = {0, 0}, .WheelDelta = {0, -100}});
+    Host.Step(*Client);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, size - 0.4f + 20);
+    Host.Send({.Type = InputEventType::Wheel, .Position = {0, 0}, .WheelDelta = {0, 500}});
+    Host.Step(*Client);
+    EXPECT_FLOAT_EQ(camera.OrthographicSize, CharacterViewerScene::MinimumOrthographicSize);
+    EXPECT_EQ(Client->ErrorCount(), 0);
+}
+
+}  // namespace
+}  // namespace Vexel
