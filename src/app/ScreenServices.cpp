@@ -61,6 +61,9 @@ void ConnectScreenServices(UIServices& screens, const ClientSettings& settings, 
             },
     };
     screens.SetAnalyticsAccountId = AnalyticsClient::SetAccountId;
+    screens.DownloadImage = [](std::string url) {
+        return GameClient::Instance().DownloadBytes(std::move(url), GameClient::MaxNoticePictureBytes);
+    };
 }
 
 void OpenAccountLogin() {

@@ -91,6 +91,12 @@ public:
                           CSClient::ErrorResponseHandler onError);
     std::string GetMaintenanceUrl() const;
 
+    // A notice's picture may be no larger than this.
+    static constexpr std::size_t MaxNoticePictureBytes = 4 << 20;
+    // The raw bytes at an address, read through the game's transport on the game's dispatcher. Fails on a status
+    // other than a success, and on a body past `maxBytes`, which the transport stops reading.
+    Task<std::string> DownloadBytes(std::string url, std::size_t maxBytes);
+
     // Downloads the sheet data that the list names and, once every file has arrived whole, replaces the device's copy
     // and offers to restart. A failed download leaves the device's copy as it was.
     void UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl);

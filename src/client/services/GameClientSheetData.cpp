@@ -42,6 +42,25 @@ void ReloadAndRestart(const SheetDataServiceInfoList& list, const std::filesyste
 
 }  // namespace
 
+Task<std::string> GameClient::DownloadBytes(std::string url, std::size_t maxBytes) {
+    TaskCompletionSource<std::string> answer;
+    // The transport may end its task on another thread; the job hands the bytes over on this one.
+    _asyncDispatcher->RunOrReserveAsyncJob([transport = _settings.Transport, url, maxBytes, answer]() -> Task<> {
+        try {
+            HttpRequest request{.Method = HttpMethod::Get, .Url = Uri(url), .MaxResponseBytes = maxBytes};
+            const HttpResponse response = co_await transport->Send(std::move(request));
+            if (!response.IsSuccessStatusCode())
+                throw HttpRequestException(Format("{0} answered {1}.", url, ToNumber(response.StatusCode)));
+            if (response.Body.size() > maxBytes)
+                throw HttpRequestException(Format("{0} sent more than {1} bytes.", url, maxBytes));
+            answer.TrySetResult(response.Body);
+        } catch (...) {
+            answer.TrySetException(std::current_exception());
+        }
+    });
+    return answer.GetTask();
+}
+
 void GameClient::UpdateSheetDataAndRestart(std::string sheetDataServiceInfoListUrl) {
     _asyncDispatcher->RunOrReserveAsyncJob(
         [this, url = std::move(sheetDataServiceInfoListUrl)] { return RunSheetDataUpdate(url); });

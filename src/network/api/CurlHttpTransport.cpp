@@ -15,7 +15,8 @@ namespace {
 class Transfer {
 public:
     Transfer(HttpRequest request, const HttpLimits& limits)
-        : _request(std::move(request)), _maxResponseBytes(limits.MaxResponseBytes) {
+        : _request(std::move(request)),
+          _maxResponseBytes(std::min(limits.MaxResponseBytes, _request.MaxResponseBytes.value_or(SIZE_MAX))) {
         if (!_easy)
             throw HttpRequestException("Could not start a transfer.");
         SetMessage();

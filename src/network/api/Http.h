@@ -2,6 +2,8 @@
 // stand behind the same interface.
 #pragma once
 
+#include <optional>
+
 #include "base/Enum.h"
 #include "base/async/Task.h"
 #include "network/framework/Uri.h"
@@ -28,6 +30,8 @@ struct HttpRequest {
     Uri Url;
     std::vector<std::pair<std::string, std::string>> Headers;
     std::string Body;
+    // Past this many bytes the answer is abandoned; without it the transport's own limit holds.
+    std::optional<std::size_t> MaxResponseBytes;
 };
 
 struct HttpResponse {

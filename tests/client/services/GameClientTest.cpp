@@ -16,6 +16,7 @@ namespace {
 struct TableTransport final : IHttpTransport {
     Task<HttpResponse> Send(HttpRequest request) override {
         Requested.push_back(request.Url.ToString());
+        LastLimit = request.MaxResponseBytes;
         const auto found = Answers.find(request.Url.ToString());
         if (found == Answers.end())
             throw HttpRequestException("No route to " + request.Url.ToString());
@@ -24,6 +25,7 @@ struct TableTransport final : IHttpTransport {
 
     std::map<std::string, HttpResponse> Answers;
     std::vector<std::string> Requested;
+    std::optional<std::size_t> LastLimit;
 };
 
 struct PopupRoot : Node, ISceneUIRoot {
@@ -149,6 +151,33 @@ TEST_F(SheetDataUpdateTest, ABadDownloadChangesNothing) {
         EXPECT_EQ(Root->Titles, Lines{}) << c.Why;
         ASSERT_EQ(TakeErrors().size(), 1u) << c.Why;
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Folder), {}), 3) << c.Why;
+    }
+}
+
+// A notice's picture, which shares the fixture's transport and dispatcher.
+TEST_F(SheetDataUpdateTest, DownloadsRawBytesUpToTheirLimitAndRefusesAnErrorStatus) {
+    const std::string picture("\x89PNG\r\n\x1a\n\0\xff", 10);
+    Transport.Answers["https://files.test/small.png"] = {.Body = picture};
+    Transport.Answers["https://files.test/large.png"] = {.Body = std::string(11, 'x')};
+    Transport.Answers["https://files.test/gone.png"] = {.StatusCode = HttpStatusCode::NotFound, .Body = picture};
+    const struct {
+        std::string Url;
+        std::optional<std::string> Bytes;
+    } cases[] = {
+        {"https://files.test/small.png", picture},
+        {"https://files.test/large.png", std::nullopt},
+        {"https://files.test/gone.png", std::nullopt},
+        {"https://files.test/missing.png", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        Task<std::string> download = Client.DownloadBytes(c.Url, 10);
+        RunJobs();
+        ASSERT_TRUE(download.IsCompleted()) << c.Url;
+        EXPECT_EQ(Transport.LastLimit, std::optional<std::size_t>(10)) << c.Url;
+        if (c.Bytes)
+            EXPECT_EQ(download.Result(), *c.Bytes) << c.Url;
+        else
+            EXPECT_THROW(download.Result(), HttpRequestException) << c.Url;
     }
 }
 
