@@ -51,6 +51,7 @@
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -143,7 +144,7 @@ struct App::Services {
         };
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
         RegisterStageScene(Global.Scenes());
-        RegisterLobbyScene(Global.Scenes(), [this] { WantsToQuit = true; });
+        RegisterLobbyScene(Global.Scenes(), [this] { Quit(); });
         // The developer tools are part of a development run only.
         if (StartUp.IsDevelopmentEnvironment()) {
             RegisterDevelopmentStarterScene(Global.Scenes());
@@ -166,6 +167,15 @@ struct App::Services {
     }
 
     ~Services() { Prefs.Save(); }
+
+    // The analytics hear of it once, with the player's standing when there is one.
+    void Quit() {
+        if (std::exchange(WantsToQuit, true))
+            return;
+        const Shared::UserGameData* data = Client.IsInitialized() ? Client.CS().UserGameData() : nullptr;
+        Analytics.LogApplicationQuit(data ? std::optional(data->AccountLevel) : std::nullopt,
+                                     data ? std::optional(data->ClearedHighestChapter) : std::nullopt);
+    }
 
     // The first scene of the process starts the services; later ones find them running.
     void Bootstrap() {
@@ -270,7 +280,7 @@ bool App::WantsToQuit() const {
 }
 
 void App::Quit() {
-    _services->WantsToQuit = true;
+    _services->Quit();
 }
 
 int App::ErrorCount() const {
@@ -281,6 +291,7 @@ int RunInWindow(const AppOptions& options) {
     WindowHost window;
     App app(options, &window);
     window.Run(app);
+    app.Quit();
     return 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -59,6 +60,12 @@ void DevelopmentStarterScene::Initialize(const SceneInitialDataPtr& initialData)
     _root->DPSViewerButton->onClick().Add(*_root, [this] { ChangeTo(SceneType::DPSViewer, "DPS 뷰어 열기"); });
     _root->CharacterViewerButton->onClick().Add(*_root,
                                                 [this] { ChangeTo(SceneType::CharacterViewer, "캐릭터 뷰어 열기"); });
+}
+
+void DevelopmentStarterScene::OnLoadingSceneRemoved() {
+    BaseScene::OnLoadingSceneRemoved();
+    if (auto* analytics = ProcessWide<AnalyticsClient>::TryGet())
+        analytics->LogStarterSceneAppeared();
 }
 
 void DevelopmentStarterScene::OpenAccountScreen() {

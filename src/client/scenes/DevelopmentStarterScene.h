@@ -27,6 +27,7 @@ public:
     DevelopmentStarterScene() : BaseScene(SceneType::DevelopmentStarter) {}
 
     void Initialize(const SceneInitialDataPtr& initialData) override;
+    void OnLoadingSceneRemoved() override;
 
 private:
     // Forgets the stored login of the current server, then asks for an account; the login goes on as the start-up

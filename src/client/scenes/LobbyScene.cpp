@@ -1,5 +1,7 @@
 #include "client/scenes/LobbyScene.h"
 
+#include "client/services/StageAnalytics.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/scenes/SceneInitialData.h"
@@ -36,6 +38,13 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                stage->ChallengeType = entry.ChallengeType.value_or(Shared::ChapterChallengeType::Hard);
                                stage->ModeNumber = entry.ModeNumber.value_or(0);
                                stage->RaidRewardType = entry.RaidRewardType.value_or(Shared::RaidRewardType::Gold);
+                               std::vector<Shared::HeroData> heroes{entry.Hero.HeroData};
+                               heroes.insert(heroes.end(), entry.SectorHeroes.begin(), entry.SectorHeroes.end());
+                               StageAnalytics::LogStarted({.Type = entry.Type,
+                                                           .ChapterNumber = entry.ChapterNumber,
+                                                           .ChallengeType = stage->ChallengeType,
+                                                           .ModeNumber = stage->ModeNumber},
+                                                          heroes);
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, reason);
                            },
                        .QuitApplication = _quit});

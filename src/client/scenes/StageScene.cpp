@@ -4,6 +4,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/services/StageAnalytics.h"
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
@@ -171,6 +172,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, "챕터 재도전");
     };
     StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    _lastRunningReportAt = _resumed ? _resumed->StageRunningTime : 0;
     if (_resumed) {
         _root->IsResumedRun = true;
         GameClient::ClearCurrentStageProgress();
@@ -187,7 +189,26 @@ void StageScene::UpdateScene() {
     _stage->Update();
     RestoreResumedHeroOnEntry();
     OpenDungeonStartingSkillsOnEntry();
+    ReportToAnalytics();
     _root->UpdateLogic(_stage.get());
+}
+
+void StageScene::ReportToAnalytics() {
+    static constexpr float RunningReportSeconds = 60;
+    const StageAnalyticsRun run{.Type = _root->Run.Type,
+                                .ChapterNumber = _root->Run.ChapterNumber,
+                                .ChallengeType = _root->Run.ChallengeType,
+                                .ModeNumber = _root->Run.ModeNumber};
+    const float running = _stage->StageRunningTime();
+    if (_stage->GetStageType() != StageType::Laboratory && running - _lastRunningReportAt >= RunningReportSeconds) {
+        _lastRunningReportAt = running;
+        StageAnalytics::LogRunning(run, static_cast<int>(running));
+    }
+    const PlayerCharacter* hero = _stage->PC();
+    const bool isDead = hero && hero->IsDead();
+    if (isDead && !_wasHeroDead)
+        StageAnalytics::LogPlayerDead(run, *_stage);
+    _wasHeroDead = isDead;
 }
 
 // A resumed run's hero stands in at once and takes back what it held, which entering would reset.

@@ -43,12 +43,16 @@ protected:
 
 private:
     void OpenDungeonStartingSkillsOnEntry();
+    // A minute of running time, and the hero's fall.
+    void ReportToAnalytics();
     void RestoreResumedHeroOnEntry();
 
     StageSceneUIRoot* _root = nullptr;
     int _dungeonNumber = 0;
     bool _hasOpenedDungeonStartingSkills = false;
     bool _hasRetakenDungeonStartingSkills = false;
+    float _lastRunningReportAt = 0;
+    bool _wasHeroDead = false;
     std::optional<PlayerStageProgress> _resumed;
     Random _random;
     std::unique_ptr<Stage> _stage;

@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/scenes/StartUpScreens.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameService.h"
 #include "engine/platform/Preferences.h"
 
@@ -25,6 +26,8 @@ void SplashScene::Initialize(const SceneInitialDataPtr& initialData) {
 
 void SplashScene::OnLoadingSceneRemoved() {
     BaseScene::OnLoadingSceneRemoved();
+    if (auto* analytics = ProcessWide<AnalyticsClient>::TryGet())
+        analytics->LogStarterSceneAppeared();
     _isShown = true;
     _shownAt = GameTime::RealTime();
 }
@@ -60,8 +63,16 @@ void SplashScene::OfferRestart(const std::string& text, const std::string& butto
 
 void LoadingScene::Initialize(const SceneInitialDataPtr& initialData) {
     BaseScene::Initialize(initialData);
+    if (auto* analytics = ProcessWide<AnalyticsClient>::TryGet())
+        analytics->LogLoadingStart();
     // The story variant is a one-shot request.
     Preferences::Current().SetInt(SceneChanger::LoadingStoryKey, 0);
+}
+
+void LoadingScene::Clear() {
+    if (auto* analytics = ProcessWide<AnalyticsClient>::TryGet())
+        analytics->LogLoadingEnd();
+    BaseScene::Clear();
 }
 
 void RestarterScene::Initialize(const SceneInitialDataPtr& initialData) {

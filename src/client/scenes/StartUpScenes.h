@@ -42,7 +42,9 @@ private:
 class LoadingScene final : public BaseScene {
 public:
     LoadingScene() : BaseScene(SceneType::Loading) {}
+    // Analytics hear when each loading screen comes and goes.
     void Initialize(const SceneInitialDataPtr& initialData) override;
+    void Clear() override;
 };
 
 // Waits a moment, then loads the splash scene again in the same process.

@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -298,6 +299,299 @@ void AnalyticsClient::LogLoadingStart() {
 
 void AnalyticsClient::LogLoadingEnd() {
     LogAnalyticsEvent(AnalyticsEvent::LoadingEnd, Begin());
+}
+
+// Events of the account key and named values, in order.
+namespace {
+
+AnalyticsClient::Parameters WithValues(AnalyticsClient::Parameters parameters,
+                                       std::initializer_list<std::pair<const char*, JsonValue>> values) {
+    for (const auto& [key, value] : values)
+        parameters.emplace_back(key, value);
+    return parameters;
+}
+
+}  // namespace
+
+std::string AnalyticsClient::CHAPTER_CHALLENGE_RETRY_COUNT_KEY(const std::string& accountKey, int chapterNumber,
+                                                               ChapterChallengeType challengeType) {
+    return Format("{0}.CHAPTER_CHALLENGE_RETRIED_COUNT_{1}_{2}", accountKey, chapterNumber, EnumName(challengeType));
+}
+
+std::string AnalyticsClient::DEFENCE_RETRY_COUNT_KEY(const std::string& accountKey, int defenceNumber) {
+    return Format("{0}.DEFENCE_RETRIED_COUNT_{1}", accountKey, defenceNumber);
+}
+
+std::string AnalyticsClient::DUNGEON_RETRY_COUNT_KEY(const std::string& accountKey, int dungeonNumber) {
+    return Format("{0}.DUNGEON_RETRIED_COUNT_{1}", accountKey, dungeonNumber);
+}
+
+int AnalyticsClient::RetryCount(const std::string& key, bool count) {
+    Preferences& prefs = Preferences::Current();
+    const int retryCount = prefs.GetInt(key, 0);
+    if (count)
+        prefs.SetInt(key, retryCount + 1);
+    return retryCount;
+}
+
+void AnalyticsClient::AddHeroBlock(Parameters& parameters, const HeroData& mainHero, const HeroData& subHero1,
+                                   const HeroData& subHero2, const HeroData& subHero3) {
+    const std::pair<const char*, const HeroData*> heroes[] = {
+        {"mainHero", &mainHero}, {"subHero1", &subHero1}, {"subHero2", &subHero2}, {"subHero3", &subHero3}};
+    for (const auto& [name, hero] : heroes) {
+        parameters.emplace_back(std::string(name) + "_Type", EnumName(hero->HeroType));
+        parameters.emplace_back(std::string(name) + "_Grade", EnumName(hero->Grade));
+        parameters.emplace_back(std::string(name) + "_Level", hero->Level);
+    }
+}
+
+void AnalyticsClient::AddSkillBlock(Parameters& parameters, const std::vector<SkillKey>& acquiredSkills) {
+    for (std::size_t n = 1; n <= acquiredSkills.size(); ++n) {
+        parameters.emplace_back(Format("skillType{0}", n), EnumName(acquiredSkills[n - 1].Id));
+        parameters.emplace_back(Format("skillLevel{0}", n), acquiredSkills[n - 1].Level);
+    }
+}
+
+void AnalyticsClient::LogChapterChallengeStarted(int chapterNumber, ChapterChallengeType challengeType,
+                                                 int highestChapterNumber, HeroType heroType, int heroLevel,
+                                                 Grade heroGrade, const EquipmentInventory& equipmentInventory) {
+    const int retryCount =
+        RetryCount(CHAPTER_CHALLENGE_RETRY_COUNT_KEY(_settings.AccountKey(), chapterNumber, challengeType), true);
+    Parameters parameters = Begin();
+    parameters.emplace_back("chapterNumber", chapterNumber);
+    parameters.emplace_back("challengeType", EnumName(challengeType));
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    parameters.emplace_back("heroType", EnumName(heroType));
+    parameters.emplace_back("heroLevel", heroLevel);
+    parameters.emplace_back("heroGrade", EnumName(heroGrade));
+    parameters.emplace_back("retryCount", retryCount);
+    AddEquipmentBlock(parameters, equipmentInventory);
+    LogAnalyticsEvent(AnalyticsEvent::ChapterChallengeStarted, parameters);
+}
+
+void AnalyticsClient::LogRaidStarted(int raidNumber, int highestChapterNumber) {
+    Parameters parameters = Begin();
+    parameters.emplace_back("raidNumber", raidNumber);
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    LogAnalyticsEvent(AnalyticsEvent::RaidStarted, parameters);
+}
+
+void AnalyticsClient::LogDefenceStarted(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                                        const HeroData& mainHero, const HeroData& subHero1, const HeroData& subHero2,
+                                        const HeroData& subHero3) {
+    const int retryCount = RetryCount(DEFENCE_RETRY_COUNT_KEY(_settings.AccountKey(), defenceNumber), true);
+    Parameters parameters = Begin();
+    parameters.emplace_back("defenceNumber", defenceNumber);
+    parameters.emplace_back("highestDefenceNumber", highestDefenceNumber);
+    parameters.emplace_back("retryCount", retryCount);
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    AddHeroBlock(parameters, mainHero, subHero1, subHero2, subHero3);
+    LogAnalyticsEvent(AnalyticsEvent::DefenceStarted, parameters);
+}
+
+void AnalyticsClient::LogDungeonStarted(int dungeonNumber, int highestDungeonNumber, int highestChapterNumber,
+                                        HeroType heroType, int heroLevel, Grade heroGrade,
+                                        const EquipmentInventory& equipmentInventory) {
+    const int retryCount = RetryCount(DUNGEON_RETRY_COUNT_KEY(_settings.AccountKey(), dungeonNumber), true);
+    Parameters parameters = Begin();
+    parameters.emplace_back("dungeonNumber", dungeonNumber);
+    parameters.emplace_back("highestDungeonNumber", highestDungeonNumber);
+    parameters.emplace_back("highestChapterNumber", highestChapterNumber);
+    parameters.emplace_back("heroType", EnumName(heroType));
+    parameters.emplace_back("heroLevel", heroLevel);
+    parameters.emplace_back("heroGrade", EnumName(heroGrade));
+    parameters.emplace_back("retryCount", retryCount);
+    AddEquipmentBlock(parameters, equipmentInventory);
+    LogAnalyticsEvent(AnalyticsEvent::DungeonStarted, parameters);
+}
+
+AnalyticsClient::Parameters AnalyticsClient::ChapterProgress(int chapterNumber, int highestChapterNumber,
+                                                             int chapterPlayedTime) const {
+    return WithValues(Begin(), {{"chapterNumber", chapterNumber},
+                                {"highestChapterNumber", highestChapterNumber},
+                                {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+AnalyticsClient::Parameters AnalyticsClient::ChallengeProgress(int chapterNumber, ChapterChallengeType challengeType,
+                                                               int highestChapterNumber, int chapterPlayedTime) const {
+    return WithValues(Begin(), {{"chapterNumber", chapterNumber},
+                                {"challengeType", EnumName(challengeType)},
+                                {"highestChapterNumber", highestChapterNumber},
+                                {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+AnalyticsClient::Parameters AnalyticsClient::RaidProgress(int raidNumber, int highestChapterNumber,
+                                                          int chapterPlayedTime) const {
+    return WithValues(Begin(), {{"raidNumber", raidNumber},
+                                {"highestChapterNumber", highestChapterNumber},
+                                {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+AnalyticsClient::Parameters AnalyticsClient::DefenceProgress(int defenceNumber, int highestDefenceNumber,
+                                                             int highestChapterNumber, int chapterPlayedTime) const {
+    return WithValues(Begin(), {{"defenceNumber", defenceNumber},
+                                {"highestDefenceNumber", highestDefenceNumber},
+                                {"highestChapterNumber", highestChapterNumber},
+                                {"chapterPlayedTime", chapterPlayedTime}});
+}
+
+void AnalyticsClient::LogChapterRunning(int chapterNumber, int highestChapterNumber, int chapterPlayedTime) {
+    LogAnalyticsEvent(AnalyticsEvent::ChapterRunning,
+                      ChapterProgress(chapterNumber, highestChapterNumber, chapterPlayedTime));
+}
+
+void AnalyticsClient::LogChapterChallengeRunning(int chapterNumber, ChapterChallengeType challengeType,
+                                                 int highestChapterNumber, int chapterPlayedTime) {
+    LogAnalyticsEvent(AnalyticsEvent::ChapterChallengeRunning,
+                      ChallengeProgress(chapterNumber, challengeType, highestChapterNumber, chapterPlayedTime));
+}
+
+void AnalyticsClient::LogRaidRunning(int raidNumber, int highestChapterNumber, int chapterPlayedTime) {
+    LogAnalyticsEvent(AnalyticsEvent::RaidRunning, RaidProgress(raidNumber, highestChapterNumber, chapterPlayedTime));
+}
+
+void AnalyticsClient::LogDefenceRunning(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                                        int chapterPlayedTime) {
+    LogAnalyticsEvent(AnalyticsEvent::DefenceRunning,
+                      DefenceProgress(defenceNumber, highestDefenceNumber, highestChapterNumber, chapterPlayedTime));
+}
+
+void AnalyticsClient::LogDungeonRunning(int dungeonNumber, int highestDungeonNumber, int highestChapterNumber,
+                                        int chapterPlayedTime) {
+    LogAnalyticsEvent(AnalyticsEvent::DungeonRunning,
+                      WithValues(Begin(), {{"dungeonNumber", dungeonNumber},
+                                           {"highestDungeonNumber", highestDungeonNumber},
+                                           {"highestChapterNumber", highestChapterNumber},
+                                           {"chapterPlayedTime", chapterPlayedTime}}));
+}
+
+void AnalyticsClient::LogMoney(AnalyticsEvent analyticsEvent, MoneyType moneyType, std::int64_t amount,
+                               std::int64_t resultAmount, MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                               const std::string& productName, int accountLevel, int highestChapterNumber,
+                               int additionalData) {
+    LogAnalyticsEvent(analyticsEvent, WithValues(Begin(), {{"moneyType", EnumName(moneyType)},
+                                                           {"amount", amount},
+                                                           {"resultAmount", resultAmount},
+                                                           {"source", EnumName(source)},
+                                                           {"sourceCategory", EnumName(sourceCategory)},
+                                                           {"productName", productName},
+                                                           {"accountLevel", accountLevel},
+                                                           {"highestChapterNumber", highestChapterNumber},
+                                                           {"additionalData", additionalData}}));
+}
+
+void AnalyticsClient::LogGainMoney(MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount,
+                                   MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                   const std::string& productName, int accountLevel, int highestChapterNumber,
+                                   int additionalData) {
+    LogMoney(AnalyticsEvent::GainMoney, moneyType, amount, resultAmount, source, sourceCategory, productName,
+             accountLevel, highestChapterNumber, additionalData);
+}
+
+void AnalyticsClient::LogConsumeMoney(MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount,
+                                      MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                      const std::string& productName, int accountLevel, int highestChapterNumber,
+                                      int additionalData) {
+    if (amount < 0)
+        Log::I().Error(Format("LogConsumeMoney 에 입력된 amount 가 음의 값입니다. 뭔가 잘못됨. Amount[{0}] Source[{1}]",
+                              amount, EnumName(source)));
+    LogMoney(AnalyticsEvent::ConsumeMoney, moneyType, amount, resultAmount, source, sourceCategory, productName,
+             accountLevel, highestChapterNumber, additionalData);
+}
+
+void AnalyticsClient::LogMoneyChanged(MoneyType moneyType, std::int64_t previousAmount, std::int64_t resultAmount,
+                                      MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                      const std::string& productName, int accountLevel, int highestChapterNumber,
+                                      int additionalData) {
+    if (resultAmount > previousAmount)
+        LogGainMoney(moneyType, resultAmount - previousAmount, resultAmount, source, sourceCategory, productName,
+                     accountLevel, highestChapterNumber, additionalData);
+    else if (resultAmount < previousAmount)
+        LogConsumeMoney(moneyType, previousAmount - resultAmount, resultAmount, source, sourceCategory, productName,
+                        accountLevel, highestChapterNumber, additionalData);
+}
+
+void AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                              const std::string& productId, int additionalData,
+                                              std::int64_t previousGem, std::int64_t previousGold,
+                                              const UserGameData& userGameData) {
+    LogMoneyChanged(MoneyType::Gem, previousGem, userGameData.GetTotalGemAmount(), source, sourceCategory, productId,
+                    userGameData.AccountLevel, userGameData.ClearedHighestChapter, additionalData);
+    LogMoneyChanged(MoneyType::Gold, previousGold, userGameData.Gold, source, sourceCategory, productId,
+                    userGameData.AccountLevel, userGameData.ClearedHighestChapter, additionalData);
+}
+
+void AnalyticsClient::LogEquipment(AnalyticsEvent analyticsEvent, const EquipmentData& equipment,
+                                   MoneyChangeReason source, MoneyChangeCategory sourceCategory, int accountLevel,
+                                   int highestChapterNumber) {
+    LogAnalyticsEvent(analyticsEvent, WithValues(Begin(), {{"equipmentId", EnumName(equipment.EquipmentId)},
+                                                           {"grade", EnumName(equipment.Grade)},
+                                                           {"level", equipment.Level},
+                                                           {"equipmentInstanceId", equipment.InstanceId.ToString()},
+                                                           {"source", EnumName(source)},
+                                                           {"sourceCategory", EnumName(sourceCategory)},
+                                                           {"accountLevel", accountLevel},
+                                                           {"highestChapterNumber", highestChapterNumber}}));
+}
+
+void AnalyticsClient::LogGainEquipment(const EquipmentData& equipment, MoneyChangeReason source,
+                                       MoneyChangeCategory sourceCategory, int accountLevel, int highestChapterNumber) {
+    LogEquipment(AnalyticsEvent::GainEquipment, equipment, source, sourceCategory, accountLevel, highestChapterNumber);
+}
+
+void AnalyticsClient::LogConsumeEquipment(const EquipmentData& equipment, MoneyChangeReason source,
+                                          MoneyChangeCategory sourceCategory, int accountLevel,
+                                          int highestChapterNumber) {
+    LogEquipment(AnalyticsEvent::ConsumeEquipment, equipment, source, sourceCategory, accountLevel,
+                 highestChapterNumber);
+}
+
+void AnalyticsClient::LogApplicationQuit(std::optional<int> accountLevel, std::optional<int> highestChapterNumber) {
+    Parameters parameters = Begin();
+    parameters.emplace_back("previousEvent", _lastEvent ? AnalyticsEvents::EventName(*_lastEvent) : "null");
+    if (accountLevel)
+        parameters.emplace_back("accountLevel", *accountLevel);
+    if (highestChapterNumber)
+        parameters.emplace_back("highestChapterNumber", *highestChapterNumber);
+    LogAnalyticsEvent(AnalyticsEvent::ApplicationQuit, parameters);
+}
+
+void AnalyticsClient::LogPlayerDeadFromMainChapter(int chapterNumber, int chapterPlayedTime, int playerLevel,
+                                                   bool isBoss, bool isEliteMonster, int numberOfMonsters,
+                                                   const std::vector<SkillKey>& acquiredSkills) {
+    Parameters parameters = WithValues(Begin(), {{"chapterNumber", chapterNumber},
+                                                 {"chapterChallengeId", std::string()},
+                                                 {"chapterPlayedTime", chapterPlayedTime},
+                                                 {"playerLevel", playerLevel},
+                                                 {"isBoss", isBoss},
+                                                 {"isEliteMonster", isEliteMonster},
+                                                 {"numberOfMonsters", numberOfMonsters}});
+    AddSkillBlock(parameters, acquiredSkills);
+    LogAnalyticsEvent(AnalyticsEvent::PlayerDead, parameters);
+}
+
+void AnalyticsClient::LogPlayerDeadFromChapterChallenge(int chapterNumber, ChapterChallengeType challengeType,
+                                                        int chapterPlayedTime, int playerLevel, bool isBoss,
+                                                        bool isEliteMonster, int numberOfMonsters,
+                                                        const std::vector<SkillKey>& acquiredSkills) {
+    Parameters parameters =
+        WithValues(Begin(), {{"chapterNumber", -1},
+                             {"chapterChallengeId", Format("{0}_{1}", chapterNumber, EnumName(challengeType))},
+                             {"chapterPlayedTime", chapterPlayedTime},
+                             {"playerLevel", playerLevel},
+                             {"isBoss", isBoss},
+                             {"isEliteMonster", isEliteMonster},
+                             {"numberOfMonsters", numberOfMonsters}});
+    AddSkillBlock(parameters, acquiredSkills);
+    LogAnalyticsEvent(AnalyticsEvent::PlayerDead, parameters);
+}
+
+void AnalyticsClient::LogRollDice(const std::string& boardGameName, std::int64_t availableDice, int numberOfCompletion,
+                                  int pawnPosition) {
+    LogAnalyticsEvent(AnalyticsEvent::RollDice, WithValues(Begin(), {{"boardGameName", boardGameName},
+                                                                     {"availableDice", availableDice},
+                                                                     {"numberOfCompletion", numberOfCompletion},
+                                                                     {"pawnPosition", pawnPosition}}));
 }
 
 }  // namespace Vexel

@@ -12,12 +12,17 @@
 #include "base/Enum.h"
 #include "base/Json.h"
 #include "base/ProcessWide.h"
+#include "shared/protocols/Protocol.h"
 #include "shared/types/Grade.h"
 #include "shared/types/HeroTypes.h"
 #include "shared/types/SkillTypes.h"
 #include "shared/types/StageTypes.h"
 #include "shared/user_data/HeroData.h"
 #include "shared/user_data/Inventories.h"
+
+namespace Shared {
+struct UserGameData;
+}
 
 namespace Vexel {
 
@@ -29,6 +34,15 @@ VEXEL_ENUM(AnalyticsEvent, StarterSceneAppeared, IntroCutSceneProgressChanged, C
            ChapterGivenUp, ChapterChallengeGivenUp, RaidGivenUp, DefenceGivenUp, DungeonGivenUp, GainMoney,
            ConsumeMoney, GainEquipment, ConsumeEquipment, GainHero, ApplicationQuit, PlayerDead, LoadingStart,
            LoadingEnd, RollDice);
+
+VEXEL_ENUM(MoneyType, Gold, Gem);
+VEXEL_ENUM(MoneyChangeReason, Cheat, AttendanceReward, AttendancePointReward, ConquestReward, CombineEquipment,
+           ResetEquipmentLevel, ResetHeroLevel, Harvest, QuickHarvest, FinishChapter, FinishChapterChallenge,
+           SubscriptionReward, SpecialQuestLastReward, BuyDailyShopProduct, BuyConsumableProduct, BuyPackageShopProduct,
+           MissionReward, EquipmentReinforcement, HeroReinforcement, BasicEvolution, SpecialEvolution, Resurrect,
+           BattlePassReward, BuyLimitedTimeIAPProduct);
+// IAA: the rewards of watched adverts.
+VEXEL_ENUM(MoneyChangeCategory, Content, IAP, IAA);
 
 namespace AnalyticsEvents {
 // The name that every service sees.
@@ -94,8 +108,75 @@ public:
                            int chapterPlayedTime);
     void LogDungeonGivenUp(int dungeonNumber, int highestChapterNumber, int chapterPlayedTime);
 
+    static std::string CHAPTER_CHALLENGE_RETRY_COUNT_KEY(const std::string& accountKey, int chapterNumber,
+                                                         ChapterChallengeType challengeType);
+    static std::string DEFENCE_RETRY_COUNT_KEY(const std::string& accountKey, int defenceNumber);
+    static std::string DUNGEON_RETRY_COUNT_KEY(const std::string& accountKey, int dungeonNumber);
+    void LogChapterChallengeStarted(int chapterNumber, ChapterChallengeType challengeType, int highestChapterNumber,
+                                    HeroType heroType, int heroLevel, Grade heroGrade,
+                                    const EquipmentInventory& equipmentInventory);
+    void LogRaidStarted(int raidNumber, int highestChapterNumber);
+    void LogDefenceStarted(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                           const HeroData& mainHero, const HeroData& subHero1, const HeroData& subHero2,
+                           const HeroData& subHero3);
+    void LogDungeonStarted(int dungeonNumber, int highestDungeonNumber, int highestChapterNumber, HeroType heroType,
+                           int heroLevel, Grade heroGrade, const EquipmentInventory& equipmentInventory);
+    void LogChapterRunning(int chapterNumber, int highestChapterNumber, int chapterPlayedTime);
+    void LogChapterChallengeRunning(int chapterNumber, ChapterChallengeType challengeType, int highestChapterNumber,
+                                    int chapterPlayedTime);
+    void LogRaidRunning(int raidNumber, int highestChapterNumber, int chapterPlayedTime);
+    void LogDefenceRunning(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                           int chapterPlayedTime);
+    void LogDungeonRunning(int dungeonNumber, int highestDungeonNumber, int highestChapterNumber,
+                           int chapterPlayedTime);
+    void LogGainMoney(MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount, MoneyChangeReason source,
+                      MoneyChangeCategory sourceCategory, const std::string& productName, int accountLevel,
+                      int highestChapterNumber, int additionalData);
+    // A negative amount is logged as an error and sent all the same.
+    void LogConsumeMoney(MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount, MoneyChangeReason source,
+                         MoneyChangeCategory sourceCategory, const std::string& productName, int accountLevel,
+                         int highestChapterNumber, int additionalData);
+    // A gain or a spending by the difference; nothing when the amount stayed.
+    void LogMoneyChanged(MoneyType moneyType, std::int64_t previousAmount, std::int64_t resultAmount,
+                         MoneyChangeReason source, MoneyChangeCategory sourceCategory, const std::string& productName,
+                         int accountLevel, int highestChapterNumber, int additionalData);
+    // Gems, then gold, against the amounts noted before the request.
+    void CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                 const std::string& productId, int additionalData, std::int64_t previousGem,
+                                 std::int64_t previousGold, const UserGameData& userGameData);
+    void LogGainEquipment(const EquipmentData& equipment, MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                          int accountLevel, int highestChapterNumber);
+    void LogConsumeEquipment(const EquipmentData& equipment, MoneyChangeReason source,
+                             MoneyChangeCategory sourceCategory, int accountLevel, int highestChapterNumber);
+    void LogApplicationQuit(std::optional<int> accountLevel, std::optional<int> highestChapterNumber);
+    void LogPlayerDeadFromMainChapter(int chapterNumber, int chapterPlayedTime, int playerLevel, bool isBoss,
+                                      bool isEliteMonster, int numberOfMonsters,
+                                      const std::vector<SkillKey>& acquiredSkills);
+    void LogPlayerDeadFromChapterChallenge(int chapterNumber, ChapterChallengeType challengeType, int chapterPlayedTime,
+                                           int playerLevel, bool isBoss, bool isEliteMonster, int numberOfMonsters,
+                                           const std::vector<SkillKey>& acquiredSkills);
+    void LogRollDice(const std::string& boardGameName, std::int64_t availableDice, int numberOfCompletion,
+                     int pawnPosition);
+
 private:
     Parameters Begin() const;
+    // The running events of the modes.
+    Parameters ChapterProgress(int chapterNumber, int highestChapterNumber, int chapterPlayedTime) const;
+    Parameters ChallengeProgress(int chapterNumber, ChapterChallengeType challengeType, int highestChapterNumber,
+                                 int chapterPlayedTime) const;
+    Parameters RaidProgress(int raidNumber, int highestChapterNumber, int chapterPlayedTime) const;
+    Parameters DefenceProgress(int defenceNumber, int highestDefenceNumber, int highestChapterNumber,
+                               int chapterPlayedTime) const;
+    // Reads the content's counter, and stores one more when `count` is set.
+    static int RetryCount(const std::string& key, bool count);
+    static void AddHeroBlock(Parameters& parameters, const HeroData& mainHero, const HeroData& subHero1,
+                             const HeroData& subHero2, const HeroData& subHero3);
+    static void AddSkillBlock(Parameters& parameters, const std::vector<SkillKey>& acquiredSkills);
+    void LogMoney(AnalyticsEvent analyticsEvent, MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount,
+                  MoneyChangeReason source, MoneyChangeCategory sourceCategory, const std::string& productName,
+                  int accountLevel, int highestChapterNumber, int additionalData);
+    void LogEquipment(AnalyticsEvent analyticsEvent, const EquipmentData& equipment, MoneyChangeReason source,
+                      MoneyChangeCategory sourceCategory, int accountLevel, int highestChapterNumber);
     static void AddEquipmentBlock(Parameters& parameters, const EquipmentInventory& equipmentInventory);
     // An event of the account key and these fields, in order.
     void LogFields(AnalyticsEvent analyticsEvent, std::initializer_list<std::pair<const char*, JsonValue>> fields);

@@ -74,5 +74,70 @@ TEST_F(AnalyticsClientTest, AChapterEndTellsTheStartsSoFarTheEquipmentAndEverySk
     EXPECT_EQ(TakeErrors().size(), 1u);  // this client has no attribution token for it
 }
 
+// The online service's parameters of the last event sent there.
+std::string LastOnline(const std::vector<std::string>& sent) {
+    for (auto line = sent.rbegin(); line != sent.rend(); ++line)
+        if (line->starts_with("Online "))
+            return *line;
+    return {};
+}
+
+TEST_F(AnalyticsClientTest, AChallengeCountsItsStartsAndItsDeathNamesTheChallenge) {
+    const EquipmentMap equipments;
+    const EquipmentSlotMap slots;
+    Analytics.LogChapterChallengeStarted(4, ChapterChallengeType::Hell, 6, HeroType::Gum, 3, Grade::A,
+                                         {equipments, slots});
+    EXPECT_EQ(Prefs.GetInt("Guest.CHAPTER_CHALLENGE_RETRIED_COUNT_4_Hell"), 1);
+    Analytics.LogPlayerDeadFromChapterChallenge(4, ChapterChallengeType::Hell, 75, 9, true, false, 12,
+                                                {{SkillId::SpinBlade, 2}, {SkillId::Glutton, 1}});
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online playerDead {\"accountKey\":\"Guest\",\"chapterNumber\":-1,\"chapterChallengeId\":\"4_Hell\","
+              "\"chapterPlayedTime\":75,\"playerLevel\":9,\"isBoss\":true,\"isEliteMonster\":false,"
+              "\"numberOfMonsters\":12,\"skillType1\":\"SpinBlade\",\"skillLevel1\":2,\"skillType2\":\"Glutton\","
+              "\"skillLevel2\":1}");
+    TakeErrors();  // the fixture has no attribution tokens for these
+}
+
+TEST_F(AnalyticsClientTest, SendsAMoneyChangeByItsDirectionAndNothingWhenItStayed) {
+    const struct {
+        std::int64_t Previous, Result;
+        std::string Sent;
+    } cases[] = {
+        {100, 100, ""},
+        {100, 40,
+         "Online consumeMoney {\"accountKey\":\"Guest\",\"moneyType\":\"Gold\",\"amount\":60,"
+         "\"resultAmount\":40,\"source\":\"Resurrect\",\"sourceCategory\":\"Content\",\"productName\":"
+         "\"p\",\"accountLevel\":7,\"highestChapterNumber\":3,\"additionalData\":0}"},
+        {40, 41,
+         "Online gainMoney {\"accountKey\":\"Guest\",\"moneyType\":\"Gold\",\"amount\":1,"
+         "\"resultAmount\":41,\"source\":\"Resurrect\",\"sourceCategory\":\"Content\",\"productName\":"
+         "\"p\",\"accountLevel\":7,\"highestChapterNumber\":3,\"additionalData\":0}"},
+    };
+    for (const auto& c : cases) {
+        Services.Sent.clear();
+        Analytics.LogMoneyChanged(MoneyType::Gold, c.Previous, c.Result, MoneyChangeReason::Resurrect,
+                                  MoneyChangeCategory::Content, "p", 7, 3, 0);
+        EXPECT_EQ(LastOnline(Services.Sent), c.Sent) << c.Previous << " to " << c.Result;
+    }
+    Analytics.LogConsumeMoney(MoneyType::Gem, -5, 10, MoneyChangeReason::Cheat, MoneyChangeCategory::IAA, "", 1, 0, 0);
+    EXPECT_NE(LastOnline(Services.Sent).find("\"amount\":-5"), std::string::npos);
+    const Lines errors = TakeErrors();
+    EXPECT_NE(std::ranges::find(
+                  errors, "LogConsumeMoney 에 입력된 amount 가 음의 값입니다. 뭔가 잘못됨. Amount[-5] Source[Cheat]"),
+              errors.end());
+}
+
+TEST_F(AnalyticsClientTest, AQuitNamesTheEventBeforeItAndOnlyTheStandingItWasGiven) {
+    Analytics.LogApplicationQuit(std::nullopt, std::nullopt);
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online applicationQuit {\"accountKey\":\"Guest\",\"previousEvent\":\"null\"}");
+    Analytics.LogRaidStarted(2, 5);
+    Analytics.LogApplicationQuit(12, std::nullopt);
+    EXPECT_EQ(
+        LastOnline(Services.Sent),
+        "Online applicationQuit {\"accountKey\":\"Guest\",\"previousEvent\":\"raidStarted\",\"accountLevel\":12}");
+    TakeErrors();
+}
+
 }  // namespace
 }  // namespace Vexel
