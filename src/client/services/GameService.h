@@ -108,7 +108,8 @@ public:
 
     // Server choice
     // A server named on the command line, or the one inside the program, takes the place of the choice.
-    void UseServerForThisRun(const Uri& serverAddress) { _serverAddress = serverAddress; }
+    // That server is then the whole service-group list too, so that logging into another account stays on it.
+    void UseServerForThisRun(const Uri& serverAddress) { _serverAddress = _serverForThisRun = serverAddress; }
     Uri GetOrDecideServerAddress();
     Uri ChooseServerAddressByLocalData();
     std::string ServiceGroupListURL() const;
@@ -183,6 +184,7 @@ private:
     std::string _environmentString;
     std::optional<UserAuthenticationData> _userAuthentication;
     std::optional<Uri> _serverAddress;
+    std::optional<Uri> _serverForThisRun;
     Handle<AdvertisementService> _advertisementService;
     bool _isPlayerEffectWeakActivated = false;
     std::optional<StageType> _lastPlayedStageType;

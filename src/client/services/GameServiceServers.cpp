@@ -76,6 +76,10 @@ std::string GameService::ServiceGroupListURL() const {
 }
 
 ServiceGroupList GameService::ReadServiceGroupListFromOrigin() const {
+    if (_serverForThisRun) {
+        const std::string address = _serverForThisRun->ToString();
+        return {.ServiceGroups = {{.ServiceNumber = 1, .ServiceName = address, .ServiceAddress = address}}};
+    }
     if (!_device.DownloadText)
         throw InvalidOperationException("This build cannot download the service-group list.");
     return FromJsonText<ServiceGroupList>(_device.DownloadText(ServiceGroupListURL()));

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "base/Clock.h"
+#include "drive/Driver.h"
+#include "server/game/GameServer.h"
+#include "server/game/HttpGameServer.h"
+
+namespace Vexel {
+namespace {
+
+// Two devices meet on one game server: a guest gives its account an e-mail and a password on the first, and the
+// second logs into that account with them.
+TEST(GuestEmail, AGuestSetsAnEmailAndLogsInFromAnotherHomeFolder) {
+    SystemClock clock;
+    Server::GameServer game{{.Clock = &clock, .SecretRounds = 10}};
+    Server::HttpGameServer http(game);
+    const std::string address = "http://127.0.0.1:" + std::to_string(http.Port()) + "/";
+    const auto play = [&](const char* device, const std::string& script) {
+        const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "guest-email" / device;
+        std::filesystem::remove_all(home);
+        std::ostringstream out;
+        Driver driver({.App = {.Server = address, .Home = home}}, out);
+        std::istringstream steps(script);
+        EXPECT_EQ(driver.RunSteps(steps, device), 0) << out.str();
+    };
+    const std::string toTheLobby = R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+until _mainLobbyPage _skillCard0 _continueButton
+)";
+    play("first", toTheLobby + R"(
+tap _menuButton
+wait _accountTabButton
+tap _accountTabButton
+expect _emailText GUEST
+tap _settingEmailButton
+tap _emailInputField
+type rook@mail.example
+tap _newPasswordInputField
+type secret11
+tap _confirmPasswordInputField
+type secret11
+tap _okEmailButton
+run 1
+expect _emailText rook@mail.example
+)");
+    play("second", toTheLobby + R"(
+tap _menuButton
+wait _accountTabButton
+tap _accountTabButton
+tap _switchAccountButton
+wait AccountLoginPopup
+tap AccountLoginPopup/_accountInputField
+type rook@mail.example
+tap AccountLoginPopup/_passwordInputField
+type secret11
+tap AccountLoginPopup/_okButton
+run 3
+wait _mainLobbyPage
+tap _menuButton
+wait _accountTabButton
+tap _accountTabButton
+expect _emailText rook@mail.example
+)");
+}
+
+}  // namespace
+}  // namespace Vexel
