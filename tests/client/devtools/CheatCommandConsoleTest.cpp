@@ -268,6 +268,26 @@ TEST_F(CheatCommandConsoleTest, ClearsTheStageAsARealEndWould) {
     EXPECT_EQ(Recorder.Reports[0].PlayedTime, 999);
 }
 
+TEST_F(CheatCommandConsoleTest, DropsItemBoxesWritesTheHerosStatsAndKnowsEveryNameOfAddEffect) {
+    const std::size_t boxes = TheStage->BreakableItemObjects().size();
+    EXPECT_EQ(Type("dropitembox 2"), Lines{});
+    EXPECT_EQ(TheStage->BreakableItemObjects().size(), boxes + 2);
+
+    Logger.Clear();
+    EXPECT_EQ(Type("playerstatinfo"), Lines{});
+    const Lines infos = Logger.Lines(LogLevel::Info);
+    EXPECT_TRUE(std::ranges::any_of(infos, [&](const std::string& line) { return line == Hero->Stats().ToString(); }));
+
+    EXPECT_EQ(Type("clearmainchapter"), Lines{});  // accepted, and nothing more
+    EXPECT_EQ(Monsters(), 0);
+
+    const float maxHP = Hero->HeroStats().MaxHP.Value();
+    for (const char* name : {"addgradeeffect", "adddisguiseeffect", "addalchemyeffect"})
+        EXPECT_EQ(Type(std::string(name) + " addmaxhp 10"), Lines{}) << name;
+    EXPECT_EQ(Effects.ConditionalEffects().size(), 3u);
+    EXPECT_FLOAT_EQ(Hero->HeroStats().MaxHP.Value(), maxHP + 30);
+}
+
 TEST(CheatCommandConsoleSpawning, SendsItsBatchesOnlyWhileItsStageRuns) {
     ConsoleFixture run;
     EXPECT_EQ(run.Type("spawnmonstersbytime Primitive_Raptor 10 3"), Lines{});

@@ -88,6 +88,9 @@ TEST_F(Curl, CarriesEveryMethodWhileAnotherRequestStallsAndDoesNotWaitForItAtThe
 TEST_F(Curl, FailsWhatIsSlowLargeOrInTheClear) {
     EXPECT_THAT(FailureOf(Get("slow"), {.RequestTimeout = TimeSpan::FromMilliseconds(50)}), HasSubstr("Timeout"));
     EXPECT_THAT(FailureOf(Get("echo"), {.MaxResponseBytes = 3}), HasSubstr("writing"));
+    HttpRequest capped = Get("echo");
+    capped.MaxResponseBytes = 3;  // a request may hold the answer below the transport's own limit
+    EXPECT_THAT(FailureOf(capped), HasSubstr("writing"));
     EXPECT_THAT(FailureOf(Get("away")), HasSubstr("Unsupported protocol"));
     for (const char* url : {"http://game.example/", "http://127.0.0.1.game.example/", "http://127.0.0.1@game.example/",
                             "ftp://127.0.0.1/"})
