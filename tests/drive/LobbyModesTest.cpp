@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "base/Clock.h"
+#include "base/Text.h"
 #include "drive/Driver.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
@@ -29,9 +30,11 @@ until _mainLobbyPage _skillCard0 _continueButton
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 
-    // A development run opens on its starter, which starts the game as a player would.
+    // A development run opens on its starter, which starts the game as a player would, and so does each restart.
     int Run(const std::string& script) {
-        std::istringstream steps("wait _startGameButton\ntap _startGameButton\n" + script);
+        static constexpr std::string_view StartGame = "wait _startGameButton\ntap _startGameButton\n";
+        std::istringstream steps(std::string(StartGame) +
+                                 Replace(script, "\nrestart\n", "\nrestart\n" + std::string(StartGame)));
         Driver driver({.App = {.Home = Home, .Development = true}}, Out);
         return driver.RunSteps(steps, Name());
     }
@@ -74,8 +77,6 @@ wait UnlockContentPopup
 expect UnlockContentPopup/_messageText Raids unlocked!
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 restart
-wait _startGameButton
-tap _startGameButton
 wait _mainLobbyPage
 run 2
 tap _goToChallengePageButton
