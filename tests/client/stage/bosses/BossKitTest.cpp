@@ -78,6 +78,24 @@ TEST(BossPoints, SummonsBesideTheBossMoveInwardWhereASideLeavesTheArena) {
     }
 }
 
+TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNone) {
+    // Six spots 3.75 apart fit easily in a disc of 10; in a disc of 1 every draw after the first is too near.
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const auto spots = SpacedInDisc({5, -5}, 10, 6, 3.75f, 50, random);
+        ASSERT_EQ(spots.size(), 6u);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            EXPECT_LE(Distance(spots[i], {5, -5}), 10.0f);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(Distance(spots[i], spots[j]), 3.75f);
+        }
+        const auto crowded = SpacedInDisc({0, 0}, 1, 6, 3.75f, 50, random);
+        ASSERT_EQ(crowded.size(), 6u);
+        for (const Vec2 spot : crowded)
+            EXPECT_LE(Distance(spot, {0, 0}), 1.0f);
+    }
+}
+
 // What the test skills did, in order.
 std::vector<std::string> Journal;
 

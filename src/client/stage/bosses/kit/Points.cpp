@@ -22,6 +22,23 @@ Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random) {
     return center + Vec2::FromAngle(angle) * random.Range(0.0f, radius);
 }
 
+std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random) {
+    std::vector<Vec2> points;
+    const auto isOverlapping = [&](Vec2 candidate) {
+        return std::ranges::any_of(points, [&](Vec2 point) { return Distance(point, candidate) < spacing; });
+    };
+    for (int i = 0; i < count; ++i) {
+        Vec2 chosen;
+        bool found = false;
+        for (int draw = 0; draw < tries && !found; ++draw) {
+            chosen = PointInDisc(center, radius, DiscSpread::Uniform, random);
+            found = !isOverlapping(chosen);
+        }
+        points.push_back(found ? chosen : PointInDisc(center, radius, DiscSpread::Uniform, random));
+    }
+    return points;
+}
+
 std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing) {
     std::vector<Vec2> points;
     for (const Vec2 direction : directions)

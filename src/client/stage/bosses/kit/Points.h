@@ -19,6 +19,10 @@ enum class DiscSpread {
 };
 Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);
 
+// n points drawn uniformly in the disc one after another, each the first of `tries` draws that is no nearer than
+// `spacing` to any point before it; when every draw is too near, one more draw is taken as it falls.
+std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random);
+
 // Points along each direction from the origin, the first at `first` and then every `spacing`.
 std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing);
 

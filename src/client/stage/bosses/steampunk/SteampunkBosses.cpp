@@ -3,10 +3,11 @@
 
 namespace Vexel {
 
+extern const BossRow AbandonedSpeciMenBoss;
 extern const BossRow BattleGolemBoss;
 
 void RegisterSteampunkBosses() {
-    for (const BossRow* row : {&BattleGolemBoss})
+    for (const BossRow* row : {&AbandonedSpeciMenBoss, &BattleGolemBoss})
         RegisterBoss(*row);
 }
 

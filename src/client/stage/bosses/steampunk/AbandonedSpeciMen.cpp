@@ -1,0 +1,83 @@
+// AbandonedSpeciMen: three rings of ten drops spiralling out from it, the middle ring the other way round, and six
+// poison balls lobbed at well-spread spots around it. It aims at nobody.
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/bosses/kit/BossStrategy.h"
+#include "client/stage/bosses/kit/Points.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+// Volleys half a second apart from the end of the wind-up; each drop of a ring starts 1 unit out, the first to the
+// left of the boss and the rest every 36 degrees counter-clockwise, and every odd volley is mirrored.
+void AbandonedSpeciMenSpinAreaEffectAction(BossSkill& skill) {
+    static constexpr float DamageCoefficient = 1;
+    static constexpr int FireCount = 3;
+    static constexpr float FireDelay = 0.5f;
+    static constexpr int FireAmount = 10;
+    static constexpr float CreateRadius = 1;
+    static constexpr float AttackRadius = 0.5f;
+    static constexpr float AreaEffectLifeTime = 10;
+    static constexpr SpiralParameters Outwards{.StartRadius = CreateRadius,
+                                               .RadiusUpSpeed = 4,
+                                               .AngleUpSpeed = 60,
+                                               .RadiusUpAcceleration = 1,
+                                               .AngleUpAcceleration = 1,
+                                               .BodyRotatingSpeed = 0};
+    const Span ready = skill.Play("PeriodicExecutionBegin");
+    skill.Loop("PeriodicExecutionRepeat", FireDelay * FireCount);
+    skill.Play("PeriodicExecutionEnd");
+    skill.Times({.First = ready.End, .Count = FireCount, .Period = FireDelay}, [](Cast& cast, int volley) {
+        const Vec2 start = cast.Center();
+        for (int j = 0; j < FireAmount; ++j) {
+            SpiralParameters spiral = Outwards;
+            spiral.StartAngle = 360.0f / FireAmount * static_cast<float>(j);
+            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                   .Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
+                                                   .Damage = cast.SpecialAttack() * DamageCoefficient,
+                                                   .StartPosition = start,
+                                                   .LifeTime = AreaEffectLifeTime,
+                                                   .AttackRadius = AttackRadius,
+                                                   .Spiral = volley % 2 == 0 ? spiral : spiral.Mirrored()});
+        }
+    });
+}
+
+// All six spots are marked as the skill begins; the balls leave 0.075 s apart from the swing's hit. Spots lie within
+// 10 units of the boss, at least one and a half pool radii apart where room is found, and may lie outside the arena.
+void AbandonedSpeciMenThrowPoisonAction(BossSkill& skill) {
+    static constexpr float DamageCoefficient = 1;
+    static constexpr float AreaEffectDuration = 5;
+    static constexpr float AreaEffectRadius = 2.5f;
+    static constexpr int AreaEffectAmount = 6;
+    static constexpr float ThrowDistance = 10;
+    static constexpr float ThrowDelay = 0.075f;
+    static constexpr int SpacingTries = 50;
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span attack = skill.Play("SingleExecutionAction");
+    skill.Play("SingleExecutionEnd");
+    const Cast now = skill.Present();
+    const std::vector<Vec2> spots =
+        SpacedInDisc(now.Center(), ThrowDistance, AreaEffectAmount, AreaEffectRadius * 1.5f, SpacingTries, now.Dice());
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        CreatePoisonBall(now.GetStage(), {.Owner = &now.Owner(),
+                                          .StartPosition = now.Center(),
+                                          .EndPosition = spots[i],
+                                          .WaitTime = attack.Hit() - skill.Start() + ThrowDelay * static_cast<float>(i),
+                                          .AttackRadius = AreaEffectRadius,
+                                          .Damage = now.SpecialAttack() * DamageCoefficient,
+                                          .AttackDuration = AreaEffectDuration});
+}
+
+}  // namespace
+
+extern const BossRow AbandonedSpeciMenBoss{
+    .Name = "AbandonedSpeciMen",
+    .AIType = MonsterAIType::Steampunk_AbandonedSpeciMenAI,
+    .Skills = {{"AbandonedSpeciMenSpinAreaEffectAction", AbandonedSpeciMenSpinAreaEffectAction},
+               {"AbandonedSpeciMenThrowPoisonAction", AbandonedSpeciMenThrowPoisonAction}},
+    .Mover = BossMover::Stand};
+
+}  // namespace Vexel
