@@ -5,9 +5,10 @@ namespace Vexel {
 
 extern const BossRow AbandonedSpeciMenBoss;
 extern const BossRow BattleGolemBoss;
+extern const BossRow WatchManBoss;
 
 void RegisterSteampunkBosses() {
-    for (const BossRow* row : {&AbandonedSpeciMenBoss, &BattleGolemBoss})
+    for (const BossRow* row : {&AbandonedSpeciMenBoss, &BattleGolemBoss, &WatchManBoss})
         RegisterBoss(*row);
 }
 
