@@ -111,6 +111,10 @@ struct App::Services {
                                            .PublicAddress = Settings.LocalServerAddress});
             Transport = &LocalServer->Transport();
         }
+        if (options.NetworkFaults) {
+            FaultyTransport = std::make_unique<FaultyHttpTransport>(*Transport, *options.NetworkFaults);
+            Transport = FaultyTransport.get();
+        }
         StartUp.UseServerForThisRun(Uri(options.Server.value_or(Settings.LocalServerAddress)));
         SampleAccount = options.SampleAccount;
         if (SampleAccount && options.Server)
@@ -245,6 +249,7 @@ struct App::Services {
     SystemClock Clock;
     std::unique_ptr<Server::LocalGameServer> LocalServer;
     std::unique_ptr<IHttpTransport> RemoteTransport;
+    std::unique_ptr<IHttpTransport> FaultyTransport;
     IHttpTransport* Transport = nullptr;
     GameClient Client;
     NotificationService Notifications;

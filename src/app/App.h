@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/platform/Host.h"
+#include "network/api/FaultyHttpTransport.h"
 
 namespace Vexel {
 
@@ -28,6 +29,8 @@ struct AppOptions {
     // "mid" or "late": start as a new account well into the game, which the server inside the program makes for this
     // home. The server then also serves the developers' operations.
     std::optional<std::string> SampleAccount;
+    // For tests: the answers come through a network that loses, delays and garbles some of them.
+    std::optional<VexelClient::NetworkFaults> NetworkFaults;
 };
 
 class App final : public IHostedApp {

@@ -94,7 +94,7 @@ void Driver::SaveShot(const std::filesystem::path& file) {
 
 void Driver::CheckErrors() {
     const int errors = _app->ErrorCount();
-    if (errors > _errorsSeen) {
+    if (errors > _errorsSeen && _options.ErrorsFail) {
         _errorsSeen = errors;
         throw StepFailure("An error was logged.");
     }

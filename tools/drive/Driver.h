@@ -14,6 +14,8 @@ struct DriveOptions {
     AppOptions App;
     // "new" starts with no account.
     std::string Account = "new";
+    // Off where errors are expected, as on a network that loses answers: the client logs each failed request.
+    bool ErrorsFail = true;
 };
 
 class Driver {

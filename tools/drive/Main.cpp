@@ -20,6 +20,8 @@ int main(int argc, char** argv) {
     command.add_option("--language", language, "Language to play in, such as English or Korean");
     command.add_option("--account", options.Account, "Account to start with")
         ->check(CLI::IsMember({"new", "mid", "late"}));
+    std::optional<std::uint64_t> faults;
+    command.add_option("--faults", faults, "Lose, delay and garble some answers of the server, drawn from this seed");
     command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
@@ -40,6 +42,8 @@ int main(int argc, char** argv) {
     if (!language.empty())
         options.App.Language = language;
     options.App.Seed = seed;
+    if (faults)
+        options.App.NetworkFaults = VexelClient::NetworkFaults{.Seed = *faults};
     try {
         Vexel::Driver driver(options, std::cout);
         if (tap->parsed())

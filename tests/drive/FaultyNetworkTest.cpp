@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "drive/Driver.h"
+
+namespace Vexel {
+namespace {
+
+std::filesystem::path FreshHome(const std::string& name) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / name;
+    std::filesystem::remove_all(home);
+    return home;
+}
+
+int CountInLog(const std::filesystem::path& home, const std::string& text) {
+    std::ifstream log(home / "Logs" / "vexel.log");
+    int count = 0;
+    for (std::string line; std::getline(log, line);)
+        count += line.find(text) != std::string::npos ? 1 : 0;
+    return count;
+}
+
+// Half the requests meet a fault.
+VexelClient::NetworkFaults BadNetwork(std::uint64_t seed) {
+    return {.Seed = seed, .LostRequest = 0.15f, .LostAnswer = 0.15f, .LateAnswer = 0.1f, .GarbledAnswer = 0.1f};
+}
+
+// Over a network that loses, delays and garbles answers, a new player still starts, loses the tutorial, plays the
+// first chapter to its result and comes back to the lobby; each popup that a failure brings, a retry or a restart, is
+// answered and goes.
+TEST(FaultyNetwork, StartUpAndAChapterRoundTripGetThroughLostAndGarbledAnswers) {
+    int retriesSeen = 0;
+    for (const std::uint64_t seed : {3, 4, 5}) {
+        const std::filesystem::path home = FreshHome("faulty-network-" + std::to_string(seed));
+        std::ostringstream out;
+        Driver driver({.App = {.Home = home, .NetworkFaults = BadNetwork(seed)}, .ErrorsFail = false}, out);
+        std::istringstream steps(R"(
+until _pauseButton _skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage _skillCard0 _continueButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _pauseButton _battleStartButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+expect _chapterNumberText Chapter 1
+restart
+until _mainLobbyPage CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+expect _chapterNumberText Chapter 1
+expect _goldAmountText 1.2K
+)");
+        EXPECT_EQ(driver.RunSteps(steps, "faulty network " + std::to_string(seed)), 0) << out.str();
+        retriesSeen += CountInLog(home, "might be retried");
+    }
+    EXPECT_GT(retriesSeen, 0) << "no answer met a fault";
+}
+
+// Random input over the same network: no hang and no screen left with nothing to tap.
+TEST(FaultyNetwork, RandomInputNeverGetsStuck) {
+    std::ostringstream out;
+    Driver driver(
+        {.App = {.Home = FreshHome("faulty-network-tapper"), .NetworkFaults = BadNetwork(9)}, .ErrorsFail = false},
+        out);
+    EXPECT_EQ(driver.Tap(2, 120), 0) << out.str();
+}
+
+}  // namespace
+}  // namespace Vexel
