@@ -111,7 +111,9 @@ void MailManager::GetValidMailList() {
     CSClient& cs = GameClient::Instance().CS();
     cs.Call(
         Shared::GetValidMailListRequest{},
-        [this](Shared::GetValidMailListResponse& response) {
+        [this, alive = std::weak_ptr(_alive)](Shared::GetValidMailListResponse& response) {
+            if (alive.expired())
+                return;
             CSClient& client = GameClient::Instance().CS();
             using Code = Shared::GetValidMailListResultCode;
             if (response.ResultCode == Code::InvalidSessionInfo) {
@@ -132,8 +134,8 @@ void MailManager::GetValidMailList() {
             request.LanguageType = _languageType;
             client.Call(
                 std::move(request),
-                [this](Shared::GetMailInfoResponse& answer) {
-                    if (answer.ResultCode == Shared::GetMailInfoResultCode::Success)
+                [this, alive](Shared::GetMailInfoResponse& answer) {
+                    if (!alive.expired() && answer.ResultCode == Shared::GetMailInfoResultCode::Success)
                         ApplyMailInfos(answer.MailInfos);
                 },
                 GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -159,7 +161,9 @@ void MailManager::CompleteMail(std::int64_t mailId, std::function<void()> onComp
     request.MailId = mailId;
     GameClient::Instance().CS().Call(
         std::move(request),
-        [this, mailId, onCompleted](Shared::AcquireMailRewardResponse& response) {
+        [this, mailId, onCompleted, alive = std::weak_ptr(_alive)](Shared::AcquireMailRewardResponse& response) {
+            if (alive.expired())
+                return;
             CSClient& client = GameClient::Instance().CS();
             _claimingMails.erase(mailId);
             using Code = Shared::AcquireMailRewardResultCode;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <set>
 #include <vector>
 
@@ -49,6 +50,8 @@ private:
     std::map<std::int64_t, Shared::MailInfo> _mailInfos;
     std::set<std::int64_t> _completedMails;
     std::set<std::int64_t> _claimingMails;
+    // An answer that comes after the lobby has let this go, as a retried one can, finds it expired and is dropped.
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace Vexel
