@@ -1,5 +1,6 @@
 #include "engine/physics/CrowdSolver.h"
 
+#include <algorithm>
 #include <numeric>
 
 namespace Engine {
@@ -26,6 +27,8 @@ void CrowdSolver::Solve() {
     for (int pass = 0; pass < Passes; ++pass)
         for (const Pair pair : _pairs)
             PushApart(pair);
+    for (std::uint32_t slot = 0; slot < _sorted.size(); ++slot)
+        Circles[_origin[slot]].Center = _sorted[slot].Center;
 }
 
 int CrowdSolver::Coordinate(float position) const {
@@ -33,7 +36,7 @@ int CrowdSolver::Coordinate(float position) const {
 }
 
 std::uint32_t CrowdSolver::CellAt(int x, int y) const {
-    return static_cast<std::uint32_t>((y & (_side - 1)) * _side + (x & (_side - 1)));
+    return static_cast<std::uint32_t>(((y & (_side - 1)) << _sideShift) | (x & (_side - 1)));
 }
 
 void CrowdSolver::FillGrid() {
@@ -46,26 +49,33 @@ void CrowdSolver::FillGrid() {
         if (circle.Radius <= largeRadius)
             largestSmall = std::max(largestSmall, circle.Radius);
     _cellSize = 2 * largestSmall * PairingSlack;
-    for (_side = 4; static_cast<std::uint32_t>(_side * _side) < count;)
+    for (_side = 4, _sideShift = 2; static_cast<std::uint32_t>(_side * _side) < count; ++_sideShift)
         _side *= 2;
 
     // A counting sort by cell: each start first holds its cell's end and is counted down.
     _cellStart.assign(static_cast<std::size_t>(_side * _side + 1), 0);
     _cellOf.assign(count, NoCell);
-    _large.clear();
+    std::uint32_t largeCount = 0;
     for (std::uint32_t i = 0; i < count; ++i) {
         if (Circles[i].Radius > largeRadius) {
-            _large.push_back(i);
+            ++largeCount;
             continue;
         }
         _cellOf[i] = CellAt(Coordinate(Circles[i].Center.X), Coordinate(Circles[i].Center.Y));
         ++_cellStart[_cellOf[i]];
     }
     std::partial_sum(_cellStart.begin(), _cellStart.end(), _cellStart.begin());
-    _byCell.resize(count - _large.size());
-    for (std::uint32_t i = count; i-- > 0;)
-        if (_cellOf[i] != NoCell)
-            _byCell[--_cellStart[_cellOf[i]]] = i;
+    _smallCount = count - largeCount;
+    _sorted.resize(count);
+    _origin.resize(count);
+    _slotOf.resize(count);
+    std::uint32_t largeSlot = count;
+    for (std::uint32_t i = count; i-- > 0;) {
+        const std::uint32_t slot = _cellOf[i] != NoCell ? --_cellStart[_cellOf[i]] : --largeSlot;
+        _sorted[slot] = Circles[i];
+        _origin[slot] = i;
+        _slotOf[i] = slot;
+    }
 }
 
 void CrowdSolver::FindPairs() {
@@ -73,43 +83,51 @@ void CrowdSolver::FindPairs() {
     static constexpr int Neighbours[][2] = {{1, 0}, {-1, 1}, {0, 1}, {1, 1}};
 
     _pairs.clear();
-    for (std::uint32_t slot = 0; slot < _byCell.size(); ++slot) {
-        const std::uint32_t index = _byCell[slot], cell = _cellOf[index];
-        const int x = static_cast<int>(cell) % _side, y = static_cast<int>(cell) / _side;
-        PairWithCell(index, slot + 1, _cellStart[cell + 1]);
+    for (std::uint32_t slot = 0; slot < _smallCount; ++slot) {
+        const std::uint32_t cell = _cellOf[_origin[slot]];
+        const int x = static_cast<int>(cell) & (_side - 1), y = static_cast<int>(cell >> _sideShift);
+        PairWithCell(slot, slot + 1, _cellStart[cell + 1]);
         for (const auto& [dx, dy] : Neighbours) {
             const std::uint32_t neighbour = CellAt(x + dx, y + dy);
-            PairWithCell(index, _cellStart[neighbour], _cellStart[neighbour + 1]);
+            PairWithCell(slot, _cellStart[neighbour], _cellStart[neighbour + 1]);
         }
     }
-    for (const std::uint32_t large : _large)
+    // A large circle meets the small ones and the large ones that follow it, in the caller's order.
+    for (auto largeSlot = _smallCount; largeSlot < Circles.size(); ++largeSlot) {
+        const std::uint32_t large = _origin[largeSlot];
         for (std::uint32_t other = 0; other < Circles.size(); ++other)
             if (_cellOf[other] != NoCell || other > large)
-                PairIfNear(large, other);
+                PairIfNear(_slotOf[large], _slotOf[other]);
+    }
 }
 
-void CrowdSolver::PairWithCell(std::uint32_t index, std::uint32_t firstSlot, std::uint32_t endSlot) {
-    for (std::uint32_t slot = firstSlot; slot < endSlot; ++slot)
-        PairIfNear(index, _byCell[slot]);
+void CrowdSolver::PairWithCell(std::uint32_t slot, std::uint32_t firstSlot, std::uint32_t endSlot) {
+    const Circle circle = _sorted[slot];
+    for (std::uint32_t other = firstSlot; other < endSlot; ++other) {
+        const float reach = (circle.Radius + _sorted[other].Radius) * PairingSlack;
+        if (SqrDistance(circle.Center, _sorted[other].Center) < reach * reach)
+            _pairs.push_back({slot, other});
+    }
 }
 
 void CrowdSolver::PairIfNear(std::uint32_t first, std::uint32_t second) {
-    const float reach = (Circles[first].Radius + Circles[second].Radius) * PairingSlack;
-    if (SqrDistance(Circles[first].Center, Circles[second].Center) < reach * reach)
+    const float reach = (_sorted[first].Radius + _sorted[second].Radius) * PairingSlack;
+    if (SqrDistance(_sorted[first].Center, _sorted[second].Center) < reach * reach)
         _pairs.push_back({first, second});
 }
 
 void CrowdSolver::PushApart(Pair pair) {
-    Circle &a = Circles[pair.First], &b = Circles[pair.Second];
+    Circle &a = _sorted[pair.First], &b = _sorted[pair.Second];
     const Vec2 offset = b.Center - a.Center;
     const float touching = a.Radius + b.Radius;
     if (offset.SqrMagnitude() >= touching * touching)
         return;
     const float distance = offset.Magnitude();
     // Circles on one point part in a direction of their own, so that a heap opens into a disc and not a line.
-    const Vec2 direction = distance > 1e-5f
-                               ? offset / distance
-                               : Vec2::FromAngle(GoldenAngle * static_cast<float>(pair.First + pair.Second));
+    const Vec2 direction =
+        distance > 1e-5f
+            ? offset / distance
+            : Vec2::FromAngle(GoldenAngle * static_cast<float>(_origin[pair.First] + _origin[pair.Second]));
     const Vec2 push = direction * (std::min(touching - distance, MaxPush) / (a.InverseMass + b.InverseMass));
     a.Center -= push * a.InverseMass;
     b.Center += push * b.InverseMass;

@@ -21,13 +21,14 @@ public:
     void Solve();
 
 private:
+    // Of places in `_sorted`.
     struct Pair {
         std::uint32_t First, Second;
     };
 
     void FillGrid();
     void FindPairs();
-    void PairWithCell(std::uint32_t index, std::uint32_t firstSlot, std::uint32_t endSlot);
+    void PairWithCell(std::uint32_t slot, std::uint32_t firstSlot, std::uint32_t endSlot);
     void PairIfNear(std::uint32_t first, std::uint32_t second);
     void PushApart(Pair pair);
     int Coordinate(float position) const;
@@ -35,11 +36,14 @@ private:
 
     // The grid wraps around. Circles too large for its cells are tested against all others.
     float _cellSize = 1;
-    int _side = 4;
+    int _side = 4, _sideShift = 2;
     std::vector<std::uint32_t> _cellStart;
     std::vector<std::uint32_t> _cellOf;
-    std::vector<std::uint32_t> _byCell;
-    std::vector<std::uint32_t> _large;
+    // The circles by cell, the large ones last, and where each came from.
+    std::vector<Circle> _sorted;
+    std::vector<std::uint32_t> _origin;
+    std::vector<std::uint32_t> _slotOf;
+    std::uint32_t _smallCount = 0;
     std::vector<Pair> _pairs;
 };
 

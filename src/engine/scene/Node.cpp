@@ -38,6 +38,7 @@ float DivideScale(float scale, float parentScale) {
 Node::Node() = default;
 
 Node::~Node() {
+    _firstFresh = nullptr;
     DeleteLastToFirst(_components);
     DeleteLastToFirst(_children);
 }
@@ -111,6 +112,7 @@ void Node::NotifyDestroyed() {
 void Node::Delete() {
     NotifyDestroyed();
     Node& parent = *_parent;
+    parent.ForgetFreshChild(*this);
     const auto self = parent.Detach(*this);
     parent.OnChildrenChanged();
 }
@@ -170,6 +172,7 @@ void Node::Reparent(Node& parent, Keep keep) {
     const Vec2 position = Position(), scale = WorldScale();
     const float rotation = Rotation();
     Node& oldParent = *_parent;
+    oldParent.ForgetFreshChild(*this);
     parent._children.push_back(oldParent.Detach(*this));
     _parent = &parent;
     MarkWorldStale();
@@ -294,8 +297,12 @@ void Node::MarkWorldStale() {
     if (_hasMoveWatchers)
         for (const auto& component : _components)
             component->OnNodeMoved();
-    for (const auto& child : _children)
-        child->MarkWorldStale();
+    for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
+        const Node* next = std::exchange(child->_nextFresh, nullptr);
+        child->_isListedFresh = false;
+        const_cast<Node*>(child)->MarkWorldStale();
+        child = next;
+    }
 }
 
 void Node::RefreshWorldTransform() const {
@@ -303,6 +310,18 @@ void Node::RefreshWorldTransform() const {
     const Node* parent = Parent();
     _world = parent ? parent->WorldTransform() * local : local;
     _isWorldStale = false;
+    if (parent && !std::exchange(_isListedFresh, true))
+        _nextFresh = std::exchange(parent->_firstFresh, this);
+}
+
+void Node::ForgetFreshChild(const Node& child) {
+    if (!std::exchange(child._isListedFresh, false))
+        return;
+    for (const Node** link = &_firstFresh; *link; link = &(*link)->_nextFresh)
+        if (*link == &child) {
+            *link = std::exchange(child._nextFresh, nullptr);
+            return;
+        }
 }
 
 Scene::Scene(std::string name) {

@@ -193,6 +193,7 @@ private:
     void RefreshRunning();
     void MarkWorldStale();
     void RefreshWorldTransform() const;
+    void ForgetFreshChild(const Node& child);
     bool IsParentMirrored() const;
 
     mutable Transform2D _world;
@@ -200,6 +201,11 @@ private:
     Vec2 _localScale{1, 1};
     float _localRotation = 0;
     mutable bool _isWorldStale = true;
+    // Children whose world transform was read since this node last moved, linked through `_nextFresh`, so that a
+    // move need not visit the children that are stale already.
+    mutable bool _isListedFresh = false;
+    mutable const Node* _firstFresh = nullptr;
+    mutable const Node* _nextFresh = nullptr;
     bool _hasMoveWatchers = false;
     bool _isActive = true;
     bool _isDestroyed = false;

@@ -42,6 +42,41 @@ TEST_F(SceneTest, PlacesChildrenThroughTurnedAndMirroredParents) {
     EXPECT_TRUE(IsNear(child.LocalPosition(), {0, 2}));
 }
 
+// A move skips the children that are already stale, so each way a child can leave, rejoin or be read must keep it
+// following its parent.
+TEST_F(SceneTest, ChildrenFollowEveryMoveWhereverTheyWereReadOrMoved) {
+    Node &parent = Node::Create("parent"), &other = Node::Create("other");
+    Node &a = parent.AddChild("a"), &b = parent.AddChild("b"), &c = parent.AddChild("c");
+    Node& grandchild = b.AddChild("grandchild");
+    for (Node* node : {&a, &b, &c})
+        node->SetLocalPosition({1, 0});
+    EXPECT_TRUE(IsNear(grandchild.Position(), {1, 0}));
+    EXPECT_TRUE(IsNear(c.Position(), {1, 0}));
+
+    parent.SetPosition({0, 5});
+    EXPECT_TRUE(IsNear(grandchild.Position(), {1, 5}));
+    parent.SetPosition({0, 6});
+    EXPECT_TRUE(IsNear(a.Position(), {1, 6}));
+    EXPECT_TRUE(IsNear(grandchild.Position(), {1, 6}));
+
+    c.SetAsFirstSibling();
+    EXPECT_TRUE(IsNear(c.Position(), {1, 6}));
+    parent.SetPosition({0, 7});
+    EXPECT_TRUE(IsNear(c.Position(), {1, 7}));
+
+    b.SetParent(&other, Keep::Local);
+    EXPECT_TRUE(IsNear(grandchild.Position(), {1, 0}));
+    parent.SetPosition({0, 8});
+    other.SetPosition({3, 0});
+    EXPECT_TRUE(IsNear(grandchild.Position(), {4, 0}));
+    EXPECT_TRUE(IsNear(a.Position(), {1, 8}));
+
+    a.Destroy();
+    Frame.Step();
+    parent.SetPosition({0, 9});
+    EXPECT_TRUE(IsNear(c.Position(), {1, 9}));
+}
+
 TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
     Node& parent = Node::Create("parent");
     parent.SetPosition({5, 5});
