@@ -1,5 +1,7 @@
 #include "client/stage/objects/ItemObjectPool.h"
 
+#include "client/stage/monsters/MonsterDrops.h"
+
 #include "base/Format.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/Collectables.h"
@@ -81,10 +83,12 @@ void ItemObjectPool::ClearBeforeChangingScene(Engine::Scene& scene) {
     _pool.DestroyAll(scene);
 }
 
+bool ItemDropSupply::HasItemBoxDropGolds() const {
+    return _stage.Extension<MonsterDrops>().GoldSupply().HasItemsToDrop();
+}
+
 std::int64_t ItemDropSupply::TakeItemBoxDropGolds(std::int64_t requestedAmount) {
-    const std::int64_t granted = std::clamp<std::int64_t>(requestedAmount, 0, _itemBoxDropGolds);
-    _itemBoxDropGolds -= granted;
-    return granted;
+    return _stage.Extension<MonsterDrops>().TakeRewardMonsterDropGolds(requestedAmount);
 }
 
 const DropItemCandidates& ItemBoxDropItemCandidates() {

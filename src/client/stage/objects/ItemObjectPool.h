@@ -48,18 +48,18 @@ private:
     std::vector<Handle<ItemObjectBase>> _built;
 };
 
-// What the stage may still drop: gold from item boxes. Unlimited until the stage's mode sets a budget.
+// What item boxes and pickers may still drop: gold from the stage's own budget, the one its monsters share, so
+// that a run pays out no more than its total.
 class ItemDropSupply final : public StageExtension {
 public:
-    explicit ItemDropSupply(Stage&) {}
+    explicit ItemDropSupply(Stage& stage) : _stage(stage) {}
 
-    bool HasItemBoxDropGolds() const { return _itemBoxDropGolds > 0; }
+    bool HasItemBoxDropGolds() const;
     // At most what is left, which it lowers.
     std::int64_t TakeItemBoxDropGolds(std::int64_t requestedAmount);
-    void SetItemBoxDropGolds(std::int64_t amount) { _itemBoxDropGolds = amount; }
 
 private:
-    std::int64_t _itemBoxDropGolds = std::numeric_limits<std::int64_t>::max();
+    Stage& _stage;
 };
 
 // The stage's item-box candidates, in the order they are tried.

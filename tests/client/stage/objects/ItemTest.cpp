@@ -1,5 +1,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/objects/BreakableItems.h"
 #include "client/stage/objects/Collectables.h"
 #include "client/stage/objects/ItemObjectPool.h"
 #include "client/stage/objects/RewardBoxes.h"
@@ -184,6 +186,27 @@ TEST_F(ItemTest, AnItemBoxDropsByWeightAndTurnsGoldIntoAHeartWhenNoneIsLeft) {
     for (const auto& c : cases)
         EXPECT_EQ(ItemBoxObject::SelectItemToDrop(ItemBoxDropItemCandidates(), c.Roll, c.HasGold), c.Drop) << c.Roll;
     EXPECT_THROW(ItemBoxObject::SelectItemToDrop({{DropItemType::Gold, 10}}, 10, true), NotImplementedException);
+}
+
+// Boxes pay from the gold the stage's monsters share, so a run pays out no more than its chapter's total.
+TEST_F(ItemTest, BoxGoldComesOutOfTheStagesBudgetUntilItIsSpent) {
+    MonsterDrops& drops = TheStage->Extension<MonsterDrops>();
+    ItemDropSupply& boxes = TheStage->Extension<ItemDropSupply>();
+    const std::int64_t total = drops.GoldSupply().RemainingItems();
+    ASSERT_GT(total, 30);
+    EXPECT_TRUE(boxes.HasItemBoxDropGolds());
+    EXPECT_EQ(boxes.TakeItemBoxDropGolds(30), 30);
+    EXPECT_EQ(drops.GoldSupply().RemainingItems(), total - 30);
+    EXPECT_EQ(boxes.TakeItemBoxDropGolds(total), total - 30);
+    EXPECT_FALSE(boxes.HasItemBoxDropGolds());
+    EXPECT_EQ(drops.TakeRewardMonsterDropGolds(5), 0);
+
+    PlayerCharacter& hero = SpawnHero({-10, 0});
+    for (int i = 0; i < 12; ++i)
+        CreateItemBoxObject(*TheStage, {10, 2.0f * i}).OnBroken(hero, 10, *TheStage);
+    Step();
+    for (const IStageAcquirableItem* item : TheStage->AcquirableItems())
+        EXPECT_NE(item->ItemType(), DropItemType::Gold);
 }
 
 TEST_F(ItemTest, ABoxHitTwiceBreaksOnceAndStandsWholeWhenReused) {
