@@ -23,10 +23,11 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
     _root = &GetScene().CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     _root->Initialize(data.UserGameData,
                       {.PlayMainChapter =
-                           [](int chapterNumber) {
+                           [](int chapterNumber, bool isSpawnUserStatue) {
                                auto stage = std::make_shared<StageSceneInitialData>();
                                stage->Type = StageType::Chapter;
                                stage->ChapterNumber = chapterNumber;
+                               stage->IsSpawnUserStatue = isSpawnUserStatue;
                                EngineGlobal::Scenes().ChangeTo(SceneType::Stage, stage, "메인 챕터 시작");
                            },
                        .PlayStage =

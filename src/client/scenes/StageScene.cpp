@@ -4,6 +4,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/services/StageAnalytics.h"
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
@@ -150,13 +151,16 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                   .RaidRewardType = setup.RaidRewardType};
 
     _random = Random(static_cast<std::uint64_t>(GameTime::UnscaledNow() * 1000) + 1);
-    _stage = std::make_unique<Stage>(StageSetup{.Type = setup.Type,
-                                                .StageNumber = StageNumberOf(data, setup),
-                                                .ChapterNumber = setup.ChapterNumber,
-                                                .Data = data,
-                                                .Scene = scene,
-                                                .Host = _root->Host(),
-                                                .Random = _random});
+    _stage = std::make_unique<Stage>(
+        StageSetup{.Type = setup.Type,
+                   .StageNumber = StageNumberOf(data, setup),
+                   .ChapterNumber = setup.ChapterNumber,
+                   .Data = data,
+                   .Scene = scene,
+                   .Host = _root->Host(),
+                   .Random = _random,
+                   .IsSpawnUserStatue = setup.IsSpawnUserStatue,
+                   .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated()});
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
     if (setup.UserSkillDeck)

@@ -24,6 +24,7 @@ struct StageSceneInitialData final : ISceneInitialData {
     Shared::RaidRewardType RaidRewardType{};
     // In place of the player's own deck, for a developer's test run.
     std::optional<std::vector<SkillId>> UserSkillDeck;
+    bool IsSpawnUserStatue = false;
 };
 
 class StageScene final : public BaseScene {

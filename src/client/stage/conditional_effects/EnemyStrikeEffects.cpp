@@ -213,7 +213,8 @@ public:
                                        .KnockBackPower = 0});
         const Vec2 turn = stage.GetRandom().InsideUnitCircle();
         EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-            "Stages/GradeEffects/Blue_boom",
+            stage.IsPlayerEffectWeakActivated() ? "Stages/GradeEffects/Blue_boom_Alpha"
+                                                : "Stages/GradeEffects/Blue_boom",
             {.Position = center, .RightVector = turn, .Scale = Vec2::One * (_attackRadius / 1.2f)});
     }
 

@@ -31,7 +31,10 @@ public:
     explicit ShockWaveOnShieldDeactivated(const std::vector<float>& arguments) {
         ExpectConditionalEffectArguments("ShockWaveOnShieldDeactivated", arguments, 0);
     }
-    void Initialize(Stage&, PlayerCharacter& owner) override { _shockwaveEffect.Take(owner); }
+    void Initialize(Stage& stage, PlayerCharacter& owner) override {
+        _shockwaveEffect.Take(owner);
+        _shockwaveEffect.SetAlpha(stage.EffectAlpha());
+    }
     void Update(Stage& stage, PlayerCharacter& owner) override {
         if (_isReady && !owner.IsShieldActive())
             Burst(stage, owner);
@@ -143,9 +146,10 @@ public:
         if (Shield* shield = owner.GetShield())
             shield->IncreaseShieldAmount(_shieldAmount);
     }
-    void Update(Stage&, PlayerCharacter& owner) override {
+    void Update(Stage& stage, PlayerCharacter& owner) override {
         const float maxHp = owner.MaxHP();
-        _effect.SetAlpha(Clamp01((owner.CurrentHP() - 0.9f * maxHp) / (0.5f * maxHp - 0.9f * maxHp)));
+        _effect.SetAlpha(stage.EffectAlpha() *
+                         Clamp01((owner.CurrentHP() - 0.9f * maxHp) / (0.5f * maxHp - 0.9f * maxHp)));
         _icon.SetShown(owner.CurrentHP() / maxHp <= 1 - _hpLostRate);
     }
     void Destroy(Stage&, PlayerCharacter& owner) override {

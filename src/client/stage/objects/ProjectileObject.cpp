@@ -100,10 +100,15 @@ void ProjectileObject::UpdateLogic(Stage& stage, float deltaTime) {
         _projectileBody->SetImageRight(move.Vector);
 }
 
+void ProjectileObject::FadeBodyTo(float alpha) {
+    _use.BodyAlpha = alpha;
+    _projectileBody->Fade(alpha);
+}
+
 void ProjectileObject::Fade() {
     const float remainingTime = _use.LeftAliveDistance / _use.Speed;
     if (remainingTime <= FadeDuration)
-        _projectileBody->Fade(1 - Clamp01((FadeDuration - remainingTime) / FadeDuration));
+        _projectileBody->Fade(_use.BodyAlpha * (1 - Clamp01((FadeDuration - remainingTime) / FadeDuration)));
 }
 
 ProjectileObject::Move ProjectileObject::StraightMove(float deltaTime) {

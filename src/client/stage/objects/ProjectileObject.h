@@ -117,6 +117,8 @@ public:
     // Ends it this frame; custom handlers use it to stop at the first hit.
     void ForceRemoveAllHitChances(Stage& /*stage*/) { _use.LeftHitChances = 0; }
     void SetImageRight(Vec2 right) { _projectileBody->SetImageRight(right); }
+    // The body's alpha for this flight, which the fade at the end of its range starts from.
+    void FadeBodyTo(float alpha);
 
     // Null once the shooter has left the stage.
     Character* Owner() const { return _use.Owner.Get(); }
@@ -134,6 +136,7 @@ private:
     // Everything one use sets; assigned afresh by every initialiser.
     struct Use {
         CharacterHandle Owner;
+        float BodyAlpha = 1;
         bool IsReserveToRemove = false;
         AllianceType Alliance = AllianceType::Monsters;
         float BaseDamage = 0;

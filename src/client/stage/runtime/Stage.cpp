@@ -5,9 +5,11 @@
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
+#include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -20,6 +22,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/StageCallbacks.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
@@ -70,7 +73,9 @@ Stage::Stage(const StageSetup& setup)
       _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
       _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
       _delays(std::make_unique<DelayedCalls>()),
-      _pcAI(std::make_unique<PCAIController>()) {
+      _pcAI(std::make_unique<PCAIController>()),
+      _isSpawnUserStatue(setup.IsSpawnUserStatue),
+      _isPlayerEffectWeakActivated(setup.IsPlayerEffectWeakActivated) {
     BuildArena();
 }
 
@@ -163,7 +168,23 @@ void Stage::Update() {
     CheckAndSaveCurrentProgress(now);
     if (!_result && _schedule)
         _schedule->Update(*this, now);
+    CheckAndSpawnUserStatue();
     CheckResult(now);
+}
+
+void Stage::CheckAndSpawnUserStatue() {
+    constexpr float SpawnAfter = 1;
+    constexpr float SpawnDistance = 5;
+    PlayerCharacter* hero = PC();
+    if (!_isSpawnUserStatue || _hasSpawnedUserStatue || !hero || StageRunningTime() < SpawnAfter)
+        return;
+    _hasSpawnedUserStatue = true;
+    CreateUserStatueAreaEffectObject(
+        *this, {.Position = hero->CenterPos() + _random.Direction() * SpawnDistance,
+                .BodyPath = "Stages/AreaEffects/UserStatue/DiceBronze",
+                .NameText = Localize("STATUE_HERO_NAME"),
+                .SpeechBubbleText = Localize("STATUE_DICE_BANKRUPTCY_NAME"),
+                .OnPlayerCharacterNear = [](Stage&, PlayerCharacter& near) { OnPlayerCharacterNearUserStatue(near); }});
 }
 
 // Characters

@@ -87,6 +87,10 @@ struct StageSetup {
     Engine::Scene& Scene;
     StageHost Host;
     Base::Random& Random;
+    // Once in the run the player's statue pops up near the hero and shields it.
+    bool IsSpawnUserStatue = false;
+    // The player's option of fainter effects, which only changes how they look.
+    bool IsPlayerEffectWeakActivated = false;
 };
 
 class Stage : public Tracked {
@@ -104,6 +108,16 @@ public:
     int ChapterNumber() const { return _chapterNumber; }
     bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
     const Shared::StageStaticData& StaticData() const { return *_staticData; }
+    bool IsPlayerEffectWeakActivated() const { return _isPlayerEffectWeakActivated; }
+    // The alpha of an effect's body that is drawn fully opaque without the option, and `weakAlpha` with it.
+    float EffectAlpha(float weakAlpha = WeakEffectAlpha) const { return _isPlayerEffectWeakActivated ? weakAlpha : 1; }
+    static constexpr float WeakEffectAlpha = 0.35f;
+    // For an object built outside the stage's calls: the option of the stage being played, off without one.
+    static float CurrentEffectAlpha(float weakAlpha = WeakEffectAlpha) {
+        const Stage* stage = Current();
+        return stage ? stage->EffectAlpha(weakAlpha) : 1;
+    }
+    static bool IsCurrentPlayerEffectWeak() { return CurrentEffectAlpha(0) == 0; }
     const Shared::StaticDataRepository& Data() const { return _data; }
     Engine::Scene& RelatedScene() const { return _scene; }
     StageHost& Host() { return _host; }
@@ -268,6 +282,7 @@ private:
     void UpdateAcquirableItemObjects();
     void UpdatePendingBoxRewards();
     void UpdateBreakableItemObjects(float now);
+    void CheckAndSpawnUserStatue();
     void CheckResult(float now);
     void DecideResult(StagePlayResult result, float now);
     void ShowStageResultPopup(StagePlayResult result);
@@ -329,6 +344,9 @@ private:
     std::int64_t _eliminatedMonsters = 0;
     std::int64_t _eliminatedElites = 0;
     std::int64_t _eliminatedBosses = 0;
+    bool _isSpawnUserStatue = false;
+    bool _isPlayerEffectWeakActivated = false;
+    bool _hasSpawnedUserStatue = false;
     bool _isMonsterCCImmune = false;
     bool _isResurrectionSkipped = false;
     bool _isAskingResurrection = false;

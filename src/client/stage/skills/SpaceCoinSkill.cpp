@@ -155,7 +155,7 @@ void SpaceCoinSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     _diceThrowAt = now + (Level() < 2 ? (appear ? appear->Duration : 0) : 0.2f);
     _gradeEffectDice777ActiveAt = now;
     _addChipAmount = 0;
-    _projectilePaths = LookFor(owner.DisguiseKitId()).Chips;
+    _projectilePaths = LookFor(owner.DisguiseKitId(), stage.IsPlayerEffectWeakActivated()).Chips;
 }
 
 void SpaceCoinSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float now) {
@@ -350,6 +350,7 @@ void SpaceCoinSkill::ThrowChips(Stage& stage, PlayerCharacter& owner) {
                                                            .HitChances = hitChances,
                                                            .HitSoundPrefabPath = StaticData().SkillHitSFXPath}});
         chip.GetNode().SetLocalScale(collidingRadius);
+        chip.FadeBodyTo(stage.EffectAlpha());
     };
     const auto randomDirection = [&] {
         const Vec2 point = random.InsideUnitCircle();

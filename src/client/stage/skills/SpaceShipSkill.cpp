@@ -33,6 +33,7 @@ void SpaceShipSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     auto& shadow = ResourcePool::Instance().InstantiateFromResource<Engine::Rig>(SpaceShipShadowPath);
     shadow.GetNode().SetPosition(_spaceShipPosition);
     shadow.GetNode().SetLocalScale(SpaceShipShadowBasicScale);
+    shadow.SetColor({1, 1, 1, stage.EffectAlpha()});
     const float begin = shadow.FindAnimation(SpaceShipBeginAnimation)->Duration;
     const float end = shadow.FindAnimation(SpaceShipEndAnimation)->Duration;
     shadow.SetAnimation(0, SpaceShipBeginAnimation, false);

@@ -103,7 +103,7 @@ std::int64_t StickySlimeSkill::RewardGoldOf(const Stage& stage) {
 }
 
 void StickySlimeSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
-    _looks = LooksFor(owner.DisguiseKitId());
+    _looks = LooksFor(owner.DisguiseKitId(), stage.IsPlayerEffectWeakActivated());
     SkillBase::Activate(owner, stage, now);
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
     _owner = owner;
@@ -204,6 +204,7 @@ void StickySlimeSkill::FireProjectile(PlayerCharacter& owner, Stage& stage, Vec2
                   return true;
               }}});
     ball.GetNode().SetLocalScale(4 * radius);
+    ball.FadeBodyTo(stage.EffectAlpha());
 }
 
 bool StickySlimeSkill::OnHitCharacterHandler(Stage& stage, Character& target, Vec2 hitPosition,

@@ -126,6 +126,23 @@ TEST_F(ProjectileTest, FadesOverTheLastFifthOfASecondOfItsRange) {
     EXPECT_NEAR(Opacity(shot), 0.25f, 1e-5f);
 }
 
+// A fainter shot of the weak-effects option fades out from its own alpha, and the next use starts opaque.
+TEST_F(ProjectileTest, AFainterShotFadesFromItsOwnAlphaAndItsNextUseIsOpaqueAgain) {
+    ProjectileSetup setup = HeroShot(1);
+    setup.AliveDistance = 1;
+    ProjectileObject& shot = Fire({0, 5}, setup);
+    shot.FadeBodyTo(Stage::WeakEffectAlpha);
+    EXPECT_FLOAT_EQ(Opacity(shot), 0.35f);
+    shot.UpdateLogic(*TheStage, 0);
+    EXPECT_FLOAT_EQ(Opacity(shot), 0.35f * 0.5f);
+    RunFor(0.5f);
+    ASSERT_TRUE(shot.IsInPool());
+    ProjectileObject& again = Fire({0, 5}, HeroShot(1));
+    EXPECT_EQ(&again, &shot);
+    again.UpdateLogic(*TheStage, 0);
+    EXPECT_FLOAT_EQ(Opacity(again), 1);
+}
+
 TEST_F(ProjectileTest, AWaveShotWeavesAboutItsLineAndFacesItsMove) {
     ProjectileSetup setup = HeroShot(1);
     setup.Speed = 1;

@@ -80,7 +80,7 @@ std::unique_ptr<CharacterAnimationController> TestMonster::CreateCharacterAnimat
     return std::make_unique<NullAnimationController>(false);
 }
 
-StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber) {
+StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber, bool isSpawnUserStatue) {
     const Shared::StaticDataRepository& data = Shared::SampleData();
     // As the stage scene does: a hero set up from the player's data needs every effect class.
     RegisterConditionalEffects();
@@ -96,7 +96,8 @@ StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumb
                                                   .Data = data,
                                                   .Scene = scene,
                                                   .Host = Recorder.Host(),
-                                                  .Random = Rng});
+                                                  .Random = Rng,
+                                                  .IsSpawnUserStatue = isSpawnUserStatue});
     TheStage->SetVisuals(&Visuals);
     auto schedule = std::make_unique<ScriptedSchedule>();
     Schedule = schedule.get();

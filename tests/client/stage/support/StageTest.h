@@ -171,7 +171,8 @@ protected:
 
 struct StageFixture : HeadlessFoundation {
     // Stage 4 of the sample data: a 44 x 44 arena on which the hero may revive.
-    explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1);
+    explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1,
+                          bool isSpawnUserStatue = false);
     ~StageFixture();
 
     // The player's hero, entered at the point and done appearing, with auto-play off.

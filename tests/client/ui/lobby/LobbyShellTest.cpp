@@ -29,7 +29,7 @@ protected:
 
     LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
         Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {.PlayMainChapter = [this](int chapter) { Entered.push_back(chapter); }});
+        Lobby->Initialize(data, {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
         Step();
         return *Lobby;
     }

@@ -49,6 +49,10 @@ void BloodRapierTranscendentObject::AllocateSharedResources(AreaEffectType areaE
     _spriteAnimationHandler->GetNode().SetLocalScale(1);
     _spriteAnimationHandler->GetNode().SetActive(false);
     _bloodTrailPrefabPath = BloodTrail::TEMPLATE_PATH;
+    if (Stage::IsCurrentPlayerEffectWeak()) {
+        MultiplyAlpha(_spriteAnimationHandler->GetNode(), Stage::WeakEffectAlpha);
+        _bloodTrailPrefabPath = BloodTrail::PREFAB_WEAK_EFFECT_PATH;
+    }
 }
 
 void BloodRapierTranscendentObject::Initialize(Character& owner, const BloodRapierBlade& blade) {

@@ -106,8 +106,10 @@ void BouncingClawAreaEffectObject::Strike(Stage& stage) {
             effects.AddOrUpdateStatusEffect(stage, *target, StatusEffectType::Stun, _use.SlowEffectDuration, now);
     }
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-        _use.IsTranscend ? TRANSCENDENT_HIT_PARTICLE_PATH : NORMAL_HIT_PARTICLE_PATH, target->CenterPos(),
-        Vec2::One * (2 * _use.Scale));
+        stage.IsPlayerEffectWeakActivated()
+            ? (_use.IsTranscend ? TRANSCENDENT_HIT_PARTICLE_EFFECT_WEAK_PATH : NORMAL_HIT_PARTICLE_EFFECT_WEAK_PATH)
+            : (_use.IsTranscend ? TRANSCENDENT_HIT_PARTICLE_PATH : NORMAL_HIT_PARTICLE_PATH),
+        target->CenterPos(), Vec2::One * (2 * _use.Scale));
     ++_chainCount;
     _currentState = _use.ChainAmount <= _chainCount ? State::End : State::FindTarget;
 }

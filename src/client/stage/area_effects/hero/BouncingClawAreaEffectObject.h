@@ -36,6 +36,10 @@ public:
         "Stages/SkillEffects/BouncingClaw/FX_BouncingClaw_Bomb_N/FX_BouncingClaw_N-Begin";
     static constexpr const char* TRANSCENDENT_HIT_PARTICLE_PATH =
         "Stages/SkillEffects/BouncingClaw/FX_BouncingClaw_Bomb_S/FX_BouncingClaw_S-Begin";
+    static constexpr const char* NORMAL_HIT_PARTICLE_EFFECT_WEAK_PATH =
+        "Stages/SkillEffects/BouncingClaw/FX_BouncingClaw_Bomb_N/FX_BouncingClaw_N-Begin_EffectWeak";
+    static constexpr const char* TRANSCENDENT_HIT_PARTICLE_EFFECT_WEAK_PATH =
+        "Stages/SkillEffects/BouncingClaw/FX_BouncingClaw_Bomb_S/FX_BouncingClaw_S-Begin_EffectWeak";
     static constexpr const char* NORMAL_HIT_SFX_PATH = "Sounds/SoundEffects/PCs/BouncingClawNormalHit_SFX";
     static constexpr const char* TRANSCENDENT_HIT_SFX_PATH = "Sounds/SoundEffects/PCs/BouncingClawTranscendentHit_SFX";
     // Beyond the reach, how much farther the search looks for a large hit box.

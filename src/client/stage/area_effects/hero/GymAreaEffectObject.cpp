@@ -1,4 +1,5 @@
-#include "client/stage/area_effects/hero/GymAreaEffectObject.h"
+#include "client/stage//area_effects/hero/GymAreaEffectObject.h"
+#include "client/stage/runtime/Stage.h"
 
 #include "base/Math.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
@@ -18,6 +19,7 @@ void GymAreaEffectObject::AllocateSharedResources() {
     Node& body = AddLook(GetNode(), GYM_BODY_PATH);
     body.SetLocalScale(1 / GYM_BODY_RADIUS);
     _gymRenderer = &body.GetComponent<Engine::Renderer>();
+    _targetAlpha = Stage::CurrentEffectAlpha(0.7f);
 }
 
 void GymAreaEffectObject::Initialize(const GymSetup& setup) {
@@ -29,7 +31,7 @@ void GymAreaEffectObject::Initialize(const GymSetup& setup) {
     _isFadeoutSequencePlayed = false;
     Engine::Tweens::Kill(*_gymRenderer);
     _gymRenderer->SetAlpha(0);
-    Engine::Tweens::Fade(*_gymRenderer, 1, FADE_DURATION);
+    Engine::Tweens::Fade(*_gymRenderer, _targetAlpha, FADE_DURATION);
 }
 
 bool GymAreaEffectObject::IsAlive() const {

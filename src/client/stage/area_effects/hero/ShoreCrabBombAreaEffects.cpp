@@ -85,9 +85,10 @@ void ShoreCrabBombAreaEffectObject::Explosion(Stage& stage) {
         HitWithoutPush(stage, *owner, _use.EndPosition, _use.ExplosiveAreaRadius, _use.ExplosiveDamage);
     const float scale = _use.ExplosiveAreaRadius / SHORE_CRAB_BOMB_EXPLOSION_ANIMATION_RADIUS;
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-        SHORE_CRAB_BOMB_EXPLOSION_PATH, {.Position = _use.EndPosition,
-                                         .Scale = {_isRightDirection ? -scale : scale, scale},
-                                         .OnEnd = WhileAlive(*this, [this] { _isAlive = false; })});
+        stage.IsPlayerEffectWeakActivated() ? SHORE_CRAB_BOMB_EXPLOSION_WEAK_PATH : SHORE_CRAB_BOMB_EXPLOSION_PATH,
+        {.Position = _use.EndPosition,
+         .Scale = {_isRightDirection ? -scale : scale, scale},
+         .OnEnd = WhileAlive(*this, [this] { _isAlive = false; })});
     if (owner && _use.TickDamageAreaLifeTime > 0)
         CreateShoreCrabBombBurningGroundAreaEffectObject(stage, *owner, _use.EndPosition, _use.TickDamageAreaRadius,
                                                          _use.TickDamageAreaLifeTime, _use.TickDamagePeriod,

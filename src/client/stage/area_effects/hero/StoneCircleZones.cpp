@@ -1,4 +1,5 @@
-#include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage//area_effects/hero/StoneCircleZones.h"
+#include "client/stage/runtime/Stage.h"
 
 #include "base/Errors.h"
 #include "base/Format.h"
@@ -151,7 +152,7 @@ void StoneCircleZone::Initialize(Character& owner, Vec2 position, float radius, 
     _removeAt = now + _look.ArriveDuration + duration + StoneCircleBody::TURN_DURATION;
     GetNode().SetPosition(position);
     GetNode().SetLocalScale(radius);
-    _body->Initialize(duration, 1);
+    _body->Initialize(duration, Stage::CurrentEffectAlpha(0.7f));
 }
 
 bool StoneCircleZone::IsAlive() const {

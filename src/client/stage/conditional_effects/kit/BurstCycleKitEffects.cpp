@@ -89,6 +89,8 @@ public:
             MakeModifier(Parameter(owner, IncreaseBeltingOutMoveSpeed) * 0.01f, StatModType::PercentAdd)};
         _beltingOutEffectD.Take(owner);
         _beltingOutEffectU.Take(owner);
+        for (HeroEffectVisual* burst : {&_beltingOutEffectD, &_beltingOutEffectU})
+            burst->SetAlpha(Stage::CurrentEffectAlpha(0.7f));
         _beltingOutSlider.Take(owner);
     }
     void Update(Stage& stage, PlayerCharacter& owner) override {

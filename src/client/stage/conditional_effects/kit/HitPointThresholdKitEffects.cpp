@@ -8,6 +8,7 @@
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
 #include "client/stage/conditional_effects/HeroEffectVisual.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -130,6 +131,8 @@ public:
     void Initialize(Stage&, PlayerCharacter& owner) override {
         _effectD.Take(owner);
         _effectU.Take(owner);
+        for (HeroEffectVisual* aura : {&_effectD, &_effectU})
+            aura->SetAlpha(Stage::CurrentEffectAlpha(0.7f));
         Check(owner);
     }
     void Update(Stage&, PlayerCharacter& owner) override { Check(owner); }

@@ -164,7 +164,10 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
                     _button->SetEnabled(false);
                     LogChapterStarted(_root->PlayerData(), chapterNumber);
                     if (_root->SceneHooks().PlayMainChapter)
-                        _root->SceneHooks().PlayMainChapter(chapterNumber);
+                        _root->SceneHooks().PlayMainChapter(chapterNumber,
+                                                            _root->PlayerData().ClearedHighestChapter >= 19 &&
+                                                                response.DailyEnterMainChapterCount &&
+                                                                *response.DailyEnterMainChapterCount < 2);
                     return;
                 case Code::InvalidSession:
                     EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),

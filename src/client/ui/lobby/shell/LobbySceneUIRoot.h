@@ -130,7 +130,7 @@ public:
     // What the lobby needs from the scene around it.
     struct Hooks {
         // Changes to the stage scene for the main chapter just entered on the server.
-        std::function<void(int chapterNumber)> PlayMainChapter;
+        std::function<void(int chapterNumber, bool isSpawnUserStatue)> PlayMainChapter;
         // Changes to the stage scene for a run of any other mode that the server has just opened.
         std::function<void(const StageEntry& entry, const char* reason)> PlayStage;
         std::function<void()> QuitApplication;

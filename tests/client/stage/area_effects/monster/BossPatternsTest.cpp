@@ -19,6 +19,7 @@
 #include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
@@ -1069,6 +1070,45 @@ TEST_F(BossPatternsTest, AStatueRewardsTheFirstLivingHeroThatComesOnceAndStopsBl
     RunFor(4.5f);
     EXPECT_FALSE(statue.IsAlive());
     EXPECT_EQ(rewards, 1);
+}
+
+class StatueStageTest : public testing::Test, public StageFixture {
+protected:
+    StatueStageTest() : StageFixture(4, StageType::Chapter, 1, true) { RegisterMonsterAreaEffects(Families); }
+    ~StatueStageTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
+
+    std::vector<UserStatueAreaEffectObject*> Statues() {
+        std::vector<UserStatueAreaEffectObject*> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* statue = dynamic_cast<UserStatueAreaEffectObject*>(&effect))
+                found.push_back(statue);
+            return true;
+        });
+        return found;
+    }
+
+    AreaEffectFamilies Families;
+};
+
+TEST_F(StatueStageTest, TheStageRaisesTheStatueOnceASecondInFiveAwayAndItShieldsTheHeroWhoComes) {
+    PlayerCharacter& hero = SpawnHero({2, 1});
+    Schedule->RunningTime = 0;
+    RunFor(0.9f);
+    EXPECT_TRUE(Statues().empty());
+    RunFor(0.3f);
+    ASSERT_EQ(Statues().size(), 1u);
+    UserStatueAreaEffectObject& statue = *Statues().front();
+    EXPECT_NEAR(Distance(statue.Position(), hero.CenterPos()), 5, 0.05f);
+    EXPECT_EQ(hero.GetShield(), nullptr);
+
+    hero.GetNode().SetPosition(statue.Position());
+    RunFor(1);
+    ASSERT_NE(hero.GetShield(), nullptr);
+    EXPECT_EQ(hero.GetShield()->Amount(), 1);
+    RunFor(20);
+    EXPECT_TRUE(Statues().empty());
+    EXPECT_EQ(hero.GetShield()->Amount(), 1);
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
 }
 
 TEST_F(BossPatternsTest, AStatueLeftAloneGoesAfterFifteenSeconds) {
