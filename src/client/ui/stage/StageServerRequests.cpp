@@ -1,7 +1,7 @@
 #include "client/ui/stage/StageServerRequests.h"
 
 #include <algorithm>
-#include <initializer_list>
+#include <vector>
 
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
@@ -34,7 +34,8 @@ enum class Handling { Success, InvalidSession, Abusing, InternalError };
 // codes to the abuse popup, and any other code to `otherwise`.
 struct CodeRouting {
     int InvalidSession;
-    std::initializer_list<int> Abusing;
+    // Kept by the answer's handler, so it owns its codes: an initializer list would point at a gone temporary.
+    std::vector<int> Abusing;
     Handling Otherwise;
 
     Handling Route(int code) const {
