@@ -390,7 +390,7 @@ type secret-1
 tap _confirmPasswordInputField
 type secret-1
 tap _okEmailButton
-run 1
+wait _emailText
 expect _emailText rover@mail.example
 tap OptionPopup/_closeButton
 run 1
