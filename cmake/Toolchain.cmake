@@ -15,6 +15,9 @@ add_compile_options(-Wno-maybe-uninitialized -Wno-restrict -Wno-array-bounds -Wn
                     -Wno-stringop-overread -Wno-free-nonheap-object -Wno-nonnull)
 # No forked linker: its child can still hold a fresh program open when the build runs it ("Text file busy").
 add_link_options(-fuse-ld=mold -Wl,--no-fork)
+# Debug sections are three quarters of every program; compressed, a whole build fits on a small disk.
+add_compile_options(-gz)
+add_link_options(-Wl,--compress-debug-sections=zlib)
 
 # Thin archives only list their objects, so a one-file change copies nothing.
 set(CMAKE_CXX_ARCHIVE_CREATE "<CMAKE_AR> qcST <TARGET> <OBJECTS>")
