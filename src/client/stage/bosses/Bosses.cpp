@@ -11,6 +11,7 @@ void RegisterWesternBosses();
 void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
+void RegisterSengokuBosses();
 void RegisterSeaBosses();
 void RegisterRaidBosses();
 void RegisterEarthGuardianBosses();
@@ -26,6 +27,7 @@ void RegisterBosses() {
     RegisterTroyBosses();
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
+    RegisterSengokuBosses();
     RegisterSeaBosses();
     RegisterRaidBosses();
     RegisterEarthGuardianBosses();

@@ -353,7 +353,7 @@ Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
 
 // Motion
 
-Span BossSkill::Dash(const DashRecord& dash) {
+DashSpan BossSkill::Dash(const DashRecord& dash) {
     float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
     if (!dash.RunClips.empty()) {
         duration = 0;
@@ -372,10 +372,13 @@ Span BossSkill::Dash(const DashRecord& dash) {
     }
     if (dash.Landing && *dash.Landing)
         Play(dash.Landing);
-    const Span run{
-        .Start = moving.Start + dash.ApproachDuration, .End = moving.End + dash.Overrun, .Clip = moving.Clip};
-
     auto direction = std::make_shared<Vec2>();
+    DashSpan run;
+    run.Start = moving.Start + dash.ApproachDuration;
+    run.End = moving.End + dash.Overrun;
+    run.Clip = moving.Clip;
+    run.Direction = direction;
+
     const auto windUp = [this, dash, duration, length, direction,
                          warnFor = ready.Length() + dash.WarningOverlap](Cast& cast) {
         const Vec2 aim = cast.AimFromFeet();

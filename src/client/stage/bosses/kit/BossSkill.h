@@ -141,6 +141,11 @@ struct DashRecord {
     std::function<void(Cast&, Vec2 direction)> Shot;
 };
 
+// The run of a dash, and the way it goes once taken: zero until then.
+struct DashSpan : Span {
+    std::shared_ptr<const Vec2> Direction;
+};
+
 struct SkillDefinition;
 
 class BossSkill final : public ActionBase {
@@ -225,7 +230,7 @@ public:
     Engine::RigBone& MoveBone(std::string_view name);
 
     // Motion. The span of the run.
-    Span Dash(const DashRecord& dash);
+    DashSpan Dash(const DashRecord& dash);
 
     // Turns the body to the side the direction points to.
     void Face(Vec2 direction);

@@ -8,6 +8,8 @@
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -68,6 +70,28 @@ void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime
     const Cast now = skill.Present();
     const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
     SummonAt(skill, ready.End + summonTime, summon, {sides.Left, sides.Right});
+}
+
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds) {
+    Engine::Node& ground = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
+    ground.SetPosition(at);
+    ground.SetLocalScale(scale);
+    ground.SetActive(true);
+    ground.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false).StretchTo(seconds);
+}
+
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count) {
+    skill.Owner().StopMovement();
+    const Span ready = skill.Play(call.Ready);
+    skill.Loop(call.Repeat, call.SummonTime);
+    const Span end = skill.Play(call.End);
+    const Cast now = skill.Present();
+    const std::vector<Vec2> spots = PointsInRect(now.Arena(), count, now.Dice());
+    for (const Vec2 spot : spots)
+        MarkSummonGround(skill, spot, 0.3f, call.SummonTime + end.Length());
+    MarkSummonGround(skill, now.Feet(), 0.9f, call.SummonTime + ready.Length() + end.Length());
+    skill.After(ready.End + call.SummonTime,
+                [summon, spots, appearFor = end.Length()](Cast& cast) { Summon(cast, summon, spots, appearFor); });
 }
 
 void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,

@@ -48,6 +48,21 @@ void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::v
 void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime);
 void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime);
 
+// A summoning ground at the point that plays its clip once over the seconds; the skill holds it until it is over.
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds);
+
+struct GroundSummon {
+    const char* Ready = "";
+    // Looped for the summoning time.
+    const char* Repeat = "";
+    const char* End = "";
+    float SummonTime = 1;
+};
+// The boss stops and calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
+// `count` random points of the arena until the end is over, and a larger one under the boss for the whole call; as
+// the end clip begins the monsters come on the points, appearing for as long as it lasts.
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count);
+
 // Where the monster of that index comes, asked at its own moment (and at its herald's).
 using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;
 // One monster at each moment of the repeat. With a waking moment every monster appears until then, so that all

@@ -9,8 +9,6 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
-#include "engine/animation/Rig.h"
-#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -96,19 +94,9 @@ void WuyanRainOfArrowsAttackAction(BossSkill& skill) {
     });
 }
 
-// A summoning ground that plays its clip once over the seconds.
-void MarkGround(BossSkill& skill, Vec2 at, float scale, float seconds) {
-    Engine::Node& ground = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
-    ground.SetPosition(at);
-    ground.SetLocalScale(scale);
-    ground.SetActive(true);
-    ground.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false).StretchTo(seconds);
-}
-
 // Seven soldiers at random points of the arena, a second after the wind-up, under grounds that play until then.
 void WuyanSummonAction(BossSkill& skill) {
     static constexpr int SummonCount = 7;
-    static constexpr float SummonTime = 1;
     static const SummonRecord Soldier{.Type = CharacterType::Threekingdoms_WuyanHeavySoldierA,
                                       .HpWeight = 364,
                                       .AttackPowerWeight = 64,
@@ -116,17 +104,12 @@ void WuyanSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::MeleeAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
-    skill.Owner().StopMovement();
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", SummonTime);
-    const Span end = skill.Play("SummonExecutionEnd");
-    const Cast now = skill.Present();
-    const std::vector<Vec2> spots = PointsInRect(now.Arena(), SummonCount, now.Dice());
-    for (const Vec2 spot : spots)
-        MarkGround(skill, spot, 0.3f, SummonTime + end.Length());
-    MarkGround(skill, now.Feet(), 0.9f, SummonTime + ready.Length() + end.Length());
-    skill.After(ready.End + SummonTime,
-                [spots, appearFor = end.Length()](Cast& cast) { Summon(cast, Soldier, spots, appearFor); });
+    SummonUnderGrounds(skill,
+                       {.Ready = "SummonExecutionBegin",
+                        .Repeat = "SummonExecutionRepeat",
+                        .End = "SummonExecutionEnd",
+                        .SummonTime = 1},
+                       Soldier, SummonCount);
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+// The Sengoku bosses: Raizen's cut and ninjas, and the strategy that all of the chapter's bosses share.
+#include <gtest/gtest.h>
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/stage/bosses/BossArena.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+class SengokuBossesTest : public testing::Test, public BossArena {
+protected:
+    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
+        _row = FindBoss(type);
+        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
+    }
+
+    BossSkill& Run(Monster& boss, const std::string& name) {
+        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
+    }
+
+    const BossRow* _row = nullptr;
+};
+
+TEST_F(SengokuBossesTest, RaizenDashesHisSevenAndAHalfUnitsAndThrowsEightSlashesFromStraightUp) {
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -10});
+    const Vec2 start = raizen.Pos();
+    Run(raizen, "DashAndProjectile");
+    // The hero steps aside during the wind-up: the dash goes where the boss looks as the wind-up ends.
+    Seconds(0.5f);
+    Hero->GetNode().SetPosition({10, 4});
+    std::vector<Vec2> ring;
+    for (int frame = 0; frame < 150 && ring.size() < 8; ++frame) {
+        Frames(1);
+        ring = ShotsWithin(raizen.CenterPos(), 1.5f);
+    }
+    EXPECT_NEAR(Distance(raizen.Pos(), start), 7.5f, 0.4f);
+    EXPECT_GT(raizen.Pos().X, start.X + 7);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, raizen.CenterPos(), ring);
+    ASSERT_EQ(angles.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_NEAR(angles[k], -180 + 45.0f * static_cast<float>(k), 2) << k;
+}
+
+TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHero) {
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -6});
+    const int before = EngineGlobal::SpriteAnimations().AliveCount();
+    Run(raizen, "NinjaAttack");
+    int ninjas = 0;
+    for (int frame = 0; frame < 150 && ninjas == 0; ++frame) {
+        Frames(1);
+        ninjas = EngineGlobal::SpriteAnimations().AliveCount() - before;
+    }
+    EXPECT_EQ(ninjas, 4);
+    // Each shuriken leaves 4.5 above its ninja, the ninjas 4 units from the boss at 15 and 45 degrees off the aim.
+    std::vector<Vec2> shurikens;
+    for (int frame = 0; frame < 100 && shurikens.size() < 4; ++frame) {
+        Frames(1);
+        shurikens = AreaEffectsWithin(raizen.Pos(), 12);
+    }
+    ASSERT_EQ(shurikens.size(), 4u);
+    std::vector<Vec2> ninjaSpots;
+    for (const Vec2 at : shurikens)
+        ninjaSpots.push_back(at - Vec2{0, 4.5f});
+    const std::vector<float> angles = SortedAnglesFrom({0, -1}, raizen.Pos(), ninjaSpots);
+    const float expected[] = {-45, -15, 15, 45};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(angles[k], expected[k], 8) << k;
+}
+
+TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
+    // Raizen waits a second after each skill; the next may start in the very frame the second is over.
+    Hero->SetInvincible(true);
+    Monster& raizen = SpawnBoss(*FindBoss(MonsterAIType::SengokuRaizenAI),
+                                CreateBossIdleStrategy(*FindBoss(MonsterAIType::SengokuRaizenAI)));
+    float endedAt = -1, gap = -1;
+    for (int frame = 0; frame < 50 * 30 && gap < 0; ++frame) {
+        const bool wasIdle = raizen.Action().IsIdle();
+        Frames(1);
+        if (!wasIdle && raizen.Action().IsIdle())
+            endedAt = GameTime::Now();
+        if (endedAt >= 0 && wasIdle && !raizen.Action().IsIdle())
+            gap = GameTime::Now() - endedAt;
+    }
+    ASSERT_GT(gap, 0);
+    EXPECT_GE(gap, 1 - 0.001f);
+    EXPECT_LT(gap, 1.03f);
+}
+
+}  // namespace
+}  // namespace Vexel
