@@ -10,14 +10,19 @@
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/scenes/StartUpScenes.h"
+#include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/ui/framework/UIServices.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -225,6 +230,49 @@ TEST_F(DevToolsTest, TheCharacterViewerShowsAMonsterAndItsCameraDragsAndZooms) {
     Host.Send({.Type = InputEventType::Wheel, .Position = {0, 0}, .WheelDelta = {0, 500}});
     Host.Step(*Client);
     EXPECT_FLOAT_EQ(camera.OrthographicSize, CharacterViewerScene::MinimumOrthographicSize);
+    EXPECT_EQ(Client->ErrorCount(), 0);
+}
+
+TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosClipOnItsWholeBody) {
+    Launch(true);
+    auto* viewer = OpenFromStarter<CharacterViewerSceneRoot>("_characterViewerButton");
+    ASSERT_NE(viewer, nullptr);
+    const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
+    CharacterViewerCanvas& canvas = viewer->Canvas();
+    EXPECT_EQ(canvas.ListedNames().size(), data.Heroes().HeroStaticDatas().size() + data.Monsters().Monsters().size());
+    EXPECT_EQ(canvas.ListedNames().front(), "Zavod");
+
+    Type("_characterSearchInputField", "raptor");
+    UIProbe::Tap("_Primitive_Raptor");
+    Host.Step(*Client);
+    CharacterViewerScene& scene = canvas.Viewer();
+    Node& raptor = scene.Shown()->GetNode();
+    const std::size_t raptorClips = scene.AnimationNames().size();
+
+    Type("_characterSearchInputField", "ZAV");
+    EXPECT_EQ(canvas.ListedNames(), std::vector<std::string>{"Zavod"});
+    UIProbe::Tap("_Zavod");
+    Host.Step(*Client);
+    auto* hero = dynamic_cast<PlayerCharacter*>(scene.Shown());
+    ASSERT_NE(hero, nullptr);
+    EXPECT_TRUE(raptor.IsDestroyed());
+    EXPECT_EQ(dynamic_cast<InputField&>(UIProbe::Get("_inputHitBoxSizeY")).Text(),
+              Format("{0}", hero->GetHitBoxSize().Y));
+    auto& rig = *hero->Body().FindComponentInChildren<Rig>();
+    const std::vector<std::string> clips = rig.Definition().ClipNames();
+    ASSERT_GT(clips.size(), raptorClips);
+    const std::string last = Format("_clip{0}", clips.size() - 1);
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get(last)), clips.back());
+    UIProbe::Tap(last);
+    EXPECT_EQ(rig.CurrentAnimation(ToNumber(BodyAnimationTrack::WholeBody)), rig.FindAnimation(clips.back()));
+
+    // Back to the monster: its shorter list hides the hero's last clips.
+    Type("_characterSearchInputField", "raptor");
+    UIProbe::Tap("_Primitive_Raptor");
+    Host.Step(*Client);
+    EXPECT_TRUE(hero->GetNode().IsDestroyed());
+    EXPECT_EQ(UIProbe::Find(last), nullptr);
+    Frames(1);
     EXPECT_EQ(Client->ErrorCount(), 0);
 }
 

@@ -5,6 +5,9 @@
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/stage/characters/CharacterPool.h"
+#include "client/stage/heroes/HeroSetup.h"
+#include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -12,7 +15,11 @@
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
+#include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -150,8 +157,7 @@ void CharacterViewerCanvas::SearchRefresh(const std::string& text) {
     const std::string wanted = ToLower(text);
     _listed.clear();
     _characterList->DestroyChildren();
-    for (const auto& [type, monster] : Shared::StaticDataRepository::Instance().Monsters().Monsters()) {
-        const std::string name = EnumName(type);
+    for (const std::string& name : CharacterNames()) {
         if (!Contains(ToLower(name), wanted))
             continue;
         _listed.push_back(name);
@@ -167,16 +173,49 @@ void CharacterViewerCanvas::SearchRefresh(const std::string& text) {
 
 void CharacterViewerCanvas::ShowCharacter(const std::string& characterTypeName) {
     const CharacterType type = ParseEnum<CharacterType>(characterTypeName);
-    Monster& monster = CreateMonster(
-        *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 0, 0, 0, {})});
-    _viewer->ChangeViewCharacterObject(monster.GetNode());
+    Character& character = Shared::HeroTypeExtension::IsHeroType(type) ? CreateHero(type) : CreateShownMonster(type);
+    _viewer->ChangeViewCharacterObject(character.GetNode());
     // The view stays where it is put, so that it can be dragged away from the character.
     Camera& camera = GetOrCreateMainCamera(_stage->RelatedScene());
-    camera.GetNode().SetPosition(monster.CenterPos());
+    camera.GetNode().SetPosition(character.CenterPos());
     camera.OrthographicSize = ShownOrthographicSize;
     _shownName->SetText(characterTypeName);
     RefreshAnimationList();
     RefreshFields();
+}
+
+std::vector<std::string> CharacterViewerCanvas::CharacterNames() const {
+    const Shared::StaticDataRepository& data = _stage->Data();
+    std::vector<std::string> names;
+    for (const auto& [heroType, hero] : data.Heroes().HeroStaticDatas())
+        names.push_back(EnumName(Shared::HeroTypeExtension::ToCharacterType(heroType)));
+    for (const auto& [type, monster] : data.Monsters().Monsters())
+        names.push_back(EnumName(type));
+    return names;
+}
+
+Character& CharacterViewerCanvas::CreateShownMonster(CharacterType type) {
+    return CreateMonster(
+        *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 0, 0, 0, {})});
+}
+
+// A new hero of the lowest grade in its own kit with the season's whole deck, taken straight from the pool: the stage
+// never counts it among its fighters, so it forgets nothing when the viewer destroys it.
+Character& CharacterViewerCanvas::CreateHero(CharacterType type) {
+    const Shared::StaticDataRepository& data = _stage->Data();
+    const Shared::HeroType heroType = Shared::HeroTypeExtension::ToHeroType(type);
+    const Shared::DisguiseKitId kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
+    const HeroLoadout loadout{
+        .UserSkillDeck = data.Skills().GetUserSkillDeck(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK,
+                                                        std::numeric_limits<int>::max()),
+        .StaticData = &data.Heroes().Get(heroType),
+        .HeroData = {.HeroType = heroType, .Grade = Shared::Grade::D, .Level = 1},
+        .DisguiseKitId = kit};
+    PlayerCharacter& hero = _stage->Characters().TakeOnePlayerCharacterFromPool(heroType, kit);
+    hero.InitializePlayerCharacter(*_stage, loadout);
+    hero.GetNode().SetPosition({});
+    hero.GetNode().SetActive(true);
+    return hero;
 }
 
 void CharacterViewerCanvas::RefreshAnimationList() {

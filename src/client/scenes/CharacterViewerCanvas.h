@@ -1,4 +1,4 @@
-// The character viewer's screen: a searchable list of every monster and boss, the shown one's clips, its idle, move
+// The character viewer's screen: a searchable list of every hero and monster, the shown one's clips, its idle, move
 // and die buttons, and the number fields and switches of its guides. Only the Development environment opens it.
 #pragma once
 
@@ -14,9 +14,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Label.h"
+#include "shared/types/CharacterType.h"
 
 namespace Vexel {
 
+class Character;
 class ScreenPreviews;
 class Stage;
 class StageSceneUIRoot;
@@ -26,7 +28,7 @@ public:
     // The list shows this many matches of the search at once.
     static constexpr int ListedCharacters = 8;
 
-    // Builds a quiet stage of chapter 1 to hold the shown monster, and the viewer's guides.
+    // Builds a quiet stage of chapter 1 to hold the shown character, and the viewer's guides.
     void Initialize(Scene& scene);
     ~CharacterViewerCanvas() override;
 
@@ -39,6 +41,10 @@ public:
     bool OnWheel(Vec2 notches) override;
 
 private:
+    // Every hero, then every monster and boss, by character type.
+    std::vector<std::string> CharacterNames() const;
+    Character& CreateShownMonster(CharacterType type);
+    Character& CreateHero(CharacterType type);
     void RefreshAnimationList();
     void RefreshFields();
 

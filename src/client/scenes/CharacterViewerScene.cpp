@@ -8,6 +8,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/animation/Rig.h"
@@ -127,13 +128,13 @@ void CharacterViewerScene::ChangeViewCharacterObject(Node& characterObject) {
 }
 
 void CharacterViewerScene::SelectedAnimation(const std::string& animationName) {
-    constexpr int WholeBodyTrack = 3;
     if (_monster) {
         if (auto* animations = dynamic_cast<MonsterAnimationController*>(&_monster->AnimationController()))
             animations->PlayAnimationDevToolMode(animationName);
     } else if (_hero) {
-        if (auto* rig = _hero->Body().FindComponentInChildren<Engine::Rig>(); rig && rig->FindAnimation(animationName))
-            rig->SetAnimation(WholeBodyTrack, animationName, true);
+        if (auto* animations = dynamic_cast<PCAnimationController*>(&_hero->AnimationController()))
+            if (const Engine::RigClip* clip = animations->FindAnimation(animationName))
+                animations->SetAnimation(BodyAnimationTrack::WholeBody, clip, true);
     }
 }
 

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/ShapeRenderers.h"
 
 namespace Vexel {
@@ -69,6 +71,26 @@ TEST_F(CharacterViewerSceneTest, ShowsAMonsterWithItsClipsAndGuidesAndForgetsThe
         Viewer->SelectedAnimation(name);
     Viewer->PressMove();
     Viewer->PressDie();
+}
+
+TEST_F(CharacterViewerSceneTest, PlaysAHerosClipsOnTheWholeBodyTrackAndLeavesItsButtonsToMonsters) {
+    PlayerCharacter& hero = SpawnHero();
+    Viewer->ChangeViewCharacterObject(hero.GetNode());
+    EXPECT_EQ(Viewer->Shown(), &hero);
+    auto& rig = *hero.Body().FindComponentInChildren<Engine::Rig>();
+    EXPECT_EQ(Viewer->AnimationNames(), rig.Definition().ClipNames());
+    ASSERT_NE(std::ranges::find(Viewer->AnimationNames(), "die"), Viewer->AnimationNames().end());
+    const int wholeBody = ToNumber(BodyAnimationTrack::WholeBody);
+    Viewer->SelectedAnimation("die");
+    ASSERT_NE(rig.GetCurrent(wholeBody), nullptr);
+    EXPECT_EQ(rig.GetCurrent(wholeBody)->Clip, rig.FindAnimation("die"));
+    EXPECT_TRUE(rig.GetCurrent(wholeBody)->Loop);
+
+    Viewer->PressDie();
+    EXPECT_FALSE(hero.IsDead());
+    EXPECT_EQ(rig.CurrentAnimation(wholeBody), rig.FindAnimation("die"));
+    Viewer->OnBodyOffsetChanged("150");
+    EXPECT_FLOAT_EQ(hero.Body().LocalPosition().Y, 1.5f);
 }
 
 TEST_F(CharacterViewerSceneTest, EditsTheShownCharacterAndKeepsTheHitBoxOnItsFeet) {

@@ -30,22 +30,22 @@ PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool
                                              const PCAnimationNames& names)
     : CharacterAnimationController(isPlayerOrBoss, renderer), _body(body) {
     body.GetNode().SetLocalScale(BODY_LOCAL_SCALE);
-    _idleMovement = Find(names.IdleMovement);
-    _run = Find(names.Run);
-    _runBackward = Find(names.RunBackward);
-    _hitted = Find(names.Hitted);
-    _dead = Find(names.Dead);
-    _appear = Find(names.Appear);
-    _disappear = Find(names.Disappear);
-    _heal = Find(names.Heal);
-    _idleAction = Find(names.IdleAction);
+    _idleMovement = FindAnimation(names.IdleMovement);
+    _run = FindAnimation(names.Run);
+    _runBackward = FindAnimation(names.RunBackward);
+    _hitted = FindAnimation(names.Hitted);
+    _dead = FindAnimation(names.Dead);
+    _appear = FindAnimation(names.Appear);
+    _disappear = FindAnimation(names.Disappear);
+    _heal = FindAnimation(names.Heal);
+    _idleAction = FindAnimation(names.IdleAction);
     for (const std::string& name : names.Attacks)
-        if (const auto* clip = Find(name))
+        if (const auto* clip = FindAnimation(name))
             _attackActions.push_back(clip);
-    _specialAttackAction = Find(names.SpecialAttack);
-    _targeting = Find(names.Targeting);
-    _face = Find(names.Face);
-    _point = Find(names.Point);
+    _specialAttackAction = FindAnimation(names.SpecialAttack);
+    _targeting = FindAnimation(names.Targeting);
+    _face = FindAnimation(names.Face);
+    _point = FindAnimation(names.Point);
     if (!_disappear)
         _disappear = _dead;
     if (!_runBackward)
@@ -59,11 +59,11 @@ PCAnimationController::PCAnimationController(Rig& body, Renderer* renderer, bool
     SetToInitialState();
 }
 
-const RigClip* PCAnimationController::Find(const std::string& name) const {
+const RigClip* PCAnimationController::FindAnimation(const std::string& name) const {
     return name.empty() ? nullptr : _body->FindAnimation(name);
 }
 
-TrackEntry& PCAnimationController::Set(BodyAnimationTrack track, const RigClip* clip, bool loop) {
+TrackEntry& PCAnimationController::SetAnimation(BodyAnimationTrack track, const RigClip* clip, bool loop) {
     return _body->SetAnimation(TrackOf(track), clip, loop);
 }
 
@@ -93,19 +93,19 @@ void PCAnimationController::Update() {
     CharacterAnimationController::Update();
     const float now = GameTime::Now();
     if (_isAiming && _targeting && Current(BodyAnimationTrack::AttackAction) == _idleAction)
-        Set(BodyAnimationTrack::AttackAction, _targeting, true);
+        SetAnimation(BodyAnimationTrack::AttackAction, _targeting, true);
     // The face and the flourish keep their own clocks; a missing clip only skips the show.
     if (now >= _playFaceAnimationAt) {
         _playFaceAnimationAt = now + RandomRange(1, 3.5f);
         if (_face) {
-            Set(BodyAnimationTrack::Face, _face, false);
+            SetAnimation(BodyAnimationTrack::Face, _face, false);
             _body->AddEmptyAnimation(TrackOf(BodyAnimationTrack::Face), 0);
         }
     }
     if (now >= _playPointAnimationAt) {
         _playPointAnimationAt = now + RandomRange(5, 10);
         if (_point) {
-            Set(BodyAnimationTrack::OverBodyEffect, _point, false);
+            SetAnimation(BodyAnimationTrack::OverBodyEffect, _point, false);
             _body->AddEmptyAnimation(TrackOf(BodyAnimationTrack::OverBodyEffect), 0);
         }
     }
@@ -121,7 +121,7 @@ void PCAnimationController::PlayMoveInfinitely(Vec2 moveVector) {
     _moveVector = moveVector;
     const RigClip* clip = _isMovingBackward ? _runBackward : _run;
     if (Current(BodyAnimationTrack::Movement) != clip)
-        Set(BodyAnimationTrack::Movement, clip, true);
+        SetAnimation(BodyAnimationTrack::Movement, clip, true);
     if (TrackEntry* entry = _body->GetCurrent(TrackOf(BodyAnimationTrack::Movement)))
         entry->TimeScale = RunTimeScale(moveVector.Magnitude());
 }
@@ -129,7 +129,7 @@ void PCAnimationController::PlayMoveInfinitely(Vec2 moveVector) {
 void PCAnimationController::StopMovement() {
     _moveVector = {};
     if (_idleMovement)
-        Set(BodyAnimationTrack::Movement, _idleMovement, true);
+        SetAnimation(BodyAnimationTrack::Movement, _idleMovement, true);
 }
 
 void PCAnimationController::PlayIdleAttackActionInfinitely() {
@@ -139,10 +139,10 @@ void PCAnimationController::PlayIdleAttackActionInfinitely() {
     if (current == _idleAction || (current && current == _targeting))
         return;
     if (_isAiming && _targeting) {
-        Set(BodyAnimationTrack::AttackAction, _targeting, true);
+        SetAnimation(BodyAnimationTrack::AttackAction, _targeting, true);
         return;
     }
-    Set(BodyAnimationTrack::AttackAction, _idleAction, true);
+    SetAnimation(BodyAnimationTrack::AttackAction, _idleAction, true);
     ResetAimBoneToSetupPose();
 }
 
@@ -182,7 +182,7 @@ float PCAnimationController::FindHitTimeOnAttackAnimation(int attackSequence) co
 }
 
 void PCAnimationController::PlayAttackClip(const RigClip* attack, float attackDuration) {
-    TrackEntry& entry = Set(BodyAnimationTrack::AttackAction, attack, false);
+    TrackEntry& entry = SetAnimation(BodyAnimationTrack::AttackAction, attack, false);
     entry.TimeScale = attackDuration > 0 ? std::max(1.0f, attack->Duration / attackDuration) : 1;
     if (_targeting)
         _body->AddAnimation(TrackOf(BodyAnimationTrack::AttackAction), _targeting, true, 0);
@@ -192,7 +192,7 @@ void PCAnimationController::StopAttack() {
     const RigClip* current = Current(BodyAnimationTrack::AttackAction);
     const bool isAttack = std::find(_attackActions.begin(), _attackActions.end(), current) != _attackActions.end();
     if (isAttack && current == _specialAttackAction && _targeting)
-        Set(BodyAnimationTrack::AttackAction, _targeting, true);
+        SetAnimation(BodyAnimationTrack::AttackAction, _targeting, true);
 }
 
 void PCAnimationController::PlayHitted(bool continuePreviousAnimation) {
@@ -201,7 +201,7 @@ void PCAnimationController::PlayHitted(bool continuePreviousAnimation) {
     const TrackEntry* previous = _body->GetCurrent(TrackOf(BodyAnimationTrack::AttackAction));
     const RigClip* previousClip = previous ? previous->Clip : nullptr;
     const bool previousLoops = previous && previous->Loop;
-    Set(BodyAnimationTrack::AttackAction, _hitted, false);
+    SetAnimation(BodyAnimationTrack::AttackAction, _hitted, false);
     if (continuePreviousAnimation && previousClip && previousClip != _hitted)
         _body->AddAnimation(TrackOf(BodyAnimationTrack::AttackAction), previousClip, previousLoops, 0);
 }
@@ -210,7 +210,7 @@ void PCAnimationController::StopAllAndPlayDead() {
     if (!_dead)
         return;
     _body->ClearTracks();
-    Set(BodyAnimationTrack::Movement, _dead, false);
+    SetAnimation(BodyAnimationTrack::Movement, _dead, false);
     const float now = GameTime::Now();
     _playFaceAnimationAt = now + _dead->Duration + 1.5f;
     _playPointAnimationAt = now + _dead->Duration + 3.0f;
@@ -225,7 +225,7 @@ void PCAnimationController::PlayAppear(float appearDuration) {
         return;
     _body->ClearTracks();
     _body->SetToSetupPose();
-    TrackEntry& entry = Set(BodyAnimationTrack::AttackAction, _appear, false);
+    TrackEntry& entry = SetAnimation(BodyAnimationTrack::AttackAction, _appear, false);
     entry.TimeScale = appearDuration > 0 ? _appear->Duration / appearDuration : 1;
     _body->AddEmptyAnimation(TrackOf(BodyAnimationTrack::AttackAction), 0);
 }
@@ -238,7 +238,7 @@ void PCAnimationController::PlayDisappear() {
     _body->ClearTracks();
     _body->SetToSetupPose();
     if (_disappear)
-        Set(BodyAnimationTrack::AttackAction, _disappear, false);
+        SetAnimation(BodyAnimationTrack::AttackAction, _disappear, false);
 }
 
 float PCAnimationController::DisappearAnimationDuration() const {
@@ -249,7 +249,7 @@ void PCAnimationController::PlayHeal(float healDuration) {
     _body->ClearTracks();
     _body->SetToSetupPose();
     if (_heal)
-        Set(BodyAnimationTrack::AttackAction, _heal, false).TimeScale =
+        SetAnimation(BodyAnimationTrack::AttackAction, _heal, false).TimeScale =
             healDuration > 0 ? _heal->Duration / healDuration : 1;
 }
 
@@ -314,7 +314,7 @@ void PCAnimationController::BeginAiming(Vec2 targetWorldPosition) {
     const bool attacking = std::find(_attackActions.begin(), _attackActions.end(), current) != _attackActions.end() ||
                            (current && current == _specialAttackAction);
     if (!attacking && _targeting)
-        Set(BodyAnimationTrack::AttackAction, _targeting, true);
+        SetAnimation(BodyAnimationTrack::AttackAction, _targeting, true);
 }
 
 void PCAnimationController::UpdateAimBoneToTargetWorldPosition(Vec2 targetWorldPosition) {
@@ -342,7 +342,7 @@ void PCAnimationController::EndAiming() {
         return;
     const RigClip* current = Current(BodyAnimationTrack::AttackAction);
     if (current && current == _targeting)
-        Set(BodyAnimationTrack::AttackAction, _idleAction, true);
+        SetAnimation(BodyAnimationTrack::AttackAction, _idleAction, true);
     else if (current != _idleAction)
         _body->AddAnimation(TrackOf(BodyAnimationTrack::AttackAction), _idleAction, true, 0);
 }

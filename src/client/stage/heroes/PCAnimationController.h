@@ -79,14 +79,15 @@ public:
     void EndAiming();
     bool IsAiming() const { return _isAiming; }
     bool IsMovingBackward() const { return _isMovingBackward; }
+    // None for an empty name or a clip the skeleton lacks.
+    const Engine::RigClip* FindAnimation(const std::string& name) const;
+    Engine::TrackEntry& SetAnimation(BodyAnimationTrack track, const Engine::RigClip* clip, bool loop);
 
 protected:
     void ApplyFill(float fillingRate, Color color) override;
 
 private:
-    const Engine::RigClip* Find(const std::string& name) const;
     void PlayAttackClip(const Engine::RigClip* attack, float attackDuration);
-    Engine::TrackEntry& Set(BodyAnimationTrack track, const Engine::RigClip* clip, bool loop);
     const Engine::RigClip* Current(BodyAnimationTrack track) const;
     void ResetAimBoneToSetupPose();
 
