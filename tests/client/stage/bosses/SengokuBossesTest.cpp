@@ -3,6 +3,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/bosses/BossArena.h"
+#include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -68,6 +69,41 @@ TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHer
     const float expected[] = {-45, -15, 15, 45};
     for (std::size_t k = 0; k < 4; ++k)
         EXPECT_NEAR(angles[k], expected[k], 8) << k;
+}
+
+TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStoodAndEndsHimself) {
+    Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
+    Hero->GetNode().SetPosition({3, -6});
+    Hero->SetInvincible(true);
+    Run(sorajin, "SurpriseAttack");
+    bool leftTheArena = false;
+    for (int frame = 0; frame < 15 * 50 && !sorajin.Action().IsIdle(); ++frame) {
+        Frames(1);
+        leftTheArena = leftTheArena || !TheStage->WalkableArea().Contains(sorajin.Pos());
+    }
+    EXPECT_TRUE(leftTheArena);
+    ASSERT_TRUE(sorajin.Action().IsIdle());
+    EXPECT_LT(Distance(sorajin.Pos(), {3, -6}), 1);
+    EXPECT_TRUE(sorajin.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+}
+
+TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHeDiesMeanwhile) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
+        Hero->SetInvincible(true);
+        Run(sorajin, "ExplosionAttack");
+        auto& indicators = TheStage->Extension<AreaIndicatorManager>();
+        const int quiet = indicators.AliveCount();
+        for (int frame = 0; frame < 200 && indicators.AliveCount() < quiet + 5; ++frame)
+            Frames(1);
+        ASSERT_GE(indicators.AliveCount(), quiet + 5);
+        if (dies)
+            TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(2.2f);
+        EXPECT_EQ(AreaEffectsWithin(Hero->Pos(), 30).size(), dies ? 0u : 5u);
+        Seconds(3);
+    }
 }
 
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {

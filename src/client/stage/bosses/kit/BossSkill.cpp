@@ -343,6 +343,19 @@ void BossSkill::NoContactDamage() {
     Guard([owner = &_owner] { owner->SetCheckHitOnCollisionArea(true); });
 }
 
+void BossSkill::ComeBackInside() {
+    Guard([owner = CharacterHandle(_owner), stage = _stage] {
+        Character* boss = owner.Get();
+        if (!boss)
+            return;
+        const Rect inside = stage->FenceRect().value_or(stage->WalkableArea()).Expanded(-boss->ColliderRadius());
+        const Vec2 at = boss->Pos();
+        const Vec2 back{Clamp(at.X, inside.XMin(), inside.XMax()), Clamp(at.Y, inside.YMin(), inside.YMax())};
+        if (back != at)
+            boss->GetNode().SetPosition(back);
+    });
+}
+
 Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
     Engine::RigBone* bone = _animator->Body().FindBone(name);
     if (!bone)

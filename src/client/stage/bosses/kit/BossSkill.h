@@ -226,6 +226,8 @@ public:
     // Others walk through the boss, and its touch hurts nobody.
     void SwitchOffCollider();
     void NoContactDamage();
+    // A boss that leaves the arena comes back inside it, its collider's radius from the edge, however the skill ends.
+    void ComeBackInside();
     // The bone, to be moved; it goes back to its setup pose on exit.
     Engine::RigBone& MoveBone(std::string_view name);
 

@@ -3,10 +3,10 @@
 
 namespace Vexel {
 
-extern const BossRow RaizenBoss;
+extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss;
 
 void RegisterSengokuBosses() {
-    for (const BossRow* row : {&RaizenBoss})
+    for (const BossRow* row : {&DenbeiBoss, &SorajinBoss, &RaizenBoss})
         RegisterBoss(*row);
 }
 
