@@ -8,11 +8,18 @@ extern const BossRow SolderManBoss;
 extern const BossRow AssaultLeaderBoss;
 extern const BossRow SuppressionCaptainBoss;
 extern const BossRow CaptainMilitaryBoss;
+extern const BossRow DrBinBoss;
+extern const BossRow DrKimBoss;
+extern const BossRow DrLeeBoss;
+extern const BossRow HelmetRiderBoss;
+extern const BossRow XxperManBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
     for (const BossRow* row :
          {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss, &CaptainMilitaryBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&DrBinBoss, &DrKimBoss, &DrLeeBoss, &HelmetRiderBoss, &XxperManBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

@@ -8,6 +8,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -113,6 +114,95 @@ void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body
             cast.GetStage(), area, cast.Owner(),
             {.Damage = areaAttackDamage, .KnockBackPivot = area.Center, .KnockBackPower = AreaAttackKnockbackPower});
     });
+}
+
+void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
+    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 20, .HomingPower = 3};
+    static constexpr const char* Hits[] = {"hit1", "hit2", "hit3"};
+    skill.Play(volley.Begin);
+    const Span attack = skill.Play(volley.Attack);
+    skill.Play(volley.End);
+    Missile rocket = Rocket;
+    rocket.LifeTime = volley.LifeTime;
+    for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
+        skill.At(attack.Event(Hits[i]), [rocket, damage, launcher = volley.Launchers[i]](Cast& cast) {
+            Fire(cast, rocket, cast.Bone(launcher), {0, 1}, damage);
+        });
+}
+
+void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
+    static constexpr int DashCount = 3;
+    static constexpr float BandWidth = 2.3f;
+    static constexpr float LaneWidth = 2.4f;
+    // Every band is shown for as long as the first wind-up, though later charges wind up for a landing clip.
+    const float readyLength = skill.Measure(charge.Ready);
+    for (int i = 0; i < DashCount; ++i) {
+        const bool last = i == DashCount - 1;
+        const char* ready = i == 0 ? charge.Ready : charge.End;
+        skill.Dash({.Speed = charge.DashSpeed,
+                    .Duration = charge.DashDuration,
+                    .Ready = ready,
+                    .Move = charge.Move,
+                    .Landing = last ? charge.End : "",
+                    .Aim = last ? DashAim::FirstMove : DashAim::WindUp,
+                    .Warning = last ? DashWarning::Lane : DashWarning::Strip,
+                    .WarningWidth = BandWidth,
+                    .LaneThickness = LaneWidth * skill.Owner().CollisionAttackRadius(),
+                    .WarningOverlap = last ? 0 : readyLength - skill.Measure(ready)});
+    }
+}
+
+void EyeLaserRings(BossSkill& skill, float growIn) {
+    static constexpr int AttackCount = 2;
+    static constexpr int ProjectileAmount = 16;
+    static constexpr float ProjectileRotateToAttackCount = 15;
+    static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                                        .Radius = 0.7f,
+                                        .Speed = 12,
+                                        .Acceleration = 1,
+                                        .KnockBack = 0.1f,
+                                        .AliveDistance = 50,
+                                        .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    for (int volley = 0; volley < AttackCount; ++volley) {
+        skill.Play("PrepareSingleExecutionBegin");
+        const Span attack = skill.Play("SingleExecutionAction");
+        skill.Play("SingleExecutionEnd");
+        skill.At(attack.Hit(), [damage, growIn, volley](Cast& cast) {
+            const Vec2 eye = cast.Bone("Laser_eye_attack02");
+            const float offset = ProjectileRotateToAttackCount * static_cast<float>(volley);
+            for (const Vec2 direction : Ring({.Count = ProjectileAmount, .Offset = offset})) {
+                ProjectileObject& ball = Fire(cast, LaserBall, eye, direction, damage);
+                if (growIn > 0)
+                    GrowIn(ball.GetNode(), growIn);
+            }
+        });
+    }
+}
+
+void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
+    static constexpr float DashDuration = 1.5f;
+    static constexpr float DashSpeed = 20;
+    static constexpr float ProjectilePeriod = 0.3f;
+    const Straight laserBall{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                             .Radius = 0.7f,
+                             .Speed = projectileSpeed,
+                             .Acceleration = 1,
+                             .KnockBack = 0.1f,
+                             .AliveDistance = 50,
+                             .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    for (int i = 0; i < charges; ++i)
+        skill.Dash({.Speed = DashSpeed,
+                    .Duration = DashDuration,
+                    .Landing = "DashEnd_3",
+                    .Warning = DashWarning::None,
+                    .ShotPeriod = ProjectilePeriod,
+                    .ShotsStrict = false,
+                    .Shot = [laserBall, damage](Cast& cast, Vec2 direction) {
+                        for (const Vec2 side : Sides(direction))
+                            Fire(cast, laserBall, cast.Center(), side, damage);
+                    }});
 }
 
 }  // namespace Vexel

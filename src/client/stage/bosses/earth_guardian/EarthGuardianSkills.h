@@ -1,6 +1,8 @@
 // What several earth-guardian bosses share: calling soldiers in to marks scattered over the arena under a pulsing
-// signal, and a charge that ends in a ring of lightning balls.
+// signal, a charge that ends in a ring of lightning balls, and the doctors' missiles and triple charges.
 #pragma once
+
+#include <array>
 
 #include "client/stage/bosses/kit/BossSkill.h"
 #include "shared/types/CharacterType.h"
@@ -33,5 +35,35 @@ struct FanAndBlastRecord {
 };
 using FanBody = void (*)(Cast& cast, Vec2 direction, float damage);
 void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body);
+
+// Three missiles, each leaving its launcher bone at the attack clip's "hit1", "hit2" and "hit3" (at the clip's start
+// for one it lacks): straight up at first, then turning on the hero.
+struct MissileVolley {
+    const char* Begin = "PeriodicExecutionBegin";
+    const char* Attack = "PeriodicExecutionRepeat";
+    const char* End = "PeriodicExecutionEnd";
+    std::array<const char*, 3> Launchers{};
+    float LifeTime = 5;
+};
+void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage);
+
+// Three charges of one length at the hero. The first is aimed as the skill begins and the second at the first
+// landing, each under a band along its way; the last only as it starts to move, under a lane that follows the hero.
+// Each landing clip is the wind-up of the next charge.
+struct TripleCharge {
+    const char* Ready = "DashBegin";
+    const char* Move = "DashRepeat";
+    const char* End = "DashEnd";
+    float DashDuration = 0;
+    float DashSpeed = 0;
+};
+void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge);
+
+// Two rings of sixteen laser balls from the eye, one at the hit of each pass of ready, attack and end; the second
+// ring is turned by 15 degrees. Each ball grows in over the seconds, when they are more than none.
+void EyeLaserRings(BossSkill& skill, float growIn);
+
+// Charges of 1.5 s at 20, each aimed as it starts to move, that shed a laser ball to either side every 0.3 s.
+void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed);
 
 }  // namespace Vexel

@@ -83,6 +83,21 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
                                                               .MoveRect = cast.Arena()});
 }
 
+DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {
+    const HomingMissileParameters parameters{.Body = {.Owner = &cast.Owner(),
+                                                      .Target = cast.Target(),
+                                                      .ObjectRadius = body.Radius,
+                                                      .StartPosition = from,
+                                                      .MovingDirection = direction,
+                                                      .MovingSpeed = body.Speed,
+                                                      .Damage = damage,
+                                                      .LifeTime = body.LifeTime},
+                                             .HomingPower = body.HomingPower};
+    if (body.Small)
+        return CreateDrHommingSmallMissile(cast.GetStage(), parameters);
+    return CreateDrHommingMissile(cast.GetStage(), parameters);
+}
+
 ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage) {
     return CreateReturningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                              .Type = body.Type,

@@ -12,6 +12,7 @@ class Node;
 
 namespace Vexel {
 
+class DrHomingMissileAreaEffectObject;
 class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
@@ -86,6 +87,17 @@ struct Homing {
     bool FacesItsWay = true;
 };
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage);
+
+// A missile that turns towards the target as it flies, blinks red for its last moments and blows up on contact or
+// as its time runs out, hitting a wider circle; the small one blows up in half the circle.
+struct Missile {
+    float Radius = 0;
+    float Speed = 0;
+    float HomingPower = 0;
+    float LifeTime = 0;
+    bool Small = false;
+};
+DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage);
 
 // A blinking circle, then one hit of its radius and an explosion drawn at a third less than it.
 struct Blast {
