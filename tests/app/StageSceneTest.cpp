@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "app/App.h"
+#include "base/Text.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -13,6 +14,7 @@
 #include "client/scenes/StageScene.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/services/support/RecordingAnalytics.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -574,6 +576,13 @@ protected:
             default: return AnalyticsEvent::DungeonGivenUp;
         }
     }
+    // An event that reached the online service with these parameters among its own, in this order.
+    static bool SentOnline(const RecordingAnalytics& analytics, AnalyticsEvent event, const std::string& part = "") {
+        const std::string start = "Online " + AnalyticsEvents::EventName(event) + " ";
+        return std::ranges::any_of(analytics.Sent, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(part) != std::string::npos;
+        });
+    }
     static AnalyticsEvent EndedEventOf(StageType type) {
         switch (type) {
             case StageType::Chapter: return AnalyticsEvent::ChapterEnded;
@@ -675,6 +684,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     EXPECT_EQ(UIProbe::Find("_vvipAdButton"), nullptr);
     const std::int64_t coins = data.ResurrectionCoin;
     const std::int64_t gems = data.GetTotalGemAmount();
+    RecordingAnalytics analytics{IPlatform::Current()};
     UIProbe::Tap("_payButton");
     StageSceneUIRoot& again = Scene()->UIRootOfStage();
     ASSERT_TRUE(RunUntil([&] { return again.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
@@ -683,8 +693,14 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     if (coins > 0) {
         EXPECT_EQ(data.ResurrectionCoin, coins - 1);
         EXPECT_EQ(data.GetTotalGemAmount(), gems);
+        EXPECT_FALSE(SentOnline(analytics, AnalyticsEvent::ConsumeMoney));
     } else {
         EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::RESURRECTION_GEM_COST);
+        EXPECT_TRUE(SentOnline(analytics, AnalyticsEvent::ConsumeMoney,
+                               Format("\"moneyType\":\"Gem\",\"amount\":{0},\"resultAmount\":{1},\"source\":"
+                                      "\"Resurrect\",\"sourceCategory\":\"Content\"",
+                                      Shared::GameConstants::RESURRECTION_GEM_COST, data.GetTotalGemAmount())))
+            << Join(analytics.Sent, "\n");
     }
 }
 
@@ -829,6 +845,7 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
 
 TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheServer) {
     TakingCards = true;
+    RecordingAnalytics analytics{IPlatform::Current()};
     for (const Mode& mode : Modes()) {
         SCOPED_TRACE(EnumName(mode.Setup.Type));
         StartRun(mode);
@@ -841,13 +858,24 @@ TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheSer
         Stage& stage = *Scene()->CurrentStage();
         StageSceneUIRoot& root = Scene()->UIRootOfStage();
         Hero()->GainGold(70);
-        const std::int64_t goldBefore = GameClient::Instance().CS().UserGameData()->Gold;
+        const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+        const std::int64_t goldBefore = data.Gold;
+        analytics.Sent.clear();
         StrikeDownUntilTheRunEnds(stage);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
             << UIProbe::DumpTree();
-        EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), EndedEventOf(mode.Setup.Type));
-        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->Gold, goldBefore + *root.SavedGold);
+        EXPECT_TRUE(SentOnline(analytics, EndedEventOf(mode.Setup.Type)));
+        EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
+        // The gold that a saved chapter brought is told as gained, against what the player had before.
+        if (mode.Setup.Type == StageType::Chapter) {
+            EXPECT_TRUE(
+                SentOnline(analytics, AnalyticsEvent::GainMoney,
+                           Format("\"moneyType\":\"Gold\",\"amount\":{0},\"resultAmount\":{1},"
+                                  "\"source\":\"FinishChapter\",\"sourceCategory\":\"Content\",\"productName\":\"2\"",
+                                  *root.SavedGold, data.Gold)))
+                << Join(analytics.Sent, "\n");
+        }
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
         // The button comes once the result has been revealed.
         ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 20)) << UIProbe::DumpTree();

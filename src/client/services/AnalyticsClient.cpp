@@ -521,6 +521,32 @@ void AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyCha
                     userGameData.AccountLevel, userGameData.ClearedHighestChapter, additionalData);
 }
 
+std::optional<NotedMoney> NotedMoney::Of(const UserGameData* userGameData) {
+    if (!userGameData)
+        return std::nullopt;
+    return NotedMoney{.Gem = userGameData->GetTotalGemAmount(), .Gold = userGameData->Gold};
+}
+
+void AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                              const std::string& productId, int additionalData,
+                                              const std::optional<NotedMoney>& noted,
+                                              const UserGameData* userGameData) {
+    AnalyticsClient* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    if (analytics && noted && userGameData)
+        analytics->CheckAndLogMoneyChanged(source, sourceCategory, productId, additionalData, noted->Gem, noted->Gold,
+                                           *userGameData);
+}
+
+void AnalyticsClient::LogGainEquipments(const std::vector<EquipmentData>& equipments, MoneyChangeReason source,
+                                        MoneyChangeCategory sourceCategory, const UserGameData* userGameData) {
+    AnalyticsClient* analytics = ProcessWide<AnalyticsClient>::TryGet();
+    if (!analytics || !userGameData)
+        return;
+    for (const EquipmentData& equipment : equipments)
+        analytics->LogGainEquipment(equipment, source, sourceCategory, userGameData->AccountLevel,
+                                    userGameData->ClearedHighestChapter);
+}
+
 void AnalyticsClient::LogEquipment(AnalyticsEvent analyticsEvent, const EquipmentData& equipment,
                                    MoneyChangeReason source, MoneyChangeCategory sourceCategory, int accountLevel,
                                    int highestChapterNumber) {

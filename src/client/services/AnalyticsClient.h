@@ -57,6 +57,15 @@ struct AnalyticsSettings {
     std::function<std::string()> AccountKey = [] { return std::string("Guest"); };
 };
 
+// The gems and gold that a screen notes before a request whose answer may change them.
+struct NotedMoney {
+    std::int64_t Gem = 0;
+    std::int64_t Gold = 0;
+
+    // None without player data, so that an answer never counts the whole purse as gained.
+    static std::optional<NotedMoney> Of(const UserGameData* userGameData);
+};
+
 // The app owns it; `Instance` is a view on that one.
 class AnalyticsClient {
 public:
@@ -144,6 +153,13 @@ public:
     void CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyChangeCategory sourceCategory,
                                  const std::string& productId, int additionalData, std::int64_t previousGem,
                                  std::int64_t previousGold, const UserGameData& userGameData);
+    // The answer's side of `CheckAndLogMoneyChanged`, for the process-wide client when there is one.
+    static void CheckAndLogMoneyChanged(MoneyChangeReason source, MoneyChangeCategory sourceCategory,
+                                        const std::string& productId, int additionalData,
+                                        const std::optional<NotedMoney>& noted, const UserGameData* userGameData);
+    // A gain event for each, in order, for the process-wide client when there is one.
+    static void LogGainEquipments(const std::vector<EquipmentData>& equipments, MoneyChangeReason source,
+                                  MoneyChangeCategory sourceCategory, const UserGameData* userGameData);
     void LogGainEquipment(const EquipmentData& equipment, MoneyChangeReason source, MoneyChangeCategory sourceCategory,
                           int accountLevel, int highestChapterNumber);
     void LogConsumeEquipment(const EquipmentData& equipment, MoneyChangeReason source,

@@ -1,25 +1,9 @@
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/AnalyticsClient.h"
-#include "client/services/support/PlatformWith.h"
+#include "client/services/support/RecordingAnalytics.h"
 
 namespace Vexel {
 namespace {
-
-struct RecordingAnalytics final : PlatformWith, IAnalytics {
-    using PlatformWith::PlatformWith;
-
-    IAnalytics& Analytics() override { return *this; }
-
-    void Start(AnalyticsSink sink, const std::string&) override { Sent.push_back(EnumName(sink) + " started"); }
-    void SetUserId(AnalyticsSink sink, const std::string& userId) override {
-        Sent.push_back(EnumName(sink) + " user " + userId);
-    }
-    void Record(AnalyticsSink sink, const std::string& event, const JsonValue::Object& parameters) override {
-        Sent.push_back(EnumName(sink) + " " + event + " " + JsonValue(parameters).Dump());
-    }
-
-    std::vector<std::string> Sent;
-};
 
 class AnalyticsClientTest : public FoundationTest {
 protected:

@@ -1,6 +1,7 @@
 #include "client/ui/stage/ResurrectionPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -124,11 +125,19 @@ void ResurrectionPopup::RequestResurrect(bool payByWatchingAd) {
     request.StageNumber = _stageNumber;
     request.PayByWatchingAd = payByWatchingAd;
     Handle<ResurrectionPopup> self(*this);
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     GameClient::Instance().CS().Call(
         std::move(request),
-        [self](Shared::ResurrectResponse& response) {
+        [self, noted, payByWatchingAd, stageNumber = _stageNumber](Shared::ResurrectResponse& response) {
+            const bool revived = response.ResultCode == Shared::ResurrectResultCode::Success;
+            // What was paid is the player's, whether or not the popup is still there.
+            if (revived)
+                AnalyticsClient::CheckAndLogMoneyChanged(
+                    MoneyChangeReason::Resurrect,
+                    payByWatchingAd ? MoneyChangeCategory::IAA : MoneyChangeCategory::Content,
+                    std::to_string(stageNumber), stageNumber, noted, GameClient::Instance().CS().UserGameData());
             if (ResurrectionPopup* popup = self.Get())
-                popup->OnAnswered(response.ResultCode == Shared::ResurrectResultCode::Success);
+                popup->OnAnswered(revived);
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }

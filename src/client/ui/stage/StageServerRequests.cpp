@@ -79,6 +79,21 @@ auto ResultCodeOf(Response& response) {
     return response.ResultCode;
 }
 
+// What the player's data gained by a saved chapter: the money against what was noted, then the first clear's
+// equipment and the level-ups'.
+void LogChapterRewards(int chapterNumber, const std::optional<NotedMoney>& noted,
+                       const Shared::FinishChapterResponse& response) {
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::FinishChapter, MoneyChangeCategory::Content,
+                                             std::to_string(chapterNumber), chapterNumber, noted, data);
+    if (response.FirstClearRewardData)
+        AnalyticsClient::LogGainEquipments(response.FirstClearRewardData->FirstClearRewardEquipments,
+                                           MoneyChangeReason::FinishChapter, MoneyChangeCategory::Content, data);
+    if (response.LevelUpRewardData)
+        AnalyticsClient::LogGainEquipments(response.LevelUpRewardData->Equipments, MoneyChangeReason::FinishChapter,
+                                           MoneyChangeCategory::Content, data);
+}
+
 void FinishChapter(const StageRun& run, const StageRunTotals& totals,
                    std::function<void(const StageResultRewards&)> onSaved) {
     const StageReport& report = totals.Report;
@@ -93,9 +108,12 @@ void FinishChapter(const StageRun& run, const StageRunTotals& totals,
     request.EliminatedBosses = report.EliminatedBosses;
     request.EliminatedElites = report.EliminatedElites;
     request.EliminatedMonsters = report.EliminatedMonsters;
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     // Every failure but a lost session is one that only a tampered client could cause.
     Send(std::move(request), "FinishChapterRequest", {1, {2, 3, 4, 5}, Handling::Abusing},
-         &ResultCodeOf<Shared::FinishChapterResponse>, [onSaved](Shared::FinishChapterResponse& response) {
+         &ResultCodeOf<Shared::FinishChapterResponse>,
+         [onSaved, noted, chapter = run.ChapterNumber](Shared::FinishChapterResponse& response) {
+             LogChapterRewards(chapter, noted, response);
              StageResultRewards rewards{.FirstClearReward = response.FirstClearRewardData,
                                         .IncrementAccountExp = response.IncrementAccountExp.value_or(0),
                                         .RewardGold = response.RewardGold.value_or(0),
@@ -122,9 +140,14 @@ void FinishChapterChallenge(const StageRun& run, const StageRunTotals& totals,
     request.EliminatedBosses = report.EliminatedBosses;
     request.EliminatedElites = report.EliminatedElites;
     request.EliminatedMonsters = report.EliminatedMonsters;
+    const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     Send(std::move(request), "FinishChapterChallengeRequest", {1, {}, Handling::InternalError},
          &ResultCodeOf<Shared::FinishChapterChallengeResponse>,
-         [onSaved](Shared::FinishChapterChallengeResponse& response) {
+         [onSaved, noted, chapter = run.ChapterNumber](Shared::FinishChapterChallengeResponse& response) {
+             const auto* target = Shared::StaticDataRepository::Instance().Chapters().FindChapter(chapter);
+             AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::FinishChapterChallenge,
+                                                      MoneyChangeCategory::Content, target ? target->ChapterName : "",
+                                                      chapter, noted, GameClient::Instance().CS().UserGameData());
              onSaved({.FirstClearRewardGem = response.FirstClearRewardGem.value_or(0),
                       .FirstClearRewardSpecialDNA = response.FirstClearRewardSpecialDNA.value_or(0)});
          });

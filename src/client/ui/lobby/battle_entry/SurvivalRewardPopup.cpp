@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/common/RewardItemCard.h"
@@ -146,10 +147,16 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
     RequestButtonLock::TrySend(*_getButton, [this, id](std::function<void()> unlock) {
         Shared::AcquireConquestRewardRequest request;
         request.ConquestRewardID = id;
-        auto onCompleted = [this, unlock, handle = Handle<SurvivalRewardPopup>(this)](
+        const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
+        auto onCompleted = [this, unlock, id, noted, handle = Handle<SurvivalRewardPopup>(this)](
                                Shared::AcquireConquestRewardResponse& response) {
             using Code = Shared::AcquireConquestRewardResultCode;
             CSClient& cs = GameClient::Instance().CS();
+            // The reward is the player's, whether or not the popup is still there.
+            if (response.ResultCode == Code::Success)
+                AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::ConquestReward,
+                                                         MoneyChangeCategory::Content, EnumName(id), ToNumber(id),
+                                                         noted, cs.UserGameData());
             if (!handle.Get())
                 return;
             unlock();
