@@ -5,6 +5,8 @@
 #include "client/stage/bosses/BossArena.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -104,6 +106,65 @@ TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHe
         EXPECT_EQ(AreaEffectsWithin(Hero->Pos(), 30).size(), dies ? 0u : 5u);
         Seconds(3);
     }
+}
+
+TEST_F(SengokuBossesTest, SusanooWearsOneAuraThroughEveryReturnToIdleAndLosesItAsHeDies) {
+    static constexpr std::string_view Aura =
+        "Stages/Characters/SkeletalSkeletons/Sengoku/Sengoku-BossSusanoo_fire.prefab";
+    const BossRow& row = *FindBoss(MonsterAIType::SengokuSusanooAI);
+    Monster& susanoo = SpawnBoss(row, CreateBossIdleStrategy(row));
+    Hero->SetInvincible(true);
+    const auto auras = [&] {
+        int count = 0;
+        for (const auto& child : susanoo.GetNode().Children())
+            count += child->Name() == Aura && child->IsActive() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(auras(), 1);
+    for (int round = 0; round < 3; ++round) {
+        // Out of reach he falls back to idle once his skill is over, and fights again when the hero returns.
+        Hero->GetNode().SetPosition({0, 60});
+        Seconds(12);
+        Hero->GetNode().SetPosition({0, -8});
+        Seconds(4);
+        EXPECT_EQ(auras(), 1) << round;
+    }
+    TheStage->KillAllMonsterAllianceCharacters();
+    Frames(1);
+    EXPECT_EQ(auras(), 0);
+}
+
+TEST_F(SengokuBossesTest, SusanooSetsOffStillInADiagonalAndBouncesOffTheEdgeHePassed) {
+    // He walks at his move speed between skills; a long cool time keeps him rolling.
+    static const BossRow row = [] {
+        BossRow rolling = *FindBoss(MonsterAIType::SengokuSusanooAI);
+        rolling.CoolTime = 100;
+        return rolling;
+    }();
+    Monster& susanoo = SpawnBoss(*FindBoss(MonsterAIType::SengokuSusanooAI));
+    Hero->SetInvincible(true);
+    susanoo.MoveDir = {};
+    susanoo.Controller()->ChangeTo(*TheStage, CreateBossIdleStrategy(row));
+    // The first skill comes at once; then the cool time.
+    for (int frame = 0; frame < 50 * 30 && susanoo.Action().IsIdle(); ++frame)
+        Frames(1);
+    for (int frame = 0; frame < 50 * 30 && !susanoo.Action().IsIdle(); ++frame)
+        Frames(1);
+    susanoo.MoveDir = {};
+    Frames(2);
+    const float angle = SignedAngle(Vec2::Up, susanoo.MoveDir);
+    bool diagonal = false;
+    for (const float expected : {40.f, 130.f, -140.f, -50.f})
+        diagonal = diagonal || std::abs(angle - expected) < 1;
+    EXPECT_TRUE(diagonal) << angle;
+    // Pushed past the left edge he is put back on it, heading right, in the same update.
+    const float left = -TheStage->StaticData().Width / 2 + susanoo.ColliderRadius();
+    susanoo.GetNode().SetPosition({left - 3, 0});
+    susanoo.MoveDir = Vec2{-1, 1}.Normalized();
+    Frames(1);
+    EXPECT_GT(susanoo.MoveDir.X, 0);
+    EXPECT_GT(susanoo.MoveDir.Y, 0);
+    EXPECT_NEAR(susanoo.Pos().X, left, 0.5f);
 }
 
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {

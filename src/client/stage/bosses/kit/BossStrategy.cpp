@@ -3,19 +3,50 @@
 #include <algorithm>
 #include <limits>
 
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
 
-bool IsPast(const BossRow& row, float now, float moment) {
+bool IsCoolTimeOver(const BossRow& row, float now, float moment) {
     return row.Family == BossFamily::InstanceList ? now > moment : now >= moment;
+}
+
+bool IsWaitOver(const BossRow& row, float now, float moment) {
+    return row.Family == BossFamily::StaticList ? now >= moment : now > moment;
+}
+
+// The aura is a child of the boss's node under its own address, so that a boss never wears two.
+void WearAura(Monster& owner, const BossAura& aura) {
+    if (!aura.Path || owner.GetNode().FindChild(aura.Path))
+        return;
+    Engine::Node& effect = ResourcePool::Instance().InstantiateFromResource(aura.Path);
+    effect.SetName(aura.Path);
+    effect.SetParent(&owner.GetNode());
+    effect.SetLocalPosition({});
+    effect.SetLocalScale(1);
+    effect.SetActive(true);
+    auto& rig = effect.GetComponent<Engine::Rig>();
+    rig.SetAnimation(0, aura.Appear, false);
+    rig.AddAnimation(0, aura.Loop, true);
+}
+
+void TakeOffAura(Monster& owner, const BossAura& aura) {
+    Engine::Node* effect = aura.Path ? owner.GetNode().FindChild(aura.Path) : nullptr;
+    if (!effect)
+        return;
+    effect->GetComponent<Engine::Rig>().SetEmptyAnimation(0);
+    ResourcePool::Instance().PutBackInstance(aura.Path, *effect);
 }
 
 class BossCombatStrategy final : public MonsterAIStrategyBase {
@@ -26,9 +57,14 @@ public:
         _endedAt.assign(row.Skills.size(), -row.SkillCoolTime);
     }
 
-    void Begin(Stage& stage, Monster&) override {
+    void Begin(Stage& stage, Monster& owner) override {
         _next = Draw(stage, None);
         _coolEndsAt = -_row.CoolTime;
+        if (_row.Mover == BossMover::Bounce) {
+            const float width = stage.StaticData().Width - 2 * owner.ColliderRadius();
+            const float height = stage.StaticData().Height - 2 * owner.ColliderRadius();
+            _bounds = {-width / 2, -height / 2, width, height};
+        }
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
@@ -46,7 +82,7 @@ public:
             return _row.RestartsCombatWithoutTarget ? std::make_unique<BossCombatStrategy>(_row)
                                                     : CreateBossIdleStrategy(_row);
         const std::size_t due = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
-        if (!IsPast(_row, now, _coolEndsAt) || now < _endedAt[due] + _row.SkillCoolTime) {
+        if (!IsCoolTimeOver(_row, now, _coolEndsAt) || now < _endedAt[due] + _row.SkillCoolTime) {
             MoveBetweenSkills(stage, owner, *target, now);
             return nullptr;
         }
@@ -57,6 +93,10 @@ public:
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnDead(Stage&, Monster& owner) override {
+        TakeOffAura(owner, _row.Aura);
+        return nullptr;
+    }
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
@@ -78,7 +118,31 @@ private:
                 if (_row.MoveBetween)
                     _row.MoveBetween(stage, owner, target.Pos() - owner.Pos());
                 break;
+            case BossMover::Bounce: Bounce(stage, owner); break;
         }
+    }
+
+    // Off the first edge it is past, in the order left, right, top, bottom: a corner takes two updates.
+    void Bounce(Stage& stage, Monster& owner) const {
+        Vec2 way = owner.MoveDir;
+        if (way.SqrMagnitude() < 1e-10f)
+            way = Vec2::Up.Rotated(static_cast<float>(stage.GetRandom().Range(1, 5)) * 90 + 40).Normalized();
+        Vec2 at = owner.Pos();
+        if (at.X < _bounds.XMin()) {
+            way.X = -way.X;
+            at.X = _bounds.XMin();
+        } else if (at.X > _bounds.XMax()) {
+            way.X = -way.X;
+            at.X = _bounds.XMax();
+        } else if (at.Y > _bounds.YMax()) {
+            way.Y = -way.Y;
+            at.Y = _bounds.YMax();
+        } else if (at.Y < _bounds.YMin()) {
+            way.Y = -way.Y;
+            at.Y = _bounds.YMin();
+        }
+        owner.GetNode().SetPosition(at);
+        owner.Move(way.Normalized());
     }
 
     std::size_t ByDistance(const Monster& owner, const Character& target) const {
@@ -101,6 +165,7 @@ private:
     std::vector<float> _endedAt;
     float _reaimAt = -std::numeric_limits<float>::max();
     Vec2 _heading;
+    Rect _bounds;
 };
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {
@@ -110,10 +175,11 @@ public:
     void Begin(Stage&, Monster& owner) override {
         _begunAt = GameTime::Now();
         owner.StopMovement();
+        WearAura(owner, _row.Aura);
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
-        if (!IsPast(_row, GameTime::Now(), _begunAt + _row.FirstWait))
+        if (!IsWaitOver(_row, GameTime::Now(), _begunAt + _row.FirstWait))
             return nullptr;
         if (!FindBossTarget(stage, owner, _row.Family))
             return nullptr;
@@ -122,6 +188,10 @@ public:
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnDead(Stage&, Monster& owner) override {
+        TakeOffAura(owner, _row.Aura);
+        return nullptr;
+    }
 
 private:
     const BossRow& _row;
@@ -140,10 +210,9 @@ StrategyPtr CreateBossIdleStrategy(const BossRow& row) {
 }
 
 Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {
-    // The instance-list bosses take the nearest living enemy, hit-immune or not.
-    return FindTarget(
-        stage, owner,
-        family == BossFamily::InstanceList ? SearchFilter::NearestMustBeHittable : SearchFilter::Hittable);
+    // The instance-list and hybrid bosses take the nearest living enemy, hit-immune or not.
+    return FindTarget(stage, owner,
+                      family == BossFamily::StaticList ? SearchFilter::Hittable : SearchFilter::NearestMustBeHittable);
 }
 
 std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Random& random) {

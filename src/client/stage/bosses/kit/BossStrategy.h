@@ -21,6 +21,8 @@ enum class BossFamily {
     InstanceList,
     // Only enemies that can be hit; waits end at their time.
     StaticList,
+    // Aims as the instance list and waits out its first wait strictly after it, but its cool time ends at its time.
+    Hybrid,
 };
 
 enum class BossPicker {
@@ -41,6 +43,15 @@ enum class BossMover {
     KeepDistance,
     // The row's own `MoveBetween`.
     Own,
+    // Rolls on along its way and bounces off the edges of the stage drawn in by its radius, centred on the middle.
+    Bounce,
+};
+
+// An effect the boss wears from its first idle until its death, one at a time: its appearing clip, then its loop.
+struct BossAura {
+    const char* Path = nullptr;
+    const char* Appear = "";
+    const char* Loop = "";
 };
 
 // The point a distance-keeping boss heads for: `Distance` from the target towards the boss, scattered by up to
@@ -68,6 +79,7 @@ struct BossRow {
     BossMover Mover = BossMover::WalkAtTarget;
     KeepAway Keep{};
     BossMove MoveBetween = nullptr;
+    BossAura Aura{};
     // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
     bool RestartsCombatWithoutTarget = false;
     // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.

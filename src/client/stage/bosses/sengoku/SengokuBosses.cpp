@@ -3,10 +3,10 @@
 
 namespace Vexel {
 
-extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss;
+extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss;
 
 void RegisterSengokuBosses() {
-    for (const BossRow* row : {&DenbeiBoss, &SorajinBoss, &RaizenBoss})
+    for (const BossRow* row : {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss})
         RegisterBoss(*row);
 }
 
