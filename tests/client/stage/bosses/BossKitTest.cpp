@@ -78,6 +78,23 @@ TEST(BossPoints, SummonsBesideTheBossMoveInwardWhereASideLeavesTheArena) {
     }
 }
 
+TEST(BossPoints, PointsBeyondTheSidesLieOutsideWithinTheirBandAndReachEverySide) {
+    const Rect arena{-10, -5, 20, 10};
+    const BeyondTheSides beyond{.Near = 10, .Far = 15, .Overhang = 15};
+    Random random(3);
+    bool sides[4] = {};
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 p = PointBeyondASide(arena, beyond, random);
+        const bool alongX = p.X >= -25 && p.X <= 25, alongY = p.Y >= -20 && p.Y <= 20;
+        const bool left = p.X >= -25 && p.X <= -20 && alongY, right = p.X >= 20 && p.X <= 25 && alongY;
+        const bool below = p.Y >= -20 && p.Y <= -15 && alongX, above = p.Y >= 15 && p.Y <= 20 && alongX;
+        EXPECT_TRUE(left || right || below || above) << p.X << ", " << p.Y;
+        for (const auto& [index, on] : {std::pair{0, left}, {1, right}, {2, below}, {3, above}})
+            sides[index] = sides[index] || on;
+    }
+    EXPECT_TRUE(sides[0] && sides[1] && sides[2] && sides[3]);
+}
+
 TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNone) {
     // Six spots 3.75 apart fit easily in a disc of 10; in a disc of 1 every draw after the first is too near.
     for (int seed = 1; seed <= 20; ++seed) {

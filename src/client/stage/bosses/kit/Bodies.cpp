@@ -18,6 +18,11 @@ namespace Vexel {
 
 namespace {
 
+// A touch that hurts nobody but still spends the hit chance.
+bool CountsTheTouchOnly(Stage&, Character&, Vec2, ProjectileObject&) {
+    return true;
+}
+
 ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
     return {.Alliance = cast.Owner().Alliance(),
             .Owner = &cast.Owner(),
@@ -29,7 +34,8 @@ ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, 
             .CollidingRadius = body.Radius,
             .AliveDistance = body.AliveDistance,
             .HitChances = body.HitChances,
-            .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade};
+            .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade,
+            .OnHitCharacter = body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr};
 }
 
 }  // namespace

@@ -31,6 +31,8 @@ struct Straight {
     float AliveDistance = 50;
     int HitChances = 1;
     bool RemovableBySpinBlade = true;
+    // Touching someone hurts nobody and only spends a hit chance, ending the flight with its riders.
+    bool HarmlessTouch = false;
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
 // With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale.

@@ -201,6 +201,10 @@ float BossSkill::Measure(std::string_view clip) const {
     return Find(clip)->Duration;
 }
 
+float BossSkill::MeasureHit(std::string_view clip) const {
+    return SkeletalMonsterAnimationController::FindHitTime(Find(clip));
+}
+
 Span BossSkill::Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor) {
     const Span span{.Start = _cursor, .End = _cursor + seconds, .Clip = clip, .Loops = loops, .Period = period};
     if (!_hasChain && _cursor == _start) {

@@ -172,6 +172,8 @@ public:
 
     // The chain. Each call appends to the body's whole-body track and to the skill's length.
     float Measure(std::string_view clip) const;
+    // Seconds into the clip of its "hit", also without playing it; 0 when it has none.
+    float MeasureHit(std::string_view clip) const;
     Span Play(std::string_view clip);
     Span Loop(std::string_view clip, float seconds);
     Span LoopTimes(std::string_view clip, int times);

@@ -99,4 +99,26 @@ SidePoints BesideInside(Vec2 point, float distance, const Rect& rect) {
     return sides;
 }
 
+Vec2 PointBeyondASide(const Rect& rect, const BeyondTheSides& beyond, Random& random) {
+    const auto along = [&](float from, float to) { return random.Range(from - beyond.Overhang, to + beyond.Overhang); };
+    switch (random.Range(0, 4)) {
+        case 0: {
+            const float out = random.Range(beyond.Near, beyond.Far);
+            return {rect.XMin() - out, along(rect.YMin(), rect.YMax())};
+        }
+        case 1: {
+            const float out = random.Range(beyond.Near, beyond.Far);
+            return {rect.XMax() + out, along(rect.YMin(), rect.YMax())};
+        }
+        case 2: {
+            const float x = along(rect.XMin(), rect.XMax());
+            return {x, rect.YMin() - random.Range(beyond.Near, beyond.Far)};
+        }
+        default: {
+            const float x = along(rect.XMin(), rect.XMax());
+            return {x, rect.YMax() + random.Range(beyond.Near, beyond.Far)};
+        }
+    }
+}
+
 }  // namespace Vexel

@@ -48,4 +48,14 @@ struct SidePoints {
 };
 SidePoints BesideInside(Vec2 point, float distance, const Rect& rect);
 
+// A point outside the rectangle, beyond one of its sides drawn at random (left, right, below, above): between `Near`
+// and `Far` out from that side, and anywhere along it up to `Overhang` past either end, so corners are reached too.
+// Left and right draw the offset and then y; below and above draw x and then the offset.
+struct BeyondTheSides {
+    float Near = 0;
+    float Far = 0;
+    float Overhang = 0;
+};
+Vec2 PointBeyondASide(const Rect& rect, const BeyondTheSides& beyond, Random& random);
+
 }  // namespace Vexel

@@ -64,12 +64,22 @@ void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summ
 }
 
 void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime) {
+    SummonBeside(skill, summon, summon, summonTime);
+}
+
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime) {
     const Span ready = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", summonTime);
     skill.Play("SummonExecutionEnd");
     const Cast now = skill.Present();
     const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
-    SummonAt(skill, ready.End + summonTime, summon, {sides.Left, sides.Right});
+    const float arrival = ready.End + summonTime;
+    MarkSummons(now, left, {sides.Left}, arrival - skill.Start());
+    MarkSummons(now, right, {sides.Right}, arrival - skill.Start());
+    skill.After(arrival, [left, right, sides](Cast& cast) {
+        Summon(cast, left, {sides.Left});
+        Summon(cast, right, {sides.Right});
+    });
 }
 
 void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds) {

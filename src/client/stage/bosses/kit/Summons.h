@@ -47,6 +47,8 @@ void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::v
 // as the close when they are scattered and for the record's time beside him.
 void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime);
 void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime);
+// The same with one monster on the left and another on the right, the left one first.
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime);
 
 // A summoning ground at the point that plays its clip once over the seconds; the skill holds it until it is over.
 void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds);

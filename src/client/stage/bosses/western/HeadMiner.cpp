@@ -5,12 +5,11 @@
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/bosses/kit/Summons.h"
+#include "client/stage/bosses/western/WesternSkills.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
-namespace {
 
-// Six gold pieces over 150°.
 void HeadMinerReflectionObjectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
     static constexpr FanShape Fan{.Count = 6, .Sector = 150};
@@ -29,6 +28,8 @@ void HeadMinerReflectionObjectAction(BossSkill& skill) {
             Fire(cast, Gold, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
+
+namespace {
 
 // Three lumps over 90° that burst into eight bullets after 30 units, at the arena's edge or on whoever they touch.
 void HeadMinerHardSectorSplitObjectAction(BossSkill& skill) {

@@ -4,11 +4,11 @@
 namespace Vexel {
 
 extern const BossRow DustreyBoss, BombMasterBoss, BombMasterHardBoss, HeadMinerBoss, HeadMinerHardBoss, ColterBoss,
-    MarshdenBoss;
+    MarshdenBoss, KidBoss, MiningKingBoss;
 
 void RegisterWesternBosses() {
     for (const BossRow* row : {&DustreyBoss, &BombMasterBoss, &BombMasterHardBoss, &HeadMinerBoss, &HeadMinerHardBoss,
-                               &ColterBoss, &MarshdenBoss})
+                               &ColterBoss, &MarshdenBoss, &KidBoss, &MiningKingBoss})
         RegisterBoss(*row);
 }
 
