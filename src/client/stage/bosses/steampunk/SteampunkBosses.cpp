@@ -4,11 +4,15 @@
 namespace Vexel {
 
 extern const BossRow AbandonedSpeciMenBoss;
+extern const BossRow AlchemyGuildLeaderBoss;
+extern const BossRow AlchemyGuildLeaderHardBoss;
 extern const BossRow BattleGolemBoss;
+extern const BossRow BrasselBoss;
 extern const BossRow WatchManBoss;
 
 void RegisterSteampunkBosses() {
-    for (const BossRow* row : {&AbandonedSpeciMenBoss, &BattleGolemBoss, &WatchManBoss})
+    for (const BossRow* row : {&AbandonedSpeciMenBoss, &AlchemyGuildLeaderBoss, &AlchemyGuildLeaderHardBoss,
+                               &BattleGolemBoss, &BrasselBoss, &WatchManBoss})
         RegisterBoss(*row);
 }
 
