@@ -295,8 +295,9 @@ DPSViewerUIRoot::DPSViewerUIRoot() {
     _learnSkillGroup = &AddChild<LearnSkillGroup>("LearnSkillGroup");
     _spawnMonsterGroup = &AddChild<SpawnMonsterGroup>("SpawnMonsterGroup");
     _showDPSDataGroup = &AddChild<ShowDPSDataGroup>("ShowDPSDataGroup");
+    // Below the stage screen's pause and speed buttons.
     Widget& bar = Grid(*this, "_dpsViewerButtons", 3, {320, SmallButtonHeight});
-    bar.PinTo(Anchor::Top, {0, -200});
+    bar.PinTo(Anchor::Top, {0, -560});
     bar.SetPivot(Anchor::Top);
     _learnSkillButton = &GridButton(bar, "_learnSkillButton", "Skills");
     _spawnMonsterButton = &GridButton(bar, "_spawnMonsterButton", "Dummies");
@@ -305,7 +306,8 @@ DPSViewerUIRoot::DPSViewerUIRoot() {
     _showRecordDataButton = &GridButton(bar, "_showRecordDataButton", "Show record");
     _dpsRecordTimeText = &AddChild<Label>("_dpsRecordTimeText", "", HeadingText().Sized(44));
     _dpsRecordTimeText->SetSize({400, 140});
-    _dpsRecordTimeText->PinTo(Anchor::Top, {0, -420});
+    // Beside the pause button, clear of the hero that the camera keeps in the middle.
+    _dpsRecordTimeText->PinTo(Anchor::TopLeft, {40, -260});
 }
 
 void DPSViewerUIRoot::Show(std::initializer_list<Widget*> shown, std::initializer_list<Widget*> hidden) {
