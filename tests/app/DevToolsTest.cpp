@@ -239,8 +239,9 @@ TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosCli
     ASSERT_NE(viewer, nullptr);
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     CharacterViewerCanvas& canvas = viewer->Canvas();
-    EXPECT_EQ(canvas.ListedNames().size(), data.Heroes().HeroStaticDatas().size() + data.Monsters().Monsters().size());
-    EXPECT_EQ(canvas.ListedNames().front(), "Zavod");
+    EXPECT_EQ(canvas.List().ListedNames().size(),
+              data.Heroes().HeroStaticDatas().size() + data.Monsters().Monsters().size());
+    EXPECT_EQ(canvas.List().ListedNames().front(), "Zavod");
 
     Type("_characterSearchInputField", "raptor");
     UIProbe::Tap("_Primitive_Raptor");
@@ -250,7 +251,7 @@ TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosCli
     const std::size_t raptorClips = scene.AnimationNames().size();
 
     Type("_characterSearchInputField", "ZAV");
-    EXPECT_EQ(canvas.ListedNames(), std::vector<std::string>{"Zavod"});
+    EXPECT_EQ(canvas.List().ListedNames(), std::vector<std::string>{"Zavod"});
     UIProbe::Tap("_Zavod");
     Host.Step(*Client);
     auto* hero = dynamic_cast<PlayerCharacter*>(scene.Shown());

@@ -5,23 +5,15 @@
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/ScreenPreviews.h"
-#include "client/stage/characters/CharacterPool.h"
-#include "client/stage/heroes/HeroSetup.h"
-#include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/monsters/Monster.h"
+#include "client/stage/characters/Character.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
-#include "shared/game_logic/HeroTypeExtension.h"
-#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
-#include "shared/static_data/heroes/HeroStaticDataRepository.h"
-#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
-#include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -31,8 +23,9 @@ constexpr int ViewerChapter = 1;
 // Close enough to see a small monster's guides.
 constexpr float ShownOrthographicSize = 4;
 
-Widget& Grid(Widget& parent, const char* name, int columns, Vec2 cell) {
-    Widget& grid = parent.AddChild<Widget>(name);
+template <class T = Widget>
+T& Grid(Widget& parent, const char* name, int columns, Vec2 cell) {
+    T& grid = parent.AddChild<T>(name);
     grid.ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 8, .Columns = columns, .CellSize = cell};
     grid.HeightMode = Sizing::Hug;
     return grid;
@@ -102,10 +95,11 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
     panel.AddChild<Label>("_title", "Character viewer", HeadingText());
     _characterSearchInputField = &ScreenKit::Field(panel, "_characterSearchInputField");
-    _characterSearchInputField->OnValueChanged.Add(*this, [this](const std::string& text) { SearchRefresh(text); });
-    _characterList = &Grid(panel, "_characterList", 2, {480, SmallButtonHeight});
+    _characterList = &Grid<CharacterViewerList>(panel, "_characterList", 2, {480, SmallButtonHeight});
+    _characterSearchInputField->OnValueChanged.Add(
+        *this, [this](const std::string& text) { _characterList->SearchRefresh(text); });
     _shownName = &panel.AddChild<Label>("_shownName", "", BodyText());
-    _animationList = &Grid(panel, "_animationList", 4, {236, SmallButtonHeight});
+    _animationList = &Grid<CharacterViewerAnimationList>(panel, "_animationList", 4, {236, SmallButtonHeight});
 
     Image& tools = ScreenKit::PopupPanel(*this, "_toolPanel", 1040);
     tools.PinTo(Anchor::Bottom, {0, 40});
@@ -150,92 +144,22 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
                                             [this](const std::string& t) { _viewer->HitBoxOffset().OnChangedY(t); });
     _inputHitBoxSizeX->OnValueChanged.Add(*this, [this](const std::string& t) { _viewer->HitBoxSize().OnChangedX(t); });
     _inputHitBoxSizeY->OnValueChanged.Add(*this, [this](const std::string& t) { _viewer->HitBoxSize().OnChangedY(t); });
-    SearchRefresh("");
+    _characterList->Initialize(*_stage, [this](Node& characterObject) { ChangeViewCharacterObject(characterObject); });
 }
 
-void CharacterViewerCanvas::SearchRefresh(const std::string& text) {
-    const std::string wanted = ToLower(text);
-    _listed.clear();
-    _characterList->DestroyChildren();
-    for (const std::string& name : CharacterNames()) {
-        if (!Contains(ToLower(name), wanted))
-            continue;
-        _listed.push_back(name);
-        if (static_cast<int>(_listed.size()) > ListedCharacters)
-            continue;
-        VexelButton& entry = ScreenKit::SecondaryButton(*_characterList, "_" + name, name);
-        entry.MinSize = {0, Theme::SmallButtonHeight};
-        entry.WidthMode = Sizing::Fill;
-        entry.HeightMode = Sizing::Fill;
-        entry.onClick().Add(*this, [this, name] { ShowCharacter(name); });
-    }
-}
-
-void CharacterViewerCanvas::ShowCharacter(const std::string& characterTypeName) {
-    const CharacterType type = ParseEnum<CharacterType>(characterTypeName);
-    Character& character = Shared::HeroTypeExtension::IsHeroType(type) ? CreateHero(type) : CreateShownMonster(type);
-    _viewer->ChangeViewCharacterObject(character.GetNode());
+void CharacterViewerCanvas::ChangeViewCharacterObject(Node& characterObject) {
+    _viewer->ChangeViewCharacterObject(characterObject);
+    const Character* character = _viewer->Shown();
+    if (!character)
+        return;
     // The view stays where it is put, so that it can be dragged away from the character.
     Camera& camera = GetOrCreateMainCamera(_stage->RelatedScene());
-    camera.GetNode().SetPosition(character.CenterPos());
+    camera.GetNode().SetPosition(character->CenterPos());
     camera.OrthographicSize = ShownOrthographicSize;
-    _shownName->SetText(characterTypeName);
-    RefreshAnimationList();
+    _shownName->SetText(EnumName(character->Type));
+    _animationList->Initialize(_viewer->AnimationNames(),
+                               [this](const std::string& animationName) { _viewer->SelectedAnimation(animationName); });
     RefreshFields();
-}
-
-std::vector<std::string> CharacterViewerCanvas::CharacterNames() const {
-    const Shared::StaticDataRepository& data = _stage->Data();
-    std::vector<std::string> names;
-    for (const auto& [heroType, hero] : data.Heroes().HeroStaticDatas())
-        names.push_back(EnumName(Shared::HeroTypeExtension::ToCharacterType(heroType)));
-    for (const auto& [type, monster] : data.Monsters().Monsters())
-        names.push_back(EnumName(type));
-    return names;
-}
-
-Character& CharacterViewerCanvas::CreateShownMonster(CharacterType type) {
-    return CreateMonster(
-        *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 0, 0, 0, {})});
-}
-
-// A new hero of the lowest grade in its own kit with the season's whole deck, taken straight from the pool: the stage
-// never counts it among its fighters, so it forgets nothing when the viewer destroys it.
-Character& CharacterViewerCanvas::CreateHero(CharacterType type) {
-    const Shared::StaticDataRepository& data = _stage->Data();
-    const Shared::HeroType heroType = Shared::HeroTypeExtension::ToHeroType(type);
-    const Shared::DisguiseKitId kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType);
-    const HeroLoadout loadout{
-        .UserSkillDeck = data.Skills().GetUserSkillDeck(Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK,
-                                                        std::numeric_limits<int>::max()),
-        .StaticData = &data.Heroes().Get(heroType),
-        .HeroData = {.HeroType = heroType, .Grade = Shared::Grade::D, .Level = 1},
-        .DisguiseKitId = kit};
-    PlayerCharacter& hero = _stage->Characters().TakeOnePlayerCharacterFromPool(heroType, kit);
-    hero.InitializePlayerCharacter(*_stage, loadout);
-    hero.GetNode().SetPosition({});
-    hero.GetNode().SetActive(true);
-    return hero;
-}
-
-void CharacterViewerCanvas::RefreshAnimationList() {
-    // Entries are reused; the surplus of a longer list is hidden.
-    const auto& names = _viewer->AnimationNames();
-    for (std::size_t k = _animationList->Children().size(); k < names.size(); ++k) {
-        VexelButton& entry = ScreenKit::SecondaryButton(*_animationList, Format("_clip{0}", k));
-        entry.MinSize = {0, Theme::SmallButtonHeight};
-        entry.WidthMode = Sizing::Fill;
-        entry.HeightMode = Sizing::Fill;
-    }
-    for (std::size_t k = 0; k < _animationList->Children().size(); ++k) {
-        auto* entry = dynamic_cast<VexelButton*>(_animationList->Children()[k].get());
-        entry->SetActive(k < names.size());
-        if (k >= names.size())
-            continue;
-        entry->ButtonText()->SetText(names[k]);
-        entry->onClick().Clear();
-        entry->onClick().Add(*this, [this, name = names[k]] { _viewer->SelectedAnimation(name); });
-    }
 }
 
 void CharacterViewerCanvas::RefreshFields() {
@@ -271,7 +195,7 @@ void RegisterCharacterViewerScreenPreviews(ScreenPreviews& previews) {
         auto& root = scene.CreateNode<Canvas>("@UIRoot");
         auto& canvas = root.AddChild<CharacterViewerCanvas>("CharacterViewerCanvas");
         canvas.Initialize(scene);
-        canvas.ShowCharacter("Primitive_Raptor");
+        canvas.List().Show("Primitive_Raptor");
     });
 }
 
