@@ -5,7 +5,8 @@
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
 namespace {
@@ -25,8 +26,9 @@ void DrBinFireAreaEffectAction(BossSkill& skill) {
     skill.Play("AreaAttackEnd");
     const std::vector<Vec2> pillars =
         ScatteredOnGrid(now.Arena(), AreaEffectAmount, AreaEffectRadius, 1.5f * AreaEffectRadius, now.Dice());
+    auto& indicators = now.GetStage().Extension<AreaIndicatorManager>();
     for (const Vec2 at : pillars)
-        CreateBlinkCircularAttackRangeIndicator(now.GetStage(), at, AreaEffectRadius, attack.Hit() - skill.Start());
+        indicators.CreateBlinkCircularAttackRangeIndicator(at, AreaEffectRadius, attack.Hit() - skill.Start());
     skill.At(attack.Hit(), [pillars, areaEffectDamage, burnDamage](Cast& cast) {
         for (const Vec2 at : pillars)
             CreateFirePillarAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),

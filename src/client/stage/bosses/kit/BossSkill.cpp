@@ -450,7 +450,14 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
     if (dash.Shot && dash.ShotPeriod > 0)
         for (float t = run.Start; dash.ShotsToTheEnd ? t <= run.End : t < run.End; t += dash.ShotPeriod)
-            Add(t, dash.ShotsStrict, [shot = dash.Shot, direction](Cast& cast) { shot(cast, *direction); });
+            Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
+                // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
+                if (direction->SqrMagnitude() < 1e-10f) {
+                    *direction = cast.AimFromFeet();
+                    _animator->UpdateBodyDirectionByMoveDirection(*direction);
+                }
+                shot(cast, *direction);
+            });
     return run;
 }
 
