@@ -169,7 +169,7 @@ void CharacterViewerScene::OnShadowSizeChanged(const std::string& text) {
     _inputShadowSize = text;
     if (_viewCharacterObject)
         if (Node* shadow = _viewCharacterObject->FindChild("Shadow"))
-            shadow->SetLocalScale({ReadViewerNumber(text), 0});
+            shadow->SetLocalScale(ReadViewerNumber(text));
 }
 
 void CharacterViewerScene::OnColliderRadiusChanged(const std::string& text) {

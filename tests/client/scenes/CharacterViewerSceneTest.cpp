@@ -97,6 +97,9 @@ TEST_F(CharacterViewerSceneTest, EditsTheShownCharacterAndKeepsTheHitBoxOnItsFee
     Monster& raptor = Show(CharacterType::Primitive_Raptor);
     Viewer->OnBodyOffsetChanged("150");
     EXPECT_FLOAT_EQ(raptor.Body().LocalPosition().Y, 1.5f);
+    Viewer->OnShadowSizeChanged("1.25");
+    ASSERT_NE(raptor.GetNode().FindChild("Shadow"), nullptr);
+    EXPECT_EQ(raptor.GetNode().FindChild("Shadow")->LocalScale(), (Vec2{1.25f, 1.25f}));
     Viewer->HitBoxSize().OnChangedX("2");
     Viewer->HitBoxSize().OnChangedY("3");
     Viewer->HitBoxOffset().OnChangedX("0.5");
