@@ -81,7 +81,7 @@ void SorajinExplosionAttackAction(BossSkill& skill) {
 // walks along his own direction; the dash ends where the hero stood as it began. He ends himself after the cut.
 void SorajinSurpriseAttackAction(BossSkill& skill) {
     static constexpr float MoveDistance = 50, MoveSpeed = 30, DashSpeed = 50, SlashRadius = 7;
-    static constexpr float IndicatorDisplayTime = 0.5f;
+    static constexpr float IndicatorDisplayTime = 0.5f, SlashEffectScale = 0.77f;
     skill.OpenEnded();
     Monster& sorajin = skill.Owner();
     Engine::Node& cut = HoldCut(skill);
@@ -132,6 +132,7 @@ void SorajinSurpriseAttackAction(BossSkill& skill) {
             skill.After(landed.Now + slashHitTime, [&cut, dash, slashDamage](Cast& hit) {
                 CutAround(hit, hit.Feet(), SlashRadius, slashDamage);
                 ShowCut(cut, hit, SlashRadius);
+                cut.SetLocalScale(SlashEffectScale);
                 cut.GetComponent<Engine::Rig>().ScaleX = dash.X < 0 ? -1 : 1;
             });
             skill.After(landed.Now + slashLength, [&skill](Cast&) { skill.Finish(); });
