@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -261,6 +262,43 @@ TEST_F(EarthGuardianDoctorsTest, SideFiringChargesShedAPairEvery0_3Seconds) {
         EXPECT_GE(shots, 10 * c.Charges);
         EXPECT_LE(shots, 12 * c.Charges);
         EXPECT_EQ(shots % 2, 0);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
+// Angles of the orbs in their first frame, seen from Gruffin's middle, from the way to the hero's feet.
+TEST_F(EarthGuardianDoctorsTest, GruffinThrowsHisOrbsInAFanARingAndACrossThenIdlesTwoSeconds) {
+    // From the feet (the fan) or the middle (the cross) to the hero, or straight up (the ring).
+    enum class Axis { Feet, Middle, Up };
+    const struct {
+        const char* Skill;
+        std::vector<float> Angles;
+        Axis From;
+    } cases[] = {{"SectorProjectile", {-36, -18, 0, 18, 36}, Axis::Feet},
+                 {"CircleProjectile", {-180, -120, -60, 0, 60, 120}, Axis::Up},
+                 {"CrossProjectileSkill", {-180, -90, 0, 90}, Axis::Middle}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(MonsterAIType::EarthGuardianGruffinAI);
+        Hero->GetNode().SetPosition({7, -3});
+        BossSkill& skill = Start(boss, c.Skill);
+        std::vector<Vec2> orbs;
+        while (orbs.empty() && !boss.Action().IsIdle()) {
+            Frames(1);
+            orbs = AreaEffectsOf<ReflectionSplitAreaEffectObject>();
+        }
+        const Vec2 axis =
+            c.From == Axis::Up ? Vec2{0, 1} : Hero->Pos() - (c.From == Axis::Feet ? boss.Pos() : boss.CenterPos());
+        const std::vector<float> angles = SortedAnglesFrom(axis, boss.CenterPos(), orbs);
+        ASSERT_EQ(angles.size(), c.Angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 1.5f) << i;
+        // The clips, then two seconds of idling.
+        EXPECT_NEAR(skill.Duration(),
+                    skill.Measure("PeriodicExecutionBegin") + skill.Measure("PeriodicExecutionRepeat") +
+                        skill.Measure("PeriodicExecutionEnd") + 2,
+                    1e-4f);
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(6);
     }

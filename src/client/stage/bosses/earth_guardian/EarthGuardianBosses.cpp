@@ -13,13 +13,14 @@ extern const BossRow DrKimBoss;
 extern const BossRow DrLeeBoss;
 extern const BossRow HelmetRiderBoss;
 extern const BossRow XxperManBoss;
+extern const BossRow GruffinBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
     for (const BossRow* row :
          {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss, &CaptainMilitaryBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&DrBinBoss, &DrKimBoss, &DrLeeBoss, &HelmetRiderBoss, &XxperManBoss})
+    for (const BossRow* row : {&DrBinBoss, &DrKimBoss, &DrLeeBoss, &HelmetRiderBoss, &XxperManBoss, &GruffinBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }
