@@ -35,7 +35,7 @@ public:
     void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) override {}
     void ChooseCharacter(CharacterChoice, std::function<void(PlayerCharacter&)>) override {}
     bool IsCharacterChoiceOpen() const override { return false; }
-    int AddNavigationArrow(Engine::Node&, const std::string&) override { return 0; }
+    int AddNavigationArrow(Engine::Node&, const std::string&, bool, const std::string&) override { return 0; }
     void RemoveNavigationArrow(int) override {}
     void WriteCurrentStageProgress(const StageProgressRecord&) override {}
     void ClearCurrentStageProgress() override {}

@@ -115,6 +115,12 @@ void DefenceMonsterSpawnStageEvent::SpawnMonsters(Stage& stage, int amount) {
         SpawnMonster(stage, SectorPoint(stage, _defenceSector, _isElite));
 }
 
+void DefenceMonsterSpawnStageEvent::OnMonsterSpawned(Stage& stage, Monster& monster) {
+    MonsterSpawnStageEvent::OnMonsterSpawned(stage, monster);
+    if (_isElite)
+        monster.AddNavigationArrow(stage, false, ELITE_NAVIGATION_ARROW_PATH, "ELITE");
+}
+
 Vec2 DefenceAutoRespawnMonsterStageEvent::RespawnPoint(Stage& stage) {
     return SectorPoint(stage, _defenceSector, false);
 }

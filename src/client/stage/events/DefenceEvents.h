@@ -24,9 +24,13 @@ Vec2 GetSpawnPositionInDefenceStage(Random& random, const Shared::DefenceStaticD
 std::unique_ptr<StageEventBase> CreateDefenceStageEvent(const StageEventStaticData& row,
                                                         IStageTimerControllable& timer);
 
-// Each monster of the wave at its own point of the sector; an elite wave stands them all on the sector's fixed point.
+// Each monster of the wave at its own point of the sector; an elite wave stands them all on the sector's fixed point,
+// each elite marked in red with an arrow that finds it off screen.
 class DefenceMonsterSpawnStageEvent : public MonsterSpawnStageEvent {
 public:
+    static constexpr const char* ELITE_NAVIGATION_ARROW_PATH =
+        "Stages/UIs/HUDs/QuestNavigationArrow/QuestNavigationArrow.prefab";
+
     DefenceMonsterSpawnStageEvent(const StageEventStaticData& row, DefenceSector sector, bool isElite)
         : MonsterSpawnStageEvent(row), _defenceSector(sector), _isElite(isElite) {}
 
@@ -34,6 +38,7 @@ public:
 
 protected:
     bool IsElite() const override { return _isElite; }
+    void OnMonsterSpawned(Stage& stage, Monster& monster) override;
 
 private:
     DefenceSector _defenceSector;

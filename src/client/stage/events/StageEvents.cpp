@@ -133,11 +133,20 @@ void MonsterSpawnStageEventBase::SpawnMonster(Stage& stage, Vec2 spawnPoint) {
     const std::int64_t exp = TakeExpToDrop(stage.GetRandom());
     std::vector<DropItemType> items = TakeItemsToDrop(stage.GetRandom());
     const std::int64_t gold = stage.Extension<MonsterDrops>().TakeRaidMonsterDropGolds();
-    CreateMonster(stage, {.Type = _spawnMonsterType,
-                          .Data = MonsterInstanceInitialData::CreateForStageMonster(
-                              spawnPoint, _hpWeight, _attackPowerWeight, exp, gold, std::move(items)),
-                          .IsElite = IsElite()});
+    Monster& monster =
+        CreateMonster(stage, {.Type = _spawnMonsterType,
+                              .Data = MonsterInstanceInitialData::CreateForStageMonster(
+                                  spawnPoint, _hpWeight, _attackPowerWeight, exp, gold, std::move(items)),
+                              .IsElite = IsElite()});
     --_remainingSpawnAmountForThisEvent;
+    OnMonsterSpawned(stage, monster);
+}
+
+void MonsterSpawnStageEventBase::OnMonsterSpawned(Stage&, Monster& monster) {
+    if (!IsElite())
+        return;
+    monster.AddEmphasisCircle(Color::Red);
+    monster.AddMonsterNameDisplayer(Color::Red);
 }
 
 void MonsterSpawnStageEvent::Begin(Stage& stage) {

@@ -63,6 +63,8 @@ public:
 
 protected:
     virtual bool IsElite() const { return false; }
+    // Each monster of the wave once it is on the arena; an elite gets its red circle and name.
+    virtual void OnMonsterSpawned(Stage& stage, Monster& monster);
     // The whole wave at once, in the kind's formation.
     void SpawnWholeWave(Stage& stage) { SpawnMonsters(stage, _remainingSpawnAmountForThisEvent); }
 

@@ -1,5 +1,7 @@
 #include "client/stage/monsters/Monster.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "base/Format.h"
@@ -18,6 +20,8 @@
 #include "client/stage/monsters/MonsterAI.h"
 #include "client/stage/monsters/MonsterActions.h"
 #include "client/stage/monsters/MonsterDrops.h"
+#include "client/stage/monsters/MonsterMarkers.h"
+#include "client/stage/runtime/StageHost.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/AnimatedRenderers.h"
@@ -284,6 +288,7 @@ void Monster::Dead(Stage& stage, Vec2 hitVector) {
         return;
     }
     Character::Dead(stage, hitVector);
+    RemoveMarkers();
     MonsterDrops& drops = stage.Extension<MonsterDrops>();
     if (DropExp > 0)
         drops.DropExp(DropExp, Pos());
@@ -344,7 +349,63 @@ void Monster::DisappearFromStage(Stage& stage, bool /*withDeadEffect*/) {
     if (Action().IsDead())
         return;
     Character::DisappearFromStage(stage);
+    RemoveMarkers();
     _controller->OnDisappearing(stage);
+}
+
+// Markers
+
+void Monster::AddEmphasisCircle(Color color) {
+    if (_emphasisCircle)
+        return;
+    auto& circle = ResourcePool::Instance().InstantiateFromResource<EmphasisCircle>(EmphasisCircle::TEMPLATE_PATH);
+    circle.Initialize(*this, color);
+    _emphasisCircle = Handle<EmphasisCircle>(circle);
+}
+
+void Monster::RemoveEmphasisCircle() {
+    if (EmphasisCircle* circle = std::exchange(_emphasisCircle, {}).Get())
+        ResourcePool::Instance().PutBackInstance(EmphasisCircle::TEMPLATE_PATH, *circle);
+}
+
+void Monster::AddMonsterNameDisplayer(Color color) {
+    if (_monsterNameDisplayer)
+        return;
+    auto& name =
+        ResourcePool::Instance().InstantiateFromResource<MonsterNameDisplayer>(MonsterNameDisplayer::TEMPLATE_PATH);
+    name.Initialize(*this, color);
+    _monsterNameDisplayer = Handle<MonsterNameDisplayer>(name);
+}
+
+void Monster::RemoveMonsterNameDisplayer() {
+    if (MonsterNameDisplayer* name = std::exchange(_monsterNameDisplayer, {}).Get())
+        ResourcePool::Instance().PutBackInstance(MonsterNameDisplayer::TEMPLATE_PATH, *name);
+}
+
+void Monster::AddNavigationArrow(Stage& stage, bool showAlways, const std::string& templatePath,
+                                 const std::string& iconText) {
+    if (_removeNavigationArrow)
+        return;
+    IStageView& view = stage.Host().View;
+    const int arrow = view.AddNavigationArrow(GetNode(), templatePath, showAlways, iconText);
+    _removeNavigationArrow = [&view, arrow] { view.RemoveNavigationArrow(arrow); };
+}
+
+void Monster::RemoveNavigationArrow() {
+    if (auto remove = std::exchange(_removeNavigationArrow, nullptr))
+        remove();
+}
+
+void Monster::RemoveMarkers() {
+    RemoveEmphasisCircle();
+    RemoveMonsterNameDisplayer();
+    RemoveNavigationArrow();
+}
+
+// A marker left on a pooled body would single out whatever monster it serves next.
+void Monster::PuttingBackToPool() {
+    RemoveMarkers();
+    Character::PuttingBackToPool();
 }
 
 Shield& Monster::CreateShield() {

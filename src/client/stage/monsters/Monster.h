@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+#include "base/Color.h"
+#include "base/Handle.h"
 #include "base/Random.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/MonsterAI.h"
@@ -16,9 +20,11 @@
 namespace Vexel {
 
 class ActionBase;
+class EmphasisCircle;
 class ISummonedMonsterCommandSender;
 class Monster;
 class MonsterAnimationController;
+class MonsterNameDisplayer;
 
 using Shared::DropItemType;
 using Shared::MonsterStaticData;
@@ -104,6 +110,21 @@ public:
     bool IsCheckHitOnCollisionArea() const { return _isCheckHitOnCollisionArea; }
     void CreateDropItem(DropItemType itemType, Stage& stage);
 
+    // Markers: a circle under the monster and its name, in `Color::Red` or `Color::Blue`, and an arrow at the edge
+    // of the screen while it is out of sight. Each is added once; death and leaving the stage remove all three.
+    void AddEmphasisCircle(Color color);
+    void RemoveEmphasisCircle();
+    void AddMonsterNameDisplayer(Color color);
+    void RemoveMonsterNameDisplayer();
+    void AddNavigationArrow(Stage& stage, bool showAlways, const std::string& templatePath,
+                            const std::string& iconText);
+    void RemoveNavigationArrow();
+    void RemoveMarkers();
+    EmphasisCircle* Circle() const { return _emphasisCircle.Get(); }
+    MonsterNameDisplayer* NameDisplayer() const { return _monsterNameDisplayer.Get(); }
+    bool HasNavigationArrow() const { return static_cast<bool>(_removeNavigationArrow); }
+    void PuttingBackToPool() override;
+
     MonsterStaticData StaticData;
     std::int64_t DropExp = 0;
     std::int64_t DropGolds = 0;
@@ -127,6 +148,9 @@ private:
     int _projectileCount = 0;
     float _projectileSpeed = 0;
     std::vector<Character*> _targets;
+    Handle<EmphasisCircle> _emphasisCircle;
+    Handle<MonsterNameDisplayer> _monsterNameDisplayer;
+    std::function<void()> _removeNavigationArrow;
 };
 
 // Takes a monster of the type from the pool, initialises it for this spawn, places it and lets it enter the stage.

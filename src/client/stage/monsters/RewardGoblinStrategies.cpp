@@ -82,6 +82,8 @@ void RewardGoblinAIBlackboard::OnEnterredIntoStage(Stage& stage, Monster& owner)
                               return;
                           kept->_navigationArrow = stage.Host().View.AddNavigationArrow(body->GetNode(), path);
                       });
+    owner.AddEmphasisCircle(Color::Blue);
+    owner.AddMonsterNameDisplayer(Color::Blue);
 }
 
 void RewardGoblinAIBlackboard::RemoveNavigationArrow(Stage& stage) {

@@ -45,9 +45,10 @@ public:
     virtual void PlayResurrectSequence(const PlayerCharacter& hero) = 0;
     // The result screen of the stage's mode.
     virtual void ShowStageResult(Stage& stage, StagePlayResult result) = 0;
-    // An arrow at the edge of the screen that points at the target while it is out of sight; the number takes it
-    // away again.
-    virtual int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) = 0;
+    // An arrow at the edge of the screen that points at the target while it is out of sight (with `showAlways`, also
+    // while in sight), with a short text by its icon; the number takes it away again.
+    virtual int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways = false,
+                                   const std::string& iconText = "") = 0;
     virtual void RemoveNavigationArrow(int arrowId) = 0;
     // A boss fight begins and ends; in between its bar follows the boss's hit points.
     virtual void OnBossStageEventBegin(const std::string& /*bossName*/) {}

@@ -21,6 +21,12 @@ public:
     static constexpr const char* SKILL_BOX_TEMPLATE_PATH =
         "Stages/UIs/HUDs/SkillBoxNavigationArrow/SkillBoxNavigationArrow";
     static constexpr const char* ROCKET_TEMPLATE_PATH = "Stages/UIs/HUDs/RocketNavigationArrow/RocketNavigationArrow";
+    static constexpr const char* GOLD_GOBLIN_TEMPLATE_PATH =
+        "Stages/UIs/HUDs/RewardGoblinNavigationArrow/GoldGoblinNavigationArrow";
+    static constexpr const char* GEM_GOBLIN_TEMPLATE_PATH =
+        "Stages/UIs/HUDs/RewardGoblinNavigationArrow/GemGoblinNavigationArrow";
+    static constexpr const char* EVENT_ROULETTE_GOBLIN_TEMPLATE_PATH =
+        "Stages/UIs/HUDs/RewardGoblinNavigationArrow/EventRouletteGoblinNavigationArrow";
 
     // The glyph that stands for the target.
     explicit NavigationArrow(std::string icon = "❗");

@@ -308,13 +308,14 @@ bool StageSceneUIRoot::IsKeyHeld(Engine::Key key) const {
     return UISystem::Current().IsKeyHeld(key);
 }
 
-int StageSceneUIRoot::AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) {
+int StageSceneUIRoot::AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways,
+                                         const std::string& iconText) {
     auto& arrow = ResourcePool::Instance().InstantiateFromResource<NavigationArrow>(arrowTemplatePath);
     arrow.SetParent(_navigationArrowGroup, Keep::Local);
     arrow.StretchOverParent();
     arrow.SetLocalScale(1);
     const int id = ++_lastArrowId;
-    arrow.Initialize([this, id] { RemoveNavigationArrow(id); }, target, false, "");
+    arrow.Initialize([this, id] { RemoveNavigationArrow(id); }, target, showAlways, iconText);
     _navigationArrows.push_back({id, arrowTemplatePath, Handle<NavigationArrow>(arrow)});
     return id;
 }

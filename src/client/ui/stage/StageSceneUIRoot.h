@@ -131,7 +131,8 @@ public:
     void UpdateGem(std::int64_t gem) override { _wallet->SetGem(gem); }
     void PlayResurrectSequence(const PlayerCharacter&) override {}
     void DisplayPlayerCharacterBuff(const PlayerCharacter& pc, const std::string& text) override;
-    int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath) override;
+    int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways = false,
+                           const std::string& iconText = "") override;
     void RemoveNavigationArrow(int arrowId) override;
     void ShowStageResult(Stage& stage, StagePlayResult result) override;
     void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) override;

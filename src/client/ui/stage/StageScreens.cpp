@@ -83,10 +83,14 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CommentWritePopup>(CommentWritePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DungeonStartingSkillSelectionPopup>(DungeonStartingSkillSelectionPopup::TEMPLATE_PATH);
-    const std::pair<const char*, const char*> arrows[] = {{NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
-                                                          {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
-                                                          {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
-                                                          {NavigationArrow::ROCKET_TEMPLATE_PATH, "🚀"}};
+    const std::pair<const char*, const char*> arrows[] = {
+        {NavigationArrow::QUEST_TEMPLATE_PATH, "❗"},
+        {NavigationArrow::GOLD_BOX_TEMPLATE_PATH, "💰"},
+        {NavigationArrow::SKILL_BOX_TEMPLATE_PATH, "🎁"},
+        {NavigationArrow::ROCKET_TEMPLATE_PATH, "🚀"},
+        {NavigationArrow::GOLD_GOBLIN_TEMPLATE_PATH, "💰"},
+        {NavigationArrow::GEM_GOBLIN_TEMPLATE_PATH, "💎"},
+        {NavigationArrow::EVENT_ROULETTE_GOBLIN_TEMPLATE_PATH, "🎟️"}};
     for (const auto& [path, icon] : arrows)
         pool.RegisterTemplate(path,
                               [icon]() -> Node& { return Node::Create<NavigationArrow>("NavigationArrow", icon); });

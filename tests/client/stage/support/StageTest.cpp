@@ -36,8 +36,10 @@ void RecordingStageHost::OpenSkillBox(PlayerCharacter&, int selectSkillCount) {
     SkillBoxOpen = true;
 }
 
-int RecordingStageHost::AddNavigationArrow(Engine::Node& target, const std::string&) {
+int RecordingStageHost::AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways,
+                                           const std::string& iconText) {
     NavigationArrows.emplace(NextNavigationArrow, &target);
+    NavigationArrowLooks.emplace(NextNavigationArrow, ArrowLook{arrowTemplatePath, showAlways, iconText});
     return NextNavigationArrow++;
 }
 

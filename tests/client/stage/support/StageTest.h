@@ -56,8 +56,12 @@ public:
         CharacterChoiceAnswer = std::move(onChosen);
     }
     bool IsCharacterChoiceOpen() const override { return CharacterChoiceAnswer != nullptr; }
-    int AddNavigationArrow(Engine::Node& target, const std::string&) override;
-    void RemoveNavigationArrow(int arrowId) override { NavigationArrows.erase(arrowId); }
+    int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways,
+                           const std::string& iconText) override;
+    void RemoveNavigationArrow(int arrowId) override {
+        NavigationArrows.erase(arrowId);
+        NavigationArrowLooks.erase(arrowId);
+    }
 
     void WriteCurrentStageProgress(const StageProgressRecord& record) override { Saved.push_back(record); }
     void ClearCurrentStageProgress() override { Calls.push_back("ClearCurrentStageProgress"); }
@@ -78,8 +82,14 @@ public:
     std::vector<std::vector<OneOffEffectId>> OneOffEffectOffers;
     std::vector<CharacterChoice> CharacterChoices;
     std::function<void(PlayerCharacter&)> CharacterChoiceAnswer;
-    // What each arrow on screen points at.
+    // What each arrow on screen points at, and how it looks.
     std::map<int, Engine::Node*> NavigationArrows;
+    struct ArrowLook {
+        std::string TemplatePath;
+        bool ShowAlways = false;
+        std::string IconText;
+    };
+    std::map<int, ArrowLook> NavigationArrowLooks;
     int NextNavigationArrow = 1;
     std::vector<StageProgressRecord> Saved;
     std::vector<StageReport> Reports;

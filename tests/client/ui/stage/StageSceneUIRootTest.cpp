@@ -191,6 +191,25 @@ TEST_F(StageSceneUIRootTest, ArrowsSlideAlongTheEdgeTowardsTargetsOutOfSightAndH
     EXPECT_EQ(StageRoot->FindNavigationArrow(id), nullptr);
 }
 
+TEST_F(StageSceneUIRootTest, AnEliteArrowWritesItsWordByTheIcon) {
+    Scene& scene = Frame.ActiveScene();
+    Node& hero = scene.CreateNode("Hero");
+    Node& elite = scene.CreateNode("Elite");
+    Cameras.SetupMainCamera(scene, {-50, -50, 100, 100}, hero);
+    Cameras.Update();
+    elite.SetPosition({30, 20});
+    const int id = StageRoot->AddNavigationArrow(elite, NavigationArrow::QUEST_TEMPLATE_PATH, false, "ELITE");
+    auto& arrow = const_cast<NavigationArrow&>(*StageRoot->FindNavigationArrow(id));
+    arrow.UpdateLogic(hero.Position());
+    EXPECT_TRUE(arrow.IsShown());
+    const auto* word = dynamic_cast<const Label*>(arrow.FindDescendant("_iconText"));
+    ASSERT_NE(word, nullptr);
+    EXPECT_EQ(word->Text(), "ELITE");
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "EliteNavigationArrow.png");
+    StageRoot->RemoveNavigationArrow(id);
+}
+
 }  // namespace
 }  // namespace Vexel
 

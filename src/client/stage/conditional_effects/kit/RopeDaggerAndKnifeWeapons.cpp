@@ -119,31 +119,33 @@ private:
         return direction;
     }
     void FireDagger(Stage& stage, PlayerCharacter& owner, Vec2 direction) {
-        CreateProjectile(stage, {DAGGER_BODY_PATH,
-                                 owner.CenterPos(),
-                                 {.Alliance = owner.Alliance(),
-                                  .Owner = &owner,
-                                  .BaseDamage = GetDaggerDamage(owner),
-                                  .KnockBackPower = 0,
-                                  .Direction = direction,
-                                  .Speed = DAGGER_SPEED,
-                                  .Acceleration = 0,
-                                  .CollidingRadius = DAGGER_ATTACK_RADIUS,
-                                  .BodyResourceSizeRate = DAGGER_ATTACK_RADIUS * 2,
-                                  .AliveDistance = 100,
-                                  .HitChances = DAGGER_ATTACK_HIT_CHANCE,
-                                  .SplitCount = 0,
-                                  .IsRemovableBySpinBladeObject = false,
-                                  .OnHitCharacter =
-                                      [](Stage& at, Character& target, Vec2 hitPosition, ProjectileObject& projectile) {
-                                          return projectile.TryHitCharacter(at, target, hitPosition, projectile);
-                                      },
-                                  .OnHitStageObject =
-                                      [](Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
-                                          return projectile.TryHitObject(at, collider, projectile);
-                                      },
-                                  .OnFinished = {},
-                                  .HitSoundPrefabPath = ""}});
+        ProjectileObject& dagger = CreateProjectile(
+            stage, {DAGGER_BODY_PATH,
+                    owner.CenterPos(),
+                    {.Alliance = owner.Alliance(),
+                     .Owner = &owner,
+                     .BaseDamage = GetDaggerDamage(owner),
+                     .KnockBackPower = 0,
+                     .Direction = direction,
+                     .Speed = DAGGER_SPEED,
+                     .Acceleration = 0,
+                     .CollidingRadius = DAGGER_ATTACK_RADIUS,
+                     .BodyResourceSizeRate = DAGGER_ATTACK_RADIUS * 2,
+                     .AliveDistance = 100,
+                     .HitChances = DAGGER_ATTACK_HIT_CHANCE,
+                     .SplitCount = 0,
+                     .IsRemovableBySpinBladeObject = false,
+                     .OnHitCharacter =
+                         [](Stage& at, Character& target, Vec2 hitPosition, ProjectileObject& projectile) {
+                             return projectile.TryHitCharacter(at, target, hitPosition, projectile);
+                         },
+                     .OnHitStageObject =
+                         [](Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
+                             return projectile.TryHitObject(at, collider, projectile);
+                         },
+                     .OnFinished = {},
+                     .HitSoundPrefabPath = ""}});
+        dagger.FadeBodyTo(stage.EffectAlpha());
     }
     static float GetRopeDamage(PlayerCharacter& owner) {
         const float coefficient = SkillLevel(owner, Shared::SkillId::IronFist) < TRANSCENDED_SKILL_LEVEL

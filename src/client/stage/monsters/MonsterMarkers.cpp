@@ -1,0 +1,72 @@
+#include "client/stage/monsters/MonsterMarkers.h"
+
+#include "base/Errors.h"
+#include "base/Format.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Node.h"
+#include "engine/text/WorldText.h"
+
+namespace Vexel {
+
+namespace {
+
+// How far under the owner's feet its name stands.
+constexpr float NameOffsetY = -0.45f;
+constexpr float NameFontSize = 0.42f;
+
+std::string Describe(Color color) {
+    return Format("RGBA({0}, {1}, {2}, {3})", color.R, color.G, color.B, color.A);
+}
+
+}  // namespace
+
+void EmphasisCircle::Initialize(Monster& owner, Color color) {
+    const char* shown = color == Color::Red ? "Red" : color == Color::Blue ? "Blue" : nullptr;
+    if (!shown)
+        throw NotImplementedException(Format("강조 원의 색깔 {0}의 경로가 지정되지 않았습니다.", Describe(color)));
+    Node& node = GetNode();
+    node.SetParent(&owner.GetNode(), Keep::Local);
+    node.SetLocalPosition({0, 0});
+    node.SetLocalRotation(0);
+    const float width = 2 * owner.ColliderRadius();
+    node.SetLocalScale(Vec2{width, width / 2});
+    for (const char* name : {"Red", "Blue"})
+        if (Node* child = node.FindChild(name))
+            child->SetActive(name == shown);
+}
+
+const Engine::SpriteRenderer* EmphasisCircle::Shown() const {
+    for (const char* name : {"Red", "Blue"})
+        if (Node* child = GetNode().FindChild(name); child && child->IsActive())
+            return child->FindComponent<Engine::SpriteRenderer>();
+    return nullptr;
+}
+
+void MonsterNameDisplayer::Initialize(Monster& owner, Color color) {
+    const Color textColor = color == Color::Red ? RED_TEXT_COLOR : color == Color::Blue ? BLUE_TEXT_COLOR : Color{};
+    if (textColor == Color{})
+        throw NotImplementedException(
+            Format("몬스터 이름 디스플레이어의 색깔 {0}이 지정되지 않았습니다.", Describe(color)));
+    Node& node = GetNode();
+    node.SetParent(&owner.GetNode(), Keep::Local);
+    node.SetLocalPosition({0, NameOffsetY});
+    node.SetLocalRotation(0);
+    node.SetLocalScale(1);
+    Engine::WorldText& text = TextRenderer();
+    text.SetText(owner.StaticData.MonsterName);
+    text.SetColor(textColor);
+    text.SetSorting(SortingLayer::HighParticle, 10);
+}
+
+Engine::WorldText& MonsterNameDisplayer::TextRenderer() {
+    if (auto* text = GetNode().FindComponent<Engine::WorldText>())
+        return *text;
+    return GetNode().AddComponent<Engine::WorldText>(std::string(), NameFontSize);
+}
+
+const Engine::WorldText& MonsterNameDisplayer::Text() const {
+    return const_cast<MonsterNameDisplayer*>(this)->TextRenderer();
+}
+
+}  // namespace Vexel
