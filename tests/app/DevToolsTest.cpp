@@ -259,6 +259,13 @@ TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosCli
     EXPECT_TRUE(raptor.IsDestroyed());
     EXPECT_EQ(dynamic_cast<InputField&>(UIProbe::Get("_inputHitBoxSizeY")).Text(),
               Format("{0}", hero->GetHitBoxSize().Y));
+    // It stands whole in the open view between the two panels, from its collision circle to its hit box's top.
+    const Camera& camera = GetOrCreateMainCamera(viewer->GetScene());
+    const float middle = canvas.CanvasRect().Center().Y;
+    EXPECT_LT(camera.WorldToCanvas({0, hero->GetHitBoxOffset().Y + hero->GetHitBoxSize().Y}).Y + middle,
+              UIProbe::Get("_listPanel").CanvasRect().YMin());
+    EXPECT_GT(camera.WorldToCanvas({0, -hero->ColliderRadius()}).Y + middle,
+              UIProbe::Get("_toolPanel").CanvasRect().YMax());
     auto& rig = *hero->Body().FindComponentInChildren<Rig>();
     const std::vector<std::string> clips = rig.Definition().ClipNames();
     ASSERT_GT(clips.size(), raptorClips);

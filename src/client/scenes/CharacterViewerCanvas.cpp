@@ -9,6 +9,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UISystem.h"
@@ -22,6 +23,8 @@ namespace {
 constexpr int ViewerChapter = 1;
 // Close enough to see a small monster's guides.
 constexpr float ShownOrthographicSize = 4;
+// Room left around the character in the open view.
+constexpr float FramingMargin = 1.4f;
 
 template <class T = Widget>
 T& Grid(Widget& parent, const char* name, int columns, Vec2 cell) {
@@ -90,6 +93,7 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     dragArea.Dragged.Add(*this,
                          [this](const PointerEvent& event) { _viewer->OnPointerMove(event.Delta, GameTime::Delta()); });
     Image& panel = ScreenKit::PopupPanel(*this, "_listPanel", 1040);
+    _listPanel = &panel;
     panel.PinTo(Anchor::Top, {0, -40});
     panel.SetPivot(Anchor::Top);
     panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
@@ -102,6 +106,7 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     _animationList = &Grid<CharacterViewerAnimationList>(panel, "_animationList", 4, {236, SmallButtonHeight});
 
     Image& tools = ScreenKit::PopupPanel(*this, "_toolPanel", 1040);
+    _toolPanel = &tools;
     tools.PinTo(Anchor::Bottom, {0, 40});
     tools.SetPivot(Anchor::Bottom);
     tools.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
@@ -152,14 +157,38 @@ void CharacterViewerCanvas::ChangeViewCharacterObject(Node& characterObject) {
     const Character* character = _viewer->Shown();
     if (!character)
         return;
-    // The view stays where it is put, so that it can be dragged away from the character.
-    Camera& camera = GetOrCreateMainCamera(_stage->RelatedScene());
-    camera.GetNode().SetPosition(character->CenterPos());
-    camera.OrthographicSize = ShownOrthographicSize;
     _shownName->SetText(EnumName(character->Type));
     _animationList->Initialize(_viewer->AnimationNames(),
                                [this](const std::string& animationName) { _viewer->SelectedAnimation(animationName); });
     RefreshFields();
+    // The clip list has changed the list panel's height.
+    RebuildLayout();
+    FrameCharacter(*character);
+}
+
+// From the bottom of its collision circle to the top of its hit box, in the middle of the open view between the two
+// panels, and smaller than usual only for a big character. The view then stays where it is put, so that it can be
+// dragged away.
+void CharacterViewerCanvas::FrameCharacter(const Character& character) {
+    Camera& camera = GetOrCreateMainCamera(_stage->RelatedScene());
+    camera.GetNode().SetPosition(character.CenterPos());
+    camera.OrthographicSize = ShownOrthographicSize;
+    const Rect screen = CanvasRect(), list = _listPanel->CanvasRect(), tools = _toolPanel->CanvasRect();
+    const float viewBottom = tools.YMax(), viewTop = list.YMin();
+    // Before the first layout the panels have no place yet.
+    if (!(viewTop > viewBottom))
+        return;
+    const Vec2 feet = character.GetNode().Position();
+    const float low = feet.Y - character.ColliderRadius();
+    const float high = std::max({feet.Y + character.GetHitBoxOffset().Y + character.GetHitBoxSize().Y,
+                                 character.CenterPos().Y, feet.Y + character.ColliderRadius()});
+    camera.OrthographicSize = std::max(
+        ShownOrthographicSize, (high - low) * FramingMargin * Engine::CanvasHeight / (2 * (viewTop - viewBottom)));
+    // The camera looks at the screen's middle; the character's middle goes to the view's.
+    camera.GetNode().SetPosition({feet.X, (low + high) / 2});
+    const float viewMiddle = (viewTop + viewBottom) / 2 - screen.Center().Y;
+    const float shift = camera.CanvasToWorld({0, viewMiddle}).Y - camera.GetNode().Position().Y;
+    camera.GetNode().SetPosition({feet.X, (low + high) / 2 - shift});
 }
 
 void CharacterViewerCanvas::RefreshFields() {

@@ -18,6 +18,7 @@
 
 namespace Vexel {
 
+class Character;
 class ScreenPreviews;
 class Stage;
 class StageSceneUIRoot;
@@ -36,6 +37,7 @@ public:
 private:
     // The list's action: the viewer shows the new character, and the screen follows it.
     void ChangeViewCharacterObject(Engine::Node& characterObject);
+    void FrameCharacter(const Character& character);
     void RefreshFields();
 
     CharacterViewerScene* _viewer = nullptr;
@@ -46,6 +48,8 @@ private:
     CharacterViewerList* _characterList = nullptr;
     CharacterViewerAnimationList* _animationList = nullptr;
     Label* _shownName = nullptr;
+    Widget* _listPanel = nullptr;
+    Widget* _toolPanel = nullptr;
     InputField* _inputBodyOffset = nullptr;
     InputField* _inputShadowSize = nullptr;
     InputField* _inputColliderRadius = nullptr;
