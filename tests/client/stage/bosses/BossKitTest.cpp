@@ -354,3 +354,41 @@ TEST_F(BossKitTest, TwoSkillsTakenInTurnEachWaitAlsoForItsOwnCoolTimeUpToAndAtIt
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, AStopAndGoBossWalksAndStandsByTurnsThroughItsCoolTime) {
+    // One-second skills and a 2 s cool time: the first cool time walks, stands, walks and stands for half a second
+    // each, and the next skill comes as it ends.
+    static const BossRow row{.Name = "Steps",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .Family = BossFamily::StaticList,
+                             .CoolTime = 2,
+                             .Skills = {{"A", NoteA}},
+                             .Mover = BossMover::StopAndGo};
+    Monster& boss = SpawnBoss(Golem(), CreateBossIdleStrategy(row), {0, 10});
+    Hero->GetNode().SetPosition({0, -10});
+    while (Journal.empty())
+        Frames(1);
+    while (!boss.Action().IsIdle())
+        Frames(1);
+    const float coolFrom = GameTime::Now();
+    const auto walking = [&](float at) {
+        while (GameTime::Now() < coolFrom + at)
+            Frames(1);
+        const Vec2 before = boss.Pos();
+        Frames(1);
+        return Distance(before, boss.Pos()) > 0.001f;
+    };
+    EXPECT_TRUE(walking(0.25f));
+    EXPECT_FALSE(walking(0.75f));
+    EXPECT_TRUE(walking(1.25f));
+    EXPECT_FALSE(walking(1.75f));
+    EXPECT_EQ(Journal.size(), 1u);
+    Seconds(0.3f);
+    EXPECT_EQ(Journal.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -60,6 +60,9 @@ public:
     void Begin(Stage& stage, Monster& owner) override {
         _next = Draw(stage, None);
         _coolEndsAt = -_row.CoolTime;
+        // A new strategy stands until its first cool time, and then walks at once.
+        _moveAt = GameTime::Now();
+        _stopAt = _moveAt + _row.Steps.MoveTime;
         if (_row.Mover == BossMover::Bounce) {
             const float width = stage.StaticData().Width - 2 * owner.ColliderRadius();
             const float height = stage.StaticData().Height - 2 * owner.ColliderRadius();
@@ -119,6 +122,18 @@ private:
                     _row.MoveBetween(stage, owner, target.Pos() - owner.Pos());
                 break;
             case BossMover::Bounce: Bounce(stage, owner); break;
+            case BossMover::StopAndGo:
+                if (_isMoving && now > _stopAt) {
+                    owner.StopMovement();
+                    _isMoving = false;
+                    _moveAt = now + _row.Steps.StopTime;
+                } else if (!_isMoving && now > _moveAt) {
+                    _isMoving = true;
+                    _stopAt = now + _row.Steps.MoveTime;
+                }
+                if (_isMoving)
+                    owner.Move(target.Pos() - owner.Pos());
+                break;
         }
     }
 
@@ -166,6 +181,9 @@ private:
     float _reaimAt = -std::numeric_limits<float>::max();
     Vec2 _heading;
     Rect _bounds;
+    float _moveAt = 0;
+    float _stopAt = 0;
+    bool _isMoving = false;
 };
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {

@@ -45,6 +45,15 @@ enum class BossMover {
     Own,
     // Rolls on along its way and bounces off the edges of the stage drawn in by its radius, centred on the middle.
     Bounce,
+    // Walks at its target and stands by turns, as the row's `Steps` says; the turn carries over from one cool time
+    // to the next.
+    StopAndGo,
+};
+
+// Each phase ends in the first update strictly past its length.
+struct WalkAndStand {
+    float MoveTime = 0.5f;
+    float StopTime = 0.5f;
 };
 
 // An effect the boss wears from its first idle until its death, one at a time: its appearing clip, then its loop.
@@ -78,6 +87,7 @@ struct BossRow {
     float NearDistance = 0;
     BossMover Mover = BossMover::WalkAtTarget;
     KeepAway Keep{};
+    WalkAndStand Steps{};
     BossMove MoveBetween = nullptr;
     BossAura Aura{};
     // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
