@@ -30,6 +30,9 @@ wait _skipButton
 tap _skipButton
 wait _pauseButton
 until _mainLobbyPage _skillCard0 _continueButton
+wait ReviewPopup/_closeButton
+tap ReviewPopup/_closeButton
+until !ReviewPopup
 )";
     play("first", toTheLobby + R"(
 tap _menuButton
@@ -60,6 +63,9 @@ type secret11
 tap AccountLoginPopup/_okButton
 run 3
 wait _mainLobbyPage
+wait ReviewPopup/_closeButton
+tap ReviewPopup/_closeButton
+until !ReviewPopup
 tap _menuButton
 wait _accountTabButton
 tap _accountTabButton

@@ -23,6 +23,9 @@ wait _skipButton
 tap _skipButton
 wait _pauseButton
 until _mainLobbyPage _skillCard0 _continueButton
+wait ReviewPopup/_closeButton
+tap ReviewPopup/_closeButton
+until !ReviewPopup
 )"),
                   0)
             << Out.str();
@@ -70,10 +73,11 @@ expect _contentLockedToast Opens after clearing chapter 1
     EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 3; });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
-wait UnlockContentPopup
+wait UnlockContentPopup/_messageText
 expect UnlockContentPopup/_messageText Challenges unlocked!
 tap UnlockContentPopup/_backgroundButton
-wait UnlockContentPopup
+until !UnlockContentPopup/_messageText
+wait UnlockContentPopup/_messageText
 expect UnlockContentPopup/_messageText Raids unlocked!
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 restart
@@ -163,6 +167,34 @@ wait _pauseButton
 }
 
 // Without a disc the dungeon's enter button leads to the disc shop; the disc bought there pays for the entry.
+// The dungeon's ranking puts those who cleared a dungeon on its podium, leaves the empty places vacant and marks the
+// player's own row.
+TEST_F(LobbyModes, TheDungeonRankingShowsThePodiumAndThePlayersOwnRow) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.ClearedHighestDungeonNumber = 3;
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _goToChallengePageButton
+wait _dungeonButton
+tap _dungeonButton/_button
+run 1
+tap _dungeonRankingButton
+wait UserInfoDisplayerForLeaderboard/_myRankText
+expect UnifiedRankingPopup/_titleText Dungeon ranking
+expect _userInfoDisplayerForPodium0/_valueText No. 3
+expect _userInfoDisplayerForPodium1/_nicknameText Vacant
+expect UserInfoDisplayerForLeaderboard/_myRankText My rank
+key Escape
+until !UnifiedRankingPopup
+)"),
+              0)
+        << Out.str();
+}
+
 TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
     EditPlayer([](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;

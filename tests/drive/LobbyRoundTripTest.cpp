@@ -20,6 +20,9 @@ wait _skipButton
 tap _skipButton
 wait _pauseButton
 until _mainLobbyPage _skillCard0 _continueButton
+wait ReviewPopup/_closeButton
+tap ReviewPopup/_closeButton
+until !ReviewPopup
 expect _chapterNumberText Chapter 1
 tap _chapterButton
 wait _selectButton
@@ -48,6 +51,39 @@ tap _switchAccountButton
 wait AccountLoginPopup
 )");
     EXPECT_EQ(driver.RunSteps(steps, "lobby"), 0) << out.str();
+}
+
+// The first visit of the lobby asks for a rating once: four hearts close the question without the store's prompt,
+// and neither a return to the main page nor a restart asks again.
+TEST(LobbyRoundTrip, TheRatingIsAskedOncePerAccount) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-rating";
+    std::filesystem::remove_all(home);
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home}}, out);
+    std::istringstream steps(R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+until _mainLobbyPage _skillCard0 _continueButton
+wait ReviewPopup/_ratingButton3
+expect ReviewPopup/_titleText Rate the game
+tap ReviewPopup/_summitButton
+run 0.5
+expect ReviewPopup/_titleText Rate the game
+tap ReviewPopup/_ratingButton3
+tap ReviewPopup/_summitButton
+until !ReviewPopup
+tap _chapterButton
+wait _selectButton
+tap _selectButton
+run 2
+until !ReviewPopup
+restart
+wait _mainLobbyPage
+run 3
+until !ReviewPopup
+)");
+    EXPECT_EQ(driver.RunSteps(steps, "rating"), 0) << out.str();
 }
 
 }  // namespace

@@ -230,17 +230,18 @@ TEST(Rankings, TheDungeonRankingOrdersThoseWhoClearedADungeonByTheHighest) {
     }
     GetUserInfosInUnifiedRankingRangeRequest page;
     page.UnifiedRankingType = UnifiedRankingType::Dungeon;
-    page.StartRankInclusive = 1;
-    page.EndRankInclusive = 10;
+    page.StartRankInclusive = 0;
+    page.EndRankInclusive = 9;
     const auto ranked = world.Call(page);
     ASSERT_EQ(ranked.ResultCode, GetUserInfosInUnifiedRankingRangeResultCode::Success);
     ASSERT_EQ(ranked.UserInfos.size(), 3u);
     EXPECT_EQ(ranked.UserInfos[0].Value, 5);
-    EXPECT_EQ(ranked.UserInfos[2].Rank, 3);
+    EXPECT_EQ(ranked.UserInfos[0].Rank, 0);
+    EXPECT_EQ(ranked.UserInfos[2].Rank, 2);
     EXPECT_EQ(ranked.UserInfos[2].Id, world.Client->CachedAccountId());
-    page.StartRankInclusive = 4;
+    page.StartRankInclusive = 3;
     EXPECT_TRUE(world.Call(page).UserInfos.empty());
-    for (const auto& [first, last] : {std::pair{0, 3}, {5, 4}, {1, 200}}) {
+    for (const auto& [first, last] : {std::pair{-1, 3}, {5, 4}, {0, 200}}) {
         page.StartRankInclusive = first;
         page.EndRankInclusive = last;
         EXPECT_EQ(world.Call(page).ResultCode, GetUserInfosInUnifiedRankingRangeResultCode::InvalidRankingRange);

@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/protocols/MailOperations.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -102,21 +103,47 @@ TEST(Mail, APeriodicMailPaysOnceASendByThePlayersClock) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
-TEST(Mail, TheChannelAnnouncesWhatPlayersFoundSinceTheLastRead) {
+// Only finds from a place that the lobbies can name are announced: an exchange in the space-coin shop is, a watch
+// made from energy cores is not. The finder's place in the ranking comes with it, 0 for the first.
+TEST(Mail, TheChannelAnnouncesWhatPlayersFoundInNamedPlacesSinceTheLastRead) {
     GameWorld world;
+    world.StartGuest("ahead");
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 9; });
     world.StartGuest();
     ReadAcquisitionMessageChannelRequest read;
     read.LastReadAt = world.Clock.UtcNow().AddDays(-1);
     EXPECT_TRUE(world.Call(read).Messages->empty());
-    world.EditStoredData([](UserGameData& data) { data.EnergyCore = 2; });
+    const auto& shops = StaticDataRepository::Instance().SpaceCoinExchangeShops();
+    const auto* schedule = shops.FindSpaceCoinExchangeShopScheduleInProgress(world.Clock.UtcNow());
+    ASSERT_NE(schedule, nullptr);
+    world.EditStoredData([&](UserGameData& data) {
+        data.EnergyCore = 2;
+        data.ClearedHighestChapter = 3;
+        data.PermanentSpaceCoin = 1000;
+    });
     world.Clock.Advance(TimeSpan::FromMinutes(1));
     ASSERT_EQ(world.Call(CreateWatchRequest{}).ResultCode, CreateWatchResultCode::Success);
+    EXPECT_TRUE(world.Call(read).Messages->empty());
+
+    ASSERT_EQ(world.Call(ResetSpaceCoinExchangeShopStatusRequest{}).ResultCode,
+              ResetSpaceCoinExchangeShopStatusResultCode::Success);
+    PurchaseSpaceCoinExchangeShopProductRequest exchange;
+    // Each period sells a supply box in its last row.
+    exchange.TargetSpaceCoinExchangeShopProduct = schedule->ProductsInRows.back().front();
+    const auto bought = world.Call(exchange);
+    ASSERT_EQ(bought.ResultCode, PurchaseSpaceCoinExchangeShopProductResultCode::Success);
+    const std::size_t found =
+        bought.AcquiredItemWrapper->AcquiredEquipments.size() + bought.AcquiredItemWrapper->AcquiredHeroes.size();
     const auto heard = world.Call(read);
     ASSERT_EQ(heard.ResultCode, ReadAcquisitionMessageChannelResultCode::Success);
-    ASSERT_EQ(heard.Messages->size(), 1u);
-    EXPECT_EQ(heard.Messages->at(0).AcquisitionType, AcquisitionType::Equipment);
-    EXPECT_EQ(heard.Messages->at(0).Nickname, world.Client->UserGameData()->Nickname);
-    read.LastReadAt = heard.Messages->at(0).CreatedAt;
+    ASSERT_GT(found, 0u);
+    ASSERT_EQ(heard.Messages->size(), found);
+    for (const PublicAcquisitionMessage& message : *heard.Messages) {
+        EXPECT_EQ(message.Source, AcquisitionSource::SpaceCoinExchangeShop);
+        EXPECT_EQ(message.Nickname, world.Client->UserGameData()->Nickname);
+        EXPECT_EQ(message.Rank, 1);
+    }
+    read.LastReadAt = heard.Messages->back().CreatedAt;
     EXPECT_TRUE(world.Call(read).Messages->empty());
 }
 

@@ -346,7 +346,8 @@ PurchaseSpaceCoinExchangeShopProductResponse PurchaseSpaceCoinExchangeShopProduc
     status.ProductPurchaseCount.Set(id, purchases + 1);
     // The client counts an exchange as a purchase too.
     ++data.InAppPurchasesCount;
-    AcquiredItemWrapper granted = GrantItemWrapper(context, *product->RewardItemWrapper);
+    AcquiredItemWrapper granted =
+        GrantItemWrapper(context, *product->RewardItemWrapper, AcquisitionSource::SpaceCoinExchangeShop);
     return {.ResultCode = Code::Success,
             .AcquiredItemWrapper = std::move(granted),
             .ResultTemporarySpaceCoins = data.TemporarySpaceCoin,

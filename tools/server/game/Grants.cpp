@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "server/game/Guilds.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/CharacterCardLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
@@ -19,7 +20,22 @@ namespace {
 constexpr std::size_t KeptAcquisitionMessages = 50;
 constexpr const char* AcquisitionMessagesKey = "acquisition-messages";
 
-void Announce(OperationContext& context, AcquisitionType type, std::string productKey, Grade productGrade) {
+// The player's place in the ranking of chapters, 0 for the first.
+std::int64_t RankingPosition(OperationContext& context) {
+    const int chapter = context.Player().ClearedHighestChapter;
+    std::int64_t ahead = 0;
+    for (const std::int64_t id : context.Database.AccountIds())
+        if (id != context.AccountId)
+            if (const std::optional<UserGameData> other = AccountData(context, id))
+                ahead += other->ClearedHighestChapter > chapter ? 1 : 0;
+    return ahead;
+}
+
+// Only what came from a place that the lobbies can name is announced, as the real channel does.
+void Announce(OperationContext& context, AcquisitionSource source, AcquisitionType type, std::string productKey,
+              Grade productGrade) {
+    if (source == AcquisitionSource::Unknown)
+        return;
     const UserGameData& data = context.Player();
     const HeroData* hero = data.GetSelectedHeroData();
     std::vector<PublicAcquisitionMessage> messages = ReadAcquisitionMessages(context.Database);
@@ -27,11 +43,11 @@ void Announce(OperationContext& context, AcquisitionType type, std::string produ
                         .Nickname = data.Nickname,
                         .Hero = hero ? hero->HeroType : HeroType::Invalid,
                         .Grade = hero ? hero->Grade : Grade::D,
-                        .Rank = -1,
+                        .Rank = RankingPosition(context),
                         .AcquisitionType = type,
                         .ProductKey = std::move(productKey),
                         .ProductGrade = productGrade,
-                        .Source = AcquisitionSource::Unknown});
+                        .Source = source});
     if (messages.size() > KeptAcquisitionMessages)
         messages.erase(messages.begin(), messages.end() - KeptAcquisitionMessages);
     context.Database.WriteSetting(AcquisitionMessagesKey, ToJsonText(messages));
@@ -48,7 +64,7 @@ HeroData GrantHero(OperationContext& context, HeroType heroType) {
     const HeroData hero{
         .InstanceId = HeroInstanceId::CreateNew(), .HeroType = heroType, .Level = 1, .CreatedAt = context.Now};
     context.Player().Heroes.Add(hero.InstanceId, hero);
-    Announce(context, AcquisitionType::Hero, EnumName(heroType), hero.Grade);
+    Announce(context, AcquisitionSource::Unknown, AcquisitionType::Hero, EnumName(heroType), hero.Grade);
     return hero;
 }
 
@@ -58,7 +74,7 @@ EquipmentData GrantEquipment(OperationContext& context, EquipmentId equipmentId)
                                   .Level = 1,
                                   .CreateAt = context.Now};
     context.Player().Equipments.Add(equipment.InstanceId, equipment);
-    Announce(context, AcquisitionType::Equipment, EnumName(equipmentId), equipment.Grade);
+    Announce(context, AcquisitionSource::Unknown, AcquisitionType::Equipment, EnumName(equipmentId), equipment.Grade);
     return equipment;
 }
 
@@ -271,19 +287,20 @@ AcquiredItemWrapper DrawItemWrapper(OperationContext& context, const ItemWrapper
 
 namespace {
 
-void AnnounceAcquisitions(OperationContext& context, const AcquiredItemWrapper& wrapper) {
+void AnnounceAcquisitions(OperationContext& context, AcquisitionSource source, const AcquiredItemWrapper& wrapper) {
     for (const HeroType hero : wrapper.AcquiredHeroes)
-        Announce(context, AcquisitionType::Hero, EnumName(hero), Grade::D);
+        Announce(context, source, AcquisitionType::Hero, EnumName(hero), Grade::D);
     for (const EquipmentData& equipment : wrapper.AcquiredEquipments)
-        Announce(context, AcquisitionType::Equipment, EnumName(equipment.EquipmentId), equipment.Grade);
+        Announce(context, source, AcquisitionType::Equipment, EnumName(equipment.EquipmentId), equipment.Grade);
 }
 
 }  // namespace
 
-AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& given) {
+AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& given,
+                                     AcquisitionSource source) {
     AcquiredItemWrapper wrapper = DrawItemWrapper(context, given);
     context.Player().AcquireItemsInAcquiredItemWrapper(wrapper, context.ClockNow.value_or(context.Now));
-    AnnounceAcquisitions(context, wrapper);
+    AnnounceAcquisitions(context, source, wrapper);
     return wrapper;
 }
 
@@ -305,7 +322,7 @@ void GrantPrizes(OperationContext& context, const AcquiredItemWrapper& wrapper) 
             case EquipmentSlot::Watch: data.EquipmentElementWatch += amount; break;
             default: break;
         }
-    AnnounceAcquisitions(context, wrapper);
+    AnnounceAcquisitions(context, AcquisitionSource::Unknown, wrapper);
 }
 
 namespace {

@@ -20,8 +20,10 @@ void GrantAccountExp(OperationContext& context, std::int64_t exp,
                      std::optional<AccountLevelUpRewardData>& levelUpReward,
                      std::optional<std::vector<HeroData>>& acquiredHeroes);
 // Pays a reward bundle of the static data: the answer's wrapper, already applied to the account the way the client
-// applies it, so that both end up the same. Its boxes are opened; a kit already owned is promoted instead.
-AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle);
+// applies it, so that both end up the same. Its boxes are opened; a kit already owned is promoted instead. Heroes and
+// equipment from a named source are announced to the lobbies.
+AcquiredItemWrapper GrantItemWrapper(OperationContext& context, const ItemWrapperStaticData& bundle,
+                                     AcquisitionSource source = AcquisitionSource::Unknown);
 // The pools of a box that a prize comes from.
 enum class PackagePrizeKind {
     Nothing,

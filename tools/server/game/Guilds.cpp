@@ -1,5 +1,6 @@
 #include "server/game/Guilds.h"
 
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 
@@ -26,10 +27,12 @@ std::optional<UserGameData> AccountData(OperationContext& context, std::int64_t 
     return text ? std::optional(UserGameData::FromJson(JsonValue::Parse(*text))) : std::nullopt;
 }
 
+// The kit the main hero is drawn with: its own kit when none is chosen or the chosen one is hidden.
 DisguiseKitId ShownKit(const UserGameData& data) {
     const HeroData* hero = data.GetSelectedHeroData();
-    const DisguiseKitId* kit = hero ? data.SelectedDisguiseKits.Find(hero->HeroType) : nullptr;
-    return kit ? *kit : DisguiseKitId::Invalid;
+    return hero ? DisguiseExtension::GetDisplayedDisguiseKitId(data.SelectedDisguiseKits, data.HiddenDisguiseKits,
+                                                               hero->HeroType)
+                : DisguiseKitId::Invalid;
 }
 
 Grade ShownGrade(const UserGameData& data) {

@@ -83,11 +83,12 @@ ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequ
             .IsChampionsLeague = false};
 }
 
-// The highest dungeon cleared, the earlier account first among equals. A page past the last player is short or empty.
+// The highest dungeon cleared, the earlier account first among equals, ranked from 0. A page past the last player is
+// short or empty.
 GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
     OperationContext& context, const GetUserInfosInUnifiedRankingRangeRequest& request) {
     using Code = GetUserInfosInUnifiedRankingRangeResultCode;
-    if (request.UnifiedRankingType != UnifiedRankingType::Dungeon || request.StartRankInclusive < 1 ||
+    if (request.UnifiedRankingType != UnifiedRankingType::Dungeon || request.StartRankInclusive < 0 ||
         request.EndRankInclusive < request.StartRankInclusive ||
         request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankingRange};
@@ -96,8 +97,8 @@ GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
     std::ranges::stable_sort(players, std::greater{}, &UserGameData::ClearedHighestDungeonNumber);
     GetUserInfosInUnifiedRankingRangeResponse response{.ResultCode = Code::Success};
     for (std::int64_t rank = request.StartRankInclusive;
-         rank <= request.EndRankInclusive && rank <= static_cast<std::int64_t>(players.size()); ++rank) {
-        const UserGameData& player = players[static_cast<std::size_t>(rank - 1)];
+         rank <= request.EndRankInclusive && rank < static_cast<std::int64_t>(players.size()); ++rank) {
+        const UserGameData& player = players[static_cast<std::size_t>(rank)];
         response.UserInfos.push_back({.Rank = rank,
                                       .Value = static_cast<std::uint16_t>(player.ClearedHighestDungeonNumber),
                                       .Time = {},

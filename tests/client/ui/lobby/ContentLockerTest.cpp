@@ -2,6 +2,7 @@
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -49,6 +50,76 @@ TEST(ContentLockTable, ConditionsReadTheRowAndThePlayer) {
         EXPECT_EQ(IsContentLockConditionMet(row, c.Condition, c.Player), c.Open)
             << static_cast<int>(c.Condition) << " level " << c.Player.AccountLevel << " chapter "
             << c.Player.ClearedHighestChapter;
+}
+
+class UnlockContentPopupTest : public UITest {
+protected:
+    UnlockContentPopupTest() {
+        SampleData();
+        Popup = &Root->AddChild<UnlockContentPopup>("UnlockContentPopup");
+        Target = &Root->AddChild<Widget>("_raidButton");
+        Target->SetSize({200, 136});
+        Target->PinTo(Anchor::Center, {300, -500});
+        Target->SetLocalScale(0.9f);
+        Step();
+    }
+
+    bool IsLockShown() const { return Popup->_lockerIconSkeletonGraphic->Alpha() > 0; }
+
+    UnlockContentPopup* Popup = nullptr;
+    Widget* Target = nullptr;
+    int Completed = 0;
+};
+
+// The lock shakes for its clip's length; the message and the glow come as it breaks.
+TEST_F(UnlockContentPopupTest, TheLockBreaksAtTheEndOfItsClipAndTheMessageFollows) {
+    Popup->InitializeForContent("Raids", "Lobbys/UIs/Raids/RaidButtonIcon", Target, [this] { ++Completed; });
+    StepSeconds(0.2f);
+    EXPECT_TRUE(IsLockShown());
+    EXPECT_FALSE(Popup->_messageText->IsActive());
+    EXPECT_FALSE(Popup->_unlockGlow->IsActive());
+    StepSeconds(UnlockContentPopup::LockAnimationLength);
+    EXPECT_FALSE(IsLockShown());
+    EXPECT_TRUE(Popup->_messageText->IsActive());
+    EXPECT_TRUE(Popup->_unlockGlow->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*Popup->_messageText), "Raids unlocked!");
+    EXPECT_EQ(Completed, 0);
+}
+
+// A tap before the lock breaks: the lock goes, glow and message appear at once, and the icon flies 0.5 s later to the
+// button, taking its scale.
+TEST_F(UnlockContentPopupTest, AnEarlyTapShowsTheMessageAtOnceAndSendsTheIconToItsButton) {
+    Popup->InitializeForContent("Raids", "Lobbys/UIs/Raids/RaidButtonIcon", Target, [this] { ++Completed; });
+    StepSeconds(0.2f);
+    UIProbe::Tap(*Popup->_backgroundButton);
+    Step();
+    EXPECT_FALSE(IsLockShown());
+    EXPECT_TRUE(Popup->_messageText->IsActive());
+    EXPECT_TRUE(Popup->_unlockGlow->IsActive());
+    StepSeconds(0.4f);
+    EXPECT_NEAR(Popup->_iconImage->AnchoredPosition().X, 0, 1);
+    StepSeconds(0.4f);
+    EXPECT_FALSE(Popup->_messageText->IsActive());
+    EXPECT_NEAR(Popup->_iconImage->AnchoredPosition().X, 300, 1);
+    EXPECT_NEAR(Popup->_iconImage->AnchoredPosition().Y, -500, 1);
+    EXPECT_NEAR(Popup->_iconImage->LocalScale().X, 0.9f, 1e-3f);
+    EXPECT_EQ(Completed, 0);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Completed, 1);
+    EXPECT_FALSE(Popup->IsActive());
+}
+
+TEST_F(UnlockContentPopupTest, ASkillIconShrinksToNothingWhereItStands) {
+    const auto& locks = Shared::StaticDataRepository::Instance().Skills().SkillLockStaticDatas();
+    ASSERT_GT(locks.Count(), 0);
+    Popup->InitializeForSkill(locks.begin()->second, [this] { ++Completed; });
+    StepSeconds(1.2f);
+    UIProbe::Tap(*Popup->_backgroundButton);
+    StepSeconds(0.8f);
+    EXPECT_NEAR(Popup->_iconImage->AnchoredPosition().X, 0, 1e-3f);
+    EXPECT_NEAR(Popup->_iconImage->LocalScale().X, 0, 1e-3f);
+    StepSeconds(0.5f);
+    EXPECT_EQ(Completed, 1);
 }
 
 }  // namespace

@@ -238,22 +238,34 @@ ContentLook ModeEntryLook(Shared::ContentType type, SelectChallengeButton* Chall
     };
 }
 
+ContentIcon ChallengeNavigationIcon() {
+    return {.Picture = "Lobbys/UIs/NavigationBar/Challenge_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
+                return root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
+            }};
+}
+
 }  // namespace
 
 void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
-    features.RegisterContentLook(Shared::ContentType::Challenge, [](LobbySceneUIRoot& root, bool unlocked) {
-        VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
-        if (!button)
-            return;
-        ShowNavigationLock(*button, !unlocked);
-        if (!button->FindDescendant("_redDotSensor"))
-            AddBadge(*button,
-                     [&root] { return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()); });
-    });
+    features.RegisterContentLook(
+        Shared::ContentType::Challenge,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
+            if (!button)
+                return;
+            ShowNavigationLock(*button, !unlocked);
+            if (!button->FindDescendant("_redDotSensor"))
+                AddBadge(*button,
+                         [&root] { return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()); });
+        },
+        ChallengeNavigationIcon());
+    // The modes of the challenge page are reached through its button on the navigation bar.
     features.RegisterContentLook(Shared::ContentType::SpaceDefence,
-                                 ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton));
+                                 ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton),
+                                 ChallengeNavigationIcon());
     features.RegisterContentLook(Shared::ContentType::Dungeon,
-                                 ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton));
+                                 ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton),
+                                 ChallengeNavigationIcon());
     pool.RegisterTemplate<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);

@@ -167,6 +167,14 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
         &AddText(enter, "_requiredHologramDiscText", Format("💿 {0}", RequiredEntryHologramDiscCount), NumberText());
     _requiredHologramDiscText->SetSize({300, 60});
 
+    _dungeonRankingButton = &SecondaryButton(*this, "_dungeonRankingButton", Localize("RANKING_TITLE"));
+    _dungeonRankingButton->SetWidth(300);
+    _dungeonRankingButton->PinTo(Anchor::TopLeft, {30, -330});
+    _dungeonRankingButton->SetInteractable(true);
+    _dungeonRankingButton->onClick().Clear();
+    _dungeonRankingButton->onClick().Add(
+        [&root] { root.AddUnifiedRankingPopup(Localize("UI_DUNGEON_RANKING"), Shared::UnifiedRankingType::Dungeon); });
+
     UpdateDungeonInformation(std::min(_maxDungeonNumberToEnter, finalDungeon));
     UpdateEnterButtonValidity();
 }

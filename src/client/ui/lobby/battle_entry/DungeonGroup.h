@@ -51,6 +51,7 @@ public:
     VexelButton* _enterButton = nullptr;
     Label* _requiredHologramDiscText = nullptr;
     Label* _hologramDiscsText = nullptr;
+    VexelButton* _dungeonRankingButton = nullptr;
 
 private:
     void SetNavigationInteractable(bool interactable);

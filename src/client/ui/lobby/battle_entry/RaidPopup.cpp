@@ -337,10 +337,15 @@ void OpenRaidPopup(LobbySceneUIRoot& root) {
 
 void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<RaidPopup>(RaidPopup::TEMPLATE_PATH);
-    features.RegisterContentLook(Shared::ContentType::Raid, [](LobbySceneUIRoot& root, bool unlocked) {
-        if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_raidButton")))
-            ShowNavigationLock(*button, !unlocked);
-    });
+    features.RegisterContentLook(
+        Shared::ContentType::Raid,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_raidButton")))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/Raids/RaidButtonIcon", .Target = [](LobbySceneUIRoot& root) {
+             return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_raidButton"));
+         }});
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = SecondaryButton(parent, "_raidButton", Localize("UI_RAID"));
         button.SetWidth(620);

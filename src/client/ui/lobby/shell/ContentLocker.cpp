@@ -81,37 +81,6 @@ void ShowNavigationLock(VexelButton& button, bool locked) {
     button.SetColor(locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White);
 }
 
-// The popup
-
-UnlockContentPopup::UnlockContentPopup() {
-    StretchOverParent();
-    _backgroundButton = &AddChild<VexelButton>("_backgroundButton");
-    _backgroundButton->SetShape(ScrimShape());
-    _backgroundButton->StretchOverParent();
-    _backgroundButton->SetButtonScale({1, 1});
-    _backgroundButton->onClick().Add([this] {
-        SetActive(false);
-        if (auto onCompleted = std::exchange(_onCompleted, {}))
-            onCompleted();
-    });
-    auto& column = AddColumn(*this, "Column");
-    column.ChildLayout.Horizontal = Align::Center;
-    column.PinTo(Anchor::Center, {0, 0});
-    column.ReceivesInput = false;
-    _iconText = &AddText(column, "_iconImage", "🔓", TitleText().Sized(200));
-    _iconText->SetSize({400, 260});
-    _messageText = &AddText(column, "_messageText", "", TitleText().Tinted(Colors::Gold));
-    _messageText->SetSize({960, 200});
-    AddText(column, "_tapText", Localize("UI_TOUCH_TO_CONTINUE"), BodyText().Tinted(Colors::TextDim));
-}
-
-void UnlockContentPopup::Initialize(const std::string& contentName, std::function<void()> onCompleted) {
-    SetActive(true);
-    SetAsLastSibling();
-    _messageText->SetText(Localize("UI_CONTENT_OPEN_POPUP_MESSAGE", contentName));
-    _onCompleted = std::move(onCompleted);
-}
-
 // The locker
 
 namespace {
@@ -206,7 +175,10 @@ bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared:
         // Only a content that a feature shows is announced.
         if (row.DisplayContentOpenPopup && LobbyFeatures::Current().FindContentLook(type)) {
             if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
-                popup->Initialize(row.ContentName, _onContentUnlocked);
+                const ContentIcon* icon = LobbyFeatures::Current().FindContentIcon(type);
+                const Widget* target = icon && icon->Target ? icon->Target(root) : nullptr;
+                popup->InitializeForContent(row.ContentName, icon ? icon->Picture : std::string(), target,
+                                            _onContentUnlocked);
                 return true;
             }
         }
@@ -224,7 +196,7 @@ bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared:
         WriteRecords();
         if (lock->RequiredChapter > 0) {
             if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
-                popup->Initialize(skills.Get({.Id = skill, .Level = 1}).Name, _onContentUnlocked);
+                popup->InitializeForSkill(*lock, _onContentUnlocked);
                 return true;
             }
         }

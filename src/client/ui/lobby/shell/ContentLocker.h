@@ -9,6 +9,7 @@
 
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/lobby/shell/UnlockContentPopup.h"
 #include "shared/types/ContentTypes.h"
 #include "shared/types/SkillTypes.h"
 #include "shared/user_data/UserGameData.h"
@@ -39,23 +40,13 @@ bool IsContentLockConditionMet(const Shared::ContentLockStaticData& row, Content
 
 // A registered feature's look of its content: locked or unlocked.
 using ContentLook = std::function<void(LobbySceneUIRoot& root, bool unlocked)>;
+// Where the unlock popup sends a content's icon, and the icon's picture. A content without one shows no icon.
+struct ContentIcon {
+    std::string Picture;
+    std::function<Widget*(LobbySceneUIRoot& root)> Target;
+};
 // The lock over the upper right of a content's button, and the button darkened, while it is locked.
 void ShowNavigationLock(VexelButton& button, bool locked);
-
-// The celebration of a content or skill just opened: a tap closes it and the lobby goes on.
-class UnlockContentPopup final : public Widget {
-public:
-    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ContentLocker/UnlockContentPopup";
-
-    UnlockContentPopup();
-    void Initialize(const std::string& contentName, std::function<void()> onCompleted);
-    VexelButton* _backgroundButton = nullptr;
-    Label* _messageText = nullptr;
-    Label* _iconText = nullptr;
-
-private:
-    std::function<void()> _onCompleted;
-};
 
 class ContentLocker {
 public:

@@ -7,6 +7,9 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/AcquisitionMessages.h"
+#include "client/ui/lobby/shell/ReviewPopup.h"
+#include "client/ui/lobby/shell/UnifiedRankingPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -67,8 +70,6 @@ int FinalChapterNumber() {
     return highest;
 }
 
-namespace {}  // namespace
-
 void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<OptionPopup>(OptionPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ServerSelectorBar>(ServerSelectorBar::TEMPLATE_PATH);
@@ -77,6 +78,9 @@ void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ConfirmPurchasePopup>(ConfirmPurchasePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ReviewPopup>(ReviewPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<UnifiedRankingPopup>(UnifiedRankingPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<UserInfoDisplayerForLeaderboard>(UserInfoDisplayerForLeaderboard::TEMPLATE_PATH);
 }
 
 void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
@@ -95,8 +99,17 @@ void LobbyFeatures::RegisterAutoPopupCheck(int number, AutoPopupCheck check) {
     _autoPopupChecks.emplace(at, number, std::move(check));
 }
 
-void LobbyFeatures::RegisterContentLook(Shared::ContentType type, ContentLook look) {
+void LobbyFeatures::RegisterContentLook(Shared::ContentType type, ContentLook look, ContentIcon icon) {
     _contentLooks.emplace_back(type, std::move(look));
+    if (icon.Target || !icon.Picture.empty())
+        _contentIcons.emplace_back(type, std::move(icon));
+}
+
+const ContentIcon* LobbyFeatures::FindContentIcon(Shared::ContentType type) const {
+    for (const auto& [content, icon] : _contentIcons)
+        if (content == type)
+            return &icon;
+    return nullptr;
 }
 
 const ContentLook* LobbyFeatures::FindContentLook(Shared::ContentType type) const {
@@ -313,25 +326,27 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
     if (!_isCompleteInitialize || !IsActiveInHierarchy() || !IsEnabled() || FindPopupOfKind(RewardDisplayerKind) ||
         _levelUpPopup.Get() || _contentLocker.OpenPopup() || _isRecoveryEmailWarningOpen)
         return;
-    // The lobby's own checks, the first three of the chain, take their places among the features' by number.
-    constexpr int OwnCheckCount = 3;
+    // The lobby's own checks take their places among the features' by their numbers in the chain.
+    static constexpr int OwnChecks[] = {1, 2, 3, 22, 23};
     const auto runOwn = [this](int number) {
         switch (number) {
             case 1: return CheckAndOpenRecoveryEmailWarningPopup();
             case 2: return CheckAndOpenLevelUpPopup();
-            default: return CheckAndOpenContentUnlockPopup();
+            case 3: return CheckAndOpenContentUnlockPopup();
+            case 22: return CheckAndOpenReviewPopup();
+            default: return CheckAndDisplayAcquisitionMessages(*this);
         }
     };
-    int nextOwn = 1;
+    const int* nextOwn = std::begin(OwnChecks);
     for (const auto& [number, check] : LobbyFeatures::Current().AutoPopupChecks()) {
-        for (; nextOwn <= OwnCheckCount && nextOwn <= number; ++nextOwn)
-            if (runOwn(nextOwn))
+        for (; nextOwn != std::end(OwnChecks) && *nextOwn <= number; ++nextOwn)
+            if (runOwn(*nextOwn))
                 return;
         if (check(*this))
             return;
     }
-    for (; nextOwn <= OwnCheckCount; ++nextOwn)
-        if (runOwn(nextOwn))
+    for (; nextOwn != std::end(OwnChecks); ++nextOwn)
+        if (runOwn(*nextOwn))
             return;
     if (OnCheckAutoPopupsCompleted)
         OnCheckAutoPopupsCompleted();
@@ -363,6 +378,28 @@ bool LobbySceneUIRoot::CheckAndOpenRecoveryEmailWarningPopup() {
         });
     Preferences::Current().SetInt(key, 1);
     return true;
+}
+
+// Once per account, for anyone who has reached the lobby.
+bool LobbySceneUIRoot::CheckAndOpenReviewPopup() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    if (!client || !client->IsInitialized() || ReviewPopup::HasReviewed() || PlayerData().ClearedHighestChapter < 0)
+        return false;
+    AddReviewPopup();
+    return true;
+}
+
+void LobbySceneUIRoot::AddReviewPopup() {
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<ReviewPopup>(ReviewKind, close))
+        popup->Initialize(close, false);
+}
+
+void LobbySceneUIRoot::AddUnifiedRankingPopup(const std::string& title, Shared::UnifiedRankingType unifiedRankingType) {
+    static constexpr PopupKind Kind{.TemplatePath = UnifiedRankingPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<UnifiedRankingPopup>(Kind, close))
+        popup->Initialize(close, true, title, unifiedRankingType);
 }
 
 bool LobbySceneUIRoot::CheckAndOpenContentUnlockPopup() {

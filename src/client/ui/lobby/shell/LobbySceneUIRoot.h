@@ -65,8 +65,9 @@ public:
     const std::vector<std::pair<int, AutoPopupCheck>>& AutoPopupChecks() const { return _autoPopupChecks; }
     const PageBuilder* FindPage(LobbyPageType page) const;
     // The look of a content that the feature shows, locked or unlocked; a content without one is announced nowhere.
-    void RegisterContentLook(Shared::ContentType type, ContentLook look);
+    void RegisterContentLook(Shared::ContentType type, ContentLook look, ContentIcon icon = {});
     const ContentLook* FindContentLook(Shared::ContentType type) const;
+    const ContentIcon* FindContentIcon(Shared::ContentType type) const;
     // Where a shortcut of the insufficient-item popup takes the player; a destination without one is not offered.
     using GoToContent = std::function<void(LobbySceneUIRoot& root)>;
     void RegisterGoToContent(GoToContentType type, GoToContent go);
@@ -78,6 +79,7 @@ private:
     std::vector<MainPageButtonBuilder> _mainPageButtons;
     std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
+    std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;
     std::vector<std::pair<GoToContentType, GoToContent>> _goToContents;
     ProcessWide<LobbyFeatures> _current{*this};
 };
@@ -144,6 +146,10 @@ public:
     bool CheckAndOpenRecoveryEmailWarningPopup();
     bool CheckAndOpenLevelUpPopup();
     bool CheckAndOpenContentUnlockPopup();
+    bool CheckAndOpenReviewPopup();
+    void AddReviewPopup();
+    // A server-wide ranking with its podium; the title comes localised.
+    void AddUnifiedRankingPopup(const std::string& title, Shared::UnifiedRankingType unifiedRankingType);
     // Runs when a pass finds nothing to open.
     std::function<void()> OnCheckAutoPopupsCompleted;
     // A request of the chain that the server refused is not sent again in this visit of the lobby, so the chain
@@ -202,6 +208,8 @@ public:
                                                    .SkipOpenAnimation = true,
                                                    .PlaySound = false,
                                                    .FollowUp = PopupFollowUp::ForgetThenCheck};
+    static constexpr PopupKind ReviewKind{.TemplatePath = "Lobbys/UIs/ReviewPopup/ReviewPopup",
+                                          .FollowUp = PopupFollowUp::ForgetThenCheck};
     // Null, and nothing opens, while one of the kind is open or its content is locked. The caller initialises the
     // popup in the same frame with the close requester it is handed.
     template <std::derived_from<BasePopup> T>

@@ -93,7 +93,8 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     });
     previews.Register(UnlockContentPopup::TEMPLATE_PATH, [](Scene& scene) {
         auto& popup = PreviewLobby(scene).AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
-        popup.Initialize(Localize("CONTENT_NAME_RAID"), {});
+        popup.InitializeForContent(Localize("CONTENT_NAME_RAID"), "Lobbys/UIs/Raids/RaidButtonIcon", nullptr, {});
+        Tweens::Complete(popup, true);
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
 }
