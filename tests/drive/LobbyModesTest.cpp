@@ -3,9 +3,11 @@
 #include <sstream>
 
 #include "base/Clock.h"
+#include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
 #include "server/game/GameDatabase.h"
+#include "shared/user_data/PublicInfos.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -329,6 +331,49 @@ expect _permanentSpaceCoinText 90
     EXPECT_EQ(data.SpaceCoinExchangeShopStatusData.ProductPurchaseCount.GetOr(
                   Shared::SpaceCoinExchangeShopProductId::Gold, 0),
               1);
+}
+
+// What other players found reaches the lobby as toasts, a hero before equipment of the same grade, the sender's
+// place counted from one.
+TEST_F(LobbyModes, OtherPlayersFindsAreShownAsToastsHeroesFirst) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.RankingGroupId = 1;
+    });
+    {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        const std::vector<Shared::PublicAcquisitionMessage> messages = {
+            {.CreatedAt = SystemClock().UtcNow(),
+             .Nickname = "Comet#12",
+             .Hero = HeroType::Zavod,
+             .Grade = Grade::A,
+             .Rank = 4,
+             .AcquisitionType = Shared::AcquisitionType::Equipment,
+             .ProductKey = "TimeRulerArmor",
+             .ProductGrade = Grade::A,
+             .Source = Shared::AcquisitionSource::SpaceCoinExchangeShop},
+            {.CreatedAt = SystemClock().UtcNow(),
+             .Nickname = "Nova#7",
+             .Hero = HeroType::Zavod,
+             .Grade = Grade::B,
+             .Rank = 0,
+             .AcquisitionType = Shared::AcquisitionType::Hero,
+             .ProductKey = "Alpha",
+             .ProductGrade = Grade::A,
+             .Source = Shared::AcquisitionSource::RareSupplyBox}};
+        database.WriteSetting("acquisition-messages", ToJsonText(messages));
+    }
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+wait ToastMessageDisplayer/_messageText
+expect ToastMessageDisplayer/_messageText No. 1 Nova got Alpha (Epic) from Rare supply box!
+run 6.5
+expect ToastMessageDisplayer/_messageText No. 5 Comet got
+)"),
+              0)
+        << Out.str();
 }
 
 // A survival reward reached in the chapter being played is claimed once for a double tap, and the popup stays for

@@ -215,7 +215,7 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     previews.Register(ChapterChallengeDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         const auto* challenge = Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(
-            1, Shared::ChapterChallengeType::Nightmare);
+            6, Shared::ChapterChallengeType::Hell);
         BasePopup::CloseRequester close;
         if (auto* popup = root.AddPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind, close)) {
             popup->Initialize(root, *challenge, close);

@@ -1,5 +1,9 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 
+#include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/framework/UIServices.h"
+#include "shared/user_data/Inventories.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -241,7 +245,8 @@ ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
     _entryConditionGroup->ChildLayout.Horizontal = Align::Center;
     AddText(*_entryConditionGroup, "_entryConditionLabelText",
             Localize("UI_CHALLENGE_DETAILPOPUP_ENTRYCONDITION_LABEL"), HeadingText().Tinted(Colors::Gold));
-    _entryConditionHeroText = &AddText(*_entryConditionGroup, "_entryConditionCharacterCard", "", BodyText());
+    _entryConditionCharacterCard = &_entryConditionGroup->AddChild<CharacterCardButton>("_entryConditionCharacterCard");
+    _entryConditionHeroText = &AddText(*_entryConditionGroup, "_entryConditionHeroText", "", BodyText());
     _entryConditionHeroText->SetSize({860, 70});
     AddText(panel, "_rewardsLabelText", Localize("UI_CHAPTER_CHALLENGE_REWARD_LABEL"),
             HeadingText().Tinted(Colors::Gold));
@@ -277,6 +282,12 @@ void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
     if (required != Shared::HeroType::Invalid) {
         const Shared::HeroData* selected = root.PlayerData().GetSelectedHeroData();
         canStart = selected && selected->HeroType == required;
+        const Shared::UserGameData& data = root.PlayerData();
+        const Shared::HeroData* owned = data.HeroInventory().FindHero(required);
+        // The required hero's card, selected when it is the hero in play, without stars, level or tap.
+        _entryConditionCharacterCard->Initialize(
+            staticData.Heroes().Get(required),
+            owned ? *owned : PlaceholderHero(required, UIServices::Current().UtcNow()), canStart, false, false, {});
         _entryConditionHeroText->SetText(staticData.Heroes().Get(required).HeroName);
     }
     AddChallengeRewards(*_rewardsGroup, chapterChallenge, _cards);

@@ -63,6 +63,8 @@ int FindFirstAvailableChapter(const OrderedMap<int, Shared::ChapterChallengeType
                               int clearedHighestChapter);
 
 // A challenge's objectives, difficulty effects, required hero and rewards, and its start.
+class CharacterCardButton;
+
 class ChapterChallengeDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ChapterChallengePages/ChapterChallengeDetailPopup";
@@ -77,6 +79,7 @@ public:
     Widget* _challengeObjectivesGroup = nullptr;
     Widget* _difficultyEffectsGroup = nullptr;
     Widget* _entryConditionGroup = nullptr;
+    CharacterCardButton* _entryConditionCharacterCard = nullptr;
     Label* _entryConditionHeroText = nullptr;
     Widget* _rewardsGroup = nullptr;
     VexelButton* _startButton = nullptr;

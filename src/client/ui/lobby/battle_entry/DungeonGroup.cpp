@@ -168,8 +168,10 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
     _requiredHologramDiscText->SetSize({300, 60});
 
     _dungeonRankingButton = &SecondaryButton(*this, "_dungeonRankingButton", Localize("RANKING_TITLE"));
-    _dungeonRankingButton->SetWidth(300);
-    _dungeonRankingButton->PinTo(Anchor::TopLeft, {30, -330});
+    // Beside the enter button, clear of the header's back button.
+    _dungeonRankingButton->MinSize = {};
+    _dungeonRankingButton->SetWidth(230);
+    _dungeonRankingButton->PinTo(Anchor::BottomLeft, {25, 250});
     _dungeonRankingButton->SetInteractable(true);
     _dungeonRankingButton->onClick().Clear();
     _dungeonRankingButton->onClick().Add(
