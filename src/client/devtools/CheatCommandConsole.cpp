@@ -29,6 +29,7 @@
 #include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageHost.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -277,6 +278,37 @@ void CheatCommandConsole::ApplyCheatCommand(const std::string& cheatCommand, con
     if (!Stage::Current())
         return;
     found->second(*this, data);
+}
+
+StageRunTotals CheatStageClearTotals(const Stage& stage, Shared::RaidRewardType selectedRewardType) {
+    StageRunTotals totals{
+        .Report = {.Result = StagePlayResult::Cleared, .StageNumber = stage.StageNumber(), .PlayedTime = 999}};
+    StageReport& report = totals.Report;
+    const PlayerCharacter* hero = stage.PC();
+    switch (stage.GetStageType()) {
+        case StageType::Chapter:
+            report.Gold = 999;
+            report.Gem = 9;
+            report.RandomEquipmentElements = 3;
+            totals.EventRouletteTickets = hero ? hero->AcquiredEventRouletteTickets : 0;
+            break;
+        case StageType::Raid:
+            if (!hero)
+                break;
+            // Only the chosen kind counts.
+            using Shared::RaidRewardType;
+            report.Gold = selectedRewardType == RaidRewardType::Gold ? hero->Gold() : 0;
+            totals.RandomEquipmentBoxes =
+                selectedRewardType == RaidRewardType::RandomEquipmentBox ? hero->AcquiredRandomEquipmentBox : 0;
+            report.RandomEquipmentElements =
+                selectedRewardType == RaidRewardType::RandomEquipmentElement ? hero->AcquiredRandomEquipmentElement : 0;
+            totals.MainHeroElements =
+                selectedRewardType == RaidRewardType::MainHeroElement ? hero->AcquiredMainHeroElement : 0;
+            break;
+        case StageType::Defence: report.Gold = 999; break;
+        default: break;
+    }
+    return totals;
 }
 
 // The commands
@@ -559,15 +591,13 @@ void CheatCommandConsole::CheatStageClear() {
     const StageType type = stage->GetStageType();
     if (type == StageType::Dungeon || type == StageType::Dominion)
         throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(type)));
-    StageReport report{.Result = StagePlayResult::Cleared, .StageNumber = stage->StageNumber(), .PlayedTime = 999};
-    if (type == StageType::Chapter || type == StageType::Defence)
-        report.Gold = 999;
-    if (type == StageType::Chapter) {
-        report.Gem = 9;
-        report.RandomEquipmentElements = 3;
+    if (type != StageType::Laboratory) {
+        // The stage screen takes the fixed totals; a stage without one hears of the report alone.
+        if (auto* root = dynamic_cast<StageSceneUIRoot*>(&stage->Host().Reports))
+            root->ReportStageResult(CheatStageClearTotals(*stage, root->Run.RaidRewardType));
+        else
+            stage->Host().Reports.ReportStageResult(CheatStageClearTotals(*stage, {}).Report);
     }
-    if (type != StageType::Laboratory)
-        stage->Host().Reports.ReportStageResult(report);
     stage->Host().View.ShowStageResult(*stage, StagePlayResult::Cleared);
 }
 

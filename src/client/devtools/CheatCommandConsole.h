@@ -8,11 +8,16 @@
 
 #include "base/Handle.h"
 #include "client/foundation/TimeScaleController.h"
+#include "client/ui/stage/StageServerRequests.h"
 
 namespace Vexel {
 
 class Stage;
 class PlayerCharacter;
+
+// What the console's stage clear reports for the running stage: fixed amounts, and of what the hero collected only
+// the event-roulette tickets of a chapter and, in a raid, the kind of reward the player chose.
+StageRunTotals CheatStageClearTotals(const Stage& stage, Shared::RaidRewardType selectedRewardType);
 
 class CheatCommandConsole final {
 public:

@@ -268,6 +268,62 @@ TEST_F(CheatCommandConsoleTest, ClearsTheStageAsARealEndWould) {
     EXPECT_EQ(Recorder.Reports[0].PlayedTime, 999);
 }
 
+// What a hero has collected, so that a clear can be seen to report it or not.
+void Collect(PlayerCharacter& hero) {
+    hero.GainGold(70);
+    hero.AcquiredRandomEquipmentBox = 3;
+    hero.AcquiredRandomEquipmentElement = 4;
+    hero.AcquiredMainHeroElement = 5;
+    hero.AcquiredSubHeroElement = 6;
+    hero.AcquiredEventRouletteTickets = 2;
+}
+
+TEST(CheatCommandConsoleClear, ReportsFixedTotalsAndOfARaidOnlyTheKindOfRewardChosen) {
+    using Shared::RaidRewardType;
+    struct Expected {
+        std::int64_t Gold, Gem, Elements, Boxes, MainHeroElements, SubHeroElements, Tickets;
+    };
+    const auto expect = [](const StageRunTotals& totals, const Expected& e) {
+        EXPECT_EQ(totals.Report.Result, StagePlayResult::Cleared);
+        EXPECT_EQ(totals.Report.PlayedTime, 999);
+        EXPECT_EQ(totals.Report.EliminatedMonsters + totals.Report.EliminatedElites + totals.Report.EliminatedBosses,
+                  0);
+        EXPECT_EQ(totals.Report.Gold, e.Gold);
+        EXPECT_EQ(totals.Report.Gem, e.Gem);
+        EXPECT_EQ(totals.Report.RandomEquipmentElements, e.Elements);
+        EXPECT_EQ(totals.RandomEquipmentBoxes, e.Boxes);
+        EXPECT_EQ(totals.MainHeroElements, e.MainHeroElements);
+        EXPECT_EQ(totals.SubHeroElements, e.SubHeroElements);
+        EXPECT_EQ(totals.EventRouletteTickets, e.Tickets);
+        EXPECT_EQ(totals.CompletedQuests, 0);
+    };
+    {
+        ConsoleFixture chapter;
+        Collect(*chapter.Hero);
+        expect(CheatStageClearTotals(*chapter.TheStage, {}), {999, 9, 3, 0, 0, 0, 2});
+    }
+    {
+        ConsoleFixture defence(StageType::Defence);
+        Collect(*defence.Hero);
+        expect(CheatStageClearTotals(*defence.TheStage, {}), {999, 0, 0, 0, 0, 0, 0});
+    }
+    ConsoleFixture raid(StageType::Raid);
+    Collect(*raid.Hero);
+    const struct {
+        RaidRewardType Chosen;
+        Expected Totals;
+    } raids[] = {
+        {RaidRewardType::Gold, {70, 0, 0, 0, 0, 0, 0}},
+        {RaidRewardType::RandomEquipmentBox, {0, 0, 0, 3, 0, 0, 0}},
+        {RaidRewardType::RandomEquipmentElement, {0, 0, 4, 0, 0, 0, 0}},
+        {RaidRewardType::MainHeroElement, {0, 0, 0, 0, 5, 0, 0}},
+    };
+    for (const auto& c : raids) {
+        SCOPED_TRACE(EnumName(c.Chosen));
+        expect(CheatStageClearTotals(*raid.TheStage, c.Chosen), c.Totals);
+    }
+}
+
 TEST_F(CheatCommandConsoleTest, DropsItemBoxesWritesTheHerosStatsAndKnowsEveryNameOfAddEffect) {
     const std::size_t boxes = TheStage->BreakableItemObjects().size();
     EXPECT_EQ(Type("dropitembox 2"), Lines{});

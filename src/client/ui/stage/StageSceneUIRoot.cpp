@@ -578,7 +578,7 @@ void StageSceneUIRoot::ClearCurrentStageProgress() {
 
 // Results
 
-void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void()> onSaved) {
+StageRunTotals StageSceneUIRoot::TotalsOf(const StageReport& report) {
     StageRunTotals totals{.Report = report};
     if (Stage* stage = Stage::Current()) {
         if (const PlayerCharacter* hero = stage->PC()) {
@@ -597,6 +597,10 @@ void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void(
             if (const QuestScheduler* quests = events->Quests())
                 totals.CompletedQuests = quests->CompletedQuests();
     }
+    return totals;
+}
+
+void StageSceneUIRoot::SendFinish(const StageRunTotals& totals, std::function<void()> onSaved) {
     Handle<StageSceneUIRoot> self(*this);
     SendFinishRequest(Run, totals, [self, onSaved = std::move(onSaved)](const StageResultRewards& rewards) {
         StageSceneUIRoot* root = self.Get();
@@ -610,14 +614,18 @@ void StageSceneUIRoot::SendFinish(const StageReport& report, std::function<void(
 }
 
 void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
-    SendFinish(report, [this] {
+    ReportStageResult(TotalsOf(report));
+}
+
+void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
+    SendFinish(totals, [this] {
         if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
             popup->OnSaved(*_savedRewards);
     });
 }
 
 void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
-    SendFinish(report, [this] { GoToLobby(); });
+    SendFinish(TotalsOf(report), [this] { GoToLobby(); });
 }
 
 void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {

@@ -150,6 +150,8 @@ public:
     void ClearCurrentStageProgress() override;
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
     void ReportStageResult(const StageReport& report) override;
+    // As a stage end, but with totals that the caller has fixed instead of what the hero collected.
+    void ReportStageResult(const StageRunTotals& totals);
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }
     bool IsKeyHeld(Engine::Key key) const override;
 
@@ -202,8 +204,10 @@ private:
     T* OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound);
     template <class T>
     void CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed = {});
+    // What the hero and the schedule collected in this run, beside the stage's report.
+    static StageRunTotals TotalsOf(const StageReport& report);
     // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
-    void SendFinish(const StageReport& report, std::function<void()> onSaved);
+    void SendFinish(const StageRunTotals& totals, std::function<void()> onSaved);
     StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
     void GoToLobby();
     // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
