@@ -2,6 +2,16 @@
 
 enable_testing()
 
+# The sanitizer builds link the layers as shared libraries: instrumented, each layer is some hundred megabytes, and
+# forty test programs holding a copy of every layer they use would not fit on a small disk.
+option(VEXEL_SHARED_LAYERS "Link the layers as shared libraries" OFF)
+if(VEXEL_SHARED_LAYERS)
+    # The presets that turn this on compile everything with -fPIC, so that one precompiled header serves all.
+    set(VEXEL_LAYER_KIND SHARED)
+else()
+    set(VEXEL_LAYER_KIND STATIC)
+endif()
+
 set(VEXEL_STANDARD_HEADERS
     <algorithm> <array> <atomic> <cassert> <chrono> <cmath> <coroutine> <cstdint> <deque> <filesystem> <functional>
     <limits> <map> <memory> <mutex> <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <tuple>
@@ -62,7 +72,7 @@ function(vexel_layer name folder)
     if(ARG_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
     endif()
-    add_library(vexel_${name} STATIC ${VEXEL_EMPTY_SOURCE} ${sources})
+    add_library(vexel_${name} ${VEXEL_LAYER_KIND} ${VEXEL_EMPTY_SOURCE} ${sources})
     target_precompile_headers(vexel_${name} REUSE_FROM vexel_pch)
     list(TRANSFORM ARG_USES PREPEND vexel_ OUTPUT_VARIABLE lowerLayers)
     target_link_libraries(vexel_${name} PUBLIC ${lowerLayers} PRIVATE ${ARG_LINKS})

@@ -7,13 +7,14 @@ set(VEXEL_SHEET_VERSION 1 CACHE STRING "Version number of the packed data files"
 # The tool needs the sheet reader, and the rest of the shared layer needs what the tool writes.
 set(VEXEL_SHEET_READER_PATTERN "/src/shared/(sheet_data/|types/SheetEnums)")
 file(GLOB readerSources CONFIGURE_DEPENDS src/shared/sheet_data/*.cpp src/shared/types/SheetEnums.cpp)
-add_library(vexel_sheet_reader STATIC ${readerSources})
+add_library(vexel_sheet_reader ${VEXEL_LAYER_KIND} ${readerSources})
 target_precompile_headers(vexel_sheet_reader REUSE_FROM vexel_pch)
 target_link_libraries(vexel_sheet_reader PUBLIC vexel_base)
 set_source_files_properties(src/shared/sheet_data/SheetDataServiceInfoList.cpp PROPERTIES
     COMPILE_DEFINITIONS VEXEL_SHEET_DIGEST_SALT="${VEXEL_SHEET_DIGEST_SALT}")
 
-vexel_layer(sheets tools/sheets USES base LINKS vexel_sheet_reader CURL::libcurl)
+vexel_layer(sheets tools/sheets USES base LINKS CURL::libcurl)
+target_link_libraries(vexel_sheets PUBLIC vexel_sheet_reader)
 # Its tests also need generated tables, and a server to talk to.
 target_link_libraries(vexel_sheets_support PUBLIC vexel_shared PkgConfig::Httplib)
 vexel_program(vexel-sheets SOURCES tools/sheets/Main.cpp LINKS vexel_sheets)

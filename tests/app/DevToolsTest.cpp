@@ -253,10 +253,10 @@ TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosCli
     Type("_characterSearchInputField", "ZAV");
     EXPECT_EQ(canvas.List().ListedNames(), std::vector<std::string>{"Zavod"});
     UIProbe::Tap("_Zavod");
+    EXPECT_TRUE(raptor.IsDestroyed());  // read before the frame's end frees it
     Host.Step(*Client);
     auto* hero = dynamic_cast<PlayerCharacter*>(scene.Shown());
     ASSERT_NE(hero, nullptr);
-    EXPECT_TRUE(raptor.IsDestroyed());
     EXPECT_EQ(dynamic_cast<InputField&>(UIProbe::Get("_inputHitBoxSizeY")).Text(),
               Format("{0}", hero->GetHitBoxSize().Y));
     // It stands whole in the open view between the two panels, from its collision circle to its hit box's top.
@@ -277,8 +277,8 @@ TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosCli
     // Back to the monster: its shorter list hides the hero's last clips.
     Type("_characterSearchInputField", "raptor");
     UIProbe::Tap("_Primitive_Raptor");
-    Host.Step(*Client);
     EXPECT_TRUE(hero->GetNode().IsDestroyed());
+    Host.Step(*Client);
     EXPECT_EQ(UIProbe::Find(last), nullptr);
     Frames(1);
     EXPECT_EQ(Client->ErrorCount(), 0);
