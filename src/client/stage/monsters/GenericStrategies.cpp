@@ -1,14 +1,18 @@
 #include "client/stage/monsters/GenericStrategies.h"
 
+#include "client/stage/characters/SpriteMonsterAnimationController.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include "client/stage/characters/Shield.h"
+#include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/characters/actions/MonsterAttackActions.h"
 #include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/DefenceStrategies.h"
+#include "client/stage/monsters/ForwardAreaStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterAttackStarts.h"
@@ -285,7 +289,7 @@ StrategyPtr HealCombatAIStrategy::Update(Stage& stage, Monster& owner) {
     }
     if (_isMoving) {
         owner.Move(_moveDirection);
-    } else if (MonsterAnimationController* animator = owner.Animator()) {
+    } else if (MonsterAnimationController* animator = owner.SpriteAnimator("DoHealAction")) {
         owner.Do(stage, std::make_unique<HealAction>(owner, target, board.HealRange, board.HealPercent, board.StopTime,
                                                      board.HealPeriod, *animator));
     }
@@ -445,6 +449,7 @@ void RegisterGenericMonsterAIs() {
     RegisterDefenceMonsterAIs();
     RegisterDeathHookMonsterAIs();
     RegisterRewardGoblinAI();
+    RegisterForwardAreaMonsterAIs();
 }
 
 }  // namespace Vexel

@@ -12,6 +12,7 @@
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
+#include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
@@ -80,12 +81,13 @@ void Monster::SetBodyPixelYOffset(float offsetPixel) {
 
 std::unique_ptr<CharacterAnimationController> Monster::CreateCharacterAnimationController(
     Node& body, const std::string& bodyDataPath) {
-    if (bodyDataPath.ends_with(".asset")) {
-        if (auto definition = ResourcePool::Instance().LoadResource<RigDefinition>(bodyDataPath)) {
-            auto& rig = body.AddComponent<Rig>(std::move(definition));
-            auto& renderer = body.AddComponent<RigRenderer>(rig);
-            return std::make_unique<SkeletalMonsterAnimationController>(rig, &renderer, false, Type);
-        }
+    // A rig for a skeleton's ".asset", frame-by-frame clips for any other body.
+    if (!bodyDataPath.ends_with(".asset"))
+        return std::make_unique<SpriteMonsterAnimationController>(body, bodyDataPath, false);
+    if (auto definition = ResourcePool::Instance().LoadResource<RigDefinition>(bodyDataPath)) {
+        auto& rig = body.AddComponent<Rig>(std::move(definition));
+        auto& renderer = body.AddComponent<RigRenderer>(rig);
+        return std::make_unique<SkeletalMonsterAnimationController>(rig, &renderer, false, Type);
     }
     Log::I().Error(bodyDataPath +
                    "에 해당하는 애니메이션 컨트롤러를 찾을 수 없습니다. 올바로 동작하지 않습니다. "
@@ -218,11 +220,23 @@ bool Monster::TryPoisonousRangeAttack(Stage& stage, Character& target, float poi
 
 void Monster::DoDashAction(Stage& stage, Character& target, float dashSpeed, float dashPreDaly, float dashDuration,
                            float dashPostDelay) {
+    if (!SpriteAnimator("DoDashAction"))
+        return;
     Do(stage, std::make_unique<DashAction>(*this, target, dashSpeed, dashPreDaly, dashDuration, dashPostDelay));
 }
 
 MonsterAnimationController* Monster::Animator() const {
     return dynamic_cast<MonsterAnimationController*>(&AnimationController());
+}
+
+SpriteMonsterAnimationController* Monster::SpriteAnimator(const char* attackName) const {
+    auto* animator = dynamic_cast<SpriteMonsterAnimationController*>(&AnimationController());
+    if (!animator)
+        Log::I().Error(
+            Format("{0}은 SpriteMonsterAnimationController를 사용하는 몬스터만 사용할 수 있습니다. "
+                   "MonsterType[{1}]은 사용할 수 없으니 수정해주세요.",
+                   attackName, Type));
+    return animator;
 }
 
 std::string Monster::ProjectileBodyPath() const {

@@ -25,6 +25,7 @@ class ISummonedMonsterCommandSender;
 class Monster;
 class MonsterAnimationController;
 class MonsterNameDisplayer;
+class SpriteMonsterAnimationController;
 
 using Shared::DropItemType;
 using Shared::MonsterStaticData;
@@ -104,6 +105,9 @@ public:
     std::string ProjectileBodyPath() const;
     // The body's clips; null for a body without any, which cannot start the shared attack actions.
     MonsterAnimationController* Animator() const;
+    // The frame-by-frame body that the dash, heal, drop-ship and forward-area attacks play on. Null, with an error
+    // naming the attack, for a body of any other kind: such an attack does not start on it.
+    SpriteMonsterAnimationController* SpriteAnimator(const char* attackName) const;
 
     void HitOnCollisionArea(Stage& stage, float now);
     void SetCheckHitOnCollisionArea(bool check) { _isCheckHitOnCollisionArea = check; }

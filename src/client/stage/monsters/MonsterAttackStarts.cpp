@@ -1,6 +1,6 @@
 #include "client/stage/monsters/MonsterAttackStarts.h"
 
-#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/SpriteMonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterActions.h"
 #include "engine/scene/GameTime.h"
@@ -68,7 +68,7 @@ void DoMultipleReflectionRangeAttackAndMonsterSummon(Stage& stage, Monster& owne
 
 void DoDropshipSummonAction(Stage& stage, Monster& owner, float summonDuration, float attackPowerWeight,
                             float hpWeight) {
-    MonsterAnimationController* animator = owner.Animator();
+    MonsterAnimationController* animator = owner.SpriteAnimator("DoDropshipSummonAction");
     if (!animator)
         return;
     auto action = std::make_unique<DropShipSummonAction>(owner.StaticData.SpawnMonsterType, attackPowerWeight, hpWeight,

@@ -10,8 +10,9 @@ namespace {
 
 class DeathHookTest : public MonsterStageTest {
 protected:
-    Monster& SpawnWith(MonsterAIType type, Vec2 at, float hpWeight = 1) {
-        Monster& monster = Spawn(CharacterType::Primitive_StoneThrower, at, {.HpWeight = hpWeight});
+    Monster& SpawnWith(MonsterAIType type, Vec2 at, float hpWeight = 1,
+                       CharacterType body = CharacterType::Primitive_StoneThrower) {
+        Monster& monster = Spawn(body, at, {.HpWeight = hpWeight});
         monster.StaticData.Param1 = 4;
         monster.StaticData.Param2 = 0.5f;
         monster.StaticData.Param3 = 3;
@@ -59,7 +60,9 @@ TEST_F(DeathHookTest, NewcomersStandOnARingAndInTheMiddleASecondAfterADeathEvenW
 
 TEST_F(DeathHookTest, AMonsterWhoseRowNamesNobodyToLeaveBehindDiesWithoutNewcomers) {
     PlayerCharacter& hero = SpawnHero({0, 0});
-    Monster& summoner = SpawnWith(MonsterAIType::DashAttackSummonOnDieAI, {6, 0});
+    // A dasher charges on a body of clips.
+    Monster& summoner =
+        SpawnWith(MonsterAIType::DashAttackSummonOnDieAI, {6, 0}, 1, CharacterType::Primitive_EliteSabertooth);
     summoner.StaticData.SpawnMonsterType = CharacterType::None;
     const int before = static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size());
     Kill(summoner, hero);

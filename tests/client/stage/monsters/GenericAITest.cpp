@@ -169,10 +169,10 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
         {MonsterAIType::SummonerAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::EliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::EliteReflectionRangeAttackAndSummonerAI, {Primitive_StoneThrower, Sign::Summons}},
-        {MonsterAIType::DropShipSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::DropShipSummonAI, {Primitive_EliteSabertooth, Sign::Summons}},
         {MonsterAIType::ParentWeightedSummonerAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::ParentWeightedEliteSummonAI, {Primitive_StoneThrower, Sign::Summons}},
-        {MonsterAIType::ParentWeightedDropShipSummonAI, {Primitive_StoneThrower, Sign::Summons}},
+        {MonsterAIType::ParentWeightedDropShipSummonAI, {Primitive_EliteSabertooth, Sign::Summons}},
         {MonsterAIType::IncubatorAI, {Primitive_StoneThrower, Sign::Summons}},
         {MonsterAIType::DashAttackAndSummonerAI, {Primitive_EliteSabertooth, Sign::Summons}},
         {MonsterAIType::MultipleHorizontalEliteRangeAttackAndSummonerAI, {Primitive_StoneThrower, Sign::Summons}},
@@ -215,6 +215,9 @@ TEST(GenericAI, EveryGenericTypeDoesItsOwnAttack) {
          {Primitive_StoneThrower, Sign::SummonsOnDeath}},
         {MonsterAIType::Defence_MoveAndStopAI, {Defence_Soldier, Sign::HurtsRocket}},
         {MonsterAIType::Defence_MoveStopAttackAI, {Defence_Soldier, Sign::HurtsRocket}},
+        {MonsterAIType::ForwardAreaAttackAI, {WorldWar_Flamethrower, Sign::Strikes}},
+        {MonsterAIType::ForwardAreaAttackEliteAI, {WorldWar_Flamethrower, Sign::Strikes}},
+        {MonsterAIType::Defence_ForwardAreaAttackAI, {WorldWar_Flamethrower, Sign::HurtsRocket}},
     };
     RegisterGenericMonsterAIs();
     const std::vector<MonsterAIType> types = RegisteredMonsterAITypes();
