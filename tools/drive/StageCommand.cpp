@@ -110,6 +110,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                  .Random = random});
 
     PlayerCharacter& hero = EnterHero(stage, run.Hero, skills);
+    // Healing after each frame is not enough when one frame brings more than the hero's life.
+    hero.SetInvincible(run.Invincible);
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), hero.GetNode());
     NoInput input;
     PlayerCharacterController controller(hero, input);
@@ -182,7 +184,7 @@ void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::
         ->check(CLI::IsMember({"chapter", "challenge", "raid", "defence", "dungeon", "laboratory"}));
     stage->add_option("--number", run.Number, "The chapter's number, or the stage's in the other modes")->required();
     stage->add_option("--hero", run.Hero, "The hero to play");
-    stage->add_flag("--invincible", run.Invincible, "Heal the hero fully every frame");
+    stage->add_flag("--invincible", run.Invincible, "Let nothing hurt the hero, and heal it fully every frame");
     stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of the stage");
     stage->callback([&options, &seed] {
         int code = 2;
