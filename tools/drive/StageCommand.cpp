@@ -10,6 +10,7 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
+#include "client/scenes/StageScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
@@ -31,9 +32,12 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
+#include "server/game/SampleAccounts.h"
 #include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
 
@@ -72,6 +76,30 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run)
     return chapter->StageStaticData->StageNumber;
 }
 
+// The hero as the account brings it: a new account's at level 1, having just reached the chapter, a sample account's
+// at its level, with the skill deck of the chapters it has cleared.
+HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& run, const std::string& account,
+                      StageType type, int chapterNumber) {
+    const auto heroType = TryParseEnum<Shared::HeroType>(run.Hero, true);
+    if (!heroType)
+        throw ArgumentException("There is no hero \"" + run.Hero + "\".");
+    Server::SampleAccountProgress progress{.ClearedHighestChapter = std::max(chapterNumber, 1) - 1, .HeroLevel = 1};
+    if (account != "new")
+        progress = Server::ProgressOfSampleAccount(account == "mid" ? Server::SampleAccountStage::MidGame
+                                                                    : Server::SampleAccountStage::LateGame);
+    HeroLoadout loadout{.UserSkillDeck = data.Skills().GetUserSkillDeck(
+                            Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK, progress.ClearedHighestChapter),
+                        .StaticData = &data.Heroes().Get(*heroType),
+                        .HeroData = {.HeroType = *heroType, .Level = progress.HeroLevel},
+                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType)};
+    StageSceneInitialData setup;
+    setup.Type = type;
+    setup.ChapterNumber = chapterNumber;
+    setup.ModeNumber = run.Number;
+    loadout.SkillCounts = SkillCountsOf(data, setup);
+    return loadout;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 1099511628211ull;
 }
@@ -98,18 +126,18 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     Scene& scene = world.StageScene();
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     Random random(seed);
-    // Outlives the stage, whose hero clears it on its way back to the pool.
-    SkillSet skills;
     const StageType type = TypeOf(run.Mode);
+    const int chapterNumber = type == StageType::Chapter || type == StageType::ChapterChallenge ? run.Number : -1;
     Stage stage({.Type = type,
                  .StageNumber = StageNumberOf(data, run),
-                 .ChapterNumber = type == StageType::Chapter || type == StageType::ChapterChallenge ? run.Number : -1,
+                 .ChapterNumber = chapterNumber,
                  .Data = data,
                  .Scene = scene,
                  .Host = world.Host(),
                  .Random = random});
 
-    PlayerCharacter& hero = EnterHero(stage, run.Hero, skills);
+    // The stage's entry brings the hero in.
+    PlayerCharacter& hero = stage.CreatePlayerCharacter(LoadoutOf(data, run, options.Account, type, chapterNumber));
     // Healing after each frame is not enough when one frame brings more than the hero's life.
     hero.SetInvincible(run.Invincible);
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), hero.GetNode());
@@ -143,6 +171,7 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     }
 
     EngineGlobal::Hooks().Update = [&](SceneType) {
+        world.Settle(stage);
         controller.Update(stage);
         stage.Update();
         if (run.Invincible && !hero.IsDead())
@@ -153,10 +182,11 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     const float limit = schedule.MaxStageTime() * 2 + 60;
     std::int64_t frames = 0;
     float nextShotAt = 0;
-    while (!stage.HasStagePlayResult() && GameTime::Now() - 100 < limit) {
+    while (!stage.HasStagePlayResult() && (GameTime::Now() - FrameClock::StartTime) < limit) {
         world.Step();
         ++frames;
-        if (!run.Shots.empty() && schedule.StageRunningTime() >= nextShotAt) {
+        // By the game's clock, which runs on while the stage's own clock waits for a boss.
+        if (!run.Shots.empty() && (GameTime::Now() - FrameClock::StartTime) >= nextShotAt) {
             std::filesystem::create_directories(run.Shots);
             CaptureWorld().SavePng(run.Shots / Format("stage_{0:000}.png", static_cast<int>(nextShotAt)));
             nextShotAt += 30;
@@ -185,7 +215,7 @@ void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::
     stage->add_option("--number", run.Number, "The chapter's number, or the stage's in the other modes")->required();
     stage->add_option("--hero", run.Hero, "The hero to play");
     stage->add_flag("--invincible", run.Invincible, "Let nothing hurt the hero, and heal it fully every frame");
-    stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of the stage");
+    stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of play");
     stage->callback([&options, &seed] {
         int code = 2;
         try {

@@ -9,6 +9,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
 #include "engine/scene/Scene.h"
@@ -27,6 +28,49 @@ AppOptions Unwatched(AppOptions options, std::uint64_t seed) {
 }
 
 }  // namespace
+
+void UnattendedStageHost::AskSkillChoice(PlayerCharacter& hero,
+                                         const std::vector<std::vector<Shared::SkillKey>>& offers) {
+    // With nothing left to learn the selector offers meat or gold, and the pilot takes neither.
+    if (offers.empty() || offers.front().empty())
+        return;
+    _pending = {.Kind = Choice::Skill, .Hero = Handle<PlayerCharacter>(hero), .Skills = offers.front()};
+}
+
+void UnattendedStageHost::OpenSkillBox(PlayerCharacter& hero, int count) {
+    _pending = {.Kind = Choice::SkillBox, .Hero = Handle<PlayerCharacter>(hero), .Count = count};
+}
+
+void UnattendedStageHost::OpenOneOffEffectChoice(PlayerCharacter& hero, const std::vector<OneOffEffectId>& offers) {
+    if (!offers.empty())
+        _pending = {.Kind = Choice::OneOffEffect, .Hero = Handle<PlayerCharacter>(hero), .Effect = offers.front()};
+}
+
+void UnattendedStageHost::Settle(Stage& stage) {
+    Pending pending = std::exchange(_pending, {});
+    PlayerCharacter* hero = pending.Hero.Get();
+    if (pending.Kind == Choice::None || !hero || hero->IsDead())
+        return;
+    switch (pending.Kind) {
+        case Choice::Skill: {
+            const int card = stage.GetRandom().Range(0, static_cast<int>(pending.Skills.size()));
+            hero->AcquireOrUpgradeSkill(pending.Skills[static_cast<std::size_t>(card)].Id, stage);
+            hero->UpdateLevelExp(stage);
+            break;
+        }
+        case Choice::SkillBox:
+            if (const Shared::ISkillSet* held = hero->Skills())
+                for (const Shared::SkillKey& skill :
+                     hero->SkillDeck().SelectSkillsToLearnBySkillBox(*held, pending.Count, stage.GetRandom()))
+                    hero->AcquireOrUpgradeSkill(skill.Id, stage);
+            break;
+        case Choice::OneOffEffect:
+            stage.Extension<OneOffEffectManager>().GetOneOffEffect(pending.Effect).Invoke(stage);
+            hero->UpdateLevelExp(stage);
+            break;
+        case Choice::None: break;
+    }
+}
 
 HeadlessStageWorld::HeadlessStageWorld(AppOptions options, std::uint64_t seed)
     : _app(Unwatched(std::move(options), seed), &_host) {

@@ -10,8 +10,10 @@
 
 namespace Vexel {
 
-// The stage's screen, prompts, store and reports, for a run that nobody watches: choices take the first offer,
-// revivals are declined, and nothing is kept.
+// The stage's screen, prompts, store and reports, for a run that nobody watches: a level-up takes one of the cards
+// offered at random, as the skill selector does on auto-play, a skill box grants what it draws, a one-off choice takes
+// its first effect, revivals are declined, and nothing is kept. Choices wait for the next `Settle`, as a popup waits
+// for the next frame.
 class UnattendedStageHost final : public IStageView,
                                   public IStagePrompts,
                                   public IStageProgressStore,
@@ -26,13 +28,15 @@ public:
     void PlayResurrectSequence(const PlayerCharacter&) override {}
     void ShowStageResult(Stage&, StagePlayResult) override {}
     void DisplayPlayerCharacterBuff(const PlayerCharacter&, const std::string&) override {}
-    void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>&) override {}
+    void AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
     void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override { answer(false); }
-    void OpenSkillBox(PlayerCharacter&, int) override {}
-    bool IsSkillBoxOpen() const override { return false; }
-    bool IsSkillChoiceOpen() const override { return false; }
+    void OpenSkillBox(PlayerCharacter& hero, int count) override;
+    bool IsSkillBoxOpen() const override { return _pending.Kind == Choice::SkillBox; }
+    bool IsSkillChoiceOpen() const override {
+        return _pending.Kind == Choice::Skill || _pending.Kind == Choice::OneOffEffect;
+    }
     void OpenGoldRoulette(PlayerCharacter&, std::int64_t) override {}
-    void OpenOneOffEffectChoice(PlayerCharacter&, const std::vector<OneOffEffectId>&) override {}
+    void OpenOneOffEffectChoice(PlayerCharacter& hero, const std::vector<OneOffEffectId>& offers) override;
     void ChooseCharacter(CharacterChoice, std::function<void(PlayerCharacter&)>) override {}
     bool IsCharacterChoiceOpen() const override { return false; }
     int AddNavigationArrow(Engine::Node&, const std::string&, bool, const std::string&) override { return 0; }
@@ -41,6 +45,20 @@ public:
     void ClearCurrentStageProgress() override {}
     void FinishChapterWithoutStageResultPopup(const StageReport&) override {}
     void ReportStageResult(const StageReport&) override {}
+
+    // Makes the choice that waits, if any; once a level-up is answered, the levels gained meanwhile ask again.
+    void Settle(Stage& stage);
+
+private:
+    struct Pending {
+        enum class Choice { None, Skill, SkillBox, OneOffEffect } Kind = Choice::None;
+        Handle<PlayerCharacter> Hero;
+        std::vector<Shared::SkillKey> Skills;
+        int Count = 0;
+        OneOffEffectId Effect{};
+    };
+    using Choice = Pending::Choice;
+    Pending _pending;
 };
 
 class NoInput final : public IStageInput {
@@ -63,6 +81,8 @@ public:
     App& Application() { return _app; }
     Engine::Scene& StageScene() { return *_scene; }
     StageHost Host() { return _unattended.Host(); }
+    // Answers the stage's prompts; call once a frame before the stage updates.
+    void Settle(Stage& stage) { _unattended.Settle(stage); }
 
 private:
     HeadlessHost _host;

@@ -74,29 +74,6 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
     return stage->StageNumber;
 }
 
-// How many active and passive skills a run draws into its deck, where the mode's record does not say it to the
-// hero itself: a challenge draws as its chapter does, a raid as the chapter that opens it.
-std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
-                                                 const StageSceneInitialData& setup) {
-    const auto ofChapter = [&](int number) -> std::optional<std::pair<int, int>> {
-        if (const auto* chapter = data.Chapters().FindChapter(number))
-            return std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
-        return std::nullopt;
-    };
-    switch (setup.Type) {
-        case StageType::ChapterChallenge: return ofChapter(setup.ChapterNumber);
-        case StageType::Raid:
-            if (const auto* raid = data.Raids().FindRaid(setup.ModeNumber))
-                return ofChapter(raid->RequiredChapterNumber);
-            return std::nullopt;
-        case StageType::Defence:
-            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
-                return std::pair{defence->ActiveSkillCount, defence->PassiveSkillCount};
-            return std::nullopt;
-        default: return std::nullopt;
-    }
-}
-
 // The chosen hero as the player owns it, with the run's skill deck.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType heroType) {
     const CSClient& cs = GameClient::Instance().CS();
@@ -121,6 +98,27 @@ bool IsAutoPlayOpen(const StageSceneInitialData& setup) {
 }
 
 }  // namespace
+
+std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
+                                                 const StageSceneInitialData& setup) {
+    const auto ofChapter = [&](int number) -> std::optional<std::pair<int, int>> {
+        if (const auto* chapter = data.Chapters().FindChapter(number))
+            return std::pair{chapter->ActiveSkillCount, chapter->PassiveSkillCount};
+        return std::nullopt;
+    };
+    switch (setup.Type) {
+        case StageType::ChapterChallenge: return ofChapter(setup.ChapterNumber);
+        case StageType::Raid:
+            if (const auto* raid = data.Raids().FindRaid(setup.ModeNumber))
+                return ofChapter(raid->RequiredChapterNumber);
+            return std::nullopt;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
+                return std::pair{defence->ActiveSkillCount, defence->PassiveSkillCount};
+            return std::nullopt;
+        default: return std::nullopt;
+    }
+}
 
 StageScene::StageScene() : BaseScene(SceneType::Stage) {}
 

@@ -27,6 +27,11 @@ struct StageSceneInitialData final : ISceneInitialData {
     bool IsSpawnUserStatue = false;
 };
 
+// How many active and passive skills a run draws into its deck, where the mode's record does not say it to the
+// hero itself: a challenge draws as its chapter does, a raid as the chapter that opens it.
+std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataRepository& data,
+                                                 const StageSceneInitialData& setup);
+
 class StageScene final : public BaseScene {
 public:
     StageScene();

@@ -33,6 +33,14 @@ int HighestChapter() {
     return highest;
 }
 
+int ClearedHighestChapterOf(const Progress& progress, double share) {
+    return std::min(HighestChapter(), static_cast<int>(progress.ClearedChapters * share + 0.5) - 1);
+}
+
+int HeroLevelOf(const Progress& progress, double share) {
+    return std::max(1, static_cast<int>(progress.HeroLevel * share));
+}
+
 // Every hero of the data, the first one leading.
 void GiveHeroes(UserGameData& data, int level, DateTime now) {
     data.Heroes = {};
@@ -54,12 +62,11 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
     const std::int64_t id =
         context.Database.InsertAccount(name, salt, StretchSecret(secret, salt, context.Settings.SecretRounds));
     UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
-    data.ClearedHighestChapter =
-        std::min(HighestChapter(), static_cast<int>(progress.ClearedChapters * share + 0.5) - 1);
+    data.ClearedHighestChapter = ClearedHighestChapterOf(progress, share);
     data.AccountLevel = std::max(1, static_cast<int>(progress.AccountLevel * share));
     data.Gold = static_cast<std::int64_t>(progress.Gold * share);
     data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
-    GiveHeroes(data, std::max(1, static_cast<int>(progress.HeroLevel * share)), context.Now);
+    GiveHeroes(data, HeroLevelOf(progress, share), context.Now);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
     return id;
 }
@@ -84,6 +91,11 @@ void FoundGuild(OperationContext& context, const std::string& name, const std::v
 }
 
 }  // namespace
+
+SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage) {
+    const Progress progress = ProgressOf(stage);
+    return {.ClearedHighestChapter = ClearedHighestChapterOf(progress, 1.0), .HeroLevel = HeroLevelOf(progress, 1.0)};
+}
 
 SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,
                                 const std::string& accountSecret) {

@@ -13,6 +13,14 @@ struct SampleAccount {
     std::string AccountName;
 };
 
+// How far a sample account has come: the highest chapter it has cleared, of those the data holds, and the level of
+// its heroes.
+struct SampleAccountProgress {
+    int ClearedHighestChapter = -1;
+    int HeroLevel = 1;
+};
+SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage);
+
 // Throws unless the server runs in development mode. The secret is the one the client would send; the rivals get
 // secrets of their own, which nobody is told.
 SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,
