@@ -32,7 +32,8 @@ TEST_F(DeathTouchSkillTest, AWindowLaunchesItsMissilesEvenlyAndTheyLandOnTheTarg
     PlayerCharacter& hero = SpawnHero();
     // A longer duration lengthens the window and adds missiles: floor(1.5 x 4) at the first level.
     hero.HeroStats().DurationIncreaseRate.AddModifier(MakeModifier(0.5f, StatModType::Flat));
-    TestMonster& target = Dummy({3, 3});
+    // Out of the reach of the hero's own sweep.
+    TestMonster& target = Dummy({4, 4});
     Step(2);
     Skills.ForceAcquireSkill(SkillId::DeathTouch, 1, hero, *TheStage);
     EXPECT_EQ(Drone().MissileFireTotalAmount(), 6);
@@ -110,12 +111,13 @@ TEST_F(DeathTouchSkillTest, DeactivationRemovesTheDroneAndLeavesTheMissilesFlyin
 
 TEST_F(DeathTouchSkillTest, AnAmbushMonsterStrikesOnceAtItsHitEventAlsoWhenTakenAgainFromThePool) {
     PlayerCharacter& hero = SpawnHero();
-    TestMonster& near = Dummy({2, 2});
-    TestMonster& far = Dummy({5, 2});
+    // Both out of the reach of the hero's own sweep.
+    TestMonster& near = Dummy({4, 4});
+    TestMonster& far = Dummy({7, 4});
     Step(2);
     for (int use = 1; use <= 2; ++use) {
         auto& monster = CreateAmbushMonsterObject(*TheStage, hero.Alliance(), hero,
-                                                  {.AreaEffectRadius = 1, .HitPoint = {2, 2}, .Damage = 3});
+                                                  {.AreaEffectRadius = 1, .HitPoint = {4, 4}, .Damage = 3});
         RunFor(0.2f);
         EXPECT_FALSE(monster.IsHitFired());
         RunFor(0.2f);

@@ -74,19 +74,19 @@ TEST_F(ZavodSweepSkillTest, SweepsBeyondThreeRepeatTheFanBehindTheHero) {
 TEST_F(ZavodSweepSkillTest, RangeTuningScalesTheReachAndTheStrip) {
     PlayerCharacter& hero = SpawnHero({});
     Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
-    const float plain = Sweep().GetMaxAttackDistance(hero);
-    EXPECT_FLOAT_EQ(plain, 2.8f);
-    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), 2.8f / 5);
+    const float range = Shared::StaticDataRepository::Instance().Skills().Get({SkillId::ZavodSweep, 1}).Parameter5;
+    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), range);
+    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), range / 5);
     hero.CustomParameters().ChangeParameterValue(P::DecreaseZavodSweepSizePercent, 0.2f);
     Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
     Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
-    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), 2.8f * 0.8f);
+    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), range * 0.8f);
     hero.CustomParameters().ChangeParameterValue(P::DecreaseZavodSweepSizePercent, 0);
     hero.CustomParameters().ChangeParameterValue(P::ZavodSweepAttackRangeRatio, 1.5f);
     Skills.ForceAcquireSkill(SkillId::ZavodSweep, 2, hero, *TheStage);
     Skills.ForceAcquireSkill(SkillId::ZavodSweep, 1, hero, *TheStage);
-    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), 2.8f * 1.5f);
-    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), 2.8f * 1.5f / 5);
+    EXPECT_FLOAT_EQ(Sweep().GetMaxAttackDistance(hero), range * 1.5f);
+    EXPECT_FLOAT_EQ(Sweep().GetDefaultAreaRatio(hero, false), range * 1.5f / 5);
 }
 
 TEST_F(ZavodSweepSkillTest, StrikesOnceAtTheHitAtTheRowsCadenceAndStunsOnlyOrdinaryMonsters) {
@@ -131,7 +131,7 @@ TEST_F(ZavodSweepSkillTest, RisingTentaclesStrikeEachNearbyEnemyOncePerBurstThen
     hero.CustomParameters().ChangeParameterValue(P::SpawnTentacleAmount, 2);
     hero.CustomParameters().ChangeParameterValue(P::SpawnTentacleDamagePercent, 1);
     // Beyond the sweep's reach, within the tentacles'.
-    std::vector<TestMonster*> near = {&Dummy({-4, 1.2f}), &Dummy({4, 1.2f}), &Dummy({0, -3.3f})};
+    std::vector<TestMonster*> near = {&Dummy({-4.7f, 0.6f}), &Dummy({4.7f, 0.6f}), &Dummy({0, 5.2f})};
     Relearn(hero);
     RunFor(1.2f);
     for (TestMonster* monster : near)
