@@ -56,6 +56,33 @@ expect _goldAmountText 1.2K
     EXPECT_GT(retriesSeen, 0) << "no answer met a fault";
 }
 
+// The answer to the tutorial's finish is lost once: the client sends the finish again and is answered as the first
+// time, so the new player reaches the lobby paid once, with no restart for a run the server had already closed.
+TEST(FaultyNetwork, AFinishWhoseAnswerIsLostIsSentAgainAndPaidOnce) {
+    const std::filesystem::path home = FreshHome("faulty-network-finish");
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home,
+                           .NetworkFaults = VexelClient::NetworkFaults{.Seed = 1,
+                                                                       .LostRequest = 0,
+                                                                       .LostAnswer = 1,
+                                                                       .LateAnswer = 0,
+                                                                       .GarbledAnswer = 0,
+                                                                       .OnlyOn = "FinishChapter",
+                                                                       .MostFaults = 1}},
+                   .ErrorsFail = false},
+                  out);
+    std::istringstream steps(R"(
+until _pauseButton _skipButton
+until _mainLobbyPage _skillCard0 _continueButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+expect _chapterNumberText Chapter 1
+expect _goldAmountText 1.2K
+)");
+    EXPECT_EQ(driver.RunSteps(steps, "lost finish"), 0) << out.str();
+    EXPECT_EQ(CountInLog(home, "The answer was lost"), 1);
+    EXPECT_EQ(CountInLog(home, "FinishChapterRequest] 어뷰징"), 0);
+}
+
 // Random input over the same network: no hang and no screen left with nothing to tap.
 TEST(FaultyNetwork, RandomInputNeverGetsStuck) {
     std::ostringstream out;

@@ -4,10 +4,13 @@
 
 namespace VexelClient {
 
-std::pair<FaultyHttpTransport::Fault, std::uint64_t> FaultyHttpTransport::DrawFault() {
+std::pair<FaultyHttpTransport::Fault, std::uint64_t> FaultyHttpTransport::DrawFault(const HttpRequest& request) {
     const std::lock_guard lock(_mutex);
     const float roll = _draw.Value();
     const std::uint64_t bits = _draw.NextBits();
+    if ((!_faults.OnlyOn.empty() && request.Url.ToString().find(_faults.OnlyOn) == std::string::npos) ||
+        (_faults.MostFaults >= 0 && _faultCount >= _faults.MostFaults))
+        return {Fault::None, bits};
     Fault fault = Fault::None;
     float below = _faults.LostRequest;
     if (roll < below)
@@ -48,7 +51,7 @@ HttpResponse FaultyHttpTransport::Garble(HttpResponse response, std::uint64_t bi
 }
 
 Task<HttpResponse> FaultyHttpTransport::Send(HttpRequest request) {
-    const auto [fault, bits] = DrawFault();
+    const auto [fault, bits] = DrawFault(request);
     if (fault == Fault::LostRequest)
         throw HttpRequestException("The request was lost on its way.");
     // Nothing of this transport is used once the answer is awaited: it may be gone by the time the answer comes.

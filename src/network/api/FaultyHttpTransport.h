@@ -4,6 +4,7 @@
 #pragma once
 
 #include <mutex>
+#include <string>
 
 #include "base/Random.h"
 #include "network/api/Http.h"
@@ -19,6 +20,10 @@ struct NetworkFaults {
     float GarbledAnswer = 0.05f;
     // A late answer comes up to this much later, in real time.
     std::chrono::milliseconds LongestDelay{400};
+    // Only requests whose address holds this meet faults; empty for every request.
+    std::string OnlyOn;
+    // No more faults than this, where it is not negative.
+    int MostFaults = -1;
 };
 
 class FaultyHttpTransport final : public IHttpTransport {
@@ -35,7 +40,7 @@ private:
     enum class Fault { None, LostRequest, LostAnswer, LateAnswer, GarbledAnswer };
 
     // Draws the fault and what it needs under the lock, since any thread may send.
-    std::pair<Fault, std::uint64_t> DrawFault();
+    std::pair<Fault, std::uint64_t> DrawFault(const HttpRequest& request);
     static HttpResponse Garble(HttpResponse response, std::uint64_t bits);
 
     IHttpTransport* _inner;

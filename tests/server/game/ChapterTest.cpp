@@ -147,6 +147,28 @@ TEST(Chapters, RefusalsChangeNothing) {
     EXPECT_EQ(world.CachedData(), before);
 }
 
+// A client whose answer was lost sends the same finish again: it is answered as the first time and paid once, while
+// another finish, or one after a new run began, is still refused.
+TEST(Chapters, AFinishSentAgainIsAnsweredAsTheFirstAndPaidOnce) {
+    GameWorld world;
+    world.StartGuest();
+    ASSERT_EQ(world.Call(Enter(0)).ResultCode, EnterChapterResultCode::Success);
+    const FinishChapterRequest finish = Finish(0, StagePlayResult::Cleared);
+    const auto first = world.Call(finish);
+    ASSERT_EQ(first.ResultCode, FinishChapterResultCode::Success);
+    const std::string paid = world.StoredData();
+
+    const auto again = world.Call(finish);
+    EXPECT_EQ(ToJsonText(again), ToJsonText(first));
+    EXPECT_EQ(world.StoredData(), paid);
+    EXPECT_EQ(world.CallRefused(Finish(0, StagePlayResult::Cleared, 11)), FinishChapterResultCode::NotInStage);
+
+    ASSERT_EQ(world.Call(Enter(1)).ResultCode, EnterChapterResultCode::Success);
+    EXPECT_EQ(world.CallRefused(finish), FinishChapterResultCode::InvalidChapter);
+    ASSERT_EQ(world.Call(GiveUpChapterRequest{}).ResultCode, GiveUpChapterResultCode::Success);
+    EXPECT_EQ(world.CallRefused(finish), FinishChapterResultCode::NotInStage);
+}
+
 TEST(Chapters, GivingUpClosesTheRunAndAResumeSpendsNoStamina) {
     GameWorld world;
     world.StartGuest();

@@ -22,6 +22,40 @@ constexpr TimeSpan AdvertClockAllowance = TimeSpan::FromMinutes(5);
 // More monsters than any stage holds; a report beyond it is not believed.
 constexpr std::int64_t MostMonstersPerRun = 100000;
 
+// The last finish of a chapter run, kept so that a client whose answer was lost and which sends the same finish again
+// is answered as it was the first time, and paid once.
+std::string LastFinishKey(std::int64_t accountId) {
+    return Format("last-chapter-finish:{0}", accountId);
+}
+
+// What a finish says of the run, without the session it came in.
+std::string RunReportOf(const FinishChapterRequest& request) {
+    FinishChapterRequest report = request;
+    static_cast<SessionRequestBase&>(report) = {};
+    return ToJsonText(report);
+}
+
+struct KeptFinish {
+    std::string Report;
+    std::string Answer;
+    VEXEL_FIELDS(Report, Answer)
+};
+
+void KeepFinish(OperationContext& context, const FinishChapterRequest& request, const FinishChapterResponse& answer) {
+    context.Database.WriteSetting(LastFinishKey(context.AccountId),
+                                  ToJsonText(KeptFinish{.Report = RunReportOf(request), .Answer = ToJsonText(answer)}));
+}
+
+std::optional<FinishChapterResponse> RepeatedFinish(OperationContext& context, const FinishChapterRequest& request) {
+    const std::optional<std::string> text = context.Database.ReadSetting(LastFinishKey(context.AccountId));
+    if (!text || text->empty())
+        return std::nullopt;
+    const auto kept = FromJsonText<KeptFinish>(*text);
+    if (kept.Report != RunReportOf(request))
+        return std::nullopt;
+    return FromJsonText<FinishChapterResponse>(kept.Answer);
+}
+
 const ChapterStaticData* ChapterOfRun(const UserGameData& data) {
     if (data.StagePlayStatus != StagePlayStatus::InMainChapterStage)
         return nullptr;
@@ -58,6 +92,8 @@ EnterChapterResponse EnterChapter(OperationContext& context, const EnterChapterR
         data.StagePlayStatus = StagePlayStatus::InMainChapterStage;
         data.CurrentStageNumber = stageNumber;
         data.MainChapterRewardMultiplier = multiplier;
+        // A new run: a finish of the last one is no longer repeated.
+        context.Database.WriteSetting(LastFinishKey(context.AccountId), "");
         context.Achieve(AchievementId::EnterMainChapter, 1);
         context.Achieve(AchievementId::ConsumeStamina, cost);
     }
@@ -161,8 +197,11 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     using Code = FinishChapterResultCode;
     UserGameData& data = context.Player();
     const ChapterStaticData* chapter = ChapterOfRun(data);
-    if (!chapter)
+    if (!chapter) {
+        if (std::optional<FinishChapterResponse> first = RepeatedFinish(context, request))
+            return *first;
         return {.ResultCode = Code::NotInStage};
+    }
     if (chapter->ChapterNumber != request.ChapterNumber)
         return {.ResultCode = Code::InvalidChapter};
     if (request.ChapterNumber > data.ClearedHighestChapter + 1)
@@ -204,6 +243,7 @@ FinishChapterResponse FinishChapter(OperationContext& context, const FinishChapt
     CloseRun(data);
     ReportTotals(data, response);
     response.UpdatedAchievements = context.TakeAchievements();
+    KeepFinish(context, request, response);
     return response;
 }
 
