@@ -8,7 +8,9 @@
 #include "base/Format.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/localization/Localizer.h"
@@ -17,6 +19,12 @@ namespace Vexel {
 namespace {
 
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
+
+// The hero's controller in a running stage, if the current scene is one.
+PlayerCharacterController* StageController() {
+    auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<StageSceneUIRoot>();
+    return root ? root->Controller : nullptr;
+}
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfRoamSide = static_cast<int>(Driver::RoamSideSeconds * FrameClock::TargetFrameRate);
@@ -109,9 +117,11 @@ void Driver::RunStep(const std::string& line) {
             Frames(FrameClock::TargetDelta);
             CheckErrors();
         }
-    } else if (command == "until" || command == "roam") {
-        // "roam" also walks the hero round in a square with the arrow keys, a side every RoamSideSeconds.
+    } else if (command == "until" || command == "roam" || command == "pilot") {
+        // "roam" also walks the hero round in a square with the arrow keys, a side every RoamSideSeconds; "pilot" hands
+        // the hero to the stage's auto-pilot, as the auto-play button does where it is open.
         const bool roams = command == "roam";
+        const bool pilots = command == "pilot";
         const auto [name, taps] = SplitCommand(argument);
         std::vector<std::string> tapped;
         for (std::string rest = taps; !rest.empty();) {
@@ -140,6 +150,9 @@ void Driver::RunStep(const std::string& line) {
                 held = RoamKeys[(step / StepsOfRoamSide) % std::size(RoamKeys)];
                 _host.Send({.Type = InputEventType::KeyDown, .Code = *held});
             }
+            if (pilots)
+                if (PlayerCharacterController* controller = StageController())
+                    controller->SwitchAutoPlay(true);
             // A popup that is still opening is in the way of its own buttons; the tap is tried again next frame.
             for (const std::string& button : tapped) {
                 if (Widget* widget = UIProbe::Find(button)) {
