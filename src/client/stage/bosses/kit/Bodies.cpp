@@ -167,6 +167,20 @@ void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damag
                                                       .Damage = damage});
 }
 
+void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage) {
+    for (int i = 0; i < ring.Count; ++i) {
+        SpiralParameters spiral = ring.Spiral;
+        spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
+        CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                               .Type = ring.Type,
+                                               .Damage = damage,
+                                               .StartPosition = centre,
+                                               .LifeTime = ring.LifeTime,
+                                               .AttackRadius = ring.AttackRadius,
+                                               .Spiral = mirrored ? spiral.Mirrored() : spiral});
+    }
+}
+
 void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {
     // The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
     body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period,

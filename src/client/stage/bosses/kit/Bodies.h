@@ -4,6 +4,7 @@
 #pragma once
 
 #include "client/stage/area_effects/AreaEffectType.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/bosses/kit/BossSkill.h"
 
 namespace Engine {
@@ -117,6 +118,17 @@ struct Lobbed {
     float Wait = 0;
 };
 void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage);
+
+// A ring of bodies spiralling out about a point, member i starting at 360 / n × i degrees; a mirrored ring is the
+// mirror image of the plain one and turns the other way.
+struct SpiralRing {
+    AreaEffectType Type{};
+    int Count = 0;
+    float AttackRadius = 0;
+    float LifeTime = 0;
+    SpiralParameters Spiral;
+};
+void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
 
 // Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
 // body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.

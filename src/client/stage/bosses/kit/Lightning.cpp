@@ -41,7 +41,8 @@ void RainLightning(BossSkill& skill, const LightningRain& rain) {
     const Span ready = StrikingChain(skill, rain);
     skill.Times({.First = ready.End, .Count = rain.Count, .Period = rain.Delay, .Strict = true},
                 [rain, damage](Cast& cast, int) {
-                    StrikeAt(cast, rain, cast.TargetCenter() + cast.Dice().InsideUnitCircle() * rain.Spread, damage);
+                    const Vec2 around = rain.AroundFeet ? cast.TargetPos() : cast.TargetCenter();
+                    StrikeAt(cast, rain, around + cast.Dice().InsideUnitCircle() * rain.Spread, damage);
                 });
 }
 

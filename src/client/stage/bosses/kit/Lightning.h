@@ -22,6 +22,8 @@ struct LightningRain {
     float Spread = 0;
     // A bead thrown from the boss onto each spot, instead of a bolt placed there.
     bool Beads = false;
+    // Random spots are drawn round the hero's feet rather than its centre.
+    bool AroundFeet = false;
 };
 
 // The ready clip, the repeat clip looped for `Delay` × `Count`, the end clip; spot k is placed `Delay` × k after the

@@ -1,7 +1,7 @@
 // AbandonedSpeciMen: three rings of ten drops spiralling out from it, the middle ring the other way round, and six
 // poison balls lobbed at well-spread spots around it. It aims at nobody.
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
@@ -15,32 +15,21 @@ void AbandonedSpeciMenSpinAreaEffectAction(BossSkill& skill) {
     static constexpr float DamageCoefficient = 1;
     static constexpr int FireCount = 3;
     static constexpr float FireDelay = 0.5f;
-    static constexpr int FireAmount = 10;
-    static constexpr float CreateRadius = 1;
-    static constexpr float AttackRadius = 0.5f;
-    static constexpr float AreaEffectLifeTime = 10;
-    static constexpr SpiralParameters Outwards{.StartRadius = CreateRadius,
-                                               .RadiusUpSpeed = 4,
-                                               .AngleUpSpeed = 60,
-                                               .RadiusUpAcceleration = 1,
-                                               .AngleUpAcceleration = 1,
-                                               .BodyRotatingSpeed = 0};
+    static constexpr SpiralRing Drops{.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
+                                      .Count = 10,
+                                      .AttackRadius = 0.5f,
+                                      .LifeTime = 10,
+                                      .Spiral = {.StartRadius = 1,
+                                                 .RadiusUpSpeed = 4,
+                                                 .AngleUpSpeed = 60,
+                                                 .RadiusUpAcceleration = 1,
+                                                 .AngleUpAcceleration = 1,
+                                                 .BodyRotatingSpeed = 0}};
     const Span ready = skill.Play("PeriodicExecutionBegin");
     skill.Loop("PeriodicExecutionRepeat", FireDelay * FireCount);
     skill.Play("PeriodicExecutionEnd");
     skill.Times({.First = ready.End, .Count = FireCount, .Period = FireDelay}, [](Cast& cast, int volley) {
-        const Vec2 start = cast.Center();
-        for (int j = 0; j < FireAmount; ++j) {
-            SpiralParameters spiral = Outwards;
-            spiral.StartAngle = 360.0f / FireAmount * static_cast<float>(j);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
-                                                   .Damage = cast.SpecialAttack() * DamageCoefficient,
-                                                   .StartPosition = start,
-                                                   .LifeTime = AreaEffectLifeTime,
-                                                   .AttackRadius = AttackRadius,
-                                                   .Spiral = volley % 2 == 0 ? spiral : spiral.Mirrored()});
-        }
+        FireSpiralRing(cast, Drops, cast.Center(), volley % 2 == 1, cast.SpecialAttack() * DamageCoefficient);
     });
 }
 
@@ -76,6 +65,7 @@ void AbandonedSpeciMenThrowPoisonAction(BossSkill& skill) {
 extern const BossRow AbandonedSpeciMenBoss{
     .Name = "AbandonedSpeciMen",
     .AIType = MonsterAIType::Steampunk_AbandonedSpeciMenAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"AbandonedSpeciMenSpinAreaEffectAction", AbandonedSpeciMenSpinAreaEffectAction},
                {"AbandonedSpeciMenThrowPoisonAction", AbandonedSpeciMenThrowPoisonAction}},
     .Mover = BossMover::Stand};

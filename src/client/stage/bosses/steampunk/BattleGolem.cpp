@@ -46,6 +46,7 @@ void BattleGolemMultiDashAction(BossSkill& skill) {
 
 extern const BossRow BattleGolemBoss{.Name = "BattleGolem",
                                      .AIType = MonsterAIType::Steampunk_BattleGolemAI,
+                                     .Family = BossFamily::StaticList,
                                      .CoolTime = 1.5f,
                                      .Skills = {{"BattleGolemBoomerangAction", BattleGolemBoomerangAction},
                                                 {"BattleGolemMultiDashAction", BattleGolemMultiDashAction}}};

@@ -8,11 +8,16 @@ extern const BossRow AlchemyGuildLeaderBoss;
 extern const BossRow AlchemyGuildLeaderHardBoss;
 extern const BossRow BattleGolemBoss;
 extern const BossRow BrasselBoss;
+extern const BossRow LumericBoss;
+extern const BossRow QuillanBoss;
+extern const BossRow QuillanHardBoss;
+extern const BossRow VoltmarBoss;
 extern const BossRow WatchManBoss;
 
 void RegisterSteampunkBosses() {
-    for (const BossRow* row : {&AbandonedSpeciMenBoss, &AlchemyGuildLeaderBoss, &AlchemyGuildLeaderHardBoss,
-                               &BattleGolemBoss, &BrasselBoss, &WatchManBoss})
+    for (const BossRow* row :
+         {&AbandonedSpeciMenBoss, &AlchemyGuildLeaderBoss, &AlchemyGuildLeaderHardBoss, &BattleGolemBoss, &BrasselBoss,
+          &LumericBoss, &QuillanBoss, &QuillanHardBoss, &VoltmarBoss, &WatchManBoss})
         RegisterBoss(*row);
 }
 

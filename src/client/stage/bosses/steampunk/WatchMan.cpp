@@ -67,6 +67,7 @@ void WatchManSummonAction(BossSkill& skill) {
 
 extern const BossRow WatchManBoss{.Name = "WatchMan",
                                   .AIType = MonsterAIType::Steampunk_WatchManAI,
+                                  .Family = BossFamily::StaticList,
                                   .Skills = {{"WatchManDashReflectionObjectAction", WatchManDashReflectionObjectAction},
                                              {"WatchManSectorProjectileAction", WatchManSectorProjectileAction},
                                              {"WatchManSummonAction", WatchManSummonAction}}};
