@@ -11,27 +11,16 @@ namespace Vexel {
 namespace {
 
 void FireOrb(const Cast& cast, Vec2 direction, float projectileDamage, float splitedProjectileDamage) {
-    static constexpr float ProjectileSpeed = 7, ProjectileLifeTime = 3, ProjectileRadius = 0.6f;
-    static constexpr float ProjectileSizeUpDuration = 0.25f, ProjectileRotateSpeed = 540;
-    auto& orb = CreateReflectionSplitAreaEffectObject(
-        cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                   .Type = AreaEffectType::GruffinReflectionCrossSplitObjet,
-                                   .ObjectRadius = ProjectileRadius,
-                                   .StartPosition = cast.Center(),
-                                   .MovingDirection = direction,
-                                   .MovingSpeed = ProjectileSpeed,
-                                   .RotatingSpeed = ProjectileRotateSpeed,
-                                   .Damage = projectileDamage,
-                                   .LifeTime = ProjectileLifeTime,
-                                   .MoveRect = cast.Arena()},
-                          .Projectiles = {.Amount = 4,
-                                          .Radius = 0.3f,
-                                          .Speed = 15,
-                                          .Acceleration = 1,
-                                          .Damage = splitedProjectileDamage,
-                                          .KnockBackPower = 0.1f,
-                                          .AliveDistance = 50,
-                                          .IsSpinBladeCollide = true}});
+    static constexpr float ProjectileSizeUpDuration = 0.25f;
+    static constexpr Splitting Orb{
+        .Type = AreaEffectType::GruffinReflectionCrossSplitObjet,
+        .Radius = 0.6f,
+        .Speed = 7,
+        .RotateSpeed = 540,
+        .LifeTime = 3,
+        .Shards = {
+            .Amount = 4, .Radius = 0.3f, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 50}};
+    auto& orb = Fire(cast, Orb, cast.Center(), direction, projectileDamage, splitedProjectileDamage);
     GrowIn(orb.GetNode(), ProjectileSizeUpDuration);
 }
 

@@ -7,6 +7,7 @@
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
@@ -102,6 +103,32 @@ DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec
     if (body.Small)
         return CreateDrHommingSmallMissile(cast.GetStage(), parameters);
     return CreateDrHommingMissile(cast.GetStage(), parameters);
+}
+
+SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
+                            float shardDamage) {
+    const SplitBodyParameters parameters{.Body = {.Owner = &cast.Owner(),
+                                                  .Type = body.Type,
+                                                  .ObjectRadius = body.Radius,
+                                                  .StartPosition = from,
+                                                  .MovingDirection = direction,
+                                                  .MovingSpeed = body.Speed,
+                                                  .RotatingSpeed = body.RotateSpeed,
+                                                  .Damage = damage,
+                                                  .LifeTime = body.LifeTime,
+                                                  .MoveRect = cast.Arena()},
+                                         .AliveDistance = body.AliveDistance,
+                                         .Projectiles = {.Amount = body.Shards.Amount,
+                                                         .Radius = body.Shards.Radius,
+                                                         .Speed = body.Shards.Speed,
+                                                         .Acceleration = body.Shards.Acceleration,
+                                                         .Damage = shardDamage,
+                                                         .KnockBackPower = body.Shards.KnockBack,
+                                                         .AliveDistance = body.Shards.AliveDistance,
+                                                         .IsSpinBladeCollide = body.Shards.RemovableBySpinBlade}};
+    if (body.Bounces)
+        return CreateReflectionSplitAreaEffectObject(cast.GetStage(), parameters);
+    return CreateSplitAreaEffectObject(cast.GetStage(), parameters);
 }
 
 ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage) {

@@ -21,6 +21,7 @@ class ReflectionAreaEffectObject;
 class ReflectionHomingAreaEffectObject;
 class ReturningAreaEffectObject;
 class SmartAreaEffectObjectBase;
+class SplitAreaEffectObject;
 
 // A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
 struct Straight {
@@ -56,6 +57,33 @@ struct Reflecting {
     float RotateSpeed = 0;
 };
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
+
+// The shards a splitting body bursts into: a ring of projectiles from where it burst.
+struct ShardRing {
+    int Amount = 0;
+    float Radius = 0;
+    float Speed = 0;
+    float Acceleration = 0;
+    float KnockBack = 0;
+    float AliveDistance = 50;
+    bool RemovableBySpinBlade = true;
+};
+
+// Bursts into its shards on its first hit or as its flight ends: a bouncing one bounces off the edges of the arena
+// until its time is up, a straight one flies its distance or to the arena's edge, whichever comes first.
+struct Splitting {
+    AreaEffectType Type = AreaEffectType::ReflectionSplitObject;
+    float Radius = 0;
+    float Speed = 0;
+    // Degrees a second; 0 faces the way it flies.
+    float RotateSpeed = 0;
+    float LifeTime = 0;
+    bool Bounces = true;
+    float AliveDistance = 0;
+    ShardRing Shards;
+};
+SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
+                            float shardDamage);
 
 // Flies straight to the arena's edge, turns back there and ends where it left, or on its first hit; one that meets
 // no edge within 10 s ends then.

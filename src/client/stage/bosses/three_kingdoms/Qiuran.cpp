@@ -9,33 +9,19 @@
 namespace Vexel {
 namespace {
 
-struct Orb {
-    float Speed = 7;
-    float LifeTime = 3;
-    float ShardRadius = 0;
-};
+constexpr Splitting Orb{
+    .Type = AreaEffectType::QiuranReflectionSpltObject,
+    .Radius = 0.7f,
+    .Speed = 7,
+    .LifeTime = 3,
+    .Shards = {.Amount = 4, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 100}};
 
-void FireOrb(const Cast& cast, const Orb& orb, Vec2 direction, float damage) {
-    static constexpr float ProjectileRadius = 0.7f, SizeUpDuration = 0.25f;
-    auto& body = CreateReflectionSplitAreaEffectObject(cast.GetStage(),
-                                                       {.Body = {.Owner = &cast.Owner(),
-                                                                 .Type = AreaEffectType::QiuranReflectionSpltObject,
-                                                                 .ObjectRadius = ProjectileRadius,
-                                                                 .StartPosition = cast.Center(),
-                                                                 .MovingDirection = direction,
-                                                                 .MovingSpeed = orb.Speed,
-                                                                 .Damage = damage,
-                                                                 .LifeTime = orb.LifeTime,
-                                                                 .MoveRect = cast.Arena()},
-                                                        .Projectiles = {.Amount = 4,
-                                                                        .Radius = orb.ShardRadius,
-                                                                        .Speed = 15,
-                                                                        .Acceleration = 1,
-                                                                        .Damage = damage,
-                                                                        .KnockBackPower = 0.1f,
-                                                                        .AliveDistance = 100,
-                                                                        .IsSpinBladeCollide = true}});
-    GrowIn(body.GetNode(), SizeUpDuration);
+// The ring's shards are twice as big as the fan's.
+void FireOrb(const Cast& cast, float shardRadius, Vec2 direction, float damage) {
+    static constexpr float SizeUpDuration = 0.25f;
+    Splitting orb = Orb;
+    orb.Shards.Radius = shardRadius;
+    GrowIn(Fire(cast, orb, cast.Center(), direction, damage, damage).GetNode(), SizeUpDuration);
 }
 
 // The three clips; the orbs leave at the attack clip's hit.
@@ -48,22 +34,22 @@ Span Throw(BossSkill& skill) {
 
 void QiuranProjectileCircleAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 6;
-    static constexpr Orb Ringed{.Speed = 7, .LifeTime = 3, .ShardRadius = 0.4f};
+    static constexpr float ShardRadius = 0.4f;
     const float damage = skill.Owner().RangeAttackPower();
     skill.At(Throw(skill).Hit(), [damage](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-            FireOrb(cast, Ringed, direction, damage);
+            FireOrb(cast, ShardRadius, direction, damage);
     });
 }
 
 // Five over 120 degrees along the way from his feet to the hero, the middle one straight at it.
 void QiuranProjectileSectorAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 120};
-    static constexpr Orb Fanned{.Speed = 7, .LifeTime = 3, .ShardRadius = 0.2f};
+    static constexpr float ShardRadius = 0.2f;
     const float damage = skill.Owner().RangeAttackPower();
     skill.At(Throw(skill).Hit(), [damage](Cast& cast) {
         for (const Vec2 direction : FloorFan(cast.AimFromFeet(), Fan))
-            FireOrb(cast, Fanned, direction, damage);
+            FireOrb(cast, ShardRadius, direction, damage);
     });
 }
 

@@ -2,7 +2,6 @@
 // homing bullets from his gun in a widening zigzag.
 #include <memory>
 
-#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
@@ -25,27 +24,22 @@ void MarshdenCircleSplitObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionRepeatd3");
     const Span attack = skill.Play("SingleExecutionAction3");
     skill.Play("SingleExecutionEnd3");
+    static constexpr Splitting BigBullet{.Type = AreaEffectType::MarshdenReflectionSplitObject,
+                                         .Radius = 0.4f,
+                                         .Speed = 8,
+                                         .LifeTime = 4,
+                                         .Shards = {.Amount = SplitedProjectileAmount,
+                                                    .Radius = 0.2f,
+                                                    .Speed = 10,
+                                                    .Acceleration = 1,
+                                                    .KnockBack = 0.1f,
+                                                    .AliveDistance = 60}};
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 centre = cast.Center();
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-            CreateReflectionSplitAreaEffectObject(
-                cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Type = AreaEffectType::MarshdenReflectionSplitObject,
-                                           .ObjectRadius = 0.4f,
-                                           .StartPosition = centre + direction * ProjectileOffsetDistance,
-                                           .MovingDirection = direction,
-                                           .MovingSpeed = 8,
-                                           .Damage = cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-                                           .LifeTime = 4,
-                                           .MoveRect = cast.Arena()},
-                                  .Projectiles = {.Amount = SplitedProjectileAmount,
-                                                  .Radius = 0.2f,
-                                                  .Speed = 10,
-                                                  .Acceleration = 1,
-                                                  .Damage = cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT,
-                                                  .KnockBackPower = 0.1f,
-                                                  .AliveDistance = 60,
-                                                  .IsSpinBladeCollide = true}});
+            Fire(cast, BigBullet, centre + direction * ProjectileOffsetDistance, direction,
+                 cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
     });
 }
 
