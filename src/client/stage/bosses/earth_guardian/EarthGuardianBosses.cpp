@@ -14,6 +14,11 @@ extern const BossRow DrLeeBoss;
 extern const BossRow HelmetRiderBoss;
 extern const BossRow XxperManBoss;
 extern const BossRow GruffinBoss;
+extern const BossRow LeaderBBoss;
+extern const BossRow PoisonMachineBoss;
+extern const BossRow StarCloakBoss;
+extern const BossRow LavaMachineBoss;
+extern const BossRow LightningMachinecsBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -21,6 +26,9 @@ void RegisterEarthGuardianBosses() {
          {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss, &CaptainMilitaryBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&DrBinBoss, &DrKimBoss, &DrLeeBoss, &HelmetRiderBoss, &XxperManBoss, &GruffinBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row :
+         {&LeaderBBoss, &PoisonMachineBoss, &StarCloakBoss, &LavaMachineBoss, &LightningMachinecsBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }
