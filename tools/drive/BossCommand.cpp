@@ -34,6 +34,10 @@ namespace {
 constexpr float FightLimit = 300;
 // What a boss leaves behind has run out by then: Freya's homing shots live 20 s.
 constexpr float AfterMath = 25;
+// A hero who only stands never sees the skills that a boss keeps for the near: after so long without a new skill he
+// steps up to the boss between its skills.
+constexpr float StepUpAfter = 30;
+constexpr float StepUpDistance = 3;
 
 struct BossRun {
     std::string Name;
@@ -121,6 +125,7 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
     const BossSkill* seen = nullptr;
     Shots shots{folder, {}};
     const float startedAt = GameTime::Now();
+    float newSkillAt = startedAt;
     while (GameTime::Now() - startedAt < FightLimit) {
         world.Step();
         const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
@@ -132,8 +137,13 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
             shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
             shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");
         }
-        if (skill)
-            used.insert(skill->Name());
+        if (skill && used.insert(skill->Name()).second)
+            newSkillAt = GameTime::Now();
+        if (!skill && GameTime::Now() - newSkillAt > StepUpAfter) {
+            hero.GetNode().SetPosition(boss.Pos() + Vec2{0, StepUpDistance});
+            stage.ForceClampCharacterToCurrentRect(hero);
+            newSkillAt = GameTime::Now();
+        }
         seen = skill;
         shots.Take(GameTime::Now());
         if (used.size() == row.Skills.size() && boss.Action().IsIdle() && shots.Due.empty())

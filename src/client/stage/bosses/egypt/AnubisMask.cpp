@@ -1,6 +1,9 @@
-// The Anubis mask: a rush of 18 units at the hero, or, when the hero is within 6, a strike all round it.
+// The Anubis mask: a rush of 18 units at the hero, or, when the hero is within 6, a strike all round it. The hard
+// mask rushes for longer and faster instead, firing pairs of sun balls to either side.
 #include "client/foundation/Log.h"
+#include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
+#include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -18,6 +21,31 @@ void AnubisMaskDashAction(BossSkill& skill) {
                 .Move = "attack",
                 .Landing = "",
                 .LaneThickness = skill.Owner().CollisionAttackRadius() + (target ? target->ColliderRadius() : 0)});
+}
+
+// The rush takes its aim as it starts to move; a pair leaves then and every 0.3 s while it lasts.
+void AnubisMaskHardProjectileDashAction(BossSkill& skill) {
+    static constexpr float DashDuration = 1.5f, DashSpeed = 20, ProjectilePeriod = 0.3f;
+    static constexpr Straight SunBall{.Body = "Stages/Projectiles/BossRa_ProjectileRadius0_5",
+                                      .Radius = 0.5f,
+                                      .Speed = 10,
+                                      .Acceleration = 1,
+                                      .KnockBack = 0.1f,
+                                      .AliveDistance = 50,
+                                      .RemovableBySpinBlade = false};
+    const float projectileDamage = skill.Present().RangeAttack();
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Ready = "attack_ready",
+                .Move = "attack",
+                .Landing = "",
+                .Warning = DashWarning::None,
+                .ShotPeriod = ProjectilePeriod,
+                .ShotsStrict = false,
+                .Shot = [projectileDamage](Cast& cast, Vec2 direction) {
+                    for (const Vec2 side : Sides(direction))
+                        Fire(cast, SunBall, cast.Center(), side, projectileDamage);
+                }});
 }
 
 void EgyptAnubisMaskAreaAttackAction(BossSkill& skill) {
@@ -45,6 +73,13 @@ extern const BossRow AnubisMaskBoss{
     .Name = "AnubisMask",
     .AIType = MonsterAIType::EgyptAnubisMaskAI,
     .Skills = {{"Dash", AnubisMaskDashAction}, {"AreaAttack", EgyptAnubisMaskAreaAttackAction}},
+    .Picker = BossPicker::ByDistance,
+    .NearDistance = 6};
+
+extern const BossRow AnubisMaskHardBoss{
+    .Name = "AnubisMaskHard",
+    .AIType = MonsterAIType::EgyptAnubisMaskHardAI,
+    .Skills = {{"Dash", AnubisMaskHardProjectileDashAction}, {"AreaAttack", EgyptAnubisMaskAreaAttackAction}},
     .Picker = BossPicker::ByDistance,
     .NearDistance = 6};
 

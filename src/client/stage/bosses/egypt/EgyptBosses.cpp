@@ -9,9 +9,11 @@ extern const BossRow RaBoss;
 extern const BossRow StoneStatueBoss;
 extern const BossRow AnubisMaskBoss;
 extern const BossRow SnakeDruidBoss;
+extern const BossRow AnubisMaskHardBoss;
 
 void RegisterEgyptBosses() {
-    for (const BossRow* row : {&SphinxBoss, &PharaohBoss, &RaBoss, &StoneStatueBoss, &AnubisMaskBoss, &SnakeDruidBoss})
+    for (const BossRow* row :
+         {&SphinxBoss, &PharaohBoss, &RaBoss, &StoneStatueBoss, &AnubisMaskBoss, &SnakeDruidBoss, &AnubisMaskHardBoss})
         RegisterBoss(*row);
 }
 
