@@ -167,6 +167,31 @@ TEST_F(SengokuBossesTest, SusanooSetsOffStillInADiagonalAndBouncesOffTheEdgeHePa
     EXPECT_NEAR(susanoo.Pos().X, left, 0.5f);
 }
 
+TEST_F(SengokuBossesTest, YukimonsFirstCutWithTheHeroOnHisLeftLiesUpperLeftAndSendsItsBladesDownAlongIt) {
+    Monster& yukimon = Spawn(MonsterAIType::SengokuYukimonAI, {0, 4});
+    Hero->GetNode().SetPosition({-12, 4});
+    Hero->SetInvincible(true);
+    Run(yukimon, "TripleSlashes");
+    std::vector<Vec2> blades;
+    for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+        Frames(1);
+        blades = AreaEffectsWithin(yukimon.Pos(), 14);
+    }
+    ASSERT_EQ(blades.size(), 3u);
+    // The side's middle lies 15 / (2 sqrt 3) + 2.5 from him, at 150 degrees.
+    const Vec2 middle = Vec2{0, 4} + Vec2::FromAngle(150) * (15 * 0.28867513f + 2.5f);
+    std::ranges::sort(blades, [](Vec2 a, Vec2 b) { return a.Y > b.Y; });
+    EXPECT_LT(Distance(blades[1], middle), 0.6f);
+    Frames(10);
+    const std::vector<Vec2> later = AreaEffectsWithin(middle, 8);
+    ASSERT_FALSE(later.empty());
+    Vec2 lowest = later.front();
+    for (const Vec2 at : later)
+        lowest = at.Y < lowest.Y ? at : lowest;
+    // Counter-clockwise round the triangle: the lowest blade has run on towards its lower left corner.
+    EXPECT_NEAR(SignedAngle(Vec2::FromAngle(-120), (lowest - blades[2]).Normalized()), 0, 5);
+}
+
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
     // Raizen waits a second after each skill; the next may start in the very frame the second is over.
     Hero->SetInvincible(true);
