@@ -143,7 +143,8 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
 TEST(ResumedChapter, GoesOnFromItsSavedTimeToTheEnd) {
     MonsterStageFixture resumed(4, StageType::Chapter, 4);
     for (MonsterAIType boss :
-         {MonsterAIType::TroyAchillesAI, MonsterAIType::TroyTrojanHorseAI, MonsterAIType::TroyZeusAI})
+         {MonsterAIType::TroyAchillesAI, MonsterAIType::TroyAresAI, MonsterAIType::TroyTrojanHorseAI,
+          MonsterAIType::TroyGreekGeneralAI, MonsterAIType::TroyZeusAI})
         RegisterMonsterAI(boss, [](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
             return std::make_unique<GenericIdleAIStrategy>(IdleRecord{},
                                                            [](Stage&, Monster&, Character&) { return nullptr; });
@@ -165,7 +166,8 @@ TEST(ResumedChapter, GoesOnFromItsSavedTimeToTheEnd) {
             }
     }
     EXPECT_EQ(resumed.TheStage->Result(), StagePlayResult::Cleared);
-    EXPECT_EQ(bosses, 3);
+    // Those of 120, 180, 240, 300 and 360 s; the one of 60 s fell in the part that was played before.
+    EXPECT_EQ(bosses, 5);
     EXPECT_EQ(resumed.TakeStageErrors(), std::vector<std::string>{});
 }
 
