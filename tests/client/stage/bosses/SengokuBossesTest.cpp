@@ -192,6 +192,25 @@ TEST_F(SengokuBossesTest, YukimonsFirstCutWithTheHeroOnHisLeftLiesUpperLeftAndSe
     EXPECT_NEAR(SignedAngle(Vec2::FromAngle(-120), (lowest - blades[2]).Normalized()), 0, 5);
 }
 
+TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees) {
+    Monster& hibiki = Spawn(MonsterAIType::SengokuHibikiAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -14});
+    Hero->SetInvincible(true);
+    Run(hibiki, "SectorProjectiles");
+    std::vector<Vec2> blades;
+    for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+        Frames(1);
+        blades = AreaEffectsWithin(hibiki.CenterPos(), 3);
+    }
+    Frames(5);
+    blades = AreaEffectsWithin(hibiki.CenterPos(), 6);
+    const std::vector<float> angles = SortedAnglesFrom({0, -1}, hibiki.CenterPos(), blades);
+    ASSERT_EQ(angles.size(), 4u);
+    const float expected[] = {-67.5f, -22.5f, 22.5f, 67.5f};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(angles[k], expected[k], 3) << k;
+}
+
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
     // Raizen waits a second after each skill; the next may start in the very frame the second is over.
     Hero->SetInvincible(true);

@@ -77,6 +77,11 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
 }
 
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage) {
+    return Fire(cast, body, from, direction, damage, cast.Arena());
+}
+
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
+                                 const Rect& walls) {
     return CreateReflectionAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                               .Type = body.Type,
                                                               .ObjectRadius = body.Radius,
@@ -87,7 +92,8 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
                                                               .Damage = damage,
                                                               .KnockBackPower = body.KnockBack,
                                                               .LifeTime = body.LifeTime,
-                                                              .MoveRect = cast.Arena()});
+                                                              .MoveRect = walls,
+                                                              .BodyImagePath = body.Body});
 }
 
 DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {

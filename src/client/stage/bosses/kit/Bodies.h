@@ -55,8 +55,13 @@ struct Reflecting {
     float KnockBack = 0;
     // Degrees a second; 0 faces the way it flies.
     float RotateSpeed = 0;
+    // The picture of the generic kind, made for each use; a kind of its own keeps the one it was built with.
+    const char* Body = "";
 };
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
+// Bouncing off walls taken earlier, such as the arena as the skill began.
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
+                                 const Rect& walls);
 
 // The shards a splitting body bursts into: a ring of projectiles from where it burst.
 struct ShardRing {

@@ -3,11 +3,12 @@
 
 namespace Vexel {
 
-extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss, YukimonBoss, KazemonBoss;
+extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss, YukimonBoss, KazemonBoss,
+    HibikiBoss;
 
 void RegisterSengokuBosses() {
     for (const BossRow* row :
-         {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss, &YukimonBoss, &KazemonBoss})
+         {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss, &YukimonBoss, &KazemonBoss, &HibikiBoss})
         RegisterBoss(*row);
 }
 
