@@ -4,11 +4,11 @@
 namespace Vexel {
 
 extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss, YukimonBoss, KazemonBoss,
-    HibikiBoss;
+    HibikiBoss, JouzenBoss;
 
 void RegisterSengokuBosses() {
-    for (const BossRow* row :
-         {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss, &YukimonBoss, &KazemonBoss, &HibikiBoss})
+    for (const BossRow* row : {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss, &YukimonBoss,
+                               &KazemonBoss, &HibikiBoss, &JouzenBoss})
         RegisterBoss(*row);
 }
 
