@@ -41,6 +41,9 @@ TEST_F(DriverTest, AFailingStepNamesItsLineAndShowsTheTree) {
         EXPECT_NE(Out.str().find(c.Says), std::string::npos) << Out.str();
         EXPECT_NE(Out.str().find("@UIRoot"), std::string::npos) << Out.str();
     }
+    // The screen is kept in the home folder, not in the working folder of whoever ran the script.
+    EXPECT_TRUE(std::filesystem::exists(Home / "drive-failure.png"));
+    EXPECT_FALSE(std::filesystem::exists("drive-failure.png"));
 }
 
 TEST_F(DriverTest, DrawsEveryScreenPreview) {

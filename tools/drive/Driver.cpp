@@ -222,8 +222,10 @@ int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
         } catch (const std::exception& failure) {
             _out << Format("{0}:{1}: {2}: {3}\n", scriptName, number, step, failure.what());
             _out << UIProbe::DumpTree();
-            SaveShot("drive-failure.png");
-            _out << "The screen is in drive-failure.png\n";
+            // In the home folder, since a test's working folder is not its own.
+            const std::filesystem::path shot = _options.App.Home / "drive-failure.png";
+            SaveShot(shot);
+            _out << "The screen is in " << shot.string() << '\n';
             return 1;
         }
     }
