@@ -108,23 +108,22 @@ private:
     float _cooldown = 0;
 };
 
-// (period, duration): a zone anywhere within 5.5 units of the hero that clears enemy shots.
-class CreateProjectileRemovalArea final : public TimedAreaSpawner {
-public:
-    static constexpr float MAX_DISTANCE = 5.5f;
-    static constexpr float RADIUS = 4;
-
-    explicit CreateProjectileRemovalArea(const std::vector<float>& arguments) {
-        ExpectConditionalEffectArguments("CreateProjectileRemovalArea", arguments, 2);
+// (period, duration): a zone laid every period, which lasts its duration.
+class PeriodicZoneSpawner : public TimedAreaSpawner {
+protected:
+    PeriodicZoneSpawner(const char* name, const std::vector<float>& arguments) {
+        ExpectConditionalEffectArguments(name, arguments, 2);
         _period = arguments[0];
         _duration = arguments[1];
     }
 
+    float Duration() const { return _duration; }
+    virtual void LayZone(Stage& stage, PlayerCharacter& owner) = 0;
+
 private:
-    float Lay(Stage& stage, PlayerCharacter& owner) override {
+    float Lay(Stage& stage, PlayerCharacter& owner) final {
         const float next = Now() + _period;
-        CreateProjectileRemovalAreaEffect(
-            stage, owner, owner.Pos() + stage.GetRandom().InsideUnitCircle() * MAX_DISTANCE, RADIUS, _duration);
+        LayZone(stage, owner);
         return next;
     }
 
@@ -132,30 +131,38 @@ private:
     float _duration = 0;
 };
 
-// The class CreateEnemyAttractingTotem, named apart from the totem's own factory.
-// (period, duration): a totem always 8.5 units from the hero that draws enemies to it.
-class EnemyAttractingTotemSpawner final : public TimedAreaSpawner {
+// A zone anywhere within 5.5 units of the hero that clears enemy shots.
+class CreateProjectileRemovalArea final : public PeriodicZoneSpawner {
+public:
+    static constexpr float MAX_DISTANCE = 5.5f;
+    static constexpr float RADIUS = 4;
+
+    explicit CreateProjectileRemovalArea(const std::vector<float>& arguments)
+        : PeriodicZoneSpawner("CreateProjectileRemovalArea", arguments) {}
+
+private:
+    void LayZone(Stage& stage, PlayerCharacter& owner) override {
+        CreateProjectileRemovalAreaEffect(
+            stage, owner, owner.Pos() + stage.GetRandom().InsideUnitCircle() * MAX_DISTANCE, RADIUS, Duration());
+    }
+};
+
+// The class CreateEnemyAttractingTotem, named apart from the totem's own factory: a totem always 8.5 units from the
+// hero that draws enemies to it.
+class EnemyAttractingTotemSpawner final : public PeriodicZoneSpawner {
 public:
     static constexpr float MAX_DISTANCE = 8.5f;
     static constexpr float RADIUS = 4;
 
-    explicit EnemyAttractingTotemSpawner(const std::vector<float>& arguments) {
-        ExpectConditionalEffectArguments("CreateEnemyAttractingTotem", arguments, 2);
-        _period = arguments[0];
-        _duration = arguments[1];
-    }
+    explicit EnemyAttractingTotemSpawner(const std::vector<float>& arguments)
+        : PeriodicZoneSpawner("CreateEnemyAttractingTotem", arguments) {}
 
 private:
-    float Lay(Stage& stage, PlayerCharacter& owner) override {
-        const float next = Now() + _period;
+    void LayZone(Stage& stage, PlayerCharacter& owner) override {
         CreateEnemyAttractingTotem(stage, owner,
                                    owner.Pos() + stage.GetRandom().InsideUnitCircle().Normalized() * MAX_DISTANCE,
-                                   RADIUS, _duration);
-        return next;
+                                   RADIUS, Duration());
     }
-
-    float _period = 0;
-    float _duration = 0;
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+#include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
@@ -47,21 +48,12 @@ public:
         _period = arguments[0];
         _amount = static_cast<int>(arguments[1]);
     }
-    void Initialize(Stage&, PlayerCharacter&) override { _fireStartAt = Engine::GameTime::Now() + _period; }
+    void Initialize(Stage&, PlayerCharacter&) override { _bursts.FirstBurstAt(Engine::GameTime::Now() + _period); }
     void Update(Stage& stage, PlayerCharacter& owner) override {
-        const float now = Engine::GameTime::Now();
-        if (now > _fireStartAt) {
-            _fireStartAt = now + _period;
-            for (int i = 0; i < _amount; ++i)
-                _fireAts.push_back(now + static_cast<float>(i) * FIRE_TICK_PERIOD);
-        }
-        // One ball a frame.
-        if (!_fireAts.empty() && now > _fireAts.front()) {
-            _fireAts.erase(_fireAts.begin());
+        if (_bursts.ShotDue(Engine::GameTime::Now(), _period, _amount, FIRE_TICK_PERIOD))
             Fire(stage, owner);
-        }
     }
-    void Destroy(Stage&, PlayerCharacter&) override { _fireAts.clear(); }
+    void Destroy(Stage&, PlayerCharacter&) override { _bursts.Clear(); }
 
     static void Fire(Stage& stage, PlayerCharacter& owner) {
         Character* target =
@@ -118,8 +110,7 @@ private:
 
     float _period = 0;
     int _amount = 0;
-    std::vector<float> _fireAts;
-    float _fireStartAt = 0;
+    KitWeaponBursts _bursts;
 };
 
 // (period, int amount): each throw aims once at each of as many random enemies, the rest fly anywhere.

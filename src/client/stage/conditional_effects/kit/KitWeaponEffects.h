@@ -11,6 +11,30 @@
 
 namespace Vexel {
 
+// The shots of a weapon that fires in bursts: when a burst is due, its shots are queued a tick apart, and at most one
+// leaves a frame, so a slow frame delays the rest of the burst.
+class KitWeaponBursts {
+public:
+    void FirstBurstAt(float at) { _burstAt = at; }
+    // Queues `shots` shots when the burst is due, the next burst `period` later; true when a shot leaves now.
+    bool ShotDue(float now, float period, int shots, float tick) {
+        if (now > _burstAt) {
+            _burstAt = now + period;
+            for (int i = 0; i < shots; ++i)
+                _shotAts.push_back(now + static_cast<float>(i) * tick);
+        }
+        if (_shotAts.empty() || !(now > _shotAts.front()))
+            return false;
+        _shotAts.erase(_shotAts.begin());
+        return true;
+    }
+    void Clear() { _shotAts.clear(); }
+
+private:
+    std::vector<float> _shotAts;
+    float _burstAt = 0;
+};
+
 // The hero's basic-attack damage at the rate its level of `skill` gives; a hero without the skill has the error
 // logged and is taken at level 1.
 float KitWeaponBasicDamage(PlayerCharacter& owner, Shared::SkillId skill, std::string_view missingSkillError);

@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+#include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/render/SpriteRenderer.h"
@@ -40,22 +41,13 @@ public:
         _firePeriod = arguments[0];
     }
     void Initialize(Stage&, PlayerCharacter& owner) override {
-        _fireStartAt = Engine::GameTime::Now() + _firePeriod - Parameter(owner, FullSalvoCooldownDecreaseAmount);
+        _bursts.FirstBurstAt(Engine::GameTime::Now() + Period(owner));
     }
     void Update(Stage& stage, PlayerCharacter& owner) override {
-        const float now = Engine::GameTime::Now();
-        if (now > _fireStartAt) {
-            _fireStartAt = now + _firePeriod - Parameter(owner, FullSalvoCooldownDecreaseAmount);
-            for (int i = 0; i < FIRE_COUNT; ++i)
-                _fireAts.push_back(now + static_cast<float>(i) * FIRE_TICK_PERIOD);
-        }
-        // One volley a frame: a slow frame delays the rest of the salvo.
-        if (!_fireAts.empty() && now > _fireAts.front()) {
-            _fireAts.erase(_fireAts.begin());
+        if (_bursts.ShotDue(Engine::GameTime::Now(), Period(owner), FIRE_COUNT, FIRE_TICK_PERIOD))
             Fire(stage, owner);
-        }
     }
-    void Destroy(Stage&, PlayerCharacter&) override { _fireAts.clear(); }
+    void Destroy(Stage&, PlayerCharacter&) override { _bursts.Clear(); }
 
     static void Fire(Stage& stage, PlayerCharacter& owner) {
         const int amount = FIRE_AMOUNT + static_cast<int>(Parameter(owner, FullSalvoMissileIncreaseAmount));
@@ -78,9 +70,12 @@ public:
     }
 
 private:
+    float Period(PlayerCharacter& owner) const {
+        return _firePeriod - Parameter(owner, FullSalvoCooldownDecreaseAmount);
+    }
+
     float _firePeriod = 0;
-    std::vector<float> _fireAts;
-    float _fireStartAt = 0;
+    KitWeaponBursts _bursts;
 };
 
 // (): the beam points where the hero last moved, straight up until it has.
