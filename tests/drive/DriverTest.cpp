@@ -35,6 +35,7 @@ TEST_F(DriverTest, AFailingStepNamesItsLineAndShowsTheTree) {
         {"run soon\n", "\"soon\" is not a number of seconds."},
         {"key Hyperspace\n", "There is no key \"Hyperspace\"."},
     };
+    const bool leftInTheWorkingFolder = std::filesystem::exists("drive-failure.png");
     for (const auto& c : cases) {
         Out.str("");
         EXPECT_EQ(Run(c.Script), 1) << c.Script;
@@ -43,7 +44,7 @@ TEST_F(DriverTest, AFailingStepNamesItsLineAndShowsTheTree) {
     }
     // The screen is kept in the home folder, not in the working folder of whoever ran the script.
     EXPECT_TRUE(std::filesystem::exists(Home / "drive-failure.png"));
-    EXPECT_FALSE(std::filesystem::exists("drive-failure.png"));
+    EXPECT_EQ(std::filesystem::exists("drive-failure.png"), leftInTheWorkingFolder);
 }
 
 TEST_F(DriverTest, DrawsEveryScreenPreview) {
