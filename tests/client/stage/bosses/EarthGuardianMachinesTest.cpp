@@ -1,8 +1,10 @@
-// LeaderB, StarCloak and the lava machine: the shapes their orbs, bursting bodies and rings leave in, and the order of
-// StarCloak's spreading volley.
+// LeaderB, StarCloak and the lava and poison machines: the shapes their orbs, bursting bodies and rings leave in, the
+// order of StarCloak's spreading volley and the puddles that the hard poison machine's balls drip.
 #include <gtest/gtest.h>
 
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -133,6 +135,28 @@ TEST_F(EarthGuardianMachinesTest, TheLavaMachinesQuickRingsTurnBy5DegreesEach) {
         // From straight up, or 5 and 10 degrees on, counter-clockwise.
         EXPECT_NEAR(rings[ring].front(), -180 + 5 * static_cast<float>(ring), 1) << ring;
     }
+}
+
+// The balls fly apart on one line, each dropping a puddle in its first frame and every half second after, for as long
+// as it lives; once the machine's last puddles have faded nothing more comes.
+TEST_F(EarthGuardianMachinesTest, TheHardPoisonMachinesBallsBounceApartDrippingAPuddleEveryHalfSecond) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_PoisonMachineHardAI, {0, 0});
+    Hero->GetNode().SetPosition({0, -20});
+    Start(boss, "PoisonMachineHardReflectionFollowUpAttackObjectAction");
+    std::vector<Vec2> balls;
+    while (balls.empty() && !boss.Action().IsIdle()) {
+        Frames(1);
+        balls = AreaEffectsOf<ReflectionAreaEffectMultiHitObject>();
+    }
+    ASSERT_EQ(balls.size(), 2u);
+    const Vec2 launcher = BoneOf(boss, "attack");
+    EXPECT_NEAR(Dot((balls[0] - launcher).Normalized(), (balls[1] - launcher).Normalized()), -1, 1e-3f);
+    Seconds(2.1f);
+    // Offsets 0, 0.5, 1, 1.5 and 2 s for each ball.
+    EXPECT_EQ(AreaEffectsOf<PoisonousAreaEffectObject>().size(), 10u);
+    Seconds(15 + 8 + 1);
+    EXPECT_TRUE(AreaEffectsOf<ReflectionAreaEffectMultiHitObject>().empty());
+    EXPECT_TRUE(AreaEffectsOf<PoisonousAreaEffectObject>().empty());
 }
 
 }  // namespace

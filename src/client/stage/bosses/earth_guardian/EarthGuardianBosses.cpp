@@ -19,6 +19,8 @@ extern const BossRow PoisonMachineBoss;
 extern const BossRow StarCloakBoss;
 extern const BossRow LavaMachineBoss;
 extern const BossRow LightningMachinecsBoss;
+extern const BossRow LeaderBHardBoss;
+extern const BossRow PoisonMachineHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -29,6 +31,8 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     for (const BossRow* row :
          {&LeaderBBoss, &PoisonMachineBoss, &StarCloakBoss, &LavaMachineBoss, &LightningMachinecsBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }
