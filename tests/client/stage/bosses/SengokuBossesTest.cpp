@@ -211,6 +211,36 @@ TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees)
         EXPECT_NEAR(angles[k], expected[k], 3) << k;
 }
 
+TEST_F(SengokuBossesTest, GekkousSoldiersComeAQuarterSecondApartAndAllWakeInOneFrame) {
+    Monster& gekkou = Spawn(MonsterAIType::SengokuGekkouAI, {0, 4});
+    Hero->SetInvincible(true);
+    Run(gekkou, "Summon");
+    const auto soldiers = [&] {
+        std::vector<const Character*> found;
+        for (const Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+            if (monster->Type == CharacterType::Gekkou_Summon_Naginata)
+                found.push_back(monster);
+        return found;
+    };
+    std::vector<float> comings;
+    int awake = 0, wakingFrames = 0;
+    for (int frame = 0; frame < 200 && awake < 8; ++frame) {
+        Frames(1);
+        const auto now = soldiers();
+        while (comings.size() < now.size())
+            comings.push_back(GameTime::Now());
+        int awakeNow = 0;
+        for (const Character* soldier : now)
+            awakeNow += soldier->Action().IsBeingSummoned() ? 0 : 1;
+        wakingFrames += awakeNow > awake ? 1 : 0;
+        awake = awakeNow;
+    }
+    ASSERT_EQ(comings.size(), 8u);
+    EXPECT_NEAR(comings.back() - comings.front(), 7 * 0.25f, 0.03f);
+    EXPECT_EQ(awake, 8);
+    EXPECT_EQ(wakingFrames, 1);
+}
+
 TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
     // Raizen waits a second after each skill; the next may start in the very frame the second is over.
     Hero->SetInvincible(true);

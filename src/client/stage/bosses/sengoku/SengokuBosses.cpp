@@ -4,11 +4,11 @@
 namespace Vexel {
 
 extern const BossRow DenbeiBoss, SorajinBoss, RaizenBoss, KuroganeBoss, SusanooBoss, YukimonBoss, KazemonBoss,
-    HibikiBoss, JouzenBoss;
+    HibikiBoss, JouzenBoss, GekkouBoss;
 
 void RegisterSengokuBosses() {
     for (const BossRow* row : {&DenbeiBoss, &SorajinBoss, &RaizenBoss, &KuroganeBoss, &SusanooBoss, &YukimonBoss,
-                               &KazemonBoss, &HibikiBoss, &JouzenBoss})
+                               &KazemonBoss, &HibikiBoss, &JouzenBoss, &GekkouBoss})
         RegisterBoss(*row);
 }
 
