@@ -2,7 +2,9 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
+#include "client/stage/heroes/Hologram.h"
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
@@ -148,7 +150,37 @@ Monster& SetUpDefenceStage(Stage& stage) {
     Monster& rocket = CreateMonster(
         stage, {.Alliance = AllianceType::Players, .Type = CharacterType::Defence_Spaceship, .Data = std::move(data)});
     stage.SetRocket(&rocket);
+    stage.Extension<DefenceElitePortals>().PlacePortals(stage);
     return rocket;
+}
+
+void DefenceElitePortals::PlacePortals(Stage& stage) {
+    const Shared::DefenceStaticData& defence = DefenceOf(stage);
+    const std::pair<DefenceSector, CustomParameterType> sectors[] = {
+        {DefenceSector::Top, CustomParameterType::TopSectorElitePortalExplorationCount},
+        {DefenceSector::Left, CustomParameterType::LeftSectorElitePortalExplorationCount},
+        {DefenceSector::Right, CustomParameterType::RightSectorElitePortalExplorationCount}};
+    Random fixedPointsOnly(1);
+    for (const auto& [sector, count] : sectors) {
+        auto& portal = ResourcePool::Instance().InstantiateFromResource<ElitePortal>(ElitePortal::TEMPLATE_PATH);
+        portal.Initialize(
+            GetSpawnPositionInDefenceStage(fixedPointsOnly, defence, sector, true),
+            [&stage] {
+                const PlayerCharacter* hero = stage.PC();
+                return hero ? hero->Pos() : Vec2{MaxFloat, MaxFloat};
+            },
+            [&stage, count] {
+                if (PlayerCharacter* hero = stage.PC())
+                    hero->CustomParameters().IncreaseParameterValue(count, 1);
+            });
+        _portals.emplace_back(portal);
+    }
+}
+
+void DefenceElitePortals::ClearBeforeChangingScene(Engine::Scene&) {
+    for (const Handle<ElitePortal>& portal : std::exchange(_portals, {}))
+        if (ElitePortal* living = portal.Get())
+            ResourcePool::Instance().PutBackInstance(ElitePortal::TEMPLATE_PATH, *living);
 }
 
 CircularTargetArea DefenceGuardPosts::PostOf(const Stage& stage, DefenceSector sector) {

@@ -10,6 +10,7 @@
 
 namespace Vexel {
 
+class ElitePortal;
 class GoldBoxObject;
 class Monster;
 class PlayerCharacter;
@@ -126,6 +127,20 @@ private:
         bool HasArrived = false;
     };
     std::vector<Guard> _guards;
+};
+
+// The elite portals on the fixed points of the top, left and right sectors, where the elites come in. Each entry of the
+// player's hero counts towards its sector's exploration.
+class DefenceElitePortals final : public StageExtension {
+public:
+    explicit DefenceElitePortals(Stage&) {}
+
+    void PlacePortals(Stage& stage);
+    const std::vector<Handle<ElitePortal>>& Portals() const { return _portals; }
+    void ClearBeforeChangingScene(Engine::Scene& scene) override;
+
+private:
+    std::vector<Handle<ElitePortal>> _portals;
 };
 
 // Every hero stops fighting, cannot be hit and walks into the rocket.

@@ -146,6 +146,7 @@ void Stage::Update() {
         return;
     const float now = GameTime::Now();
     const float deltaTime = GameTime::Delta();
+    KeepMonstersInsideArena();
     _zones->ComputeZone(_allCharacters);
     UpdateCharacters(now);
     UpdateProjectiles(now, deltaTime);
@@ -258,6 +259,13 @@ void Stage::TakeInCreatedCharacters() {
         }
     }
     _charactersCreatedOnThisFrame.clear();
+}
+
+void Stage::KeepMonstersInsideArena() {
+    for (Character* monster : _monsterSideCharacters)
+        if (!monster->IsBoss())
+            if (const Vec2 inside = ConfineToWalkableArea(monster->Pos()); inside != monster->Pos())
+                monster->GetNode().SetPosition(inside);
 }
 
 void Stage::UpdateCharacters(float now) {

@@ -271,6 +271,9 @@ private:
     // The floor of the walkable area, and the stage's music.
     void BuildArena();
     void UpdateCharacters(float now);
+    // Crowds and pushes carry monsters over the edge, where the area searches no longer find them; bosses that
+    // leave the arena do so on purpose and are left where they are.
+    void KeepMonstersInsideArena();
     void TakeInCreatedCharacters();
     void RemoveFinishedCharacters(std::vector<Character*>& characters, float now);
     void UpdateProjectiles(float now, float deltaTime);

@@ -4,6 +4,7 @@
 
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
+#include "client/stage/heroes/Hologram.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -109,6 +110,34 @@ TEST_F(DefenceModeTest, TheRocketStandsInTheMiddleOnTheHeroesSideAndItsFallFails
     Step();
     ASSERT_TRUE(TheStage->HasStagePlayResult());
     EXPECT_EQ(*TheStage->Result(), StagePlayResult::Failed);
+}
+
+TEST_F(DefenceModeTest, ThePortalsStandWhereTheElitesComeAndCountEachEntryOfTheHeroIntoTheirSector) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    Start();
+    const auto& portals = TheStage->Extension<DefenceElitePortals>().Portals();
+    ASSERT_EQ(portals.size(), 3u);
+    Random fixedPointsOnly(1);
+    const Vec2 top = GetSpawnPositionInDefenceStage(fixedPointsOnly, Defence(), DefenceSector::Top, true);
+    const Vec2 left = GetSpawnPositionInDefenceStage(fixedPointsOnly, Defence(), DefenceSector::Left, true);
+    EXPECT_EQ(portals[0]->GetNode().Position(), top);
+    EXPECT_EQ(portals[1]->GetNode().Position(), left);
+    const auto count = [&](CustomParameterType type) { return hero.CustomParameters().GetParameterValue(type); };
+
+    // In, out and in again: two explorations of the top; the left is never entered.
+    for (const Vec2 at : {top + Vec2{0, 4}, top + Vec2{0, 8}, top + Vec2{1, 1}}) {
+        hero.GetNode().SetPosition(at);
+        Step(3);
+    }
+    EXPECT_EQ(count(CustomParameterType::TopSectorElitePortalExplorationCount), 2);
+    EXPECT_EQ(count(CustomParameterType::LeftSectorElitePortalExplorationCount), 0);
+    hero.GetNode().SetPosition(left);
+    Step(3);
+    EXPECT_EQ(count(CustomParameterType::LeftSectorElitePortalExplorationCount), 1);
+
+    Node& first = portals[0]->GetNode();
+    TheStage->ClearBeforeChangingScene(TheStage->RelatedScene());
+    EXPECT_FALSE(first.IsActive()) << "back in the pool with the stage";
 }
 
 TEST_F(DefenceModeTest, StarCoresBroughtToTheRocketLandBeforeTheyPayAndEachRewardRaisesTheTarget) {

@@ -42,5 +42,23 @@ TEST_F(ZoneManagerTest, AreaSearchesFindMonstersThroughTheGridAndOnlyTheLiving) 
     EXPECT_EQ(TheStage->FindClosestCharacter(AllianceType::Players, {3, 0}, 20), &hero);
 }
 
+TEST_F(ZoneManagerTest, AMonsterPushedOverTheEdgeStaysFindableWhileABossMayLeaveTheArenaUnwarned) {
+    SpawnHero({20, 0});
+    TestMonster& pushed = SpawnMonster({21.5f, 0});
+    TestMonster& boss = SpawnMonster({10, 10});
+    boss.Initialize({.MaxHP = 100, .AttackPower = 10, .MoveSpeed = 1}, true);
+    Step();
+    // The 44-wide arena ends at 22 and its zones at 22.5.
+    pushed.GetNode().SetPosition({23, 1});
+    boss.GetNode().SetPosition({30, 0});
+    Step();
+    EXPECT_EQ(pushed.Pos(), (Vec2{22, 1}));
+    EXPECT_EQ(boss.Pos(), (Vec2{30, 0}));
+    EXPECT_TRUE(Logger.Lines(LogLevel::Warn).empty());
+    std::vector<Character*> found;
+    TheStage->FindAliveCharactersInArea(AllianceType::Monsters, CircularTargetArea({22, 0}, 2), found);
+    EXPECT_EQ(found, std::vector<Character*>{&pushed});
+}
+
 }  // namespace
 }  // namespace Vexel
