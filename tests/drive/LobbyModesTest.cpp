@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <sstream>
 
 #include "base/Clock.h"
+#include "base/Format.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
@@ -371,6 +373,103 @@ wait ToastMessageDisplayer/_messageText
 expect ToastMessageDisplayer/_messageText No. 1 Nova got Alpha (Epic) from Rare supply box!
 run 6.5
 expect ToastMessageDisplayer/_messageText No. 5 Comet got
+)"),
+              0)
+        << Out.str();
+}
+
+// Every button that the main page and the challenge page show does something that can be seen: each is tapped on a
+// fresh start of the lobby and what it opens is waited for.
+TEST_F(LobbyModes, EveryVisibleButtonOfTheLobbysPagesDoesSomething) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.HighestStageTimeInSeconds = 150;
+    });
+    ASSERT_EQ(Run("wait _mainLobbyPage\nrun 1\nuntil !UnlockContentPopup UnlockContentPopup/_backgroundButton\n"), 0)
+        << Out.str();
+    const struct {
+        const char* Page;
+        const char* Button;
+        const char* Shows;
+    } cases[] = {
+        {"", "_chapterButton", "_selectButton"},
+        {"", "_prevChapterButton", "_selectButton"},
+        {"", "_nextChapterButton", "_selectButton"},
+        {"", "_menuButton", "OptionPopup"},
+        {"", "_mailBoxButton", "MailBoxPopup"},
+        // A hero short of the chapter's recommendation is warned first.
+        {"", "_battleStartButton", "ChapterGuidePopup"},
+        {"", "_raidButton", "RaidPopup"},
+        {"", "_survivalRewardButton", "SurvivalRewardPopup"},
+        {"", "_goToChallengePageButton", "_chapterChallengeButton"},
+        {"_goToChallengePageButton", "_chapterChallengeButton/_button", "ChapterChallengeBar1"},
+        {"_goToChallengePageButton", "_spaceDefenceButton/_button", "_spaceCoinExchangeShopButton"},
+        {"_goToChallengePageButton", "_dungeonButton/_button", "_dungeonRankingButton"},
+    };
+    for (const auto& c : cases) {
+        Out.str("");
+        const std::string page = *c.Page ? Format("tap {0}\nwait {1}\nrun 1\n", c.Page, c.Button) : "";
+        EXPECT_EQ(Run(Format("wait _mainLobbyPage\nrun 1\n{0}tap {1}\nwait {2}\n", page, c.Button, c.Shows)), 0)
+            << c.Button << "\n"
+            << Out.str();
+    }
+}
+
+// A bookmarked chapter is kept on the device for the account and the strip goes back to it after a restart; a
+// bookmark past the last chapter, as the device may hold, counts as none.
+TEST_F(LobbyModes, ABookmarkLastsAcrossARestartAndOnePastTheStripCountsAsNone) {
+    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 10; });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _chapterButton
+wait _selectButton
+tap ChapterIcon9
+run 1
+expect _battlePage/_chapterNumberText Chapter 9
+tap _bookmarkButton/_button
+run 0.5
+restart
+wait _mainLobbyPage
+run 1
+tap _chapterButton
+wait _selectButton
+run 1
+expect _battlePage/_chapterNumberText Chapter 11
+tap _gotoBookmarkButton
+run 1
+expect _battlePage/_chapterNumberText Chapter 9
+)"),
+              0)
+        << Out.str();
+    const std::filesystem::path preferences = Home / "preferences.json";
+    std::ifstream in(preferences);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    const std::string kept = "\"1.BOOKMARKED_CHAPTER_NUMBER\": 9";
+    ASSERT_NE(text.find(kept), std::string::npos) << text;
+    text.replace(text.find(kept), kept.size(), "\"1.BOOKMARKED_CHAPTER_NUMBER\": 999");
+    std::ofstream(preferences) << text;
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+tap _chapterButton
+wait _selectButton
+run 1
+expect _battlePage/_chapterNumberText Chapter 11
+tap _bookmarkButton/_button
+run 0.5
+restart
+wait _mainLobbyPage
+run 1
+tap _chapterButton
+wait _selectButton
+tap ChapterIcon9
+run 1
+tap _gotoBookmarkButton
+run 1
+expect _battlePage/_chapterNumberText Chapter 11
 )"),
               0)
         << Out.str();

@@ -94,6 +94,44 @@ TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {
     EXPECT_EQ(OpenLobby(Player(last)).SeletedChapterNumber(), last);
 }
 
+// With chapter 5 bookmarked, showing chapter 7 greys the bookmark and offers the way back; the way back brings the
+// strip to chapter 5 and takes the bookmark again. A locked chapter takes no bookmark.
+TEST_F(LobbyShellTest, TheBookmarkMarksOneChapterAndLeadsBackToIt) {
+    RegisterBattleEntry(Features, Resources);
+    LobbySceneUIRoot& root = OpenLobby(Player(8));
+    root.ChangeToBattlePage();
+    Step();
+    auto& page = static_cast<BattlePage&>(*root.PageOf(LobbyPageType::BattlePage));
+    BattlePageStageScroll& strip = *page._battlePageStageScroll;
+    // The lobby's own tests cover the lock; here the bookmark is open.
+    strip.ShowBookmarkButtons(true);
+    EXPECT_LT(strip.BookmarkedChapterNumber(), 1);
+    strip.SetSelectedChapterNumber(5);
+    Step();
+    UIProbe::Tap(*strip._bookmarkButton->_button);
+    EXPECT_EQ(strip.BookmarkedChapterNumber(), 5);
+    EXPECT_FLOAT_EQ(strip._gotoBookmarkButton->LocalScale().X, 0);
+
+    strip.SetSelectedChapterNumber(7);
+    Step();
+    EXPECT_FALSE(strip._bookmarkButton->_button->Interactable());
+    EXPECT_FLOAT_EQ(strip._gotoBookmarkButton->LocalScale().X, 0.75f);
+    UIProbe::Tap(*strip._gotoBookmarkButton);
+    StepSeconds(1);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 5);
+    EXPECT_NEAR(strip._gotoBookmarkButton->LocalScale().X, 0, 1e-3f);
+    EXPECT_TRUE(strip._bookmarkButton->_button->Interactable());
+    Step();
+    UIProbe::Tap(*strip._bookmarkButton->_button);
+    EXPECT_LT(strip.BookmarkedChapterNumber(), 1);
+
+    strip.SetSelectedChapterNumberAndPlayMoveSequence(10);
+    StepSeconds(1);
+    EXPECT_EQ(strip.GetCurrentSelectedChapterNumber(), 10);
+    EXPECT_FALSE(strip._bookmarkButton->_button->Interactable());
+    EXPECT_NEAR(strip._bookmarkButton->LocalScale().X, 0, 1e-3f);
+}
+
 TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPage) {
     RegisterBattleEntry(Features, Resources);
     LobbySceneUIRoot& root = OpenLobby(Player(4));

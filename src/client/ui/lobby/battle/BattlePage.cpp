@@ -4,8 +4,11 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -26,8 +29,35 @@ const Shared::ChapterStaticData& ChapterOf(int chapterNumber) {
 
 }  // namespace
 
+ChapterBookmarkButton::ChapterBookmarkButton() {
+    SetSize({100, 100});
+    _button = &AddChild<VexelButton>("_button");
+    _button->StretchOverParent();
+    _button->SetShape(std::nullopt);
+    _iconImage = &_button->AddChild<Image>("_iconImage");
+    _iconImage->StretchOverParent();
+    _iconImage->ReceivesInput = false;
+}
+
+void ChapterBookmarkButton::Initialize(std::function<void()> onClickAction, bool isBookmarked) {
+    _button->onClick().Clear();
+    _button->onClick().Add(std::move(onClickAction));
+    SetIcon(isBookmarked);
+}
+
+void ChapterBookmarkButton::SetIcon(bool isBookmarked) {
+    _iconImage->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(isBookmarked ? BOOKMARKED_ICON_PATH : UNBOOKMARKED_ICON_PATH));
+}
+
+void ChapterBookmarkButton::SetInteractable(bool isInteractable) {
+    _button->SetInteractable(isInteractable, false);
+    _iconImage->SetColor(isInteractable ? Color::White : Color{0.5f, 0.5f, 0.5f, 1});
+}
+
 void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<void()> onChapterScrollChanged) {
     _onChapterScrollChanged = std::move(onChapterScrollChanged);
+    _clearedHighestChapter = clearedHighestChapter;
     _chapterCount = FinalChapterNumber();
     SetSize({StripWidth, IconHeight + 2 * Theme::Spacing});
     _scroll = &Theme::AddList(*this, "_scroll", Axis::X);
@@ -49,7 +79,80 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
             Theme::AddText(icon, "Cleared", Localize("UI_CHAPTER_CLEARED"),
                            Theme::CaptionText().Tinted(Theme::Colors::Positive));
         icon.SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
+        Widget& pivot = icon.AddChild<Widget>("_bookmarkButtonPivot");
+        pivot.SetSize({100, 100});
+        pivot.PinTo(Anchor::TopRight, {-20, -20});
+        _bookmarkButtonPivots.push_back(&pivot);
     }
+    // Over the top right corner of the icon in the middle.
+    _unbookmarkedTransform = &AddChild<Widget>("_unbookmarkedTransform");
+    _unbookmarkedTransform->SetSize({100, 100});
+    _unbookmarkedTransform->PinTo(Anchor::Top, {IconWidth / 2 - 70, -Theme::Spacing - 20});
+    _unbookmarkedTransform->ReceivesInput = true;
+    _bookmarkButton = &AddChild<ChapterBookmarkButton>("_bookmarkButton");
+    _gotoBookmarkButton = &ScreenKit::SecondaryButton(*this, "_gotoBookmarkButton", Localize("UI_GOTO_BOOKMARK"));
+    _gotoBookmarkButton->PinTo(Anchor::Bottom, {0, -110});
+    _gotoBookmarkButton->onClick().Clear();
+    _gotoBookmarkButton->onClick().Add([this] { GotoBookmarkedChapter(); });
+
+    // A bookmark past the strip, as an older build could leave, counts as none.
+    const int stored = GameClient::ReadBookmarkedChapterNumber();
+    _bookmarkedChapterNumber = stored <= _chapterCount ? stored : NoBookmark;
+    PlaceBookmarkButton();
+    _bookmarkButton->Initialize([this] { OnClickBookmarkButton(); }, IsBookmarked());
+    _gotoBookmarkButton->SetLocalScale(IsBookmarked() && _bookmarkedChapterNumber != _selectedChapterNumber ? 0.75f
+                                                                                                            : 0.0f);
+}
+
+void BattlePageStageScroll::PlaceBookmarkButton() {
+    Widget& parent = IsBookmarked() ? *_bookmarkButtonPivots[static_cast<std::size_t>(_bookmarkedChapterNumber - 1)]
+                                    : *_unbookmarkedTransform;
+    _bookmarkButton->SetParent(&parent, Keep::Local);
+    _bookmarkButton->PinTo(Anchor::Center);
+    _bookmarkButton->SetIcon(IsBookmarked());
+}
+
+void BattlePageStageScroll::OnClickBookmarkButton() {
+    _bookmarkedChapterNumber = IsBookmarked() ? NoBookmark : _selectedChapterNumber;
+    PlaceBookmarkButton();
+    GameClient::WriteBookmarkedChapterNumber(_bookmarkedChapterNumber);
+}
+
+void BattlePageStageScroll::ShowGotoBookmarkButton(bool show) {
+    Tweens::Kill(*_gotoBookmarkButton);
+    Tweens::Scale(*_gotoBookmarkButton, show ? 0.75f : 0.0f, 0.2f).SetUnscaled();
+}
+
+void BattlePageStageScroll::ShowBookmarkButtons(bool show) {
+    _showsBookmarkButtons = show;
+    _bookmarkButton->SetActive(show);
+    _gotoBookmarkButton->SetActive(show);
+}
+
+void BattlePageStageScroll::OnBeginMove() {
+    _isMoving = true;
+    _bookmarkButton->SetInteractable(false);
+    if (IsBookmarked() && _selectedChapterNumber != _bookmarkedChapterNumber)
+        ShowGotoBookmarkButton(false);
+}
+
+// A locked chapter takes no bookmark; another can be bookmarked only while none is.
+void BattlePageStageScroll::OnEndMove() {
+    _isMoving = false;
+    if (IsBookmarked() && _selectedChapterNumber != _bookmarkedChapterNumber)
+        ShowGotoBookmarkButton(true);
+    Tweens::Kill(*_bookmarkButton);
+    const bool locked = _selectedChapterNumber > _clearedHighestChapter + 1;
+    Tweens::Scale(*_bookmarkButton, locked ? 0.0f : 1.0f, 0.2f).SetUnscaled();
+    _bookmarkButton->SetInteractable(!locked &&
+                                     (!IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber));
+}
+
+void BattlePageStageScroll::GotoBookmarkedChapter() {
+    if (!IsBookmarked())
+        return;
+    SetSelectedChapterNumberAndPlayMoveSequence(_bookmarkedChapterNumber);
+    ShowGotoBookmarkButton(false);
 }
 
 float BattlePageStageScroll::OffsetOf(int chapterNumber) const {
@@ -64,8 +167,15 @@ int BattlePageStageScroll::NearestChapterNumber() const {
 void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
     _selectedChapterNumber = std::clamp(chapterNumber, 1, _chapterCount);
     _moveTarget.reset();
+    _isMoving = false;
     _scroll->Velocity = {};
     _scroll->SetOffset(OffsetOf(_selectedChapterNumber));
+    const bool here = !IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber;
+    _bookmarkButton->SetInteractable(here);
+    Tweens::Kill(*_gotoBookmarkButton);
+    _gotoBookmarkButton->SetLocalScale(here ? 0.0f : 0.75f);
+    Tweens::Kill(*_bookmarkButton);
+    _bookmarkButton->SetLocalScale(1);
     if (_onChapterScrollChanged)
         _onChapterScrollChanged();
 }
@@ -73,6 +183,7 @@ void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
 void BattlePageStageScroll::SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber) {
     _moveTarget = OffsetOf(std::clamp(chapterNumber, 1, _chapterCount));
     _scroll->Velocity = {};
+    OnBeginMove();
 }
 
 void BattlePageStageScroll::Animate() {
@@ -80,6 +191,8 @@ void BattlePageStageScroll::Animate() {
         return;
     if (_scroll->IsDragging()) {
         _moveTarget.reset();
+        if (!_isMoving)
+            OnBeginMove();
     } else if (std::abs(_scroll->Velocity.X) < SnapSpeed) {
         // A released strip comes to rest on the icon nearest to the middle.
         const float target = _moveTarget.value_or(OffsetOf(NearestChapterNumber()));
@@ -88,16 +201,24 @@ void BattlePageStageScroll::Animate() {
         if (std::abs(target - offset) < 1) {
             _scroll->SetOffset(target);
             _moveTarget.reset();
+            if (_isMoving) {
+                SelectNearestChapter();
+                OnEndMove();
+            }
         } else {
             _scroll->SetOffset(offset + (target - offset) * std::min(1.0f, GameTime::UnscaledDelta() * 12));
         }
     }
+    SelectNearestChapter();
+}
+
+void BattlePageStageScroll::SelectNearestChapter() {
     const int nearest = NearestChapterNumber();
-    if (nearest != _selectedChapterNumber) {
-        _selectedChapterNumber = nearest;
-        if (_onChapterScrollChanged)
-            _onChapterScrollChanged();
-    }
+    if (nearest == _selectedChapterNumber)
+        return;
+    _selectedChapterNumber = nearest;
+    if (_onChapterScrollChanged)
+        _onChapterScrollChanged();
 }
 
 void BattlePage::Initialize(LobbySceneUIRoot& root) {

@@ -5,11 +5,32 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/ScrollView.h"
 
+#include <limits>
+
 namespace Vexel {
 
-// A horizontal strip of chapter icons that comes to rest with one icon in the middle, the selected one.
+// The flag that marks one chapter of the strip as the player's bookmark.
+class ChapterBookmarkButton final : public Widget {
+public:
+    static constexpr const char* BOOKMARKED_ICON_PATH = "Lobbys/UIs/BattlePages/Bookmarked";
+    static constexpr const char* UNBOOKMARKED_ICON_PATH = "Lobbys/UIs/BattlePages/Unbookmarked";
+
+    ChapterBookmarkButton();
+    void Initialize(std::function<void()> onClickAction, bool isBookmarked);
+    void SetIcon(bool isBookmarked);
+    void SetInteractable(bool isInteractable);
+
+    VexelButton* _button = nullptr;
+    Image* _iconImage = nullptr;
+};
+
+// A horizontal strip of chapter icons that comes to rest with one icon in the middle, the selected one. One chapter
+// may be bookmarked, per account on the device, with a button that brings the strip back to it.
 class BattlePageStageScroll final : public Widget {
 public:
+    // What the device keeps for no bookmark.
+    static constexpr int NoBookmark = std::numeric_limits<int>::min();
+
     static constexpr float IconWidth = 380;
     static constexpr float IconHeight = 460;
     // Below this speed a released strip is pulled to its nearest icon, in canvas units a second.
@@ -22,16 +43,37 @@ public:
     int GetCurrentSelectedChapterNumber() const { return _selectedChapterNumber; }
     ScrollView& Scroll() const { return *_scroll; }
     void Animate() override;
+    void GotoBookmarkedChapter();
+    // Below 1 when none is.
+    int BookmarkedChapterNumber() const { return _bookmarkedChapterNumber; }
+    // While the chapter bookmark is locked, neither button shows.
+    void ShowBookmarkButtons(bool show);
+
+    ChapterBookmarkButton* _bookmarkButton = nullptr;
+    VexelButton* _gotoBookmarkButton = nullptr;
 
 private:
     float OffsetOf(int chapterNumber) const;
     int NearestChapterNumber() const;
+    void SelectNearestChapter();
+    bool IsBookmarked() const { return _bookmarkedChapterNumber > 0; }
+    void PlaceBookmarkButton();
+    void OnClickBookmarkButton();
+    void OnBeginMove();
+    void OnEndMove();
+    void ShowGotoBookmarkButton(bool show);
 
     ScrollView* _scroll = nullptr;
+    Widget* _unbookmarkedTransform = nullptr;
+    std::vector<Widget*> _bookmarkButtonPivots;
     std::function<void()> _onChapterScrollChanged;
     int _chapterCount = 1;
+    int _clearedHighestChapter = 0;
     int _selectedChapterNumber = 1;
+    int _bookmarkedChapterNumber = NoBookmark;
     std::optional<float> _moveTarget;
+    bool _isMoving = false;
+    bool _showsBookmarkButtons = true;
 };
 
 class BattlePage final : public LobbyPage {

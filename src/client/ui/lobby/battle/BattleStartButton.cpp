@@ -207,6 +207,10 @@ void RegisterBattleEntry(LobbyFeatures& features, ResourcePool& pool) {
         page.Initialize(root);
         return page;
     });
+    features.RegisterContentLook(Shared::ContentType::ChapterBookmark, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (auto* page = dynamic_cast<BattlePage*>(root.PageOf(LobbyPageType::BattlePage)))
+            page->_battlePageStageScroll->ShowBookmarkButtons(unlocked);
+    });
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         auto& button = parent.AddChild<BattleStartButton>("BattleStartButton");
         button.Initialize(root);
