@@ -475,6 +475,46 @@ expect _battlePage/_chapterNumberText Chapter 11
         << Out.str();
 }
 
+// A challenge that needs another owned hero offers to make that hero the main hero; once it is, the challenge can
+// be started.
+TEST_F(LobbyModes, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.ClearedChapterChallenges.Set(6, Shared::ChapterChallengeType::Nightmare);
+        const Shared::HeroData alpha{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                     .HeroType = HeroType::Alpha,
+                                     .Grade = Grade::A,
+                                     .Level = 1,
+                                     .CreatedAt = SystemClock().UtcNow()};
+        data.Heroes.Set(alpha.InstanceId, alpha);
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _goToChallengePageButton
+wait _chapterChallengeButton
+tap _chapterChallengeButton/_button
+run 1
+tap ChapterChallengeBar6/_challengeButton
+wait ChapterChallengeDetailPopup/_characterQuickSelectButton
+expect ChapterChallengeDetailPopup/_titleText Hell
+tap ChapterChallengeDetailPopup/_characterQuickSelectButton
+wait ChapterChallengeCharacterQuickSelectPopup/_yesButton
+tap ChapterChallengeCharacterQuickSelectPopup/_yesButton
+until !ChapterChallengeCharacterQuickSelectPopup
+run 0.5
+until !ChapterChallengeDetailPopup/_characterQuickSelectButton
+tap ChapterChallengeDetailPopup/_startButton
+wait _pauseButton
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.GetSelectedHeroData()->HeroType, HeroType::Alpha);
+    EXPECT_EQ(data.StagePlayStatus, Shared::StagePlayStatus::InChapterChallengeStage);
+}
+
 // A survival reward reached in the chapter being played is claimed once for a double tap, and the popup stays for
 // the next one.
 TEST_F(LobbyModes, ASurvivalRewardIsClaimedOnce) {

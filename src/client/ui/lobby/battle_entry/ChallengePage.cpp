@@ -274,6 +274,8 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<SpaceCoinPackageItem>(SpaceCoinPackageItem::TEMPLATE_PATH);
     pool.RegisterTemplate<SpaceCoinPackageIAPProduct>(SpaceCoinPackageIAPProduct::TEMPLATE_PATH);
     pool.RegisterTemplate<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ChapterChallengeCharacterQuickSelectPopup>(
+        ChapterChallengeCharacterQuickSelectPopup::TEMPLATE_PATH);
     features.RegisterGoToContent(GoToContentType::HologramDiscShop, [](LobbySceneUIRoot& root) {
         const GameClient* client = ProcessWide<GameClient>::TryGet();
         Shared::UserGameData* data = client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;

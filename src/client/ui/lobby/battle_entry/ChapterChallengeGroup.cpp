@@ -1,7 +1,9 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 
 #include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
+#include "shared/protocols/HeroOperations.h"
 #include "shared/user_data/Inventories.h"
 
 #include "client/foundation/EngineGlobal.h"
@@ -248,6 +250,9 @@ ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
     _entryConditionCharacterCard = &_entryConditionGroup->AddChild<CharacterCardButton>("_entryConditionCharacterCard");
     _entryConditionHeroText = &AddText(*_entryConditionGroup, "_entryConditionHeroText", "", BodyText());
     _entryConditionHeroText->SetSize({860, 70});
+    _characterQuickSelectButton = &SecondaryButton(*_entryConditionGroup, "_characterQuickSelectButton",
+                                                   Localize("UI_CHALLENGE_DETAILPOPUP_CHARACTER_QUICK_SELECT"));
+    _characterQuickSelectButton->SetWidth(520);
     AddText(panel, "_rewardsLabelText", Localize("UI_CHAPTER_CHALLENGE_REWARD_LABEL"),
             HeadingText().Tinted(Colors::Gold));
     _rewardsGroup = &AddRow(panel, "_rewardsGroup");
@@ -260,8 +265,10 @@ ChapterChallengeDetailPopup::ChapterChallengeDetailPopup() {
 void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
                                              const Shared::ChapterChallengeStaticData& chapterChallenge,
                                              CloseRequester closeRequester) {
+    _closeRequester = closeRequester;
     InitializeBase(std::move(closeRequester), true);
     _root = &root;
+    _chapterChallenge = &chapterChallenge;
     const auto& staticData = Shared::StaticDataRepository::Instance();
     const int chapterNumber = chapterChallenge.TargetChapter->ChapterNumber;
     _challengeObjectivesGroup->DestroyChildren();
@@ -290,6 +297,17 @@ void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
             owned ? *owned : PlaceholderHero(required, UIServices::Current().UtcNow()), canStart, false, false, {});
         _entryConditionHeroText->SetText(staticData.Heroes().Get(required).HeroName);
     }
+    // An owned hero of the right kind can be made the main hero from here.
+    const bool offersQuickSelect =
+        required != Shared::HeroType::Invalid && !canStart && root.PlayerData().HeroInventory().FindHero(required);
+    _characterQuickSelectButton->SetActive(offersQuickSelect);
+    _characterQuickSelectButton->onClick().Clear();
+    _characterQuickSelectButton->onClick().Add([this] {
+        BasePopup::CloseRequester close;
+        if (auto* popup = _root->AddPopupOfKind<ChapterChallengeCharacterQuickSelectPopup>(
+                ChapterChallengeCharacterQuickSelectPopup::Kind, close))
+            popup->Initialize(*_root, *_chapterChallenge, close, true);
+    });
     AddChallengeRewards(*_rewardsGroup, chapterChallenge, _cards);
 
     _startButton->SetEnabled(true);
@@ -299,6 +317,11 @@ void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
     _startButton->onClick().Add([this, chapterNumber, type] { RequestToEnterChallenge(chapterNumber, type); });
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
+}
+
+void ChapterChallengeDetailPopup::Refresh() {
+    if (_root && _chapterChallenge)
+        Initialize(*_root, *_chapterChallenge, _closeRequester);
 }
 
 void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, ChapterChallengeType challengeType) {
@@ -348,6 +371,93 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
     });
+}
+
+// The quick hero selection
+
+ChapterChallengeCharacterQuickSelectPopup::ChapterChallengeCharacterQuickSelectPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 900);
+    panel.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
+    _titleText = &AddTitle(panel, "_titleText", "");
+    _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
+    _descriptionText->SetSize({800, 140});
+    Widget& cards = AddRow(panel, "_cards");
+    cards.ChildLayout.Vertical = Align::Center;
+    _currentSelectedCharacterCardButton = &cards.AddChild<CharacterCardButton>("_currentSelectedCharacterCardButton");
+    AddText(cards, "_arrow", "➜", TitleText()).SetSize({120, 120});
+    _entryConditionCharacterCardButton = &cards.AddChild<CharacterCardButton>("_entryConditionCharacterCardButton");
+    Widget& buttons = AddRow(panel, "_buttons");
+    _noButton = &SecondaryButton(buttons, "_noButton");
+    _yesButton = &PrimaryButton(buttons, "_yesButton");
+}
+
+void ChapterChallengeCharacterQuickSelectPopup::Initialize(LobbySceneUIRoot& root,
+                                                           const Shared::ChapterChallengeStaticData& chapterChallenge,
+                                                           CloseRequester closeRequester, bool isCloseOnOutsideClick) {
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _root = &root;
+    _chapterChallenge = &chapterChallenge;
+    const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
+    const Shared::ReadOnlyHeroInventory inventory = root.PlayerData().HeroInventory();
+    const Shared::HeroData& selected = inventory.SelectedHeroData();
+    _currentSelectedCharacterCardButton->Initialize(heroes.Get(selected.HeroType), selected, false, false, false, {});
+    if (const Shared::HeroData* required = inventory.FindHero(chapterChallenge.EntryConditionsHeroType))
+        _entryConditionCharacterCardButton->Initialize(heroes.Get(required->HeroType), *required, false, false, false,
+                                                       {});
+    _titleText->SetText(Localize("UI_CHALLENGE_QUICK_SELECT_TITLE"));
+    _descriptionText->SetText(Localize("UI_CHALLENGE_QUICK_SELECT_DESCRIPTION"));
+    _yesButton->ButtonText()->SetText(Localize("UI_YES"));
+    _yesButton->SetEnabled(true);
+    _yesButton->onClick().Clear();
+    _yesButton->onClick().Add([this] {
+        _yesButton->SetEnabled(false);
+        SelectHero();
+    });
+    _noButton->ButtonText()->SetText(Localize("UI_NO"));
+    _noButton->onClick().Clear();
+    _noButton->onClick().Add([this] { Close(false); });
+}
+
+void ChapterChallengeCharacterQuickSelectPopup::SelectHero() {
+    const Shared::UserGameData& data = _root->PlayerData();
+    const Shared::HeroData* required = data.HeroInventory().FindHero(_chapterChallenge->EntryConditionsHeroType);
+    if (!required)
+        return;
+    Shared::SelectHeroRequest request;
+    request.HeroToSelect = required->InstanceId;
+    request.HeroToDeselect = data.SelectedHero;
+    // A sub hero made the main hero brings its equipment along.
+    request.InheritEquipments = std::ranges::any_of(data.SubHeroTemplates, [&](const Shared::HeroTemplate& sub) {
+        return sub.SelectedHero == required->InstanceId;
+    });
+    GameClient::Instance().CS().Call(
+        std::move(request),
+        [this, handle = Handle<ChapterChallengeCharacterQuickSelectPopup>(this)](Shared::SelectHeroResponse& response) {
+            using Code = Shared::SelectHeroResultCode;
+            const CSClient& cs = GameClient::Instance().CS();
+            if (response.ResultCode == Code::InvalidSessionInfo) {
+                EngineGlobal::HandleInvalidSessionInfo("SelectHeroRequest", cs.ApplicationVersion(),
+                                                       cs.CachedAccountId());
+                return;
+            }
+            if (response.ResultCode != Code::Success) {
+                const std::string code = EnumName(response.ResultCode);
+                ShowCommonMessage("Failed to Select Main Character", "Wrong Request. Restart the Game", "OK", [code] {
+                    const CSClient& client = GameClient::Instance().CS();
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(
+                        code, "SelectHeroRequest", client.ApplicationVersion(), client.CachedAccountId());
+                });
+                return;
+            }
+            if (!handle.Get())
+                return;
+            if (auto* detail = _root->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind))
+                detail->Refresh();
+            Close(false);
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }
 
 }  // namespace Vexel

@@ -74,6 +74,8 @@ public:
     void Initialize(LobbySceneUIRoot& root, const Shared::ChapterChallengeStaticData& chapterChallenge,
                     CloseRequester closeRequester);
     void RequestToEnterChallenge(int chapterNumber, Shared::ChapterChallengeType challengeType);
+    // Fills it again from the cached player data, as after a quick change of the hero.
+    void Refresh();
 
     Label* _titleText = nullptr;
     Widget* _challengeObjectivesGroup = nullptr;
@@ -81,13 +83,41 @@ public:
     Widget* _entryConditionGroup = nullptr;
     CharacterCardButton* _entryConditionCharacterCard = nullptr;
     Label* _entryConditionHeroText = nullptr;
+    VexelButton* _characterQuickSelectButton = nullptr;
     Widget* _rewardsGroup = nullptr;
     VexelButton* _startButton = nullptr;
     VexelButton* _closeButton = nullptr;
 
 private:
     LobbySceneUIRoot* _root = nullptr;
+    const Shared::ChapterChallengeStaticData* _chapterChallenge = nullptr;
+    CloseRequester _closeRequester;
     std::vector<RewardItemCard*> _cards;
+};
+
+// Offers to make the hero that a challenge requires the main hero, from the detail popup.
+class ChapterChallengeCharacterQuickSelectPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH =
+        "Lobbys/UIs/ChapterChallengePages/ChapterChallengeCharacterQuickSelectPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .PlaySound = false};
+
+    ChapterChallengeCharacterQuickSelectPopup();
+    void Initialize(LobbySceneUIRoot& root, const Shared::ChapterChallengeStaticData& chapterChallenge,
+                    CloseRequester closeRequester, bool isCloseOnOutsideClick);
+    void SelectHero();
+
+    Label* _titleText = nullptr;
+    Label* _descriptionText = nullptr;
+    CharacterCardButton* _currentSelectedCharacterCardButton = nullptr;
+    CharacterCardButton* _entryConditionCharacterCardButton = nullptr;
+    VexelButton* _yesButton = nullptr;
+    VexelButton* _noButton = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::ChapterChallengeStaticData* _chapterChallenge = nullptr;
 };
 
 // The display name of a difficulty, empty for another value.
