@@ -194,6 +194,11 @@ struct App::Services {
             GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
+        // A language chosen in the options rebuilds the texts and static data from the same files before the restart.
+        Screens.ReinitializeForLanguage = [this, list](LanguageType language) {
+            DeviceLocalDataFileReader reader(Home / "SheetData");
+            SharedInitializer::ForceReInitialize(Logger, list, reader, language);
+        };
         Client.Initialize(
             {.ServerAddress = StartUp.GetOrDecideServerAddress(),
              .ApplicationVersion = ApplicationVersion,

@@ -9,6 +9,7 @@
 #include "base/Text.h"
 #include "drive/Driver.h"
 #include "server/game/GameDatabase.h"
+#include "shared/protocols/MailOperations.h"
 #include "shared/user_data/PublicInfos.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -543,6 +544,71 @@ wait SurvivalRewardPopup/_closeButton
 
 namespace Vexel {
 namespace {
+
+// A mail's reward is paid once, however often its button is tapped.
+TEST_F(LobbyModes, AMailPaysItsRewardOnce) {
+    const std::int64_t gemsBefore = StoredPlayer().FreeGem;
+    {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        Shared::AddMailRequest mail;
+        // The driven game keeps a clock of its own; the mail is valid whatever day that is.
+        mail.ValidAt = DateTime(2000, 1, 1);
+        mail.ExpiredAt = DateTime(2100, 1, 1);
+        mail.RewardItemWrapperId = "SpaceCoinExchange_Gem";
+        mail.EnglishSubject = "A gift from the fleet";
+        mail.EnglishBody = "Fifty gems for the road.";
+        // Sent to everyone, as the server's mails are.
+        database.InsertMail(-1, "{\"Mail\":" + ToJsonText(mail) + ",\"IsInvalidated\":false}");
+    }
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+tap _mailBoxButton
+wait MailDisplayer0
+expect MailDisplayer0 A gift from the fleet
+tap MailDisplayer0
+wait MailInfoPopup/_acquireButton
+tap MailInfoPopup/_acquireButton
+tap MailInfoPopup/_acquireButton
+wait RewardDisplayerPopup
+run 1
+key Escape
+run 1
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(StoredPlayer().FreeGem, gemsBefore + 50);
+}
+
+// A language chosen in the options restarts the game in it, and it is still the language after another restart.
+TEST_F(LobbyModes, AChosenLanguageRestartsTheGameInItAndLasts) {
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+expect _goToChallengePageButton Challenge
+tap _menuButton
+wait OptionPopup/_languageDropdown
+run 0.5
+tap _languageDropdown
+wait DropdownList/Option0
+tap DropdownList/Option0
+wait CommonPopup/_centerButton
+tap CommonPopup/_centerButton
+until !_mainLobbyPage
+wait _mainLobbyPage
+run 1
+expect _goToChallengePageButton 도전
+restart
+wait _mainLobbyPage
+run 1
+expect _goToChallengePageButton 도전
+expect _battleStartButton 시작
+)"),
+              0)
+        << Out.str();
+}
 
 // The device options and the nickname take effect at once and are still there after a restart.
 TEST_F(LobbyModes, OptionsAndTheNicknameLastAcrossARestart) {

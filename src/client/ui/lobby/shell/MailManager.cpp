@@ -6,6 +6,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "shared/protocols/MailOperations.h"
 
@@ -169,6 +170,9 @@ void MailManager::CompleteMail(std::int64_t mailId, std::function<void()> onComp
             using Code = Shared::AcquireMailRewardResultCode;
             switch (response.ResultCode) {
                 case Code::Success:
+                    if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+                        lobby && response.AcquiredItemWrapper)
+                        lobby->DisplayAcquiredItems(*response.AcquiredItemWrapper);
                     _completedMails.insert(mailId);
                     SaveCompletedMails();
                     if (onCompleted)
