@@ -149,9 +149,11 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
         if (used.size() == row.Skills.size() && boss.Action().IsIdle() && shots.Due.empty())
             break;
     }
-    stage.KillAllMonsterAllianceCharacters();
-    for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath;)
+    // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
+    for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath;) {
+        stage.KillAllMonsterAllianceCharacters();
         world.Step();
+    }
     BossReport report{.SkillsUsed = static_cast<int>(used.size()),
                       .Errors = app.ErrorCount() - errorsBefore,
                       .PoolsAtBaseline = IsEmpty(stage)};
