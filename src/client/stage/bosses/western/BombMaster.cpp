@@ -1,6 +1,7 @@
 // The bomb master: three throws of five bombs round the hero, and a dash ending in eight bombs round himself; his
 // hard twin also throws eight bombs one after another onto a circle round the hero.
 #include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/bosses/kit/Bombs.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
@@ -13,31 +14,17 @@ constexpr Lobbed Dynamite{.AttackRadius = 1.5f, .Wait = 1.5f};
 
 // At each loop's hit, five bombs anywhere within 7 units of the hero.
 void BombMasterBombThrowAction(BossSkill& skill) {
-    static constexpr int BombThrowCount = 3, BombThrowAmount = 5;
-    static constexpr float BombThrowRadius = 7;
-    skill.Play("PeriodicExecutionBegin");
-    const Span attack = skill.LoopTimes("PeriodicExecutionRepeat2", BombThrowCount);
-    skill.Play("PeriodicExecutionEnd");
-    skill.AtEachHit(attack, [](Cast& cast, int) {
-        for (int i = 0; i < BombThrowAmount; ++i)
-            Throw(cast, Dynamite, cast.Center(),
-                  PointInDisc(cast.TargetPos(), BombThrowRadius, DiscSpread::Uniform, cast.Dice()),
-                  cast.SpecialAttack() * BOMB_DAMAGE_COEFFICIENT);
-    });
+    DynamiteVolleys(skill, "PeriodicExecutionRepeat2");
 }
 
 // After the dash, eight bombs anywhere within 5 units of wherever it left him.
 void BombMasterDashAction(BossSkill& skill) {
-    static constexpr int BombThrowAmount = 8;
-    static constexpr float BombThrowRadius = 5;
+    static constexpr BombScatter Scatter{.Amount = 8, .Radius = 5};
     skill.Dash({.Speed = 20, .Duration = 1});
     const Span throwing = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.After(throwing.Hit(), [](Cast& cast) {
-        for (int i = 0; i < BombThrowAmount; ++i)
-            Throw(cast, Dynamite, cast.Center(),
-                  PointInDisc(cast.Center(), BombThrowRadius, DiscSpread::Uniform, cast.Dice()),
-                  cast.SpecialAttack() * BOMB_DAMAGE_COEFFICIENT);
+        ThrowScattered(cast, Dynamite, cast.Center(), Scatter, cast.SpecialAttack() * BOMB_DAMAGE_COEFFICIENT);
     });
 }
 

@@ -1,6 +1,7 @@
 // Sivert: three volleys of dynamite thrown round the hero, a ring of homing bullets, and a dash that leaves pairs
 // of explosions on both sides of its path.
 #include "client/stage/bosses/kit/Bodies.h"
+#include "client/stage/bosses/kit/Bombs.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/bosses/kit/Points.h"
@@ -11,18 +12,7 @@ namespace {
 
 // Each loop of the throw, five sticks of dynamite land within 7 units of the hero and blow up 1.5 s after the throw.
 void SivertBoomThrowAction(BossSkill& skill) {
-    static constexpr int BombThrowCount = 3, BombThrowAmount = 5;
-    static constexpr float BOMB_DAMAGE_COEFFICIENT = 1, BombThrowRadius = 7;
-    static constexpr Lobbed Dynamite{.AttackRadius = 1.5f, .Wait = 1.5f};
-    skill.Play("PeriodicExecutionBegin");
-    const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", BombThrowCount);
-    skill.Play("PeriodicExecutionEnd");
-    skill.AtEachHit(attack, [](Cast& cast, int) {
-        for (int i = 0; i < BombThrowAmount; ++i)
-            Throw(cast, Dynamite, cast.Center(),
-                  PointInDisc(cast.TargetPos(), BombThrowRadius, DiscSpread::Uniform, cast.Dice()),
-                  cast.SpecialAttack() * BOMB_DAMAGE_COEFFICIENT);
-    });
+    DynamiteVolleys(skill, "PeriodicExecutionRepeat");
 }
 
 // Eight homing bullets leave in a ring from straight up and curve in on the hero.
