@@ -29,10 +29,9 @@ Span SummoningPose(BossSkill& skill, float hold) {
 void SummonOneByOneAround(BossSkill& skill, const SummonRecord& summon, std::vector<Vec2> points, float hold) {
     const Span loop = SummoningPose(skill, hold);
     const int count = static_cast<int>(points.size());
-    SummonOneByOne(
-        skill, {.First = loop.Start, .Count = count, .Period = hold / static_cast<float>(count), .Strict = true},
-        summon, [points](const Cast&, int index) { return points[static_cast<std::size_t>(index)]; },
-        skill.Cursor() - Settle);
+    SummonOneByOne(skill,
+                   {.First = loop.Start, .Count = count, .Period = hold / static_cast<float>(count), .Strict = true},
+                   summon, OnPoints(std::move(points)), skill.Cursor() - Settle);
 }
 
 // Eight mummies on a circle of 5 round him, the first to his right, within half a second.

@@ -104,6 +104,10 @@ void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const Summon
                 [summon, spots, appearFor = end.Length()](Cast& cast) { Summon(cast, summon, spots, appearFor); });
 }
 
+SummonPlace OnPoints(std::vector<Vec2> points) {
+    return [points = std::move(points)](const Cast&, int index) { return points[static_cast<std::size_t>(index)]; };
+}
+
 void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,
                     std::optional<float> wakeAt) {
     if (*summon.Herald)

@@ -67,6 +67,8 @@ void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const Summon
 
 // Where the monster of that index comes, asked at its own moment (and at its herald's).
 using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;
+// The points chosen beforehand, the monster of each index on the point of that index.
+SummonPlace OnPoints(std::vector<Vec2> points);
 // One monster at each moment of the repeat. With a waking moment every monster appears until then, so that all
 // wake together, and none comes once it has passed.
 void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,

@@ -112,15 +112,8 @@ void BaolinSectorAttackAction(BossSkill& skill) {
 void BaolinSummonAction(BossSkill& skill) {
     static constexpr int SummonTotalAmount = 10;
     static constexpr float SummonTime = 1.2f, SummonHPWeight = 610, SummonAttackPowerWeight = 130;
-    static const SummonRecord Soldier{.Type = CharacterType::Threekingdoms_YellowHeavySoldier,
-                                      .HpWeight = SummonHPWeight,
-                                      .AttackPowerWeight = SummonAttackPowerWeight,
-                                      .MarkerRadius = -1,
-                                      .Herald = "Stages/SkillEffects/SummonChapter4Circle",
-                                      .HeraldLead = 0.2f,
-                                      .ChasesTarget = true,
-                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
-                                      .SmokeScale = 1};
+    static const SummonRecord Soldier =
+        CircleSummoned(CharacterType::Threekingdoms_YellowHeavySoldier, SummonHPWeight, SummonAttackPowerWeight);
     const Span begin = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", SummonTime);
     const Span end = skill.Play("SummonExecutionEnd");
@@ -130,8 +123,7 @@ void BaolinSummonAction(BossSkill& skill) {
     SummonOneByOne(
         skill,
         {.First = begin.End, .Count = SummonTotalAmount, .Period = SummonTime / SummonTotalAmount, .Strict = true},
-        Soldier, [points](const Cast&, int index) { return points[static_cast<std::size_t>(index)]; },
-        skill.Start() + SummonTime + end.Length());
+        Soldier, OnPoints(points), skill.Start() + SummonTime + end.Length());
 }
 
 }  // namespace

@@ -87,4 +87,16 @@ void ShowSummoningOnBoss(BossSkill& skill) {
     summoning.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false);
 }
 
+SummonRecord CircleSummoned(Shared::CharacterType type, float hpWeight, float attackPowerWeight) {
+    return {.Type = type,
+            .HpWeight = hpWeight,
+            .AttackPowerWeight = attackPowerWeight,
+            .MarkerRadius = -1,
+            .Herald = "Stages/SkillEffects/SummonChapter4Circle",
+            .HeraldLead = 0.2f,
+            .ChasesTarget = true,
+            .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+            .SmokeScale = 1};
+}
+
 }  // namespace Vexel

@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/AreaEffectType.h"
 #include "client/stage/bosses/kit/BossSkill.h"
 #include "client/stage/bosses/kit/Points.h"
+#include "client/stage/bosses/kit/Summons.h"
 
 namespace Vexel {
 
@@ -52,5 +53,8 @@ void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<
 
 // The summoning circle under the boss while it calls its soldiers, given back as the skill ends.
 void ShowSummoningOnBoss(BossSkill& skill);
+// A soldier called through the circle: heralded 0.2 s ahead by a small circle of his own instead of a warning, out
+// of his smoke and straight at the hero.
+SummonRecord CircleSummoned(Shared::CharacterType type, float hpWeight, float attackPowerWeight);
 
 }  // namespace Vexel

@@ -223,15 +223,8 @@ void MingluFireArrowSkillAction(BossSkill& skill) {
 void MingluSummonActionAction(BossSkill& skill) {
     static constexpr int SummonTotalAmount = 5;
     static constexpr float SummonRadius = 12, SummonHPWeight = 380, SummonAttackPowerWeight = 101;
-    static const SummonRecord Shield{.Type = CharacterType::Threekingdoms_MingluSummonShield,
-                                     .HpWeight = SummonHPWeight,
-                                     .AttackPowerWeight = SummonAttackPowerWeight,
-                                     .MarkerRadius = -1,
-                                     .Herald = "Stages/SkillEffects/SummonChapter4Circle",
-                                     .HeraldLead = 0.2f,
-                                     .ChasesTarget = true,
-                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
-                                     .SmokeScale = 1};
+    static const SummonRecord Shield =
+        CircleSummoned(CharacterType::Threekingdoms_MingluSummonShield, SummonHPWeight, SummonAttackPowerWeight);
     skill.Play("attack02_ready");
     const Span wind = skill.Play("attack02_wind");
     ShowSummoningOnBoss(skill);
@@ -242,7 +235,7 @@ void MingluSummonActionAction(BossSkill& skill) {
     SummonOneByOne(
         skill,
         {.First = wind.Start, .Count = SummonTotalAmount, .Period = wind.Length() / SummonTotalAmount, .Strict = true},
-        Shield, [points](const Cast&, int index) { return points[static_cast<std::size_t>(index)]; }, wind.End);
+        Shield, OnPoints(std::move(points)), wind.End);
 }
 
 // Two rings of eight blades half a second apart from the wind clip's hit, the second turned 5 degrees.
