@@ -50,18 +50,16 @@ void SolderManDashAndMultiProjectileAction(BossSkill& skill) {
 void SolderManSplitProjectileAction(BossSkill& skill) {
     static constexpr float FireDelay = 0.3f;
     static constexpr int ProjectileAmount = 5;
-    static constexpr float ProjectileSpeed = 10;
-    static constexpr float ProjectileAliveDistance = 30;
-    static constexpr float ProjectileRadius = 0.7f;
     static constexpr float ProjectileSizeUpDuration = 0.25f;
     static constexpr float SectorAngle = 90;
-    static constexpr int SplitedProjectileAmount = 6;
-    static constexpr float SplitedProjectileRadius = 0.3f;
-    static constexpr float SplitedProjectileSpeed = 15;
-    static constexpr float SplitedProjectileAcceleration = 1;
-    static constexpr float SplitedProjectileKnobackPower = 0.1f;
-    static constexpr float SplitedProjectileAliveDistance = 50;
-    static constexpr bool IsSpinBladeCollide = true;
+    static constexpr Splitting Ball{
+        .Type = AreaEffectType::SolderManSplitObject,
+        .Radius = 0.7f,
+        .Speed = 10,
+        .Bounces = false,
+        .AliveDistance = 30,
+        .Shards = {
+            .Amount = 6, .Radius = 0.3f, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 50}};
     const float damage = skill.Present().RangeAttack();
     const float splitDamage = damage;
     SolderManDash(skill);
@@ -71,27 +69,8 @@ void SolderManSplitProjectileAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     skill.At(attack.Hit(), [damage, splitDamage](Cast& cast) {
         const Vec2 glow = cast.Bone("glow3");
-        for (const Vec2 direction : FloorFan(cast.AimFrom(glow), {.Count = ProjectileAmount, .Sector = SectorAngle})) {
-            auto& ball = CreateSplitAreaEffectObject(cast.GetStage(),
-                                                     {.Body = {.Owner = &cast.Owner(),
-                                                               .Type = AreaEffectType::SolderManSplitObject,
-                                                               .ObjectRadius = ProjectileRadius,
-                                                               .StartPosition = glow,
-                                                               .MovingDirection = direction,
-                                                               .MovingSpeed = ProjectileSpeed,
-                                                               .Damage = damage,
-                                                               .MoveRect = cast.Arena()},
-                                                      .AliveDistance = ProjectileAliveDistance,
-                                                      .Projectiles = {.Amount = SplitedProjectileAmount,
-                                                                      .Radius = SplitedProjectileRadius,
-                                                                      .Speed = SplitedProjectileSpeed,
-                                                                      .Acceleration = SplitedProjectileAcceleration,
-                                                                      .Damage = splitDamage,
-                                                                      .KnockBackPower = SplitedProjectileKnobackPower,
-                                                                      .AliveDistance = SplitedProjectileAliveDistance,
-                                                                      .IsSpinBladeCollide = IsSpinBladeCollide}});
-            GrowIn(ball.GetNode(), ProjectileSizeUpDuration);
-        }
+        for (const Vec2 direction : FloorFan(cast.AimFrom(glow), {.Count = ProjectileAmount, .Sector = SectorAngle}))
+            GrowIn(Fire(cast, Ball, glow, direction, damage, splitDamage).GetNode(), ProjectileSizeUpDuration);
     });
 }
 
