@@ -497,4 +497,20 @@ BossSkill& StartBossSkill(Stage& stage, Monster& owner, Character* target, const
     return started;
 }
 
+Span SingleExecution(BossSkill& skill) {
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span action = skill.Play("SingleExecutionAction");
+    skill.Play("SingleExecutionEnd");
+    return action;
+}
+
+Span SingleExecution(BossSkill& skill, int times) {
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span action = skill.LoopTimes("SingleExecutionAction", times);
+    skill.Play("SingleExecutionEnd");
+    return action;
+}
+
 }  // namespace Vexel

@@ -285,6 +285,11 @@ private:
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
+// The single execution that most bosses attack with: the prepare clips once each, then the action played once, or
+// looped the times, and the end clip; the span of the action.
+Span SingleExecution(BossSkill& skill);
+Span SingleExecution(BossSkill& skill, int times);
+
 // A skill's script, run once as it begins.
 using SkillScript = void (*)(BossSkill& skill);
 struct SkillDefinition {

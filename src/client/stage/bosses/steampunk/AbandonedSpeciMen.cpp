@@ -43,10 +43,7 @@ void AbandonedSpeciMenThrowPoisonAction(BossSkill& skill) {
     static constexpr float ThrowDistance = 10;
     static constexpr float ThrowDelay = 0.075f;
     static constexpr int SpacingTries = 50;
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     const Cast now = skill.Present();
     const std::vector<Vec2> spots =
         SpacedInDisc(now.Center(), ThrowDistance, AreaEffectAmount, AreaEffectRadius * 1.5f, SpacingTries, now.Dice());

@@ -50,10 +50,7 @@ void AlchemyGuildLeaderSectorPoisonPotionFireAction(BossSkill& skill) {
                                      .HitChances = 1,
                                      .RemovableBySpinBlade = false,
                                      .HarmlessTouch = true};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const auto createAreaEffect = [](Cast& riding, Vec2 at, float) {
             CreatePoisonousAreaEffect(riding.GetStage(), {.Owner = &riding.Owner(),
@@ -81,10 +78,7 @@ void AlchemyGuildLeaderSectorProjectileAction(BossSkill& skill) {
                                    .AliveDistance = 50,
                                    .HitChances = 1,
                                    .RemovableBySpinBlade = true};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, FireCount);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Bolt, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);

@@ -13,10 +13,7 @@ void BattleGolemBoomerangAction(BossSkill& skill) {
     static constexpr float BoomerangSpeed = 15;
     static constexpr float BoomerangRadius = 0.75f;
     static constexpr float BoomerangRotateSpeed = 720;
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     for (const char* event : {"hit1", "hit2", "hit3"})
         skill.At(attack.Event(event), [](Cast& cast) {
             const Vec2 from = cast.Center();

@@ -49,10 +49,7 @@ void BrasselSectorReflectionObject(BossSkill& skill) {
                                      .LifeTime = 6,
                                      .KnockBack = 0.1f,
                                      .RotateSpeed = 720};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))

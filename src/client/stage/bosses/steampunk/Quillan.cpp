@@ -77,10 +77,7 @@ void QuillanCircleProjectileAction(BossSkill& skill) {
                                       .AliveDistance = 50,
                                       .HitChances = 1,
                                       .RemovableBySpinBlade = false};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone("fire");
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))

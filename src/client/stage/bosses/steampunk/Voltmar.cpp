@@ -22,10 +22,7 @@ void VoltmarCircleHomingAction(BossSkill& skill) {
                                  .LifeTime = 8,
                                  .HitChances = 1,
                                  .FacesItsWay = true};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))

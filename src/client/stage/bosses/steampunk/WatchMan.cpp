@@ -41,10 +41,7 @@ void WatchManSectorProjectileAction(BossSkill& skill) {
                                    .AliveDistance = 60,
                                    .HitChances = 1,
                                    .RemovableBySpinBlade = false};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, FireCount);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), {.Count = 3, .Sector = 60}))
             Fire(cast, Bolt, cast.Center(), direction, cast.RangeAttack() * 1);

@@ -17,10 +17,7 @@ void ColterDashAction(BossSkill& skill) {
 void ColterMultipleBoomerangAction(BossSkill& skill) {
     static constexpr int FireCount = 3;
     static constexpr float DAMAGE_COEFFICIENT = 1, BoomerangDuration = 2, BoomerangSpeed = 15;
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, FireCount);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         const Vec2 start = cast.Center();
         CreateBoomerangObject(cast.GetStage(),
@@ -38,10 +35,7 @@ void ColterMultipleBoomerangAction(BossSkill& skill) {
 // A boomerang that turns at the hero off four edges of the arena and home to him off the fifth.
 void ColterReflectionHomingBoomerangAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         CreateReflectionHomingBoomerangObject(cast.GetStage(),
                                               {.Body = {.Owner = &cast.Owner(),

@@ -76,10 +76,7 @@ void KidEliteSummonAction(BossSkill& skill) {
 // into five bullets that bounce about the arena for 6 s.
 void KidSplitReflectionObjectAction(BossSkill& skill) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SplitObjectDamageCoefficient = 1;
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 hand = cast.Bone("w_r");
         CreateSplitReflectionObject(cast.GetStage(),

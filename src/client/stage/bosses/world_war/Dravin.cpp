@@ -10,10 +10,7 @@ namespace {
 
 // The ring, at the hit of the attack.
 void DravinCircleAreaEffectAction(BossSkill& skill) {
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), RingOfBlastsAroundTarget);
 }
 
@@ -33,10 +30,7 @@ void DravinSpinAreaEffectAction(BossSkill& skill) {
                                             .RadiusUpAcceleration = 1,
                                             .AngleUpAcceleration = 1,
                                             .BodyRotatingSpeed = 720};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     const char* hits[] = {"hit1", "hit2", "hit3"};
     for (int volley = 0; volley < 3; ++volley)
         skill.After(attack.Event(hits[volley]), [volley](Cast& cast) {

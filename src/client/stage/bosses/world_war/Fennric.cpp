@@ -39,10 +39,7 @@ void FennricSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
     static constexpr Reflecting Bullet{
         .Type = AreaEffectType::FennricReflectionObject, .Radius = 0.4f, .Speed = 8, .LifeTime = 8, .KnockBack = 0.1f};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Bullet, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

@@ -51,10 +51,7 @@ void GrimwaldSectorReflectionObjectAction(BossSkill& skill) {
                                       .LifeTime = 8,
                                       .KnockBack = 0.1f};
     skill.Dash({.Speed = 15, .Duration = 1.5f});
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", 3);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, 3);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), {.Count = 7, .Sector = 150}))
             Fire(cast, Shell, cast.Center(), direction, cast.SpecialAttack() * 1);

@@ -36,10 +36,7 @@ void HalvardSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 6, .Sector = 60};
     static constexpr Reflecting Bullet{
         .Type = AreaEffectType::HalvardReflectionObject, .Radius = 0.3f, .Speed = 12, .LifeTime = 5, .KnockBack = 0.1f};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, FireCount);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Bullet, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

@@ -31,10 +31,7 @@ void OrlekSectorReflectionObjectAction(BossSkill& skill) {
                                            .LifeTime = 5,
                                            .KnockBack = 0.1f,
                                            .RotateSpeed = 720};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill, FireCount);
     skill.AtEachHit(attack, [](Cast& cast, int) {
         const Vec2 muzzle = cast.Bone("fire");
         for (const Vec2 direction : CentredFan(cast.AimFrom(muzzle), Fan))

@@ -24,10 +24,7 @@ void SivertCircleHomingAction(BossSkill& skill) {
                                    .HomingPower = 2,
                                    .LifeTime = 8,
                                    .HitChances = 1};
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = 8}))
             Fire(cast, Bullet, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

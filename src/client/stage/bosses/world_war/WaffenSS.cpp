@@ -32,10 +32,7 @@ void WaffenSSCircleAreaEffectAction(BossSkill& skill) {
 
 // One bullet at each of the attack's hits "hit" to "hit6", all down the line aimed at the first.
 void WaffenSSMultipleReflectionObjectAction(BossSkill& skill) {
-    skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("PrepareSingleExecutionRepeat");
-    const Span attack = skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
+    const Span attack = SingleExecution(skill);
     auto aim = std::make_shared<Vec2>();
     for (const char* hit : {"hit", "hit2", "hit3", "hit4", "hit5", "hit6"})
         skill.After(attack.Event(hit), [aim](Cast& cast) {
