@@ -2,9 +2,13 @@
 // unit and does nothing else. The kinds differ only in how they look.
 #pragma once
 
+#include "engine/tween/Tween.h"
+
 namespace Engine {
 class Node;
-}
+class SpriteRenderer;
+struct Sprite;
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -51,6 +55,42 @@ public:
 
     explicit PlayerShield(Character& owner);
     void UpdateLogic() override;
+};
+
+// A monster's or a boss's shield: a bubble over its body that pulses while it is on, flashes at each hit it absorbs
+// and bursts when it is emptied.
+class MonsterShield final : public Shield {
+public:
+    static constexpr const char* MonsterShieldObjectPath = "Stages/ETCEffects/MonsterShield.prefab";
+    static constexpr const char* MonsterBasicShieldPath = "Stages/ETCEffects/MonsterShield01.png";
+    static constexpr const char* MonsterHitShieldPath = "Stages/ETCEffects/MonsterShield02.png";
+    static constexpr float FadeMaxValue = 1;
+    static constexpr float FadeMinValue = 0.3f;
+    static constexpr float FadeInDuration = 0.4f;
+    static constexpr float FadeOutDuration = 0.7f;
+    static constexpr float WaitDuration = 0.1f;
+
+    explicit MonsterShield(Character& owner);
+    void UpdateLogic() override;
+    void Destroy() override;
+
+    const Engine::SpriteRenderer* Picture() const { return _shieldSpriteRenderer; }
+    bool ShowsHitSprite() const;
+
+protected:
+    void ActivateShiled() override;
+    void DeactivateShiled() override;
+    void DecreaseShield(int shieldAmount) override;
+
+private:
+    const Engine::Sprite* _basicShieldSprite = nullptr;
+    const Engine::Sprite* _hitShieldSprite = nullptr;
+    Engine::Node* _shieldObject = nullptr;
+    Engine::SpriteRenderer* _shieldSpriteRenderer = nullptr;
+    float _shieldScale = 1;
+    Engine::Tween _shieldSequence;
+    Engine::Tween _shieldDecreaseSequence;
+    Engine::Tween _shieldDeactivateSequence;
 };
 
 }  // namespace Vexel

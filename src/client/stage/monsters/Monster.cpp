@@ -57,13 +57,6 @@ MonsterInstanceInitialData MonsterInstanceInitialData::CreateForSummonedMonsterW
     return {.SpawnPoint = spawnPoint, .HpWeight = hpWeight, .AttackPowerWeight = attackPowerWeight};
 }
 
-// A monster's shield: it shows while it holds.
-class MonsterShield final : public Shield {
-public:
-    using Shield::Shield;
-    void UpdateLogic() override {}
-};
-
 Monster::Monster() = default;
 Monster::~Monster() = default;
 

@@ -97,6 +97,41 @@ TEST_F(MonsterStageTest, AShieldAbsorbsWholeHitsAndNeitherItNorTheSkipHitFlagOut
     EXPECT_GT(second.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
 }
 
+TEST_F(MonsterStageTest, AMonsterShieldPulsesFlashesAtEachHitAndBurstsWhenEmptied) {
+    PlayerCharacter& hero = SpawnHero({0, 30});
+    Monster& boar = Spawn(Primitive_Boar, {});
+    RunFor(0.5f);
+    Shield& shield = boar.CreateShield();
+    auto* bubble = dynamic_cast<MonsterShield*>(&shield);
+    ASSERT_NE(bubble, nullptr);
+    EXPECT_FALSE(shield.IsShown());
+    shield.IncreaseShieldAmount(3);
+    EXPECT_TRUE(shield.IsShown());
+    EXPECT_EQ(bubble->Picture()->GetNode().LocalScale().X, boar.GetHitBoxSize().X * 0.4f);
+    RunFor(0.7f);
+    EXPECT_NEAR(bubble->Picture()->Alpha(), MonsterShield::FadeMinValue, 0.05f) << "the pulse fades it";
+
+    boar.Hitted(*TheStage, &hero, 10, false, {}, {}, {});
+    Step();
+    EXPECT_TRUE(bubble->ShowsHitSprite());
+    RunFor(0.25f);
+    EXPECT_FALSE(bubble->ShowsHitSprite()) << "back to whole after the flash";
+    boar.Hitted(*TheStage, &hero, 10, false, {}, {}, {});
+    boar.Hitted(*TheStage, &hero, 10, false, {}, {}, {});
+    EXPECT_EQ(shield.Amount(), 0);
+    EXPECT_TRUE(shield.IsShown()) << "it bursts before it goes";
+    RunFor(0.25f);
+    EXPECT_FALSE(shield.IsShown());
+    EXPECT_FLOAT_EQ(boar.CurrentHP(), boar.MaxHP());
+    EXPECT_GT(boar.Hitted(*TheStage, &hero, 10, false, {}, {}, {}), 0);
+
+    // Filled again, it shows whole and opaque.
+    shield.IncreaseShieldAmount(1);
+    EXPECT_TRUE(shield.IsShown());
+    EXPECT_FALSE(bubble->ShowsHitSprite());
+    EXPECT_FLOAT_EQ(bubble->Picture()->Alpha(), 1);
+}
+
 TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
     SpawnHero({0, 30});
     Monster& boar = Spawn(Primitive_Boar, {},
