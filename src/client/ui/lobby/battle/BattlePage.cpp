@@ -91,7 +91,9 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     _unbookmarkedTransform->ReceivesInput = true;
     _bookmarkButton = &AddChild<ChapterBookmarkButton>("_bookmarkButton");
     _gotoBookmarkButton = &ScreenKit::SecondaryButton(*this, "_gotoBookmarkButton", Localize("UI_GOTO_BOOKMARK"));
-    _gotoBookmarkButton->PinTo(Anchor::Bottom, {0, -110});
+    // Above the strip, clear of the chapter's texts below it.
+    _gotoBookmarkButton->SetWidth(440);
+    _gotoBookmarkButton->PinTo(Anchor::Top, {0, 100});
     _gotoBookmarkButton->onClick().Clear();
     _gotoBookmarkButton->onClick().Add([this] { GotoBookmarkedChapter(); });
 
