@@ -314,6 +314,11 @@ run 0.5
 tap _spaceCoinExchangeShopButton
 wait SpaceCoinExchangeShopPopup/_closeButton
 expect _permanentSpaceCoinText 120
+tap _descriptionButton
+wait _descriptionPopup/_temporarySpaceCoinNameText
+expect _temporarySpaceCoinNameText Temporary space coins
+tap _descriptionPopup/_panel
+until !_descriptionPopup
 tap ExchangeShopRow0/ExchangeShopProductGold/_button
 wait ConfirmPurchasePopup/_purchaseButton
 run 0.5

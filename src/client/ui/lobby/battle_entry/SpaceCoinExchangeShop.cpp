@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 
+#include "engine/ui/UISystem.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -145,7 +147,12 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 1000);
     panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
-    AddTitle(panel, "_titleText", Localize("UI_SPACE_DEFENCE_SHOP_TITLE"));
+    Widget& header = AddRow(panel, "Header");
+    header.ChildLayout.Vertical = Align::Center;
+    AddTitle(header, "_titleText", Localize("UI_SPACE_DEFENCE_SHOP_TITLE"));
+    _descriptionButton = &SecondaryButton(header, "_descriptionButton", "?");
+    _descriptionButton->MinSize = {};
+    _descriptionButton->SetWidth(SmallButtonHeight);
     Widget& wallet = AddRow(panel, "Wallet");
     _temporarySpaceCoinText = &AddText(wallet, "_temporarySpaceCoinText", "", NumberText());
     _temporarySpaceCoinText->SetSize({300, 60});
@@ -166,6 +173,27 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     _spaceCoinPackageIAPProductGroup =
         &content.AddChild<SpaceCoinPackageIAPProductGroup>("_spaceCoinPackageIAPProductGroup");
     _closeButton = &SecondaryButton(panel, "_closeButton", Localize("UI_CANCEL"));
+
+    // Over the whole shop; any press puts it away.
+    _descriptionPopup = &AddChild<Image>("_descriptionPopup", ScrimShape());
+    _descriptionPopup->StretchOverParent();
+    _descriptionPopup->BlocksPointer = true;
+    Image& explained = PopupPanel(*_descriptionPopup, "_panel", 900);
+    explained.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = Padding, .Horizontal = Align::Center};
+    const auto entry = [&explained](const char* nameField, const char* descriptionField) {
+        Label& name = AddText(explained, nameField, "", HeadingText().Tinted(Colors::Gold));
+        name.SetSize({820, 70});
+        Label& description = AddText(explained, descriptionField, "", BodyText());
+        description.SetSize({820, 150});
+        return std::pair{&name, &description};
+    };
+    std::tie(_temporarySpaceCoinNameText, _temporarySpaceCoinDescription) =
+        entry("_temporarySpaceCoinNameText", "_temporarySpaceCoinDescription");
+    std::tie(_permanentSpaceCoinNameText, _permanentSpaceCoinDesciprion) =
+        entry("_permanentSpaceCoinNameText", "_permanentSpaceCoinDesciprion");
+    std::tie(_exchangeShopAndPurchaseShopText, _exchangeShopAndPurchaseShopDescription) =
+        entry("_exchangeShopAndPurchaseShopText", "_exchangeShopAndPurchaseShopDescription");
+    _descriptionPopup->SetActive(false);
 }
 
 void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
@@ -177,6 +205,9 @@ void SpaceCoinExchangeShopPopup::Initialize(LobbySceneUIRoot& root, CloseRequest
     _checkAndOpenResettingPopup = std::move(checkAndOpenResettingPopup);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
+    _descriptionButton->onClick().Clear();
+    _descriptionButton->onClick().Add([this] { ShowDescription(); });
+    _descriptionPopup->SetActive(false);
     ExchangeShopGroupRefresh();
     _subscriptionTitleText->SetText(Localize("UI_SPACE_DEFENCE_SHOP_SUBSCRIPTION_TITLE"));
     _spaceDefenceBuffSubscription->Initialize(root);
@@ -210,7 +241,23 @@ void SpaceCoinExchangeShopPopup::ExchangeShopGroupRefresh() {
     }
 }
 
+void SpaceCoinExchangeShopPopup::ShowDescription() {
+    _temporarySpaceCoinNameText->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_TITLE_1"));
+    _temporarySpaceCoinDescription->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_DESC_1"));
+    _permanentSpaceCoinNameText->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_TITLE_2"));
+    _permanentSpaceCoinDesciprion->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_DESC_2"));
+    _exchangeShopAndPurchaseShopText->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_TITLE_3"));
+    _exchangeShopAndPurchaseShopDescription->SetText(Localize("UI_CONTENT_SPACE_DEFENCE_EXCAHNGE_BRIEF_DESC_3"));
+    _descriptionPopup->SetActive(true);
+    _descriptionPopup->SetAsLastSibling();
+    _isDescriptionJustShown = true;
+}
+
 void SpaceCoinExchangeShopPopup::Animate() {
+    // The press that opened the panel is not the one that closes it.
+    if (_descriptionPopup->IsActive() && !std::exchange(_isDescriptionJustShown, false) &&
+        UISystem::Current().WasPointerPressed())
+        _descriptionPopup->SetActive(false);
     if (!_root || !_schedule)
         return;
     const Shared::UserGameData& data = _root->PlayerData();

@@ -48,6 +48,7 @@ public:
                     const Shared::SpaceCoinExchangeShopScheduleStaticData& schedule,
                     std::function<bool()> checkAndOpenResettingPopup);
     void ExchangeShopGroupRefresh();
+    void ShowDescription();
     void Animate() override;
 
     Label* _temporarySpaceCoinText = nullptr;
@@ -55,6 +56,16 @@ public:
     Label* _remainingTimeText = nullptr;
     Widget* _rows = nullptr;
     VexelButton* _closeButton = nullptr;
+    VexelButton* _descriptionButton = nullptr;
+    // What the two kinds of coins and the two shops are, over the shop until the next press.
+    Image* _descriptionPopup = nullptr;
+    Label* _temporarySpaceCoinNameText = nullptr;
+    Label* _temporarySpaceCoinDescription = nullptr;
+    Label* _permanentSpaceCoinNameText = nullptr;
+    Label* _permanentSpaceCoinDesciprion = nullptr;
+    Label* _exchangeShopAndPurchaseShopText = nullptr;
+    Label* _exchangeShopAndPurchaseShopDescription = nullptr;
+    bool _isDescriptionJustShown = false;
     Label* _subscriptionTitleText = nullptr;
     SpaceDefenceBuffSubscription* _spaceDefenceBuffSubscription = nullptr;
     SpaceCoinPackageIAPProductGroup* _spaceCoinPackageIAPProductGroup = nullptr;
