@@ -1,10 +1,12 @@
 // LeaderB, StarCloak and the lava and poison machines: the shapes their orbs, bursting bodies and rings leave in, the
-// order of StarCloak's spreading volley and the puddles that the hard poison machine's balls drip.
+// order of StarCloak's spreading volley, the hard StarCloak's spinning squares and the puddles that the hard poison
+// machine's balls drip.
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -157,6 +159,35 @@ TEST_F(EarthGuardianMachinesTest, TheHardPoisonMachinesBallsBounceApartDrippingA
     Seconds(15 + 8 + 1);
     EXPECT_TRUE(AreaEffectsOf<ReflectionAreaEffectMultiHitObject>().empty());
     EXPECT_TRUE(AreaEffectsOf<PoisonousAreaEffectObject>().empty());
+}
+
+// In their first frame: the first square as four lines of four, 2 units to each side of his middle; the second, whose
+// negative radius cancels the lines' step aside, as a cross through it.
+TEST_F(EarthGuardianMachinesTest, TheHardStarCloaksSecondSquareStartsAsACrossThroughHim) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_StarCloakHardAI, {0, 0});
+    Hero->GetNode().SetPosition({0, -20});
+    Start(boss, "StarCloakHardSpinMoveObjectAction");
+    std::vector<std::vector<Vec2>> squares;
+    std::size_t seen = 0;
+    while (!boss.Action().IsIdle() && squares.size() < 2) {
+        Frames(1);
+        const std::vector<Vec2> balls = AreaEffectsOf<SpinMoveObject>();
+        if (balls.size() <= seen)
+            continue;
+        seen = balls.size();
+        std::vector<Vec2> near;
+        for (const Vec2 ball : balls)
+            if (Distance(ball, boss.CenterPos()) < 3)
+                near.push_back(ball - boss.CenterPos());
+        squares.push_back(near);
+    }
+    ASSERT_EQ(squares.size(), 2u);
+    ASSERT_EQ(squares[0].size(), 16u);
+    ASSERT_EQ(squares[1].size(), 16u);
+    for (const Vec2 ball : squares[0])
+        EXPECT_NEAR(std::max(std::abs(ball.X), std::abs(ball.Y)), 2, 0.3f) << ball.X << "," << ball.Y;
+    for (const Vec2 ball : squares[1])
+        EXPECT_NEAR(std::min(std::abs(ball.X), std::abs(ball.Y)), 0, 0.3f) << ball.X << "," << ball.Y;
 }
 
 }  // namespace

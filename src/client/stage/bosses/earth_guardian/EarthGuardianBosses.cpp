@@ -21,6 +21,7 @@ extern const BossRow LavaMachineBoss;
 extern const BossRow LightningMachinecsBoss;
 extern const BossRow LeaderBHardBoss;
 extern const BossRow PoisonMachineHardBoss;
+extern const BossRow StarCloakHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -32,7 +33,7 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row :
          {&LeaderBBoss, &PoisonMachineBoss, &StarCloakBoss, &LavaMachineBoss, &LightningMachinecsBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss})
+    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

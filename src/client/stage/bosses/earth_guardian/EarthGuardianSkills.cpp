@@ -18,7 +18,8 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
     static constexpr float SUMMON_TIME = 1;
     static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
     static constexpr const char* SUMMON_WIFI_EFFECT_PATH = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
-    skill.Owner().StopMovement();
+    if (call.Stops)
+        skill.Owner().StopMovement();
     const Span ready = skill.Play(call.Ready);
     skill.Loop(call.Summon, SUMMON_TIME);
     const Span end = skill.Play(call.End);
@@ -54,7 +55,7 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
                                .AttackPowerWeight = call.AttackPowerWeight,
                                .MarkerRadius = -1,
                                .AppearTime = end.Length(),
-                               .Strategy = MonsterAIType::MeleeAttackAI};
+                               .Strategy = call.Strategy};
     skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points](Cast& cast) {
         if (signalRig)
             signalRig->SetAnimation(0, "SummonExecutionEnd", false);

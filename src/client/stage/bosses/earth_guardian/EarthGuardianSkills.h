@@ -6,6 +6,7 @@
 
 #include "client/stage/bosses/kit/BossSkill.h"
 #include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
 
 namespace Vexel {
 
@@ -17,9 +18,12 @@ struct SoldierCall {
     int Count = 3;
     float HpWeight = 1;
     float AttackPowerWeight = 1;
+    Shared::MonsterAIType Strategy = Shared::MonsterAIType::MeleeAttackAI;
+    // Whether the boss stops for the call or goes on as it was.
+    bool Stops = true;
 };
-// The boss stops and winds up while the marks play out; the soldiers rise during its end clip and fight as melee
-// monsters. A call cut short brings nobody and takes its marks and signal away.
+// The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
+// strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.
 void CallSoldiers(BossSkill& skill, const SoldierCall& call);
 
 // A charge aimed as the skill begins, then a ring of lightning balls and a flash at the landing.
