@@ -233,10 +233,6 @@ void GameDatabase::SaveGuild(std::int64_t id, const std::string& record) {
     Statement(_db, "UPDATE guilds SET record = ? WHERE id = ?").Bind(record).Bind(id).Run();
 }
 
-void GameDatabase::DeleteGuild(std::int64_t id) {
-    Statement(_db, "DELETE FROM guilds WHERE id = ?").Bind(id).Run();
-}
-
 std::vector<std::int64_t> GameDatabase::GuildIds() {
     Statement query(_db, "SELECT id FROM guilds ORDER BY id");
     std::vector<std::int64_t> ids;

@@ -78,7 +78,6 @@ public:
     std::optional<std::int64_t> InsertGuild(const std::string& name, const std::string& record);
     std::optional<std::string> LoadGuild(std::int64_t id);
     void SaveGuild(std::int64_t id, const std::string& record);
-    void DeleteGuild(std::int64_t id);
     std::vector<std::int64_t> GuildIds();
 
     // A key-value store for what the server keeps of its own, such as its counters.

@@ -183,10 +183,6 @@ void BossSkill::GiveBack() {
     _guards.clear();
 }
 
-float BossSkill::LatestPendingStep() const {
-    return _steps.empty() ? _start : _steps.back().At;
-}
-
 // The chain
 
 const Engine::RigClip* BossSkill::Find(std::string_view clip) const {

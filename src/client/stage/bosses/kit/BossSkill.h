@@ -166,9 +166,6 @@ public:
     // The moment the skill began, and a cast of that moment for the work that is done at once.
     float Start() const { return _start; }
     Cast Present() const;
-    // Steps still waiting; those later than the skill's end are lost.
-    int PendingSteps() const { return static_cast<int>(_steps.size()); }
-    float LatestPendingStep() const;
 
     // The chain. Each call appends to the body's whole-body track and to the skill's length.
     float Measure(std::string_view clip) const;
