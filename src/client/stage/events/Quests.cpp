@@ -6,12 +6,15 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/CharacterEventHandlers.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/EnvironmentObjects.h"
 #include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/runtime/StageHost.h"
 #include "engine/scene/GameTime.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -102,7 +105,12 @@ void QuestBase::GiveReward(Stage& stage, Vec2 spawnPosition) const {
 
 void KillBossQuest::BegunWaitingToStart(Stage& stage, float) {
     _bossSpawnPosition = QuestPoint(stage);
-    _boss = SpawnQuestMonster(stage, StaticData.QuestCharacter1, _bossSpawnPosition);
+    Monster& boss = SpawnQuestMonster(stage, StaticData.QuestCharacter1, _bossSpawnPosition);
+    boss.AddEmphasisCircle(Color::Blue);
+    boss.AddMonsterNameDisplayer(Color::Blue);
+    boss.ShowHPBar({0, -0.4f}, {1, 1}, HPBar::MONSTER_COLOR);
+    boss.AddNavigationArrow(stage, false, QUEST_NAVIGATION_ARROW_PATH, "QUEST");
+    _boss = boss;
 }
 
 bool KillBossQuest::IsAbleToStartQuest(Stage&, float) {
@@ -118,8 +126,11 @@ bool KillBossQuest::IsAbleToCompleteQuest(Stage&, float) {
 
 void KillBossQuest::CompletedWithSuccess(Stage& stage, float) {
     GiveReward(stage, _boss.Pos());
+    if (auto* boss = dynamic_cast<Monster*>(_boss.Get()))
+        boss->RemoveNavigationArrow();
 }
 
+// Leaving the stage takes its markers with it.
 void KillBossQuest::FinishedWithFailure(Stage& stage, float) {
     if (Character* boss = _boss.Get(); boss && !boss->IsDead())
         boss->DisappearFromStage(stage);
@@ -129,6 +140,16 @@ void KillBossQuest::FinishedWithFailure(Stage& stage, float) {
 
 void RescueCharacterQuest::BegunWaitingToStart(Stage& stage, float) {
     _rescueTargetPosition = QuestPoint(stage, 0.95f);
+    PrisonObject& prison =
+        PrisonObject::Create(_rescueTargetPosition, Shared::HeroTypeExtension::ToHeroType(StaticData.QuestCharacter1));
+    _prison = prison;
+    _navigationArrow =
+        stage.Host().View.AddNavigationArrow(prison.GetNode(), QUEST_NAVIGATION_ARROW_PATH, false, "Quest");
+}
+
+void RescueCharacterQuest::RemoveNavigationArrow(Stage& stage) {
+    if (_navigationArrow)
+        stage.Host().View.RemoveNavigationArrow(*std::exchange(_navigationArrow, std::nullopt));
 }
 
 bool RescueCharacterQuest::IsAbleToStartQuest(Stage& stage, float) {
@@ -188,11 +209,15 @@ void RescueCharacterQuest::ClearPrison(Stage& stage) {
 
 void RescueCharacterQuest::CompletedWithSuccess(Stage& stage, float) {
     ClearPrison(stage);
+    if (PrisonObject* prison = _prison.Get())
+        prison->LiberateCharacter();
+    RemoveNavigationArrow(stage);
     GiveReward(stage, _rescueTargetPosition);
 }
 
 void RescueCharacterQuest::FinishedWithFailure(Stage& stage, float) {
     ClearPrison(stage);
+    RemoveNavigationArrow(stage);
 }
 
 // The schedule

@@ -5,6 +5,7 @@
 
 #include <limits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "client/stage/characters/Character.h"
@@ -12,6 +13,8 @@
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
 
 namespace Vexel {
+
+class PrisonObject;
 
 class StageEventController;
 using Shared::QuestId;
@@ -22,6 +25,8 @@ VEXEL_ENUM(QuestState, Invalid = -1, WaitingToStart = 0, InProgress, FinishedWit
 class QuestBase {
 public:
     static constexpr float QUEST_START_WAIT_TIME = 15.0f;
+    static constexpr const char* QUEST_NAVIGATION_ARROW_PATH =
+        "Stages/UIs/HUDs/QuestNavigationArrow/QuestNavigationArrow";
 
     explicit QuestBase(const QuestStaticData& staticData) : StaticData(staticData) {}
     virtual ~QuestBase() = default;
@@ -79,6 +84,7 @@ public:
 
     using QuestBase::QuestBase;
     Vec2 PrisonPosition() const { return _rescueTargetPosition; }
+    const PrisonObject* Prison() const { return _prison.Get(); }
     int LivingPatrollers() const;
 
 protected:
@@ -93,6 +99,7 @@ protected:
 private:
     void SpawnPatroller(Stage& stage, std::size_t slot);
     void ClearPrison(Stage& stage);
+    void RemoveNavigationArrow(Stage& stage);
 
     struct Patroller {
         CharacterHandle Monster;
@@ -100,6 +107,8 @@ private:
     };
 
     Vec2 _rescueTargetPosition;
+    Handle<PrisonObject> _prison;
+    std::optional<int> _navigationArrow;
     // Kept by handle: a monster that died may already serve another wave.
     std::vector<CharacterHandle> _guards;
     std::vector<Patroller> _patrollerMonsters;

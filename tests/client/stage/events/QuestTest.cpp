@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/bosses/Bosses.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/objects/EnvironmentObjects.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -26,6 +29,11 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     quest.Initialize(*TheStage, GameTime::Now());
     const Vec2 prison = quest.PrisonPosition();
     EXPECT_NEAR(Distance(prison, {0, 0}), 20, 0.01f);
+    ASSERT_NE(quest.Prison(), nullptr);
+    EXPECT_EQ(quest.Prison()->GetNode().Position(), prison);
+    ASSERT_EQ(Recorder.NavigationArrowLooks.size(), 1u);
+    EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.IconText, "Quest");
+    EXPECT_EQ(Recorder.NavigationArrows.begin()->second, &quest.Prison()->GetNode());
     Tick(quest);
     EXPECT_EQ(quest.State(), QuestState::WaitingToStart);
 
@@ -46,8 +54,34 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     quest.Update(*TheStage, GameTime::Now());
     EXPECT_EQ(quest.State(), QuestState::FinishedWithSuccess);
     EXPECT_EQ(quest.LivingPatrollers(), 0);
+    EXPECT_TRUE(Recorder.NavigationArrows.empty());
+    EXPECT_FALSE(quest.Prison()->Captive().GetNode().IsActive()) << "the captive has left its cell";
     ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
     EXPECT_EQ(TheStage->PlayerCharacters().back()->Type, CharacterType::Zavod);
+}
+
+TEST_F(QuestTest, AQuestBossIsMarkedInBlueWithItsBarAndAQuestArrowThatGoesWithIt) {
+    RegisterBosses();
+    SpawnHero({0, 0});
+    KillBossQuest quest(Row(QuestId::KillBoss_XxperMan));
+    quest.Initialize(*TheStage, GameTime::Now());
+    Step();
+    Monster* boss = nullptr;
+    for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+        boss = dynamic_cast<Monster*>(character);
+    ASSERT_NE(boss, nullptr);
+    ASSERT_NE(boss->Circle(), nullptr);
+    ASSERT_NE(boss->NameDisplayer(), nullptr);
+    EXPECT_NE(boss->GetHPBar(), nullptr);
+    ASSERT_EQ(Recorder.NavigationArrowLooks.size(), 1u);
+    EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.IconText, "QUEST");
+    EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.TemplatePath, QuestBase::QUEST_NAVIGATION_ARROW_PATH);
+
+    // Not taken up, the quest fails and the boss leaves with its markers.
+    Tick(quest, 15.2f);
+    EXPECT_EQ(quest.State(), QuestState::Failed);
+    EXPECT_TRUE(Recorder.NavigationArrows.empty());
+    EXPECT_EQ(boss->Circle(), nullptr);
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
