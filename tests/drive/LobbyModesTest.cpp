@@ -307,10 +307,13 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
-wait CommonPopup/_centerButton
-expect CommonPopup/_titleText Temporary coins converted
-tap CommonPopup/_centerButton
-run 0.5
+wait ConvertTemporarySpaceCoinPopup/_acquireButton
+expect ConvertTemporarySpaceCoinPopup/_titleText Temporary coins converted
+tap ConvertTemporarySpaceCoinPopup/_acquireButton
+wait RewardDisplayerPopup
+run 1
+key Escape
+run 1
 tap _spaceCoinExchangeShopButton
 wait SpaceCoinExchangeShopPopup/_closeButton
 expect _permanentSpaceCoinText 120

@@ -267,6 +267,7 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
                                  ModeEntryLook(Shared::ContentType::Dungeon, &ChallengePage::_dungeonButton),
                                  ChallengeNavigationIcon());
     pool.RegisterTemplate<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ConvertTemporarySpaceCoinPopup>(ConvertTemporarySpaceCoinPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DeployCharactersPopup>(DeployCharactersPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<SelectSpecialDefenceAssignmentPopup>(SelectSpecialDefenceAssignmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<HologramDiscShopPopup>(HologramDiscShopPopup::TEMPLATE_PATH);

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 
 #include "engine/ui/UISystem.h"
+#include "shared/user_data/RewardItemData.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -138,6 +139,46 @@ void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+// The conversion notice
+
+ConvertTemporarySpaceCoinPopup::ConvertTemporarySpaceCoinPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 900);
+    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = Padding, .Horizontal = Align::Center};
+    _titleText = &AddTitle(panel, "_titleText", "");
+    _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
+    _descriptionText->SetSize({820, 130});
+    Widget& cards = AddRow(panel, "_cards");
+    cards.ChildLayout.Vertical = Align::Center;
+    _temporarySpaceCoinCard = &cards.AddChild<RewardItemCard>("_temporarySpaceCoinCard");
+    AddText(cards, "_arrow", "➜", TitleText()).SetSize({110, 110});
+    _permanentSpaceCoinCard = &cards.AddChild<RewardItemCard>("_permanentSpaceCoinCard");
+    _goldCard = &cards.AddChild<RewardItemCard>("_goldCard");
+    _acquireButton = &PrimaryButton(panel, "_acquireButton", Localize("UI_ACQUIRE"));
+}
+
+void ConvertTemporarySpaceCoinPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
+                                                std::int64_t convertedTemporarySpaceCoins,
+                                                std::int64_t permanentSpaceCoins, std::int64_t golds) {
+    InitializeBase(std::move(closeRequester));
+    _titleText->SetText(Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_TITLE"));
+    _descriptionText->SetText(Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_DESCRIPTION"));
+    _acquireButton->SetInteractable(true);
+    _temporarySpaceCoinCard->Initialize(Shared::RewardItemType::TemporarySpaceCoin, convertedTemporarySpaceCoins);
+    _permanentSpaceCoinCard->SetActive(permanentSpaceCoins >= 1);
+    _permanentSpaceCoinCard->Initialize(Shared::RewardItemType::PermanentSpaceCoin, permanentSpaceCoins);
+    _goldCard->SetActive(golds >= 1);
+    _goldCard->Initialize(Shared::RewardItemType::Gold, golds);
+    _acquireButton->onClick().Clear();
+    // The coins came with the reset; the rewards popup only shows them.
+    _acquireButton->onClick().Add([this, &root, permanentSpaceCoins, golds] {
+        Close(true);
+        root.AddRewardDisplayerPopup(
+            {{.RewardItemType = Shared::RewardItemType::PermanentSpaceCoin, .Amount = permanentSpaceCoins},
+             {.RewardItemType = Shared::RewardItemType::Gold, .Amount = golds}});
     });
 }
 

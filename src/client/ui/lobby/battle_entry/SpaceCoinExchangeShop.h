@@ -38,6 +38,24 @@ private:
     std::function<void()> _refresh;
 };
 
+// Says what the temporary coins of the ended period became; its button shows the result as rewards.
+class ConvertTemporarySpaceCoinPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SpaceCoinExchangeShops/ConvertTemporarySpaceCoinPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+
+    ConvertTemporarySpaceCoinPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, std::int64_t convertedTemporarySpaceCoins,
+                    std::int64_t permanentSpaceCoins, std::int64_t golds);
+
+    Label* _titleText = nullptr;
+    Label* _descriptionText = nullptr;
+    VexelButton* _acquireButton = nullptr;
+    RewardItemCard* _temporarySpaceCoinCard = nullptr;
+    RewardItemCard* _permanentSpaceCoinCard = nullptr;
+    RewardItemCard* _goldCard = nullptr;
+};
+
 class SpaceCoinExchangeShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup";

@@ -319,13 +319,14 @@ void SpaceDefenceGroup::CheckAndRequestResetSpaceCoinExchangeShopStatus() {
         switch (response.ResultCode) {
             case Code::Success:
                 _spaceCoinExchangeShopButton->SetInteractable(true);
-                if (response.ConvertedTemporarySpaceCoins.value_or(0) > 0)
-                    _root->AddCommonMessagePopup(Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_TITLE"),
-                                                 Localize("UI_CONVERT_TEMPORARY_SPACE_COIN_POPUP_DESCRIPTION",
-                                                          *response.ConvertedTemporarySpaceCoins,
-                                                          response.ConvertedPermanentSpaceCoins.value_or(0),
-                                                          response.ConvertedGolds.value_or(0)),
-                                                 Localize("UI_OK"), [] {});
+                if (response.ConvertedTemporarySpaceCoins.value_or(0) > 0) {
+                    BasePopup::CloseRequester close;
+                    if (auto* notice = _root->AddPopupOfKind<ConvertTemporarySpaceCoinPopup>(
+                            ConvertTemporarySpaceCoinPopup::Kind, close))
+                        notice->Initialize(*_root, close, *response.ConvertedTemporarySpaceCoins,
+                                           response.ConvertedPermanentSpaceCoins.value_or(0),
+                                           response.ConvertedGolds.value_or(0));
+                }
                 return;
             case Code::InvalidSession:
                 EngineGlobal::HandleInvalidSessionInfo("ResetSpaceCoinExchangeShopStatusRequest",
