@@ -137,7 +137,7 @@ shot )" + (Folder / "lobby.png").string() + "\nrun 600\n"));
     // player back in, and giving it up leaves the account as it was.
     const std::filesystem::path inChapter = Folder / "in-chapter.png";
     const std::filesystem::path chapter = WriteScript(Folder, "chapter.txt", R"(
-until _pauseButton _battleStartButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton
+until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton
 run 12
 shot )" + inChapter.string() + "\nrun 600\n");
     for (const bool resume : {true, false}) {

@@ -2,6 +2,8 @@
 // with its result and totals. The same seed gives the same run and the same state hash.
 #include <CLI/CLI.hpp>
 #include <bit>
+#include <chrono>
+#include <fstream>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -50,7 +52,17 @@ struct StageRun {
     std::string Hero = "Zavod";
     bool Invincible = false;
     std::filesystem::path Shots;
+    int Runs = 1;
 };
+
+// The memory the process holds now, in megabytes.
+long ResidentMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmRSS:"))
+            return std::stol(line.substr(6)) / 1024;
+    return -1;
+}
 
 StageType TypeOf(const std::string& mode) {
     static const std::map<std::string, StageType> modes = {
@@ -182,8 +194,15 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     const float limit = schedule.MaxStageTime() * 2 + 60;
     std::int64_t frames = 0;
     float nextShotAt = 0;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point startedAt = Clock::now();
+    Clock::duration worstFrame{};
     while (!stage.HasStagePlayResult() && (GameTime::Now() - FrameClock::StartTime) < limit) {
+        const Clock::time_point frameAt = Clock::now();
         world.Step();
+        // The first frame loads what the stage shows.
+        if (frames > 0)
+            worstFrame = std::max(worstFrame, Clock::now() - frameAt);
         ++frames;
         // By the game's clock, which runs on while the stage's own clock waits for a boss.
         if (!run.Shots.empty() && (GameTime::Now() - FrameClock::StartTime) >= nextShotAt) {
@@ -200,7 +219,10 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
               << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level()
               << ",\"kills\":" << stage.EliminatedMonsters() << ",\"bosses\":" << stage.EliminatedBosses()
               << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
-              << std::dec << "\"}" << std::endl;
+              << std::dec << "\",\"real_seconds\":"
+              << std::chrono::duration<double>(Clock::now() - startedAt).count() << ",\"worst_frame_ms\":"
+              << std::chrono::duration<double, std::milli>(worstFrame).count()
+              << ",\"resident_mb\":" << ResidentMegabytes() << "}" << std::endl;
     stage.ClearBeforeChangingScene(scene);
     return result == StagePlayResult::Cleared ? 0 : 1;
 }
@@ -215,11 +237,14 @@ void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::
     stage->add_option("--number", run.Number, "The chapter's number, or the stage's in the other modes")->required();
     stage->add_option("--hero", run.Hero, "The hero to play");
     stage->add_flag("--invincible", run.Invincible, "Let nothing hurt the hero, and heal it fully every frame");
+    stage->add_option("--runs", run.Runs, "Plays the stage this many times in a row, a seed after another");
     stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of play");
     stage->callback([&options, &seed] {
         int code = 2;
         try {
-            code = PlayStage(options, seed, run);
+            // Runs in a row, each with the next seed, show whether memory keeps growing.
+            for (int i = 0; i < run.Runs; ++i)
+                code = std::max(i == 0 ? 0 : code, PlayStage(options, seed + static_cast<std::uint64_t>(i), run));
         } catch (const std::exception& error) {
             std::cerr << "vexel-drive: " << error.what() << '\n';
         }
