@@ -3,8 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <bit>
 #include <chrono>
-#include <fstream>
 #include <cstdio>
+#include <fstream>
 #include <iostream>
 #include <map>
 
@@ -219,9 +219,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
               << ",\"frames\":" << frames << ",\"level\":" << hero.Level().Level()
               << ",\"kills\":" << stage.EliminatedMonsters() << ",\"bosses\":" << stage.EliminatedBosses()
               << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
-              << std::dec << "\",\"real_seconds\":"
-              << std::chrono::duration<double>(Clock::now() - startedAt).count() << ",\"worst_frame_ms\":"
-              << std::chrono::duration<double, std::milli>(worstFrame).count()
+              << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
+              << ",\"worst_frame_ms\":" << std::chrono::duration<double, std::milli>(worstFrame).count()
               << ",\"resident_mb\":" << ResidentMegabytes() << "}" << std::endl;
     stage.ClearBeforeChangingScene(scene);
     return result == StagePlayResult::Cleared ? 0 : 1;
