@@ -479,6 +479,14 @@ Engine::Node& BossSkill::Hold(const std::string& path) {
     return held;
 }
 
+Engine::Node& BossSkill::HoldOnBoss(const std::string& path) {
+    Engine::Node& held = Hold(path);
+    held.SetParent(&_owner.GetNode());
+    held.SetLocalPosition({});
+    held.SetLocalScale(1);
+    return held;
+}
+
 std::function<void()> BossSkill::WhileRunning(std::function<void(BossSkill&)> call) {
     return [running = _alive, this, call = std::move(call)] {
         if (*running)

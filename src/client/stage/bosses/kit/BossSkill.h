@@ -240,6 +240,8 @@ public:
     void ShowNext(std::string_view clip, bool loop = false);
     // A pooled picture held by the skill and put back on every exit.
     Engine::Node& Hold(const std::string& path);
+    // The same carried by the boss: at its feet, at its own size, hidden until shown.
+    Engine::Node& HoldOnBoss(const std::string& path);
     // A call for a body that outlives the skill: it reaches the skill only while the skill runs, and does nothing
     // once the skill is over, cut short or not.
     std::function<void()> WhileRunning(std::function<void(BossSkill&)> call);

@@ -77,10 +77,8 @@ void DashInFromOutside(BossSkill& skill, const OutsideDash& dash) {
     machine->Move =
         (now.Feet().X < now.TargetPos().X ? Vec2::Left : Vec2::Right).Rotated(now.Dice().Range(-30.f, 30.f));
     Engine::Node* effect = nullptr;
-    if (dash.Effect) {
-        effect = &skill.Hold(dash.Effect);
-        effect->SetParent(&skill.Owner().GetNode());
-    }
+    if (dash.Effect)
+        effect = &skill.HoldOnBoss(dash.Effect);
 
     skill.During({.Start = skill.Start(), .End = std::numeric_limits<float>::max()}, [&skill, dash, machine, check,
                                                                                       maxDistance, effect](Cast& cast) {

@@ -21,15 +21,7 @@ constexpr const char* EFFECT_PATH = "Stages/CommonAttackEffect/Sengoku-BossGekko
 constexpr const char* READY_ANIMATION_NAME = "attack01_03_ready";
 constexpr float READY_DURATION = 0.6f;
 
-// The cut he carries: on him, his size, hidden until it plays.
-Engine::Node& HoldEffect(BossSkill& skill) {
-    Engine::Node& effect = skill.Hold(EFFECT_PATH);
-    effect.SetParent(&skill.Owner().GetNode());
-    effect.SetLocalPosition({});
-    effect.SetLocalScale(1);
-    return effect;
-}
-
+// The cut he carries plays once, mirrored to the side it faces.
 void PlayEffect(Engine::Node& effect, const char* clip, bool facesLeft) {
     effect.SetActive(true);
     auto& rig = effect.GetComponent<Engine::Rig>();
@@ -50,7 +42,7 @@ void GekkouReflectingProjectilesAction(BossSkill& skill) {
                                       .KnockBack = 0,
                                       .RotateSpeed = 1080,
                                       .Body = "Stages/Projectiles/RedSlashObject_Radius0_5"};
-    Engine::Node& effect = HoldEffect(skill);
+    Engine::Node& effect = skill.HoldOnBoss(EFFECT_PATH);
     const Cast now = skill.Present();
     skill.Owner().StopMovement();
     skill.Face(now.TargetPos() - now.Feet());
@@ -75,7 +67,7 @@ void GekkouReflectingProjectilesAction(BossSkill& skill) {
 // Three orbs 60 degrees apart at the hit, each bursting into six, under the cut.
 void GekkouSplitingProjectilesAction(BossSkill& skill) {
     static constexpr SplitFan Fan{.Amount = 3, .AngleInterval = 60, .SplitAmount = 6};
-    Engine::Node& effect = HoldEffect(skill);
+    Engine::Node& effect = skill.HoldOnBoss(EFFECT_PATH);
     const Cast now = skill.Present();
     skill.Owner().StopMovement();
     skill.Face(now.TargetPos() - now.Feet());

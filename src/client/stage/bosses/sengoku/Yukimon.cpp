@@ -34,7 +34,9 @@ void ShowSlashEffect(BossSkill& skill, const char* clip, float scale, float star
 // The sector and its warning are fixed as he winds up; the blades leave from his centre at the cut.
 void YukimonHalfCircleSlashAction(BossSkill& skill) {
     static constexpr float SLASH_RADIUS = 10, SLASH_ANGLE = 150;
-    static constexpr FanShape ReflectionObjectFan{.Count = 3, .Sector = 60};
+    static constexpr int ReflectionObjectAmount = 3, ReflectionObjectFireSectorAngle = 60;
+    static constexpr FanShape ReflectionObjectFan{.Count = ReflectionObjectAmount,
+                                                  .Sector = ReflectionObjectFireSectorAngle};
     static constexpr Reflecting Blade{.Type = AreaEffectType::YukimonReflectionObject,
                                       .Radius = 0.8f,
                                       .Speed = 12,

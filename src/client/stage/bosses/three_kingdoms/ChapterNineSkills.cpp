@@ -79,10 +79,7 @@ void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<
 }
 
 void ShowSummoningOnBoss(BossSkill& skill) {
-    Engine::Node& summoning = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
-    summoning.SetParent(&skill.Owner().GetNode());
-    summoning.SetLocalPosition({});
-    summoning.SetLocalScale(1);
+    Engine::Node& summoning = skill.HoldOnBoss("Stages/ETCEffects/ThreeKingdom_Summon");
     summoning.SetActive(true);
     summoning.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false);
 }

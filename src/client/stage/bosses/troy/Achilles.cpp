@@ -18,15 +18,6 @@ constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
                          .AliveDistance = 20,
                          .RemovableBySpinBlade = false};
 
-// The effect rides on the boss, switched off until the skill shows it.
-Engine::Node& HoldEffect(BossSkill& skill) {
-    Engine::Node& effect = skill.Hold(EffectPath);
-    effect.SetParent(&skill.Owner().GetNode());
-    effect.SetLocalPosition({});
-    effect.SetLocalScale(1);
-    return effect;
-}
-
 void ShowEffect(Engine::Node& effect, const char* clip) {
     effect.SetActive(true);
     effect.GetComponent<Engine::Rig>().SetAnimation(0, clip, true);
@@ -35,7 +26,7 @@ void ShowEffect(Engine::Node& effect, const char* clip) {
 // A second's dash at 15, aimed as it starts to run, with the trail mirrored to the side it runs to.
 Span DashWithTrail(BossSkill& skill) {
     static constexpr float DashSpeed = 15, DashDuration = 1;
-    Engine::Node& effect = HoldEffect(skill);
+    Engine::Node& effect = skill.HoldOnBoss(EffectPath);
     const Span run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
     skill.After(run.Start, [&effect](Cast& cast) {
         ShowEffect(effect, "attack03_eff");
@@ -84,7 +75,7 @@ void AchillesRandomRangeAttacksAction(BossSkill& skill) {
     static constexpr int RangeAttacksCount = 15;
     static constexpr float RangeAttacksAngle = 90, DamageCoefficient = 0.6f;
     skill.Owner().StopMovement();
-    Engine::Node& effect = HoldEffect(skill);
+    Engine::Node& effect = skill.HoldOnBoss(EffectPath);
     const Vec2 aim = skill.Present().AimFromFeet();
     skill.Face(aim);
     skill.Play("PeriodicExecutionBegin");
