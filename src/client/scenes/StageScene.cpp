@@ -9,6 +9,7 @@
 #include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -174,6 +175,11 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, "챕터 재도전");
     };
     StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    if (setup.Type == StageType::ChapterChallenge)
+        if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
+            _stage->Extension<ChallengeObjectiveChecker>().Start(
+                *_stage, {challenge->ChallengeObjectiveType, challenge->ChallengeObjectiveTargetAmount,
+                          challenge->ChallengeObjectiveTargetSkill});
     _lastRunningReportAt = _resumed ? _resumed->StageRunningTime : 0;
     if (_resumed) {
         _root->IsResumedRun = true;

@@ -21,13 +21,19 @@ void ChallengeObjectiveChecker::Start(Stage& stage, const ChallengeObjective& ob
     PlayerCharacter* hero = stage.PC();
     _brokenBoxesAtStart = hero ? hero->CustomParameters().GetParameterValue(CustomParameterType::BrokenItemBoxes) : 0;
     _lastHP = hero ? hero->CurrentHP() : 0;
+    stage.Host().View.InitializeChallengeObjectiveDisplayer(objective.Type, objective.TargetAmount,
+                                                            objective.TargetSkill);
 }
 
 void ChallengeObjectiveChecker::Update(Stage& stage) {
     PlayerCharacter* hero = stage.PC();
     if (!_isStarted || !hero)
         return;
-    _achievedAmount = Measure(stage, *hero);
+    const float achieved = Measure(stage, *hero);
+    if (achieved == _achievedAmount)
+        return;
+    _achievedAmount = achieved;
+    stage.Host().View.SetChallengeObjectiveAmountText(ToInt(_achievedAmount), ToInt(_objective.TargetAmount));
 }
 
 float ChallengeObjectiveChecker::Measure(Stage& stage, PlayerCharacter& hero) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "base/Math.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ItemObjectPool.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -54,23 +55,34 @@ float DefenceAssignmentChecker::GetRawAchievedAmount(Stage& stage, DefenceAssign
 }
 
 DefenceAssignmentChecker::DefenceAssignmentChecker(Stage& stage, const DefenceAssignmentStaticData& assignment)
-    : _assignment(assignment), _initialAmount(GetRawAchievedAmount(stage, assignment.DefenceAssignmentType)) {}
+    : _assignment(assignment), _initialAmount(GetRawAchievedAmount(stage, assignment.DefenceAssignmentType)) {
+    stage.Host().View.InitializeDefenceAssignmentDisplayer(assignment);
+}
 
 void DefenceAssignmentChecker::Update(Stage& stage, float stageRunningTime) {
     if (!IsInProgress())
         return;
+    IStageView& view = stage.Host().View;
     const float achieved = std::min(GetRawAchievedAmount(stage, _assignment.DefenceAssignmentType) - _initialAmount,
                                     _assignment.TargetAmount);
     if (achieved != _achievedAmount) {
         _achievedAmount = achieved;
+        view.SetDefenceAssignmentAmountText(_achievedAmount, _assignment.TargetAmount);
         if (_achievedAmount >= _assignment.TargetAmount) {
             Complete(stage);
+            view.FinalizeDefenceAssignment(true);
             // Reached in the frame in which its time ran out, it stays achieved.
             return;
         }
     }
-    if (_assignment.TimeLimit > 0 && stageRunningTime > _assignment.StartAt + _assignment.TimeLimit)
+    if (_assignment.TimeLimit <= 0)
+        return;
+    if (stageRunningTime > _assignment.StartAt + _assignment.TimeLimit) {
         _outcome = DefenceAssignmentOutcome::Failed;
+        view.FinalizeDefenceAssignment(false);
+        return;
+    }
+    view.SetDefenceAssignmentRemainingTimeText(ToInt(_assignment.TimeLimit + _assignment.StartAt - stageRunningTime));
 }
 
 void DefenceAssignmentChecker::Complete(Stage& stage) {

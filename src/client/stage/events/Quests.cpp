@@ -47,6 +47,11 @@ void QuestBase::Initialize(Stage& stage, float now) {
     _questState = QuestState::WaitingToStart;
     _begunWaitAt = now;
     BegunWaitingToStart(stage, now);
+    IStageView& view = stage.Host().View;
+    _displayRow = view.AddQuestDisplayer(StaticData.QuestObjective == QuestObjective::KillBoss);
+    view.DisplayCreateQuest(_displayRow, StaticData.RewardIconPath,
+                            StaticData.QuestObjective == QuestObjective::RescueCharacter,
+                            StaticData.StartGoalDescription, now, QUEST_START_WAIT_TIME);
 }
 
 void QuestBase::Update(Stage& stage, float now) {
@@ -58,6 +63,8 @@ void QuestBase::Update(Stage& stage, float now) {
                 _startedAt = now;
                 _questState = QuestState::InProgress;
                 Started(stage, now);
+                stage.Host().View.DisplayStartQuest(_displayRow, StaticData.ProgressGoalDescription, now,
+                                                    StaticData.QuestTime);
             }
             return;
         case QuestState::InProgress:
@@ -66,6 +73,7 @@ void QuestBase::Update(Stage& stage, float now) {
             } else if (IsAbleToCompleteQuest(stage, now)) {
                 _questState = QuestState::FinishedWithSuccess;
                 CompletedWithSuccess(stage, now);
+                stage.Host().View.DisplayFinishQuest(_displayRow, true);
             } else {
                 Progressed(stage, now);
             }
@@ -80,6 +88,7 @@ void QuestBase::Update(Stage& stage, float now) {
 void QuestBase::Fail(Stage& stage, float now) {
     _questState = QuestState::Failed;
     FinishedWithFailure(stage, now);
+    stage.Host().View.DisplayFinishQuest(_displayRow, false);
 }
 
 void QuestBase::GiveReward(Stage& stage, Vec2 spawnPosition) const {

@@ -56,6 +56,7 @@ private:
     QuestState _questState = QuestState::Invalid;
     float _begunWaitAt = std::numeric_limits<float>::max();
     float _startedAt = std::numeric_limits<float>::max();
+    int _displayRow = 0;
 };
 
 class KillBossQuest final : public QuestBase {

@@ -551,6 +551,7 @@ void StageEnterInitEvent::End(Stage& stage) {
         if (!dungeon)
             hero->OnEnterredIntoStage(stage);
         stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(*hero);
+        stage.Host().View.DisplayPlayerCharacterStat(stage, *hero);
     }
 }
 

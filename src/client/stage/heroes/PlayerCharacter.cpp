@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/CharacterAnimationController.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
@@ -25,6 +26,8 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
@@ -138,6 +141,12 @@ void PlayerCharacter::OnEnterredIntoStage(Stage& stage) {
         stage.GetStageType() == StageType::Dungeon ? 0 : static_cast<int>(HeroStats().MaxResurrectCount.Value());
     if (stage.IsTutorialChapter())
         _leftSkillRefreshChances = 0;
+    if (_isAIPC) {
+        const auto& disguises = stage.Data().Disguises();
+        stage.Host().View.AddAllyCharacterDisplayer(
+            *this, disguises.GetDisguiseKitImagePath(disguises.GetDefaultKitId(StaticData().HeroType)).SD_FaceImagePath,
+            HPBar::AIPC_COLOR);
+    }
     // An evolution's extra skill choice at the start.
     if (_customParameters.GetParameterValue(CustomParameterType::LetsBringThisToo) > 0 && !_isAIPC &&
         stage.GetStageType() != StageType::Dungeon)

@@ -11,6 +11,7 @@
 #include "client/foundation/SoundManager.h"
 #include "client/stage/area_effects/monster/UserStatueAreaEffectObject.h"
 #include "client/stage/characters/CharacterPool.h"
+#include "client/stage/characters/HPBar.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -359,6 +360,8 @@ void Stage::IncreaseMonsterKillCount(bool isBoss, bool isElite) {
 
 void Stage::SetRocket(Character* rocket) {
     _rocket = rocket;
+    if (rocket)
+        _host.View.AddAllyCharacterDisplayer(*rocket, ROCKET_PROFILE_IMAGE_PATH, HPBar::PC_COLOR);
 }
 
 void Stage::CheckResult(float now) {

@@ -170,6 +170,8 @@ public:
     // The rocket that a defence stage's heroes guard; null in other modes and once it has left. Its death fails
     // the stage.
     Character* Rocket() const { return _rocket.Get(); }
+    static constexpr const char* ROCKET_PROFILE_IMAGE_PATH =
+        "Stages/UIs/HUDs/AllyCharacterDisplayer/RocketProfileImage.png";
     void SetRocket(Character* rocket);
     // Takes a character into the stage from the next update on. Heroes are also added to `PlayerCharacters`.
     void AddCharacter(Character& character);

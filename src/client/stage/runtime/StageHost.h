@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Color.h"
 #include "base/Enum.h"
 #include "base/Vec2.h"
 #include "client/stage/objects/OneOffEffectId.h"
@@ -17,13 +18,18 @@ class Node;
 
 namespace Shared {
 struct SkillKey;
+struct DefenceAssignmentStaticData;
+struct SpecialDefenceAssignmentStaticData;
 enum class CharacterType : std::int32_t;
+enum class ChallengeObjectiveType : std::int32_t;
+enum class SkillId : std::int32_t;
 }  // namespace Shared
 
 namespace Vexel {
 
 using namespace Base;
 
+class Character;
 class PlayerCharacter;
 class Stage;
 
@@ -59,8 +65,31 @@ public:
     }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
+    // The hero's attack power and hit points counted up beside it as the stage starts; the show's length.
+    virtual float DisplayPlayerCharacterStat(const Stage& /*stage*/, PlayerCharacter& /*hero*/) { return 0; }
     // A short text beside the hero that announces a bonus it has just gained, already localised and formatted.
     virtual void DisplayPlayerCharacterBuff(const PlayerCharacter& hero, const std::string& text) = 0;
+
+    // What the player is asked to do. A quest's row is named by the number its adding returns; times are game time.
+    virtual int AddQuestDisplayer(bool /*isSpecial*/) { return 0; }
+    virtual void DisplayCreateQuest(int /*row*/, const std::string& /*rewardIconPath*/, bool /*showClock*/,
+                                    const std::string& /*description*/, float /*createdAt*/, float /*waitTime*/) {}
+    virtual void DisplayStartQuest(int /*row*/, const std::string& /*description*/, float /*startedAt*/,
+                                   float /*questTime*/) {}
+    virtual void DisplayFinishQuest(int /*row*/, bool /*success*/) {}
+    virtual void InitializeChallengeObjectiveDisplayer(Shared::ChallengeObjectiveType /*type*/, float /*targetAmount*/,
+                                                       Shared::SkillId /*targetSkill*/) {}
+    virtual void SetChallengeObjectiveAmountText(int /*achieved*/, int /*target*/) {}
+    virtual void InitializeDefenceAssignmentDisplayer(const Shared::DefenceAssignmentStaticData& /*assignment*/) {}
+    virtual void SetDefenceAssignmentAmountText(float /*achieved*/, float /*target*/) {}
+    virtual void SetDefenceAssignmentRemainingTimeText(int /*secondsLeft*/) {}
+    virtual void FinalizeDefenceAssignment(bool /*achieved*/) {}
+    virtual void InitializeSpecialDefenceAssignmentDisplayer(
+        const Shared::SpecialDefenceAssignmentStaticData& /*assignment*/) {}
+    virtual void SetSpecialDefenceAssignmentAmountText(float /*achieved*/, float /*target*/) {}
+    // A small panel for an ally of the player's: a hero at its side, or the rocket it defends.
+    virtual void AddAllyCharacterDisplayer(Character& /*ally*/, const std::string& /*portraitPath*/,
+                                           Color /*hpBarColor*/) {}
 };
 
 // What the stage asks the player. Each question ends in its callback, possibly frames later.

@@ -17,6 +17,8 @@
 #include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/HeroStatDisplays.h"
+#include "client/ui/stage/ObjectivePanels.h"
 #include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -51,6 +53,8 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _navigationArrowGroup->StretchOverParent();
     _navigationArrowGroup->ReceivesInput = false;
 
+    _objectivePanels = &AddChild<StageObjectivePanels>("_objectivePanels");
+
     _topSpace = &AddChild<TopSpace>("_topSpace");
     _topSpace->SetAnchors({0, 1}, {1, 1});
     _topSpace->SetPivot(Anchor::Top);
@@ -67,16 +71,18 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _killCount = &counters.AddChild<KillCount>("_killCount");
     _stageTimer = &counters.AddChild<StageTimer>("_stageTimer");
     _wallet = &counters.AddChild<StageWallet>("_wallet");
+    _stagePCStatGroup = &_topGroup->AddChild<StagePCStatGroup>("_stagePCStatGroup");
 
     _warningPopup = &AddChild<WarningPopup>("_warningPopup", *_topSpace);
     _warningPopup->SetAnchors({0, 0.6f}, {1, 0.6f});
 
     _pauseButton = &SecondaryButton(*this, "_pauseButton", "II");
     _pauseButton->SetSize({SmallButtonHeight, SmallButtonHeight});
-    _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 230});
+    // Below the objective panel, which spans the screen under the bars.
+    _pauseButton->PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 470});
     _pauseButton->onClick().Add([this] { AddPausePopup(); });
     Widget& controls = AddColumn(*this, "_controls");
-    controls.PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 360});
+    controls.PinTo(Anchor::TopRight, {-ScreenMargin, -ScreenMargin - 600});
     _accelerationButton = &controls.AddChild<AccelerationButton>("_accelerationButton");
     _autoPlayButton = &controls.AddChild<AutoPlayButton>("_autoPlayButton");
     _autoPlayButton->SetActive(false);
@@ -115,12 +121,14 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
     _stageTimer->SetActive(false);
     _bossHPBarGroup->SetActive(false);
     _killCount->SetActive(false);
+    _stagePCStatGroup->SetActive(false);
     _sceneFadeOutScreen->SetActive(false);
     _wallet->SetGold(0);
     _wallet->SetGem(0);
     _stageTimer->Initialize();
     _stageTimer->UpdateTimer(0, 1);
     _killCount->UpdateKillCount(0);
+    _objectivePanels->Initialize(stageType);
     _warningPopup->SetActive(false);
     _warningPopup->Initialize();
     _topSpace->Initialize();
@@ -132,6 +140,8 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _wallet->SetActive(true);
     _expBarGroup->SetActive(true);
     _stageTimer->SetActive(true);
+    _stagePCStatGroup->Initialize(*this);
+    _stagePCStatGroup->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);
     _autoPlayButton->Initialize(activateAutoPlay, Controller, [this](bool shown) {
@@ -208,6 +218,9 @@ void StageSceneUIRoot::UpdateLogic(Stage* stage) {
         for (std::size_t i = 0; i < _navigationArrows.size(); ++i)
             if (NavigationArrow* arrow = _navigationArrows[i].Arrow.Get())
                 arrow->UpdateLogic(hero->Pos());
+    _objectivePanels->UpdateLogic(GameTime::Now());
+    if (_stagePCStatGroup->IsActive())
+        _stagePCStatGroup->UpdateLogic(stage ? stage->PC() : nullptr);
     if (SkillSelectorPopup* skills = _skillSelectorPopup.Popup.Get(); skills && stage)
         skills->UpdateLogic(stage->GetRandom());
     if (ResurrectionPopup* resurrection = _resurrectionPopup.Popup.Get())
@@ -278,6 +291,19 @@ void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {
 void StageSceneUIRoot::UpdateExp(const PlayerCharacter& hero) {
     const LevelCalculator& level = hero.Level();
     _expBarGroup->UpdateLevelExp(level.Level(), level.CurrentExp(), level.ExpToNextLevel());
+}
+
+float StageSceneUIRoot::DisplayPlayerCharacterStat(const Stage& stage, PlayerCharacter& hero) {
+    auto& displayer = ResourcePool::Instance().InstantiateFromResource<PlayerCharacterStatDisplayer>(
+        PlayerCharacterStatDisplayer::TEMPLATE_PATH);
+    displayer.SetParent(this, Keep::Local);
+    displayer.SetLocalPosition({0, 0});
+    displayer.SetLocalScale(0.9f);
+    return displayer.DisplayPlayerCharacterStat(stage, hero, *this);
+}
+
+void StageSceneUIRoot::PlayResurrectSequence(const PlayerCharacter& hero) {
+    _stagePCStatGroup->PlayResurrectSequence(hero);
 }
 
 void StageSceneUIRoot::DisplayPlayerCharacterBuff(const PlayerCharacter& pc, const std::string& text) {

@@ -30,6 +30,8 @@ struct DungeonStaticData;
 namespace Vexel {
 
 class BossVSSequencePopup;
+class StageObjectivePanels;
+class StagePCStatGroup;
 class CharacterSelectorPopup;
 class TutorialControllerGroup;
 class CommentWritePopup;
@@ -129,8 +131,26 @@ public:
     void UpdateExp(const PlayerCharacter& hero) override;
     void UpdateGold(std::int64_t gold) override { _wallet->SetGold(gold); }
     void UpdateGem(std::int64_t gem) override { _wallet->SetGem(gem); }
-    void PlayResurrectSequence(const PlayerCharacter&) override {}
+    void PlayResurrectSequence(const PlayerCharacter& hero) override;
+    float DisplayPlayerCharacterStat(const Stage& stage, PlayerCharacter& hero) override;
     void DisplayPlayerCharacterBuff(const PlayerCharacter& pc, const std::string& text) override;
+    int AddQuestDisplayer(bool isSpecial) override;
+    void DisplayCreateQuest(int row, const std::string& rewardIconPath, bool showClock, const std::string& description,
+                            float createdAt, float waitTime) override;
+    void DisplayStartQuest(int row, const std::string& description, float startedAt, float questTime) override;
+    void DisplayFinishQuest(int row, bool success) override;
+    void InitializeChallengeObjectiveDisplayer(Shared::ChallengeObjectiveType type, float targetAmount,
+                                               Shared::SkillId targetSkill) override;
+    void SetChallengeObjectiveAmountText(int achieved, int target) override;
+    void InitializeDefenceAssignmentDisplayer(const Shared::DefenceAssignmentStaticData& assignment) override;
+    void SetDefenceAssignmentAmountText(float achieved, float target) override;
+    void SetDefenceAssignmentRemainingTimeText(int secondsLeft) override;
+    void FinalizeDefenceAssignment(bool achieved) override;
+    void InitializeSpecialDefenceAssignmentDisplayer(
+        const Shared::SpecialDefenceAssignmentStaticData& assignment) override;
+    void SetSpecialDefenceAssignmentAmountText(float achieved, float target) override;
+    void AddAllyCharacterDisplayer(Character& ally, const std::string& portraitPath, Color hpBarColor) override;
+    StageObjectivePanels& ObjectivePanels() const { return *_objectivePanels; }
     int AddNavigationArrow(Engine::Node& target, const std::string& arrowTemplatePath, bool showAlways = false,
                            const std::string& iconText = "") override;
     void RemoveNavigationArrow(int arrowId) override;
@@ -171,6 +191,7 @@ public:
     const BossHPBarGroup& BossBar() const { return *_bossHPBarGroup; }
     const StageTimer& Timer() const { return *_stageTimer; }
     const KillCount& Kills() const { return *_killCount; }
+    const StagePCStatGroup& StatGroup() const { return *_stagePCStatGroup; }
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
     const NavigationArrow* FindNavigationArrow(int arrowId) const;
@@ -222,6 +243,7 @@ private:
 
     StageJoystick* _joystick;
     Widget* _navigationArrowGroup;
+    StageObjectivePanels* _objectivePanels;
     std::vector<ArrowEntry> _navigationArrows;
     int _lastArrowId = 0;
     TopSpace* _topSpace;
@@ -231,6 +253,7 @@ private:
     BossHPBarGroup* _bossHPBarGroup;
     StageTimer* _stageTimer;
     KillCount* _killCount;
+    StagePCStatGroup* _stagePCStatGroup;
     StageWallet* _wallet;
     VexelButton* _pauseButton;
     AccelerationButton* _accelerationButton;

@@ -5,6 +5,8 @@
 #include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/HeroStatDisplays.h"
+#include "client/ui/stage/ObjectivePanels.h"
 #include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
 #include "client/ui/stage/ResurrectionPopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
@@ -54,6 +56,9 @@ void RegisterStageTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<PlayerCharacterBuffDisplayer>(PlayerCharacterBuffDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<TutorialControllerGroup>(TutorialControllerGroup::TEMPLATE_PATH);
+    pool.RegisterTemplate<QuestDisplayer>(QuestDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<PlayerCharacterStatDisplayer>(PlayerCharacterStatDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<AllyCharacterDisplayer>(AllyCharacterDisplayer::TEMPLATE_PATH);
     // The marks beside the hero choice's question.
     const std::pair<const char*, const char*> stickers[] = {
         {"Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup", "🎁"},

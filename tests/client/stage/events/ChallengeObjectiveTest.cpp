@@ -28,6 +28,9 @@ TEST_F(ChallengeObjectiveTest, KillsCountFromTheStartAndTheTargetIsReachedAtItsA
     TheStage->IncreaseMonsterKillCount(false, true);
     Follow();
     EXPECT_TRUE(Checker().IsAchieved());
+    Follow();
+    // The panel hears of a change only.
+    EXPECT_EQ(Recorder.Objectives, (std::vector<std::string>{"amount: 1/2", "amount: 2/2"}));
 }
 
 TEST_F(ChallengeObjectiveTest, StillnessAddsUpOnlyWhileTheHeroStandsAndAHitRestartsTheUnhurtStretch) {

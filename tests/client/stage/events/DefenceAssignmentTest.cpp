@@ -51,6 +51,21 @@ TEST_F(DefenceAssignmentTest, FailsWhenItsTimeRunsOutButATargetReachedInThatFram
     EXPECT_EQ(justInTime.Outcome(), DefenceAssignmentOutcome::Achieved);
 }
 
+TEST_F(DefenceAssignmentTest, TellsItsPanelTheAmountTheWholeSecondsLeftAndHowItEnded) {
+    SpawnHero();
+    DefenceAssignmentChecker failing(*TheStage, Eliminate);
+    Kill(2);
+    failing.Update(*TheStage, 11.5f);  // 10 + 5 - 11.5 leaves 3.5 s
+    failing.Update(*TheStage, 12);     // nothing new killed: only the clock
+    failing.Update(*TheStage, 15.5f);
+    DefenceAssignmentChecker reaching(*TheStage, Eliminate);
+    Kill(3);
+    reaching.Update(*TheStage, 12);
+    EXPECT_EQ(Recorder.Objectives,
+              (std::vector<std::string>{"defence panel", "amount: 2/3", "seconds left: 3", "seconds left: 3", "failed",
+                                        "defence panel", "amount: 3/3", "achieved"}));
+}
+
 TEST_F(DefenceAssignmentTest, WithoutATimeLimitNeverFailsByTime) {
     SpawnHero();
     DefenceAssignmentStaticData untimed = Eliminate;
@@ -58,6 +73,7 @@ TEST_F(DefenceAssignmentTest, WithoutATimeLimitNeverFailsByTime) {
     DefenceAssignmentChecker checker(*TheStage, untimed);
     checker.Update(*TheStage, 10000);
     EXPECT_TRUE(checker.IsInProgress());
+    EXPECT_EQ(Recorder.Objectives, std::vector<std::string>{"defence panel"});
 }
 
 }  // namespace

@@ -58,6 +58,16 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     EXPECT_FALSE(quest.Prison()->Captive().GetNode().IsActive()) << "the captive has left its cell";
     ASSERT_EQ(TheStage->PlayerCharacters().size(), 2u);
     EXPECT_EQ(TheStage->PlayerCharacters().back()->Type, CharacterType::Zavod);
+    // Its row: an ordinary one, started with its own time, then cleared; the companion gets a panel of its own.
+    const std::vector<std::string>& panels = Recorder.Objectives;
+    ASSERT_GE(panels.size(), 3u);
+    EXPECT_EQ(panels[0], "quest");
+    EXPECT_EQ(panels[1],
+              "quest started: " + std::to_string(static_cast<int>(Row(QuestId::RescueCharacter_Zavod).QuestTime)));
+    EXPECT_NE(std::find(panels.begin(), panels.end(), "quest cleared"), panels.end());
+    EXPECT_NE(
+        std::find_if(panels.begin(), panels.end(), [](const std::string& line) { return line.starts_with("ally: "); }),
+        panels.end());
 }
 
 TEST_F(QuestTest, AQuestBossIsMarkedInBlueWithItsBarAndAQuestArrowThatGoesWithIt) {
@@ -93,6 +103,7 @@ TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {
     Tick(quest, 0.2f);
     EXPECT_EQ(quest.State(), QuestState::Failed);
     EXPECT_EQ(TheStage->PlayerCharacters().size(), 1u);
+    EXPECT_EQ(Recorder.Objectives, (std::vector<std::string>{"quest", "quest failed"}));
 }
 
 }  // namespace

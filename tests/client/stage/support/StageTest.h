@@ -38,6 +38,35 @@ public:
         BuffTexts.push_back(text);
     }
 
+    // The objective panels, as "what: values".
+    void InitializeDefenceAssignmentDisplayer(const Shared::DefenceAssignmentStaticData&) override {
+        Objectives.push_back("defence panel");
+    }
+    void SetDefenceAssignmentAmountText(float achieved, float target) override {
+        Objectives.push_back("amount: " + std::to_string(static_cast<int>(achieved)) + "/" +
+                             std::to_string(static_cast<int>(target)));
+    }
+    void SetDefenceAssignmentRemainingTimeText(int secondsLeft) override {
+        Objectives.push_back("seconds left: " + std::to_string(secondsLeft));
+    }
+    void FinalizeDefenceAssignment(bool achieved) override { Objectives.push_back(achieved ? "achieved" : "failed"); }
+    void SetChallengeObjectiveAmountText(int achieved, int target) override {
+        Objectives.push_back("amount: " + std::to_string(achieved) + "/" + std::to_string(target));
+    }
+    int AddQuestDisplayer(bool isSpecial) override {
+        Objectives.push_back(isSpecial ? "special quest" : "quest");
+        return static_cast<int>(Objectives.size());
+    }
+    void DisplayStartQuest(int, const std::string&, float, float questTime) override {
+        Objectives.push_back("quest started: " + std::to_string(static_cast<int>(questTime)));
+    }
+    void DisplayFinishQuest(int, bool success) override {
+        Objectives.push_back(success ? "quest cleared" : "quest failed");
+    }
+    void AddAllyCharacterDisplayer(Character&, const std::string& portraitPath, Color) override {
+        Objectives.push_back("ally: " + portraitPath);
+    }
+
     // An open popup stays open until the test closes it.
     void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
     void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override;
@@ -69,6 +98,7 @@ public:
     void ReportStageResult(const StageReport& report) override { Reports.push_back(report); }
 
     std::vector<std::string> Calls;
+    std::vector<std::string> Objectives;
     std::vector<std::int64_t> KillCounts;
     std::vector<int> Levels;
     int ExpUpdates = 0;
