@@ -1,11 +1,18 @@
-// One skill card: a skill at the level it would reach, with its type's colours, level stars and a "new" mark, or a
-// reward of meat or gold. The skill box shows its results on these cards; they take no taps there.
+// One skill card: a skill at the level it would reach, with its type's colours, level stars, a "new" mark and the
+// skills in the hero's deck it can transcend with; a reward of meat or gold; or a one-off bonus. In the level-up choice
+// a tap applies what the card offers and closes the popup; the skill box shows its results on these cards, which
+// take no taps there.
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "base/Enum.h"
+#include "base/Handle.h"
+#include "client/stage/objects/OneOffEffectId.h"
 #include "client/ui/framework/VexelButton.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shared/types/SkillTypes.h"
@@ -19,6 +26,8 @@ namespace Vexel {
 using namespace Engine;
 
 class GradeStarDisplayer;
+class PlayerCharacter;
+class Stage;
 
 // What a card gives when the hero has no skill left to learn.
 VEXEL_ENUM(SkillSelectorRewardType, Gold = 0, Meat);
@@ -35,17 +44,40 @@ public:
     static constexpr const char* _watchBackgroundPath = "Stages/UIs/Popups/SkillSelectorPopup/WatchButton.png";
     static constexpr const char* _watchTranscendBackgroundPath =
         "Stages/UIs/Popups/SkillSelectorPopup/WatchTranscendButton.png";
+    static constexpr const char* _oneOffEffectBackgroundPath =
+        "Stages/UIs/Popups/SkillSelectorPopup/OneOffEffectButton.png";
     static constexpr const char* _goldBackgroundPath = "Stages/UIs/Popups/SkillSelectorPopup/GoldButton.png";
     static constexpr const char* _recoveryBackgroundPath = "Stages/UIs/Popups/SkillSelectorPopup/RecoveryButton.png";
     static constexpr const char* _activeSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/ActiveSymbol.png";
     static constexpr const char* _passiveSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/PassiveSymbol.png";
     static constexpr const char* _transcendSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/TranscendSymbol.png";
     static constexpr const char* _watchSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/WatchSymbol.png";
+    static constexpr const char* _watchTranscendSymbolPath = "Stages/UIs/Popups/SkillSelectorPopup/WatchSymbol.png";
+    static constexpr const char* _activeTranscendConditionGroupBackgroundPath =
+        "Stages/UIs/Popups/SkillSelectorPopup/ActiveTranscendList.png";
+    static constexpr const char* _passiveTranscendConditionGroupBackgroundPath =
+        "Stages/UIs/Popups/SkillSelectorPopup/PassiveTranscendList.png";
+    static constexpr const char* _watchTranscendConditionGroupBackgroundPath =
+        "Stages/UIs/Popups/SkillSelectorPopup/ActiveTranscendList.png";
+    static constexpr int TranscendSlots = 3;
     static constexpr const char* _goldIconPath = "Commons/SkillIcon/MaxLevel_Gold.png";
     static constexpr const char* _recoveryIconPath = "Commons/SkillIcon/MaxLevel_Heart.png";
     static constexpr float _recoveryHPPercent = 0.25f;
 
+    using ParentCloser = std::function<void(bool skipAnimation)>;
+
     SkillSelectorButton();
+    ~SkillSelectorButton() override;
+
+    // The cards of the level-up choice: each tap applies the card to the hero, then asks the popup to close.
+    // A card whose hero has gone lists no partners and does nothing when tapped but close.
+    void Initialize(Handle<PlayerCharacter> owner, const Shared::SkillStaticData& skillStaticData,
+                    ParentCloser parentCloser);
+    // The gold card takes its portion of the stage's level-up bonus now, whichever card the player then takes.
+    void Initialize(Handle<PlayerCharacter> owner, RewardType rewardType, ParentCloser parentCloser);
+    void Initialize(Stage& stage, OneOffEffectId oneOffEffectId, ParentCloser parentCloser);
+    // What a tap does, as auto-play's choice.
+    void InvokeSelectEvent();
 
     // Display-only cards of the skill box.
     void InitializeForSkillBox(const Shared::SkillStaticData& skillStaticData);
@@ -55,11 +87,19 @@ public:
     const std::string& SkillName() const { return _skillNameText->Text(); }
     const GradeStarDisplayer& GradeStars() const { return *_gradeStarDisplayer; }
     const GradeStarDisplayer& TranscendStars() const { return *_transcendStarDisplayer; }
+    bool IsNewShown() const { return _newText->IsActive(); }
+    bool IsTranscendConditionShown() const { return _transcendConditionGroup->IsActive(); }
+    // The partners listed, in order, and which of them pulse.
+    std::vector<Shared::SkillId> ListedPartners() const { return _listedPartners; }
+    bool IsPartnerPulsing(int slot) const;
+    VexelButton& Button() const { return *_button; }
+    std::int64_t GoldAmount() const { return _goldAmount; }
 
 private:
     struct Look {
         const char* Background;
         const char* Symbol;
+        const char* PartnerBackground;
         Color NameColor;
         Color DescriptionColor;
     };
@@ -67,6 +107,9 @@ private:
     void ShowSkill(const Shared::SkillStaticData& skill);
     void ShowReward(const char* background, const char* icon, const std::string& name, const std::string& description);
     void HideMarks();
+    void ShowStars(int level, bool blink);
+    void ShowTranscendPartners(const PlayerCharacter* owner, const Shared::SkillStaticData& skill);
+    void SetListener(std::function<void()> onTap);
 
     VexelButton* _button;
     Image* _backgroundImage;
@@ -78,6 +121,13 @@ private:
     GradeStarDisplayer* _transcendStarDisplayer;
     Image* _descriptionBox;
     Label* _skillDescriptionText;
+    Image* _transcendConditionGroup;
+    Label* _transcendConditionLabelText;
+    std::vector<Image*> _transcendSkillBackgrounds;
+    std::vector<Image*> _transcendSkillIcons;
+    std::vector<Tween> _transcendSkillIconsSequences;
+    std::vector<Shared::SkillId> _listedPartners;
+    std::int64_t _goldAmount = 0;
 };
 
 }  // namespace Vexel

@@ -27,8 +27,8 @@ using namespace ScreenKit;
 
 namespace {
 
-constexpr float SkillCardWidth = 270;
-constexpr float SkillCardHeight = 400;
+constexpr float SkillCardWidth = 280;
+constexpr float SkillCardHeight = 500;
 
 }  // namespace
 
@@ -38,17 +38,9 @@ SkillSelectorPopup::SkillSelectorPopup() {
     _cards = &AddRow(panel, "_cards");
     _cards->ChildLayout.Horizontal = Align::Center;
     for (int i = 0; i < MaxCards; ++i) {
-        VexelButton& card = _cards->AddChild<VexelButton>(Format("_skillCard{0}", i));
-        card.SetShape(CardShape(GradeColor(2)));
+        SkillSelectorButton& card = _cards->AddChild<SkillSelectorButton>(Format("_skillCard{0}", i));
         card.SetSize({SkillCardWidth, SkillCardHeight});
-        card.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = Insets(14, 20)};
-        Image& icon = card.AddChild<Image>("_icon");
-        icon.SetSize({150, 150});
-        card.AddChild<Label>("_nameText", "", HeadingText().Sized(34));
-        card.AddChild<Label>("_levelText", "", NumberText().Tinted(Colors::Primary));
-        card.AddChild<Label>("_descriptionText", "", CaptionText()).HeightMode = Sizing::Fill;
-        card.onClick().Add([this, i] { Select(i); });
-        _cardButtons.push_back(&card);
+        _skillButtons.push_back(&card);
     }
     _skillRefreshButton = &SecondaryButton(panel, "_skillRefreshButton");
     _skillRefreshButton->onClick().Add([this] { Refresh(); });
@@ -84,7 +76,6 @@ void SkillSelectorPopup::InitializeForOneOffEffects(Stage& stage, Handle<PlayerC
     _pace = &pace;
     _skillCandidates = {{}};
     _currentRefreshCount = 0;
-    _rewardGold = 0;
     _oneOffEffectIds = oneOffEffectIds;
     StartAutoSelect(isAutoPlay, pace);
     _titleText->SetText(Localize("UI_SKILL_SELECT"));
@@ -94,7 +85,6 @@ void SkillSelectorPopup::InitializeForOneOffEffects(Stage& stage, Handle<PlayerC
 
 // The wait before auto-play chooses: 15 s, halved after each automatic choice down to 5 s.
 void SkillSelectorPopup::StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace) {
-    _isSelected = false;
     _isAutoPlay = isAutoPlay;
     _createdAt = GameTime::UnscaledNow();
     _autoSelectWait = pace.DidAutoSelectedPreviousTime
@@ -107,56 +97,26 @@ void SkillSelectorPopup::StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace) 
 }
 
 void SkillSelectorPopup::InitializeOneOffEffectButtons(Stage& stage) {
-    const OneOffEffectManager& effects = stage.Extension<OneOffEffectManager>();
     for (int i = 0; i < MaxCards; ++i) {
-        VexelButton& card = *_cardButtons[i];
+        SkillSelectorButton& card = *_skillButtons[i];
         const bool shown = i < static_cast<int>(_oneOffEffectIds.size());
         card.SetActive(shown);
-        if (!shown)
-            continue;
-        const IOneOffEffect& effect = effects.GetOneOffEffect(_oneOffEffectIds[i]);
-        card.SetShape(CardShape(Colors::Positive));
-        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
-            ResourcePool::Instance().LoadResource<Sprite>(effect.IconPath()));
-        card.FindDescendant("_nameText")
-            ->FindComponent<Label>()
-            ->SetText(Format("<#BEF89E>{0}</color>", effect.Name()));
-        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("");
-        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(effect.Description());
+        if (shown)
+            card.Initialize(stage, _oneOffEffectIds[i], [this](bool skip) { Close(skip); });
     }
 }
 
 // With nothing left to learn: meat that heals a quarter of the hero's hit points, and gold while the stage's
-// level-up bonus lasts. The gold's portion is taken when its card is shown, whichever card the player then takes.
+// level-up bonus lasts.
 void SkillSelectorPopup::InitializeRewardButtons() {
-    _rewardGold = 0;
-    if (Stage* stage = Stage::Current()) {
-        LevelUpBonusGold& bonus = stage->Extension<LevelUpBonusGold>();
-        if (bonus.IsAbleToGiveLevelUpBonusGold())
-            _rewardGold = bonus.TakeLevelUpBonusGoldAmount();
-    }
-    const struct {
-        const char* Icon;
-        std::string Name;
-        std::string Description;
-        bool Shown;
-    } rewards[] = {
-        {SkillSelectorButton::_recoveryIconPath, Localize("UI_MEAT"), Localize("UI_MEAT_GET_MESSAGE"), true},
-        {SkillSelectorButton::_goldIconPath, Localize("UI_GOLD"), Localize("UI_GOLD_GET_MESSAGE", _rewardGold),
-         _rewardGold > 0},
-    };
-    for (int i = 0; i < MaxCards; ++i) {
-        VexelButton& card = *_cardButtons[i];
-        const bool shown = i < 2 && rewards[i].Shown;
-        card.SetActive(shown);
-        if (!shown)
-            continue;
-        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
-            ResourcePool::Instance().LoadResource<Sprite>(rewards[i].Icon));
-        card.FindDescendant("_nameText")->FindComponent<Label>()->SetText(rewards[i].Name);
-        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("");
-        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(rewards[i].Description);
-    }
+    Stage* stage = Stage::Current();
+    const bool hasGold = stage && stage->Extension<LevelUpBonusGold>().IsAbleToGiveLevelUpBonusGold();
+    _skillButtons[0]->Initialize(_owner, SkillSelectorButton::RewardType::Meat, [this](bool skip) { Close(skip); });
+    _skillButtons[0]->SetActive(true);
+    _skillButtons[1]->SetActive(hasGold);
+    if (hasGold)
+        _skillButtons[1]->Initialize(_owner, SkillSelectorButton::RewardType::Gold, [this](bool skip) { Close(skip); });
+    _skillButtons[2]->SetActive(false);
 }
 
 void SkillSelectorPopup::InitializeSkillButtons() {
@@ -167,18 +127,11 @@ void SkillSelectorPopup::InitializeSkillButtons() {
     }
     const auto& skills = _data->Skills();
     for (int i = 0; i < MaxCards; ++i) {
-        VexelButton& card = *_cardButtons[i];
+        SkillSelectorButton& card = *_skillButtons[i];
         const bool shown = i < static_cast<int>(candidates.size());
         card.SetActive(shown);
-        if (!shown)
-            continue;
-        const Shared::SkillStaticData& row = skills.Get(candidates[i]);
-        card.FindDescendant("_icon")->FindComponent<Image>()->SetSprite(
-            row.IconResourcePath.empty() ? nullptr
-                                         : ResourcePool::Instance().LoadResource<Sprite>(row.IconResourcePath));
-        card.FindDescendant("_nameText")->FindComponent<Label>()->SetText(row.Name);
-        card.FindDescendant("_levelText")->FindComponent<Label>()->SetText("Lv." + std::to_string(row.Level));
-        card.FindDescendant("_descriptionText")->FindComponent<Label>()->SetText(row.Description);
+        if (shown)
+            card.Initialize(_owner, skills.Get(candidates[i]), [this](bool skip) { Close(skip); });
     }
 }
 
@@ -193,7 +146,7 @@ void SkillSelectorPopup::UpdateRefreshButton() {
 
 void SkillSelectorPopup::Refresh() {
     PlayerCharacter* owner = _owner.Get();
-    if (!owner || _isSelected || _currentRefreshCount + 1 >= static_cast<int>(_skillCandidates.size()))
+    if (!owner || IsClosing() || _currentRefreshCount + 1 >= static_cast<int>(_skillCandidates.size()))
         return;
     ++_currentRefreshCount;
     InitializeSkillButtons();
@@ -203,32 +156,15 @@ void SkillSelectorPopup::Refresh() {
     _refreshButtonInteractableActivateAt = GameTime::UnscaledNow() + REFRESH_BUTTON_DELAY;
 }
 
-void SkillSelectorPopup::Select(int index) {
-    const int cards = !_oneOffEffectIds.empty() ? static_cast<int>(_oneOffEffectIds.size())
-                      : Candidates().empty()    ? (_rewardGold > 0 ? 2 : 1)
-                                                : static_cast<int>(Candidates().size());
-    if (_isSelected || IsClosing() || index < 0 || index >= cards)
-        return;
-    PlayerCharacter* owner = _owner.Get();
-    Stage* stage = Stage::Current();
-    if (!owner || !stage)
-        return;
-    _isSelected = true;
-    if (!_oneOffEffectIds.empty()) {
-        stage->Extension<OneOffEffectManager>().GetOneOffEffect(_oneOffEffectIds[index]).Invoke(*stage);
-    } else if (Candidates().empty()) {
-        if (index == 0)
-            owner->RecoverHP(*stage, owner->MaxHP() * SkillSelectorButton::_recoveryHPPercent);
-        else
-            owner->GainGold(_rewardGold);
-    } else {
-        owner->AcquireOrUpgradeSkill(Candidates()[index].Id, *stage);
-    }
-    Close(false);
+// The cards go first, so that nothing chooses again while the popup scales out.
+void SkillSelectorPopup::Close(bool skipAnimation) {
+    for (SkillSelectorButton* card : _skillButtons)
+        card->SetActive(false);
+    BasePopup::Close(skipAnimation);
 }
 
 void SkillSelectorPopup::UpdateLogic(Random& random) {
-    if (_isSelected || IsClosing())
+    if (IsClosing())
         return;
     const float now = GameTime::UnscaledNow();
     if (now >= _refreshButtonInteractableActivateAt && !_skillRefreshButton->Interactable())
@@ -240,14 +176,17 @@ void SkillSelectorPopup::UpdateLogic(Random& random) {
         _autoPlayMessageText->SetText(Localize("UI_SKILL_AUTO_SELECT_MESSAGE", static_cast<int>(left + 0.99f)));
         return;
     }
-    std::vector<int> active;
-    for (int i = 0; i < MaxCards; ++i)
-        if (_cardButtons[i]->IsActive())
-            active.push_back(i);
-    if (active.empty())
+    // An index among the shown cards' count, over all the cards: a hidden one yields to the first shown.
+    int shown = 0;
+    for (const SkillSelectorButton* card : _skillButtons)
+        shown += card->IsActive() ? 1 : 0;
+    if (shown == 0)
         return;
-    const int drawn = random.Range(0, static_cast<int>(active.size()));
-    _cardButtons[active[drawn]]->onClick().Invoke();
+    SkillSelectorButton* chosen = _skillButtons[random.Range(0, shown)];
+    if (!chosen->IsActive())
+        chosen = *std::find_if(_skillButtons.begin(), _skillButtons.end(),
+                               [](const SkillSelectorButton* card) { return card->IsActive(); });
+    chosen->InvokeSelectEvent();
     if (_pace)
         _pace->DidAutoSelectedPreviousTime = true;
 }

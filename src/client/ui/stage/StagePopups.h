@@ -31,6 +31,8 @@ struct AutoSelectPace {
     bool DidAutoSelectedPreviousTime = false;
 };
 
+class SkillSelectorButton;
+
 class SkillSelectorPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/SkillSelectorPopup/SkillSelectorPopup";
@@ -48,7 +50,8 @@ public:
     void InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
                                     const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
                                     AutoSelectPace& pace, CloseRequester closeRequester);
-    void Select(int index);
+    // Hides the cards, then asks to close.
+    void Close(bool skipAnimation) override;
     void Refresh();
     // On unscaled time: the refresh button's delay and auto-play's countdown.
     void UpdateLogic(Random& random);
@@ -65,17 +68,15 @@ private:
     Label* _titleText;
     Label* _autoPlayMessageText;
     Widget* _cards;
-    std::vector<VexelButton*> _cardButtons;
+    std::vector<SkillSelectorButton*> _skillButtons;
     VexelButton* _skillRefreshButton;
     const Shared::StaticDataRepository* _data = nullptr;
     std::vector<std::vector<Shared::SkillKey>> _skillCandidates;
     std::vector<OneOffEffectId> _oneOffEffectIds;
     int _currentRefreshCount = 0;
-    std::int64_t _rewardGold = 0;
     Handle<PlayerCharacter> _owner;
     AutoSelectPace* _pace = nullptr;
     bool _isAutoPlay = false;
-    bool _isSelected = false;
     float _createdAt = 0;
     float _autoSelectWait = 0;
     float _refreshButtonInteractableActivateAt = 0;
