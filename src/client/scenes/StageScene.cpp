@@ -168,11 +168,12 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     CameraController::Current().SetupMainCamera(scene, _stage->WalkableArea(), hero.GetNode());
     _controller = std::make_unique<PlayerCharacterController>(hero, *_root);
     _root->Controller = _controller.get();
-    _root->PlayMainChapter = [](int chapterNumber) {
+    _root->PlayMainChapter = [](int chapterNumber, bool isSpawnUserStatue, const std::string& reason) {
         auto again = std::make_shared<StageSceneInitialData>();
         again->Type = StageType::Chapter;
         again->ChapterNumber = chapterNumber;
-        EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, "챕터 재도전");
+        again->IsSpawnUserStatue = isSpawnUserStatue;
+        EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, reason);
     };
     StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
     if (setup.Type == StageType::ChapterChallenge)

@@ -16,5 +16,9 @@ int GetMaxMainChapterRewardMultiplier(int guildReputationLevel) {
                                            guildReputationLevel);
 }
 
+bool IsSpawnUserStatue(int clearedHighestChapter, std::optional<std::int64_t> dailyEnterMainChapterCount) {
+    return clearedHighestChapter > 18 && dailyEnterMainChapterCount && *dailyEnterMainChapterCount < 2;
+}
+
 }  // namespace ChapterLogic
 }  // namespace Shared

@@ -1,5 +1,7 @@
 #include "client/ui/stage/StageResultPopup.h"
 
+#include "client/ui/stage/ChapterReentry.h"
+
 #include <cmath>
 
 #include "base/Format.h"
@@ -818,48 +820,7 @@ void StageResultPopup::Close(bool skipAnimation) {
 }
 
 void StageResultPopup::StartCurrentChapterOneMoreTime(const Shared::ChapterStaticData& chapter) {
-    Shared::EnterChapterRequest request;
-    request.ChapterNumber = chapter.ChapterNumber;
-    request.MainChapterRewardMultiplier = 1;
-    request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
-    const int chapterNumber = chapter.ChapterNumber;
-    // The popup is gone by the time the answer comes; the scene's hook outlives it.
-    auto onCompleted = [chapterNumber, play = PlayMainChapter](Shared::EnterChapterResponse& response) {
-        using Code = Shared::EnterChapterResultCode;
-        CSClient& cs = GameClient::Instance().CS();
-        Log::I().Info(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
-                             response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
-        SceneChanger& scenes = EngineGlobal::Scenes();
-        switch (response.ResultCode) {
-            case Code::Success: {
-                const Shared::UserGameData& data = *cs.UserGameData();
-                if (const Shared::HeroData* hero = data.GetSelectedHeroData())
-                    if (auto* analytics = ProcessWide<AnalyticsClient>::TryGet())
-                        analytics->LogChapterStarted(chapterNumber, data.ClearedHighestChapter, hero->HeroType,
-                                                     hero->Level, hero->Grade, data.EquipmentInventory());
-                if (play)
-                    play(chapterNumber);
-                return;
-            }
-            case Code::InvalidSession:
-            case Code::AlreadyChapterPlaying:
-                EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-            case Code::InsufficientStamina:
-                scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*cs.UserGameData()),
-                                "챕터 재도전 스태미나 부족");
-                return;
-            case Code::NotClearedPreviousChapter:
-            case Code::InvalidChapter:
-                scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(),
-                                Format("resultCode[{0}] 챕터 재도전 실패", EnumName(response.ResultCode)));
-                return;
-            default: throw NotImplementedException(Format("{0} is not handled.", EnumName(response.ResultCode)));
-        }
-    };
-    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
-                                     GameClient::StandardWaitBeforeRetry());
+    Vexel::StartCurrentChapterOneMoreTime(chapter.ChapterNumber, PlayMainChapter);
 }
 
 }  // namespace Vexel

@@ -13,6 +13,7 @@
 #include "client/stage/runtime/StageHost.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/stage/ChapterReentry.h"
 #include "client/ui/stage/StageServerRequests.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -76,7 +77,7 @@ public:
     // Asks the server for another run of the chapter, and goes into it once it is granted.
     void StartCurrentChapterOneMoreTime(const Shared::ChapterStaticData& chapter);
     // Changes to a new run of that main chapter; the stage scene gives it through the root.
-    std::function<void(int chapterNumber)> PlayMainChapter;
+    PlayMainChapterHook PlayMainChapter;
 
     void DisplayRewards(const StageResultRewards& rewards);
     void PlaySuccessAnimation();

@@ -202,7 +202,7 @@ public:
     AutoPlayHUDGroup& AutoPlayPanel() const { return *_autoPlayHUDGroup; }
     void ShowAutoPlayUI() { _autoPlayHUDGroup->ShowAutoPlayUI(); }
     void HideAutoPlayUI() { _autoPlayHUDGroup->HideAutoPlayUI(); }
-    void UpdateDPS(float currentDPS, float maxDPS);
+    void UpdateDPS(float currentDPS, float maxDPS) override;
     // The tutorial's joystick hint, once the hero has entered.
     void AddTutorialControllerGroup();
     void DestroyTutorialControllerGroup();
@@ -214,7 +214,7 @@ public:
     // The answer of the finish request, once it has come: the gold kept on the server.
     std::optional<std::int64_t> SavedGold;
     // Changes to a new run of that main chapter; the stage scene sets it.
-    std::function<void(int chapterNumber)> PlayMainChapter;
+    PlayMainChapterHook PlayMainChapter;
     // Which raid, defence, dungeon or challenge this is; the scene sets it before the run starts.
     StageRun Run;
     // A run resumed from the device's record, which keeps no record of its own.

@@ -164,10 +164,10 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
                     _button->SetEnabled(false);
                     LogChapterStarted(_root->PlayerData(), chapterNumber);
                     if (_root->SceneHooks().PlayMainChapter)
-                        _root->SceneHooks().PlayMainChapter(chapterNumber,
-                                                            _root->PlayerData().ClearedHighestChapter >= 19 &&
-                                                                response.DailyEnterMainChapterCount &&
-                                                                *response.DailyEnterMainChapterCount < 2);
+                        _root->SceneHooks().PlayMainChapter(
+                            chapterNumber,
+                            Shared::ChapterLogic::IsSpawnUserStatue(_root->PlayerData().ClearedHighestChapter,
+                                                                    response.DailyEnterMainChapterCount));
                     return;
                 case Code::InvalidSession:
                     EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),
