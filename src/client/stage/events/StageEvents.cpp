@@ -1,5 +1,7 @@
 #include "client/stage/events/StageEvents.h"
 
+#include "client/stage/runtime/DelayedCalls.h"
+
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/events/HazardEvents.h"
 
@@ -551,7 +553,10 @@ void StageEnterInitEvent::End(Stage& stage) {
         if (!dungeon)
             hero->OnEnterredIntoStage(stage);
         stage.Extension<StageDifficulty>().OnPlayerEnterredIntoStage(*hero);
-        stage.Host().View.DisplayPlayerCharacterStat(stage, *hero);
+        const float statShow = stage.Host().View.DisplayPlayerCharacterStat(stage, *hero);
+        stage.Delays().At(GameTime::Now() + statShow, *hero, [hero, &stage] {
+            hero->DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::ChapterEnter);
+        });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "client/stage/heroes/HeroSetup.h"
 
+#include "client/stage/heroes/SpeechBubble.h"
+
 #include "base/Format.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/CharacterAnimationController.h"
@@ -57,6 +59,9 @@ void PlayerCharacter::InitializeAIPC(Stage& stage, const HeroLoadout& loadout, b
 }
 
 void PlayerCharacter::InitializeCommonResources(Stage& stage, const HeroLoadout& loadout) {
+    // Made once, when the pooled hero is first set up.
+    if (!_speechBubble)
+        _speechBubble = &SpeechBubble::Create(GetNode());
     _loadout = loadout;
     _staticData = loadout.StaticData;
     _disguiseKitId = loadout.DisguiseKitId;

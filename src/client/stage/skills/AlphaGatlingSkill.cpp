@@ -1,5 +1,7 @@
 #include "client/stage/skills/AlphaGatlingSkill.h"
 
+#include "client/stage/skills/AlphaAim.h"
+
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
@@ -81,6 +83,10 @@ void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
     _prevFireDirection = owner.MoveDir;
     _lastOwnerPosition = owner.Pos();
+    if (!_aim.Get())
+        _aim = Handle<AlphaAim>(AlphaAim::Create(owner.GetNode(), owner.CenterPos() - owner.Pos()));
+    _aim->GetNode().SetActive(true);
+    _aim->Initialize();
     // The first homing volley comes with the fourth shot.
     _currentFireCount = _homingFireCountTiming - 4;
 }
@@ -92,6 +98,8 @@ void AlphaGatlingSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float n
         return;
     _characterStats.CharacterAttackSpeed.RemoveModifier(_attackSpeedIncreaser);
     _currentFireCount = 0;
+    if (AlphaAim* aim = _aim.Get())
+        aim->GetNode().SetActive(false);
 }
 
 Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, float now) {
@@ -139,6 +147,8 @@ void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     if (owner.IsDead())
         return;
     const Vec2 fireDirection = FireDirection(owner, stage, now);
+    if (AlphaAim* aim = _aim.Get())
+        aim->SetArrow(fireDirection);
     const float knockBack = CalculateCharacterAttackKnockBackPower(_characterStats, _knockBackPower);
     if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
         return;

@@ -6,11 +6,14 @@
 #include <limits>
 #include <string>
 
+#include "base/Handle.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/SkillBase.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
+
+class AlphaAim;
 
 class AlphaGatlingSkill final : public SkillBase {
 public:
@@ -77,6 +80,8 @@ private:
     Vec2 _prevFireDirection{0, 1};
     Vec2 _lastOwnerPosition;
     std::string _projectilePath;
+    // On the hero while the gatling fires.
+    Handle<AlphaAim> _aim;
 };
 
 }  // namespace Vexel
