@@ -39,6 +39,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/UIProbe.h"
+#include "server/game/GameDatabase.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DefenceOperations.h"
@@ -48,6 +49,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -559,6 +561,32 @@ protected:
         return {std::begin(modes), std::end(modes)};
     }
 
+    // Struck down, with the revival offer up.
+    bool Fall() {
+        Healing = false;
+        Stage& stage = *Scene()->CurrentStage();
+        return RunUntil([&] {
+            if (!Hero()->IsDead() && !Hero()->IsFakeDead())
+                Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+            return Scene()->UIRootOfStage().OpenResurrection() != nullptr;
+        });
+    }
+
+    // Changes the player's record on the server inside the program while the client is closed, then starts it again.
+    // The same account logs in again from its stored credentials.
+    void EditPlayerAndRestart(const std::function<void(Shared::UserGameData&)>& edit) {
+        const std::int64_t accountId = GameClient::Instance().CS().CachedAccountId();
+        Client.reset();
+        {
+            Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+            auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(accountId).value()));
+            edit(data);
+            database.SaveAccountData(accountId, data.ToJson().Dump());
+        }
+        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
+    }
+
     // Plays the run until its hero stands in the arena.
     void StartRun(const Mode& mode) {
         ASSERT_EQ(mode.Enter(), 0);
@@ -632,16 +660,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
         closeAdvert = closed;
         return true;
     };
-    const auto fall = [this] {
-        Healing = false;
-        Stage& stage = *Scene()->CurrentStage();
-        return RunUntil([&] {
-            if (!Hero()->IsDead() && !Hero()->IsFakeDead())
-                Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
-            return Scene()->UIRootOfStage().OpenResurrection() != nullptr;
-        });
-    };
-    ASSERT_TRUE(fall()) << UIProbe::DumpTree();
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     const auto adReady = [] {
         const auto* button = dynamic_cast<const VexelButton*>(UIProbe::Find("_vvipAdButton"));
@@ -680,7 +699,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     Healing = true;
     StartRun(chapter);
     ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(fall());
+    ASSERT_TRUE(Fall());
     EXPECT_EQ(UIProbe::Find("_vvipAdButton"), nullptr);
     const std::int64_t coins = data.ResurrectionCoin;
     const std::int64_t gems = data.GetTotalGemAmount();
@@ -702,6 +721,24 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
                                       Shared::GameConstants::RESURRECTION_GEM_COST, data.GetTotalGemAmount())))
             << Join(analytics.Sent, "\n");
     }
+}
+
+TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGems) {
+    EditPlayerAndRestart([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const std::int64_t gems = data.GetTotalGemAmount();
+    EXPECT_EQ(UIProbe::Find("_payButtonPriceText")->FindComponent<Label>()->Text(), "1/1");
+    UIProbe::Tap("_payButton");
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_EQ(data.ResurrectionCoin, 0);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems);
 }
 
 TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnlyBetweenDraws) {

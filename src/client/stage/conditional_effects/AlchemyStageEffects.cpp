@@ -148,7 +148,7 @@ public:
         IStagePrompts& prompts = stage.Host().Prompts;
         if (_skillSelectCount < 1 || prompts.IsSkillChoiceOpen())
             return;
-        prompts.AskSkillChoice(owner, owner.GetSkillCandidates(stage));
+        owner.OfferSkillChoice(stage, CharacterChoice::SkillAfterFirstRevival);
         --_remainingSkillSelectCount;
         _skillSelectorPopupOpenAt = now + SkillSelectorPopupOpenDelay;
     }

@@ -16,6 +16,7 @@
 #include "client/stage/heroes/Hologram.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PCAnimationController.h"
+#include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
@@ -26,6 +27,7 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -188,10 +190,23 @@ void PlayerCharacter::UpdateLogic(Stage& stage) {
         if (!isAnyEntering)
             UpdateLevelExp(stage);
     }
+    UpdateDamagePerSecond(stage, now);
     if (_shield)
         _shield->UpdateLogic();
     if (_hpBuffer)
         _hpBuffer->UpdateLogic();
+}
+
+// Only the player's own hero's figure is shown; an ally's would take turns with it on the same panel.
+void PlayerCharacter::UpdateDamagePerSecond(Stage& stage, float now) {
+    if (now < _dpsNextCheckingAt)
+        return;
+    _dpsNextCheckingAt = now + _dpsCheckDelay;
+    const float dps = _accumulatedDamage / _dpsCheckDelay;
+    _maxDps = std::max(_maxDps, dps);
+    _accumulatedDamage = 0;
+    if (!_isAIPC)
+        stage.Host().View.UpdateDPS(dps, _maxDps);
 }
 
 void PlayerCharacter::UpdateSummonedUnits(Stage& stage, float now) {
@@ -315,6 +330,7 @@ float PlayerCharacter::Hitted(Stage& stage, Character* attacker, float inputDama
 
 void PlayerCharacter::AttackedEnemy(Stage& stage, Character& enemy, float damage) {
     Character::AttackedEnemy(stage, enemy, damage);
+    _accumulatedDamage += damage;
     if (_conditionalEffects)
         _conditionalEffects->AttackedEnemy(*this, stage, enemy, damage);
     if (_skills)
@@ -365,6 +381,7 @@ void PlayerCharacter::Dead(Stage& stage, Vec2 /*hitVector*/) {
     if (stage.GetStageType() == StageType::Defence && _isAIPC)
         _isFakeDead = true;
     Character::Dead(stage, {});
+    DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::HeroDie);
     if (_skills)
         _skills->OnPlayerCharacterDead(*this, stage, GameTime::Now());
 }
@@ -411,7 +428,7 @@ void PlayerCharacter::UpdateLevelExp(Stage& stage) {
     IStagePrompts& prompts = stage.Host().Prompts;
     while (true) {
         stage.Host().View.UpdateExp(*this);
-        if (prompts.IsSkillChoiceOpen() || !level.CheckAndIncreaseOneLevel())
+        if (prompts.IsSkillChoiceOpen() || prompts.IsCharacterChoiceOpen() || !level.CheckAndIncreaseOneLevel())
             break;
         stage.Host().View.UpdateLevel(*this);
         if (_conditionalEffects)
@@ -422,9 +439,23 @@ void PlayerCharacter::UpdateLevelExp(Stage& stage) {
             prompts.AskSkillChoice(*this,
                                    {_skillDeck.SelectSkillsForTutorialChapter(held, level.Level(), *_staticData)});
         } else {
-            prompts.AskSkillChoice(*this, GetSkillCandidates(stage));
+            OfferSkillChoice(stage, CharacterChoice::LevelUp);
         }
     }
+}
+
+// In the defence mode the player first picks which of the heroes learns; one that has not yet arrived learns nothing.
+void PlayerCharacter::OfferSkillChoice(Stage& stage, CharacterChoice occasion) {
+    IStagePrompts& prompts = stage.Host().Prompts;
+    if (stage.GetStageType() != StageType::Defence) {
+        prompts.AskSkillChoice(*this, GetSkillCandidates(stage));
+        return;
+    }
+    prompts.ChooseCharacter(occasion, [](PlayerCharacter& chosen) {
+        Stage* current = Stage::Current();
+        if (current && chosen.GetEntryStatus() == EntryStatus::Entered)
+            current->Host().Prompts.AskSkillChoice(chosen, chosen.GetSkillCandidates(*current));
+    });
 }
 
 std::pair<int, int> PlayerCharacter::RequiredActiveAndPassiveSkills(int level) {
@@ -450,8 +481,23 @@ std::vector<std::vector<Shared::SkillKey>> PlayerCharacter::GetSkillCandidates(S
 void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage) {
     if (!_skillDeck.ContainsSkill(skillId))
         throw LogicErrorException("스킬덱에 없는 스킬을 획득하려 함. 무시합니다.");
-    if (_skills)
-        _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
+    if (!_skills)
+        return;
+    _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
+    if (_skills->GetSkillLevel(skillId) == Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL)
+        DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::SkillTranscend);
+}
+
+// Nothing in the tutorial's chapter, where the hero says nothing of its own.
+void PlayerCharacter::DisplaySpeechBubble(Stage& stage, Shared::HeroSpeechEventType type) {
+    if (stage.IsTutorialChapter() || !_speechBubble)
+        return;
+    _speechBubble->DisplaySpeechBubble(stage.Data(), stage.GetRandom(), _disguiseKitId, type);
+}
+
+void PlayerCharacter::DisplaySpeechBubble(const std::string& text) {
+    if (const Stage* stage = Stage::Current(); stage && _speechBubble)
+        _speechBubble->DisplaySpeechBubble(stage->Data(), _disguiseKitId, text);
 }
 
 void PlayerCharacter::ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage) {

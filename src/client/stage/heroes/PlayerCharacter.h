@@ -33,6 +33,7 @@ struct LaserDroneSetup;
 class IHeroConditionalEffects;
 class ConditionalEffectManager;
 class IHeroSkillSet;
+class SpeechBubble;
 class IStageBreakableItem;
 class LevelCalculator;
 class PlayerCharacterStatCalculators;
@@ -141,6 +142,12 @@ public:
     std::vector<std::vector<Shared::SkillKey>> GetSkillCandidates(Stage& stage) const;
     static std::pair<int, int> RequiredActiveAndPassiveSkills(int level);
     void AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage);
+    // The skill choice of a level-up or a like occasion.
+    void OfferSkillChoice(Stage& stage, CharacterChoice occasion);
+    // A line of the hero's kit for the event, or a given one, in the bubble over its head.
+    void DisplaySpeechBubble(Stage& stage, Shared::HeroSpeechEventType type);
+    void DisplaySpeechBubble(const std::string& text);
+    SpeechBubble* GetSpeechBubble() const { return _speechBubble; }
     // Without asking the deck.
     void ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage);
     int LeftSkillRefreshChances() const { return _leftSkillRefreshChances; }
@@ -217,6 +224,7 @@ protected:
 private:
     void AcquireItemsInReach(Stage& stage);
     void UpdateSummonedUnits(Stage& stage, float now);
+    void UpdateDamagePerSecond(Stage& stage, float now);
     void InitializeCommonResources(Stage& stage, const HeroLoadout& loadout);
     void InitializeSkillDeck(Stage& stage, const HeroLoadout& loadout);
     void InitializeConditionalEffects(Stage& stage, const HeroLoadout& loadout);
@@ -246,6 +254,13 @@ private:
     float _arriveInDefenceSectorAt = 0;
     EntryStatus _entryStatus = EntryStatus::NotEntered;
     float _lastDamageTakenAt = 0;
+    // A child of the hero's node, which it lives and dies with.
+    SpeechBubble* _speechBubble = nullptr;
+    // The damage-per-second meter: the damage dealt since the last check, every five seconds of game time.
+    float _dpsNextCheckingAt = 0;
+    float _dpsCheckDelay = 5;
+    float _accumulatedDamage = 0;
+    float _maxDps = 0;
     CustomParameterManager _customParameters;
     HeroLoadout _loadout;
     std::vector<Handle<SummonedUnitBase>> _summonedUnits;

@@ -65,6 +65,8 @@ public:
     }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
+    // The damage the hero dealt a second over the last five seconds, and the best such figure of the run.
+    virtual void UpdateDPS(float /*currentDPS*/, float /*maxDPS*/) {}
     // The hero's attack power and hit points counted up beside it as the stage starts; the show's length.
     virtual float DisplayPlayerCharacterStat(const Stage& /*stage*/, PlayerCharacter& /*hero*/) { return 0; }
     // A short text beside the hero that announces a bonus it has just gained, already localised and formatted.

@@ -156,6 +156,12 @@ void SkillSelectorPopup::Refresh() {
     _refreshButtonInteractableActivateAt = GameTime::UnscaledNow() + REFRESH_BUTTON_DELAY;
 }
 
+void SkillSelectorPopup::Select(int index) {
+    if (IsClosing() || index < 0 || index >= MaxCards || !_skillButtons[index]->IsActive())
+        return;
+    _skillButtons[index]->InvokeSelectEvent();
+}
+
 // The cards go first, so that nothing chooses again while the popup scales out.
 void SkillSelectorPopup::Close(bool skipAnimation) {
     for (SkillSelectorButton* card : _skillButtons)

@@ -52,6 +52,8 @@ public:
                                     AutoSelectPace& pace, CloseRequester closeRequester);
     // Hides the cards, then asks to close.
     void Close(bool skipAnimation) override;
+    // As a tap on a shown card; nothing once a card has been taken.
+    void Select(int index);
     void Refresh();
     // On unscaled time: the refresh button's delay and auto-play's countdown.
     void UpdateLogic(Random& random);

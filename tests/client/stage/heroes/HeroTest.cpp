@@ -49,6 +49,22 @@ TEST_F(HeroTest, AHitMeetsTheShieldThenTheBufferThenTheDodge) {
     EXPECT_TRUE(hero.GetHPBuffer()->IsBarShown());
 }
 
+TEST_F(HeroTest, DamagePerSecondIsWhatTheHeroDealtOverFiveSecondsWithTheBestKept) {
+    PlayerCharacter& hero = SpawnHero();
+    TestMonster& monster = SpawnMonster({2, 0}, {.MaxHP = 100000});
+    Step();
+    ASSERT_EQ(Recorder.DamagePerSecond.size(), 1u);  // at once, with nothing dealt yet
+    hero.AttackedEnemy(*TheStage, monster, 50);
+    hero.AttackedEnemy(*TheStage, monster, 25);
+    RunFor(4.9f);
+    EXPECT_EQ(Recorder.DamagePerSecond.size(), 1u);
+    RunFor(0.2f);
+    hero.AttackedEnemy(*TheStage, monster, 10);
+    RunFor(5);
+    const std::vector<std::pair<float, float>> expected = {{0, 0}, {15, 15}, {2, 15}};
+    EXPECT_EQ(Recorder.DamagePerSecond, expected);
+}
+
 TEST_F(HeroTest, TheStatueRaisesTheShieldEachVisitAndMakesItOnce) {
     PlayerCharacter& hero = SpawnHero();
     OnPlayerCharacterNearUserStatue(hero);
@@ -114,6 +130,22 @@ TEST_F(HeroTest, ALevelUpOffersOneSetPerRerollWithTheMixOfItsLevel) {
     Step();
     EXPECT_EQ(Recorder.SkillOffers.size(), 2u);
     EXPECT_EQ(Level->Level(), 3);
+}
+
+class DefenceHeroTest : public testing::Test, public StageFixture {
+protected:
+    DefenceHeroTest() : StageFixture(2001, StageType::Defence) {}
+};
+
+TEST_F(DefenceHeroTest, ALevelUpAsksWhichHeroLearnsAndOnlyAnArrivedOneIsOffered) {
+    PlayerCharacter& hero = SpawnHero();
+    hero.ReserveToGainExp(Level->ExpToNextLevel() * 2);
+    RunFor(3);
+    ASSERT_EQ(Recorder.CharacterChoices, std::vector<CharacterChoice>{CharacterChoice::LevelUp})
+        << "the open choice holds the next level back";
+    EXPECT_TRUE(Recorder.SkillOffers.empty());
+    Recorder.CharacterChoiceAnswer(hero);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 1u);
 }
 
 TEST_F(HeroTest, GoldCountsItsBonusAndRefusesNothing) {

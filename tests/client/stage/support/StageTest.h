@@ -67,6 +67,8 @@ public:
         Objectives.push_back("ally: " + portraitPath);
     }
 
+    void UpdateDPS(float currentDPS, float maxDPS) override { DamagePerSecond.emplace_back(currentDPS, maxDPS); }
+
     // An open popup stays open until the test closes it.
     void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>& offers) override;
     void AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) override;
@@ -99,6 +101,7 @@ public:
 
     std::vector<std::string> Calls;
     std::vector<std::string> Objectives;
+    std::vector<std::pair<float, float>> DamagePerSecond;
     std::vector<std::int64_t> KillCounts;
     std::vector<int> Levels;
     int ExpUpdates = 0;
