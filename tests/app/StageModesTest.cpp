@@ -1,0 +1,547 @@
+#include "app/StageSceneFixture.h"
+
+namespace Vexel {
+namespace {
+
+// A player well into the game, who has every mode open. Waits on server answers and advert loads allow a minute of
+// frames: the local server answers in real time, which a busy machine stretches, and a wait ends when its answer is in.
+class StageModesTest : public StageSceneTest {
+protected:
+    std::optional<std::string> SampleAccount() const override { return "late"; }
+    bool IsStartedUp() const override { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }
+
+    // Asks the server to start the run, as the lobby's mode pages do, and waits for its answer.
+    template <class Request>
+    int Enter(Request request) {
+        std::optional<int> code;
+        GameClient::Instance().CS().Call(
+            std::move(request), [&](typename Request::Response& response) { code = ToNumber(response.ResultCode); },
+            GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+        RunUntil([&] { return code.has_value(); }, 120);
+        return code.value_or(-1);
+    }
+
+    struct Run {
+        StageType Type;
+        int ChapterNumber = 0;
+        Shared::ChapterChallengeType ChallengeType{};
+        int ModeNumber = 0;
+    };
+
+    void Play(const Run& run) {
+        auto setup = std::make_shared<StageSceneInitialData>();
+        setup->Type = run.Type;
+        setup->ChapterNumber = run.ChapterNumber;
+        setup->ChallengeType = run.ChallengeType;
+        setup->ModeNumber = run.ModeNumber;
+        EngineGlobal::Scenes().ChangeTo(SceneType::Stage, setup, "테스트");
+    }
+
+    struct Mode {
+        Run Setup;
+        std::function<int()> Enter;
+    };
+
+    // A run of each mode but the laboratory, with the request that starts it on the server.
+    std::vector<Mode> Modes() {
+        const int cleared = GameClient::Instance().CS().UserGameData()->ClearedHighestChapter;
+        const auto* raid = Shared::StaticDataRepository::Instance().Raids().FindRaidByChapterRequirement(cleared);
+        EXPECT_NE(raid, nullptr);
+        if (!raid)
+            return {};
+        const Mode modes[] = {
+            {{.Type = StageType::Chapter, .ChapterNumber = 2},
+             [&] {
+                 Shared::EnterChapterRequest request;
+                 request.ChapterNumber = 2;
+                 request.MainChapterRewardMultiplier = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::ChapterChallenge,
+              .ChapterNumber = 1,
+              .ChallengeType = Shared::ChapterChallengeType::Hard},
+             [&] {
+                 Shared::EnterChapterChallengeRequest request;
+                 request.ChapterNumber = 1;
+                 request.ChallengeType = Shared::ChapterChallengeType::Hard;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Raid, .ModeNumber = raid->RaidNumber},
+             [&] {
+                 Shared::EnterRaidRequest request;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Defence, .ModeNumber = 1},
+             [&] {
+                 Shared::EnterDefenceRequest request;
+                 request.DefenceNumber = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+            {{.Type = StageType::Dungeon, .ModeNumber = 1},
+             [&] {
+                 Shared::EnterDungeonRequest request;
+                 request.DungeonNumber = 1;
+                 request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
+                 return Enter(request);
+             }},
+        };
+        return {std::begin(modes), std::end(modes)};
+    }
+
+    // Struck down, with the revival offer up.
+    bool Fall() {
+        Healing = false;
+        Stage& stage = *Scene()->CurrentStage();
+        return RunUntil([&] {
+            if (!Hero()->IsDead() && !Hero()->IsFakeDead())
+                Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+            return Scene()->UIRootOfStage().OpenResurrection() != nullptr;
+        });
+    }
+
+    // Changes the player's record on the server inside the program while the client is closed, then starts it again.
+    // The same account logs in again from its stored credentials.
+    void EditPlayerAndRestart(const std::function<void(Shared::UserGameData&)>& edit) {
+        const std::int64_t accountId = GameClient::Instance().CS().CachedAccountId();
+        Client.reset();
+        {
+            Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+            auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(accountId).value()));
+            edit(data);
+            database.SaveAccountData(accountId, data.ToJson().Dump());
+        }
+        Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+        ASSERT_TRUE(RunUntil([this] { return IsStartedUp(); })) << UIProbe::DumpTree();
+    }
+
+    // Plays the run until its hero stands in the arena.
+    void StartRun(const Mode& mode) {
+        ASSERT_EQ(mode.Enter(), 0);
+        EXPECT_NE(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+        Play(mode.Setup);
+        ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
+    }
+
+    static AnalyticsEvent GivenUpEventOf(StageType type) {
+        switch (type) {
+            case StageType::Chapter: return AnalyticsEvent::ChapterGivenUp;
+            case StageType::ChapterChallenge: return AnalyticsEvent::ChapterChallengeGivenUp;
+            case StageType::Raid: return AnalyticsEvent::RaidGivenUp;
+            case StageType::Defence: return AnalyticsEvent::DefenceGivenUp;
+            default: return AnalyticsEvent::DungeonGivenUp;
+        }
+    }
+    // An event that reached the online service with these parameters among its own, in this order.
+    static bool SentOnline(const RecordingAnalytics& analytics, AnalyticsEvent event, const std::string& part = "") {
+        const std::string start = "Online " + AnalyticsEvents::EventName(event) + " ";
+        return std::ranges::any_of(analytics.Sent, [&](const std::string& line) {
+            return line.starts_with(start) && line.find(part) != std::string::npos;
+        });
+    }
+    static AnalyticsEvent EndedEventOf(StageType type) {
+        switch (type) {
+            case StageType::Chapter: return AnalyticsEvent::ChapterEnded;
+            case StageType::ChapterChallenge: return AnalyticsEvent::ChapterChallengeEnded;
+            case StageType::Raid: return AnalyticsEvent::RaidEnded;
+            case StageType::Defence: return AnalyticsEvent::DefenceEnded;
+            default: return AnalyticsEvent::DungeonEnded;
+        }
+    }
+
+    // Without revivals. A shield or a dodge may take a blow, and a hero's own effects may raise it once, so it is
+    // struck down until the run is over.
+    void StrikeDownUntilTheRunEnds(Stage& stage) {
+        Healing = false;
+        stage.ActivatePlayerResurrectionSkip();
+        ASSERT_TRUE(RunUntil(
+            [&] {
+                if (!Hero()->IsDead())
+                    Hero()->Hitted(stage, nullptr, Hero()->MaxHP() * 100, false, {1, 0}, Hero()->Pos(), "");
+                return stage.HasStagePlayResult();
+            },
+            30));
+    }
+
+    // A dungeon's fight begins once its starting skills are drawn.
+    void StartDungeonFight() {
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60));
+        ASSERT_TRUE(RunUntil([&] { return !root.OpenDungeonStartingSkillSelection()->IsDrawing(); }, 60));
+        UIProbe::Tap("_skillRefreshDungeonStartButton");
+        ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
+    }
+};
+
+TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndByGemsInTheNextRun) {
+    const Mode chapter = Modes().front();
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    // The first advert closes without its reward. The adverts are loaded as the game's start-up would.
+    Adverts& ads = UIServices::Current().Ads;
+    ads.PreloadAndCacheAdUnit(ads.ADUNIT_HIGH);
+    const auto realAdverts = ads.TryPlayAdUnit;
+    std::function<void()> closeAdvert;
+    ads.TryPlayAdUnit = [&](const std::string&, std::function<void(const std::string&)>, std::function<void()> opened,
+                            std::function<void()> closed) {
+        opened();
+        closeAdvert = closed;
+        return true;
+    };
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    const auto adReady = [] {
+        const auto* button = dynamic_cast<const VexelButton*>(UIProbe::Find("_vvipAdButton"));
+        return button && button->Interactable();
+    };
+    ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
+    UIProbe::Tap("_vvipAdButton");
+    ASSERT_TRUE(closeAdvert);
+    // The countdown waits while the advert plays.
+    RunUntil([] { return false; }, ResurrectionPopup::RealCountdownSeconds + 2);
+    ASSERT_NE(root.OpenResurrection(), nullptr);
+    closeAdvert();
+    closeAdvert = nullptr;
+    RunUntil([] { return false; }, 0.5f);
+    ASSERT_NE(root.OpenResurrection(), nullptr) << "the offer stands again";
+    EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult() && root.OpenResult());
+
+    ads.TryPlayAdUnit = realAdverts;
+    ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
+    UIProbe::Tap("_vvipAdButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_EQ(root.OpenResult(), nullptr);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    EXPECT_FALSE(Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt,
+                                                                     GameClient::Instance().CS().UtcNow(), {}));
+
+    // The next run offers no advert today, and pays with a revival coin or, without one, with gems.
+    UIProbe::Tap("_pauseButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
+    UIProbe::Tap("_giveUpButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+    UIProbe::Tap("CommonPopup/_leftButton");
+    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
+    Healing = true;
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fall());
+    EXPECT_EQ(UIProbe::Find("_vvipAdButton"), nullptr);
+    const std::int64_t coins = data.ResurrectionCoin;
+    const std::int64_t gems = data.GetTotalGemAmount();
+    RecordingAnalytics analytics{IPlatform::Current()};
+    UIProbe::Tap("_payButton");
+    StageSceneUIRoot& again = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return again.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    if (coins > 0) {
+        EXPECT_EQ(data.ResurrectionCoin, coins - 1);
+        EXPECT_EQ(data.GetTotalGemAmount(), gems);
+        EXPECT_FALSE(SentOnline(analytics, AnalyticsEvent::ConsumeMoney));
+    } else {
+        EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::RESURRECTION_GEM_COST);
+        EXPECT_TRUE(SentOnline(analytics, AnalyticsEvent::ConsumeMoney,
+                               Format("\"moneyType\":\"Gem\",\"amount\":{0},\"resultAmount\":{1},\"source\":"
+                                      "\"Resurrect\",\"sourceCategory\":\"Content\"",
+                                      Shared::GameConstants::RESURRECTION_GEM_COST, data.GetTotalGemAmount())))
+            << Join(analytics.Sent, "\n");
+    }
+}
+
+TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGems) {
+    EditPlayerAndRestart([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
+    ASSERT_FALSE(HasFatalFailure());
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const std::int64_t gems = data.GetTotalGemAmount();
+    EXPECT_EQ(UIProbe::Find("_payButtonPriceText")->FindComponent<Label>()->Text(), "1/1");
+    UIProbe::Tap("_payButton");
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_EQ(data.ResurrectionCoin, 0);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems);
+}
+
+TEST_F(StageModesTest, ADungeonDrawsItsStartingSkillsFreeThenForGemsAndStartsOnlyBetweenDraws) {
+    StartRun(Modes().back());
+    ASSERT_FALSE(HasFatalFailure());
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() != nullptr; }, 60))
+        << EnumName(Hero()->GetEntryStatus()) << " " << EnumName(Scene()->CurrentStage()->GetStageType());
+    DungeonStartingSkillSelectionPopup& popup = *root.OpenDungeonStartingSkillSelection();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const auto start = [] {
+        return dynamic_cast<const VexelButton*>(UIProbe::Find("_skillRefreshDungeonStartButton"));
+    };
+    // Each draw: start stays off until its skills are shown, and a tap on it meanwhile does nothing.
+    const auto draw = [&](int expectedLeft) {
+        EXPECT_TRUE(popup.IsDrawing());
+        EXPECT_FALSE(start()->Interactable());
+        UIProbe::Tap("_skillRefreshDungeonStartButton");
+        EXPECT_NE(root.OpenDungeonStartingSkillSelection(), nullptr);
+        ASSERT_TRUE(RunUntil([&] { return !popup.IsDrawing(); }, 60)) << UIProbe::DumpTree();
+        EXPECT_TRUE(start()->Interactable());
+        EXPECT_EQ(data.LeftDungeonSkillSelectChances, expectedLeft);
+    };
+    const int allowance = Shared::GameConstants::DUNGEON_FREE_SKILL_SELECT_COUNT +
+                          Shared::GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT;
+    draw(allowance - 1);
+    EXPECT_NE(UIProbe::TextOf(popup).find("3 free redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    for (int left = allowance - 2; left >= 3; --left) {
+        UIProbe::Tap("_skillRefreshButton");
+        draw(left);
+    }
+    EXPECT_NE(UIProbe::TextOf(popup).find("3 paid redraws left"), std::string::npos) << UIProbe::TextOf(popup);
+    EXPECT_NE(UIProbe::TextOf(*UIProbe::Find("_skillRefreshButton")).find("45"), std::string::npos);
+    const std::int64_t gems = data.GetTotalGemAmount();
+    UIProbe::Tap("_skillRefreshButton");
+    draw(2);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems - Shared::GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+    EXPECT_EQ(popup.CodeBreaker().ShownCode(),
+              DungeonStartingSkillCodeBreakerDisplayer::CodeOf(popup.Skills().TranscendentSkillCount()));
+
+    // The hero fights with the last draw, as far as its skills are in the game.
+    const IHeroSkillSet& skills = *Hero()->Skills();
+    for (const auto& reveal : popup.Skills().LastReveals()) {
+        if (SkillSet::HasSkillClass(reveal.Skill.Id, reveal.Skill.Level)) {
+            EXPECT_TRUE(skills.HasSkill(reveal.Skill.Id)) << EnumName(reveal.Skill.Id);
+        }
+    }
+    const std::vector<Shared::SkillKey> popupSkills = root.DungeonStartingSkills;
+    UIProbe::Tap("_skillRefreshDungeonStartButton");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDungeonStartingSkillSelection() == nullptr; }, 30));
+    EXPECT_TRUE(root.IsDungeonStarted());
+    EXPECT_GT(GameTime::Scale(), 0);
+
+    // The hero comes into sight with its boss, and still fights with the draw.
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            // Level-ups take the first card; the boss's entrance waits for a touch in a started dungeon.
+            if (SkillSelectorPopup* offer = root.OpenSkillSelector(); offer && !offer->IsClosing())
+                offer->Select(0);
+            else if (const BossVSSequencePopup* entrance = root.OpenBossVSSequence();
+                     entrance && entrance->IsWaitingForTouch() && root.Popups().size() == 1)
+                dynamic_cast<VexelButton*>(UIProbe::Find("_dungeonTouchToStartButton"))->onClick().Invoke();
+            return Hero()->GetEntryStatus() == EntryStatus::Entered;
+        },
+        240))
+        << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.1f);
+    for (const auto& reveal : popupSkills) {
+        if (SkillSet::HasSkillClass(reveal.Id, reveal.Level)) {
+            EXPECT_EQ(Hero()->Skills()->GetSkillLevel(reveal.Id), reveal.Level) << EnumName(reveal.Id);
+        }
+    }
+}
+
+TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaunch) {
+    StartRun(Modes().front());
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(RunUntil([] { return Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    Hero()->ReserveToGainExp(Hero()->Level().ExpToNextLevel() * 3);
+    // Level-ups ask for skills; the first card each time.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            SkillSelectorPopup* offer = Scene()->UIRootOfStage().OpenSkillSelector();
+            if (offer && !offer->IsClosing())
+                offer->Select(0);
+            return Hero()->Level().Level() >= 3 && !offer;
+        },
+        20));
+    // Past a save, which comes every 10 s of play.
+    RunUntil([] { return false; }, 11);
+    const std::optional<PlayerStageProgress> saved = ReadPlayerStageProgress();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->MainChapterKey, 2);
+    EXPECT_GE(saved->CurrentLevel, 3);
+    EXPECT_FALSE(saved->AcquiredSkills.empty());
+
+    // The same player launches the game again.
+    Client.reset();
+    Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; })) << UIProbe::DumpTree();
+    UIProbe::Tap("CommonPopup/_leftButton");
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }))
+        << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.5f);
+    EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
+    EXPECT_EQ(Hero()->Level().Level(), saved->CurrentLevel);
+    EXPECT_GE(Scene()->CurrentStage()->StageRunningTime(), saved->StageRunningTime);
+    for (const auto& [id, level] : saved->AcquiredSkills)
+        EXPECT_EQ(Hero()->Skills()->GetSkillLevel(id), level) << EnumName(id);
+    EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
+}
+
+TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {
+    const Adverts& ads = UIServices::Current().Ads;
+    for (const std::string& unit : {ads.ADUNIT_HIGH, ads.ADUNIT_MID, ads.ADUNIT_LOW})
+        EXPECT_TRUE(RunUntil([&] { return ads.IsAdAvailable(unit); }, 60)) << unit;
+}
+
+TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        StartRun(mode);
+        if (HasFatalFailure())
+            return;
+        if (mode.Setup.Type == StageType::Dungeon)
+            StartDungeonFight();
+        if (HasFatalFailure())
+            return;
+        UIProbe::Tap("_pauseButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_giveUpButton") != nullptr; }, 2));
+        UIProbe::Tap("_giveUpButton");
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; }, 2));
+        UIProbe::Tap("CommonPopup/_leftButton");
+        EXPECT_EQ(AnalyticsClient::Instance().LastEvent(), GivenUpEventOf(mode.Setup.Type));
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+    }
+}
+
+TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheServer) {
+    TakingCards = true;
+    RecordingAnalytics analytics{IPlatform::Current()};
+    for (const Mode& mode : Modes()) {
+        SCOPED_TRACE(EnumName(mode.Setup.Type));
+        StartRun(mode);
+        if (HasFatalFailure())
+            return;
+        if (mode.Setup.Type == StageType::Dungeon)
+            StartDungeonFight();
+        if (HasFatalFailure())
+            return;
+        Stage& stage = *Scene()->CurrentStage();
+        StageSceneUIRoot& root = Scene()->UIRootOfStage();
+        Hero()->GainGold(70);
+        const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+        const std::int64_t goldBefore = data.Gold;
+        analytics.Sent.clear();
+        StrikeDownUntilTheRunEnds(stage);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
+            << UIProbe::DumpTree();
+        EXPECT_TRUE(SentOnline(analytics, EndedEventOf(mode.Setup.Type)));
+        EXPECT_EQ(data.Gold, goldBefore + *root.SavedGold);
+        // The gold that a saved chapter brought is told as gained, against what the player had before.
+        if (mode.Setup.Type == StageType::Chapter) {
+            EXPECT_TRUE(
+                SentOnline(analytics, AnalyticsEvent::GainMoney,
+                           Format("\"moneyType\":\"Gold\",\"amount\":{0},\"resultAmount\":{1},"
+                                  "\"source\":\"FinishChapter\",\"sourceCategory\":\"Content\",\"productName\":\"2\"",
+                                  *root.SavedGold, data.Gold)))
+                << Join(analytics.Sent, "\n");
+        }
+        EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+        // The button comes once the result has been revealed.
+        ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 20)) << UIProbe::DumpTree();
+        UIProbe::Tap("_confirmButton");
+        ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
+            << UIProbe::DumpTree();
+        Healing = true;
+    }
+}
+
+TEST_F(StageModesTest, AClearedChapterFailedAgainOffersAnotherRunThatTheServerStartsForItsStamina) {
+    const Mode chapter = Modes().front();
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    StrikeDownUntilTheRunEnds(*Scene()->CurrentStage());
+    ASSERT_FALSE(HasFatalFailure());
+    // Both buttons come at the end of the reveal.
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_oneMoreButton") != nullptr; }, 30)) << UIProbe::DumpTree();
+    EXPECT_NE(UIProbe::Find("_confirmButton"), nullptr);
+    const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    const int required = Shared::StaticDataRepository::Instance().Chapters().FindChapter(2)->RequiredStamina;
+    EXPECT_EQ(UIProbe::Find("_oneMoreButtonStaminaAmount")->FindComponent<Label>()->Text(), std::to_string(required));
+    UIProbe::Tap("_oneMoreButton");
+    Healing = true;
+    // The old run, which has its result, gives way to a new one once the server has let it start.
+    ASSERT_TRUE(RunUntil(
+        [] {
+            return Scene() && !Scene()->CurrentStage()->HasStagePlayResult() && Hero() && Hero()->GetNode().IsActive();
+        },
+        60))
+        << UIProbe::DumpTree();
+    EXPECT_EQ(Scene()->CurrentStage()->ChapterNumber(), 2);
+    EXPECT_NE(data.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+}
+
+TEST_F(StageModesTest, ADefenceSupportBoxOffersThreeBonusesAndTheOneTakenActsOnTheRocket) {
+    const Mode defence = Modes()[3];
+    ASSERT_EQ(defence.Setup.Type, StageType::Defence);
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    Character& rocket = DefendedRocket(*Scene()->CurrentStage());
+    const float maxHP = rocket.MaxHP();
+    root.OpenOneOffEffectChoice(
+        *Hero(), {OneOffEffectId::IncreaseRocketMaxHp, OneOffEffectId::OneOffMagnet, OneOffEffectId::RecoverRocketHp});
+    ASSERT_NE(root.OpenSkillSelector(), nullptr);
+    EXPECT_EQ(GameTime::Scale(), 0);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_skillCard2") != nullptr; }, 2));
+    EXPECT_EQ(UIProbe::Find("_skillRefreshButton"), nullptr);
+    const std::string shown = UIProbe::TextOf(*root.OpenSkillSelector());
+    EXPECT_NE(shown.find(Localize("UI_ONE_OFF_EFFECT_INCREASE_ROCKET_MAX_HP_NAME")), std::string::npos) << shown;
+    if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+        RunUntil([] { return false; }, 0.5f);
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "DefenceSupportBonuses.png");
+    }
+    UIProbe::Tap("_skillCard0");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
+    EXPECT_FLOAT_EQ(rocket.MaxHP(), maxHP * 1.1f);
+    EXPECT_GT(GameTime::Scale(), 0);
+}
+
+TEST_F(StageModesTest, ADefenceStarCoreBonusGoesToTheHeroPickedOnACardAndAlliesYetToArriveCannotBePicked) {
+    const Mode defence = Modes()[3];
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    Stage& stage = *Scene()->CurrentStage();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    stage.EnqueueSkillBoxReward(*Hero(), 3, true);
+    ASSERT_TRUE(RunUntil([&] { return root.OpenCharacterSelector() != nullptr; }, 2)) << UIProbe::DumpTree();
+    EXPECT_EQ(GameTime::Scale(), 0);
+    EXPECT_EQ(root.OpenSkillBoxPopup(), nullptr);
+    const CharacterSelectorPopup& popup = *root.OpenCharacterSelector();
+    EXPECT_NE(UIProbe::TextOf(popup).find(Localize("UI_STAR_CORE_BONUS")), std::string::npos);
+    // Allies that arrive later in the run wait dimmed with the seconds to go; the cards past the party are hidden.
+    for (std::size_t i = 0; i < popup.Buttons().size(); ++i) {
+        const CharacterSelectorButton& card = *popup.Buttons()[i];
+        if (i >= stage.PlayerCharacters().size()) {
+            EXPECT_FALSE(card.IsActive()) << i;
+            continue;
+        }
+        const PlayerCharacter& ally = *stage.PlayerCharacters()[i];
+        if (!ally.IsAIPC() || ally.GetEntryStatus() == EntryStatus::Entered)
+            continue;
+        EXPECT_TRUE(card.IsDimmed()) << i;
+        EXPECT_FALSE(card.Interactable()) << i;
+        const int seconds = static_cast<int>(ally.ArriveInDefenceSectorAt() - stage.StageRunningTime());
+        EXPECT_EQ(card.ArrivalTimeDescriptionText().Text(), Localize("UI_CALLABLE_CONDITION", std::max(0, seconds)));
+    }
+    EXPECT_FALSE(popup.Buttons()[0]->IsDimmed());
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_characterSelectorButton0") != nullptr; }, 2));
+    if (const char* pictures = std::getenv("VEXEL_PICTURES")) {
+        RunUntil([] { return false; }, 0.5f);
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "DefenceCharacterSelector.png");
+    }
+    UIProbe::Tap("_characterSelectorButton0");
+    ASSERT_TRUE(RunUntil([&] { return root.OpenSkillBoxPopup() != nullptr; }, 2)) << UIProbe::DumpTree();
+    EXPECT_EQ(root.OpenCharacterSelector(), nullptr);
+}
+
+}  // namespace
+}  // namespace Vexel
