@@ -40,6 +40,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
 
@@ -88,6 +89,14 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run)
     return chapter->StageStaticData->StageNumber;
 }
 
+// A laboratory is named by its stage here, and its own number holds its skill counts.
+int LaboratoryOfStage(const Shared::StaticDataRepository& data, int stageNumber) {
+    for (int number = 1; const auto* laboratory = data.Laboratories().FindLaboratory(number); ++number)
+        if (laboratory->StageStaticData && laboratory->StageStaticData->StageNumber == stageNumber)
+            return number;
+    throw ArgumentException(Format("No laboratory plays stage {0}.", stageNumber));
+}
+
 // The hero as the account brings it: a new account's at level 1, having just reached the chapter, a sample account's
 // at its level, with the skill deck of the chapters it has cleared.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& run, const std::string& account,
@@ -107,7 +116,7 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& 
     StageSceneInitialData setup;
     setup.Type = type;
     setup.ChapterNumber = chapterNumber;
-    setup.ModeNumber = run.Number;
+    setup.ModeNumber = type == StageType::Laboratory ? LaboratoryOfStage(data, run.Number) : run.Number;
     loadout.SkillCounts = SkillCountsOf(data, setup);
     return loadout;
 }

@@ -26,6 +26,7 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -116,6 +117,10 @@ std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataReposit
         case StageType::Defence:
             if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
                 return std::pair{defence->ActiveSkillCount, defence->PassiveSkillCount};
+            return std::nullopt;
+        case StageType::Laboratory:
+            if (const auto* laboratory = data.Laboratories().FindLaboratory(setup.ModeNumber))
+                return std::pair{laboratory->ActiveSkillCount, laboratory->PassiveSkillCount};
             return std::nullopt;
         default: return std::nullopt;
     }
