@@ -9,6 +9,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/RewardItemCard.h"
@@ -18,8 +19,10 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
@@ -421,7 +424,16 @@ DeployCharactersPopup::DeployCharactersPopup() {
     Widget& heroes = AddRow(panel, "_subCharacterButtons");
     for (int index = 0; index < SectorCount; ++index) {
         VexelButton& button = SecondaryButton(heroes, Format("_deploySubCharacterButton{0}", index));
-        button.SetSize({280, 140});
+        button.SetSize({280, 160});
+        // The hero's face on the left, its name and level on the right, its grade underneath.
+        Image& face = button.AddChild<Image>("_characterImage");
+        face.SetSize({100, 100});
+        face.PinTo(Anchor::Left, {14, 12});
+        face.ReceivesInput = false;
+        button.ButtonText()->SetSize({160, 110});
+        button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
+        auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
+        stars.PinTo(Anchor::Bottom, {0, 6});
         _subHeroButtons.push_back(&button);
     }
     Widget& tools = AddRow(panel, "_tools");
@@ -477,10 +489,21 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
         if (index < static_cast<int>(_subHeroes.size())) {
             const Shared::HeroData& hero = _subHeroes[index];
             button.ButtonText()->SetText(Format("{0}\nLV.{1}", heroes.Get(hero.HeroType).HeroName, hero.Level));
+            const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+                data.SelectedDisguiseKits, data.HiddenDisguiseKits, hero.HeroType);
+            auto& face = static_cast<Image&>(*button.FindChild("_characterImage"));
+            face.SetActive(true);
+            face.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+                Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
+            auto& stars = static_cast<CharacterGradeStarDisplayer&>(*button.FindChild("_characterGradeStarDisplayer"));
+            stars.SetActive(true);
+            stars.Initialize(hero.Grade, false);
             button.onClick().Add([this, index] { WithdrawOrDeployCharacter(index); });
             button.SetInteractable(true);
         } else {
             button.ButtonText()->SetText("+");
+            button.FindChild("_characterImage")->SetActive(false);
+            button.FindChild("_characterGradeStarDisplayer")->SetActive(false);
             button.SetInteractable(false);
         }
     }
