@@ -27,7 +27,9 @@ inline HeroLoadout SampleZavodLoadout() {
 
 class EffectsTest : public StageTest {
 protected:
-    EffectsTest() {
+    // With the player's option for weaker hero effects when asked.
+    explicit EffectsTest(bool isPlayerEffectWeakActivated = false)
+        : StageTest(4, StageType::Chapter, 1, false, isPlayerEffectWeakActivated) {
         RegisterConditionalEffects();
         HeroEffects = &Effects;
     }

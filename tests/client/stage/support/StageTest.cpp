@@ -82,7 +82,8 @@ std::unique_ptr<CharacterAnimationController> TestMonster::CreateCharacterAnimat
     return std::make_unique<NullAnimationController>(false);
 }
 
-StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber, bool isSpawnUserStatue) {
+StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber, bool isSpawnUserStatue,
+                           bool isPlayerEffectWeakActivated) {
     const Shared::StaticDataRepository& data = Shared::SampleData();
     // As the stage scene does: a hero set up from the player's data needs every effect class.
     RegisterConditionalEffects();
@@ -99,7 +100,8 @@ StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumb
                                                   .Scene = scene,
                                                   .Host = Recorder.Host(),
                                                   .Random = Rng,
-                                                  .IsSpawnUserStatue = isSpawnUserStatue});
+                                                  .IsSpawnUserStatue = isSpawnUserStatue,
+                                                  .IsPlayerEffectWeakActivated = isPlayerEffectWeakActivated});
     TheStage->SetVisuals(&Visuals);
     auto schedule = std::make_unique<ScriptedSchedule>();
     Schedule = schedule.get();

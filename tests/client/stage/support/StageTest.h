@@ -215,7 +215,7 @@ protected:
 struct StageFixture : HeadlessFoundation {
     // Stage 4 of the sample data: a 44 x 44 arena on which the hero may revive.
     explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1,
-                          bool isSpawnUserStatue = false);
+                          bool isSpawnUserStatue = false, bool isPlayerEffectWeakActivated = false);
     ~StageFixture();
 
     // The player's hero, entered at the point and done appearing, with auto-play off.
@@ -245,6 +245,8 @@ struct StageFixture : HeadlessFoundation {
 
 class StageTest : public testing::Test, public StageFixture {
 protected:
+    using StageFixture::StageFixture;
+
     using Lines = std::vector<std::string>;
 
     void TearDown() override { EXPECT_EQ(TakeStageErrors(), Lines{}); }

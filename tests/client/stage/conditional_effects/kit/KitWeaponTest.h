@@ -21,6 +21,8 @@ struct KitWeaponFamilies {
 
 class KitWeaponTest : public KitWeaponFamilies, public EffectsTest {
 protected:
+    explicit KitWeaponTest(bool isPlayerEffectWeakActivated = false) : EffectsTest(isPlayerEffectWeakActivated) {}
+
     void TearDown() override {
         std::vector<std::string> errors = TakeStageErrors();
         std::erase_if(errors, [](const std::string& error) { return error.ends_with("에게만 적용 가능합니다."); });

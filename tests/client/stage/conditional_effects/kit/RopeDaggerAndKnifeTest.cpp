@@ -17,7 +17,10 @@ using Shared::DisguiseEffectType;
 
 class RopeDaggerAndKnifeTest : public KitWeaponTest {
 protected:
-    RopeDaggerAndKnifeTest() { GetOrCreateMainCamera(TheStage->RelatedScene()); }
+    explicit RopeDaggerAndKnifeTest(bool isPlayerEffectWeakActivated = false)
+        : KitWeaponTest(isPlayerEffectWeakActivated) {
+        GetOrCreateMainCamera(TheStage->RelatedScene());
+    }
 
     TestMonster& Dummy(Vec2 at) {
         TestMonster& dummy = SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
@@ -73,6 +76,39 @@ TEST_F(RopeDaggerAndKnifeTest, AVolleyThrowsADaggerAtEachEnemyBeforeAnyGetsASeco
     EXPECT_GE(at(toNear), 1);
     EXPECT_GE(at(toFar), 1);
     EXPECT_EQ(at(toNear) + at(toFar), 4);
+}
+
+class WeakEffectsDaggerTest : public RopeDaggerAndKnifeTest {
+protected:
+    WeakEffectsDaggerTest() : RopeDaggerAndKnifeTest(true) {}
+};
+
+float DaggerAlpha(Stage& stage) {
+    std::vector<IStageProjectile*> daggers;
+    stage.FindAliveProjectilesInArea(AllianceType::Players, CircularTargetArea({}, 200), daggers);
+    EXPECT_FALSE(daggers.empty());
+    return daggers.empty() ? -1
+                           : dynamic_cast<ProjectileObject&>(*daggers.front())
+                                 .ProjectileBody()
+                                 .Body()
+                                 .FindComponent<Engine::SpriteRenderer>()
+                                 ->Alpha();
+}
+
+TEST_F(RopeDaggerAndKnifeTest, DaggersFlyOpaqueWithoutTheWeakEffectsOption) {
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::DoduzRopeAndDaggerAttack, 0, 0);
+    SpawnHero({}, Shared::HeroType::Doduz);
+    Dummy({5, 0});
+    RunFor(7.3f);
+    EXPECT_FLOAT_EQ(DaggerAlpha(*TheStage), 1);
+}
+
+TEST_F(WeakEffectsDaggerTest, DaggersFlyFaintUnderTheWeakEffectsOption) {
+    Effects.AddConditionalEffectByDisguiseEffect(DisguiseEffectType::DoduzRopeAndDaggerAttack, 0, 0);
+    SpawnHero({}, Shared::HeroType::Doduz);
+    Dummy({5, 0});
+    RunFor(7.3f);
+    EXPECT_FLOAT_EQ(DaggerAlpha(*TheStage), Stage::WeakEffectAlpha);
 }
 
 TEST_F(RopeDaggerAndKnifeTest, KnivesComeInVolleysAndTheirTuningAddsOneAndASlow) {
