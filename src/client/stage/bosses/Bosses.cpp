@@ -12,6 +12,7 @@ void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
 void RegisterSengokuBosses();
+void RegisterIncaBosses();
 void RegisterSeaBosses();
 void RegisterRaidBosses();
 void RegisterEarthGuardianBosses();
@@ -28,6 +29,7 @@ void RegisterBosses() {
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
     RegisterSengokuBosses();
+    RegisterIncaBosses();
     RegisterSeaBosses();
     RegisterRaidBosses();
     RegisterEarthGuardianBosses();
