@@ -28,6 +28,8 @@ private:
 
     CircleCollider& _collider;
     int _index = -1;
+    // This step's slide, moved together with the crowd's push so that the node moves once.
+    Vec2 _slide{0, 0};
 };
 
 }  // namespace Engine

@@ -1,5 +1,7 @@
 #include "engine/physics/Physics.h"
 
+#include <utility>
+
 #include "engine/physics/ColliderGrid.h"
 #include "engine/physics/CrowdSolver.h"
 #include "engine/scene/World.h"
@@ -94,13 +96,15 @@ void Physics::Step(float deltaTime) {
     KeepPlayersOutOfWalls();
 }
 
+// The slides wait for the crowd's pushes, so that each body's node moves once a step.
 void Physics::Slide(float deltaTime) {
     for (Body* body : _bodies) {
+        body->_slide = {};
         if (body->Velocity == Vec2::Zero)
             continue;
         body->Velocity /= 1 + body->Drag * deltaTime;
         if (body->Velocity.SqrMagnitude() > RestingSpeed * RestingSpeed)
-            body->GetNode().Translate(body->Velocity * deltaTime);
+            body->_slide = body->Velocity * deltaTime;
         else
             body->Velocity = {};
     }
@@ -110,22 +114,27 @@ void Physics::Separate() {
     _solidBodies.clear();
     _crowd->Circles.clear();
     for (Body* body : _bodies) {
-        if (!body->_collider.IsRunning() || body->_collider.IsTrigger)
+        if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
+            if (body->_slide != Vec2::Zero)
+                body->GetNode().Translate(std::exchange(body->_slide, Vec2::Zero));
             continue;
+        }
         const WorldShape shape = body->_collider.Shape();
         _solidBodies.push_back(body);
-        _crowd->Circles.push_back({shape.Center, shape.Radius, InverseMass(*body)});
+        _crowd->Circles.push_back({shape.Center + body->_slide, shape.Radius, InverseMass(*body)});
     }
     _crowd->Solve();
     for (std::size_t i = 0; i < _solidBodies.size(); ++i) {
-        Node& node = _solidBodies[i]->GetNode();
-        const Collider& collider = _solidBodies[i]->_collider;
-        Vec2 push = _crowd->Circles[i].Center - node.TransformPoint(collider.Offset());
+        Body& body = *_solidBodies[i];
+        Node& node = body.GetNode();
+        const Collider& collider = body._collider;
+        const Vec2 slide = std::exchange(body._slide, Vec2::Zero);
+        Vec2 push = _crowd->Circles[i].Center - (node.TransformPoint(collider.Offset()) + slide);
         // However hard a crowd presses, it must not carry a hero through a thin wall in one step.
         if (collider.Layer() == PhysicsLayer::Player)
             push = ClampMagnitude(push, _crowd->Circles[i].Radius / 2);
-        if (push.SqrMagnitude() > 0)
-            node.Translate(push);
+        if (const Vec2 move = slide + push; move.SqrMagnitude() > 0)
+            node.Translate(move);
     }
 }
 
