@@ -3,10 +3,10 @@
 
 namespace Vexel {
 
-extern const BossRow WayrakBoss;
+extern const BossRow WayrakBoss, ViracochaBoss;
 
 void RegisterIncaBosses() {
-    for (const BossRow* row : {&WayrakBoss})
+    for (const BossRow* row : {&WayrakBoss, &ViracochaBoss})
         RegisterBoss(*row);
 }
 

@@ -1,6 +1,7 @@
 #include "client/stage/bosses/kit/Summons.h"
 
 #include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/bosses/kit/Points.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -9,11 +10,26 @@
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {
+
+namespace {
+
+constexpr const char* FreyaEffectPath =
+    "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
+
+void SetCircleLook(Engine::Node& circle, float alpha, SortingLayer layer, int order) {
+    circle.GetComponent<Engine::Rig>().SetAlpha(alpha);
+    if (auto* renderer = circle.FindComponent<Renderer>())
+        renderer->SetSorting(layer, order);
+}
+
+}  // namespace
 
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn) {
     if (summon.MarkerRadius < 0)
@@ -80,6 +96,30 @@ void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord
         Summon(cast, left, {sides.Left});
         Summon(cast, right, {sides.Right});
     });
+}
+
+void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
+    Engine::Node& circle = ResourcePool::Instance().InstantiateFromResource(FreyaEffectPath);
+    circle.SetParent(nullptr);
+    circle.SetPosition(at);
+    circle.SetLocalScale({1, 1});
+    circle.SetActive(true);
+    SetCircleLook(circle, 0, SortingLayer::LowParticle, fade.SortingOrder);
+    circle.GetComponent<Engine::Rig>().SetAnimation(0, "sumon", true);
+    const auto alpha = [node = Handle<Engine::Node>(circle)](float value) {
+        if (Engine::Node* shown = node.Get())
+            shown->GetComponent<Engine::Rig>().SetAlpha(value);
+    };
+    Tweens::Sequence(circle)
+        .Append(Tweens::Value(circle, 0, 1, fade.In, alpha))
+        .AppendInterval(fade.Hold)
+        .Append(Tweens::Value(circle, 1, 0, fade.Out, alpha))
+        .OnComplete([node = Handle<Engine::Node>(circle)] {
+            if (Engine::Node* shown = node.Get()) {
+                SetCircleLook(*shown, 1, SortingLayer::HighParticle, 0);
+                ResourcePool::Instance().PutBackInstance(FreyaEffectPath, *shown);
+            }
+        });
 }
 
 void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds) {

@@ -50,6 +50,16 @@ void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime
 // The same with one monster on the left and another on the right, the left one first.
 void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime);
 
+// The goddess's summoning circle at the point on the low particle layer: it fades in, holds and fades out, then goes
+// back to its pool by itself.
+struct CircleFade {
+    float In = 0.2f;
+    float Hold = 0;
+    float Out = 0.2f;
+    int SortingOrder = 0;
+};
+void ShowSummonCircle(Vec2 at, const CircleFade& fade);
+
 // A summoning ground at the point that plays its clip once over the seconds; the skill holds it until it is over.
 void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds);
 

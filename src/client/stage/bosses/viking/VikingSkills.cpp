@@ -12,19 +12,6 @@
 
 namespace Vexel {
 
-namespace {
-
-constexpr const char* FreyaEffectPath =
-    "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
-
-void SetCircleLook(Engine::Node& circle, float alpha, SortingLayer layer, int order) {
-    circle.GetComponent<Engine::Rig>().SetAlpha(alpha);
-    if (auto* renderer = circle.FindComponent<Renderer>())
-        renderer->SetSorting(layer, order);
-}
-
-}  // namespace
-
 void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Vec2 direction, float damage) {
     for (const Vec2 member : CentredFan(direction, {.Count = fan.Count, .Sector = fan.Sector}))
         GrowIn(Fire(cast, fan.Body, from, member, damage).GetNode(), fan.SizeUp);
@@ -48,30 +35,6 @@ Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage) {
                            for (const Vec2 side : Sides(direction))
                                Fire(cast, shot, cast.Center(), side, damage);
                        }});
-}
-
-void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
-    Engine::Node& circle = ResourcePool::Instance().InstantiateFromResource(FreyaEffectPath);
-    circle.SetParent(nullptr);
-    circle.SetPosition(at);
-    circle.SetLocalScale({1, 1});
-    circle.SetActive(true);
-    SetCircleLook(circle, 0, SortingLayer::LowParticle, fade.SortingOrder);
-    circle.GetComponent<Engine::Rig>().SetAnimation(0, "sumon", true);
-    const auto alpha = [node = Handle<Engine::Node>(circle)](float value) {
-        if (Engine::Node* shown = node.Get())
-            shown->GetComponent<Engine::Rig>().SetAlpha(value);
-    };
-    Tweens::Sequence(circle)
-        .Append(Tweens::Value(circle, 0, 1, fade.In, alpha))
-        .AppendInterval(fade.Hold)
-        .Append(Tweens::Value(circle, 1, 0, fade.Out, alpha))
-        .OnComplete([node = Handle<Engine::Node>(circle)] {
-            if (Engine::Node* shown = node.Get()) {
-                SetCircleLook(*shown, 1, SortingLayer::HighParticle, 0);
-                ResourcePool::Instance().PutBackInstance(FreyaEffectPath, *shown);
-            }
-        });
 }
 
 void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage) {

@@ -1,5 +1,5 @@
 // What several bosses of the Viking chapter share: the fan of spinning bouncers that grow in, the charge that sheds
-// shots to both sides, the summoning circle that fades in and out, and the spear that hunts its target in legs.
+// shots to both sides, and the spear that hunts its target in legs.
 #pragma once
 
 #include "client/stage/bosses/kit/Bodies.h"
@@ -20,16 +20,6 @@ void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Ve
 // "DashBegin" with a lane to the target, then 1.5 s of "DashRepeat" at 15 along the aim taken in its first frame,
 // a shot to the left and one to the right every 0.4 s from its start. The caller plays the landing.
 Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage);
-
-// Freya's summoning circle at the point on the low particle layer: it fades in, holds and fades out, then goes back
-// to its pool by itself.
-struct CircleFade {
-    float In = 0.2f;
-    float Hold = 0;
-    float Out = 0.2f;
-    int SortingOrder = 0;
-};
-void ShowSummonCircle(Vec2 at, const CircleFade& fade);
 
 // A spear thrown from the right hand at the throw's hit: it flies at its target for a leg, waits turning to it, and
 // hunts it so for its legs, long after the throw.
