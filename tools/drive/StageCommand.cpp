@@ -52,8 +52,10 @@ struct StageRun {
     int Number = 1;
     std::string Hero = "Zavod";
     bool Invincible = false;
+    bool WeakEffects = false;
     std::filesystem::path Shots;
     int Runs = 1;
+    float ShotEvery = 30;
 };
 
 // The memory the process holds now, in megabytes.
@@ -155,7 +157,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                  .Data = data,
                  .Scene = scene,
                  .Host = world.Host(),
-                 .Random = random});
+                 .Random = random,
+                 .IsPlayerEffectWeakActivated = run.WeakEffects});
 
     // The stage's entry brings the hero in.
     PlayerCharacter& hero = stage.CreatePlayerCharacter(LoadoutOf(data, run, options.Account, type, chapterNumber));
@@ -217,7 +220,7 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
         if (!run.Shots.empty() && (GameTime::Now() - FrameClock::StartTime) >= nextShotAt) {
             std::filesystem::create_directories(run.Shots);
             CaptureWorld().SavePng(run.Shots / Format("stage_{0:000}.png", static_cast<int>(nextShotAt)));
-            nextShotAt += 30;
+            nextShotAt += run.ShotEvery;
         }
     }
     EngineGlobal::Hooks().Update = [](SceneType) {};
@@ -246,7 +249,10 @@ void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::
     stage->add_option("--hero", run.Hero, "The hero to play");
     stage->add_flag("--invincible", run.Invincible, "Let nothing hurt the hero, and heal it fully every frame");
     stage->add_option("--runs", run.Runs, "Plays the stage this many times in a row, a seed after another");
-    stage->add_option("--shots", run.Shots, "Folder for a picture of the arena every 30 s of play");
+    stage->add_flag("--weak-effects", run.WeakEffects, "Draw the hero's effects fainter, as the player's option does");
+    stage->add_option("--shots", run.Shots, "Folder for pictures of the arena as it is played");
+    stage->add_option("--shot-every", run.ShotEvery, "Seconds of play between two pictures")
+        ->check(CLI::PositiveNumber);
     stage->callback([&options, &seed] {
         int code = 2;
         try {

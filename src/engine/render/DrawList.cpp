@@ -81,6 +81,7 @@ Vec2 MiterAt(std::span<const DrawList::StrokePoint> points, std::size_t i, bool 
 
 void DrawList::Reset(Viewport viewport) {
     _viewport = viewport;
+    _opacity = 1;
     _vertices.clear();
     _indices.clear();
     _batches.clear();
@@ -156,7 +157,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
         const Color& tint = vertex.Tint;
         _vertices.push_back({at.X,
                              at.Y,
-                             {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A)},
+                             {ToByte(tint.R), ToByte(tint.G), ToByte(tint.B), ToByte(tint.A * _opacity)},
                              Clamp01((region.X + vertex.Uv.X * region.Width) * texel.X),
                              Clamp01((region.Y + (1 - vertex.Uv.Y) * region.Height) * texel.Y)});
     }

@@ -84,6 +84,10 @@ public:
     // The nearest point that lies on a pixel corner, which keeps text sharp.
     Vec2 SnapToPixel(Vec2 point) const;
 
+    // Multiplies the alpha of every later call, until set again.
+    void SetOpacity(float opacity) { _opacity = opacity; }
+    float Opacity() const { return _opacity; }
+
     // Narrows the clip to the box around the transformed `rect`, until the matching `PopClip`.
     void PushClip(const Rect& rect);
     void PopClip();
@@ -121,6 +125,7 @@ private:
     Viewport _viewport;
     Transform2D _toCanvas;
     Transform2D _toOutput;
+    float _opacity = 1;
     std::vector<PixelRect> _clips;
     std::vector<Vertex> _vertices;
     std::vector<int> _indices;

@@ -11,11 +11,15 @@ namespace {
 struct Queued {
     std::int64_t Depth;
     const Renderer* Item;
+    float Opacity;
 };
 
-void Collect(const Node& node, std::vector<Queued>& queue) {
+void Collect(const Node& node, std::vector<Queued>& queue, float opacity) {
     if (!node.IsActiveInHierarchy())
         return;
+    for (const auto& component : node.Components())
+        if (const auto* own = dynamic_cast<const Opacity*>(component.get()); own && own->IsEnabled())
+            opacity *= own->Value;
     const std::size_t before = queue.size();
     for (const auto& component : node.Components()) {
         if (typeid(*component) == typeid(OutsideWorld)) {
@@ -23,18 +27,21 @@ void Collect(const Node& node, std::vector<Queued>& queue) {
             return;
         }
         if (const auto* renderer = dynamic_cast<const Renderer*>(component.get()); renderer && renderer->IsRunning())
-            queue.push_back({(std::int64_t{ToNumber(renderer->Layer)} << 32) + renderer->Order, renderer});
+            queue.push_back({(std::int64_t{ToNumber(renderer->Layer)} << 32) + renderer->Order, renderer, opacity});
     }
     for (const auto& child : node.Children())
-        Collect(*child, queue);
+        Collect(*child, queue, opacity);
 }
 
 }  // namespace
 
-void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas) const {
+void Renderer::DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity) const {
     list.SetTransform(IsInWorldSpace() ? worldToCanvas : worldToCanvas * GetNode().WorldTransform());
-    if (_color.A > 0 && list.IsVisible(LocalBounds()))
+    if (_color.A * opacity > 0 && list.IsVisible(LocalBounds())) {
+        list.SetOpacity(opacity);
         Draw(list);
+        list.SetOpacity(1);
+    }
 }
 
 void DrawWorld(DrawList& list) {
@@ -44,14 +51,14 @@ void DrawWorld(DrawList& list) {
     std::vector<Queued> queue;
     for (const auto& scene : World::Current().Scenes())
         for (const auto& root : scene->Roots())
-            Collect(*root, queue);
+            Collect(*root, queue, 1);
     std::ranges::stable_sort(queue, {}, &Queued::Depth);
 
     list.SetTransform({});
     list.AddRect(Rect::FromCenter({}, {CanvasWidth, CanvasHeight}), camera->Background);
     const Transform2D view = camera->ShakenView();
     for (const Queued& queued : queue)
-        queued.Item->DrawInto(list, view);
+        queued.Item->DrawInto(list, view, queued.Opacity);
     list.SetTransform({});
 }
 

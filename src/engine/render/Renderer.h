@@ -28,8 +28,9 @@ public:
     float Alpha() const { return _color.A; }
     void SetAlpha(float alpha) { _color.A = alpha; }
 
-    // Sets the list's transform for this renderer and draws it, unless it is out of sight.
-    void DrawInto(DrawList& list, const Transform2D& worldToCanvas) const;
+    // Sets the list's transform for this renderer and draws it, unless it is out of sight. `opacity` multiplies the
+    // alpha of all it paints.
+    void DrawInto(DrawList& list, const Transform2D& worldToCanvas, float opacity = 1) const;
 
 protected:
     // A box around everything that `Draw` may paint.
@@ -43,6 +44,12 @@ protected:
 
 private:
     Color _color = Color::White;
+};
+
+// Multiplies the alpha of every renderer of the world pass on its node and below; nested ones multiply.
+class Opacity : public Component {
+public:
+    float Value = 1;
 };
 
 // Keeps its node and everything below out of the world pass; the UI draws its own tree.

@@ -112,5 +112,27 @@ TEST_F(RenderTest, FillsSlicesAndOverlaysDarknessWithAHole) {
     EXPECT_LT(At(picture, Canvas({4, -6})).R, 60) << "outside it";
 }
 
+TEST_F(RenderTest, AnOpacityFadesEverythingBelowItsNodeAndNestedOnesMultiply) {
+    const Sprite& white = Square({255, 255, 255, 255});
+    SpriteRenderer& plain = Place(white, {-3, 0});
+    SpriteRenderer& faded = Place(white, {0, 0});
+    SpriteRenderer& fainter = Place(white, {3, 0});
+    Node& group = Node::Create("Group");
+    group.AddComponent<Opacity>().Value = 0.5f;
+    faded.GetNode().SetParent(&group, Keep::World);
+    fainter.GetNode().SetParent(&faded.GetNode(), Keep::World);
+    fainter.GetNode().AddComponent<Opacity>().Value = 0.5f;
+    plain.SetSize({2, 2});
+    faded.SetSize({2, 2});
+    fainter.SetSize({2, 2});
+
+    const auto red = [&](Vec2 at) { return static_cast<int>(At(CaptureWorld({540, 960}), Canvas(at)).R); };
+    EXPECT_EQ(red({-3, 0}), 255);
+    EXPECT_NEAR(red({0, 0}), 0x10 + (255 - 0x10) / 2, 2);
+    EXPECT_NEAR(red({3, 0}), 0x10 + (255 - 0x10) / 4, 2);
+    group.GetComponent<Opacity>().SetEnabled(false);
+    EXPECT_EQ(red({0, 0}), 255) << "a disabled one changes nothing";
+}
+
 }  // namespace
 }  // namespace Engine

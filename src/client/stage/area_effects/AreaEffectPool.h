@@ -24,18 +24,28 @@ public:
     AreaEffectFamilies() = default;
     static AreaEffectFamilies* Current() { return ProcessWide<AreaEffectFamilies>::TryGet(); }
 
+    // A family of the heroes' effects names the alpha that it draws at under the player's weak-effects option; the
+    // others draw as they are.
+    struct Family {
+        Builder Build;
+        float WeakEffectAlpha = 1;
+    };
+
     // Registering a class twice throws.
-    void Register(std::string_view className, Builder builder);
+    void Register(std::string_view className, Builder builder, float weakEffectAlpha = 1);
     // A class whose one-time set-up takes nothing, the kind, or the kind and its templates, as its key says.
     template <class T>
-    void Register(std::string_view className) {
-        Register(className, [](Node& node, const AreaEffectKey& key) -> AreaEffectObjectBase& {
-            T& effect = node.AddComponent<T>();
-            AllocateFor(effect, key);
-            return effect;
-        });
+    void Register(std::string_view className, float weakEffectAlpha = 1) {
+        Register(
+            className,
+            [](Node& node, const AreaEffectKey& key) -> AreaEffectObjectBase& {
+                T& effect = node.AddComponent<T>();
+                AllocateFor(effect, key);
+                return effect;
+            },
+            weakEffectAlpha);
     }
-    const Builder* Find(std::string_view className) const;
+    const Family* Find(std::string_view className) const;
 
 private:
     template <class T>
@@ -59,7 +69,7 @@ private:
         throw LogicErrorException(std::string(key.Class) + " cannot be set up for " + EnumName(key.Type) + ".");
     }
 
-    std::map<std::string, Builder, std::less<>> _builders;
+    std::map<std::string, Family, std::less<>> _families;
     ProcessWide<AreaEffectFamilies> _current{*this};
 };
 
@@ -83,6 +93,7 @@ public:
 private:
     AreaEffectObjectBase& AllocateObject(AreaEffectType areaEffectType);
 
+    Stage& _stage;
     ObjectPool<AreaEffectType, AreaEffectObjectBase> _pool;
 };
 

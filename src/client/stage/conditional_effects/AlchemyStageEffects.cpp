@@ -146,7 +146,7 @@ public:
         if (!_isResurrected || owner.IsDead() || _remainingSkillSelectCount < 1 || !(now > _skillSelectorPopupOpenAt))
             return;
         IStagePrompts& prompts = stage.Host().Prompts;
-        if (_skillSelectCount < 1 || prompts.IsSkillChoiceOpen())
+        if (_skillSelectCount < 1 || prompts.IsSkillChoiceOpen() || prompts.IsCharacterChoiceOpen())
             return;
         owner.OfferSkillChoice(stage, CharacterChoice::SkillAfterFirstRevival);
         --_remainingSkillSelectCount;

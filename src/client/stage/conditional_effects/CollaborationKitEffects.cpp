@@ -6,6 +6,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/ConstantStatEffects.h"
+#include "client/stage/conditional_effects/HeroEffectVisual.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
@@ -138,6 +139,10 @@ public:
         ExpectConditionalEffectArguments("CindergraveStunEnemiesOnBossAppear", arguments, 1);
         _stunDuration = arguments[0];
     }
+    void Initialize(Stage&, PlayerCharacter& owner) override {
+        if (IsCindergrave(owner))
+            _effect.Take(owner, {}, 2);
+    }
     void OnBossAppeared(Stage& stage, PlayerCharacter& owner, const Shared::MonsterStaticData&) override {
         if (!IsCindergrave(owner))
             return;
@@ -149,14 +154,16 @@ public:
             target->StatusEffects().AddOrUpdateStatusEffect(stage, *target, StatusEffectType::Stun, _stunDuration, now,
                                                             0, 0);
         _targets.clear();
+        // It stays on the hero, shown, until the effect leaves.
         if (!owner.IsAIPC())
-            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-                STUN_EFFECT_PATH, {.Position = owner.Pos(), .Scale = Vec2::One * 2, .Parent = &owner.GetNode()});
+            _effect.PlayOnce("animation");
     }
+    void Destroy(Stage&, PlayerCharacter&) override { _effect.PutBack(); }
 
 private:
     float _stunDuration = 0;
     std::vector<Character*> _targets;
+    HeroEffectVisual _effect{STUN_EFFECT_PATH};
 };
 
 // (int increaseLevel): the hero's basic skill starts that many levels higher.

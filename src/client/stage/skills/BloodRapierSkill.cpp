@@ -2,6 +2,7 @@
 
 #include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
 #include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
+#include "client/stage/area_effects/hero/HealingTomatoAreaObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -36,6 +37,8 @@ BloodRapierSkill::BloodRapierSkill(const SkillInputs& inputs)
 
 void BloodRapierSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
     SkillBase::Activate(owner, stage, now);
+    // Enemies bled to death by the rapier may leave healing tomatoes.
+    stage.HealingTomatoAreas = &HealingTomatoAreas::Instance();
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
@@ -92,6 +94,41 @@ TEST_F(AlchemyAndAreaEffectsTest, TheFirstRevivalUnlocksSkillChoicesOneAtATime) 
     Recorder.SkillChoiceOpen = false;
     RunFor(3);
     EXPECT_EQ(Recorder.SkillOffers.size(), 2u) << "two in all";
+}
+
+// In defence the player first picks which of the stage's heroes takes each extra skill.
+class DefenceRevivalSkillTest : public testing::Test, public StageFixture {
+protected:
+    DefenceRevivalSkillTest() : StageFixture(2001, StageType::Defence) { HeroEffects = &Effects; }
+    ~DefenceRevivalSkillTest() override {
+        if (TheStage && TheStage->PC())
+            Effects.ExitingFromStage(*TheStage->PC(), *TheStage);
+    }
+    ConditionalEffectManager Effects;
+};
+
+TEST_F(DefenceRevivalSkillTest, TheChosenHeroGetsTheChoiceAndOneNotEnteredNothing) {
+    Effects.AddConditionalEffectByAlchemyEffect(AlchemyEffectType::SelectSkillAfterFirstRevival, 2, 0);
+    PlayerCharacter& hero = SpawnHero();
+    Effects.OnResurrected(hero, *TheStage);
+    RunFor(1.1f);
+    ASSERT_EQ(Recorder.CharacterChoices, std::vector{CharacterChoice::SkillAfterFirstRevival});
+    EXPECT_TRUE(Recorder.SkillOffers.empty()) << "the skills wait for the hero to be picked";
+    RunFor(2);
+    EXPECT_EQ(Recorder.CharacterChoices.size(), 1u) << "not while the choice of hero is open";
+
+    auto answer = std::exchange(Recorder.CharacterChoiceAnswer, nullptr);
+    hero.SetEntryStatus(EntryStatus::Entering);
+    answer(hero);
+    EXPECT_TRUE(Recorder.SkillOffers.empty());
+    RunFor(1.1f);
+    ASSERT_EQ(Recorder.CharacterChoices.size(), 2u);
+    hero.SetEntryStatus(EntryStatus::Entered);
+    std::exchange(Recorder.CharacterChoiceAnswer, nullptr)(hero);
+    EXPECT_EQ(Recorder.SkillOffers.size(), 1u);
+    Recorder.SkillChoiceOpen = false;
+    RunFor(2);
+    EXPECT_EQ(Recorder.CharacterChoices.size(), 2u) << "two in all";
 }
 
 TEST_F(AlchemyAndAreaEffectsTest, LowHitPointsGiveOneBurstOfInvincibleSpeedAndPower) {

@@ -232,11 +232,29 @@ TEST_F(EvolutionAndShieldEffectsTest, CollaborationGradesActOnlyInTheirKits) {
 
     ConditionalEffectPtr stun =
         M::CreateConditionalEffectByGradeEffect(GradeEffectType::CindergraveStunEnemiesOnBossAppear, 2, 0);
+    stun->Initialize(*TheStage, ostrel);
     stun->OnBossAppeared(*TheStage, ostrel, Shared::MonsterStaticData{});
     EXPECT_FALSE(boss.StatusEffects().HasStatusEffect(StatusEffectType::Stun)) << "not a Cindergrave kit";
+    stun->Destroy(*TheStage, ostrel);
+
+    // The wave is drawn by a body kept on the hero, hidden until the boss comes and shown until the effect ends.
+    const auto stunLook = [&]() -> Engine::Node* {
+        for (const auto& child : cindergrave.GetNode().Children())
+            if (child->Name().find("StunEnemies") != std::string::npos)
+                return child.get();
+        return nullptr;
+    };
+    stun->Initialize(*TheStage, cindergrave);
+    ASSERT_NE(stunLook(), nullptr);
+    EXPECT_FALSE(stunLook()->IsActive());
     stun->OnBossAppeared(*TheStage, cindergrave, Shared::MonsterStaticData{});
     EXPECT_TRUE(boss.StatusEffects().HasStatusEffect(StatusEffectType::Stun)) << "the boss is stunned too";
     EXPECT_TRUE(common.StatusEffects().HasStatusEffect(StatusEffectType::Stun));
+    RunFor(5);
+    ASSERT_NE(stunLook(), nullptr);
+    EXPECT_TRUE(stunLook()->IsActive()) << "still shown after its animation";
+    stun->Destroy(*TheStage, cindergrave);
+    EXPECT_EQ(stunLook(), nullptr) << "handed back when the effect ends";
 }
 
 }  // namespace Vexel

@@ -48,11 +48,8 @@ void BloodRapierTranscendentObject::AllocateSharedResources(AreaEffectType areaE
     _spriteAnimationHandler = &MakeClipBody(GetNode(), LookOf(areaEffectType));
     _spriteAnimationHandler->GetNode().SetLocalScale(1);
     _spriteAnimationHandler->GetNode().SetActive(false);
-    _bloodTrailPrefabPath = BloodTrail::TEMPLATE_PATH;
-    if (Stage::IsCurrentPlayerEffectWeak()) {
-        MultiplyAlpha(_spriteAnimationHandler->GetNode(), Stage::WeakEffectAlpha);
-        _bloodTrailPrefabPath = BloodTrail::PREFAB_WEAK_EFFECT_PATH;
-    }
+    _bloodTrailPrefabPath =
+        Stage::IsCurrentPlayerEffectWeak() ? BloodTrail::PREFAB_WEAK_EFFECT_PATH : BloodTrail::TEMPLATE_PATH;
 }
 
 void BloodRapierTranscendentObject::Initialize(Character& owner, const BloodRapierBlade& blade) {

@@ -19,7 +19,6 @@ void GymAreaEffectObject::AllocateSharedResources() {
     Node& body = AddLook(GetNode(), GYM_BODY_PATH);
     body.SetLocalScale(1 / GYM_BODY_RADIUS);
     _gymRenderer = &body.GetComponent<Engine::Renderer>();
-    _targetAlpha = Stage::CurrentEffectAlpha(0.7f);
 }
 
 void GymAreaEffectObject::Initialize(const GymSetup& setup) {
@@ -31,7 +30,7 @@ void GymAreaEffectObject::Initialize(const GymSetup& setup) {
     _isFadeoutSequencePlayed = false;
     Engine::Tweens::Kill(*_gymRenderer);
     _gymRenderer->SetAlpha(0);
-    Engine::Tweens::Fade(*_gymRenderer, _targetAlpha, FADE_DURATION);
+    Engine::Tweens::Fade(*_gymRenderer, 1, FADE_DURATION);
 }
 
 bool GymAreaEffectObject::IsAlive() const {

@@ -43,8 +43,6 @@ private:
 
     std::vector<Character*> _charactersInGym;
     Engine::Renderer* _gymRenderer = nullptr;
-    // Fainter with the weak-effects option, taken when the instance is built.
-    float _targetAlpha = 1;
     GymSetup _use;
     float _createdAt = 0;
     float _nextTickAt = 0;

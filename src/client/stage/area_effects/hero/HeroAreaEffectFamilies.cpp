@@ -13,6 +13,7 @@
 #include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
 #include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
 #include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
+#include "client/stage/area_effects/hero/HealingTomatoAreaObject.h"
 #include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
 #include "client/stage/area_effects/hero/IronFistAreaEffects.h"
 #include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
@@ -22,35 +23,38 @@
 namespace Vexel {
 
 void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
-    families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject");
-    families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject");
-    families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject");
-    families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject");
-    families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect");
-    families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect");
-    families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject");
-    families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect");
-    families.Register<StickySlimeObject>("StickySlimeNormalObject");
-    families.Register<StickySlimeObject>("StickySlimeTranscendentObject");
+    families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect", WeakHeroEffectAlpha);
+    families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect", WeakHeroEffectAlpha);
+    families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect", WeakHeroEffectAlpha);
+    families.Register<StickySlimeObject>("StickySlimeNormalObject", WeakHeroEffectAlpha);
+    families.Register<StickySlimeObject>("StickySlimeTranscendentObject", WeakHeroEffectAlpha);
     RegisterTimedSpawnAreaEffects(families);
     RegisterKitWeaponAreaEffects(families);
-    families.Register<BloodRipperSlashAreaEffectObject>("BloodRipperSlashAreaEffectObject");
-    families.Register<BloodRapierTranscendentObject>("BloodRapierTranscendentObject");
-    families.Register<BattleYoYoTranscendentObject>("BattleYoYoTranscendentObject");
-    families.Register<ZavodSweepAreaEffectObject>("ZavodSweepAreaEffectObject");
-    families.Register<ZavodSweepTranscandentObject>("ZavodSweepTranscandentObject");
-    families.Register<ZavodSweepVerticalObject>("ZavodSweepVerticalObject");
-    families.Register<ZavodOminousAttackAreaEffectObject>("ZavodOminousAttackAreaEffectObject");
-    families.Register<AlphaGatlingHomingAreaEffectObject>("AlphaGatlingHomingAreaEffectObject");
-    families.Register<IgnitionWaveAreaEffectObject>("IgnitionWaveAreaEffectObject");
-    families.Register<IgnitionWaveTranscendAreaEffectObject>("IgnitionWaveTranscendAreaEffectObject");
-    families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject");
-    families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject");
-    families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject");
-    families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject");
-    families.Register<AmbushMonsterObject>("AmbushMonsterObject");
-    families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject");
-    families.Register<DancingTriangleObject>("DancingTriangleObject");
+    families.Register<BloodRipperSlashAreaEffectObject>("BloodRipperSlashAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<BloodRapierTranscendentObject>("BloodRapierTranscendentObject", WeakHeroEffectAlpha);
+    families.Register<BattleYoYoTranscendentObject>("BattleYoYoTranscendentObject", WeakHeroEffectAlpha);
+    families.Register<ZavodSweepAreaEffectObject>("ZavodSweepAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ZavodSweepTranscandentObject>("ZavodSweepTranscandentObject", WeakHeroEffectAlpha);
+    families.Register<ZavodSweepVerticalObject>("ZavodSweepVerticalObject", WeakHeroEffectAlpha);
+    families.Register<ZavodOminousAttackAreaEffectObject>("ZavodOminousAttackAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<AlphaGatlingHomingAreaEffectObject>("AlphaGatlingHomingAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<IgnitionWaveAreaEffectObject>("IgnitionWaveAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<IgnitionWaveTranscendAreaEffectObject>("IgnitionWaveTranscendAreaEffectObject",
+                                                             WeakHeroEffectAlpha);
+    families.Register<FlameFieldAreaEffectObject>("FlameFieldAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<IronFistAreaEffectObject>("IronFistAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<WindFieldAreaEffectObject>("WindFieldAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<DeathTouchAreaEffectObject>("DeathTouchAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<AmbushMonsterObject>("AmbushMonsterObject", WeakHeroEffectAlpha);
+    families.Register<EnchantingGlowNormalAreaEffectObject>("EnchantingGlowNormalAreaEffectObject",
+                                                            WeakHeroEffectAlpha);
+    families.Register<DancingTriangleObject>("DancingTriangleObject", WeakHeroEffectAlpha);
+    families.Register<HealingTomatoAreaObject>("HealingTomatoAreaObject", WeakHeroZoneAlpha);
 }
 
 }  // namespace Vexel

@@ -5,6 +5,11 @@ namespace Vexel {
 
 class AreaEffectFamilies;
 
+// Under the player's weak-effects option a hero effect draws at this alpha; the zones that cover the ground the
+// hero stands on draw at the second.
+constexpr float WeakHeroEffectAlpha = 0.35f;
+constexpr float WeakHeroZoneAlpha = 0.7f;
+
 void RegisterHeroAreaEffects(AreaEffectFamilies& families);
 // The drops, bombs, traps and bodies of the skills that spread their objects over their active time.
 void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families);

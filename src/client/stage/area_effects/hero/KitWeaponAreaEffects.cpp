@@ -11,19 +11,22 @@
 namespace Vexel {
 
 void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
-    families.Register<ShoreCrabBombAreaEffectObject>("ShoreCrabBombAreaEffectObject");
-    families.Register<ShoreCrabBombBurningGroundAreaEffectObject>("ShoreCrabBombBurningGroundAreaEffectObject");
-    families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject");
-    families.Register<DrumStickObject>("DrumStickObject");
-    families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject");
-    families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject");
-    families.Register<UndertakerKnifeAreaEffectObject>("UndertakerKnifeAreaEffectObject");
-    families.Register<RopeAttackAreaEffectObject>("RopeAttackAreaEffectObject");
-    families.Register<ParalysisGrenadeAreaEffectObject>("ParalysisGrenadeAreaEffectObject");
-    families.Register<AbsoluteZeroAreaEffectObject>("AbsoluteZeroAreaEffectObject");
-    families.Register<ChillAreaEffectObject>("ChillAreaEffectObject");
-    families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject");
-    families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject");
+    families.Register<ShoreCrabBombAreaEffectObject>("ShoreCrabBombAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ShoreCrabBombBurningGroundAreaEffectObject>("ShoreCrabBombBurningGroundAreaEffectObject",
+                                                                  WeakHeroEffectAlpha);
+    families.Register<UnluckySeedBurningGroundAreaEffectObject>("UnluckySeedBurningGroundAreaEffectObject",
+                                                                WeakHeroEffectAlpha);
+    families.Register<DrumStickObject>("DrumStickObject", WeakHeroEffectAlpha);
+    families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject", WeakHeroEffectAlpha);
+    families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<UndertakerKnifeAreaEffectObject>("UndertakerKnifeAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<RopeAttackAreaEffectObject>("RopeAttackAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ParalysisGrenadeAreaEffectObject>("ParalysisGrenadeAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<AbsoluteZeroAreaEffectObject>("AbsoluteZeroAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ChillAreaEffectObject>("ChillAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ShockWaveAmpAreaEffectObject>("ShockWaveAmpAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ShockWaveAmpAdditionalAreaEffectObject>("ShockWaveAmpAdditionalAreaEffectObject",
+                                                              WeakHeroEffectAlpha);
 }
 
 }  // namespace Vexel

@@ -75,8 +75,8 @@ Tween StoneCircleBody::DropStone(const Stone& stone, float duration) const {
     return Tweens::Sequence(node)
         .Append(Tweens::LocalMove(node, at(0.3f), duration).SetEase(Ease::InExpo))
         .Join(Tweens::Scale(node, 1.02f, duration).SetEase(Ease::InExpo))
-        .Join(Tweens::Fade(*stone.Shadow, _maxOpacity, duration))
-        .Join(Tweens::Fade(*stone.Body, _maxOpacity, duration))
+        .Join(Tweens::Fade(*stone.Shadow, 1.0f, duration))
+        .Join(Tweens::Fade(*stone.Body, 1.0f, duration))
         .AppendInterval(0.02f)
         .Append(Tweens::LocalMove(node, at(0.4f), 0.04f).SetEase(Ease::InExpo))
         .Join(Tweens::Scale(node, 0.98f, 0.04f).SetEase(Ease::InExpo))
@@ -88,7 +88,7 @@ Tween StoneCircleBody::DropStone(const Stone& stone, float duration) const {
 Tween StoneCircleBody::TurnOn(float duration) const {
     Tween turnOn = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        turnOn.Join(Tweens::Fade(*sprite, _maxOpacity, duration));
+        turnOn.Join(Tweens::Fade(*sprite, 1.0f, duration));
     return turnOn;
 }
 
@@ -100,10 +100,10 @@ Tween StoneCircleBody::Loop(float duration) {
     const float half = duration / static_cast<float>(_wholePulses) / 2;
     Tween pulse = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        pulse.Join(Tweens::Fade(*sprite, _maxOpacity * 0.5f, half).SetEase(Ease::InOutSine));
+        pulse.Join(Tweens::Fade(*sprite, 0.5f, half).SetEase(Ease::InOutSine));
     Tween back = Tweens::Sequence(GetNode());
     for (SpriteRenderer* sprite : Lit())
-        back.Join(Tweens::Fade(*sprite, _maxOpacity, half).SetEase(Ease::InOutSine));
+        back.Join(Tweens::Fade(*sprite, 1.0f, half).SetEase(Ease::InOutSine));
     return pulse.Append(back).SetLoops(_wholePulses);
 }
 
@@ -115,8 +115,7 @@ Tween StoneCircleBody::TurnOff(float duration) const {
     return turnOff;
 }
 
-void StoneCircleBody::Initialize(float duration, float maxOpacity) {
-    _maxOpacity = maxOpacity;
+void StoneCircleBody::Initialize(float duration) {
     Stop();
     SetInitialState();
     Tween sequence = Tweens::Sequence(GetNode()).Append(Tweens::Fade(*_area, 0.2f, _look.ArriveDuration));
@@ -152,7 +151,7 @@ void StoneCircleZone::Initialize(Character& owner, Vec2 position, float radius, 
     _removeAt = now + _look.ArriveDuration + duration + StoneCircleBody::TURN_DURATION;
     GetNode().SetPosition(position);
     GetNode().SetLocalScale(radius);
-    _body->Initialize(duration, Stage::CurrentEffectAlpha(0.7f));
+    _body->Initialize(duration);
 }
 
 bool StoneCircleZone::IsAlive() const {

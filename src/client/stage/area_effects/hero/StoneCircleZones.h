@@ -38,7 +38,7 @@ public:
 
     void Bind(const StoneCircleLook& look);
     // Restarts the animation for a zone of that duration; it ends as the zone does.
-    void Initialize(float duration, float maxOpacity);
+    void Initialize(float duration);
     void Stop();
     int WholePulses() const { return _wholePulses; }
 

@@ -21,33 +21,35 @@
 namespace Vexel {
 
 void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
-    families.Register<MeteorAreaEffectObject>("MeteorAreaEffectObject");
-    families.Register<RuneTrapBombAreaEffectObject>("RuneTrapBombAreaEffectObject");
-    families.Register<RuneTrapTranscendentAreaEffectObject>("RuneTrapTranscendentAreaEffectObject");
-    families.Register<ShockBombAreaEffectObject>("ShockBombAreaEffectObject");
-    families.Register<PlasmaDrillObject>("PlasmaDrillObject");
-    families.Register<LandWhaleBasicWhaleObject>("LandWhaleBasicWhaleObject");
-    families.Register<LandWhaleTranscendentWhaleObject>("LandWhaleTranscendentWhaleObject");
-    families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject");
-    families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject");
-    families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject");
-    families.Register<GluttonObject>("GluttonObject");
-    families.Register<EnergyOrbObject>("EnergyOrbObject");
-    families.Register<TurningBladeObject>("TurningBladeObject");
-    families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject");
-    families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject");
-    families.Register<SpinBladeObject>("SpinBladeObject");
-    families.Register<SphereOfConquestAreaEffectObject>("SphereOfConquestAreaEffectObject");
-    families.Register<AuraOfConquestAreaEffectObject>("AuraOfConquestAreaEffectObject");
-    families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect");
-    families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject");
-    families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject");
-    families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect");
-    families.Register<EnemyAttractingTotem>("EnemyAttractingTotem");
-    families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject");
-    families.Register<GymAreaEffectObject>("GymAreaEffectObject");
-    families.Register<IgnitionLightningAreaEffectObject>("IgnitionLightningAreaEffectObject");
-    families.Register<ElectricFenceAreaEffectObject>("ElectricFenceAreaEffectObject");
+    families.Register<MeteorAreaEffectObject>("MeteorAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<RuneTrapBombAreaEffectObject>("RuneTrapBombAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<RuneTrapTranscendentAreaEffectObject>("RuneTrapTranscendentAreaEffectObject",
+                                                            WeakHeroEffectAlpha);
+    families.Register<ShockBombAreaEffectObject>("ShockBombAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<PlasmaDrillObject>("PlasmaDrillObject", WeakHeroEffectAlpha);
+    families.Register<LandWhaleBasicWhaleObject>("LandWhaleBasicWhaleObject", WeakHeroEffectAlpha);
+    families.Register<LandWhaleTranscendentWhaleObject>("LandWhaleTranscendentWhaleObject", WeakHeroEffectAlpha);
+    families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject", WeakHeroEffectAlpha);
+    families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject",
+                                                             WeakHeroEffectAlpha);
+    families.Register<GluttonObject>("GluttonObject", WeakHeroEffectAlpha);
+    families.Register<EnergyOrbObject>("EnergyOrbObject", WeakHeroEffectAlpha);
+    families.Register<TurningBladeObject>("TurningBladeObject", WeakHeroEffectAlpha);
+    families.Register<DefensiveFieldAreaEffectObject>("DefensiveFieldAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<TornadoAreaEffectObject>("TornadoAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<SpinBladeObject>("SpinBladeObject", WeakHeroEffectAlpha);
+    families.Register<SphereOfConquestAreaEffectObject>("SphereOfConquestAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<AuraOfConquestAreaEffectObject>("AuraOfConquestAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<SpaceShipIceGroupAreaEffect>("SpaceShipIceGroupAreaEffect", WeakHeroEffectAlpha);
+    families.Register<SpaceShipIceAreaEffectObject>("SpaceShipIceAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<SpaceShipTranscendentIceObject>("SpaceShipTranscendentIceObject", WeakHeroEffectAlpha);
+    families.Register<ProjectileRemovalAreaEffect>("ProjectileRemovalAreaEffect", WeakHeroZoneAlpha);
+    families.Register<EnemyAttractingTotem>("EnemyAttractingTotem", WeakHeroZoneAlpha);
+    families.Register<BouncingClawAreaEffectObject>("BouncingClawAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<GymAreaEffectObject>("GymAreaEffectObject", WeakHeroZoneAlpha);
+    families.Register<IgnitionLightningAreaEffectObject>("IgnitionLightningAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<ElectricFenceAreaEffectObject>("ElectricFenceAreaEffectObject", WeakHeroEffectAlpha);
 }
 
 }  // namespace Vexel

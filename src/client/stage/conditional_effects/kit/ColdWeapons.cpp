@@ -40,6 +40,7 @@ public:
     static constexpr float MOVE_DISTANCE = 20;
     static constexpr const char* BODY_PATH = "Stages/Projectiles/IceBall";
     static constexpr const char* BOOM_PATH = "Stages/Projectiles/IceBallBoom";
+    static constexpr const char* BOOM_WEAK_PATH = "Stages/Projectiles/IceBallBoom_EffectWeak";
     static constexpr float SLOW_DURATION = 5;
     static constexpr float BURST_RADIUS = 1;
 
@@ -62,30 +63,31 @@ public:
         if (direction == Vec2{})
             direction = RandomDirection(stage);
         const Handle<PlayerCharacter> thrower = owner;
-        CreateProjectile(stage,
-                         {BODY_PATH,
-                          owner.CenterPos(),
-                          {.Alliance = owner.Alliance(),
-                           .Owner = &owner,
-                           .BaseDamage = 0,
-                           .KnockBackPower = 0,
-                           .Direction = direction,
-                           .Speed = MOVE_SPEED,
-                           .Acceleration = 0,
-                           .CollidingRadius = 0.5f,
-                           .AliveDistance = MOVE_DISTANCE,
-                           .HitChances = 1,
-                           .SplitCount = 0,
-                           .IsRemovableBySpinBladeObject = false,
-                           .OnHitCharacter =
-                               [thrower, direction](Stage& at, Character&, Vec2 hitPosition, ProjectileObject& ball) {
-                                   if (PlayerCharacter* hero = thrower.Get())
-                                       Burst(at, *hero, hitPosition, ball.Position(), direction);
-                                   return true;
-                               },
-                           .OnHitStageObject = {},
-                           .OnFinished = {},
-                           .HitSoundPrefabPath = ""}});
+        ProjectileObject& ball = CreateProjectile(
+            stage, {BODY_PATH,
+                    owner.CenterPos(),
+                    {.Alliance = owner.Alliance(),
+                     .Owner = &owner,
+                     .BaseDamage = 0,
+                     .KnockBackPower = 0,
+                     .Direction = direction,
+                     .Speed = MOVE_SPEED,
+                     .Acceleration = 0,
+                     .CollidingRadius = 0.5f,
+                     .AliveDistance = MOVE_DISTANCE,
+                     .HitChances = 1,
+                     .SplitCount = 0,
+                     .IsRemovableBySpinBladeObject = false,
+                     .OnHitCharacter =
+                         [thrower, direction](Stage& at, Character&, Vec2 hitPosition, ProjectileObject& ball) {
+                             if (PlayerCharacter* hero = thrower.Get())
+                                 Burst(at, *hero, hitPosition, ball.Position(), direction);
+                             return true;
+                         },
+                     .OnHitStageObject = {},
+                     .OnFinished = {},
+                     .HitSoundPrefabPath = ""}});
+        ball.FadeBodyTo(stage.EffectAlpha());
     }
 
 private:
@@ -105,7 +107,8 @@ private:
                                                                 "IceBallSlow", SLOW_DURATION, now, 1 - slowRate);
         }
         EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-            BOOM_PATH, {.Position = ballPosition, .RightVector = direction, .Scale = Vec2::One});
+            stage.IsPlayerEffectWeakActivated() ? BOOM_WEAK_PATH : BOOM_PATH,
+            {.Position = ballPosition, .RightVector = direction, .Scale = Vec2::One});
     }
 
     float _period = 0;
@@ -171,6 +174,7 @@ private:
                      .SplitCount = 0,
                      .IsRemovableBySpinBladeObject = false,
                      .HitSoundPrefabPath = ""}});
+        ball.FadeBodyTo(stage.EffectAlpha());
         const Handle<PlayerCharacter> thrower = owner;
         ball.AddPeriodicSubAction(
             Engine::GameTime::Now(), CHILL_TRAIL_DURATION, CHILL_TRAIL_PERIOD,

@@ -6,6 +6,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/ElectricFenceAreaEffectObject.h"
 #include "client/stage/area_effects/hero/GymAreaEffectObject.h"
+#include "client/stage/area_effects/hero/HealingTomatoAreaObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroOrbiters.h"
 #include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
@@ -17,6 +18,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"
 #include "engine/tween/Tweens.h"
@@ -160,6 +162,53 @@ TEST_F(StoneCircleZonesTest, AFenceHitsWhatTouchesItsLinesOnceATickAfterItsPilla
     for (TestMonster* monster : field)
         EXPECT_LE(1e6f - monster->CurrentHP(), 40) << "once a tick for 1 s, where lines meet too";
     EXPECT_FALSE(fence.IsAlive());
+}
+
+TEST_F(StoneCircleZonesTest, ATomatoHealsItsSideInItAtOnceAndEachPeriodUntilItsLifeEnds) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    TestMonster& monster = SpawnMonster({1, 0}, {.MaxHP = 100, .AttackPower = 0, .MoveSpeed = 0});
+    RunFor(1);
+    const float step = hero.MaxHP() * 0.1f * hero.HeroStats().HPRecoveryRate.Value();
+    const float low = hero.MaxHP() * 0.2f;
+    hero.ForceAdjustCurrentHP(low - hero.CurrentHP());
+    monster.ForceAdjustCurrentHP(-50);
+    auto& tomato = CreateHealingTomatoAreaObject(*TheStage, AllianceType::Players, {0, 0}, 2.5f, 2, 10, 0.66f);
+    Step();
+    EXPECT_NEAR(hero.CurrentHP(), low + step, 1e-3f) << "the first heal comes at once";
+    EXPECT_FLOAT_EQ(monster.CurrentHP(), 50) << "not the other side";
+    RunFor(0.7f);
+    EXPECT_NEAR(hero.CurrentHP(), low + 2 * step, 1e-3f);
+    RunFor(1.4f);
+    EXPECT_FALSE(tomato.IsAlive());
+    const float healed = hero.CurrentHP();
+    RunFor(1);
+    EXPECT_FLOAT_EQ(hero.CurrentHP(), healed);
+}
+
+class WeakEffectsTest : public Families, public testing::Test, public StageFixture {
+protected:
+    WeakEffectsTest() : StageFixture(4, StageType::Chapter, 1, false, true) {}
+};
+
+TEST_F(WeakEffectsTest, HeroEffectsDrawFainterUnderTheOptionTheGroundZonesLessSoAndOnlyOnce) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+    const auto opacityOf = [](AreaEffectObjectBase& effect) {
+        const auto* opacity = effect.GetNode().FindComponent<Engine::Opacity>();
+        return opacity ? opacity->Value : 1;
+    };
+    auto& gym = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
+    auto& bolt = CreateIgnitionLightningAreaEffectObject(*TheStage, hero, {.CreatePosition = {3, 0}});
+    EXPECT_FLOAT_EQ(opacityOf(gym), 0.7f);
+    EXPECT_FLOAT_EQ(opacityOf(bolt), 0.35f);
+    RunFor(2);
+    auto& again = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
+    ASSERT_EQ(&again, &gym) << "the pooled one";
+    EXPECT_FLOAT_EQ(opacityOf(again), 0.7f) << "not faded a second time";
+}
+
+TEST_F(StoneCircleZonesTest, WithoutTheWeakEffectsOptionHeroEffectsDrawAtFullStrength) {
+    auto& gym = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
+    EXPECT_EQ(gym.GetNode().FindComponent<Engine::Opacity>(), nullptr);
 }
 
 TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
