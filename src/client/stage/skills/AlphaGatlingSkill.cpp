@@ -4,6 +4,8 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -201,6 +203,7 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
         if (!explosive) {
             ProjectileObject& bullet = CreateProjectile(stage, {_projectilePath, position, setup});
             bullet.GetNode().SetLocalScale(rangeRatio);
+            bullet.FadeBodyTo(stage.EffectAlpha());
             continue;
         }
         setup.CollidingRadius = EXPLOSIVE_BULLET_RADIUS;
@@ -209,6 +212,9 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
         // The blast goes off where the round struck and belongs to the hero while it lives.
         setup.OnHitCharacter = [hero, explosionDamage, explosionRadius, knockBackPower](
                                    Stage& at, Character&, Vec2 hitPosition, ProjectileObject&) {
+            PlayExplosion(at.IsPlayerEffectWeakActivated() ? EXPLOSIVE_BULLET_EXPLOSION_WEAK_BODY_PATH
+                                                           : EXPLOSIVE_BULLET_EXPLOSION_BODY_PATH,
+                          hitPosition, explosionRadius);
             if (Character* attacker = hero.Get())
                 HitOnTargetArea(at, CircularTargetArea(hitPosition, explosionRadius), *attacker,
                                 {.Damage = explosionDamage,
@@ -221,6 +227,7 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
                                      Stage& at, Engine::Collider& collider, ProjectileObject& projectile) {
             if (!projectile.TryHitObject(at, collider, projectile))
                 return false;
+            PlayExplosion(EXPLOSIVE_BULLET_EXPLOSION_BODY_PATH, projectile.Position(), explosionRadius);
             if (Character* attacker = hero.Get())
                 HitOnTargetArea(at, CircularTargetArea(projectile.Position(), explosionRadius), *attacker,
                                 {.Damage = explosionDamage,
@@ -229,8 +236,13 @@ void AlphaGatlingSkill::FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 di
                                  .KnockBackPower = knockBackPower});
             return true;
         };
-        CreateProjectile(stage, {EXPLOSIVE_BULLET_BODY_PATH, position, setup});
+        CreateProjectile(stage, {EXPLOSIVE_BULLET_BODY_PATH, position, setup}).FadeBodyTo(stage.EffectAlpha());
     }
+}
+
+void AlphaGatlingSkill::PlayExplosion(const char* path, Vec2 position, float radius) {
+    EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
+        path, {.Position = position, .Scale = Vec2::One * (radius * 0.4f)});
 }
 
 void AlphaGatlingSkill::ReleaseHomingMissiles(PlayerCharacter& owner, Stage& stage, float knockBack) {

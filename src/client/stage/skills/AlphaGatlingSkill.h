@@ -34,6 +34,9 @@ public:
     static constexpr float PROJECTILE_MOVE_SPEED = 26;
     static constexpr float PROJECTILE_ALIVE_DISTANCE = 100;
     static constexpr float EXPLOSIVE_BULLET_RADIUS = 0.75f;
+    static constexpr const char* EXPLOSIVE_BULLET_EXPLOSION_BODY_PATH = "Stages/AreaEffects/Alpha_Gatling/Alpha_Boom";
+    static constexpr const char* EXPLOSIVE_BULLET_EXPLOSION_WEAK_BODY_PATH =
+        "Stages/AreaEffects/Alpha_Gatling/Alpha_Boom_Week";
     static constexpr float EXPLOSIVE_BULLET_EXPLOSION_DAMAGE_COEFFICIENT = 0.65f;
     static constexpr float EXPLOSIVE_BULLET_DEFAULT_EXPLOSION_RADIUS = 1.6f;
     static constexpr float HOMING_MISSILE_FIND_TARGET_RANGE = 20;
@@ -50,6 +53,8 @@ public:
 private:
     Vec2 FireDirection(PlayerCharacter& owner, Stage& stage, float now);
     Vec2 FirePosition(PlayerCharacter& owner, Stage& stage) const;
+    // A blast drawn for radius r at 0.4 r.
+    static void PlayExplosion(const char* path, Vec2 position, float radius);
     void FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 direction, float knockBackPower, float speed,
                     bool explosive);
     void ReleaseHomingMissiles(PlayerCharacter& owner, Stage& stage, float knockBack);

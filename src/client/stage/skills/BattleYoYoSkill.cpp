@@ -84,7 +84,12 @@ bool BattleYoYoSkill::Throw(PlayerCharacter& owner, Stage& stage, float damage, 
          .AttackRadius = attackRadius,
          .KnockbackPower = knockback,
          .Damage = damage,
-         .HitSoundPrefabPath = StaticData().SkillHitSFXPath});
+         .DeployYoyoDuration = owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDuration),
+         .DeployYoyoKnockbackPower = DEPLOY_YOYO_KNOCKBACK_POWER,
+         .DeployYoyoDamage =
+             damage * owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDamagePercent),
+         .HitSoundPrefabPath = StaticData().SkillHitSFXPath,
+         .IsRemoveMinorHazardProjectile = _isBattleYoyoRemoveMinorHazardProjectiles});
     return true;
 }
 

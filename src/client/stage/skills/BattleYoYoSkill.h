@@ -13,6 +13,7 @@ public:
     static constexpr float DEFAULT_MOVING_DURATION = 0.215f;
     // The attack period of the transcendent level, divided by the attack speed.
     static constexpr float TRANSCENDENT_YOYO_COOL_TIME = 1;
+    static constexpr float DEPLOY_YOYO_KNOCKBACK_POWER = 0.1f;
     static constexpr float TRANSCENDENT_YOYO_ENEMY_DETECTION_RATIO = 1.5f;
     static constexpr float TRANSCENDENT_YOYO_FORWARD_RANGE = 8;
     static constexpr float TRANSCENDENT_YOYO_SIDE_RANGE = 1.2f;

@@ -24,19 +24,22 @@ namespace {
 struct MissileLook {
     const char* Body;
     const char* Boom;
+    const char* WeakBoom;
 };
 
 MissileLook LookOf(AreaEffectType type) {
     switch (type) {
         case AreaEffectType::AlphaGatlingHoming_Default:
             return {"Stages/AreaEffects/Alpha_Gatling/Alpha_Projectile_S",
-                    "Stages/AreaEffects/Alpha_Gatling/Alpha_Boom"};
+                    "Stages/AreaEffects/Alpha_Gatling/Alpha_Boom", "Stages/AreaEffects/Alpha_Gatling/Alpha_Boom_Week"};
         case AreaEffectType::AlphaGatlingHoming_Cobalt:
             return {"Stages/AreaEffects/Alpha_Gatling/Cobalt_Projectile_S",
-                    "Stages/AreaEffects/Alpha_Gatling/Cobalt_Boom"};
+                    "Stages/AreaEffects/Alpha_Gatling/Cobalt_Boom",
+                    "Stages/AreaEffects/Alpha_Gatling/Cobalt_Boom_Week"};
         case AreaEffectType::AlphaGatlingHoming_Album_Tesk:
             return {"Stages/AreaEffects/Alpha_Gatling/Album_Tesk_Projectile_S",
-                    "Stages/AreaEffects/Alpha_Gatling/Alpha_AlbumTesk_boom"};
+                    "Stages/AreaEffects/Alpha_Gatling/Alpha_AlbumTesk_boom",
+                    "Stages/AreaEffects/Alpha_Gatling/Alpha_AlbumTesk_boom_Week"};
         default: throw InvalidOperationException(Format("AreaEffectType {0}이 알파 개틀링 초월이 아닙니다.", type));
     }
 }
@@ -69,7 +72,7 @@ void AlphaGatlingHomingAreaEffectObject::AllocateSharedResources(AreaEffectType 
     _body->SetParent(&GetNode(), Keep::Local);
     _body->SetLocalPosition({});
     _body->SetLocalScale(1);
-    _missileBoomPath = look.Boom;
+    _missileBoomPath = Stage::IsCurrentPlayerEffectWeak() ? look.WeakBoom : look.Boom;
 }
 
 void AlphaGatlingHomingAreaEffectObject::Initialize(Character& owner, Stage& stage, const AlphaGatlingHoming& use) {

@@ -24,13 +24,14 @@ namespace Vexel {
 
 void RegisterHeroAreaEffects(AreaEffectFamilies& families) {
     families.Register<BattleYoYoAreaEffectObject>("BattleYoYoAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<DeployYoyoAreaEffectObject>("DeployYoyoAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<BloodRapierAreaEffectObject>("BloodRapierAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<BubbleGumAreaEffectObject>("BubbleGumAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<StickyGumAreaEffectObject>("StickyGumAreaEffectObject", WeakHeroEffectAlpha);
-    families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect", WeakHeroEffectAlpha);
-    families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect", WeakHeroEffectAlpha);
+    families.Register<GumSpecialMineAreaEffect>("GumSpecialMineAreaEffect", WeakGumMineAlpha);
+    families.Register<GumSpecialMineSlowAreaEffect>("GumSpecialMineSlowAreaEffect", WeakGumMineAlpha);
     families.Register<ChewingBagAreaEffectObject>("ChewingBagAreaEffectObject", WeakHeroEffectAlpha);
-    families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect", WeakHeroEffectAlpha);
+    families.Register<GumSupportFireAreaEffect>("GumSupportFireAreaEffect", WeakGumFireAlpha);
     families.Register<StickySlimeObject>("StickySlimeNormalObject", WeakHeroEffectAlpha);
     families.Register<StickySlimeObject>("StickySlimeTranscendentObject", WeakHeroEffectAlpha);
     RegisterTimedSpawnAreaEffects(families);

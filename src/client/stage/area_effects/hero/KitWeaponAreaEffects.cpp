@@ -18,7 +18,7 @@ void RegisterKitWeaponAreaEffects(AreaEffectFamilies& families) {
                                                                 WeakHeroEffectAlpha);
     families.Register<DrumStickObject>("DrumStickObject", WeakHeroEffectAlpha);
     families.Register<DrumStickAfterEffectObject>("DrumStickAfterEffectObject", WeakHeroEffectAlpha);
-    families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject", WeakHeroEffectAlpha);
+    families.Register<UnluckySeedAreaEffectObject>("UnluckySeedAreaEffectObject", WeakUnluckySeedAlpha);
     families.Register<UndertakerKnifeAreaEffectObject>("UndertakerKnifeAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<RopeAttackAreaEffectObject>("RopeAttackAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<ParalysisGrenadeAreaEffectObject>("ParalysisGrenadeAreaEffectObject", WeakHeroEffectAlpha);

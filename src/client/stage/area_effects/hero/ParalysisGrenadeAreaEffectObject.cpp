@@ -96,9 +96,10 @@ void ParalysisGrenadeAreaEffectObject::Explosion(Stage& stage) {
     _breakableItemObjects.clear();
     const float scale = EXPLOSION_ANIMATION_SCALE_PER_RADIUS * _use.ExplosiveAreaRadius;
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-        EXPLOSION_PATH, {.Position = _use.EndPosition,
-                         .Scale = {_isRightDirection ? -scale : scale, scale},
-                         .OnEnd = WhileAlive(*this, [this] { _isAlive = false; })});
+        stage.IsPlayerEffectWeakActivated() ? EXPLOSION_WEAK_PATH : EXPLOSION_PATH,
+        {.Position = _use.EndPosition,
+         .Scale = {_isRightDirection ? -scale : scale, scale},
+         .OnEnd = WhileAlive(*this, [this] { _isAlive = false; })});
     if (_use.IsSplit)
         SpawnSplitGrenades(stage);
 }

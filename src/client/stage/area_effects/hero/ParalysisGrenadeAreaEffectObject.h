@@ -42,6 +42,8 @@ public:
     static constexpr const char* SHADOW_PATH = "Stages/AreaEffects/ParalysisGrenade/Shadow";
     static constexpr float SHADOW_RADIUS = 1;
     static constexpr const char* EXPLOSION_PATH = "Stages/AreaEffects/ParalysisGrenade/ParalysisGrenadeExplosion";
+    static constexpr const char* EXPLOSION_WEAK_PATH =
+        "Stages/AreaEffects/ParalysisGrenade/ParalysisGrenadeExplosion_Weak";
     static constexpr float EXPLOSION_ANIMATION_SCALE_PER_RADIUS = 0.7f;
 
     void AllocateSharedResources();

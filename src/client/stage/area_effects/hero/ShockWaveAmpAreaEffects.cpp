@@ -105,7 +105,8 @@ void ShockWaveAmpAreaEffectObject::Hit(Stage& stage, float now) {
     }
     const float scale = _use.Radius / SHOCK_WAVE_RESOURCE_RADIUS;
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-        SHOCK_WAVE_RESOURCE_PATH, {.Position = GetNode().Position(), .Scale = Vec2::One * scale});
+        stage.IsPlayerEffectWeakActivated() ? SHOCK_WAVE_RESOURCE_PATH_WEAK : SHOCK_WAVE_RESOURCE_PATH,
+        {.Position = GetNode().Position(), .Scale = Vec2::One * scale});
 }
 
 bool ShockWaveAmpAreaEffectObject::IsAlive() const {

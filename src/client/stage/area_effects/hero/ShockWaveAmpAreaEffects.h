@@ -36,6 +36,8 @@ class ShockWaveAmpAreaEffectObject final : public AreaEffectObjectBase {
 public:
     static constexpr const char* BODY_RESOURCE_PATH = "Stages/AreaEffects/ShorkWaveAmp/ShockWaveAmp_Amp";
     static constexpr const char* SHOCK_WAVE_RESOURCE_PATH = "Stages/AreaEffects/ShorkWaveAmp/ShockWaveAmp_ShockWave";
+    static constexpr const char* SHOCK_WAVE_RESOURCE_PATH_WEAK =
+        "Stages/AreaEffects/ShorkWaveAmp/ShockWaveAmp_ShockWave_Weak";
     static constexpr const char* APPEAR_ANIMATION_NAME = "staart";
     static constexpr const char* IDLE_ANIMATION_NAME = "ing";
     static constexpr const char* DISAPPEAR_ANIMATION_NAME = "end";

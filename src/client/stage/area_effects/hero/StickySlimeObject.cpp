@@ -10,6 +10,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
 #include "client/stage/area_effects/hero/HeroEffectBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -17,6 +18,7 @@
 #include "client/stage/objects/ItemObjectPool.h"
 #include "client/stage/objects/ItemObjects.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 
@@ -49,40 +51,54 @@ struct SlimeSkin {
     const char* Folder;
     std::array<const char*, 4> Bodies;  // forward, turn, jump, landing
     const char* Mark;
+    // Under the weak-effects option.
+    const char* WeakMark;
 };
 
 constexpr std::array<SlimeSkin, 10> Skins{{
     {"Stages/AreaEffects/StickySlime/Basic/Normal/",
      {"waterIdle", "waterTurn", "waterBackJump", "waterBackLanding"},
-     "mark"},
+     "mark",
+     "markWeakEffect"},
     {"Stages/AreaEffects/StickySlime/Tavick/Normal/",
      {"waterIdle", "waterTurn", "waterBackJump", "waterBackLanding"},
-     "mark"},
+     "mark",
+     "markWeakEffect"},
     {"Stages/AreaEffects/StickySlime/IceQueen/Normal/",
      {"IceIdle", "IceTurn", "IceBackJump", "IceBackLanding"},
-     "Mark"},
+     "Mark",
+     "Mark_EffectWeak"},
     {"Stages/AreaEffects/StickySlime/Performer_Cobalt/Normal/",
      {"waterIdle", "waterTrun", "waterBackJump", "waterBackLanding"},
+     "mark",
      "mark"},
     {"Stages/AreaEffects/StickySlime/Cindergrave_Yu/Normal/",
      {"waterIdle", "waterTrun", "waterBackJump", "waterBackLanding"},
+     "mark",
      "mark"},
     {"Stages/AreaEffects/StickySlime/Basic/Transcendent/",
      {"waterIdle", "waterTurn", "waterBackJump", "waterBackLanding"},
-     "mark"},
+     "mark",
+     "markWeakEffect"},
     {"Stages/AreaEffects/StickySlime/Tavick/Transcendent/",
      {"waterIdle", "waterTurn", "waterBackJump", "waterBackLanding"},
-     "mark"},
+     "mark",
+     "markWeakEffect"},
     {"Stages/AreaEffects/StickySlime/IceQueen/Transcendent/",
      {"IceIdle", "IceTurn", "IceBackJump", "IceBackLanding"},
-     "Mark"},
+     "Mark",
+     "Mark_EffectWeak"},
     {"Stages/AreaEffects/StickySlime/Performer_Cobalt/Transcendent/",
      {"WaterIdle", "WaterTurn", "waterBackJump", "WaterBackLanding"},
-     "Mark"},
+     "Mark",
+     "MarkWeak"},
     {"Stages/AreaEffects/StickySlime/Cindergrave_Yu/Transcendent/",
      {"WaterIdle", "WaterTurn", "waterBackJump", "WaterBackLanding"},
-     "Mark"},
+     "Mark",
+     "MarkWeak"},
 }};
+
+constexpr float WeakSlimeShadowAlpha = 0.5f;
 
 constexpr int FirstNormal = static_cast<int>(AreaEffectType::StickySlimeNormalObject_Default);
 constexpr int FirstTranscendent = static_cast<int>(AreaEffectType::StickySlimeTranscendentObject_Default);
@@ -123,12 +139,16 @@ void StickySlimeObject::AllocateSharedResources(AreaEffectType areaEffectType) {
         *bodies[i] = &MakeClipBody(GetNode(), std::string(skin.Folder) + skin.Bodies[i]);
         (*bodies[i])->GetNode().SetActive(false);
     }
-    _floorEffectPath = std::string(skin.Folder) + skin.Mark;
+    const bool isWeak = Stage::IsCurrentPlayerEffectWeak();
+    _floorEffectPath = std::string(skin.Folder) + (isWeak ? skin.WeakMark : skin.Mark);
     Node& shadow = GetNode().AddChild("Shadow");
     shadow.AddComponent<Engine::SpriteRenderer>(ResourcePool::Instance().LoadResource<Sprite>(SHADOW_PATH),
                                                 Engine::SortingLayer::LowShadow);
     auto& renderer = shadow.GetComponent<Engine::SpriteRenderer>();
     renderer.SetColor({1, 1, 1, 0.9f});
+    // The whole slime is drawn at the weak-effects alpha of its family; its shadow keeps half its strength.
+    if (isWeak)
+        shadow.AddComponent<Engine::Opacity>().Value = WeakSlimeShadowAlpha / WeakHeroEffectAlpha;
     shadow.SetLocalPosition(LookOf(_isTranscendent).ShadowPosition);
     shadow.SetActive(false);
     _backwardShadow = &shadow;

@@ -29,7 +29,7 @@ void RegisterTimedSpawnAreaEffects(AreaEffectFamilies& families) {
     families.Register<PlasmaDrillObject>("PlasmaDrillObject", WeakHeroEffectAlpha);
     families.Register<LandWhaleBasicWhaleObject>("LandWhaleBasicWhaleObject", WeakHeroEffectAlpha);
     families.Register<LandWhaleTranscendentWhaleObject>("LandWhaleTranscendentWhaleObject", WeakHeroEffectAlpha);
-    families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject", WeakHeroEffectAlpha);
+    families.Register<LandWhaleTranscendentFireObject>("LandWhaleTranscendentFireObject", WeakWhaleFireAlpha);
     families.Register<ShootingStarAreaEffectObject>("ShootingStarAreaEffectObject", WeakHeroEffectAlpha);
     families.Register<ShootingStarExplosionAreaEffectObject>("ShootingStarExplosionAreaEffectObject",
                                                              WeakHeroEffectAlpha);

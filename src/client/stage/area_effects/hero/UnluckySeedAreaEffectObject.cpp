@@ -60,7 +60,8 @@ void UnluckySeedAreaEffectObject::Explode(Stage& stage) {
     }
     _targets.clear();
     EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
-        EXPLOSION_PREFAB_PATH, {.Position = Position(), .Scale = Vec2::One * (0.25f * _use.ExplosionRadius)});
+        stage.IsPlayerEffectWeakActivated() ? EXPLOSION_WEAK_PREFAB_PATH : EXPLOSION_PREFAB_PATH,
+        {.Position = Position(), .Scale = Vec2::One * (0.25f * _use.ExplosionRadius)});
     if (_use.IsCreateBurningGround && _use.BurningGroundLifeTime > 0 && owner)
         CreateUnluckySeedBurningGroundAreaEffectObject(stage, *owner, Position(), _use.BurningGroundRadius,
                                                        _use.BurningGroundLifeTime, _use.BurningGroundTickPeriod,

@@ -37,6 +37,8 @@ class UnluckySeedAreaEffectObject final : public AreaEffectObjectBase {
 public:
     static constexpr const char* BODY_PREFAB_PATH = "Stages/AreaEffects/ZiduvUnluckySeed/UnluckySeed";
     static constexpr const char* EXPLOSION_PREFAB_PATH = "Stages/AreaEffects/ZiduvUnluckySeed/UnluckySeedExplosion";
+    static constexpr const char* EXPLOSION_WEAK_PREFAB_PATH =
+        "Stages/AreaEffects/ZiduvUnluckySeed/UnluckySeedExplosion_Weak";
     static constexpr float FADE_IN_DURATION = 0.3f;
     static constexpr float FADE_OUT_DURATION = 0.3f;
     static constexpr float BLINK_LEAD_TIME = 3;
