@@ -1,7 +1,5 @@
 // Grades that work only while the hero wears one of the two collaboration sets of kits, Ostrel's or Cindergrave's;
 // in any other kit they are carried along and do nothing.
-#include "client/foundation/EngineGlobal.h"
-#include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
