@@ -3,7 +3,6 @@
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/Bombs.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
-#include "client/stage/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

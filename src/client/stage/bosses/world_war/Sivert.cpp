@@ -4,7 +4,6 @@
 #include "client/stage/bosses/kit/Bombs.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
-#include "client/stage/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
