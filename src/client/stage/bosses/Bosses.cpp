@@ -17,6 +17,7 @@ void RegisterSeaBosses();
 void RegisterRaidBosses();
 void RegisterEarthGuardianBosses();
 void RegisterDungeonBosses();
+void RegisterArabianBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
@@ -34,6 +35,7 @@ void RegisterBosses() {
     RegisterRaidBosses();
     RegisterEarthGuardianBosses();
     RegisterDungeonBosses();
+    RegisterArabianBosses();
 }
 
 }  // namespace Vexel
