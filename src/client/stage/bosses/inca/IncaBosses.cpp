@@ -3,10 +3,10 @@
 
 namespace Vexel {
 
-extern const BossRow WayrakBoss, ViracochaBoss;
+extern const BossRow WayrakBoss, ViracochaBoss, IntiBoss;
 
 void RegisterIncaBosses() {
-    for (const BossRow* row : {&WayrakBoss, &ViracochaBoss})
+    for (const BossRow* row : {&WayrakBoss, &ViracochaBoss, &IntiBoss})
         RegisterBoss(*row);
 }
 
