@@ -40,6 +40,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
@@ -91,12 +92,22 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run)
     return chapter->StageStaticData->StageNumber;
 }
 
-// A laboratory is named by its stage here, and its own number holds its skill counts.
-int LaboratoryOfStage(const Shared::StaticDataRepository& data, int stageNumber) {
-    for (int number = 1; const auto* laboratory = data.Laboratories().FindLaboratory(number); ++number)
-        if (laboratory->StageStaticData && laboratory->StageStaticData->StageNumber == stageNumber)
+// Defences and laboratories are named by their stage here, and their own numbers hold their skill counts.
+template <typename Find>
+int ModeOfStage(const char* mode, int stageNumber, Find find) {
+    for (int number = 1; const auto* row = find(number); ++number)
+        if (row->StageStaticData && row->StageStaticData->StageNumber == stageNumber)
             return number;
-    throw ArgumentException(Format("No laboratory plays stage {0}.", stageNumber));
+    throw ArgumentException(Format("No {0} plays stage {1}.", mode, stageNumber));
+}
+
+int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int stageNumber) {
+    if (type == StageType::Laboratory)
+        return ModeOfStage("laboratory", stageNumber,
+                           [&](int number) { return data.Laboratories().FindLaboratory(number); });
+    if (type == StageType::Defence)
+        return ModeOfStage("defence", stageNumber, [&](int number) { return data.Defences().FindDefence(number); });
+    return stageNumber;
 }
 
 // The hero as the account brings it: a new account's at level 1, having just reached the chapter, a sample account's
@@ -118,7 +129,7 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& 
     StageSceneInitialData setup;
     setup.Type = type;
     setup.ChapterNumber = chapterNumber;
-    setup.ModeNumber = type == StageType::Laboratory ? LaboratoryOfStage(data, run.Number) : run.Number;
+    setup.ModeNumber = ModeNumberOf(data, type, run.Number);
     loadout.SkillCounts = SkillCountsOf(data, setup);
     return loadout;
 }
