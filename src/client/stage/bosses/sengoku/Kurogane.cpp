@@ -41,33 +41,23 @@ void KuroganeCircleReflectionObjectAction(BossSkill& skill) {
 void KuroganeSectorSplitObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 90};
     static constexpr float ProjectileSizeUpDuration = 0.25f;
+    static constexpr Splitting Star{
+        .Type = AreaEffectType::KuroganeSplitObject,
+        .Radius = 1,
+        .Speed = 10,
+        .Bounces = false,
+        .AliveDistance = 30,
+        .Shards = {
+            .Amount = 4, .Radius = 0.5f, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 45}};
     const float splitObjectDamage = skill.Owner().RangeAttackPower();
     const float splitedObjectDamage = skill.Owner().RangeAttackPower();
     skill.Play("attack04_ready");
     const Span attack = skill.Play("attack04_s");
     skill.At(attack.Hit(), [splitObjectDamage, splitedObjectDamage](Cast& cast) {
         const Vec2 aim = (cast.TargetCenter() - cast.Center()).Normalized();
-        for (const Vec2 direction : CentredFan(aim, Fan)) {
-            auto& star =
-                CreateSplitAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                                                       .Type = AreaEffectType::KuroganeSplitObject,
-                                                                       .ObjectRadius = 1,
-                                                                       .StartPosition = cast.Center(),
-                                                                       .MovingDirection = direction,
-                                                                       .MovingSpeed = 10,
-                                                                       .Damage = splitObjectDamage,
-                                                                       .MoveRect = cast.Arena()},
-                                                              .AliveDistance = 30,
-                                                              .Projectiles = {.Amount = 4,
-                                                                              .Radius = 0.5f,
-                                                                              .Speed = 15,
-                                                                              .Acceleration = 1,
-                                                                              .Damage = splitedObjectDamage,
-                                                                              .KnockBackPower = 0.1f,
-                                                                              .AliveDistance = 45,
-                                                                              .IsSpinBladeCollide = true}});
-            GrowIn(star.GetNode(), ProjectileSizeUpDuration);
-        }
+        for (const Vec2 direction : CentredFan(aim, Fan))
+            GrowIn(Fire(cast, Star, cast.Center(), direction, splitObjectDamage, splitedObjectDamage).GetNode(),
+                   ProjectileSizeUpDuration);
     });
 }
 
