@@ -30,32 +30,19 @@ void CutAround(const Cast& cast, Vec2 at, float radius, float damage) {
 }
 
 void ThrowSplitFan(const Cast& cast, const SplitFan& fan) {
-    static constexpr float PROJECTILE_RADIUS = 1.0f, PROJECTILE_MOVING_SPEED = 10, PROJECTILE_DAMAGE_COEFFICIENT = 1.0f;
-    static constexpr float PROJECTILE_ALIVE_DISTANCE = 30, SPLIT_PROJECTILE_RADIUS = 0.5f, SPLIT_PROJECTILE_SPEED = 15;
-    static constexpr float SPLIT_PROJECTILE_DAMAGE_COEFFICIENT = 0.5f, SPLIT_PROJECTILE_ALIVE_DISTANCE = 50;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1.0f, SPLIT_PROJECTILE_DAMAGE_COEFFICIENT = 0.5f;
     static constexpr float GrowInDuration = 0.5f;
-    static constexpr bool IsSpinBladeCollide = true;
-    for (const Vec2 direction : SteppedFan(cast.AimFromFeet(), fan.Amount, fan.AngleInterval)) {
-        auto& orb = CreateSplitAreaEffectObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .Type = AreaEffectType::JouzenSplitingProjectile,
-                                       .ObjectRadius = PROJECTILE_RADIUS,
-                                       .StartPosition = cast.Center(),
-                                       .MovingDirection = direction,
-                                       .MovingSpeed = PROJECTILE_MOVING_SPEED,
-                                       .Damage = cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
-                                       .MoveRect = cast.Arena()},
-                              .AliveDistance = PROJECTILE_ALIVE_DISTANCE,
-                              .Projectiles = {.Amount = fan.SplitAmount,
-                                              .Radius = SPLIT_PROJECTILE_RADIUS,
-                                              .Speed = SPLIT_PROJECTILE_SPEED,
-                                              .Acceleration = 0,
-                                              .Damage = cast.SpecialAttack() * SPLIT_PROJECTILE_DAMAGE_COEFFICIENT,
-                                              .KnockBackPower = 0,
-                                              .AliveDistance = SPLIT_PROJECTILE_ALIVE_DISTANCE,
-                                              .IsSpinBladeCollide = IsSpinBladeCollide}});
-        GrowIn(orb.GetNode(), GrowInDuration);
-    }
+    const Splitting orb{.Type = AreaEffectType::JouzenSplitingProjectile,
+                        .Radius = 1.0f,
+                        .Speed = 10,
+                        .Bounces = false,
+                        .AliveDistance = 30,
+                        .Shards = {.Amount = fan.SplitAmount, .Radius = 0.5f, .Speed = 15, .AliveDistance = 50}};
+    for (const Vec2 direction : SteppedFan(cast.AimFromFeet(), fan.Amount, fan.AngleInterval))
+        GrowIn(Fire(cast, orb, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
+                    cast.SpecialAttack() * SPLIT_PROJECTILE_DAMAGE_COEFFICIENT)
+                   .GetNode(),
+               GrowInDuration);
 }
 
 }  // namespace Vexel
