@@ -1,6 +1,5 @@
 // The head miner: a fan of spinning, bouncing gold pieces and eight shovel miners called in; his hard twin also
 // fires a fan of three big lumps that burst into rings of bullets.
-#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/bosses/kit/Directions.h"
@@ -36,30 +35,22 @@ void HeadMinerHardSectorSplitObjectAction(BossSkill& skill) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1,
                            WaitDuration = 0.7f;
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
+    static constexpr Splitting Lump{
+        .Type = AreaEffectType::HeadMinerHardSplitObject,
+        .Radius = 1.35f,
+        .Speed = 7,
+        .Bounces = false,
+        .AliveDistance = 30,
+        .Shards = {
+            .Amount = 8, .Radius = 0.5f, .Speed = 10, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 100}};
     skill.Play("PrepareSingleExecutionBegin");
     skill.Loop("PrepareSingleExecutionRepeatd", WaitDuration);
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            CreateSplitAreaEffectObject(
-                cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                           .Type = AreaEffectType::HeadMinerHardSplitObject,
-                                           .ObjectRadius = 1.35f,
-                                           .StartPosition = cast.Center(),
-                                           .MovingDirection = direction,
-                                           .MovingSpeed = 7,
-                                           .Damage = cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-                                           .MoveRect = cast.Arena()},
-                                  .AliveDistance = 30,
-                                  .Projectiles = {.Amount = 8,
-                                                  .Radius = 0.5f,
-                                                  .Speed = 10,
-                                                  .Acceleration = 1,
-                                                  .Damage = cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT,
-                                                  .KnockBackPower = 0.1f,
-                                                  .AliveDistance = 100,
-                                                  .IsSpinBladeCollide = true}});
+            Fire(cast, Lump, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
     });
 }
 
