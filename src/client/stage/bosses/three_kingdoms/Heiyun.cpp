@@ -69,10 +69,15 @@ void BossHeiyunArrowSkillAction(BossSkill& skill) {
 // orbs 60 degrees apart come at the hit of "attack02_2".
 void BossHeiyunDashSlashSectorProjectileAction(BossSkill& skill) {
     static constexpr float DashSpeed = 15, AreaAttackRadius = 8, SectorAngle = 60, ProjectileSizeUpDuration = 0.25f;
-    static constexpr int ProjectileAmount = 3, SplitedProjectileAmount = 4;
-    static constexpr float SplitedProjectileRadius = 0.5f, SplitedProjectileSpeed = 10,
-                           SplitedProjectileAcceleration = 1, SplitedProjectileKnobackPower = 0.1f,
-                           SplitedProjectileAliveDistance = 50;
+    static constexpr int ProjectileAmount = 3;
+    static constexpr Splitting Orb{
+        .Type = AreaEffectType::HeiyunSplitObject,
+        .Radius = 1,
+        .Speed = 6,
+        .Bounces = false,
+        .AliveDistance = 18,
+        .Shards = {
+            .Amount = 4, .Radius = 0.5f, .Speed = 10, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 50}};
     const float slashDamage = skill.Owner().CollisionAttackPower();
     const float damage = skill.Owner().RangeAttackPower();
     skill.Play("attack02_ready");
@@ -112,27 +117,8 @@ void BossHeiyunDashSlashSectorProjectileAction(BossSkill& skill) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), AreaAttackRadius),
                                       cast.Owner(), {.Damage = slashDamage, .KnockBackPivot = {0, 0}});
         const Vec2 aim = (cast.TargetCenter() - cast.Center()).Normalized();
-        for (const Vec2 way : SteppedFan(aim, ProjectileAmount, SectorAngle)) {
-            auto& orb = CreateSplitAreaEffectObject(cast.GetStage(),
-                                                    {.Body = {.Owner = &cast.Owner(),
-                                                              .Type = AreaEffectType::HeiyunSplitObject,
-                                                              .ObjectRadius = 1,
-                                                              .StartPosition = cast.Center(),
-                                                              .MovingDirection = way,
-                                                              .MovingSpeed = 6,
-                                                              .Damage = damage,
-                                                              .MoveRect = cast.Arena()},
-                                                     .AliveDistance = 18,
-                                                     .Projectiles = {.Amount = SplitedProjectileAmount,
-                                                                     .Radius = SplitedProjectileRadius,
-                                                                     .Speed = SplitedProjectileSpeed,
-                                                                     .Acceleration = SplitedProjectileAcceleration,
-                                                                     .Damage = damage,
-                                                                     .KnockBackPower = SplitedProjectileKnobackPower,
-                                                                     .AliveDistance = SplitedProjectileAliveDistance,
-                                                                     .IsSpinBladeCollide = true}});
-            GrowIn(orb.GetNode(), ProjectileSizeUpDuration);
-        }
+        for (const Vec2 way : SteppedFan(aim, ProjectileAmount, SectorAngle))
+            GrowIn(Fire(cast, Orb, cast.Center(), way, damage, damage).GetNode(), ProjectileSizeUpDuration);
     });
 }
 
