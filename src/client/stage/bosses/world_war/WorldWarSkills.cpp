@@ -1,6 +1,5 @@
 #include "client/stage/bosses/world_war/WorldWarSkills.h"
 
-#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/bosses/kit/Bodies.h"
 #include "client/stage/bosses/kit/Directions.h"
 #include "client/stage/monsters/Monster.h"
@@ -26,24 +25,19 @@ void RingIntoTheWait(BossSkill& skill) {
 
 void Fire(const Cast& cast, const BurstingShell& shell, Vec2 from, Vec2 direction) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
-    CreateSplitAreaEffectObject(cast.GetStage(),
-                                {.Body = {.Owner = &cast.Owner(),
-                                          .Type = shell.Type,
-                                          .ObjectRadius = 1,
-                                          .StartPosition = from,
-                                          .MovingDirection = direction,
-                                          .MovingSpeed = 10,
-                                          .Damage = cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-                                          .MoveRect = cast.Arena()},
-                                 .AliveDistance = 30,
-                                 .Projectiles = {.Amount = shell.SplitedProjectileAmount,
-                                                 .Radius = 0.5f,
-                                                 .Speed = 15,
-                                                 .Acceleration = 1,
-                                                 .Damage = cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT,
-                                                 .KnockBackPower = 0.1f,
-                                                 .AliveDistance = 50,
-                                                 .IsSpinBladeCollide = true}});
+    const Splitting body{.Type = shell.Type,
+                         .Radius = 1,
+                         .Speed = 10,
+                         .Bounces = false,
+                         .AliveDistance = 30,
+                         .Shards = {.Amount = shell.SplitedProjectileAmount,
+                                    .Radius = 0.5f,
+                                    .Speed = 15,
+                                    .Acceleration = 1,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 50}};
+    Fire(cast, body, from, direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+         cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
 }
 
 }  // namespace Vexel
