@@ -12,6 +12,7 @@ void RegisterTroyBosses();
 void RegisterThreeKingdomsBosses();
 void RegisterVikingBosses();
 void RegisterSengokuBosses();
+void RegisterCrusadesBosses();
 void RegisterIncaBosses();
 void RegisterSeaBosses();
 void RegisterRaidBosses();
@@ -30,6 +31,7 @@ void RegisterBosses() {
     RegisterThreeKingdomsBosses();
     RegisterVikingBosses();
     RegisterSengokuBosses();
+    RegisterCrusadesBosses();
     RegisterIncaBosses();
     RegisterSeaBosses();
     RegisterRaidBosses();
