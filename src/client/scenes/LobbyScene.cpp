@@ -39,6 +39,7 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                stage->ChallengeType = entry.ChallengeType.value_or(Shared::ChapterChallengeType::Hard);
                                stage->ModeNumber = entry.ModeNumber.value_or(0);
                                stage->RaidRewardType = entry.RaidRewardType.value_or(Shared::RaidRewardType::Gold);
+                               stage->QuestIds = entry.QuestIds;
                                std::vector<Shared::HeroData> heroes{entry.Hero.HeroData};
                                heroes.insert(heroes.end(), entry.SectorHeroes.begin(), entry.SectorHeroes.end());
                                StageAnalytics::LogStarted({.Type = entry.Type,

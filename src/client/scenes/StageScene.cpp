@@ -180,7 +180,9 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         again->IsSpawnUserStatue = isSpawnUserStatue;
         EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, reason);
     };
-    StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    StageEventController& events = StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    if (!setup.QuestIds.empty())
+        events.ScheduleQuests(*_stage, setup.QuestIds);
     if (setup.Type == StageType::ChapterChallenge)
         if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
             _stage->Extension<ChallengeObjectiveChecker>().Start(

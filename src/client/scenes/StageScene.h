@@ -25,6 +25,8 @@ struct StageSceneInitialData final : ISceneInitialData {
     // In place of the player's own deck, for a developer's test run.
     std::optional<std::vector<SkillId>> UserSkillDeck;
     bool IsSpawnUserStatue = false;
+    // A challenge's side quests, which the server drew for the run.
+    std::vector<Shared::QuestId> QuestIds;
 };
 
 // How many active and passive skills a run draws into its deck, where the mode's record does not say it to the
