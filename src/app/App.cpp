@@ -297,6 +297,11 @@ int App::ErrorCount() const {
     return _services->Logger.ErrorCount();
 }
 
+void App::WaitForLocalServer(std::chrono::milliseconds limit) {
+    if (_services->LocalServer)
+        _services->LocalServer->Transport().WaitUntilAnswered(limit);
+}
+
 int RunInWindow(const AppOptions& options) {
     WindowHost window;
     App app(options, &window);

@@ -2,6 +2,7 @@
 // for a window or for a script. Several can be made one after another in one process.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -47,6 +48,9 @@ public:
 
     // The errors logged so far.
     int ErrorCount() const;
+    // Waits, at most the limit, until the server inside the program has answered every request sent to it, so that
+    // answers reach a driven client at the same frame in every run. Does nothing against another server.
+    void WaitForLocalServer(std::chrono::milliseconds limit);
 
 private:
     struct Services;

@@ -19,6 +19,7 @@ namespace Vexel {
 namespace {
 
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
+constexpr auto AnswerWaitLimit = std::chrono::seconds(10);
 
 // The hero's controller in a running stage, if the current scene is one.
 PlayerCharacterController* StageController() {
@@ -90,6 +91,7 @@ void Driver::Frames(float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * FrameClock::TargetFrameRate + 0.5f));
     for (int frame = 0; frame < frames; ++frame) {
         _host.Step(*_app);
+        _app->WaitForLocalServer(AnswerWaitLimit);
         std::this_thread::sleep_for(RealTimePerFrame);
     }
 }

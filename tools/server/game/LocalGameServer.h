@@ -19,7 +19,7 @@ public:
         : _game(std::move(settings)), _guildChat(_game), _transport(_game) {}
 
     GameServer& Game() { return _game; }
-    IHttpTransport& Transport() { return _transport; }
+    LocalServerTransport& Transport() { return _transport; }
 
 private:
     GameServer _game;

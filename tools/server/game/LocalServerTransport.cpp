@@ -36,6 +36,11 @@ Task<HttpResponse> LocalServerTransport::Send(HttpRequest request) {
     return answer;
 }
 
+bool LocalServerTransport::WaitUntilAnswered(std::chrono::milliseconds limit) {
+    std::unique_lock lock(_mutex);
+    return _changed.wait_for(lock, limit, [this] { return _queue.empty() && !_handling; });
+}
+
 void LocalServerTransport::Run() {
     static const std::string basePath = PathOf(Uri(Address));
     std::unique_lock lock(_mutex);
@@ -45,6 +50,7 @@ void LocalServerTransport::Run() {
             return;
         Pending pending = std::move(_queue.front());
         _queue.pop_front();
+        _handling = true;
         lock.unlock();
         const std::string_view method = pending.Request.Method == HttpMethod::Get ? "GET" : "POST";
         const ServerAnswer answer =
@@ -52,6 +58,8 @@ void LocalServerTransport::Run() {
         pending.Answer.TrySetResult(
             HttpResponse{.StatusCode = static_cast<HttpStatusCode>(answer.Status), .Body = answer.Body});
         lock.lock();
+        _handling = false;
+        _changed.notify_all();
     }
 }
 

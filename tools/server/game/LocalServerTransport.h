@@ -2,6 +2,7 @@
 // JSON text, and every answer arrives later from the server's own thread, never inside Send.
 #pragma once
 
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <thread>
@@ -22,6 +23,9 @@ public:
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
+    // Waits, at most the limit, until every request sent so far has its answer; true when none is left.
+    bool WaitUntilAnswered(std::chrono::milliseconds limit);
+
     // The address that the client is given; it is the same at every launch, so stored credentials stay valid.
     static constexpr const char* Address = "http://127.0.0.1/local/";
 
@@ -37,6 +41,7 @@ private:
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Pending> _queue;
+    bool _handling = false;
     bool _stopping = false;
     std::thread _thread;
 };
