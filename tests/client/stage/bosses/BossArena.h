@@ -106,8 +106,34 @@ struct BossArena : MonsterStageFixture {
         return positions;
     }
 
+    // Where every living area effect of that kind is.
+    template <class T>
+    std::vector<Vec2> AreaEffectsOf() const {
+        std::vector<Vec2> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<T*>(&effect))
+                found.push_back(effect.Position());
+            return true;
+        });
+        return found;
+    }
+
     AreaEffectFamilies Families;
     PlayerCharacter* Hero = nullptr;
+};
+
+// A boss of one row at a time, standing still, whose skills a test starts by name.
+struct BossRowArena : BossArena {
+    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
+        Row = FindBoss(type);
+        return SpawnBoss(*Row, std::make_unique<StillStrategy>(), at);
+    }
+
+    BossSkill& Start(Monster& boss, const std::string& name) {
+        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*Row, name));
+    }
+
+    const BossRow* Row = nullptr;
 };
 
 }  // namespace Vexel

@@ -15,28 +15,8 @@
 namespace Vexel {
 namespace {
 
-class EarthGuardianDoctorsTest : public testing::Test, public BossArena {
+class EarthGuardianDoctorsTest : public testing::Test, public BossRowArena {
 protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    template <class T>
-    std::vector<Vec2> AreaEffectsOf() const {
-        std::vector<Vec2> found;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (dynamic_cast<T*>(&effect))
-                found.push_back(effect.Position());
-            return true;
-        });
-        return found;
-    }
-
     // Runs the skill out, adding up the projectiles that each frame brings.
     int ProjectilesUntilIdle(Monster& boss) {
         int launched = 0;
@@ -51,8 +31,6 @@ protected:
     void Stun(Monster& boss) {
         boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
     }
-
-    const BossRow* _row = nullptr;
 };
 
 // The way the boss went in its first frame of each charge, and the hero as the test placed him for that charge.

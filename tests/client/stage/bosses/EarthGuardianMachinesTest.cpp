@@ -15,28 +15,8 @@
 namespace Vexel {
 namespace {
 
-class EarthGuardianMachinesTest : public testing::Test, public BossArena {
+class EarthGuardianMachinesTest : public testing::Test, public BossRowArena {
 protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    template <class T>
-    std::vector<Vec2> AreaEffectsOf() const {
-        std::vector<Vec2> found;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (dynamic_cast<T*>(&effect))
-                found.push_back(effect.Position());
-            return true;
-        });
-        return found;
-    }
-
     static Vec2 BoneOf(Monster& boss, const char* name) {
         auto& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
         return body.FindBone(name)->WorldPosition();
@@ -46,8 +26,6 @@ protected:
         TheStage->KillAllMonsterAllianceCharacters();
         Seconds(6);
     }
-
-    const BossRow* _row = nullptr;
 };
 
 // Angles of the bodies in their first frame, seen from where they leave: LeaderB's middle or the lava machine's
