@@ -1,0 +1,305 @@
+#include "client/ui/stage/StageSceneUIRoot.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/services/GameClient.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/events/Quests.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
+#include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/HeroStatDisplays.h"
+#include "client/ui/stage/ObjectivePanels.h"
+#include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
+#include "client/ui/stage/ResurrectionPopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
+#include "client/ui/stage/StageCommentPopups.h"
+#include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageProgressArchive.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
+#include "shared/game_logic/ChapterLogic.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/stages/ChallengeRepositories.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+template <class T>
+T* StageSceneUIRoot::OpenInSlot(PopupSlot<T>& slot, const char* templatePath, bool playSound) {
+    if (slot.IsOpen()) {
+        Log::I().Warn(slot.OpenWarning);
+        return nullptr;
+    }
+    T& popup = CreateAndAddPopup<T>(templatePath, playSound);
+    slot.Popup = Handle<T>(popup);
+    PauseResumeOnPopup();
+    return &popup;
+}
+
+template <class T>
+void StageSceneUIRoot::CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::function<void()> afterClosed) {
+    T* popup = slot.Popup.Get();
+    if (!popup) {
+        Log::I().Warn(slot.CloseWarning);
+        return;
+    }
+    CloseAndDestroyPopup(
+        *popup,
+        [this, &slot, afterClosed = std::move(afterClosed)] {
+            slot.Popup = nullptr;
+            PauseResumeOnPopup();
+            if (afterClosed)
+                afterClosed();
+        },
+        skipAnimation);
+}
+
+void StageSceneUIRoot::AddPausePopup() {
+    PauseMenuPopup* popup = OpenInSlot(_pausePopup, PauseMenuPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    // The tutorial offers no way home: a new player reaches the lobby by playing it to its end.
+    const Stage* stage = Stage::Current();
+    const bool isChapterZero = stage && stage->IsTutorialChapter();
+    popup->Initialize(
+        [this](bool skip) { ClosePauseMenuPopup(skip); }, isChapterZero,
+        [this] {
+            AddOKCancelPopup(
+                Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"),
+                Localize(Run.Type == StageType::Laboratory ? "UI_LABORATORY_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"
+                                                           : "UI_STAGE_PAUSE_POPUP_GO_HOME_MESSAGE"),
+                Localize("UI_YES"), [this] { GiveUp(); }, Localize("UI_NO"), nullptr);
+        });
+}
+
+void StageSceneUIRoot::ClosePauseMenuPopup(bool skipAnimation) {
+    CloseSlot(_pausePopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<std::vector<Shared::SkillKey>>& offers) {
+    Stage* stage = Stage::Current();
+    // With nothing left to learn the offer is of meat and gold.
+    if (!stage || offers.empty())
+        return;
+    SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers, IsAutoPlayActivated(),
+                               _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {
+    CloseSlot(_skillSelectorPopup, skipAnimation, [this] {
+        UpdateAcquiredSkills();
+        // Levels gained while the popup was open ask for their skills now.
+        if (Stage* stage = Stage::Current())
+            if (PlayerCharacter* hero = stage->PC())
+                hero->UpdateLevelExp(*stage);
+    });
+}
+
+void StageSceneUIRoot::AskResurrection(PlayerCharacter&, std::function<void(bool)> answer) {
+    const Stage* stage = Stage::Current();
+    AddResurrectionPopup(stage ? stage->StageNumber() : 0, std::move(answer));
+}
+
+void StageSceneUIRoot::AddResurrectionPopup(int stageNumber, std::function<void(bool)> answer) {
+    if (_resurrectionPopup.IsOpen()) {
+        Log::I().Warn(_resurrectionPopup.OpenWarning);
+        return;
+    }
+    CSClient& cs = GameClient::Instance().CS();
+    const Shared::UserGameData* data = cs.UserGameData();
+    if (!data)
+        throw LogicErrorException("부활창띄우는데 UserGameData 가 null이면 안 됨");
+    const bool canWatchAd = stageNumber > 1 && Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(
+                                                   data->ResurrectedByWatchingAdAt, cs.UtcNow(), TimeSpan());
+    ResurrectionPopup* popup = OpenInSlot(_resurrectionPopup, ResurrectionPopup::TEMPLATE_PATH, true);
+    popup->Initialize(
+        stageNumber, canWatchAd, [answer] { answer(true); }, [answer] { answer(false); },
+        [this](bool skip) { CloseResurrectionPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseResurrectionPopup(bool skipAnimation) {
+    CloseSlot(_resurrectionPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::OpenSkillBox(PlayerCharacter& owner, int selectSkillCount) {
+    AddSkillBoxPopup(owner, selectSkillCount);
+}
+
+void StageSceneUIRoot::AddSkillBoxPopup(PlayerCharacter& owner, int learnSkillCount) {
+    Stage* stage = Stage::Current();
+    if (!stage)
+        return;
+    if (_skillBoxPopup.IsOpen()) {
+        Log::I().Warn(_skillBoxPopup.OpenWarning);
+        return;
+    }
+    // A hero without a skill set has nothing to learn, and its box gives meat and gold.
+    std::vector<Shared::SkillKey> acquired;
+    std::vector<Shared::SkillKey> candidates;
+    if (const Shared::ISkillSet* held = owner.Skills()) {
+        acquired = owner.SkillDeck().SelectSkillsToLearnBySkillBox(*held, learnSkillCount, stage->GetRandom());
+        candidates = owner.SkillDeck().GetCandidateSkillsToLearnBySkillBox(*held);
+    }
+    SkillBoxPopup* popup = OpenInSlot(_skillBoxPopup, SkillBoxPopup::TEMPLATE_PATH, true);
+    popup->Initialize(Handle<PlayerCharacter>(owner), std::move(acquired), candidates, IsAutoPlayActivated(),
+                      stage->GetRandom(), [this](bool skip) { CloseSkillBoxPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseSkillBoxPopup(bool skipAnimation) {
+    CloseSlot(_skillBoxPopup, skipAnimation, [this] { UpdateAcquiredSkills(); });
+}
+
+void StageSceneUIRoot::AddDungeonStartingSkillSelectionPopup(const Shared::DungeonStaticData& dungeonStaticData) {
+    DungeonStartingSkillSelectionPopup* popup =
+        OpenInSlot(_dungeonStartingSkillSelectionPopup, DungeonStartingSkillSelectionPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    EngineGlobal::Sounds().StopBGM();
+    popup->Initialize(dungeonStaticData, [this](bool skip) { CloseDungeonStartingSkillSelectionPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseDungeonStartingSkillSelectionPopup(bool skipAnimation) {
+    if (_dungeonStartingSkillSelectionPopup.IsOpen())
+        _isDungeonStarted = true;
+    CloseSlot(_dungeonStartingSkillSelectionPopup, skipAnimation, [this] {
+        UpdateAcquiredSkills();
+        if (const Stage* stage = Stage::Current())
+            EngineGlobal::Sounds().PlayBGM(stage->StaticData().BGMPath, BGMPlayRule::ForcePlay);
+    });
+}
+
+void StageSceneUIRoot::OpenGoldRoulette(PlayerCharacter& hero, std::int64_t defaultGoldAmount) {
+    AddGoldRoulettePopup(hero, defaultGoldAmount);
+}
+
+void StageSceneUIRoot::AddGoldRoulettePopup(PlayerCharacter& playerCharacter, std::int64_t defaultGoldAmount) {
+    Stage* stage = Stage::Current();
+    if (!stage)
+        return;
+    GoldRoulettePopup* popup = OpenInSlot(_goldRoulettePopup, GoldRoulettePopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize([this](bool skip) { CloseGoldRoulettePopup(skip); }, Handle<PlayerCharacter>(playerCharacter),
+                      defaultGoldAmount, stage->GetRandom());
+}
+
+void StageSceneUIRoot::CloseGoldRoulettePopup(bool skipAnimation) {
+    CloseSlot(_goldRoulettePopup, skipAnimation);
+}
+
+void StageSceneUIRoot::OpenOneOffEffectChoice(PlayerCharacter& owner, const std::vector<OneOffEffectId>& offers) {
+    Stage* stage = Stage::Current();
+    if (!stage || offers.empty())
+        return;
+    SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->InitializeForOneOffEffects(*stage, Handle<PlayerCharacter>(owner), offers, IsAutoPlayActivated(),
+                                      _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::ChooseCharacter(CharacterChoice choice, std::function<void(PlayerCharacter&)> onChosen) {
+    Stage* stage = Stage::Current();
+    const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
+    if (!hero)
+        return;
+    struct Occasion {
+        const char* Title;
+        std::string Sticker;
+        CharacterSelectorButtonColor Color;
+    };
+    const std::string heroSticker =
+        stage->Data().CharacterImagePaths().Get(hero->StaticData().HeroType).SkillSelectorTitleStickerGroupPath;
+    const Occasion occasions[] = {
+        {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
+        {"UI_SKILLSELECTOR_TITLE", heroSticker, CharacterSelectorButtonColor::Gray},
+        {"UI_SKILL_BOX", "Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup",
+         CharacterSelectorButtonColor::Mint},
+        {"UI_STAR_CORE_BONUS", "Stages/UIs/Popups/CharacterSelectorPopup/StarCoreStickerGroup",
+         CharacterSelectorButtonColor::Yellow},
+    };
+    const Occasion& occasion = occasions[ToNumber(choice)];
+    CharacterSelectorPopup* popup = OpenInSlot(_characterSelectorPopup, CharacterSelectorPopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize(Localize(occasion.Title), Localize("UI_CHOOSE_ALIEN"), occasion.Sticker, occasion.Color,
+                      stage->StageRunningTime(), stage->PlayerCharacters(), std::move(onChosen),
+                      [this](bool skip) { CloseCharacterSelectorPopup(skip); });
+}
+
+void StageSceneUIRoot::CloseCharacterSelectorPopup(bool skipAnimation) {
+    CloseSlot(_characterSelectorPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddBossVSSequencePopup(Shared::CharacterType bossType, Shared::HeroType heroType,
+                                              Shared::DisguiseKitId disguiseKitId, bool isDungeonStarted) {
+    BossVSSequencePopup* popup = OpenInSlot(_bossVSSequencePopup, BossVSSequencePopup::TEMPLATE_PATH, true);
+    if (!popup)
+        return;
+    popup->Initialize(bossType, heroType, disguiseKitId, isDungeonStarted,
+                      [this](bool skip) { CloseBossVSSequencePopup(skip); });
+}
+
+void StageSceneUIRoot::CloseBossVSSequencePopup(bool skipAnimation) {
+    CloseSlot(_bossVSSequencePopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddStageResultPopup(Stage& stage, StagePlayResult result) {
+    if (_stageCommentRequestPopup.IsOpen()) {
+        Log::I().Error(_stageResultPopup.OpenWarning);
+        return;
+    }
+    StageResultPopup* popup = OpenInSlot(_stageResultPopup, StageResultPopup::TEMPLATE_PATH, false);
+    if (!popup)
+        return;
+    popup->PlayMainChapter = PlayMainChapter;
+    popup->Initialize(MakeResultSetup(stage, result), [this](bool skip) { CloseStageResultPopup(skip); });
+    if (_savedRewards)
+        popup->OnSaved(*_savedRewards);
+}
+
+void StageSceneUIRoot::CloseStageResultPopup(bool skipAnimation) {
+    CloseSlot(_stageResultPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::CloseStageCommentRequestPopup(bool skipAnimation) {
+    CloseSlot(_stageCommentRequestPopup, skipAnimation);
+}
+
+void StageSceneUIRoot::AddStageCommentWritePopup() {
+    if (_commentWritePopup.IsOpen()) {
+        Log::I().Error(_commentWritePopup.OpenWarning);
+        return;
+    }
+    CommentWritePopup* popup = OpenInSlot(_commentWritePopup, CommentWritePopup::TEMPLATE_PATH, true);
+    popup->Initialize([this](bool skip) { CloseStageCommentWritePopup(skip); });
+}
+
+void StageSceneUIRoot::CloseStageCommentWritePopup(bool skipAnimation) {
+    CloseSlot(_commentWritePopup, skipAnimation);
+}
+
+}  // namespace Vexel

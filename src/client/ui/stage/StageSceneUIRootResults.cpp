@@ -1,0 +1,173 @@
+#include "client/ui/stage/StageSceneUIRoot.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/scenes/SceneInitialData.h"
+#include "client/services/GameClient.h"
+#include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/events/Quests.h"
+#include "client/stage/events/StageEventController.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/LevelCalculator.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
+#include "client/ui/stage/GoldRoulettePopup.h"
+#include "client/ui/stage/HeroStatDisplays.h"
+#include "client/ui/stage/ObjectivePanels.h"
+#include "client/ui/stage/PlayerCharacterBuffDisplayer.h"
+#include "client/ui/stage/ResurrectionPopup.h"
+#include "client/ui/stage/SkillBoxPopup.h"
+#include "client/ui/stage/StageCommentPopups.h"
+#include "client/ui/stage/StagePopups.h"
+#include "client/ui/stage/StageProgressArchive.h"
+#include "client/ui/stage/TutorialControllerGroup.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UISystem.h"
+#include "shared/game_logic/ChapterLogic.h"
+#include "shared/protocols/ChapterOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/heroes/ImagePathRepositories.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
+#include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/stages/ChallengeRepositories.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+// Only a main chapter's run is kept, and a resumed run not again.
+void StageSceneUIRoot::WriteCurrentStageProgress(const StageProgressRecord& record) {
+    if (Run.Type != StageType::Chapter || IsResumedRun)
+        return;
+    const Stage* stage = Stage::Current();
+    WritePlayerStageProgress(MakePlayerStageProgress(Run.ChapterNumber, record, stage ? stage->PC() : nullptr));
+}
+
+void StageSceneUIRoot::ClearCurrentStageProgress() {
+    GameClient::ClearCurrentStageProgress();
+}
+
+StageRunTotals StageSceneUIRoot::TotalsOf(const StageReport& report) {
+    StageRunTotals totals{.Report = report};
+    if (Stage* stage = Stage::Current()) {
+        if (const PlayerCharacter* hero = stage->PC()) {
+            totals.RandomEquipmentBoxes = hero->AcquiredRandomEquipmentBox;
+            totals.MainHeroElements = hero->AcquiredMainHeroElement;
+            totals.SubHeroElements = hero->AcquiredSubHeroElement;
+            totals.TemporarySpaceCoins = hero->AcquiredTemporarySpaceCoin;
+            totals.EventRouletteTickets = hero->AcquiredEventRouletteTickets;
+            if (const IHeroSkillSet* skills = hero->Skills())
+                for (const Shared::SkillKey& key : skills->GetAcquiredSkillKeys())
+                    (stage->Data().Skills().Get(key).skillType == Shared::SkillType::Passive ? totals.PassiveSkills
+                                                                                             : totals.ActiveSkills)
+                        .push_back(key);
+        }
+        if (const auto* events = dynamic_cast<const StageEventController*>(stage->Schedule()))
+            if (const QuestScheduler* quests = events->Quests())
+                totals.CompletedQuests = quests->CompletedQuests();
+    }
+    return totals;
+}
+
+void StageSceneUIRoot::SendFinish(const StageRunTotals& totals, std::function<void()> onSaved) {
+    Handle<StageSceneUIRoot> self(*this);
+    SendFinishRequest(Run, totals, [self, onSaved = std::move(onSaved)](const StageResultRewards& rewards) {
+        StageSceneUIRoot* root = self.Get();
+        if (!root)
+            return;
+        root->SavedGold = rewards.TotalGold();
+        root->_savedRewards = rewards;
+        if (onSaved)
+            onSaved();
+    });
+}
+
+void StageSceneUIRoot::ReportStageResult(const StageReport& report) {
+    ReportStageResult(TotalsOf(report));
+}
+
+void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
+    SendFinish(totals, [this] {
+        if (StageResultPopup* popup = _stageResultPopup.Popup.Get())
+            popup->OnSaved(*_savedRewards);
+    });
+}
+
+void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
+    SendFinish(TotalsOf(report), [this] { GoToLobby(); });
+}
+
+void StageSceneUIRoot::ShowStageResult(Stage& stage, StagePlayResult result) {
+    AddStageResultPopup(stage, result);
+}
+
+// What the result screen shows of the run beyond its totals: its name, and the records and goals of its mode.
+StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult result) const {
+    const Shared::StaticDataRepository& data = stage.Data();
+    StageResultSetup setup{.PlayResult = result,
+                           .Type = Run.Type,
+                           .ChapterName = StageRunName(Run),
+                           .StageRunningtime = stage.StageRunningTime(),
+                           .KillCount = stage.EliminatedMonsters()};
+    switch (Run.Type) {
+        case StageType::Chapter: setup.Chapter = data.Chapters().FindChapter(Run.ChapterNumber); break;
+        case StageType::Defence: setup.Defence = data.Defences().FindDefence(Run.ModeNumber); break;
+        case StageType::ChapterChallenge: {
+            const ChallengeObjectiveChecker& checker = stage.Extension<ChallengeObjectiveChecker>();
+            if (!checker.IsStarted())
+                break;
+            const ChallengeObjective& objective = checker.Objective();
+            setup.ChallengeObjective = {data.ChallengeObjectives()
+                                            .Get(objective.Type)
+                                            .GetDescription(objective.TargetAmount, objective.TargetSkill),
+                                        ObjectiveAmountText(checker.AchievedAmount(), objective.TargetAmount,
+                                                            checker.AchievedAmount() >= objective.TargetAmount)};
+            break;
+        }
+        case StageType::Laboratory:
+            if (const auto* laboratory = data.Laboratories().FindLaboratory(Run.ModeNumber))
+                setup.ChapterName = Localize("UI_LABORATORY_TITLE", laboratory->LaboratoryName);
+            break;
+        default: break;
+    }
+    return setup;
+}
+
+// The menu closes at once; the lobby follows once the server has closed the run.
+void StageSceneUIRoot::GiveUp() {
+    if (_pausePopup.IsOpen())
+        ClosePauseMenuPopup(false);
+    const Stage* stage = Stage::Current();
+    if (!stage || !GameClient::Instance().CS().UserGameData())
+        return;
+    LogStageGivenUp(Run, stage->StageRunningTime());
+    Handle<StageSceneUIRoot> self(*this);
+    SendGiveUpRequest(Run.Type, [self] {
+        if (StageSceneUIRoot* root = self.Get()) {
+            root->ClearCurrentStageProgress();
+            root->GoToLobby();
+        }
+    });
+}
+
+void StageSceneUIRoot::GoToLobby() {
+    FadeOut([] {
+        SceneChanger& scenes = EngineGlobal::Scenes();
+        const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+        if (scenes.HasScene(SceneType::Lobby) && data)
+            scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), "스테이지 종료");
+        else
+            scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), "스테이지 종료");
+    });
+}
+
+}  // namespace Vexel
