@@ -1,3 +1,4 @@
+#include "base/Digest.h"
 #include "client/foundation/support/FoundationTest.h"
 #include "client/services/GameClient.h"
 #include "shared/static_data/GameConstants.h"
@@ -60,10 +61,13 @@ TEST_F(GameClientRecordsTest, KeepsTheRunInProgressAndDropsOneThatCannotBeRead) 
     EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson());
     EXPECT_EQ(TakeErrors(), Lines{});
 
-    Prefs.SetString("1234.CURRENT_STAGE_PROGRESS", "%%%");
-    EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson());
-    EXPECT_EQ(TakeErrors().size(), 1u);
-    EXPECT_EQ(Prefs.GetString("1234.CURRENT_STAGE_PROGRESS"), "%%%");
+    // Neither Base64 nor, once decoded, JSON: no run to resume, and the stored text is left as it was.
+    for (const std::string& stored : {std::string("%%%"), ToBase64("{\"MainChapterKey\":")}) {
+        Prefs.SetString("1234.CURRENT_STAGE_PROGRESS", stored);
+        EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << stored;
+        EXPECT_EQ(TakeErrors().size(), 1u) << stored;
+        EXPECT_EQ(Prefs.GetString("1234.CURRENT_STAGE_PROGRESS"), stored);
+    }
 }
 
 TEST_F(GameClientRecordsTest, RefillsTheLaboratoryOnceACalendarDay) {

@@ -89,12 +89,17 @@ TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndSkipsCallsOfEv
         Row(StageEventType::StageEnterInit, std::numeric_limits<float>::lowest(), 0, 0, Primitive_Caveman, 4, 40),
         Row(StageEventType::MonsterSpawn, 50, 102, 0, Primitive_Caveman, 6, 60),
         Row(StageEventType::MonsterSpawn, 95, 101, 0, Primitive_Raptor, 3, 30),
+        // A crowd that would have begun before the replay: its end, had it run, would report the experience left.
+        Row(StageEventType::AutoRespawnMonster, 60, 101.5f, 0.166f, Primitive_Raptor, 10, 500),
     });
     EXPECT_TRUE(schedule.StartStageTimer(100));
     RunFor(2.5f);
     // The entry ring never comes, the wave that began at 50 stays away, the one from 95 arrives whole.
     EXPECT_EQ(MonstersOnStage(), 3);
     EXPECT_EQ(TheStage->CharactersOf(AllianceType::Monsters).front()->Type, Primitive_Raptor);
+    EXPECT_GT(schedule.StageRunningTime(), 101.5f);
+    for (const std::string& line : Logger.Lines(LogLevel::Info))
+        EXPECT_EQ(line.find("AutoRespawnMonsterStageEvent"), std::string::npos) << line;
 }
 
 TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeaths) {
@@ -136,6 +141,9 @@ TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
     EXPECT_EQ(schedule.Pauser(), nullptr);
     EXPECT_GE(Drops().DroppedExp(), 900);
     EXPECT_EQ(TheStage->EliminatedBosses(), 1);
+    // The fight's last ticks find it over and let go of the clock no second time.
+    RunFor(1);
+    EXPECT_GT(schedule.StageRunningTime(), 3.6f);
 }
 
 // A chapter whose run was cut off at 100 s goes on from there on a fresh stage: no entry show, the last ten seconds'

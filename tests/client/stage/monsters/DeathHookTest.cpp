@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/DeathHookStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -91,7 +92,7 @@ TEST_F(DeathHookTest, AZoneMonsterKilledByAHitWhileIdleLeavesTwoZonesAndOneWhile
     EXPECT_EQ(TheStage->AliveAreaEffectCount() - during, 1);
 }
 
-TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAndAfterItsDelay) {
+TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAfterItsDelayFromWhereItFell) {
     PlayerCharacter& hero = SpawnHero({0, 0});
     hero.SetImmuneToHit();
     Monster& loner = SpawnWith(MonsterAIType::MultipleRangeAttackOnDieAI, {10, 0});
@@ -102,11 +103,18 @@ TEST_F(DeathHookTest, ADeathVolleyComesOnlyFromAMonsterThatWasFightingAndAfterIt
 
     Monster& fighter = SpawnWith(MonsterAIType::MultipleRangeAttackOnDieAI, {12, 0});
     RunFor(1.2f);
+    const Vec2 fellAt = fighter.CenterPos();
     Kill(fighter, hero);
     RunFor(0.4f);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    // By now the body serves another monster far away; the volley still leaves from where the shooter fell.
+    Monster& reused = Spawn(CharacterType::Primitive_StoneThrower, {-20, -20});
+    ASSERT_EQ(&reused, &fighter);
     RunFor(0.2f);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
+    std::vector<IStageProjectile*> near;
+    TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(fellAt, 2.5f), near);
+    EXPECT_EQ(near.size(), 4u);
 }
 
 }  // namespace
