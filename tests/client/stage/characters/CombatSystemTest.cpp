@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "base/support/RecordingLogger.h"
 #include "client/foundation/Log.h"
 #include "client/stage/characters/CombatSystem.h"
@@ -43,21 +45,44 @@ TEST(CombatSystem, DrawsOneRandomNumberPerHitEvenWithoutAChance) {
 
 TEST(TargetAreas, ContainPointsWidenedByTheColliderRadius) {
     const CircularTargetArea circle({0, 0}, 2);
-    EXPECT_TRUE(circle.Contains({2.4f, 0}, 0.5f));
-    EXPECT_FALSE(circle.Contains({2.6f, 0}, 0.5f));
-
     const SquareTargetArea square({0, 0}, {4, 2}, 0);
-    EXPECT_TRUE(square.Contains({2.3f, 1.3f}, 0.5f));  // in the rounded corner
-    EXPECT_FALSE(square.Contains({2.4f, 1.4f}, 0.5f));
     const SquareTargetArea turned({0, 0}, {4, 2}, 90);
-    EXPECT_TRUE(turned.Contains({0, 1.9f}, 0));
-    EXPECT_FALSE(turned.Contains({1.9f, 0}, 0));
-
     const CircularSectorTargetArea quarter({0, 0}, {1, 0}, 5, 90);
-    EXPECT_TRUE(quarter.Contains({1, 0.9f}));
-    EXPECT_FALSE(quarter.Contains({1, 1.1f}));
-    EXPECT_FALSE(quarter.Contains({0, 0}));
-    EXPECT_TRUE(CircularSectorTargetArea({0, 0}, {1, 0}, 5, 360).Contains({0, 0}));
+    const CircularSectorTargetArea whole({0, 0}, {1, 0}, 5, 360);
+    const CircularSectorTargetArea half({0, 0}, {1, 0}, 5, 180);
+    const struct {
+        const char* Shape;
+        std::function<bool(Vec2, float)> Contains;
+        Vec2 Point;
+        float ColliderRadius;
+        bool Expected;
+    } cases[] = {
+        {"circle", [&](Vec2 p, float r) { return circle.Contains(p, r); }, {2.4f, 0}, 0.5f, true},
+        {"circle", [&](Vec2 p, float r) { return circle.Contains(p, r); }, {2.6f, 0}, 0.5f, false},
+        {"circle", [&](Vec2 p, float r) { return circle.Contains(p, r); }, {2, 0}, 0, true},  // the edge is inside
+        {"rectangle", [&](Vec2 p, float r) { return square.Contains(p, r); }, {2.3f, 1.3f}, 0.5f, true},  // corner
+        {"rectangle", [&](Vec2 p, float r) { return square.Contains(p, r); }, {2.4f, 1.4f}, 0.5f, false},
+        {"rectangle", [&](Vec2 p, float r) { return square.Contains(p, r); }, {2.5f, 0.9f}, 0.5f, true},  // side
+        {"rectangle", [&](Vec2 p, float r) { return square.Contains(p, r); }, {2.6f, 0}, 0.5f, false},
+        {"turned rectangle", [&](Vec2 p, float r) { return turned.Contains(p, r); }, {0, 1.9f}, 0, true},
+        {"turned rectangle", [&](Vec2 p, float r) { return turned.Contains(p, r); }, {1.9f, 0}, 0, false},
+        {"sector", [&](Vec2 p, float) { return quarter.Contains(p); }, {1, 0.9f}, 0, true},
+        {"sector", [&](Vec2 p, float) { return quarter.Contains(p); }, {1, 1.1f}, 0, false},
+        {"sector", [&](Vec2 p, float) { return quarter.Contains(p); }, {5.1f, 0}, 0, false},
+        {"sector", [&](Vec2 p, float r) { return quarter.Contains(p, r); }, {5.1f, 0}, 0.5f, true},
+        {"sector",
+         [&](Vec2 p, float r) { return quarter.Contains(p, r); },
+         {-0.1f, 0},
+         0.5f,
+         false},  // the opening is not widened
+        {"sector", [&](Vec2 p, float) { return quarter.Contains(p); }, {0, 0}, 0, false},
+        {"half sector", [&](Vec2 p, float) { return half.Contains(p); }, {0, 0}, 0, true},
+        {"whole sector", [&](Vec2 p, float) { return whole.Contains(p); }, {0, 0}, 0, true},
+        {"whole sector", [&](Vec2 p, float) { return whole.Contains(p); }, {-4.9f, 0}, 0, true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.Contains(c.Point, c.ColliderRadius), c.Expected)
+            << c.Shape << " (" << c.Point.X << ", " << c.Point.Y << ") widened by " << c.ColliderRadius;
 }
 
 TEST(TargetAreas, BoundTheirShapesForTheZoneGrid) {

@@ -1,4 +1,8 @@
+#include <functional>
+
 #include "client/foundation/CameraController.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/monsters/MonsterDrops.h"
 #include "client/stage/objects/BreakableItems.h"
@@ -34,6 +38,13 @@ TEST_F(ItemTest, ExperienceDroppedOnOneSpotMergesIntoTheTierOfItsSum) {
     EXPECT_EQ(merged.ItemType(), DropItemType::ExpM);
     Step();
     EXPECT_EQ(PickupsOnTheFloor(), 2);
+
+    // The hero's bonus raises each drop once, however often the spot is merged again.
+    PlayerCharacter& hero = SpawnHero({-20, -20});
+    hero.HeroStats().AdditionalExpRate.SetBaseValue(0.1f);
+    for (int i = 0; i < 2; ++i)
+        CreateExpObject(*TheStage, 100, {-5, 5});
+    EXPECT_EQ(CreateExpObject(*TheStage, 100, {-5, 5}).ExpAmount(), 330);
 }
 
 TEST_F(ItemTest, ExperiencePaysWhenItsFlightEnds) {
@@ -231,6 +242,43 @@ TEST_F(ItemTest, ABoxHitTwiceBreaksOnceAndStandsWholeWhenReused) {
     EXPECT_TRUE(again.GetNode().IsActive());  // no leftover check takes it away
     again.OnBroken(hero, 10, *TheStage);
     EXPECT_EQ(PickupsOnTheFloor(), 2);
+}
+
+TEST_F(ItemTest, AHerosAreaBreaksBoxesWithinOneUnitOfACircleOrRectangleAndStrictlyInsideASector) {
+    PlayerCharacter& hero = SpawnHero({-20, 0});
+    TestMonster& monster = SpawnMonster({-20, 10});
+    const auto circle = [&](Character& by) {
+        CombatSystem::HitOnTargetArea(*TheStage, CircularTargetArea({0, 0}, 2), by, {.Damage = 1});
+    };
+    const auto rectangle = [&](Character& by) {
+        CombatSystem::HitOnTargetArea(*TheStage, SquareTargetArea({0, 0}, {4, 2}, 0), by, {.Damage = 1});
+    };
+    const auto sector = [&](Character& by) {
+        CombatSystem::HitOnTargetArea(*TheStage, CircularSectorTargetArea({0, 0}, {1, 0}, 2, 90), by, {.Damage = 1});
+    };
+    const struct {
+        const char* Shape;
+        std::function<void(Character&)> Hit;
+        Vec2 Box;
+        bool Broken;
+    } cases[] = {
+        {"circle", circle, {2.9f, 0}, true},       {"circle", circle, {3.1f, 0}, false},
+        {"rectangle", rectangle, {2.9f, 0}, true}, {"rectangle", rectangle, {3.1f, 0}, false},
+        {"sector", sector, {1.9f, 0}, true},       {"sector", sector, {2.1f, 0}, false},
+    };
+    for (const auto& c : cases) {
+        ItemBoxObject& box = CreateItemBoxObject(*TheStage, c.Box);
+        Step();
+        c.Hit(monster);
+        EXPECT_STREQ(box.AnimationState(), "Idle") << c.Shape << ": a monster's attack never breaks a box";
+        c.Hit(hero);
+        EXPECT_STREQ(box.AnimationState(), c.Broken ? "Broken" : "Idle") << c.Shape << " " << c.Box.X;
+        RunFor(0.6f);
+        if (!c.Broken)
+            box.OnBroken(hero, 1, *TheStage);
+        RunFor(0.6f);
+        ASSERT_TRUE(TheStage->BreakableItemObjects().empty()) << c.Shape;
+    }
 }
 
 TEST_F(ItemTest, AFencePushesAHeroAgainstItEveryThreeTenthsOfASecond) {

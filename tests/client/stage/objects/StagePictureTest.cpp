@@ -1,4 +1,5 @@
 // A moment of a stage drawn from its real objects and their stand-in art, for a person to look at.
+#include "base/Random.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/DamagePopups.h"
@@ -50,6 +51,33 @@ TEST_F(StagePictureTest, AFightWithShotsWarningsAndPickupsReadsAtAGlance) {
     TheStage->Extension<DamagePopupManager>().CreateDamagePopup(&hero, monsters[0]->CenterPos(), 57, {0, 0.05f}, true);
     RunFor(0.5f);
     Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "stage-objects");
+    TakeStageErrors();
+}
+
+// Drops of one spot merge into the gem of their sum; the magnet then pulls every gem to the hero at once.
+TEST_F(StagePictureTest, MergedExperienceLiesInItsTierUntilAMagnetSweepsTheFloor) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, -6});
+    const struct {
+        Vec2 Spot;
+        int Drops;
+        std::int64_t Each;
+    } spots[] = {{{-4, 6}, 1, 50}, {{-1, 6}, 3, 90}, {{2, 6}, 5, 200}, {{5, 6}, 4, 700}};
+    for (const auto& spot : spots)
+        for (int i = 0; i < spot.Drops; ++i)
+            CreateExpObject(*TheStage, spot.Each, spot.Spot);
+    Random random(7);
+    for (int i = 0; i < 24; ++i)
+        CreateExpObject(*TheStage, 5, {random.Range(-5.f, 5.f), random.Range(-1.f, 4.f)});
+    CreateGemObject(*TheStage, 5, {-5, -2});
+    RunFor(0.2f);
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "experience-merged");
+    CreateExpMagnetObject(*TheStage, {0.5f, -6});
+    // The magnet's own flight, then the gems on their way in, shrinking as they come.
+    RunFor(0.6f);
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "experience-magnet-sweep");
     TakeStageErrors();
 }
 
