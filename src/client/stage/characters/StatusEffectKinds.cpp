@@ -36,7 +36,14 @@ void EffectAnimation::Show(Stage& stage, const char* address, Character& owner, 
         return;
     const bool isHero = dynamic_cast<PlayerCharacter*>(&owner) != nullptr;
     const Vec2 at = heroHigh && isHero ? Vec2{0, 1.3f} : owner.UIPositionOffset();
-    _id = _visuals->AttachEffectAnimation(address, owner, at, Clamp(width, minScale, maxScale));
+    _id = _visuals->AttachEffectAnimation(address, owner, at, Clamp(width, minScale, maxScale), 1);
+}
+
+void EffectAnimation::ShowAt(Stage& stage, const char* address, Character& owner, Vec2 at, float scale, float alpha) {
+    Hide();
+    _visuals = stage.Visuals();
+    if (_visuals)
+        _id = _visuals->AttachEffectAnimation(address, owner, at, scale, alpha);
 }
 
 void EffectAnimation::Hide() {
@@ -230,13 +237,21 @@ void SpreadBurnStatusEffect::OwnerDead(Character& owner, Stage& stage) {
 
 void HeroFlagStatusEffect::Begin(Stage& stage, Character& owner, float now) {
     StatusEffect::Begin(stage, owner, now);
-    if (auto* hero = dynamic_cast<PlayerCharacter*>(&owner); hero && hero->Type == CharacterType::Dice)
-        hero->SetCustomFlag(Type, true);
+    auto* hero = dynamic_cast<PlayerCharacter*>(&owner);
+    if (!hero || hero->Type != CharacterType::Dice)
+        return;
+    hero->SetCustomFlag(Type, true);
+    const bool inGym = Type == StatusEffectType::EnhancedInGym;
+    const float alpha = stage.EffectAlpha(WEAK_EFFECT_ALPHA);
+    _enhancedEffectU.ShowAt(stage, inGym ? GYM_EFFECT_PATH_U : BULK_UP_EFFECT_PATH_U, owner, {}, 1, alpha);
+    _enhancedEffectD.ShowAt(stage, inGym ? GYM_EFFECT_PATH_D : BULK_UP_EFFECT_PATH_D, owner, {}, 1, alpha);
 }
 
 void HeroFlagStatusEffect::Undo(Character& owner) {
     if (auto* hero = dynamic_cast<PlayerCharacter*>(&owner))
         hero->SetCustomFlag(Type, false);
+    _enhancedEffectU.Hide();
+    _enhancedEffectD.Hide();
 }
 
 void BleedingStatusEffect::Begin(Stage& stage, Character& owner, float now) {

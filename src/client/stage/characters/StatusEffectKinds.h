@@ -18,7 +18,10 @@ public:
     // Heroes carry fire and bleeding higher; boss-sized bodies get no fire or stun icon unless `anySize`.
     void Show(Stage& stage, const char* address, Character& owner, float minScale, float maxScale, bool heroHigh,
               bool anySize);
+    // Carried at `at` below the owner, at the given size and alpha, whatever the owner's size.
+    void ShowAt(Stage& stage, const char* address, Character& owner, Vec2 at, float scale, float alpha);
     void Hide();
+    bool IsShown() const { return _id != 0; }
 
 private:
     IStageVisuals* _visuals = nullptr;
@@ -181,9 +184,16 @@ private:
     int _spreadAmount;
 };
 
-// The Dice hero's grade effects: a custom flag while they last.
+// The Dice hero's grade effects: a custom flag while they last, and a glow in two halves around the hero, behind
+// (D) and in front (U).
 class HeroFlagStatusEffect final : public StatusEffect {
 public:
+    static constexpr const char* GYM_EFFECT_PATH_U = "Stages/GradeEffects/PowerUp_U.prefab";
+    static constexpr const char* GYM_EFFECT_PATH_D = "Stages/GradeEffects/PowerUp_D.prefab";
+    static constexpr const char* BULK_UP_EFFECT_PATH_U = "Stages/GradeEffects/200BPM_U.prefab";
+    static constexpr const char* BULK_UP_EFFECT_PATH_D = "Stages/GradeEffects/200BPM_D.prefab";
+    static constexpr float WEAK_EFFECT_ALPHA = 0.7f;
+
     HeroFlagStatusEffect(StatusEffectType type, float duration) : StatusEffect(type, duration) {}
 
     void Begin(Stage& stage, Character& owner, float now) override;
@@ -193,6 +203,9 @@ public:
 
 private:
     void Undo(Character& owner);
+
+    EffectAnimation _enhancedEffectU;
+    EffectAnimation _enhancedEffectD;
 };
 
 class BleedingStatusEffect final : public StatusEffect {

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/Character.h"
+#include "engine/render/Renderer.h"
 
 namespace Vexel {
 
@@ -28,11 +29,17 @@ void StageWorldEffects::CreateAvoidPopup(Vec2 position, Vec2 hitVector) {
 }
 
 int StageWorldEffects::AttachEffectAnimation(const std::string& address, Character& owner, Vec2 localPosition,
-                                             float scale) {
+                                             float scale, float alpha) {
     Node& animation = ResourcePool::Instance().InstantiateFromResource(address);
     animation.SetParent(&owner.GetNode(), Engine::Keep::Local);
     animation.SetLocalPosition(localPosition);
     animation.SetLocalScale(scale);
+    // Set, not multiplied: the pool hands the same instance to the next user with what this one left on it.
+    auto* opacity = animation.FindComponent<Engine::Opacity>();
+    if (!opacity && alpha < 1)
+        opacity = &animation.AddComponent<Engine::Opacity>();
+    if (opacity)
+        opacity->Value = alpha;
     const int id = _nextAttachedId++;
     _attached.emplace(id, Attached{address, animation});
     return id;

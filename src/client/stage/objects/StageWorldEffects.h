@@ -21,7 +21,8 @@ public:
                            bool isCritical) override;
     void CreateFatalBleedingPopup(Vec2 position) override;
     void CreateAvoidPopup(Vec2 position, Vec2 hitVector) override;
-    int AttachEffectAnimation(const std::string& address, Character& owner, Vec2 localPosition, float scale) override;
+    int AttachEffectAnimation(const std::string& address, Character& owner, Vec2 localPosition, float scale,
+                              float alpha) override;
     void DetachEffectAnimation(int id) override;
     void CreateParticle(const std::string& address, Character& at, bool follow) override;
     void ClearBeforeChangingScene(Engine::Scene& scene) override;

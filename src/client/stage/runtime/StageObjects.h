@@ -91,9 +91,9 @@ public:
     // "AVOID!" over a hero that dodged.
     virtual void CreateAvoidPopup(Vec2 position, Vec2 hitVector) = 0;
     // A small looping animation carried by the character (fire, bleeding, a stun icon), until it is handed back by
-    // the number it returned.
-    virtual int AttachEffectAnimation(const std::string& address, Character& owner, Vec2 localPosition,
-                                      float scale) = 0;
+    // the number it returned. It is drawn at `alpha` on every use, whatever an earlier user of the pooled one set.
+    virtual int AttachEffectAnimation(const std::string& address, Character& owner, Vec2 localPosition, float scale,
+                                      float alpha) = 0;
     virtual void DetachEffectAnimation(int id) = 0;
     // A one-off particle at the character, following it when `follow` is set.
     virtual void CreateParticle(const std::string& address, Character& at, bool follow) = 0;

@@ -1,5 +1,6 @@
 #include "client/stage/objects/StageWorldEffects.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/render/Renderer.h"
 #include "engine/text/WorldText.h"
 
 namespace Vexel {
@@ -97,13 +98,32 @@ TEST_F(WorldEffectsTest, TheStageShowsItsNumbersAndCarriedAnimationsThroughTheEf
     AddAssets("Test/Aura clip halo loop\n");
     TestMonster& monster = SpawnMonster({2, 0});
     Step();
-    const int id = effects.AttachEffectAnimation("Test/Aura", monster, {0, 1}, 2);
+    const int id = effects.AttachEffectAnimation("Test/Aura", monster, {0, 1}, 2, 1);
     EXPECT_EQ(effects.AttachedCount(), 1);
     effects.DetachEffectAnimation(id);
     effects.DetachEffectAnimation(id);
     EXPECT_EQ(effects.AttachedCount(), 0);
     effects.CreateAvoidPopup({0, 0}, {0, 0.1f});
     EXPECT_EQ(Popups().AliveCount(), 1);
+}
+
+TEST_F(WorldEffectsTest, ACarriedAnimationTakesTheAlphaOfEachUseNotOfTheUseBefore) {
+    StageWorldEffects& effects = StageWorldEffects::Install(*TheStage);
+    AddAssets("Test/Glow clip halo loop\n");
+    TestMonster& monster = SpawnMonster({2, 0});
+    Step();
+    Node* first = nullptr;
+    const float alphas[] = {0.7f, 0.7f, 1, 0.35f};
+    for (const float alpha : alphas) {
+        const int id = effects.AttachEffectAnimation("Test/Glow", monster, {}, 1, alpha);
+        Node& carried = *monster.GetNode().Children().back();
+        if (!first)
+            first = &carried;
+        EXPECT_EQ(&carried, first) << "the pooled one, each time";
+        const auto* opacity = carried.FindComponent<Engine::Opacity>();
+        EXPECT_FLOAT_EQ(opacity ? opacity->Value : 1, alpha);
+        effects.DetachEffectAnimation(id);
+    }
 }
 
 }  // namespace

@@ -48,8 +48,9 @@ void RecordingStageHost::FinishChapterWithoutStageResultPopup(const StageReport&
     Reports.push_back(report);
 }
 
-int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2, float) {
+int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2, float, float alpha) {
     Attached.emplace(_nextId, address);
+    AttachedAlpha.emplace(_nextId, alpha);
     return _nextId++;
 }
 

@@ -139,7 +139,7 @@ public:
     }
     void CreateFatalBleedingPopup(Vec2) override { ++FatalBleedings; }
     void CreateAvoidPopup(Vec2, Vec2) override { ++Avoids; }
-    int AttachEffectAnimation(const std::string& address, Character&, Vec2, float) override;
+    int AttachEffectAnimation(const std::string& address, Character&, Vec2, float, float alpha) override;
     void DetachEffectAnimation(int id) override;
     void CreateParticle(const std::string& address, Character&, bool) override { Particles.push_back(address); }
 
@@ -148,8 +148,9 @@ public:
     int FatalBleedings = 0;
     int Avoids = 0;
     std::vector<std::string> Particles;
-    // Those still carried, by number.
+    // Those still carried, by number, and the alpha each was given.
     std::map<int, std::string> Attached;
+    std::map<int, float> AttachedAlpha;
     int Detached = 0;
     int DetachedTwice = 0;
 

@@ -35,6 +35,15 @@ struct Families {
 
 class StoneCircleZonesTest : public Families, public StageTest {};
 
+// The alphas of the gym's power-up halves a hero carries, in the order they were put on.
+std::vector<float> CarriedPowerUpAlphas(const RecordingVisuals& visuals) {
+    std::vector<float> alphas;
+    for (const auto& [id, address] : visuals.Attached)
+        if (address.starts_with("Stages/GradeEffects/PowerUp_"))
+            alphas.push_back(visuals.AttachedAlpha.at(id));
+    return alphas;
+}
+
 TEST_F(StoneCircleZonesTest, ATotemPullsOnlyOnceItsStoneIsDownAndNeverPullsABoss) {
     PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
     TestMonster& monster = SpawnMonster({4, 3}, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0});
@@ -75,9 +84,22 @@ TEST_F(StoneCircleZonesTest, AGymGivesItsStatusOnlyToDiceHeroesOfItsSideAndItLas
     Step();
     EXPECT_TRUE(dice.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym));
     EXPECT_FALSE(monster.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym));
+    EXPECT_EQ(CarriedPowerUpAlphas(Visuals), (std::vector<float>{1, 1})) << "both halves of the glow, at full strength";
     dice.ForceRelocate({8, 0});
     RunFor(0.4f);
     EXPECT_FALSE(dice.StatusEffects().HasStatusEffect(StatusEffectType::EnhancedInGym)) << "gone 0.1 s after a tick";
+    EXPECT_TRUE(CarriedPowerUpAlphas(Visuals).empty());
+}
+
+TEST_F(StoneCircleZonesTest, OnlyADiceHeroGlowsInAGym) {
+    PlayerCharacter& alpha = SpawnHero({}, Shared::HeroType::Alpha);
+    RunFor(1);
+    CreateGymAreaEffectObject(*TheStage,
+                              {.Position = {0, 0}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
+    alpha.StatusEffects().AddOrUpdateStatusEffect(*TheStage, alpha, StatusEffectType::EnhancedInGym, 1,
+                                                  TheStage->Now());
+    RunFor(0.3f);
+    EXPECT_TRUE(CarriedPowerUpAlphas(Visuals).empty());
 }
 
 TEST_F(StoneCircleZonesTest, ALightningBoltStrikesAtItsHitEventWithAShareOfEachEnemysMaximum) {
@@ -204,6 +226,15 @@ TEST_F(WeakEffectsTest, HeroEffectsDrawFainterUnderTheOptionTheGroundZonesLessSo
     auto& again = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
     ASSERT_EQ(&again, &gym) << "the pooled one";
     EXPECT_FLOAT_EQ(opacityOf(again), 0.7f) << "not faded a second time";
+}
+
+TEST_F(WeakEffectsTest, ADiceHeroInAGymGlowsFainterUnderTheOption) {
+    SpawnHero({}, Shared::HeroType::Dice);
+    RunFor(1);
+    CreateGymAreaEffectObject(*TheStage,
+                              {.Position = {0, 0}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
+    RunFor(1);
+    EXPECT_EQ(CarriedPowerUpAlphas(Visuals), (std::vector<float>{0.7f, 0.7f})) << "renewed each tick, never dimmer";
 }
 
 TEST_F(StoneCircleZonesTest, WithoutTheWeakEffectsOptionHeroEffectsDrawAtFullStrength) {
