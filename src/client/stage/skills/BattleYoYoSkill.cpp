@@ -24,6 +24,8 @@ BattleYoYoSkill::BattleYoYoSkill(const SkillInputs& inputs)
           inputs.Parameters.GetParameterValue(CustomParameterType::BattleYoyoAttackRangeRatio)),
       _increaseBattleYoYoDamagePercent(
           inputs.Parameters.GetParameterValue(CustomParameterType::IncreaseBattleYoYoDamagePercent)),
+      _isMultipleSmallBattleYoyoActivated(
+          inputs.Parameters.GetParameterValue(CustomParameterType::MultipleSmallBattleYoyo) != 0),
       _isAdditionalFireYoyoTranscendentObject(
           inputs.Parameters.GetParameterValue(CustomParameterType::IsAdditionalFireYoyoTranscendentObject) != 0),
       _isBattleYoyoRemoveMinorHazardProjectiles(
@@ -43,7 +45,9 @@ void BattleYoYoSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float now
 }
 
 void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
-    const float period = IsTranscendent() ? TRANSCENDENT_YOYO_COOL_TIME : 1;
+    const float period = IsTranscendent()                      ? TRANSCENDENT_YOYO_COOL_TIME
+                         : _isMultipleSmallBattleYoyoActivated ? SMALL_YOYO_ATTACK_PERIOD
+                                                               : 1;
     if (owner.IsDead() || _lastAttackedAt + period / _characterStats.CharacterAttackSpeed.Value() > now)
         return;
     float damage = CombatSystem::CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
@@ -53,7 +57,8 @@ void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
     const float g = _gradeEffectAttackRangeRatio * _characterStats.AttackRangeDistanceRatio.Value();
     if (IsTranscendent())
         SendLoops(owner, stage, damage, knockback, g);
-    else if (!Throw(owner, stage, damage, knockback, g))
+    else if (_isMultipleSmallBattleYoyoActivated ? !ThrowSmallOnes(owner, stage, damage, knockback, g)
+                                                 : !Throw(owner, stage, damage, knockback, g))
         return;
     PlaySkillSoundEffect(owner.Pos());
     if (IHeroConditionalEffects* effects = owner.ConditionalEffects())
@@ -61,35 +66,73 @@ void BattleYoYoSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
     _lastAttackedAt = now;
 }
 
+std::optional<Vec2> BattleYoYoSkill::FindTarget(PlayerCharacter& owner, Stage& stage, float reach) const {
+    if (Character* target = owner.FindBasicAttackTarget(stage, reach))
+        return target->Pos();
+    if (IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, reach))
+        return item->Position();
+    return std::nullopt;
+}
+
+// A yo-yo that leaves at `distance` / `flightTime` times two and slows down to stop exactly at that distance.
+BattleYoYoThrow BattleYoYoSkill::ThrowOf(PlayerCharacter& owner, Vec2 direction, float distance, float flightTime,
+                                         float attackRadius, float knockback, float damage) const {
+    const float speed = 2 * distance / flightTime;
+    return {.MoveDirection = direction,
+            .MoveDistance = distance,
+            .WaitingDuration = _waitingDuration * _characterStats.DurationIncreaseRate.Value(),
+            .Acceleration = speed / flightTime,
+            .MoveSpeed = speed,
+            .AttackRadius = attackRadius,
+            .KnockbackPower = knockback,
+            .Damage = damage,
+            .DeployYoyoDuration = owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDuration),
+            .DeployYoyoKnockbackPower = DEPLOY_YOYO_KNOCKBACK_POWER,
+            .DeployYoyoDamage =
+                damage * owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDamagePercent),
+            .HitSoundPrefabPath = StaticData().SkillHitSFXPath,
+            .IsRemoveMinorHazardProjectile = _isBattleYoyoRemoveMinorHazardProjectiles};
+}
+
 bool BattleYoYoSkill::Throw(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g) {
     const float attackRadius = g * _attackRadius;
     const float distance = g * _attackRange;
-    Vec2 targetPosition;
-    if (Character* target = owner.FindBasicAttackTarget(stage, distance + attackRadius))
-        targetPosition = target->Pos();
-    else if (IStageBreakableItem* item =
-                 owner.FindClosestBreakableItemObjectExceptFence(stage, distance + attackRadius))
-        targetPosition = item->Position();
-    else
+    const std::optional<Vec2> target = FindTarget(owner, stage, distance + attackRadius);
+    if (!target)
         return false;
     const float flightTime = DEFAULT_MOVING_DURATION / _characterStats.ProjectileMoveSpeedIncreaseRate.Value();
-    const float speed = 2 * distance / flightTime;
-    CreateBattleYoYoAreaEffectObject(
-        stage, owner,
-        {.MoveDirection = (targetPosition - owner.CenterPos()).Normalized(),
-         .MoveDistance = distance,
-         .WaitingDuration = _waitingDuration * _characterStats.DurationIncreaseRate.Value(),
-         .Acceleration = speed / flightTime,
-         .MoveSpeed = speed,
-         .AttackRadius = attackRadius,
-         .KnockbackPower = knockback,
-         .Damage = damage,
-         .DeployYoyoDuration = owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDuration),
-         .DeployYoyoKnockbackPower = DEPLOY_YOYO_KNOCKBACK_POWER,
-         .DeployYoyoDamage =
-             damage * owner.CustomParameters().GetParameterValue(CustomParameterType::DeployYoyoDamagePercent),
-         .HitSoundPrefabPath = StaticData().SkillHitSFXPath,
-         .IsRemoveMinorHazardProjectile = _isBattleYoyoRemoveMinorHazardProjectiles});
+    CreateBattleYoYoAreaEffectObject(stage, owner,
+                                     ThrowOf(owner, (*target - owner.CenterPos()).Normalized(), distance, flightTime,
+                                             attackRadius, knockback, damage));
+    return true;
+}
+
+bool BattleYoYoSkill::ThrowSmallOnes(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g) {
+    const float attackRadius = g * _attackRadius;
+    const float distance = g * _attackRange;
+    const std::optional<Vec2> target = FindTarget(owner, stage, distance + attackRadius);
+    if (!target)
+        return false;
+    Random& random = stage.GetRandom();
+    const Vec2 center = owner.CenterPos();
+    for (int i = 0; i < SMALL_YOYO_COUNT; ++i) {
+        Vec2 direction = (*target - center).Normalized();
+        float flyTo = Distance(*target, center);
+        if (i > 0) {
+            direction = random.InsideUnitCircle().Normalized();
+            flyTo = distance * random.Range(SMALL_YOYO_MIN_DISTANCE_RATE, SMALL_YOYO_MAX_DISTANCE_RATE);
+        }
+        // A target under the hero's centre, or the disc's very middle, leaves no direction: such a yo-yo goes up.
+        if (direction.SqrMagnitude() == 0)
+            direction = {0, 1};
+        const float flightTime = DEFAULT_MOVING_DURATION *
+                                 random.Range(SMALL_YOYO_MIN_FLIGHT_TIME_RATE, SMALL_YOYO_MAX_FLIGHT_TIME_RATE) /
+                                 _characterStats.ProjectileMoveSpeedIncreaseRate.Value();
+        const float radius = attackRadius * random.Range(SMALL_YOYO_MIN_RADIUS_RATE, SMALL_YOYO_MAX_RADIUS_RATE);
+        CreateBattleYoYoAreaEffectObject(
+            stage, owner,
+            ThrowOf(owner, direction, flyTo, flightTime, radius, knockback, damage * SMALL_YOYO_DAMAGE_RATE));
+    }
     return true;
 }
 

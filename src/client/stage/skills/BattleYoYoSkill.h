@@ -1,7 +1,11 @@
-// Yoyo's basic attack: while active, a yo-yo thrown at the nearest target at the hero's attack speed. At the
-// transcendent level the hero sends out mirrored pairs of yo-yos instead, that loop out and back in front of it.
+// Yoyo's basic attack: while active, a yo-yo thrown at the nearest target at the hero's attack speed, or a burst of
+// small ones in every direction under a kit's effect. At the transcendent level the hero sends out mirrored pairs of
+// yo-yos instead, that loop out and back in front of it.
 #pragma once
 
+#include <optional>
+
+#include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/SkillBase.h"
 
@@ -18,6 +22,17 @@ public:
     static constexpr float TRANSCENDENT_YOYO_FORWARD_RANGE = 8;
     static constexpr float TRANSCENDENT_YOYO_SIDE_RANGE = 1.2f;
     static constexpr float TRANSCENDENT_YOYO_ATTACK_PERIOD = 0.25f;
+    // The burst of small yo-yos: the first flies to the target, the others in random directions; each has its own
+    // share of the throw distance, its own slowness and its own share of the hit radius.
+    static constexpr int SMALL_YOYO_COUNT = 7;
+    static constexpr float SMALL_YOYO_ATTACK_PERIOD = 1.5f;
+    static constexpr float SMALL_YOYO_MIN_DISTANCE_RATE = 0.65f;
+    static constexpr float SMALL_YOYO_MAX_DISTANCE_RATE = 1;
+    static constexpr float SMALL_YOYO_MIN_FLIGHT_TIME_RATE = 1;
+    static constexpr float SMALL_YOYO_MAX_FLIGHT_TIME_RATE = 2.3f;
+    static constexpr float SMALL_YOYO_MIN_RADIUS_RATE = 0.3f;
+    static constexpr float SMALL_YOYO_MAX_RADIUS_RATE = 0.75f;
+    static constexpr float SMALL_YOYO_DAMAGE_RATE = 0.8f;
 
     explicit BattleYoYoSkill(const SkillInputs& inputs);
     void Activate(PlayerCharacter& owner, Stage& stage, float now) override;
@@ -26,6 +41,10 @@ public:
 
 private:
     bool Throw(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
+    bool ThrowSmallOnes(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
+    std::optional<Vec2> FindTarget(PlayerCharacter& owner, Stage& stage, float reach) const;
+    BattleYoYoThrow ThrowOf(PlayerCharacter& owner, Vec2 direction, float distance, float flightTime,
+                            float attackRadius, float knockback, float damage) const;
     void SendLoops(PlayerCharacter& owner, Stage& stage, float damage, float knockback, float g);
 
     PlayerCharacterStatCalculators& _characterStats;
@@ -37,6 +56,7 @@ private:
     float _attackRadius;
     float _gradeEffectAttackRangeRatio;
     float _increaseBattleYoYoDamagePercent;
+    bool _isMultipleSmallBattleYoyoActivated;
     bool _isAdditionalFireYoyoTranscendentObject;
     bool _isBattleYoyoRemoveMinorHazardProjectiles;
     float _lastAttackedAt = 0;

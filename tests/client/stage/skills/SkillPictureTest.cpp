@@ -1,8 +1,11 @@
 // Each hero's basic attack at work against a few dummies, drawn for a person to look at.
+#include <optional>
+
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/support/StageTest.h"
@@ -35,6 +38,8 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
         Shared::SkillId Extra = Shared::SkillId::Invalid;
         // Close enough for the shorter reaches.
         Vec2 HeroAt{0, -2};
+        // A kit's effect that changes the basic attack, set to 1.
+        std::optional<CustomParameterType> Parameter;
     } cases[] = {{Shared::HeroType::Alpha, 0.36f},
                  {Shared::HeroType::Zodovevo, 1.05f},
                  {Shared::HeroType::Yoyo, 0.15f},
@@ -56,11 +61,22 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
                  {Shared::HeroType::Doduz, 0.2f, 6},
                  {Shared::HeroType::Alpha, 0.45f, 1, Shared::SkillId::DeathTouch},
                  {Shared::HeroType::Ziduv, 0.1f},
-                 {Shared::HeroType::Ziduv, 0.3f, 6}};
+                 {Shared::HeroType::Ziduv, 0.3f, 6},
+                 {Shared::HeroType::Yoyo,
+                  0.2f,
+                  1,
+                  Shared::SkillId::Invalid,
+                  {0, -2},
+                  CustomParameterType::MultipleSmallBattleYoyo}};
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
         PlayerCharacter& hero = SpawnHero(c.HeroAt, c.Hero);
-        if (c.Level > 1)
+        if (c.Parameter) {
+            // Read when the skill is made.
+            hero.CustomParameters().ChangeParameterValue(*c.Parameter, 1);
+            Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        }
+        if (c.Level > 1 || c.Parameter)
             Skills.ForceAcquireSkill(hero.StaticData().BasicSkill, c.Level, hero, *TheStage);
         for (Vec2 at : {Vec2{-1.5f, 1}, Vec2{0.5f, 1.5f}, Vec2{2, 0.5f}})
             SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
@@ -72,9 +88,10 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
         RunFor(c.Seconds);
         for (int frame = 0; frame < 4; ++frame) {
             Step();
-            Engine::KeepPicture(Engine::CaptureWorld({540, 960}),
-                                Format("skill-{0}-{1}{2}-{3}", c.Hero, c.Level,
-                                       c.Extra == Shared::SkillId::Invalid ? "" : "-extra", frame));
+            Engine::KeepPicture(
+                Engine::CaptureWorld({540, 960}),
+                Format("skill-{0}-{1}{2}{3}-{4}", c.Hero, c.Level, c.Extra == Shared::SkillId::Invalid ? "" : "-extra",
+                       c.Parameter ? "-kit" : "", frame));
         }
         TheStage->KillAllMonsterAllianceCharacters();
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
