@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "base/Random.h"
+#include "client/foundation/CameraController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/monsters/RewardGoblinStrategies.h"
+#include "engine/platform/Host.h"
+#include "engine/support/Pictures.h"
 
 namespace Vexel {
 namespace {
@@ -88,6 +92,69 @@ TEST_F(RewardGoblinTest, AGoblinFleesAHeroThatComesNearAndWalksBackToItsRoundsOn
     hero.GetNode().SetPosition(goblin.Pos() - Vec2{12.5f, 0});
     RunFor(0.4f);
     EXPECT_NE(dynamic_cast<RewardGoblinIdleAIStrategy*>(goblin.Controller()->Current()), nullptr);
+}
+
+// Chapter 1's rows: a gold goblin at 75 s, half the time, and a gem goblin at 200 s, a quarter of the time.
+class RewardGoblinSpawnerTest : public MonsterStageTest {
+protected:
+    int Goblins(CharacterType type) const {
+        int count = 0;
+        for (const Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            count += character->Type == type && !character->IsDead();
+        return count;
+    }
+};
+
+TEST_F(RewardGoblinSpawnerTest, AChapterRowBringsItsGoblinAboveTheHeroAtItsSecondByItsChanceAndOnlyOnce) {
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    int came = 0;
+    for (std::uint64_t seed = 1; seed <= 12; ++seed) {
+        // The spawner's draw is the stage's next one.
+        Rng = Random(seed);
+        const bool expected = Random(seed).Value() <= 0.5f;
+        RewardGoblinSpawner spawner(*TheStage);
+        Schedule->RunningTime = 74.9f;
+        spawner.CheckAndSpawn(*TheStage);
+        Step();
+        EXPECT_EQ(Goblins(CharacterType::Special_Gold_Goblin), 0) << "not before its second";
+        Schedule->RunningTime = 75.05f;
+        spawner.CheckAndSpawn(*TheStage);
+        Schedule->RunningTime = 76;
+        spawner.CheckAndSpawn(*TheStage);
+        Step();
+        const bool spawned = Goblins(CharacterType::Special_Gold_Goblin) == 1;
+        EXPECT_EQ(spawned, expected) << seed;
+        came += spawned;
+        for (Character* goblin : std::vector(TheStage->CharactersOf(AllianceType::Monsters))) {
+            EXPECT_NEAR(goblin->Pos().Y, hero.Pos().Y + 8, 1) << seed;  // it has begun its walk
+            EXPECT_EQ(dynamic_cast<Monster&>(*goblin).DropExp, 1505);
+            goblin->ForceKillSelf(*TheStage);
+        }
+        RunFor(2);
+    }
+    EXPECT_GT(came, 0);
+    EXPECT_LT(came, 12);
+}
+
+TEST_F(RewardGoblinSpawnerTest, AGoblinAmongTheChaptersCrowdWearsItsBlueCircleAndName) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    SpawnHero({0, 0});
+    for (int i = 0; i < 10; ++i)
+        Spawn(CharacterType::Primitive_Caveman, Vec2{0, 7}.Rotated(36.f * static_cast<float>(i) + 18));
+    Step();
+    // A seed whose first draw lets the 75-second goblin come.
+    std::uint64_t seed = 1;
+    while (Random(seed).Value() > 0.5f)
+        ++seed;
+    Rng = Random(seed);
+    RewardGoblinSpawner spawner(*TheStage);
+    Schedule->RunningTime = 75.05f;
+    spawner.CheckAndSpawn(*TheStage);
+    RunFor(0.6f);
+    ASSERT_EQ(Goblins(CharacterType::Special_Gold_Goblin), 1);
+    Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "reward-goblin");
 }
 
 }  // namespace
