@@ -1,0 +1,74 @@
+// vexel-drive's stage command in every mode: the same seed plays the same run and ends in the same state.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+namespace Vexel {
+namespace {
+
+std::filesystem::path DriveProgram() {
+    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-drive";
+}
+
+struct Ending {
+    std::string StateHash;
+    int Errors = -1;
+    std::string Line;
+};
+
+// Plays the stage in a home of its own and reads the JSON line it ends with.
+Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-runs" / name;
+    std::filesystem::remove_all(home);
+    std::filesystem::create_directories(home);
+    const std::string command = DriveProgram().string() + " --home " + home.string() + " --seed " +
+                                std::to_string(seed) + " stage --mode " + mode + " --number " + std::to_string(number) +
+                                " --invincible 2>" + (home / "stderr.txt").string();
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+        char buffer[4096];
+        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
+            output.append(buffer, read);
+        pclose(pipe);
+    }
+    Ending ending;
+    std::istringstream lines(output);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("{"))
+            ending.Line = line;
+    std::smatch match;
+    if (std::regex_search(ending.Line, match, std::regex(R"re("state_hash":"([0-9a-f]+)")re")))
+        ending.StateHash = match[1];
+    if (std::regex_search(ending.Line, match, std::regex(R"re("errors":(\d+))re")))
+        ending.Errors = std::stoi(match[1]);
+    if (ending.Line.empty()) {
+        std::ifstream errors(home / "stderr.txt");
+        ending.Line = std::string(std::istreambuf_iterator<char>(errors), {});
+    }
+    return ending;
+}
+
+TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
+    const struct {
+        const char* Mode;
+        int Number;
+    } stages[] = {{"chapter", 1},    {"challenge", 1}, {"raid", 1},
+                  {"defence", 2001}, {"dungeon", 1},   {"laboratory", 4001}};
+    for (const auto& stage : stages) {
+        const std::string name = std::string(stage.Mode) + std::to_string(stage.Number);
+        const Ending first = PlayStage(stage.Mode, stage.Number, 5, name + "-first");
+        const Ending again = PlayStage(stage.Mode, stage.Number, 5, name + "-again");
+        ASSERT_FALSE(first.StateHash.empty()) << name << ": " << first.Line;
+        EXPECT_EQ(first.Errors, 0) << name << ": " << first.Line;
+        EXPECT_EQ(again.StateHash, first.StateHash) << name << ": " << again.Line;
+    }
+    const Ending other = PlayStage("chapter", 1, 6, "chapter1-other");
+    EXPECT_NE(other.StateHash, PlayStage("chapter", 1, 5, "chapter1-check").StateHash);
+}
+
+}  // namespace
+}  // namespace Vexel
