@@ -1,42 +1,104 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <string>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/skills/SkillSet.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
 namespace {
 
-// One whole logic frame (physics, the stage and its monsters' AI, animation, tweens) with a horde kept alive around
-// the hero: the hero heals fully each frame and nothing it carries kills.
-class Horde {
+using Shared::SkillId;
+
+// Outlives the stage, whose hero clears it on the way back to the pool.
+struct HeldSkills {
+    SkillSet Skills;
+};
+
+// One whole logic frame (physics, the stage and its monsters' AI, animation, tweens, the camera) with a horde kept
+// alive around a hero who carries six skills at their top level. Both sides take every hit and nothing dies: the
+// hero has more HP than a frame of the whole horde's blows can take and heals fully after each frame, and the monsters
+// have more than any run of the benchmark can take.
+//
+// The horde keeps one density whatever its size. The stage brings back a monster that strays further from the hero
+// than a multiple of the camera's size, so the camera here is as large as the view of a thousand monsters at the game's
+// first size, scaled with the square root of the count; and the arena is one that leaves them room.
+class Horde : HeldSkills {
 public:
-    explicit Horde(std::int64_t count) {
-        _stage.SpawnHero({0, 0});
+    explicit Horde(std::int64_t count) : _count(static_cast<std::size_t>(count)) {
+        _stage.HeroSkills = &Skills;
+        PlayerCharacter& hero = _stage.SpawnHero({0, 0});
+        hero.HeroStats().MaxHP.AddModifier(MakeModifier(Unkillable, StatModType::Flat));
+        const float scale = std::sqrt(static_cast<float>(count) / ThousandMonsters);
+        _camera.SetupMainCamera(_stage.TheStage->RelatedScene(), _stage.TheStage->WalkableArea(), hero.GetNode());
+        _camera.SetOrthographicSize(CameraController::InitialOrthographicSize * scale);
+        // The basic sweep and five skills that strike often and leave areas behind.
+        const SkillId skills[] = {SkillId::ZavodSweep, SkillId::SpinBlade, SkillId::RuneTrap,
+                                  SkillId::Meteor,     SkillId::ShockBomb, SkillId::BouncingClaw};
+        for (SkillId skill : skills)
+            Skills.ForceAcquireSkill(skill, Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL, hero, *_stage.TheStage);
         Random random(3);
         const CharacterType kinds[] = {CharacterType::Troy_Hoplite, CharacterType::Troy_Hound,
                                        CharacterType::Troy_Bull};
-        const float spread = 4 + 0.35f * std::sqrt(static_cast<float>(count));
-        for (std::int64_t i = 0; i < count; ++i)
-            _stage.Spawn(kinds[i % 3], random.Direction() * random.Range(3.0f, spread));
+        // Evenly over a ring about as wide as the packed horde, so that it settles within the first frames.
+        const float inner = 3, outer = PackedRadius * scale;
+        for (std::int64_t i = 0; i < count; ++i) {
+            const float distance = std::sqrt(random.Range(inner * inner, outer * outer));
+            _stage.Spawn(kinds[i % 3], random.Direction() * distance, {.HpWeight = Unkillable});
+        }
         for (int frame = 0; frame < 120; ++frame)
             Step();
     }
 
     void Step() {
         _stage.Step();
+        _camera.Update();
         PlayerCharacter& hero = *_stage.TheStage->PC();
         hero.RecoverHP(*_stage.TheStage, hero.MaxHP());
+        // What a screen would draw, forgotten as it would be once drawn.
+        _stage.Visuals.Damages.clear();
+        _stage.Visuals.Heals.clear();
+        _stage.Visuals.Particles.clear();
+    }
+
+    // What went wrong, if anything did.
+    std::string Fault() {
+        if (_stage.TheStage->PC()->IsDead())
+            return "the hero died";
+        if (Alive() != _count)
+            return "monsters died";
+        const std::vector<std::string> errors = _stage.TakeStageErrors();
+        return errors.empty() ? "" : errors.front();
+    }
+
+    std::size_t Alive() const {
+        std::size_t alive = 0;
+        for (const Character* monster : _stage.TheStage->CharactersOf(AllianceType::Monsters))
+            alive += !monster->IsDead();
+        return alive;
     }
 
 private:
-    MonsterStageFixture _stage;
+    static constexpr float Unkillable = 1e6f;
+    static constexpr float ThousandMonsters = 1000;
+    static constexpr float PackedRadius = 15;
+    // Infinite, so that nothing but the stage's own rule holds the horde in.
+    static constexpr int OpenStage = 1;
+
+    std::size_t _count;
+    MonsterStageFixture _stage{OpenStage};
+    CameraController _camera;
 };
 
 void HordeFrame(benchmark::State& state) {
     Horde horde(state.range(0));
     for (auto _ : state)
         horde.Step();
+    if (const std::string fault = horde.Fault(); !fault.empty())
+        state.SkipWithError(fault.c_str());
 }
 
 BENCHMARK(HordeFrame)->Name("Horde")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);
