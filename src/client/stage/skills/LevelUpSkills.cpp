@@ -1,3 +1,4 @@
+#include "client/stage/skills/AmbushMonsterSkill.h"
 #include "client/stage/skills/BouncingClawSkill.h"
 #include "client/stage/skills/DefensiveFieldSkill.h"
 #include "client/stage/skills/EnergyOrbSkill.h"
@@ -26,6 +27,7 @@ void AddLevelUpSkills(SkillBuilders& builders) {
     builders.Builders[Shared::SkillId::LandWhale] = Build<LandWhaleSkill>;
     builders.Builders[Shared::SkillId::ShootingStar] = Build<ShootingStarSkill>;
     builders.Builders[Shared::SkillId::Glutton] = Build<GluttonSkill>;
+    builders.Builders[Shared::SkillId::AmbushMonster] = Build<AmbushMonsterSkill>;
     builders.Builders[Shared::SkillId::EnergyOrb] = Build<EnergyOrbSkill>;
     builders.Builders[Shared::SkillId::FlameTurret] = Build<FlameTurretSkill>;
     builders.Builders[Shared::SkillId::DefensiveField] = Build<DefensiveFieldSkill>;

@@ -6,6 +6,7 @@
 #include "client/foundation/CameraController.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
 #include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
 #include "client/stage/area_effects/hero/EnergyOrbObjects.h"
 #include "client/stage/area_effects/hero/GluttonObject.h"
@@ -475,6 +476,49 @@ TEST_F(TimedSpawnSkillTest, GluttonDronesStillDueAtTheEndAreFlungAtOnceAndATrans
     EXPECT_EQ(Alive<GluttonObject>().size(), 4u);
 }
 
+TEST_F(TimedSpawnSkillTest, AmbushesComeEvenlyOverThePhaseUnderEnemiesNearAndElsewhereWithinTheSearch) {
+    PlayerCharacter& hero = CalmHero();
+    TestMonster& near = Dummy({3, 3});
+    Dummy({12, 0});
+    RunFor(1);
+    // Level 4: four over the phase of 1 s, the first at once; a bite of 1.6 around its point within 9 of the hero.
+    Skills.ForceAcquireSkill(SkillId::AmbushMonster, 4, hero, *TheStage);
+    const auto& skill = dynamic_cast<const TimedSpawnSkill&>(*Skills.Find(SkillId::AmbushMonster));
+    std::vector<Vec2> points;
+    const float start = GameTime::Now();
+    std::vector<float> times;
+    while (GameTime::Now() < start + 1.2f) {
+        const int before = skill.Schedule().Spawned();
+        Step();
+        if (skill.Schedule().Spawned() > before) {
+            times.push_back(GameTime::Now() - start);
+            for (AmbushMonsterObject* monster : Alive<AmbushMonsterObject>())
+                points.push_back(monster->GetNode().Position());
+        }
+    }
+    ASSERT_EQ(times.size(), 4u);
+    EXPECT_LT(times[0], 0.05f) << "the first at once";
+    // Each counts from the frame of the one before, so a gap is the period and at most a frame more.
+    for (std::size_t i = 1; i < times.size(); ++i)
+        EXPECT_TRUE(times[i] - times[i - 1] >= 0.25f - 1e-4f && times[i] - times[i - 1] < 0.25f + 0.05f) << i;
+    for (const Vec2 point : points)
+        EXPECT_LT(Distance(point, near.CenterPos()), 1e-3f) << "the only enemy within 9";
+    RunFor(1);
+    EXPECT_TRUE(near.CurrentHP() < near.MaxHP());
+
+    // With nobody within reach they still spring up, somewhere inside the search circle.
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    TheStage->KillAllMonsterAllianceCharacters();
+    RunFor(6);
+    Skills.ForceAcquireSkill(SkillId::AmbushMonster, 4, hero, *TheStage);
+    for (int frame = 0; frame < 5; ++frame) {
+        Step();
+        for (AmbushMonsterObject* monster : Alive<AmbushMonsterObject>())
+            EXPECT_LE(Distance(monster->GetNode().Position(), hero.CenterPos()), 9 + 1e-3f);
+    }
+    EXPECT_FALSE(Alive<AmbushMonsterObject>().empty());
+}
+
 TEST_F(TimedSpawnSkillTest, ADroneBrakesTurnsAndHitsAnEnemyOnItsPathOnceEachWay) {
     PlayerCharacter& hero = CalmHero();
     TestMonster& onPath = Dummy({4, 1.2f});
@@ -588,10 +632,10 @@ TEST_F(TimedSpawnSkillTest, AClawChainsBackAndForthSlowsEachOnceAndOneThatMisses
 // on the arena once it has gone and its objects have run out.
 TEST_F(TimedSpawnSkillTest, EveryLevelIsOfferedHurtsAWaveAndLeavesNothingBehind) {
     const SkillId skills[] = {
-        SkillId::Meteor,       SkillId::RuneTrap,       SkillId::ShockBomb,   SkillId::PlasmaDrill,
-        SkillId::LandWhale,    SkillId::ShootingStar,   SkillId::Glutton,     SkillId::EnergyOrb,
-        SkillId::BouncingClaw, SkillId::DefensiveField, SkillId::FlameTurret, SkillId::Tornado,
-        SkillId::SpinBlade,    SkillId::SpaceShip,      SkillId::LaserDrone,  SkillId::PulseShield};
+        SkillId::AmbushMonster,  SkillId::Meteor,       SkillId::RuneTrap, SkillId::ShockBomb, SkillId::PlasmaDrill,
+        SkillId::LandWhale,      SkillId::ShootingStar, SkillId::Glutton,  SkillId::EnergyOrb, SkillId::BouncingClaw,
+        SkillId::DefensiveField, SkillId::FlameTurret,  SkillId::Tornado,  SkillId::SpinBlade, SkillId::SpaceShip,
+        SkillId::LaserDrone,     SkillId::PulseShield};
     PlayerCharacter& hero = CalmHero();
     for (SkillId skill : skills) {
         EXPECT_TRUE(Skills.IsAcquirableSkill(skill)) << EnumName(skill);
@@ -629,16 +673,17 @@ TEST_F(TimedSpawnSkillTest, EachSkillIsDrawnWhereItHits) {
         int Level;
         float Seconds;
     } cases[] = {
-        {SkillId::Meteor, 3, 1.2f},         {SkillId::Meteor, 6, 1.3f},         {SkillId::RuneTrap, 3, 1.2f},
-        {SkillId::RuneTrap, 6, 1.6f},       {SkillId::ShockBomb, 3, 0.8f},      {SkillId::ShockBomb, 6, 1.7f},
-        {SkillId::PlasmaDrill, 3, 0.5f},    {SkillId::PlasmaDrill, 6, 0.5f},    {SkillId::LandWhale, 3, 1.2f},
-        {SkillId::LandWhale, 6, 1.2f},      {SkillId::ShootingStar, 3, 0.2f},   {SkillId::ShootingStar, 6, 0.3f},
-        {SkillId::Glutton, 3, 0.3f},        {SkillId::Glutton, 6, 0.3f},        {SkillId::EnergyOrb, 3, 0.6f},
-        {SkillId::DefensiveField, 3, 0.3f}, {SkillId::DefensiveField, 6, 0.3f}, {SkillId::FlameTurret, 3, 0.4f},
-        {SkillId::Tornado, 3, 0.8f},        {SkillId::Tornado, 6, 0.8f},        {SkillId::LaserDrone, 3, 1.2f},
-        {SkillId::SpinBlade, 3, 1.2f},      {SkillId::SpinBlade, 6, 1.2f},      {SkillId::PulseShield, 3, 0.3f},
-        {SkillId::SpaceShip, 3, 1.2f},      {SkillId::SpaceShip, 6, 2.9f},      {SkillId::EnergyOrb, 6, 0.3f},
-        {SkillId::BouncingClaw, 3, 0.25f},  {SkillId::BouncingClaw, 6, 0.25f},
+        {SkillId::AmbushMonster, 3, 0.3f},  {SkillId::AmbushMonster, 6, 0.3f}, {SkillId::Meteor, 3, 1.2f},
+        {SkillId::Meteor, 6, 1.3f},         {SkillId::RuneTrap, 3, 1.2f},      {SkillId::RuneTrap, 6, 1.6f},
+        {SkillId::ShockBomb, 3, 0.8f},      {SkillId::ShockBomb, 6, 1.7f},     {SkillId::PlasmaDrill, 3, 0.5f},
+        {SkillId::PlasmaDrill, 6, 0.5f},    {SkillId::LandWhale, 3, 1.2f},     {SkillId::LandWhale, 6, 1.2f},
+        {SkillId::ShootingStar, 3, 0.2f},   {SkillId::ShootingStar, 6, 0.3f},  {SkillId::Glutton, 3, 0.3f},
+        {SkillId::Glutton, 6, 0.3f},        {SkillId::EnergyOrb, 3, 0.6f},     {SkillId::DefensiveField, 3, 0.3f},
+        {SkillId::DefensiveField, 6, 0.3f}, {SkillId::FlameTurret, 3, 0.4f},   {SkillId::Tornado, 3, 0.8f},
+        {SkillId::Tornado, 6, 0.8f},        {SkillId::LaserDrone, 3, 1.2f},    {SkillId::SpinBlade, 3, 1.2f},
+        {SkillId::SpinBlade, 6, 1.2f},      {SkillId::PulseShield, 3, 0.3f},   {SkillId::SpaceShip, 3, 1.2f},
+        {SkillId::SpaceShip, 6, 2.9f},      {SkillId::EnergyOrb, 6, 0.3f},     {SkillId::BouncingClaw, 3, 0.25f},
+        {SkillId::BouncingClaw, 6, 0.25f},
     };
     for (const auto& c : cases) {
         GetOrCreateMainCamera(TheStage->RelatedScene());
