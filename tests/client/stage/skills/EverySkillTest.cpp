@@ -1,17 +1,25 @@
-// Every skill of the data at each of its levels, learned alone by a hero who may wear it: it shows on the arena, and
-// once it is put away nothing of it is left and the hero's stats read as before.
+// Every skill, kit and hero of the data in a few tables: each skill at each level shows on the arena and leaves
+// nothing behind; each hero kills a wave in each kit of its own at its row's cadence, attacks otherwise at the sixth
+// level, and comes back from death with the stats it had.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/Format.h"
+#include "client/stage/area_effects/AreaEffectObjectBase.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/heroes/HPBuffer.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 
 namespace Vexel {
@@ -35,6 +43,34 @@ protected:
 
         bool operator==(const Observed&) const = default;
     };
+
+    // The hero's attacks over `seconds`: its basic-skill uses, or for Vavodo, whose slimes report none, its throws.
+    int CountAttacks(const PlayerCharacter& hero, float seconds) {
+        Effects.Uses = 0;
+        int throws = 0;
+        const float end = GameTime::Now() + seconds;
+        for (int before = TheStage->AliveProjectileCount(); GameTime::Now() < end;) {
+            Step();
+            throws += TheStage->AliveProjectileCount() > before;
+            before = TheStage->AliveProjectileCount();
+        }
+        return hero.Type == Shared::CharacterType::Vavodo ? throws : Effects.Uses;
+    }
+
+    // Ziduv's glow goes where the hero last walked: a step towards each monster of the ring in turn, then a wait,
+    // five times round.
+    void FightTheRing(PlayerCharacter& hero) {
+        if (hero.Type != Shared::CharacterType::Ziduv) {
+            RunFor(25);
+            return;
+        }
+        for (int turn = 0; turn < 30; ++turn) {
+            Input.Joystick = Vec2::FromAngle(60.0f * static_cast<float>(turn % 6));
+            Step(2);
+            Input.Joystick = {};
+            RunFor(2);
+        }
+    }
 
     Observed Observe(PlayerCharacter& hero, const std::vector<TestMonster*>& dummies) {
         Observed observed{.Stats = hero.HeroStats().ToString(),
@@ -106,6 +142,98 @@ TEST_F(EverySkillTest, EverySkillAtEveryLevelShowsAndLeavesNothingBehind) {
         EXPECT_TRUE(shows(heroType, key)) << "nothing on the arena tells this skill is held";
     }
     EXPECT_EQ(rows, 15 * 6 + 10 * 6 + 16 * 5 + 5 * 6) << "every active, basic, passive and watch row";
+}
+
+// Each hero in each kit of its own, with its basic attack at the first level and the transcendent one: it kills a ring
+// of monsters, and attacks as often as the row's attack speed says.
+TEST_F(EverySkillTest, EveryHeroKillsAWaveInEveryKitAtTheRowsCadence) {
+    int kits = 0;
+    for (const auto& [kitId, kit] : Shared::StaticDataRepository::Instance().Disguises().DisguiseKits()) {
+        ++kits;
+        for (int level : {1, 6}) {
+            SCOPED_TRACE(Format("{0} level {1}", kitId, level));
+            PlayerCharacter& hero = SpawnHero({}, kit.TargetHero, kitId);
+            Controller = std::make_unique<PlayerCharacterController>(hero, Input);
+            Skills.ForceAcquireSkill(hero.StaticData().BasicSkill, level, hero, *TheStage);
+            std::vector<TestMonster*> wave;
+            for (int i = 0; i < 6; ++i)
+                wave.push_back(&Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 3.5f, 60));
+            FightTheRing(hero);
+            for (const TestMonster* monster : wave)
+                EXPECT_TRUE(monster->IsDead());
+            TheStage->KillAllMonsterAllianceCharacters();
+            RunFor(1);
+
+            // The cadence, counted against one dummy that never falls.
+            Dummy({0, 3});
+            RunFor(3);
+            const float seconds = 12;
+            const float expected = seconds * hero.HeroStats().CharacterAttackSpeed.Value();
+            EXPECT_NEAR(static_cast<float>(CountAttacks(hero, seconds)), expected, std::max(1.5f, expected * 0.1f));
+            EXPECT_EQ(TakeStageErrors(), Lines{});
+            Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+            hero.GetNode().SetActive(false);
+            TheStage->KillAllMonsterAllianceCharacters();
+            RunFor(8);
+        }
+    }
+    EXPECT_EQ(kits, 59);
+}
+
+// The transcendent level brings another attack: the hero's basic skill at level 6 puts other objects on the arena, or
+// another number of shots at once, than at level 5.
+TEST_F(EverySkillTest, TheSixthLevelChangesEachHerosAttack) {
+    for (const auto& [heroType, row] : Shared::StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+        SCOPED_TRACE(EnumName(heroType));
+        std::map<int, std::pair<std::set<std::string>, int>> seen;
+        for (int level : {5, 6}) {
+            PlayerCharacter& hero = SpawnHero({}, heroType);
+            Controller = std::make_unique<PlayerCharacterController>(hero, Input);
+            Skills.ForceAcquireSkill(row.BasicSkill, level, hero, *TheStage);
+            for (int i = 0; i < 6; ++i)
+                Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 3.5f);
+            auto& [kinds, mostShots] = seen[level];
+            for (int frame = 0; frame < 600; ++frame) {
+                Step();
+                TheStage->ForAllAliveAreaEffects([&kinds](IStageAreaEffect& effect) {
+                    if (const auto* pooled = dynamic_cast<const AreaEffectObjectBase*>(&effect))
+                        kinds.insert(std::string(EnumName(pooled->PoolKey())));
+                    return true;
+                });
+                mostShots = std::max(mostShots, TheStage->AliveProjectileCount());
+            }
+            Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+            hero.GetNode().SetActive(false);
+            TheStage->KillAllMonsterAllianceCharacters();
+            RunFor(8);
+        }
+        EXPECT_NE(seen[5], seen[6]);
+    }
+}
+
+// A hero that falls and is revived by the stage comes back with the very stats it had, its basic attack at the first
+// or the transcendent level and two stat skills held.
+TEST_F(EverySkillTest, DeathAndRevivalGiveEveryHeroBackTheSameStats) {
+    for (const auto& [heroType, row] : Shared::StaticDataRepository::Instance().Heroes().HeroStaticDatas())
+        for (int level : {1, 6}) {
+            SCOPED_TRACE(Format("{0} level {1}", heroType, level));
+            PlayerCharacter& hero = SpawnHero({}, heroType);
+            Skills.ForceAcquireSkill(row.BasicSkill, level, hero, *TheStage);
+            Skills.ForceAcquireSkill(SkillId::AttackSpeedUp, 3, hero, *TheStage);
+            Skills.ForceAcquireSkill(SkillId::MaxHPUp, 2, hero, *TheStage);
+            hero.SetResurrectCount(1);
+            RunFor(1);
+            const std::string alive = hero.HeroStats().ToString();
+            hero.Hitted(*TheStage, nullptr, 1e9f, false, {}, hero.Pos(), {});
+            ASSERT_TRUE(hero.IsFakeDead());
+            EXPECT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0) << "no attack while down";
+            RunFor(3);
+            ASSERT_FALSE(hero.IsDead());
+            EXPECT_EQ(hero.HeroStats().ToString(), alive);
+            Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+            hero.GetNode().SetActive(false);
+            RunFor(8);
+        }
 }
 
 }  // namespace

@@ -168,21 +168,6 @@ TEST_F(ZavodSweepSkillTest, OminousStrikesPickEachEnemyOnceAndFillUpAtRandomPoin
     EXPECT_EQ(Idle(T::ZavodOminousAttack), 3);
 }
 
-TEST_F(ZavodSweepSkillTest, DeathAndRevivalGiveTheFourAttacksBackTheSameAttackSpeed) {
-    for (const Shared::HeroType type :
-         {Shared::HeroType::Zavod, Shared::HeroType::Direraz, Shared::HeroType::Doduz, Shared::HeroType::Ziduv}) {
-        PlayerCharacter& hero = SpawnHero({}, type);
-        const float attackSpeed = hero.HeroStats().CharacterAttackSpeed.Value();
-        EXPECT_GT(attackSpeed, 0) << EnumName(type);
-        Skills.OnPlayerCharacterDead(hero, *TheStage, TheStage->Now());
-        EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), 0) << EnumName(type);
-        Skills.OnPlayerCharacterResurrected(hero, *TheStage, TheStage->Now());
-        EXPECT_FLOAT_EQ(hero.HeroStats().CharacterAttackSpeed.Value(), attackSpeed) << EnumName(type);
-        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
-        hero.GetNode().SetActive(false);
-    }
-}
-
 TEST(ZavodSweepAreaEffects, TakeTheirLookFromZavodsKitsOnly) {
     using Shared::DisguiseKitId;
     EXPECT_EQ(ZavodSweepAreaEffectObject::TypeFor(DisguiseKitId::Zavod_Wyrmlet), T::ZavodSweep_Default);
