@@ -45,6 +45,8 @@ public:
     void ClearCurrentStageProgress() override {}
     void FinishChapterWithoutStageResultPopup(const StageReport&) override {}
     void ReportStageResult(const StageReport&) override {}
+    void ReportMonsterBaseStats(const Shared::GetDynamicMonsterBaseStatsRequest&,
+                                std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)>) override {}
 
     // Makes the choice that waits, if any; once a level-up is answered, the levels gained meanwhile ask again.
     void Settle(Stage& stage);

@@ -15,6 +15,7 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/physics/Body.h"
@@ -256,6 +257,7 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
                 attacker->KilledStunnedEnemy(stage, *this);
         }
     }
+    stage.MonsterBaseStatsAdjuster().UpdateDamage(damage, _alliance, GameTime::FrameCount());
     if (stage.OnDamage)
         stage.OnDamage(damage, _alliance);
     return damage;

@@ -19,6 +19,7 @@
 #include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/heroes/SummonedUnits.h"
 #include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
@@ -293,6 +294,7 @@ void PlayerCharacter::PuttingBackToPool() {
 
 float PlayerCharacter::Hitted(Stage& stage, Character* attacker, float inputDamage, bool isMinorHazardProjectile,
                               Vec2 hitVector, Vec2 hitPosition, const std::string& hitSoundPrefabPath) {
+    stage.MonsterBaseStatsAdjuster().UpdateRawDamageTaken(inputDamage);
     if (_isInvincible)
         return 0;
     if (IsShieldActive()) {

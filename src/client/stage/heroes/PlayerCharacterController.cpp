@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/scene/GameTime.h"
@@ -51,6 +53,12 @@ void PlayerCharacterController::Update(Stage& stage) {
         hero->Action().IsDead())
         return;
     ReadJoystickAndControlPlayer(stage);
+    if (stage.StageRunningTime() > ReportsStatsAfter) {
+        DynamicMonsterBaseStatsAdjuster& adjuster = stage.MonsterBaseStatsAdjuster();
+        adjuster.UpdateHp(hero->CurrentHP());
+        adjuster.UpdateMaxHp(hero->MaxHP());
+        adjuster.UpdateAttackPower(hero->Stats().AttackPower.Value());
+    }
 }
 
 void PlayerCharacterController::BeginControl(Stage&, Vec2 joystickDirection) {

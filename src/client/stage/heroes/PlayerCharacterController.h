@@ -43,6 +43,9 @@ public:
     void SwitchValidity(bool isValid) { _isValid = isValid; }
     Vec2 ControlDirection() const { return _controlDirection; }
 
+    // After this many seconds of the stage the hero's hit points and attack power go into the fight statistics.
+    static constexpr float ReportsStatsAfter = 5;
+
     void Update(Stage& stage);
     void BeginControl(Stage& stage, Vec2 joystickDirection);
     void UpdateControl(Stage& stage, Vec2 joystickDirection);

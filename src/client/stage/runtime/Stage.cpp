@@ -23,12 +23,14 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/StageCallbacks.h"
 #include "client/stage/runtime/StageLists.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -64,6 +66,7 @@ Stage::Stage(const StageSetup& setup)
       _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
       _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
       _delays(std::make_unique<DelayedCalls>()),
+      _monsterBaseStatsAdjuster(std::make_unique<DynamicMonsterBaseStatsAdjuster>()),
       _pcAI(std::make_unique<PCAIController>()),
       _isSpawnUserStatue(setup.IsSpawnUserStatue),
       _isPlayerEffectWeakActivated(setup.IsPlayerEffectWeakActivated) {
@@ -158,10 +161,21 @@ void Stage::Update() {
     UpdateBreakableItemObjects(now);
     _delays->Update(now);
     CheckAndSaveCurrentProgress(now);
+    if (!_result)
+        UpdateInvincibleTime(deltaTime);
     if (!_result && _schedule)
         _schedule->Update(*this, now);
     CheckAndSpawnUserStatue();
     CheckResult(now);
+}
+
+// A hero that dodges nearly everything counts as invincible too.
+void Stage::UpdateInvincibleTime(float deltaTime) {
+    constexpr float InvincibleDodgeRate = 0.95f;
+    const PlayerCharacter* hero = PC();
+    const bool isPcInvincible = hero && (hero->IsInvincible() || hero->IsImmuneToHit() ||
+                                         hero->HeroStats().DodgeRate.Value() >= InvincibleDodgeRate);
+    _monsterBaseStatsAdjuster->UpdateInvincibleTime(isPcInvincible, deltaTime);
 }
 
 void Stage::CheckAndSpawnUserStatue() {
@@ -427,8 +441,23 @@ void Stage::ShowStageResultPopup(StagePlayResult result) {
         _host.Reports.FinishChapterWithoutStageResultPopup(report);
         return;
     }
+    // Before the finish, which ends the run on the server.
+    ReportMonsterBaseStats();
     _host.Reports.ReportStageResult(MakeReport(result));
     _host.View.ShowStageResult(*this, result);
+}
+
+void Stage::ReportMonsterBaseStats() {
+    PlayerCharacter* hero = PC();
+    if (_hasReportedMonsterBaseStats || !hero || (_type != StageType::Chapter && _type != StageType::ChapterChallenge))
+        return;
+    _hasReportedMonsterBaseStats = true;
+    const Shared::GetDynamicMonsterBaseStatsRequest request = _monsterBaseStatsAdjuster->GetDynamicMonsterBaseStats(
+        _chapterNumber, _stageNumber, StageRunningTime(), hero->HeroStats(), hero->MaxHP());
+    _host.Reports.ReportMonsterBaseStats(
+        request, WhileAlive(*this, [this](const Shared::GetDynamicMonsterBaseStatsResponse& response) {
+            _monsterBaseStatsAdjuster->ApplyResponse(response);
+        }));
 }
 
 void Stage::OnResurrected(PlayerCharacter& hero, float resurrectedHP) {

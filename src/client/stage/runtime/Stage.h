@@ -38,6 +38,7 @@ class Character;
 class CharacterPool;
 class CircularSectorTargetArea;
 class DelayedCalls;
+class DynamicMonsterBaseStatsAdjuster;
 class IStageAcquirableItem;
 class IStageAreaEffect;
 class IStageBreakableItem;
@@ -190,6 +191,8 @@ public:
     bool IsMonsterCCImmune() const { return _isMonsterCCImmune; }
     void ActivateMonsterCCImmune() { _isMonsterCCImmune = true; }
     void DeactivateMonsterCCImmune() { _isMonsterCCImmune = false; }
+    // The statistics of the hero's fights that the stage reports to the server when its result shows.
+    DynamicMonsterBaseStatsAdjuster& MonsterBaseStatsAdjuster() { return *_monsterBaseStatsAdjuster; }
     // A listener to the damage of every hit, by the side that took it.
     std::function<void(float damage, AllianceType alliance)> OnDamage;
 
@@ -291,6 +294,9 @@ private:
     void CheckResult(float now);
     void DecideResult(StagePlayResult result, float now);
     void ShowStageResultPopup(StagePlayResult result);
+    // Once, for a chapter or its challenge.
+    void ReportMonsterBaseStats();
+    void UpdateInvincibleTime(float deltaTime);
     StageReport MakeReport(StagePlayResult result) const;
     void PutBackCharacter(Character& character);
     StageProgressRecord MakeProgressRecord() const;
@@ -320,6 +326,7 @@ private:
     std::unique_ptr<ZoneManager> _zones;
     std::unique_ptr<CharacterPool> _characterPool;
     std::unique_ptr<DelayedCalls> _delays;
+    std::unique_ptr<DynamicMonsterBaseStatsAdjuster> _monsterBaseStatsAdjuster;
     std::unique_ptr<PCAIController> _pcAI;
     Handle<Character> _rocket;
     std::unique_ptr<IStageSchedule> _schedule;
@@ -355,6 +362,7 @@ private:
     bool _isMonsterCCImmune = false;
     bool _isResurrectionSkipped = false;
     bool _isAskingResurrection = false;
+    bool _hasReportedMonsterBaseStats = false;
     std::optional<StagePlayResult> _result;
     float _lastSavedAt = 0;
     ProcessWide<Stage> _current{*this};

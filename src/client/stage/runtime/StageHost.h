@@ -20,6 +20,8 @@ namespace Shared {
 struct SkillKey;
 struct DefenceAssignmentStaticData;
 struct SpecialDefenceAssignmentStaticData;
+struct GetDynamicMonsterBaseStatsRequest;
+struct GetDynamicMonsterBaseStatsResponse;
 enum class CharacterType : std::int32_t;
 enum class ChallengeObjectiveType : std::int32_t;
 enum class SkillId : std::int32_t;
@@ -157,6 +159,11 @@ public:
     // A failed tutorial chapter ends without a result screen: the report is sent and the lobby follows.
     virtual void FinishChapterWithoutStageResultPopup(const StageReport& report) = 0;
     virtual void ReportStageResult(const StageReport& report) = 0;
+    // The hero's fight statistics, for the server to tune the monsters by. `onAnswered` gets an answer that was no
+    // error, possibly frames later.
+    virtual void ReportMonsterBaseStats(
+        const Shared::GetDynamicMonsterBaseStatsRequest& request,
+        std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) = 0;
 };
 
 struct StageHost {

@@ -170,6 +170,9 @@ public:
     void ClearCurrentStageProgress() override;
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
     void ReportStageResult(const StageReport& report) override;
+    void ReportMonsterBaseStats(
+        const Shared::GetDynamicMonsterBaseStatsRequest& request,
+        std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) override;
     // As a stage end, but with totals that the caller has fixed instead of what the hero collected.
     void ReportStageResult(const StageRunTotals& totals);
     Vec2 JoystickDirection() const override { return _joystick->Direction(); }

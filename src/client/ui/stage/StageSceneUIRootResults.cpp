@@ -102,6 +102,12 @@ void StageSceneUIRoot::ReportStageResult(const StageRunTotals& totals) {
     });
 }
 
+void StageSceneUIRoot::ReportMonsterBaseStats(
+    const Shared::GetDynamicMonsterBaseStatsRequest& request,
+    std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) {
+    SendMonsterBaseStatsReport(request, std::move(onAnswered));
+}
+
 void StageSceneUIRoot::FinishChapterWithoutStageResultPopup(const StageReport& report) {
     SendFinish(TotalsOf(report), [this] { GoToLobby(); });
 }

@@ -37,9 +37,11 @@ struct CodeRouting {
     // Kept by the answer's handler, so it owns its codes: an initializer list would point at a gone temporary.
     std::vector<int> Abusing;
     Handling Otherwise;
+    // Codes besides 0 that also succeed.
+    std::vector<int> AlsoSuccess = {};
 
     Handling Route(int code) const {
-        if (code == 0)
+        if (code == 0 || std::ranges::find(AlsoSuccess, code) != AlsoSuccess.end())
             return Handling::Success;
         if (code == InvalidSession)
             return Handling::InvalidSession;
@@ -300,6 +302,20 @@ void LogStageEnded(const StageRun& run, const StageRunTotals& totals) {
 }
 
 }  // namespace
+
+void SendMonsterBaseStatsReport(Shared::GetDynamicMonsterBaseStatsRequest request,
+                                std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) {
+    using Code = Shared::GetDynamicMonsterBaseStatsResultCode;
+    const std::vector<int> adjusted = {ToNumber(Code::AdjustMonsterBaseMaxHpRate),
+                                       ToNumber(Code::AdjustMonsterBaseAttackPowerRate),
+                                       ToNumber(Code::AdjustBothRates)};
+    Send(std::move(request), "GetDynamicMonsterBaseStatsRequest",
+         {ToNumber(Code::InvalidSessionInfo), {}, Handling::InternalError, adjusted},
+         &ResultCodeOf<Shared::GetDynamicMonsterBaseStatsResponse>,
+         [onAnswered = std::move(onAnswered)](Shared::GetDynamicMonsterBaseStatsResponse& response) {
+             onAnswered(response);
+         });
+}
 
 void LogStageGivenUp(const StageRun& run, float stageRunningTime) {
     auto* analytics = ProcessWide<AnalyticsClient>::TryGet();

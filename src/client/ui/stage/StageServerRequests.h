@@ -76,6 +76,9 @@ struct StageResultRewards {
 // `onSaved` gets what the server has added to the player's data for this run.
 void SendFinishRequest(const StageRun& run, const StageRunTotals& totals,
                        std::function<void(const StageResultRewards&)> onSaved);
+// The stage's fight statistics; `onAnswered` gets an answer that succeeded, with or without rates.
+void SendMonsterBaseStatsReport(Shared::GetDynamicMonsterBaseStatsRequest request,
+                                std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered);
 // Tells the analytics that the player left the run through the pause menu.
 void LogStageGivenUp(const StageRun& run, float stageRunningTime);
 // `onGivenUp` runs once the server has closed the run; a laboratory has nothing to close.

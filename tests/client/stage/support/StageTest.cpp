@@ -48,6 +48,13 @@ void RecordingStageHost::FinishChapterWithoutStageResultPopup(const StageReport&
     Reports.push_back(report);
 }
 
+void RecordingStageHost::ReportMonsterBaseStats(
+    const Shared::GetDynamicMonsterBaseStatsRequest& request,
+    std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) {
+    MonsterBaseStatsReports.push_back(request);
+    MonsterBaseStatsAnswer = std::move(onAnswered);
+}
+
 int RecordingVisuals::AttachEffectAnimation(const std::string& address, Character&, Vec2, float, float alpha) {
     Attached.emplace(_nextId, address);
     AttachedAlpha.emplace(_nextId, alpha);

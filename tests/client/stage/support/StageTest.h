@@ -16,6 +16,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/support/WorldTest.h"
+#include "shared/protocols/ChapterOperations.h"
 
 namespace Vexel {
 
@@ -98,6 +99,10 @@ public:
     void ClearCurrentStageProgress() override { Calls.push_back("ClearCurrentStageProgress"); }
     void FinishChapterWithoutStageResultPopup(const StageReport& report) override;
     void ReportStageResult(const StageReport& report) override { Reports.push_back(report); }
+    // The answer waits until the test gives it.
+    void ReportMonsterBaseStats(
+        const Shared::GetDynamicMonsterBaseStatsRequest& request,
+        std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> onAnswered) override;
 
     std::vector<std::string> Calls;
     std::vector<std::string> Objectives;
@@ -126,6 +131,8 @@ public:
     int NextNavigationArrow = 1;
     std::vector<StageProgressRecord> Saved;
     std::vector<StageReport> Reports;
+    std::vector<Shared::GetDynamicMonsterBaseStatsRequest> MonsterBaseStatsReports;
+    std::function<void(const Shared::GetDynamicMonsterBaseStatsResponse&)> MonsterBaseStatsAnswer;
     std::vector<std::function<void(bool)>> ResurrectionAnswers;
     bool SkillChoiceOpen = false;
     bool SkillBoxOpen = false;
