@@ -67,6 +67,18 @@ TrackEntry& PCAnimationController::SetAnimation(BodyAnimationTrack track, const 
     return _body->SetAnimation(TrackOf(track), clip, loop);
 }
 
+TrackEntry& PCAnimationController::SetAnimation(int track, const RigClip* clip, bool loop) {
+    return _body->SetAnimation(track, clip, loop);
+}
+
+const RigClip* PCAnimationController::CurrentAnimation(int track) const {
+    return _body->CurrentAnimation(track);
+}
+
+void PCAnimationController::ClearTrack(int track) {
+    _body->ClearTrack(track);
+}
+
 const RigClip* PCAnimationController::Current(BodyAnimationTrack track) const {
     return _body->CurrentAnimation(TrackOf(track));
 }

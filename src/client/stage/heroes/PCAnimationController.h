@@ -82,6 +82,10 @@ public:
     // None for an empty name or a clip the skeleton lacks.
     const Engine::RigClip* FindAnimation(const std::string& name) const;
     Engine::TrackEntry& SetAnimation(BodyAnimationTrack track, const Engine::RigClip* clip, bool loop);
+    // For a skill's own clips, on the tracks above the body's.
+    Engine::TrackEntry& SetAnimation(int track, const Engine::RigClip* clip, bool loop);
+    const Engine::RigClip* CurrentAnimation(int track) const;
+    void ClearTrack(int track);
 
 protected:
     void ApplyFill(float fillingRate, Color color) override;

@@ -11,6 +11,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
@@ -89,6 +90,14 @@ void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now
         _aim = Handle<AlphaAim>(AlphaAim::Create(owner.GetNode(), owner.CenterPos() - owner.Pos()));
     _aim->GetNode().SetActive(true);
     _aim->Initialize();
+    _fireAnimations.clear();
+    if (auto* body = dynamic_cast<PCAnimationController*>(&owner.AnimationController())) {
+        for (const char* name : FIRE_ANIMATION_NAMES)
+            if (const Engine::RigClip* clip = body->FindAnimation(name))
+                _fireAnimations.push_back(clip);
+        if (const Engine::RigClip* head = body->FindAnimation(FIRE_HEAD_ANIMATION_NAME))
+            body->SetAnimation(FIRE_TRACK_START_INDEX - 1, head, true);
+    }
     // The first homing volley comes with the fourth shot.
     _currentFireCount = _homingFireCountTiming - 4;
 }
@@ -100,8 +109,24 @@ void AlphaGatlingSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float n
         return;
     _characterStats.CharacterAttackSpeed.RemoveModifier(_attackSpeedIncreaser);
     _currentFireCount = 0;
+    _fireAnimations.clear();
+    // The head would go on firing on its loop after the gun has stopped.
+    if (auto* body = dynamic_cast<PCAnimationController*>(&owner.AnimationController()))
+        for (int track = FIRE_TRACK_START_INDEX - 1;
+             track < FIRE_TRACK_START_INDEX + static_cast<int>(FIRE_ANIMATION_NAMES.size()); ++track)
+            body->ClearTrack(track);
     if (AlphaAim* aim = _aim.Get())
         aim->GetNode().SetActive(false);
+}
+
+void AlphaGatlingSkill::PlayFireAnimation(PlayerCharacter& owner) {
+    // A skeleton without fire clips fires without them.
+    auto* body = dynamic_cast<PCAnimationController*>(&owner.AnimationController());
+    if (_fireAnimations.empty() || !body)
+        return;
+    const auto count = static_cast<std::int64_t>(_fireAnimations.size());
+    const auto index = static_cast<int>((_currentFireCount % count + count) % count);
+    body->SetAnimation(FIRE_TRACK_START_INDEX + index, _fireAnimations[static_cast<std::size_t>(index)], false);
 }
 
 Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, float now) {
@@ -155,6 +180,7 @@ void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
         return;
     ++_currentFireCount;
+    PlayFireAnimation(owner);
     // A ratio that leaves no shots between volleys releases none, rather than dividing by zero.
     if (IsTranscendent() && _homingFireCountTiming > 0 && _currentFireCount % _homingFireCountTiming == 0)
         ReleaseHomingMissiles(owner, stage, knockBack);

@@ -3,17 +3,24 @@
 // At the transcendent level every so many shots also release a ring of homing missiles.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "base/Handle.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/SkillBase.h"
 #include "shared/types/DisguiseTypes.h"
 
+namespace Engine {
+struct RigClip;
+}
+
 namespace Vexel {
 
 class AlphaAim;
+class PCAnimationController;
 
 class AlphaGatlingSkill final : public SkillBase {
 public:
@@ -27,6 +34,11 @@ public:
         "Stages/Projectiles/Alpha_Projectile/Alpha_Cindergrave_Vizez_Projectile";
     static constexpr const char* EXPLOSIVE_BULLET_BODY_PATH =
         "Stages/Projectiles/Alpha_Projectile/Alpha_Cindergrave_Vizez_Explosion_Projectile";
+    // The hero's fire clips play one after another, each on its own track from this one; the head's on the track
+    // before.
+    static constexpr int FIRE_TRACK_START_INDEX = 6;
+    static constexpr std::array<const char*, 5> FIRE_ANIMATION_NAMES{"fire", "fire_a", "fire_b", "fire_c", "fire_d"};
+    static constexpr const char* FIRE_HEAD_ANIMATION_NAME = "fire_head";
     static constexpr float TARGET_SEARCH_AREA_RADIUS = 10;
     static constexpr float AUTO_PLAY_TARGET_SEARCH_INTERVAL = 1.5f;
     static constexpr float FIRE_OFFSET_DISTANCE = 0.65f;
@@ -55,6 +67,7 @@ private:
     Vec2 FirePosition(PlayerCharacter& owner, Stage& stage) const;
     // A blast drawn for radius r at 0.4 r.
     static void PlayExplosion(const char* path, Vec2 position, float radius);
+    void PlayFireAnimation(PlayerCharacter& owner);
     void FireBullet(PlayerCharacter& owner, Stage& stage, Vec2 direction, float knockBackPower, float speed,
                     bool explosive);
     void ReleaseHomingMissiles(PlayerCharacter& owner, Stage& stage, float knockBack);
@@ -82,6 +95,7 @@ private:
     float _autoPlayTargetSearchAt = std::numeric_limits<float>::max();
     float _lastAttackedAt = 0;
     std::int64_t _currentFireCount = 0;
+    std::vector<const Engine::RigClip*> _fireAnimations;
     Vec2 _prevFireDirection{0, 1};
     Vec2 _lastOwnerPosition;
     std::string _projectilePath;

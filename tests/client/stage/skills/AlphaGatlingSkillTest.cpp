@@ -1,12 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "base/Errors.h"
+#include "base/Format.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/AlphaGatlingSkill.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/support/StageTest.h"
+#include "engine/animation/Rig.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 
@@ -47,6 +54,28 @@ TEST_F(AlphaGatlingSkillTest, FiresAtTheRowsCadenceAndTheTranscendentLevelFiresF
         Step(60);
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
     }
+}
+
+TEST_F(AlphaGatlingSkillTest, EachShotPlaysTheNextFireClipOnItsOwnTrackWhileTheHeadFiresThroughout) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+    auto& body = dynamic_cast<PCAnimationController&>(hero.AnimationController());
+    SpawnMonster({0, 5}, Dummy);
+    Step(2);
+    const auto onTracks = [&] {
+        std::vector<std::string> names;
+        for (int track = AlphaGatlingSkill::FIRE_TRACK_START_INDEX - 1; track < Engine::Rig::TrackCount; ++track) {
+            const Engine::RigClip* clip = body.CurrentAnimation(track);
+            names.push_back(clip ? clip->Name : "");
+        }
+        return names;
+    };
+    // The count starts so that the first shot plays the third clip.
+    Skills.ForceAcquireSkill(SkillId::AlphaGatling, 1, hero, *TheStage);
+    Step();
+    EXPECT_EQ(onTracks(), (std::vector<std::string>{"fire_head", "", "", "fire_b", "", ""}));
+    RunFor(2);
+    EXPECT_EQ(onTracks(), (std::vector<std::string>{"fire_head", "fire", "fire_a", "fire_b", "fire_c", "fire_d"}));
 }
 
 TEST_F(AlphaGatlingSkillTest, ClearsAWaveAroundTheHero) {
