@@ -16,6 +16,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/objects/StageWorldEffects.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Renderer.h"
@@ -237,6 +238,18 @@ TEST_F(WeakEffectsTest, ADiceHeroInAGymGlowsFainterUnderTheOption) {
     EXPECT_EQ(CarriedPowerUpAlphas(Visuals), (std::vector<float>{0.7f, 0.7f})) << "renewed each tick, never dimmer";
 }
 
+TEST_F(WeakEffectsTest, ADiceHeroGlowsFaintlyInAFaintGym) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    StageWorldEffects::Install(*TheStage);
+    SpawnHero({0, -4}, Shared::HeroType::Dice);
+    CreateGymAreaEffectObject(*TheStage,
+                              {.Position = {-1, -5}, .ObjectRadius = 2.8f, .LifeTime = 9, .TickPeriod = 0.25f});
+    RunFor(1.2f);
+    Engine::KeepPicture(Engine::CaptureWorld({540, 960}), "gym-glow-weak");
+}
+
 TEST_F(StoneCircleZonesTest, WithoutTheWeakEffectsOptionHeroEffectsDrawAtFullStrength) {
     auto& gym = CreateGymAreaEffectObject(*TheStage, {.Position = {0, 2}, .ObjectRadius = 2, .LifeTime = 1});
     EXPECT_EQ(gym.GetNode().FindComponent<Engine::Opacity>(), nullptr);
@@ -246,7 +259,9 @@ TEST_F(StoneCircleZonesTest, StoneCirclesAGymAndABoltAreDrawnAtTheirRadius) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
     GetOrCreateMainCamera(TheStage->RelatedScene());
-    PlayerCharacter& hero = SpawnHero({0, -4}, Shared::HeroType::Zavod);
+    StageWorldEffects::Install(*TheStage);
+    // A Dice hero, which glows while it stands in the gym.
+    PlayerCharacter& hero = SpawnHero({0, -4}, Shared::HeroType::Dice);
     CreateProjectileRemovalAreaEffect(*TheStage, hero, {-2, 3}, 2.5f, 4);
     CreateEnemyAttractingTotem(*TheStage, hero, {2.5f, -1}, 2, 4);
     CreateGymAreaEffectObject(*TheStage,
