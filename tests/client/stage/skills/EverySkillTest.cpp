@@ -112,13 +112,14 @@ TEST_F(EverySkillTest, EverySkillAtEveryLevelShowsAndLeavesNothingBehind) {
         if (skill)
             Skills.ForceAcquireSkill(skill->Id, skill->Level, hero, *TheStage);
         bool shown = Observe(hero, dummies) != before;
-        for (int second = 0; second < 10 && !shown; ++second) {
+        // The whole ten seconds, so that what the skill leaves later is also looked for at the end.
+        for (int second = 0; second < 10; ++second) {
             // The hero's own hits and the arena's kills, which some skills add to or count.
             Skills.AttackedEnemy(hero, *TheStage, *dummies.front(), 10);
             for (int kill = 0; kill < 25; ++kill)
                 TheStage->IncreaseMonsterKillCount(false, false);
             RunFor(1);
-            shown = Observe(hero, dummies) != before;
+            shown = shown || Observe(hero, dummies) != before;
         }
 
         Skills.DeactivateAndClearAllSkills(hero, *TheStage);
