@@ -10,12 +10,14 @@
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/monsters/RewardGoblinStrategies.h"
 #include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "client/ui/stage/StageProgressArchive.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
@@ -89,6 +91,25 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType
     else
         loadout.HeroData = {.HeroType = heroType, .Level = 1};
     return loadout;
+}
+
+// What the stage reads of the player's record: whether a stage was ever played, for the first run's stronger waves,
+// and whether the event roulette pays out now, for the ticket goblin. The roulette is asked when a goblin is due.
+void GivePlayerRecord(Stage& stage) {
+    if (const Shared::UserGameData* player = GameClient::Instance().CS().UserGameData())
+        stage.Extension<StageDifficulty>().HighestStageTimeInSeconds =
+            static_cast<float>(player->HighestStageTimeInSeconds);
+    stage.Extension<RewardGoblinSpawner>().IsEventRouletteTicketAcquirable = [] {
+        const CSClient& cs = GameClient::Instance().CS();
+        const Shared::UserGameData* player = cs.UserGameData();
+        if (!player || player->ClearedHighestChapter < 1)
+            return false;
+        const Shared::EventRouletteId roulette = Shared::EventRouletteId::LunarNewYear2026;
+        // A roulette that has no record yet has handed out nothing.
+        const Shared::EventRouletteStatusData* status = player->EventRouletteStatusDatas.Find(roulette);
+        const Shared::EventRouletteStatusData fresh{.Id = roulette, .UpdatedAt = cs.UtcNow()};
+        return (status ? *status : fresh).CanAcquireTickets(cs.UtcNow());
+    };
 }
 
 // Where the player has cleared the chapter before, and in challenges and raids.
@@ -165,6 +186,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .Random = _random,
                    .IsSpawnUserStatue = setup.IsSpawnUserStatue,
                    .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated()});
+    GivePlayerRecord(*_stage);
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
     if (setup.UserSkillDeck)

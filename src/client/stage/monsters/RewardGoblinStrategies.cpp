@@ -316,7 +316,18 @@ void RewardGoblinSpawner::CheckAndSpawn(Stage& stage) {
         return;
     ++_nextSpawnIndex;
     const PlayerCharacter* hero = stage.PC();
-    if (stage.GetRandom().Value() > row.SpawnRate || !hero)
+    const float r = stage.GetRandom().Value();
+    if (!hero)
+        return;
+    const Vec2 at = hero->Pos() + Vec2{0, 8};
+    if (row.GoblinType == RewardGoblinType::Gem && IsEventRouletteTicketAcquirable &&
+        IsEventRouletteTicketAcquirable() && r < 0.5f) {
+        Spawn(stage, CharacterType::Special_EventRuletteTicket_Goblin, at,
+              std::make_unique<RewardGoblinAIBlackboard>(RewardGoblinType::EventRouletteTicket, 5, row.HitRewardMin,
+                                                         row.HitRewardMax, 1, 1));
+        return;
+    }
+    if (r > row.SpawnRate)
         return;
     CharacterType type = CharacterType::None;
     switch (row.GoblinType) {
@@ -324,12 +335,16 @@ void RewardGoblinSpawner::CheckAndSpawn(Stage& stage) {
         case RewardGoblinType::Gem: type = CharacterType::Special_Gem_Goblin; break;
         default: throw NotImplementedException(Format("{0} 구현 안 됨", row.GoblinType));
     }
-    CreateMonster(
-        stage,
-        {.Type = type,
-         .Data = MonsterInstanceInitialData::CreateForStageMonster(hero->Pos() + Vec2{0, 8}, 1, 1, 1505, 0, {}),
-         .Blackboard = std::make_unique<RewardGoblinAIBlackboard>(
-             row.GoblinType, row.HpCount, row.HitRewardMin, row.HitRewardMax, row.DeadRewardMin, row.DeadRewardMax)});
+    Spawn(stage, type, at,
+          std::make_unique<RewardGoblinAIBlackboard>(row.GoblinType, row.HpCount, row.HitRewardMin, row.HitRewardMax,
+                                                     row.DeadRewardMin, row.DeadRewardMax));
+}
+
+void RewardGoblinSpawner::Spawn(Stage& stage, CharacterType type, Vec2 at,
+                                std::unique_ptr<RewardGoblinAIBlackboard> board) {
+    CreateMonster(stage, {.Type = type,
+                          .Data = MonsterInstanceInitialData::CreateForStageMonster(at, 1, 1, 1505, 0, {}),
+                          .Blackboard = std::move(board)});
 }
 
 // A goblin spawned without its record is a standard gold goblin, and the error says so.

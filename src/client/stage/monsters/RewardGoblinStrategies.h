@@ -3,6 +3,8 @@
 // dies. Its arrow at the edge of the screen goes with it, however it leaves.
 #pragma once
 
+#include <functional>
+
 #include <memory>
 #include <optional>
 #include <span>
@@ -114,7 +116,14 @@ public:
 
     void CheckAndSpawn(Stage& stage);
 
+    // Whether the event roulette may be paid now: the player has cleared chapter 1 and the roulette still hands out
+    // tickets today. Then half of the gem rows bring the ticket goblin instead. The stage scene asks the player's
+    // data; a stage without it never does.
+    std::function<bool()> IsEventRouletteTicketAcquirable;
+
 private:
+    static void Spawn(Stage& stage, CharacterType type, Vec2 at, std::unique_ptr<RewardGoblinAIBlackboard> board);
+
     std::span<const Shared::RewardGoblinStaticData> _rewardGoblinsOnThisChapter;
     std::size_t _nextSpawnIndex = 0;
 };

@@ -136,6 +136,39 @@ TEST_F(RewardGoblinSpawnerTest, AChapterRowBringsItsGoblinAboveTheHeroAtItsSecon
     EXPECT_LT(came, 12);
 }
 
+TEST_F(RewardGoblinSpawnerTest, WhileTheRouletteHandsOutTicketsHalfTheGemRowsBringTheTicketGoblinInstead) {
+    SpawnHero({0, 0});
+    int tickets = 0, gems = 0;
+    for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+        Random probe(seed);
+        if (probe.Value() <= 0.5f)
+            continue;  // the gold goblin of 75 s would come first
+        const float r = probe.Value();
+        for (const bool acquirable : {false, true}) {
+            Rng = Random(seed);
+            RewardGoblinSpawner spawner(*TheStage);
+            spawner.IsEventRouletteTicketAcquirable = [acquirable] { return acquirable; };
+            for (const float second : {75.05f, 200.05f}) {
+                Schedule->RunningTime = second;
+                spawner.CheckAndSpawn(*TheStage);
+            }
+            Step();
+            const int ticket = Goblins(CharacterType::Special_EventRuletteTicket_Goblin);
+            const int gem = Goblins(CharacterType::Special_Gem_Goblin);
+            EXPECT_EQ(ticket, acquirable && r < 0.5f ? 1 : 0) << seed;
+            // The gem goblin keeps its own chance only while no ticket can be had.
+            EXPECT_EQ(gem, !acquirable && r <= 0.25f ? 1 : 0) << seed;
+            tickets += ticket;
+            gems += gem;
+            for (Character* goblin : std::vector(TheStage->CharactersOf(AllianceType::Monsters)))
+                goblin->ForceKillSelf(*TheStage);
+            RunFor(2);
+        }
+    }
+    EXPECT_GT(tickets, 0);
+    EXPECT_GT(gems, 0);
+}
+
 TEST_F(RewardGoblinSpawnerTest, AGoblinAmongTheChaptersCrowdWearsItsBlueCircleAndName) {
     if (!Engine::IsKeepingPictures())
         GTEST_SKIP() << "only drawn for a person to look at";
