@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/stage/events/StageDifficulty.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/events/StageEvents.h"
 #include "client/stage/monsters/GenericStrategies.h"
@@ -30,6 +31,8 @@ StageEventStaticData Row(StageEventType type, float beginAt, float endAt, float 
 
 class StageScheduleTest : public MonsterStageTest {
 protected:
+    using MonsterStageTest::MonsterStageTest;
+
     StageEventController& Install(std::vector<StageEventStaticData> rows) {
         auto owned = std::make_unique<StageEventController>(rows, TheStage->StaticData());
         StageEventController& schedule = *owned;
@@ -112,6 +115,47 @@ TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeat
     TheStage->RemoveAllMonstersOnBossSpawn();
     RunFor(0.5f);
     EXPECT_EQ(MonstersOnStage(), 12);
+}
+
+// The tutorial's first stage.
+class FirstStageScheduleTest : public StageScheduleTest {
+protected:
+    FirstStageScheduleTest() : StageScheduleTest(0, StageType::Chapter, 0) {}
+};
+
+TEST_F(FirstStageScheduleTest, ThePlayersFirstRunMeetsStrongerWavesFromNinetySecondsOn) {
+    const struct {
+        float HighestStageTime;
+        float BeginAt;
+        int Monsters;
+        float HpWeight;
+    } cases[] = {
+        {0, 90, 13, 12},  // ten, and thirty percent more, twelve times as tough
+        {0, 95, 13, 12},  // the last second that counts
+        {0, 96, 10, 1},   // too late in the run
+        {0, 89, 10, 1},   // too early
+        {5, 90, 10, 1},   // the player has played before
+    };
+    SpawnHero({0, 0});
+    for (const auto& c : cases) {
+        TheStage->Extension<StageDifficulty>().HighestStageTimeInSeconds = c.HighestStageTime;
+        StageEventStaticData wave =
+            Row(StageEventType::MonsterSpawn, c.BeginAt, c.BeginAt + 1, 0, Primitive_Caveman, 10, 100);
+        wave.StageNumber = 0;
+        // Resumed just before the wave, past the opening show.
+        StageEventController& schedule = Install(
+            {Row(StageEventType::StageEnterInit, std::numeric_limits<float>::lowest(), 0, 0, Primitive_Caveman, 4, 40),
+             wave, Row(StageEventType::RushWarning, 500, 500)});
+        schedule.StartStageTimer(c.BeginAt - 0.5f);
+        RunFor(2);
+        const auto& monsters = TheStage->CharactersOf(AllianceType::Monsters);
+        EXPECT_EQ(monsters.size(), static_cast<std::size_t>(c.Monsters)) << c.HighestStageTime << " " << c.BeginAt;
+        ASSERT_FALSE(monsters.empty()) << c.BeginAt;
+        EXPECT_FLOAT_EQ(dynamic_cast<Monster&>(*monsters.front()).InitialHPWeight, c.HpWeight) << c.BeginAt;
+        TheStage->RemoveAllMonstersOnBossSpawn();
+        RunFor(1);
+        ASSERT_FALSE(TheStage->Result()) << c.BeginAt;
+    }
 }
 
 TEST_F(StageScheduleTest, ABossHoldsTheClockUntilItDiesAndItsFightEndsOnce) {
