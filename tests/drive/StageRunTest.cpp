@@ -56,7 +56,7 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     const struct {
         const char* Mode;
         int Number;
-    } stages[] = {{"chapter", 1},    {"challenge", 1}, {"raid", 1},
+    } stages[] = {{"chapter", 1},    {"challenge", 1}, {"raid", 1001},
                   {"defence", 2001}, {"dungeon", 1},   {"laboratory", 4001}};
     for (const auto& stage : stages) {
         const std::string name = std::string(stage.Mode) + std::to_string(stage.Number);

@@ -42,6 +42,7 @@
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/QuestStaticDataRepository.h"
 
@@ -92,7 +93,7 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run)
     return chapter->StageStaticData->StageNumber;
 }
 
-// Defences and laboratories are named by their stage here, and their own numbers hold their skill counts.
+// Raids, defences and laboratories are named by their stage here, and their own numbers hold their skill counts.
 template <typename Find>
 int ModeOfStage(const char* mode, int stageNumber, Find find) {
     for (int number = 1; const auto* row = find(number); ++number)
@@ -107,6 +108,8 @@ int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int s
                            [&](int number) { return data.Laboratories().FindLaboratory(number); });
     if (type == StageType::Defence)
         return ModeOfStage("defence", stageNumber, [&](int number) { return data.Defences().FindDefence(number); });
+    if (type == StageType::Raid)
+        return ModeOfStage("raid", stageNumber, [&](int number) { return data.Raids().FindRaid(number); });
     return stageNumber;
 }
 
