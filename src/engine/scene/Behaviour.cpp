@@ -4,6 +4,8 @@
 #include "engine/scene/UpdateList.h"
 #include "engine/scene/World.h"
 
+#include <algorithm>
+
 namespace Engine {
 
 void Behaviour::SetRunning(bool isRunning) {
@@ -37,7 +39,8 @@ bool Component::IsDestroyed() const {
 }
 
 void Component::WatchNodeMoves() {
-    _node->_hasMoveWatchers = true;
+    if (std::ranges::find(_node->_moveWatchers, this) == _node->_moveWatchers.end())
+        _node->_moveWatchers.push_back(this);
 }
 
 void Component::RefreshRunning() {

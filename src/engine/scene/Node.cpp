@@ -39,6 +39,7 @@ Node::Node() = default;
 
 Node::~Node() {
     _firstFresh = nullptr;
+    _moveWatchers.clear();
     DeleteLastToFirst(_components);
     DeleteLastToFirst(_children);
 }
@@ -119,6 +120,7 @@ void Node::Delete() {
 
 void Node::Delete(Component& component) {
     World::Current().Guard([&] { component.OnDestroy(); });
+    std::erase(_moveWatchers, &component);
     TakeOwned(_components, component);
 }
 
@@ -294,9 +296,8 @@ Vec2 Node::WorldScale() const {
 void Node::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true))
         return;
-    if (_hasMoveWatchers)
-        for (const auto& component : _components)
-            component->OnNodeMoved();
+    for (Component* watcher : _moveWatchers)
+        watcher->OnNodeMoved();
     for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
         const Node* next = std::exchange(child->_nextFresh, nullptr);
         child->_isListedFresh = false;

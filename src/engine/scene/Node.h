@@ -206,13 +206,14 @@ private:
     mutable bool _isListedFresh = false;
     mutable const Node* _firstFresh = nullptr;
     mutable const Node* _nextFresh = nullptr;
-    bool _hasMoveWatchers = false;
     bool _isActive = true;
     bool _isDestroyed = false;
     Node* _parent = nullptr;
     Scene* _scene = nullptr;  // set only on the hidden node that holds a scene's top-level nodes
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
+    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others.
+    std::vector<Component*> _moveWatchers;
     std::string _name;
 };
 

@@ -77,6 +77,39 @@ TEST_F(SceneTest, ChildrenFollowEveryMoveWhereverTheyWereReadOrMoved) {
     EXPECT_TRUE(IsNear(c.Position(), {1, 9}));
 }
 
+struct MoveWatcher : Component {
+    void Awake() override { WatchNodeMoves(); }
+    void OnNodeMoved() override { ++Moves; }
+
+    int Moves = 0;
+};
+
+// Only the components that asked hear of moves, once for all the moves since the node was last read, and one that is
+// gone hears no more.
+TEST_F(SceneTest, TellsTheWatchersOfANodeWhenItMovesAfterItWasRead) {
+    Node& node = Node::Create("node");
+    node.AddComponent<Script>();
+    auto &first = node.AddComponent<MoveWatcher>(), &second = node.AddComponent<MoveWatcher>();
+    auto& child = node.AddChild("child").AddComponent<MoveWatcher>();
+    (void)child.GetNode().Position();
+    const auto moves = [&] { return std::vector{first.Moves, second.Moves, child.Moves}; };
+    const std::vector<int> before = moves();
+
+    node.SetPosition({1, 0});
+    node.SetPosition({2, 0});
+    EXPECT_EQ(moves(), (std::vector{before[0] + 1, before[1] + 1, before[2] + 1}));
+    (void)child.GetNode().Position();
+    node.SetPosition({3, 0});
+    EXPECT_EQ(moves(), (std::vector{before[0] + 2, before[1] + 2, before[2] + 2}));
+
+    first.Destroy();
+    Frame.Step();
+    (void)child.GetNode().Position();
+    node.SetPosition({4, 0});
+    EXPECT_EQ(second.Moves, before[1] + 3);
+    EXPECT_EQ(child.Moves, before[2] + 3);
+}
+
 TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
     Node& parent = Node::Create("parent");
     parent.SetPosition({5, 5});
