@@ -243,6 +243,8 @@ void Monster::HitOnCollisionArea(Stage& stage, float now) {
     _targets.clear();
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea{Pos(), CollisionAttackRadius()},
                                     _targets);
+    if (_targets.empty())
+        return;
     const float damage = CollisionAttackPower();
     const Vec2 position = Pos();
     // A hit may kill this monster through a thorn effect; the list is ours until cleared.
@@ -250,8 +252,7 @@ void Monster::HitOnCollisionArea(Stage& stage, float now) {
         const Vec2 toTarget = target->Pos() - position;
         target->Hitted(stage, this, damage, false, toTarget.Normalized(), position + 0.4f * toTarget, {});
     }
-    if (!_targets.empty())
-        _lastCollisionAttackedAt = now;
+    _lastCollisionAttackedAt = now;
     _targets.clear();
 }
 
