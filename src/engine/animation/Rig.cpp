@@ -66,6 +66,7 @@ Rig::~Rig() = default;
 void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
     _definition = definition ? std::move(definition) : std::make_shared<RigDefinition>();
     _tracks = {};
+    _usedTracks = 0;
     _mixes.clear();
     _bones.clear();
     _slots.clear();
@@ -73,7 +74,9 @@ void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
 }
 
 Rig::Track& Rig::TrackAt(int track) {
-    return _tracks.at(static_cast<std::size_t>(track));
+    Track& entries = _tracks.at(static_cast<std::size_t>(track));
+    _usedTracks = std::max(_usedTracks, static_cast<std::size_t>(track) + 1);
+    return entries;
 }
 
 const RigClip& Rig::GetClip(std::string_view name) const {
@@ -206,9 +209,10 @@ void Rig::Animate() {
 
 void Rig::Advance(float seconds) {
     _retired.clear();
-    for (Track& track : _tracks)
-        if (!track.empty())
-            AdvanceTrack(track, seconds * TimeScale);
+    // A callback may fill a later track, which then moves on in this step too.
+    for (std::size_t track = 0; track < _usedTracks; ++track)
+        if (!_tracks[track].empty())
+            AdvanceTrack(_tracks[track], seconds * TimeScale);
 }
 
 void Rig::AdvanceTrack(Track& track, float seconds) {

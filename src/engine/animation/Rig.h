@@ -161,6 +161,8 @@ private:
 
     std::shared_ptr<const RigDefinition> _definition;
     std::array<Track, TrackCount> _tracks;
+    // No track from this one on has held an entry since the tracks were last dropped, so a step need not look there.
+    std::size_t _usedTracks = 0;
     std::vector<Entry> _retired;
     std::map<std::pair<const RigClip*, const RigClip*>, float> _mixes;
     std::map<std::string, RigBone, std::less<>> _bones;

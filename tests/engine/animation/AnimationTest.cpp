@@ -60,6 +60,23 @@ TEST_F(RigTest, PlaysAQueueInOrderWithinOneLongStep) {
     EXPECT_EQ(Body.CurrentAnimation(3)->Name, "stop");
 }
 
+// A step moves on every track that holds an entry, also one that a callback of an earlier track filled in that step,
+// and none after the rig was given a new definition.
+TEST_F(RigTest, MovesOnTheTracksThatCallbacksFillDuringTheStep) {
+    TrackEntry& ready = Body.SetAnimation(1, "ready", false).StretchTo(0.5f);
+    ready.OnComplete = [&] { Watch(Body.SetAnimation(7, "dash", true).StretchTo(1)); };
+    Body.Advance(0.75f);
+    ASSERT_NE(Body.GetCurrent(7), nullptr);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(7)->TrackTime, 0.75f);
+    EXPECT_EQ(Calls, Lines{"dash start"});
+
+    Body.SetDefinition(Definition());
+    Body.SetAnimation(2, "move", true);
+    Body.Advance(0.5f);
+    EXPECT_EQ(Body.GetCurrent(7), nullptr);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(2)->TrackTime, 0.5f);
+}
+
 TEST_F(RigTest, QueuesBehindTheCurrentLoopAndFreesTheTrackAfterAnEmptyClip) {
     Body.SetAnimation(0, "move", true);
     Body.Advance(1.5f);
