@@ -5,6 +5,7 @@
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/static_data/stages/QuestStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -234,8 +235,13 @@ TEST(ChapterChallenges, AClearedLevelIsKeptAndPaidOnce) {
         EXPECT_EQ(world.Call(refusal.Request).ResultCode, refusal.Expected);
 
     world.EditStoredData([](UserGameData& data) { data.ClearedChapterChallenges = {}; });
-    ASSERT_EQ(world.Call(Challenge(1, ChapterChallengeType::Hard)).ResultCode,
-              EnterChapterChallengeResultCode::Success);
+    const EnterChapterChallengeResponse entered = world.Call(Challenge(1, ChapterChallengeType::Hard));
+    ASSERT_EQ(entered.ResultCode, EnterChapterChallengeResultCode::Success);
+    // The run carries its two side quests: a boss to kill, then a hero to rescue.
+    const auto& quests = StaticDataRepository::Instance().Quests();
+    ASSERT_EQ(entered.QuestIdsToProgress.size(), 2u);
+    EXPECT_EQ(quests.FindQuest(entered.QuestIdsToProgress[0])->QuestObjective, QuestObjective::KillBoss);
+    EXPECT_EQ(quests.FindQuest(entered.QuestIdsToProgress[1])->QuestObjective, QuestObjective::RescueCharacter);
     EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::InChapterChallengeStage);
     FinishChapterChallengeRequest finish;
     finish.ChapterNumber = 1;

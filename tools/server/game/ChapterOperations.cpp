@@ -12,6 +12,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/static_data/stages/QuestStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -292,6 +293,17 @@ ResurrectResponse Resurrect(OperationContext& context, const ResurrectRequest& r
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
+// A challenge run's side quests, one of each objective in turn (a boss to kill, then a hero to rescue), each drawn at
+// random among the quests of its objective.
+std::vector<QuestId> DrawChallengeQuests(Base::Random& random) {
+    constexpr QuestObjective Objectives[] = {QuestObjective::KillBoss, QuestObjective::RescueCharacter};
+    const QuestStaticDataRepository& quests = StaticDataRepository::Instance().Quests();
+    std::vector<QuestId> drawn;
+    for (int i = 0; i < GameConstants::QUEST_COUNT_IN_CHAPTER_CHALLENGE; ++i)
+        drawn.push_back(quests.GetRandomQuestByObjective(Objectives[i % std::size(Objectives)], random));
+    return drawn;
+}
+
 // A challenge opens once its chapter is cleared, and is played on a stage of its own.
 EnterChapterChallengeResponse EnterChapterChallenge(OperationContext& context,
                                                     const EnterChapterChallengeRequest& request) {
@@ -317,6 +329,7 @@ EnterChapterChallengeResponse EnterChapterChallenge(OperationContext& context,
     data.CurrentStageNumber = challenge->TargetStage->StageNumber;
     data.StageResurrectCount = 0;
     return {.ResultCode = Code::Success,
+            .QuestIdsToProgress = DrawChallengeQuests(context.Random),
             .StagePlayStatus = data.StagePlayStatus,
             .CurrentStageNumber = data.CurrentStageNumber,
             .UpdatedAchievements = context.TakeAchievements()};
