@@ -173,20 +173,25 @@ void QuestDisplayer::DisplayFinishQuest(bool success) {
 }
 
 QuestDisplayerGroup::QuestDisplayerGroup() {
-    SetSize({QuestDisplayer::Width, 80});
+    SetSize({QuestDisplayer::Width, HeadingHeight});
     ReceivesInput = false;
-    _emptyQuestBackground = &AddChild<Image>("_emptyQuestBackground", PillShape(Colors::Inset.WithAlpha(0.6f)));
+    // The heading, or the empty line in its place, keeps the top; the group grows by its rows, so that what stands
+    // below it in a column starts under the last one.
+    Widget& heading = AddChild<Widget>("_heading");
+    heading.PinTo(Anchor::Top);
+    heading.SetSize({QuestDisplayer::Width, HeadingHeight});
+    _emptyQuestBackground = &heading.AddChild<Image>("_emptyQuestBackground", PillShape(Colors::Inset.WithAlpha(0.6f)));
     _emptyQuestBackground->StretchOverParent();
     _emptyQuestBackground
         ->AddChild<Label>("_emptyText", Localize("UI_QUEST_EMPTY"), CaptionText().Sized(26).Tinted(Colors::TextDim))
         .StretchOverParent({16, 4, 16, 4});
-    _questTextImage = &AddChild<Label>("_questTextImage", Localize("UI_QUEST_TITLE"),
-                                       HeadingText().Tinted(Colors::Primary).Aligned(TextAlign::Left).OnOneLine());
+    _questTextImage =
+        &heading.AddChild<Label>("_questTextImage", Localize("UI_QUEST_TITLE"),
+                                 HeadingText().Tinted(Colors::Primary).Aligned(TextAlign::Left).OnOneLine());
     _questTextImage->StretchOverParent();
     // The rows hang from under the heading.
     _rows = &AddChild<Widget>("_rows");
-    _rows->SetAnchors(Anchor::Bottom, Anchor::Bottom);
-    _rows->SetPivot(Anchor::Top);
+    _rows->PinTo(Anchor::Top, {0, -HeadingHeight});
     _rows->SetSize({QuestDisplayer::Width, 0});
 }
 
@@ -198,6 +203,8 @@ void QuestDisplayerGroup::Initialize() {
         ResourcePool::Instance().PutBackInstance(QuestDisplayer::TEMPLATE_PATH, *row);
     }
     _questDisplayers.clear();
+    questYPosition = 0;
+    SetHeight(HeadingHeight);
 }
 
 QuestDisplayer& QuestDisplayerGroup::AddQuestDisplayer(bool isSpecial) {
@@ -212,6 +219,7 @@ QuestDisplayer& QuestDisplayerGroup::AddQuestDisplayer(bool isSpecial) {
     row.SetLocalScale(1);
     _questDisplayers.push_back(&row);
     questYPosition = row.AnchoredPosition().Y - row.Size().Y;
+    SetHeight(HeadingHeight - questYPosition);
     return row;
 }
 
@@ -403,11 +411,11 @@ StageObjectivePanels::StageObjectivePanels() {
     _defenceAssignmentDisplayer =
         &_objectiveColumn->AddChild<DefenceAssignmentDisplayer>("_defenceAssignmentDisplayer");
     _sideColumn = &AddChild<Widget>("_sideColumn");
-    _sideColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 2};
+    _sideColumn->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 2, .Horizontal = Align::Start};
     _sideColumn->PinTo(Anchor::TopLeft, {ScreenMargin, -ScreenMargin - 450});
     _questDisplayerGroup = &_sideColumn->AddChild<QuestDisplayerGroup>("_questDisplayerGroup");
     _allyCharacterGroup = &_sideColumn->AddChild<Widget>("_allyCharacterGroup");
-    _allyCharacterGroup->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 3};
+    _allyCharacterGroup->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing / 3, .Horizontal = Align::Start};
 }
 
 void StageObjectivePanels::Initialize(StageType stageType) {

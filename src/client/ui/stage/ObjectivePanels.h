@@ -82,6 +82,8 @@ private:
 // The stack of a chapter challenge's quests, newest at the bottom; a heading once there is one.
 class QuestDisplayerGroup : public Widget {
 public:
+    static constexpr float HeadingHeight = 80;
+
     QuestDisplayerGroup();
 
     void Initialize();

@@ -58,6 +58,10 @@ TEST_F(ObjectivePanelsTest, RowsStackDownwardsAndOnlyTheFirstHidesTheEmptyBackgr
     for (int i = 0; i < 3; ++i)
         EXPECT_FLOAT_EQ(group.Row(i).AnchoredPosition().Y, -QuestDisplayer::Height * static_cast<float>(i));
     EXPECT_EQ(Panels->FindQuestDisplayer(3), nullptr);
+    // The stack takes the room of its heading and its rows in the column, so that the ally panels below it start
+    // under the last row.
+    UISystem::Current().UpdateLayout();
+    EXPECT_FLOAT_EQ(group.Size().Y, QuestDisplayerGroup::HeadingHeight + 3 * QuestDisplayer::Height);
 
     // A finished row stays, with its result, greyed once its tween has run.
     QuestDisplayer& row = group.Row(0);
@@ -71,6 +75,11 @@ TEST_F(ObjectivePanelsTest, RowsStackDownwardsAndOnlyTheFirstHidesTheEmptyBackgr
     group.Initialize();
     EXPECT_EQ(group.Count(), 0);
     EXPECT_TRUE(group.IsEmptyBackgroundShown());
+    UISystem::Current().UpdateLayout();
+    EXPECT_FLOAT_EQ(group.Size().Y, QuestDisplayerGroup::HeadingHeight);
+    // and its first row stands at the top again.
+    Panels->AddQuestDisplayer(false);
+    EXPECT_FLOAT_EQ(group.Row(0).AnchoredPosition().Y, 0);
 }
 
 TEST_F(ObjectivePanelsTest, AmountsTurnGreenOnceTheTargetIsReached) {
