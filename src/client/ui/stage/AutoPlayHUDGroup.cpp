@@ -181,16 +181,17 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
     Widget& watch = *_acquiredSkillGroup->FindDescendant("_watchSkills")->FindComponent<Widget>();
     watch.SetParent(this, Keep::Local);
     watch.IgnoresLayout = true;
-    // Active skills and the figures down the left side, passive and watch skills down the right.
+    // Active skills and the figures down the left side, passive and watch skills down the right, all below the middle
+    // of the screen: above it stand the quest rows and the ally panels on the left and the stage buttons on the right.
     const struct {
         Widget* Piece;
         Vec2 Anchor;
         Vec2 Position;
-    } places[] = {{&dps, {0, 0.5f}, {20, 180}},
-                  {&maxDps, {0, 0.5f}, {20, 116}},
-                  {&active, {0, 0.5f}, {20, 40}},
-                  {&passive, {1, 0.5f}, {-20, 40}},
-                  {&watch, {1, 0.5f}, {-20, -44}}};
+    } places[] = {{&dps, {0, 0.5f}, {20, -60}},
+                  {&maxDps, {0, 0.5f}, {20, -124}},
+                  {&active, {0, 0.5f}, {20, -200}},
+                  {&passive, {1, 0.5f}, {-20, -200}},
+                  {&watch, {1, 0.5f}, {-20, -284}}};
     for (const auto& place : places) {
         place.Piece->SetAnchors(place.Anchor, place.Anchor);
         place.Piece->SetPivot(place.Anchor);
@@ -201,7 +202,7 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
     _descriptionBackground->IgnoresLayout = true;
     _descriptionBackground->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     _descriptionBackground->SetSize({900, 80});
-    _descriptionBackground->SetAnchoredPosition({0, -120});
+    _descriptionBackground->SetAnchoredPosition({0, 40});
     _descriptionText = &_descriptionBackground->AddChild<Label>("_descriptionText", "", CaptionText());
     _descriptionText->StretchOverParent(Insets(24, 6));
 }
