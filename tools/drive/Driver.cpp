@@ -10,8 +10,11 @@
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/World.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/localization/Localizer.h"
 
@@ -67,7 +70,48 @@ std::filesystem::path ShotFileOf(const std::filesystem::path& folder, const std:
     return folder / (file + ".png");
 }
 
+float NumberOf(const std::string& text) {
+    try {
+        std::size_t used = 0;
+        const float number = std::stof(text, &used);
+        if (used == text.size())
+            return number;
+    } catch (const std::exception&) {
+    }
+    throw StepFailure("\"" + text + "\" is not a number.");
+}
+
+// The share of its track that a bar fills, for the engine's slider and the HUD's own bars.
+float BarValueOf(const std::string& name) {
+    Widget& widget = UIProbe::Get(name);
+    if (const auto* slider = dynamic_cast<const Slider*>(&widget))
+        return slider->FillAmount();
+    if (const auto* bar = dynamic_cast<const HudBar*>(&widget))
+        return bar->Value();
+    throw StepFailure(name + " is not a bar.");
+}
+
+// Words separated by blanks, such as "Name 0.5 1".
+std::vector<std::string> WordsOf(const std::string& text) {
+    std::vector<std::string> words;
+    std::istringstream in(text);
+    for (std::string word; in >> word;)
+        words.push_back(word);
+    return words;
+}
+
 }  // namespace
+
+Driver::Look Driver::LookOf(const std::string& name) {
+    Widget& widget = UIProbe::Get(name);
+    const auto* bar = dynamic_cast<const HudBar*>(&widget);
+    const auto* slider = dynamic_cast<const Slider*>(&widget);
+    return {.Texts = UIProbe::TextOf(widget),
+            .Value = bar      ? bar->Value()
+                     : slider ? slider->FillAmount()
+                              : 0,
+            .Centre = widget.CanvasRect().Center()};
+}
 
 Driver::Driver(DriveOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
     _options.App.Headless = true;
@@ -120,8 +164,8 @@ void Driver::RunStep(const std::string& line) {
             CheckErrors();
         }
     } else if (command == "until" || command == "roam" || command == "pilot") {
-        // "roam" also walks the hero round in a square with the arrow keys, a side every RoamSideSeconds; "pilot" hands
-        // the hero to the stage's auto-pilot, as the auto-play button does where it is open.
+        // "roam" also walks the hero round in a square with the keys A, W, D and S, a side every RoamSideSeconds;
+        // "pilot" hands the hero to the stage's auto-pilot, as the auto-play button does where it is open.
         const bool roams = command == "roam";
         const bool pilots = command == "pilot";
         const auto [name, taps] = SplitCommand(argument);
@@ -134,7 +178,7 @@ void Driver::RunStep(const std::string& line) {
         // "!NAME" waits for NAME to be gone.
         const bool untilGone = name.starts_with('!');
         const std::string target = untilGone ? name.substr(1) : name;
-        constexpr Key RoamKeys[] = {Key::Left, Key::Up, Key::Right, Key::Down};
+        constexpr Key RoamKeys[] = {Key::A, Key::W, Key::D, Key::S};
         std::optional<Key> held;
         const auto release = [&] {
             if (held)
@@ -191,8 +235,39 @@ void Driver::RunStep(const std::string& line) {
         const std::string shown = UIProbe::TextOf(UIProbe::Get(name));
         if (shown.find(text) == std::string::npos)
             throw StepFailure(Format("{0} shows \"{1}\", not \"{2}\".", name, shown, text));
+    } else if (command == "value") {
+        const std::vector<std::string> words = WordsOf(argument);
+        if (words.size() != 3)
+            throw StepFailure("A value step names a bar, the least and the most it may show.");
+        const float value = BarValueOf(words[0]), least = NumberOf(words[1]), most = NumberOf(words[2]);
+        if (value < least || value > most)
+            throw StepFailure(Format("{0} is filled to {1}, not between {2} and {3}.", words[0], value, least, most));
+    } else if (command == "keep") {
+        _kept[argument] = LookOf(argument);
+    } else if (command == "changed" || command == "same") {
+        const auto kept = _kept.find(argument);
+        if (kept == _kept.end())
+            throw StepFailure("Nothing was kept of " + argument + ".");
+        const Look now = LookOf(argument);
+        const bool moved = (now.Centre - kept->second.Centre).Magnitude() > 0.5f;
+        const bool changed = now.Texts != kept->second.Texts || now.Value != kept->second.Value || moved;
+        if (changed != (command == "changed"))
+            throw StepFailure(
+                Format(changed ? "{0} changed: \"{1}\", {2}, at {3}, {4}." : "{0} is still \"{1}\", {2}, at {3}, {4}.",
+                       argument, now.Texts, now.Value, now.Centre.X, now.Centre.Y));
+    } else if (command == "on" || command == "off") {
+        const auto* button = dynamic_cast<const Button*>(&UIProbe::Get(argument));
+        if (!button)
+            throw StepFailure(argument + " is not a button.");
+        if (button->IsClickable() != (command == "on"))
+            throw StepFailure(argument + (button->IsClickable() ? " takes taps." : " takes no taps."));
+    } else if (command == "speed") {
+        if (std::abs(GameTime::Scale() - NumberOf(argument)) > 1e-4f)
+            throw StepFailure(Format("The game runs at {0} times its speed.", GameTime::Scale()));
     } else if (command == "shot") {
-        SaveShot(argument);
+        // A script's own pictures stay with the rest of what it leaves behind.
+        const std::filesystem::path file(argument);
+        SaveShot(file.is_relative() ? _options.App.Home / file : file);
     } else if (command == "tree") {
         _out << UIProbe::DumpTree();
     } else if (command == "restart") {
@@ -214,6 +289,12 @@ int Driver::RunScript(const std::filesystem::path& script) {
 
 int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
     Start();
+    return Continue(steps, scriptName);
+}
+
+int Driver::Continue(std::istream& steps, const std::string& scriptName) {
+    if (!_app)
+        Start();
     std::string line;
     for (int number = 1; std::getline(steps, line); ++number) {
         const std::string step(Trim(line));

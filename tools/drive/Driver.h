@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <map>
 #include <memory>
 
 #include "app/App.h"
@@ -34,6 +35,8 @@ public:
     // and no error was logged.
     int RunScript(const std::filesystem::path& script);
     int RunSteps(std::istream& steps, const std::string& scriptName);
+    // Goes on with the client that the last script left running, so that a test can look at it between two scripts.
+    int Continue(std::istream& steps, const std::string& scriptName);
     // A PNG for each registered screen preview, named after it. Fails on a missing text or asset, and on a label that
     // does not fit its box.
     int DrawScreens(const std::filesystem::path& folder);
@@ -52,11 +55,20 @@ private:
     void SaveShot(const std::filesystem::path& file);
     void CheckErrors();
 
+    // What `keep` remembers of a widget and `changed` compares: its texts, a bar's fill and where it stands.
+    struct Look {
+        std::string Texts;
+        float Value = 0;
+        Vec2 Centre;
+    };
+    static Look LookOf(const std::string& name);
+
     DriveOptions _options;
     std::ostream& _out;
     HeadlessHost _host;
     std::unique_ptr<App> _app;
     int _errorsSeen = 0;
+    std::map<std::string, Look> _kept;
 };
 
 }  // namespace Vexel
