@@ -28,6 +28,26 @@ protected:
         return _driver->RunScript(ShareFolder() / "tests" / "drive" / "scripts" / (script + ".txt"));
     }
 
+    // Plays steps from the first launch of the home.
+    int PlaySteps(const std::string& steps, std::uint64_t seed) {
+        _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Seed = seed}, .Account = "mid"}, Out);
+        std::istringstream in(steps);
+        return _driver->RunSteps(in, Name());
+    }
+
+    // Plays tests/drive/scripts/NAME.txt on the account that an earlier launch of the home made.
+    int PlayAgain(const std::string& script, std::uint64_t seed) {
+        _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Seed = seed}}, Out);
+        return _driver->RunScript(ShareFolder() / "tests" / "drive" / "scripts" / (script + ".txt"));
+    }
+
+    void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
+        edit(data);
+        database.SaveAccountData(1, data.ToJson().Dump());
+    }
+
     Shared::UserGameData StoredPlayer() const {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
@@ -57,6 +77,27 @@ TEST_F(StageScreen, AChallengeShowsItsQuestsAndTheFreedHeroAndIsGivenUp) {
     const Shared::UserGameData player = StoredPlayer();
     EXPECT_EQ(player.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
     EXPECT_FALSE(player.ClearedChapterChallenges.Find(1));
+}
+
+TEST_F(StageScreen, AHeroRevivesOnceARunByACoinByGemsAndByAnAdvert) {
+    ASSERT_EQ(PlaySteps(R"(
+wait _mainLobbyPage
+wait UnlockContentPopup
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+wait ReviewPopup/_closeButton
+until !ReviewPopup ReviewPopup/_closeButton
+)",
+                        7),
+              0)
+        << Out.str();
+    EditPlayer([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(PlayAgain("revival", 7), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.ResurrectionCoin, 0);
+    EXPECT_EQ(after.GetTotalGemAmount(), before.GetTotalGemAmount() - 75);
+    EXPECT_GT(after.ResurrectedByWatchingAdAt, before.ResurrectedByWatchingAdAt);
+    EXPECT_EQ(after.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
 }
 
 }  // namespace
