@@ -12,6 +12,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/common/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/LevelUpBonusGold.h"
 #include "client/ui/stage/SkillSelectorButton.h"
 #include "client/ui/stage/StageHUD.h"
@@ -28,6 +29,9 @@ using namespace ScreenKit;
 namespace {
 
 constexpr float SkillCardWidth = 280;
+// The pause menu shows a defence's hero cards four-fifths of their size, two to a row.
+constexpr float DefenceCardScale = 0.8f;
+constexpr Vec2 DefenceCardSize{470 * DefenceCardScale, 560 * DefenceCardScale};
 constexpr float SkillCardHeight = 500;
 
 }  // namespace
@@ -278,6 +282,13 @@ PauseMenuPopup::PauseMenuPopup() {
         _passiveSkillIcons.push_back(&passives.AddChild<PauseMenuSkillIcon>(Format("_passiveSkillIcon{0}", i)));
     _watchSkillIcon = &AddRow(skills, "_watchSkillIcons").AddChild<PauseMenuSkillIcon>("_watchSkillIcon0");
     _banSkillGroup = &_forNormalStage->AddChild<BanSkillGroup>("_banSkillGroup");
+    _forDefenceStage = &panel.AddChild<Image>("_forDefenceStage", InsetShape());
+    _forDefenceStage->ChildLayout = {.Kind = LayoutKind::Grid,
+                                     .Spacing = Spacing / 2,
+                                     .Padding = Padding,
+                                     .Columns = 2,
+                                     .CellSize = DefenceCardSize};
+    _forDefenceStage->SetActive(false);
     Widget& buttons = AddColumn(panel, "_buttons");
     buttons.ChildLayout.Horizontal = Align::Stretch;
     _soundButton = &SecondaryButton(buttons, "_soundButton");
@@ -292,7 +303,9 @@ void PauseMenuPopup::Initialize(CloseRequester closeRequester, bool isChapterZer
     _onGiveUp = std::move(onGiveUp);
     const Stage* stage = Stage::Current();
     const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
-    if (hero)
+    if (stage && stage->GetStageType() == StageType::Defence)
+        InitializeCharacters(stage->StageRunningTime(), stage->PlayerCharacters());
+    else if (hero)
         InitializeAcquiredSkillSlots(*hero);
     else
         _forNormalStage->SetActive(false);
@@ -315,8 +328,22 @@ void PauseMenuPopup::Initialize(CloseRequester closeRequester, bool isChapterZer
     ShowSoundIcon();
 }
 
+void PauseMenuPopup::InitializeCharacters(float stageRunningTime,
+                                          const std::vector<PlayerCharacter*>& playerCharacters) {
+    _forNormalStage->SetActive(false);
+    _forDefenceStage->SetActive(true);
+    while (_characters.size() < playerCharacters.size()) {
+        auto& card = _forDefenceStage->AddChild<CharacterSelectorButton>(Format("_character{0}", _characters.size()));
+        card.SetLocalScale(DefenceCardScale);
+        _characters.push_back(&card);
+    }
+    for (std::size_t i = 0; i < playerCharacters.size(); ++i)
+        _characters[i]->Initialize(CharacterSelectorButtonColor::Gray, stageRunningTime, *playerCharacters[i], {});
+}
+
 void PauseMenuPopup::InitializeAcquiredSkillSlots(const PlayerCharacter& playerCharacter) {
     _forNormalStage->SetActive(true);
+    _forDefenceStage->SetActive(false);
     std::size_t actives = 0;
     std::size_t passives = 0;
     bool hasWatch = false;

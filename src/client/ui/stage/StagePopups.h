@@ -122,6 +122,8 @@ private:
     std::vector<Image*> _banSkillSlots;
 };
 
+class CharacterSelectorButton;
+
 class PauseMenuPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/PauseMenuPopup/PauseMenuPopup";
@@ -136,6 +138,8 @@ public:
     void Initialize(CloseRequester closeRequester, bool isChapterZero, std::function<void()> onGiveUp);
     void OnGameContinue() { Close(false); }
     void InitializeAcquiredSkillSlots(const PlayerCharacter& playerCharacter);
+    // A defence shows its heroes in place of the skills, a grey card each.
+    void InitializeCharacters(float stageRunningTime, const std::vector<PlayerCharacter*>& playerCharacters);
 
 private:
     void SwitchSound();
@@ -148,6 +152,8 @@ private:
     std::vector<PauseMenuSkillIcon*> _passiveSkillIcons;
     PauseMenuSkillIcon* _watchSkillIcon;
     BanSkillGroup* _banSkillGroup;
+    Widget* _forDefenceStage;
+    std::vector<CharacterSelectorButton*> _characters;
     VexelButton* _soundButton;
     Image* _soundIconImage;
     VexelButton* _continueButton;
