@@ -163,6 +163,16 @@ void Driver::RunStep(const std::string& line) {
             Frames(FrameClock::TargetDelta);
             CheckErrors();
         }
+    } else if (command == "ready") {
+        for (int step = 0;; ++step) {
+            const auto* button = dynamic_cast<const Button*>(UIProbe::Find(argument));
+            if (button && button->IsClickable())
+                break;
+            if (step == StepsOfWait)
+                throw StepFailure(Format("{0} took no taps within {1} s.", argument, WaitSeconds));
+            Frames(FrameClock::TargetDelta);
+            CheckErrors();
+        }
     } else if (command == "until" || command == "roam" || command == "pilot") {
         // "roam" also walks the hero round in a square with the keys A, W, D and S, a side every RoamSideSeconds;
         // "pilot" hands the hero to the stage's auto-pilot, as the auto-play button does where it is open.
