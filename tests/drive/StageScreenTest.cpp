@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "drive/Driver.h"
@@ -35,6 +36,12 @@ protected:
         return _driver->RunSteps(in, Name());
     }
 
+    int PlayStepsAgain(const std::string& steps, std::uint64_t seed) {
+        _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Seed = seed}}, Out);
+        std::istringstream in(steps);
+        return _driver->RunSteps(in, Name());
+    }
+
     // Plays tests/drive/scripts/NAME.txt on the account that an earlier launch of the home made.
     int PlayAgain(const std::string& script, std::uint64_t seed) {
         _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Seed = seed}}, Out);
@@ -47,6 +54,15 @@ protected:
         edit(data);
         database.SaveAccountData(1, data.ToJson().Dump());
     }
+
+    // The first launch of a sample account announces what its progress opened and asks once for a rating.
+    static constexpr const char* ThroughTheAnnouncements = R"(
+wait _mainLobbyPage
+wait UnlockContentPopup
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+wait ReviewPopup/_closeButton
+until !ReviewPopup ReviewPopup/_closeButton
+)";
 
     Shared::UserGameData StoredPlayer() const {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
@@ -80,16 +96,7 @@ TEST_F(StageScreen, AChallengeShowsItsQuestsAndTheFreedHeroAndIsGivenUp) {
 }
 
 TEST_F(StageScreen, AHeroRevivesOnceARunByACoinByGemsAndByAnAdvert) {
-    ASSERT_EQ(PlaySteps(R"(
-wait _mainLobbyPage
-wait UnlockContentPopup
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-wait ReviewPopup/_closeButton
-until !ReviewPopup ReviewPopup/_closeButton
-)",
-                        7),
-              0)
-        << Out.str();
+    ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 7), 0) << Out.str();
     EditPlayer([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
     const Shared::UserGameData before = StoredPlayer();
     ASSERT_EQ(PlayAgain("revival", 7), 0) << Out.str();
@@ -98,6 +105,40 @@ until !ReviewPopup ReviewPopup/_closeButton
     EXPECT_EQ(after.GetTotalGemAmount(), before.GetTotalGemAmount() - 75);
     EXPECT_GT(after.ResurrectedByWatchingAdAt, before.ResurrectedByWatchingAdAt);
     EXPECT_EQ(after.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+}
+
+TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
+    ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 11), 0) << Out.str();
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 10;
+        data.HologramDiscData = {
+            .HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = SystemClock().UtcNow()};
+        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
+        data.SubHeroTemplates.clear();
+        for (const Shared::HeroType type :
+             {Shared::HeroType::Alpha, Shared::HeroType::Direraz, Shared::HeroType::Zodovevo}) {
+            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                        .HeroType = type,
+                                        .Level = 1,
+                                        .CreatedAt = SystemClock().UtcNow()};
+            data.Heroes.Add(hero.InstanceId, hero);
+            data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
+        }
+    });
+    // What chapter 10 opens is announced one by one, once.
+    std::string announcements = "wait _mainLobbyPage\n";
+    for (int round = 0; round < 6; ++round)
+        announcements += "run 2\nuntil !UnlockContentPopup UnlockContentPopup/_backgroundButton\n";
+    ASSERT_EQ(PlayStepsAgain(announcements, 11), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(PlayAgain("give-up", 11), 0) << Out.str();
+    // Each entry was paid, and one paid draw of the dungeon's skills; nothing is left under way.
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+    EXPECT_EQ(after.HologramDiscData.HologramDiscs, 0);
+    EXPECT_EQ(after.RocketFuelData.RocketFuels, 1);
+    EXPECT_EQ(after.RaidStatusData.LeftChances, 1);  // of the day's two free raids
+    EXPECT_EQ(after.GetTotalGemAmount(), before.GetTotalGemAmount() - 45);
 }
 
 }  // namespace
