@@ -2,13 +2,21 @@
 // of its own, against the server inside the program.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <sstream>
 
 #include "base/Clock.h"
 #include "base/Files.h"
 #include "base/JsonBinding.h"
+#include "base/Text.h"
+#include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/runtime/Stage.h"
 #include "drive/Driver.h"
+#include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -48,6 +56,12 @@ protected:
         return _driver->RunScript(ShareFolder() / "tests" / "drive" / "scripts" / (script + ".txt"));
     }
 
+    // Goes on with the client that the last script left running.
+    int Continue(const std::string& steps) {
+        std::istringstream in(steps);
+        return _driver->Continue(in, Name());
+    }
+
     void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
@@ -82,10 +96,48 @@ constexpr std::int64_t ChapterThreeClearGold = 4'200;
 
 TEST_F(StageScreen, AutoPlayClearsAChapterAgainAtTheChosenSpeedAndTheClearIsPaidOnce) {
     ASSERT_EQ(Play("auto-play", 3), 0) << Out.str();
-    // The reveal of the rewards was skipped on every frame it showed; the server kept the clear's gold once.
-    const Shared::UserGameData player = StoredPlayer();
-    EXPECT_EQ(player.Gold, SampleGold + ChapterThreeClearGold);
-    EXPECT_EQ(player.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+    // The reveal of the rewards was skipped on every frame it showed; the server has kept the run's gold and the
+    // clear's once, as the result shows them.
+    const auto shownGold = [](const std::string& name) {
+        return std::stoll(Replace(UIProbe::TextOf(UIProbe::Get("StageResultPopup/" + name)), ",", ""));
+    };
+    const std::int64_t runGold = shownGold("_goldResultText");
+    EXPECT_EQ(shownGold("_clearResultText"), ChapterThreeClearGold);
+    EXPECT_EQ(StoredPlayer().Gold, SampleGold + runGold + ChapterThreeClearGold);
+    // Confirmed, the result leads back to the lobby on the chapter still to clear.
+    ASSERT_EQ(Continue(R"(
+tap StageResultPopup/_confirmButton
+wait _mainLobbyPage
+expect _chapterNumberText Chapter 4
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(StoredPlayer().StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+}
+
+// The hero's skills and their levels.
+std::map<Shared::SkillId, int> HeroSkills() {
+    std::map<Shared::SkillId, int> levels;
+    for (const Shared::SkillKey& key : Stage::Current()->PC()->Skills()->GetAcquiredSkillKeys())
+        levels[key.Id] = key.Level;
+    return levels;
+}
+
+TEST_F(StageScreen, ATapOnACardLevelsItsSkillAndTheGameGoesOnAtTheChosenSpeed) {
+    ASSERT_EQ(Play("level-up", 13), 0) << Out.str();
+    const std::string offered = UIProbe::TextOf(UIProbe::Get("_skillCard0/_skillNameText"));
+    const std::map<Shared::SkillId, int> before = HeroSkills();
+    ASSERT_EQ(Continue("tap _skillCard0\nuntil !SkillSelectorPopup\nspeed 2\n"), 0) << Out.str();
+    // Exactly the tapped card's skill went up by one level, or came at level 1.
+    std::map<Shared::SkillId, int> after = HeroSkills();
+    std::vector<Shared::SkillId> raised;
+    for (const auto& [id, level] : after)
+        if (level != (before.contains(id) ? before.at(id) : 0)) {
+            raised.push_back(id);
+            EXPECT_EQ(level, (before.contains(id) ? before.at(id) : 0) + 1);
+            EXPECT_EQ(Shared::StaticDataRepository::Instance().Skills().Get({id, level}).Name, offered);
+        }
+    EXPECT_EQ(raised.size(), 1u) << offered;
 }
 
 TEST_F(StageScreen, AChallengeShowsItsQuestsAndTheFreedHeroAndIsGivenUp) {
