@@ -140,7 +140,7 @@ TEST_F(StageScreen, ATapOnACardLevelsItsSkillAndTheGameGoesOnAtTheChosenSpeed) {
     EXPECT_EQ(raised.size(), 1u) << offered;
 }
 
-TEST_F(StageScreen, AChallengeShowsItsQuestsAndTheFreedHeroAndIsGivenUp) {
+TEST_F(StageScreen, AChallengeShowsItsObjectiveAndQuestsAndIsGivenUp) {
     ASSERT_EQ(Play("challenge", 5), 0) << Out.str();
     const Shared::UserGameData player = StoredPlayer();
     EXPECT_EQ(player.StagePlayStatus, Shared::StagePlayStatus::NotInStage);
