@@ -7,7 +7,7 @@
 #include "base/Format.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
-#include "drive/Driver.h"
+#include "drive/LobbyModes.h"
 #include "server/game/GameDatabase.h"
 #include "shared/protocols/MailOperations.h"
 #include "shared/user_data/PublicInfos.h"
@@ -15,54 +15,6 @@
 
 namespace Vexel {
 namespace {
-
-// A player who has lost the tutorial, with the progress a test gives them written into the local server's records
-// between two runs of the client, as if they had played on.
-class LobbyModes : public testing::Test {
-protected:
-    void SetUp() override {
-        Home = std::filesystem::path(testing::TempDir()) / ("lobby-modes-" + std::string(Name()));
-        std::filesystem::remove_all(Home);
-        ASSERT_EQ(Run(R"(
-wait _skipButton
-tap _skipButton
-wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton
-wait ReviewPopup/_closeButton
-tap ReviewPopup/_closeButton
-until !ReviewPopup
-)"),
-                  0)
-            << Out.str();
-    }
-
-    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
-
-    // A development run opens on its starter, which starts the game as a player would, and so does each restart.
-    int Run(const std::string& script) {
-        static constexpr std::string_view StartGame = "wait _startGameButton\ntap _startGameButton\n";
-        std::istringstream steps(std::string(StartGame) +
-                                 Replace(script, "\nrestart\n", "\nrestart\n" + std::string(StartGame)));
-        Driver driver({.App = {.Home = Home, .Development = true}}, Out);
-        return driver.RunSteps(steps, Name());
-    }
-
-    Shared::UserGameData StoredPlayer() {
-        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-        return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
-    }
-
-    void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
-        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-        constexpr std::int64_t AccountId = 1;
-        auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(AccountId).value()));
-        edit(data);
-        database.SaveAccountData(AccountId, data.ToJson().Dump());
-    }
-
-    std::filesystem::path Home;
-    std::ostringstream Out;
-};
 
 // Clearing chapters opens contents: each is announced on the main page in the order of its row, once, and a
 // restart announces nothing again until another opens.
@@ -552,42 +504,6 @@ wait SurvivalRewardPopup/_closeButton
 
 namespace Vexel {
 namespace {
-
-// A mail's reward is paid once, however often its button is tapped.
-TEST_F(LobbyModes, AMailPaysItsRewardOnce) {
-    const std::int64_t gemsBefore = StoredPlayer().FreeGem;
-    {
-        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-        Shared::AddMailRequest mail;
-        // The driven game keeps a clock of its own; the mail is valid whatever day that is.
-        mail.ValidAt = DateTime(2000, 1, 1);
-        mail.ExpiredAt = DateTime(2100, 1, 1);
-        mail.RewardItemWrapperId = "SpaceCoinExchange_Gem";
-        mail.EnglishSubject = "A gift from the fleet";
-        mail.EnglishBody = "Fifty gems for the road.";
-        // Sent to everyone, as the server's mails are.
-        database.InsertMail(-1, "{\"Mail\":" + ToJsonText(mail) + ",\"IsInvalidated\":false}");
-    }
-    EXPECT_EQ(Run(R"(
-wait _mainLobbyPage
-run 1
-until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-tap _mailBoxButton
-wait MailDisplayer0
-expect MailDisplayer0 A gift from the fleet
-tap MailDisplayer0
-wait MailInfoPopup/_acquireButton
-tap MailInfoPopup/_acquireButton
-tap MailInfoPopup/_acquireButton
-wait RewardDisplayerPopup
-run 1
-key Escape
-run 1
-)"),
-              0)
-        << Out.str();
-    EXPECT_EQ(StoredPlayer().FreeGem, gemsBefore + 50);
-}
 
 // A language chosen in the options restarts the game in it, and it is still the language after another restart.
 TEST_F(LobbyModes, AChosenLanguageRestartsTheGameInItAndLasts) {

@@ -261,19 +261,30 @@ TEST_F(LobbyShellTest, TheJoystickAndVibrationChoicesAreStored) {
     EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
 }
 
+// Opening a mail that carries nothing is reading it: the mail, its row and the manager mark it at once.
 TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
-    Shared::UserGameData data = Player(2);
+    Shared::UserGameData data = Player(0);
     data.MailListData.UnrewardedMails = {9};
     LobbySceneUIRoot& root = OpenLobby(data);
     root.Mails()->ApplyMailInfos({{.Id = 9, .RewardItemWrapperId = "Invalid", .Subject = "Hello"}});
+    // The mailbox opens only once the lobby has found it unlocked.
+    UIProbe::Tap("_mailBoxButton");
+    EXPECT_TRUE(root.Popups().empty());
+    root.CheckAndOpenContentUnlockPopup();
     UIProbe::Tap("_mailBoxButton");
     StepSeconds(0.5f);
+    auto* row = dynamic_cast<MailDisplayer*>(UIProbe::Find("MailDisplayer0"));
+    ASSERT_NE(row, nullptr);
+    EXPECT_FALSE(row->_completed->IsActive());
     UIProbe::Tap("MailDisplayer0");
     StepSeconds(0.5f);
-    UIProbe::Tap("_acquireButton");
-    Step();
     EXPECT_TRUE(root.Mails()->HasCompleted(9));
     EXPECT_FALSE(root.Mails()->HasAnyUncompletedMails());
+    EXPECT_TRUE(row->_completed->IsActive());
+    auto* mail = dynamic_cast<MailInfoPopup*>(root.Popups().back());
+    ASSERT_NE(mail, nullptr);
+    EXPECT_TRUE(mail->_completed->IsActive());
+    EXPECT_FALSE(mail->_claimButton->Interactable());
     EXPECT_EQ(root.Popups().size(), 2u);
     EXPECT_TRUE(root.CheckAndCloseAnyPopup());
     StepSeconds(0.5f);

@@ -78,6 +78,7 @@ void RegisterLobbyTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<ConfirmPurchasePopup>(ConfirmPurchasePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<MailDisplayer>(MailDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<ReviewPopup>(ReviewPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<UnifiedRankingPopup>(UnifiedRankingPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<UserInfoDisplayerForLeaderboard>(UserInfoDisplayerForLeaderboard::TEMPLATE_PATH);
@@ -277,14 +278,19 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     Theme::AddBackdrop(*this, "Backdrop");
     _seletedChapterNumber = std::min(userGameData.ClearedHighestChapter + 1, FinalChapterNumber());
 
+    const DateTime utcNow = UIServices::Current().UtcNow();
+    MailManager::Setting mailSetting{.Language = Localizer::Instance().CurrentLanguage(),
+                                     .UtcNow = utcNow,
+                                     .LocalUtcOffset = Shared::LocalizedLogicTime::GetLocalUtcOffset(utcNow)};
     if (const Shared::UserGameData* cached = CachedPlayerData()) {
-        CSClient& cs = GameClient::Instance().CS();
-        _mailManager = std::make_unique<MailManager>(cached->MailListData, cs.CachedAccountId(),
-                                                     Localizer::Instance().CurrentLanguage());
-        _mailManager->GetValidMailList();
-    } else {
+        mailSetting.AccountId = GameClient::Instance().CS().CachedAccountId();
         _mailManager =
-            std::make_unique<MailManager>(_startData.MailListData, 0, Localizer::Instance().CurrentLanguage());
+            std::make_unique<MailManager>(cached->MailListData, cached->PeriodicMailLastRewardedYmds, mailSetting);
+        _mailManager->GetValidMailList();
+        _mailManager->SchedulePeriodicMailNotifications();
+    } else {
+        _mailManager = std::make_unique<MailManager>(_startData.MailListData, _startData.PeriodicMailLastRewardedYmds,
+                                                     mailSetting);
     }
     _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
     _mainLobbyPage->Initialize(*this);
@@ -600,12 +606,11 @@ bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adConten
 }
 
 void LobbySceneUIRoot::AddMailBoxPopup() {
-    if (_mailBoxPopup.Get())
+    if (RefuseLockedContent(Shared::ContentType::MailBox) || _mailBoxPopup.Get())
         return;
     auto& popup = CreateAndAddPopup<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH, true);
     _mailBoxPopup = Handle<MailBoxPopup>(&popup);
-    popup.Initialize([this](bool skipAnimation) { CloseMailBoxPopup(skipAnimation); }, *_mailManager,
-                     [this](const Shared::MailInfo& mail) { AddMailInfoPopup(mail); });
+    popup.Initialize([this](bool skipAnimation) { CloseMailBoxPopup(skipAnimation); }, true, *_mailManager);
 }
 
 void LobbySceneUIRoot::CloseMailBoxPopup(bool skipAnimation) {
@@ -614,21 +619,14 @@ void LobbySceneUIRoot::CloseMailBoxPopup(bool skipAnimation) {
             *popup, [this] { _mailBoxPopup = nullptr; }, skipAnimation);
 }
 
-void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo) {
+void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool hasCompleted,
+                                        CompleteMailAction completeMail) {
     if (_mailInfoPopup.Get())
         return;
     auto& popup = CreateAndAddPopup<MailInfoPopup>(MailInfoPopup::TEMPLATE_PATH, true);
     _mailInfoPopup = Handle<MailInfoPopup>(&popup);
-    const std::int64_t id = mailInfo.Id;
-    popup.Initialize([this](bool skipAnimation) { CloseMailInfoPopup(skipAnimation); }, mailInfo,
-                     _mailManager->HasCompleted(id),
-                     [this, id](std::function<void()> onCompleted) {
-                         _mailManager->CompleteMail(id, [this, onCompleted] {
-                             onCompleted();
-                             if (MailBoxPopup* box = _mailBoxPopup.Get())
-                                 box->Refresh();
-                         });
-                     });
+    popup.Initialize([this](bool skipAnimation) { CloseMailInfoPopup(skipAnimation); }, true, mailInfo, hasCompleted,
+                     std::move(completeMail));
 }
 
 void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {

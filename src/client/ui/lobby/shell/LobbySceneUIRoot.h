@@ -196,7 +196,7 @@ public:
                          std::function<void()> onAdClosed) override;
     void AddMailBoxPopup();
     void CloseMailBoxPopup(bool skipAnimation);
-    void AddMailInfoPopup(const Shared::MailInfo& mailInfo);
+    void AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail);
     void CloseMailInfoPopup(bool skipAnimation);
     MailManager* Mails() const { return _mailManager.get(); }
     // Closes the first open popup of the back key's order; false when none is open.

@@ -79,16 +79,44 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(MailBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+        Shared::UserGameData player = SamplePlayer();
+        player.MailListData = {.UnrewardedMails = {101, 102, 103}};
+        auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+        root.Initialize(player, {});
+        const DateTime now = UIServices::Current().UtcNow();
         root.Mails()->ApplyMailInfos({{.Id = 101,
-                                       .ValidAt = DateTime(2026, 5, 2),
-                                       .RewardItemWrapperId = "Invalid",
+                                       .MailSender = Shared::MailSender::Zavod,
+                                       .ValidAt = now - TimeSpan::FromDays(1),
+                                       .ExpiredAt = now + TimeSpan::FromDays(6.5),
+                                       .RewardItemWrapperId = "PeriodicMail_Weekend",
                                        .Subject = "Welcome aboard, captain!"},
                                       {.Id = 102,
-                                       .ValidAt = DateTime(2026, 5, 1),
+                                       .ValidAt = now - TimeSpan::FromDays(2),
+                                       .ExpiredAt = now + TimeSpan::FromHours(5),
                                        .RewardItemWrapperId = "Invalid",
-                                       .Subject = "Maintenance is over"}});
-        root.AddMailBoxPopup();
+                                       .Subject = "Maintenance is over"},
+                                      {.Id = 103,
+                                       .MailSender = Shared::MailSender::Gum,
+                                       .ValidAt = now - TimeSpan::FromDays(3),
+                                       .ExpiredAt = now + TimeSpan::FromDays(20),
+                                       .RewardItemWrapperId = "SpaceCoinExchange_Gem",
+                                       .Subject = "Sorry for the wait"}});
+        root.Mails()->CompleteMail(102, {});
+        auto& popup = root.AddChild<MailBoxPopup>(MailBoxPopup::TEMPLATE_PATH);
+        popup.Initialize({}, true, *root.Mails());
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(MailInfoPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const DateTime now = UIServices::Current().UtcNow();
+        root.AddMailInfoPopup({.Id = 101,
+                               .MailSender = Shared::MailSender::Zavod,
+                               .ValidAt = now,
+                               .ExpiredAt = now + TimeSpan::FromDays(7),
+                               .RewardItemWrapperId = "PeriodicMail_Weekend",
+                               .Subject = "Welcome aboard, captain!",
+                               .Body = "Here is a little something to get the engines going."},
+                              false, [](std::int64_t, std::function<void()>) {});
         Tweens::Complete(*root.Popups().back(), true);
     });
     previews.Register(UnlockContentPopup::TEMPLATE_PATH, [](Scene& scene) {

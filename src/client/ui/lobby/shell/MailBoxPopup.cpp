@@ -1,99 +1,235 @@
 #include "client/ui/lobby/shell/MailBoxPopup.h"
 
+#include <limits>
+
 #include "client/foundation/Localize.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/MailManager.h"
+#include "engine/ui/ScrollView.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 
 namespace Vexel {
 
 using namespace ScreenKit;
 
-MailInfoPopup::MailInfoPopup() {
-    StretchOverParent();
-    Image& panel = PopupPanel(*this, "_panel");
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
-    _subjectText = &AddTitle(panel, "_subjectText", "");
-    _bodyText = &AddText(panel, "_bodyText", "", BodyText());
-    _bodyText->SetSize({820, 320});
-    Widget& buttons = AddRow(panel, "_buttons");
-    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
-    _acquireButton = &PrimaryButton(buttons, "_acquireButton");
+namespace {
+
+constexpr float RowWidth = 880;
+constexpr float RowHeight = 200;
+constexpr float RowCardSize = 130;
+
+std::string DayText(DateTime time) {
+    return Format("{0:D4}.{1:D2}.{2:D2}", time.Year(), time.Month(), time.Day());
 }
 
-void MailInfoPopup::Initialize(CloseRequester closeRequester, const Shared::MailInfo& mailInfo, bool hasCompleted,
-                               std::function<void(std::function<void()> onCompleted)> completeMail) {
-    InitializeBase(std::move(closeRequester), true);
-    _subjectText->SetText(mailInfo.Subject);
-    _bodyText->SetText(mailInfo.Body);
-    _acquireButton->ButtonText()->SetText(
-        Localize(mailInfo.RewardItemWrapperId == MailManager::NO_REWARD ? "UI_MAIL_CONFIRM" : "UI_MAIL_ACQUIRE"));
+// Days left, a part day counting as none.
+int RemainingDays(const Shared::MailInfo& mailInfo) {
+    return static_cast<int>((mailInfo.ExpiredAt - UIServices::Current().UtcNow()).Days());
+}
+
+Widget& CompletedMark(Widget& parent) {
+    Image& mark = parent.AddChild<Image>("_completed", Shape{.Top = {0, 0, 0, 0.55f}, .Radius = 24});
+    mark.StretchOverParent();
+    mark.ReceivesInput = false;
+    AddText(mark, "_completedText", Localize("UI_MAIL_COMPLETED"), HeadingText().Tinted(Colors::Positive).OnOneLine())
+        .StretchOverParent();
+    return mark;
+}
+
+// The lobby whose mailbox holds the row.
+LobbySceneUIRoot* LobbyOf(Node& node) {
+    for (Node* above = node.Parent(); above; above = above->Parent())
+        if (auto* lobby = dynamic_cast<LobbySceneUIRoot*>(above))
+            return lobby;
+    return nullptr;
+}
+
+}  // namespace
+
+void MailFace::Show(const Shared::MailInfo& mailInfo, const std::string& dateText, std::size_t placedCards) const {
+    SenderImage->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(MailManager::GetMailSenderImagePath(mailInfo.MailSender)));
+    DateText->SetText(dateText);
+    for (RewardItemCard* card : *RewardItemCards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+    RewardItemCards->clear();
+    // "Invalid" finds no bundle, so a mail without reward has no cards.
+    if (const auto* bundle = Shared::StaticDataRepository::Instance().ItemWrappers().Find(mailInfo.RewardItemWrapperId))
+        RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*bundle, *RewardItemCards);
+    for (std::size_t i = 0; i < RewardItemCards->size(); ++i) {
+        RewardItemCard& card = *(*RewardItemCards)[i];
+        if (i >= placedCards) {
+            card.SetActive(false);
+            continue;
+        }
+        card.SetParent(RewardItemCardsBackground, Keep::Local);
+        card.SetLocalScale(1);
+        card.SetLocalPosition({});
+    }
+    RewardItemCardsBackground->RebuildLayout();
+}
+
+MailDisplayer::MailDisplayer() {
+    SetSize({RowWidth, RowHeight});
+    _button = &AddChild<VexelButton>("_button");
+    _button->StretchOverParent();
+    _button->SetShape(CardShape(Colors::PanelLow));
+    Widget& content = AddRow(*_button, "_content");
+    content.StretchOverParent();
+    content.ChildLayout.Padding = 20;
+    content.ChildLayout.Vertical = Align::Center;
+    content.ReceivesInput = false;
+    _senderImage = &content.AddChild<Image>("_senderImage");
+    _senderImage->SetSize({140, 140});
+    Widget& texts = AddColumn(content, "_texts");
+    _subjectText = &AddText(texts, "_subjectText", "", BodyText().OnOneLine());
+    _subjectText->SetSize({380, 70});
+    _dateText = &AddText(texts, "_dateText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
+    _dateText->SetSize({380, 56});
+    _rewardItemCardsBackground = &AddRow(content, "_rewardItemCardsBackground");
+    _rewardItemCardsBackground->ChildLayout.Spacing = 8;
+    _completed = &CompletedMark(*_button);
+    _redDotSensor = &AddBadge(*_button, {});
+}
+
+void MailDisplayer::Initialize(const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail) {
+    _mailInfo = mailInfo;
+    _hasCompleted = hasCompleted;
+    _completeMail = std::move(completeMail);
+    _subjectText->SetPlainText(mailInfo.Subject);
+    MailFace{_senderImage, _dateText, _rewardItemCardsBackground, &_rewardItemCards}.Show(
+        mailInfo, DayText(mailInfo.ValidAt) + " " + Localize("UI_MAIL_REMAINING_DAYS", RemainingDays(mailInfo)),
+        RowCards);
+    for (RewardItemCard* card : _rewardItemCards) {
+        card->SetSize({RowCardSize, RowCardSize});
+        card->ChangeIconTouchAction(nullptr);
+    }
+    _button->onClick().Clear();
+    _button->onClick().Add([this] {
+        auto* lobby = LobbyOf(*this);
+        if (!lobby)
+            return;
+        lobby->AddMailInfoPopup(
+            _mailInfo, _hasCompleted,
+            [this, handle = Handle<MailDisplayer>(this)](std::int64_t id, std::function<void()> onCompleted) {
+                _completeMail(id, [handle, onCompleted] {
+                    if (MailDisplayer* row = handle.Get())
+                        row->MarkCompleted();
+                    if (onCompleted)
+                        onCompleted();
+                });
+            });
+    });
+    _completed->SetActive(_hasCompleted);
+    _redDotSensor->Initialize([this] { return !_hasCompleted; });
+}
+
+void MailDisplayer::MarkCompleted() {
+    _hasCompleted = true;
+    _completed->SetActive(true);
+}
+
+MailInfoPopup::MailInfoPopup() {
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_subjectText", "_closeButton", 1000);
+    _subjectText = &frame.Title;
+    _closeButton = &frame.CloseButton;
+    Image& panel = frame.Panel;
+    Widget& header = AddRow(panel, "_header");
+    header.ChildLayout.Vertical = Align::Center;
+    _senderImage = &header.AddChild<Image>("_senderImage");
+    _senderImage->SetSize({170, 170});
+    _dateText = &AddText(header, "_dateText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
+    _dateText->SetSize({300, 60});
+    _bodyText = &AddText(panel, "_bodyText", "", BodyText());
+    _bodyText->SetSize({880, 300});
+    Widget& rewards = panel.AddChild<Widget>("_rewards");
+    rewards.SetSize({880, 240});
+    _rewardItemCardsBackground = &AddRow(rewards, "_rewardItemCardsBackground");
+    _rewardItemCardsBackground->PinTo(Anchor::Center);
+    _rewardItemCardsBackground->ChildLayout.Spacing = 12;
+    _completed = &CompletedMark(rewards);
+    _claimButton = &PrimaryButton(panel, "_claimButton");
+    _redDotSensor = &AddBadge(*_claimButton, {});
+}
+
+void MailInfoPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
+                               const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail) {
+    _mailInfo = mailInfo;
+    _hasCompleted = hasCompleted;
+    _completeMail = std::move(completeMail);
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
-    _acquireButton->onClick().Clear();
-    _acquireButton->onClick().Add([this, completeMail] {
-        RequestButtonLock::TrySend(*_acquireButton, [this, completeMail](std::function<void()> unlock) {
-            completeMail([this, unlock, handle = Handle<MailInfoPopup>(this)] {
-                unlock();
-                if (handle.Get())
-                    ShowCompleted(true);
-            });
-        });
+    _subjectText->SetPlainText(mailInfo.Subject);
+    _bodyText->SetPlainText(mailInfo.Body);
+    MailFace{_senderImage, _dateText, _rewardItemCardsBackground, &_rewardItemCards}.Show(
+        mailInfo, DayText(mailInfo.ValidAt), std::numeric_limits<std::size_t>::max());
+    auto markCompleted = [handle = Handle<MailInfoPopup>(this)] {
+        if (MailInfoPopup* popup = handle.Get())
+            popup->MarkCompleted();
+    };
+    // Reading a mail that carries nothing is what completes it.
+    if (mailInfo.RewardItemWrapperId == MailManager::NO_REWARD && !_hasCompleted)
+        _completeMail(mailInfo.Id, markCompleted);
+    _completed->SetActive(_hasCompleted);
+    _completed->SetAsLastSibling();
+    _claimButton->SetInteractable(!_hasCompleted);
+    _claimButton->ButtonText()->SetText(Localize("UI_CONQUEST_REWARD_BUTTON_RECEIVE"));
+    _claimButton->onClick().Clear();
+    _claimButton->onClick().Add([this, markCompleted] {
+        // Only one claim leaves, however often it is tapped.
+        _claimButton->SetInteractable(false);
+        _completeMail(_mailInfo.Id, markCompleted);
     });
-    ShowCompleted(hasCompleted);
+    _redDotSensor->Initialize([this] { return !_completed->IsActive(); });
 }
 
-void MailInfoPopup::ShowCompleted(bool hasCompleted) {
-    if (hasCompleted)
-        _acquireButton->ButtonText()->SetText(Localize("UI_MAIL_COMPLETED"));
-    _acquireButton->SetInteractable(!hasCompleted);
+void MailInfoPopup::MarkCompleted() {
+    _hasCompleted = true;
+    _completed->SetActive(true);
+    _claimButton->SetInteractable(false);
 }
 
 MailBoxPopup::MailBoxPopup() {
-    StretchOverParent();
-    Image& panel = PopupPanel(*this, "_panel");
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
-    _mailBoxTitleText = &AddTitle(panel, "_mailBoxTitleText", "");
-    _emptyText = &AddText(panel, "_emptyText", "", BodyText().Tinted(Colors::TextDim));
-    _emptyText->SetSize({820, 120});
-    _mailDisplayersBackground = &AddColumn(panel, "_mailDisplayersBackground");
-    _mailDisplayersBackground->ChildLayout.Horizontal = Align::Center;
-    _closeButton = &SecondaryButton(panel, "_closeButton", Localize("UI_CANCEL"));
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_mailBoxTitleText", "_closeButton", 1000);
+    _mailBoxTitleText = &frame.Title;
+    _closeButton = &frame.CloseButton;
+    auto& list = frame.Panel.AddChild<ScrollView>("_mailList", Axis::Y);
+    list.SetShape(InsetShape());
+    list.SetSize({920, 1040});
+    list.Content().ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _mailDisplayersBackground = &list.Content();
 }
 
-void MailBoxPopup::Initialize(CloseRequester closeRequester, MailManager& mailManager,
-                              std::function<void(const Shared::MailInfo&)> openMail) {
-    InitializeBase(std::move(closeRequester), true);
-    _mailManager = &mailManager;
-    _openMail = std::move(openMail);
-    _mailBoxTitleText->SetText(Localize("UI_MAILBOX_TITLE"));
-    _emptyText->SetText(Localize("UI_MAILBOX_EMPTY"));
+void MailBoxPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, MailManager& mailManager) {
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
-    Refresh();
-}
-
-void MailBoxPopup::Refresh() {
-    _mailDisplayersBackground->DestroyChildren();
-    const auto mails = _mailManager->GetMailInfosOrderedByDescendingValidAt();
-    _emptyText->SetActive(mails.empty());
-    int row = 0;
-    for (const Shared::MailInfo* mail : mails) {
-        VexelButton& button =
-            SecondaryButton(*_mailDisplayersBackground, Format("MailDisplayer{0}", row++), mail->Subject);
-        button.SetWidth(820);
-        if (_mailManager->HasCompleted(mail->Id))
-            button.SetShape(DisabledButtonShape());
-        const std::int64_t id = mail->Id;
-        button.onClick().Clear();
-        button.onClick().Add([this, id] {
-            for (const Shared::MailInfo* listed : _mailManager->GetMailInfosOrderedByDescendingValidAt())
-                if (listed->Id == id)
-                    _openMail(*listed);
-        });
+    _mailBoxTitleText->SetText(Localize("UI_OPTION_MAILBOX"));
+    for (MailDisplayer* row : _mailDisplayers)
+        ResourcePool::Instance().PutBackInstance(MailDisplayer::TEMPLATE_PATH, row);
+    _mailDisplayers.clear();
+    const CompleteMailAction completeMail = [&mailManager](std::int64_t id, std::function<void()> onCompleted) {
+        mailManager.CompleteMail(id, std::move(onCompleted));
+    };
+    for (const Shared::MailInfo* mail : mailManager.GetMailInfosOrderedByDescendingValidAt()) {
+        auto& row = ResourcePool::Instance().InstantiateFromResource<MailDisplayer>(MailDisplayer::TEMPLATE_PATH);
+        row.SetName(Format("MailDisplayer{0}", _mailDisplayers.size()));
+        row.Initialize(*mail, mailManager.HasCompleted(mail->Id), completeMail);
+        row.SetParent(_mailDisplayersBackground, Keep::Local);
+        row.SetLocalPosition({});
+        row.SetLocalScale(1);
+        _mailDisplayers.push_back(&row);
     }
+    _mailDisplayersBackground->RebuildLayout();
 }
 
 }  // namespace Vexel

@@ -1,4 +1,5 @@
-// The mailbox: the player's mails newest first, and the mail itself with its claim button.
+// The mailbox: the player's mails newest first, a row each with its sender, date, days left and first rewards, and
+// the mail itself with its body, every reward and the claim button.
 #pragma once
 
 #include "client/ui/framework/BasePopup.h"
@@ -8,21 +9,74 @@
 namespace Vexel {
 
 class MailManager;
+class RewardItemCard;
+class CustomFuncRedDotSensor;
+
+// Claims or marks a mail, then runs the action once it is completed.
+using CompleteMailAction = std::function<void(std::int64_t mailId, std::function<void()> onCompleted)>;
+
+// What a row and the mail itself share: the sender, the date and the reward cards.
+struct MailFace {
+    Image* SenderImage = nullptr;
+    Label* DateText = nullptr;
+    Widget* RewardItemCardsBackground = nullptr;
+    std::vector<RewardItemCard*>* RewardItemCards = nullptr;
+
+    void Show(const Shared::MailInfo& mailInfo, const std::string& dateText, std::size_t placedCards) const;
+};
+
+class MailDisplayer final : public Widget {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MailBoxes/MailDisplayer";
+    // Cards beyond these wait for the mail itself.
+    static constexpr std::size_t RowCards = 2;
+
+    MailDisplayer();
+    void Initialize(const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail);
+    bool HasCompleted() const { return _hasCompleted; }
+
+    Image* _senderImage = nullptr;
+    Label* _subjectText = nullptr;
+    Label* _dateText = nullptr;
+    Widget* _rewardItemCardsBackground = nullptr;
+    std::vector<RewardItemCard*> _rewardItemCards;
+    VexelButton* _button = nullptr;
+    Widget* _completed = nullptr;
+    CustomFuncRedDotSensor* _redDotSensor = nullptr;
+
+private:
+    void MarkCompleted();
+
+    Shared::MailInfo _mailInfo;
+    bool _hasCompleted = false;
+    CompleteMailAction _completeMail;
+};
 
 class MailInfoPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MailBoxes/MailInfoPopup";
 
     MailInfoPopup();
-    // `completeMail` claims or marks the mail and calls back once it is completed.
-    void Initialize(CloseRequester closeRequester, const Shared::MailInfo& mailInfo, bool hasCompleted,
-                    std::function<void(std::function<void()> onCompleted)> completeMail);
-    void ShowCompleted(bool hasCompleted);
+    void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, const Shared::MailInfo& mailInfo,
+                    bool hasCompleted, CompleteMailAction completeMail);
 
+    VexelButton* _closeButton = nullptr;
+    Image* _senderImage = nullptr;
+    Label* _dateText = nullptr;
     Label* _subjectText = nullptr;
     Label* _bodyText = nullptr;
-    VexelButton* _acquireButton = nullptr;
-    VexelButton* _closeButton = nullptr;
+    Widget* _rewardItemCardsBackground = nullptr;
+    std::vector<RewardItemCard*> _rewardItemCards;
+    Widget* _completed = nullptr;
+    VexelButton* _claimButton = nullptr;
+    CustomFuncRedDotSensor* _redDotSensor = nullptr;
+
+private:
+    void MarkCompleted();
+
+    Shared::MailInfo _mailInfo;
+    bool _hasCompleted = false;
+    CompleteMailAction _completeMail;
 };
 
 class MailBoxPopup final : public BasePopup {
@@ -30,18 +84,12 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MailBoxes/MailBoxPopup";
 
     MailBoxPopup();
-    void Initialize(CloseRequester closeRequester, MailManager& mailManager,
-                    std::function<void(const Shared::MailInfo&)> openMail);
-    void Refresh();
+    void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, MailManager& mailManager);
 
+    VexelButton* _closeButton = nullptr;
     Label* _mailBoxTitleText = nullptr;
     Widget* _mailDisplayersBackground = nullptr;
-    VexelButton* _closeButton = nullptr;
-    Label* _emptyText = nullptr;
-
-private:
-    MailManager* _mailManager = nullptr;
-    std::function<void(const Shared::MailInfo&)> _openMail;
+    std::vector<MailDisplayer*> _mailDisplayers;
 };
 
 }  // namespace Vexel

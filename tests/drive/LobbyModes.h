@@ -1,0 +1,66 @@
+// The drive tests of the lobby start from a player who has just lost the tutorial.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <sstream>
+
+#include "base/JsonBinding.h"
+#include "base/Text.h"
+#include "drive/Driver.h"
+#include "server/game/GameDatabase.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Vexel {
+
+// A player who has lost the tutorial, with the progress a test gives them written into the local server's records
+// between two runs of the client, as if they had played on.
+class LobbyModes : public testing::Test {
+protected:
+    void SetUp() override {
+        Home = std::filesystem::path(testing::TempDir()) / ("lobby-modes-" + std::string(Name()));
+        std::filesystem::remove_all(Home);
+        ASSERT_EQ(Run(R"(
+wait _skipButton
+tap _skipButton
+wait _pauseButton
+until _mainLobbyPage _skillCard0 _continueButton
+wait ReviewPopup/_closeButton
+tap ReviewPopup/_closeButton
+until !ReviewPopup
+)"),
+                  0)
+            << Out.str();
+    }
+
+    static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
+
+    // A development run opens on its starter, which starts the game as a player would, and so does each restart.
+    int Run(const std::string& script) {
+        static constexpr std::string_view StartGame = "wait _startGameButton\ntap _startGameButton\n";
+        std::istringstream steps(std::string(StartGame) +
+                                 Replace(script, "\nrestart\n", "\nrestart\n" + std::string(StartGame)));
+        Driver driver({.App = {.Home = Home, .Development = true}}, Out);
+        return driver.RunSteps(steps, Name());
+    }
+
+    Shared::UserGameData StoredPlayer() {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
+    }
+
+    void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        constexpr std::int64_t AccountId = 1;
+        auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(AccountId).value()));
+        edit(data);
+        database.SaveAccountData(AccountId, data.ToJson().Dump());
+    }
+
+    std::filesystem::path Home;
+    std::ostringstream Out;
+};
+
+}  // namespace Vexel
