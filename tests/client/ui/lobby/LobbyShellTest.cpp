@@ -150,7 +150,10 @@ TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPa
     EXPECT_NEAR(strip.Scroll().Offset(), 2 * IconStride, 1);
     EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 3");
     UIProbe::Tap("_selectButton");
-    Step();
+    // The airships fly off first.
+    StepSeconds(0.3f);
+    EXPECT_EQ(root.CurrentPage(), LobbyPageType::BattlePage);
+    StepSeconds(0.3f);
     EXPECT_EQ(root.CurrentPage(), LobbyPageType::MainLobbyPage);
     EXPECT_EQ(root.SeletedChapterNumber(), 3);
     EXPECT_TRUE(root.NavigationBar().IsActiveInHierarchy());

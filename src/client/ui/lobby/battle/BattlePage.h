@@ -3,9 +3,15 @@
 #pragma once
 
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/RigView.h"
 #include "engine/ui/ScrollView.h"
 
 #include <limits>
+
+namespace Shared {
+struct ChapterStaticData;
+}  // namespace Shared
 
 namespace Vexel {
 
@@ -36,12 +42,22 @@ public:
     // Below this speed a released strip is pulled to its nearest icon, in canvas units a second.
     static constexpr float SnapSpeed = 400;
 
-    void Initialize(int clearedHighestChapter, std::function<void()> onChapterScrollChanged);
+    // What the page hears of a drag, real or played for a jump: its start, each move's horizontal pointer delta,
+    // its end.
+    struct DragNotifications {
+        std::function<void()> OnBeginDrag;
+        std::function<void(float deltaX)> OnDrag;
+        std::function<void()> OnEndDrag;
+    };
+
+    void Initialize(int clearedHighestChapter, std::function<void()> onChapterScrollChanged,
+                    DragNotifications dragNotifications = {});
     // Jumps without animation; a number outside the strip is brought into it.
     void SetSelectedChapterNumber(int chapterNumber);
     void SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber);
     int GetCurrentSelectedChapterNumber() const { return _selectedChapterNumber; }
     ScrollView& Scroll() const { return *_scroll; }
+    Widget& GetChapterIconRectTransform(int chapterNumber) const;
     void Animate() override;
     void GotoBookmarkedChapter();
     // Below 1 when none is.
@@ -62,8 +78,14 @@ private:
     void OnBeginMove();
     void OnEndMove();
     void ShowGotoBookmarkButton(bool show);
+    void NotifyDrags();
+    void PlaySwipe(float deltaX);
 
     ScrollView* _scroll = nullptr;
+    std::vector<Widget*> _icons;
+    DragNotifications _drag;
+    bool _wasDragging = false;
+    float _draggedFromOffset = 0;
     Widget* _unbookmarkedTransform = nullptr;
     std::vector<Widget*> _bookmarkButtonPivots;
     std::function<void()> _onChapterScrollChanged;
@@ -76,23 +98,84 @@ private:
     bool _showsBookmarkButtons = true;
 };
 
+class FirstClearSpecialRewardIcon;
+class RewardItemCard;
+
+// The chapter strip between two airships that fly in when the page opens and swing as the strip is dragged, the
+// chapter's texts, which hide while it moves, and the first-clear reward of the nearest chapter that has one: on a
+// panel when that chapter is the selected one, else on a marker that points along the strip towards it.
 class BattlePage final : public LobbyPage {
 public:
+    static constexpr const char* AIRSHIP_UP_PATH = "Lobbys/UIs/BattlePages/AirshipUp";
+    static constexpr const char* AIRSHIP_BOTTOM_PATH = "Lobbys/UIs/BattlePages/AirshipBottom";
+    static constexpr const char* SWIPE_SOUND_PATH = "Sounds/SoundEffects/UIs/UISwipe_SFX";
+    static constexpr float UISequenceSeconds = 0.2f;
+    static constexpr float PageSequenceSeconds = 0.5f;
+    // Where the airships wait off their places while the page is closed.
+    static constexpr float AirshipAwayY = 400;
+    static constexpr float AwayAirshipScale = 1.5f;
+    static constexpr float AwayScrollScale = 0.65f;
+
+    // The way the last drag went.
+    enum class BattlePageScrollAnimationState { STOP = 0, LEFT = 1, RIGHT = 2 };
+
     void Initialize(LobbySceneUIRoot& root);
     void OnPageOpened(LobbySceneUIRoot& root, int selectedChapter) override;
     void SetSelectedChapterAndTransition(int selectedChapter) override;
     void UpdateBattlePageInfo();
+    void UpdateBattlePageOnChapterScrollChanged();
+    void OnBeginDrag();
+    void OnDrag(float deltaX);
+    void OnEndDrag();
+    const Shared::ChapterStaticData* NearestSpecialRewardChapter() const { return _nearestSpecialRewardChapter; }
+    BattlePageScrollAnimationState ScrollAnimationState() const { return _prevBattlePageScrollAnimationState; }
 
     BattlePageStageScroll* _battlePageStageScroll = nullptr;
     VexelButton* _selectButton = nullptr;
     VexelButton* _backButton = nullptr;
-    Label* _chapterNumberText = nullptr;
+    FirstClearSpecialRewardIcon* _firstClearSpecialRewardIcon = nullptr;
+    RewardItemCard* _firstClearSpecialRewardItem = nullptr;
+    Widget* _firstClearSpecialRewardRectTransform = nullptr;
+    Image* _backgroundImage = nullptr;
+    RigView* _airshipUp = nullptr;
+    RigView* _airshipBottom = nullptr;
+    Widget* _stageInfo = nullptr;
     Label* _stageNameText = nullptr;
+    Image* _stageElementImage = nullptr;
     Label* _stageRecordText = nullptr;
+    Label* _chapterNumberText = nullptr;
+    Label* _specialRewardText = nullptr;
 
 private:
+    void BuildLayout();
+    void BuildSequences();
+    void PlayOpenSequence();
+    void PlayCloseSequence();
+    void PlayHideUISequence();
+    void PlayShowUISequence();
+    void PlaySpecialRewardUISequence();
+    void PlaySpecialRewardMainUIShowSequence();
+    void PlaySpecialRewardMainUIHideSequence();
+    void PlaySpecialRewardArrowUIShowSequence();
+    void PlaySpecialRewardArrowUIHideSequence();
+    void OnPageOpendRewardSetting();
+    void SetBackground(const Shared::ChapterStaticData& chapter);
+    void FindNearestSpecialRewardChapter();
+    void PutAirshipsAway();
+    std::vector<Widget*> InformationElements() const;
+
     LobbySceneUIRoot* _root = nullptr;
+    const Shared::ChapterStaticData* _selectedChapter = nullptr;
+    const Shared::ChapterStaticData* _nearestSpecialRewardChapter = nullptr;
+    Widget* _nearestChapterIconRectTransform = nullptr;
     int _clearedHighestChapterNumber = 0;
+    Tween _battlePageOpenSequence, _battlePageCloseSequence;
+    Tween _specialRewardArrowUIShowSequence, _specialRewardArrowUIHideSequence;
+    Tween _specialRewardMainUIShowSequence, _specialRewardMainUIHideSequence;
+    Tween _uiHideSequence, _uiShowSequence;
+    Vec2 _airshipUpLocalPosition, _airshipBottomLocalPosition;
+    Vec2 _airshipUpScale{1, 1}, _airshipBottomScale{1, 1}, _battlePageStageScrollScale{1, 1};
+    BattlePageScrollAnimationState _prevBattlePageScrollAnimationState = BattlePageScrollAnimationState::STOP;
 };
 
 // A main chapter's start button: it shows the stamina cost at its reward multiplier, runs the checks that come before

@@ -1,10 +1,13 @@
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
+#include "engine/scene/World.h"
+#include "engine/tween/Tweener.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -124,7 +127,13 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
         popup.InitializeForContent(Localize("CONTENT_NAME_RAID"), "Lobbys/UIs/Raids/RaidButtonIcon", nullptr, {});
         Tweens::Complete(popup, true);
     });
-    previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) { PreviewLobby(scene).ChangeToBattlePage(); });
+    previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.ChangeToBattlePage();
+        // The airships' flight in, then the texts and the reward that come at its end.
+        for (int step = 0; step < 2; ++step)
+            World::Current().GetTweener().Update(0.6f, 0.6f, Log::I());
+    });
 }
 
 }  // namespace Vexel

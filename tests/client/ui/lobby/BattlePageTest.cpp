@@ -1,0 +1,124 @@
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/support/UITesting.h"
+#include "engine/ui/UIProbe.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+// The sample chapters' first-clear rewards: 4 three normal supply boxes, 5 Yoyo, 6 a rare box, 7 none, 8 Dice,
+// 9 none, 10 three rare boxes.
+class BattlePageTest : public UITest {
+protected:
+    BattlePageTest() {
+        SampleData();
+        RegisterLobbyTemplates(Resources);
+        RegisterBattleEntry(Features, Resources);
+    }
+
+    BattlePage& OpenBattlePage(int clearedHighestChapter, int chapter) {
+        Shared::UserGameData data;
+        data.AccountLevel = 10;
+        data.ClearedHighestChapter = clearedHighestChapter;
+        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
+        Lobby->Initialize(data, {});
+        Step();
+        Lobby->SetSelectedChapterNumer(chapter);
+        Lobby->ChangeToBattlePage();
+        Step();
+        return static_cast<BattlePage&>(*Lobby->PageOf(LobbyPageType::BattlePage));
+    }
+
+    static const char* UpperAirshipClip(const BattlePage& page) {
+        const auto* clip = page._airshipUp->GetRig().CurrentAnimation(0);
+        return clip ? clip->Name.c_str() : "";
+    }
+
+    LobbyFeatures Features;
+    LobbySceneUIRoot* Lobby = nullptr;
+};
+
+TEST_F(BattlePageTest, TheAirshipsFlyInAndOnlyThenTheTextsAndTheRewardPopIn) {
+    BattlePage& page = OpenBattlePage(3, 4);
+    EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 4);
+    // The upper airship comes down to its place, 600 above the middle, from 400 higher.
+    const float place = 600;
+    StepSeconds(0.3f);
+    EXPECT_NEAR(page._chapterNumberText->LocalScale().X, 0, 1e-3f);
+    EXPECT_NEAR(page._firstClearSpecialRewardRectTransform->LocalScale().X, 0, 1e-3f);
+    EXPECT_GT(page._airshipUp->AnchoredPosition().Y, place + 1);
+    StepSeconds(0.5f);
+    EXPECT_NEAR(page._airshipUp->AnchoredPosition().Y, place, 1);
+    EXPECT_NEAR(page._chapterNumberText->LocalScale().X, 1, 1e-3f);
+    EXPECT_NEAR(page._airshipUp->LocalScale().X, 1, 1e-3f);
+    // Chapter 4 is the next to clear and has its own reward: the panel shows it and the marker stays away.
+    ASSERT_NE(page.NearestSpecialRewardChapter(), nullptr);
+    EXPECT_EQ(page.NearestSpecialRewardChapter()->ChapterNumber, 4);
+    EXPECT_TRUE(page._firstClearSpecialRewardRectTransform->IsActive());
+    EXPECT_NEAR(page._firstClearSpecialRewardRectTransform->LocalScale().X, 1, 1e-3f);
+    EXPECT_FALSE(page._firstClearSpecialRewardIcon->IsActive());
+}
+
+TEST_F(BattlePageTest, TheMarkerPointsAlongTheStripAndItsTapGoesToTheRewardChapter) {
+    // With eight cleared, chapter 10 is the nearest to chapter 1 with a reward left.
+    BattlePage& page = OpenBattlePage(8, 1);
+    StepSeconds(1);
+    ASSERT_NE(page.NearestSpecialRewardChapter(), nullptr);
+    EXPECT_EQ(page.NearestSpecialRewardChapter()->ChapterNumber, 10);
+    FirstClearSpecialRewardIcon& marker = *page._firstClearSpecialRewardIcon;
+    EXPECT_TRUE(marker.IsActive());
+    EXPECT_TRUE(marker._rewardItem->IsActive());
+    EXPECT_TRUE(marker._rightAroow->IsActive());
+    EXPECT_FALSE(marker._leftAroow->IsActive());
+    EXPECT_FALSE(page._firstClearSpecialRewardRectTransform->IsActive());
+    if (const char* folder = std::getenv("VEXEL_PICTURES"))
+        SavePicture(std::filesystem::path(folder) / "BattlePageMarker.png");
+
+    UIProbe::Tap(*marker._iconButton);
+    StepSeconds(2);
+    EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 10);
+    EXPECT_TRUE(page._firstClearSpecialRewardRectTransform->IsActive());
+    EXPECT_FALSE(marker.IsActive());
+    // On the reward chapter itself a tap on the marker, were it there, would change nothing.
+    page.SetSelectedChapterAndTransition(10);
+    StepSeconds(0.5f);
+    EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 10);
+}
+
+TEST_F(BattlePageTest, WithNoRewardLeftNeitherTheMarkerNorThePanelShows) {
+    BattlePage& page = OpenBattlePage(12, 12);
+    StepSeconds(1);
+    page.SetSelectedChapterAndTransition(3);
+    StepSeconds(1);
+    EXPECT_EQ(page.NearestSpecialRewardChapter(), nullptr);
+    EXPECT_FALSE(page._firstClearSpecialRewardIcon->IsActive());
+    EXPECT_FALSE(page._firstClearSpecialRewardRectTransform->IsActive());
+}
+
+TEST_F(BattlePageTest, TheAirshipsStartTheirSwingOncePerDirectionAndSettleAtTheEnd) {
+    BattlePage& page = OpenBattlePage(3, 4);
+    StepSeconds(1);
+    page.OnBeginDrag();
+    page.OnDrag(-5);
+    EXPECT_STREQ(UpperAirshipClip(page), "ui_u_start_l");
+    StepSeconds(0.1f);
+    page.OnDrag(-3);
+    page.OnDrag(0);
+    EXPECT_EQ(page.ScrollAnimationState(), BattlePage::BattlePageScrollAnimationState::LEFT);
+    EXPECT_GT(page._airshipUp->GetRig().GetCurrent(0)->TrackTime, 0.05f);
+    page.OnDrag(4);
+    EXPECT_STREQ(UpperAirshipClip(page), "ui_u_start_r");
+    page.OnEndDrag();
+    EXPECT_STREQ(UpperAirshipClip(page), "ui_u_end_r");
+    EXPECT_EQ(page.ScrollAnimationState(), BattlePage::BattlePageScrollAnimationState::STOP);
+    StepSeconds(1);
+    EXPECT_STREQ(UpperAirshipClip(page), "ui_u_idle");
+}
+
+}  // namespace
+}  // namespace Vexel
