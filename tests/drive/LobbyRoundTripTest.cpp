@@ -75,6 +75,7 @@ tap ReviewPopup/_summitButton
 until !ReviewPopup
 tap _chapterButton
 wait _selectButton
+run 1
 tap _selectButton
 run 2
 until !ReviewPopup

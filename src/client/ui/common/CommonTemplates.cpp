@@ -1,5 +1,7 @@
 #include "client/ui/common/CommonTemplates.h"
 
+#include "client/ui/common/CharacterSelectionBar.h"
+
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/AccountLoginPopup.h"
 #include "client/ui/common/AccountManagementPopup.h"
@@ -31,6 +33,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<BriefPopup>(BriefPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ToastMessageDisplayer>(ToastMessageDisplayer::TEMPLATE_PATH);
     RegisterRewardItemCardTemplates(pool);
+    RegisterCharacterSelectionTemplates(pool);
     pool.RegisterTemplate<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH);
     pool.RegisterTemplate(RewardDisplayerPopup::ITEM_PARTICLE_PATH, []() -> Node& {
         return Node::Create<RigView>({}, RewardDisplayerPopup::ITEM_PARTICLE_PATH);

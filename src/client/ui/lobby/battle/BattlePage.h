@@ -207,6 +207,9 @@ private:
     bool _hasEntered = false;
 };
 
+// The static record of a main chapter; there must be one.
+const Shared::ChapterStaticData& ChapterOf(int chapterNumber);
+
 // The highest reward multiplier that the player's guild allows.
 int MaxMainChapterRewardMultiplier();
 

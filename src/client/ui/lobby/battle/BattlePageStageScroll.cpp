@@ -1,0 +1,261 @@
+#include "client/ui/lobby/battle/BattlePage.h"
+
+#include <cmath>
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "engine/scene/GameTime.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Theme.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr float StripWidth = 1080;
+constexpr float IconStride = BattlePageStageScroll::IconWidth + Theme::Spacing;
+
+}  // namespace
+
+ChapterBookmarkButton::ChapterBookmarkButton() {
+    SetSize({100, 100});
+    _button = &AddChild<VexelButton>("_button");
+    _button->StretchOverParent();
+    _button->SetShape(std::nullopt);
+    _iconImage = &_button->AddChild<Image>("_iconImage");
+    _iconImage->StretchOverParent();
+    _iconImage->ReceivesInput = false;
+}
+
+void ChapterBookmarkButton::Initialize(std::function<void()> onClickAction, bool isBookmarked) {
+    _button->onClick().Clear();
+    _button->onClick().Add(std::move(onClickAction));
+    SetIcon(isBookmarked);
+}
+
+void ChapterBookmarkButton::SetIcon(bool isBookmarked) {
+    _iconImage->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(isBookmarked ? BOOKMARKED_ICON_PATH : UNBOOKMARKED_ICON_PATH));
+}
+
+void ChapterBookmarkButton::SetInteractable(bool isInteractable) {
+    _button->SetInteractable(isInteractable, false);
+    _iconImage->SetColor(isInteractable ? Color::White : Color{0.5f, 0.5f, 0.5f, 1});
+}
+
+void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<void()> onChapterScrollChanged,
+                                       DragNotifications dragNotifications) {
+    _onChapterScrollChanged = std::move(onChapterScrollChanged);
+    _drag = std::move(dragNotifications);
+    _clearedHighestChapter = clearedHighestChapter;
+    _chapterCount = FinalChapterNumber();
+    SetSize({StripWidth, IconHeight + 2 * Theme::Spacing});
+    _scroll = &Theme::AddList(*this, "_scroll", Axis::X);
+    _scroll->SetShape(std::nullopt);
+    _scroll->IndicatorColor = Color::Clear;
+    _scroll->IsElastic = true;
+    // The first and the last icon can stand in the middle too.
+    const float side = (StripWidth - IconWidth) / 2;
+    _scroll->Content().ChildLayout.Padding = Insets(side, Theme::Spacing, side, Theme::Spacing);
+    for (int number = 1; number <= _chapterCount; ++number) {
+        const Shared::ChapterStaticData& chapter = ChapterOf(number);
+        const bool isOpen = number <= clearedHighestChapter + 1;
+        Button& icon = Theme::AddCard(_scroll->Content(), Format("ChapterIcon{0}", number),
+                                      isOpen ? Theme::GradeColor(std::min(number, 6)) : Theme::Colors::Disabled);
+        icon.SetSize({IconWidth, IconHeight});
+        Theme::AddText(icon, "Number", Format("{0}", number), Theme::TitleText().Sized(150));
+        Theme::AddText(icon, "Name", chapter.ChapterName, Theme::BodyText());
+        if (number <= clearedHighestChapter)
+            Theme::AddText(icon, "Cleared", Localize("UI_CHAPTER_CLEARED"),
+                           Theme::CaptionText().Tinted(Theme::Colors::Positive));
+        icon.SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
+        _icons.push_back(&icon);
+        Widget& pivot = icon.AddChild<Widget>("_bookmarkButtonPivot");
+        pivot.SetSize({100, 100});
+        pivot.PinTo(Anchor::TopRight, {-20, -20});
+        _bookmarkButtonPivots.push_back(&pivot);
+    }
+    // Over the top right corner of the icon in the middle.
+    _unbookmarkedTransform = &AddChild<Widget>("_unbookmarkedTransform");
+    _unbookmarkedTransform->SetSize({100, 100});
+    _unbookmarkedTransform->PinTo(Anchor::Top, {IconWidth / 2 - 70, -Theme::Spacing - 20});
+    _unbookmarkedTransform->ReceivesInput = true;
+    _bookmarkButton = &AddChild<ChapterBookmarkButton>("_bookmarkButton");
+    _gotoBookmarkButton = &ScreenKit::SecondaryButton(*this, "_gotoBookmarkButton", Localize("UI_GOTO_BOOKMARK"));
+    // Above the strip, clear of the chapter's texts below it.
+    _gotoBookmarkButton->SetWidth(440);
+    _gotoBookmarkButton->PinTo(Anchor::Top, {0, 100});
+    _gotoBookmarkButton->onClick().Clear();
+    _gotoBookmarkButton->onClick().Add([this] { GotoBookmarkedChapter(); });
+
+    // A bookmark past the strip, as an older build could leave, counts as none.
+    const int stored = GameClient::ReadBookmarkedChapterNumber();
+    _bookmarkedChapterNumber = stored <= _chapterCount ? stored : NoBookmark;
+    PlaceBookmarkButton();
+    _bookmarkButton->Initialize([this] { OnClickBookmarkButton(); }, IsBookmarked());
+    _gotoBookmarkButton->SetLocalScale(IsBookmarked() && _bookmarkedChapterNumber != _selectedChapterNumber ? 0.75f
+                                                                                                            : 0.0f);
+}
+
+void BattlePageStageScroll::PlaceBookmarkButton() {
+    Widget& parent = IsBookmarked() ? *_bookmarkButtonPivots[static_cast<std::size_t>(_bookmarkedChapterNumber - 1)]
+                                    : *_unbookmarkedTransform;
+    _bookmarkButton->SetParent(&parent, Keep::Local);
+    _bookmarkButton->PinTo(Anchor::Center);
+    _bookmarkButton->SetIcon(IsBookmarked());
+}
+
+void BattlePageStageScroll::OnClickBookmarkButton() {
+    _bookmarkedChapterNumber = IsBookmarked() ? NoBookmark : _selectedChapterNumber;
+    PlaceBookmarkButton();
+    GameClient::WriteBookmarkedChapterNumber(_bookmarkedChapterNumber);
+}
+
+void BattlePageStageScroll::ShowGotoBookmarkButton(bool show) {
+    Tweens::Kill(*_gotoBookmarkButton);
+    Tweens::Scale(*_gotoBookmarkButton, show ? 0.75f : 0.0f, 0.2f).SetUnscaled();
+}
+
+void BattlePageStageScroll::ShowBookmarkButtons(bool show) {
+    _showsBookmarkButtons = show;
+    _bookmarkButton->SetActive(show);
+    _gotoBookmarkButton->SetActive(show);
+}
+
+void BattlePageStageScroll::OnBeginMove() {
+    _isMoving = true;
+    _bookmarkButton->SetInteractable(false);
+    if (IsBookmarked() && _selectedChapterNumber != _bookmarkedChapterNumber)
+        ShowGotoBookmarkButton(false);
+}
+
+// A locked chapter takes no bookmark; another can be bookmarked only while none is.
+void BattlePageStageScroll::OnEndMove() {
+    _isMoving = false;
+    if (IsBookmarked() && _selectedChapterNumber != _bookmarkedChapterNumber)
+        ShowGotoBookmarkButton(true);
+    Tweens::Kill(*_bookmarkButton);
+    const bool locked = _selectedChapterNumber > _clearedHighestChapter + 1;
+    Tweens::Scale(*_bookmarkButton, locked ? 0.0f : 1.0f, 0.2f).SetUnscaled();
+    _bookmarkButton->SetInteractable(!locked &&
+                                     (!IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber));
+}
+
+void BattlePageStageScroll::GotoBookmarkedChapter() {
+    if (!IsBookmarked())
+        return;
+    const float delta = static_cast<float>(_selectedChapterNumber - _bookmarkedChapterNumber);
+    SetSelectedChapterNumberAndPlayMoveSequence(_bookmarkedChapterNumber);
+    // The airships swing as for a swipe that way.
+    PlaySwipe(delta);
+    ShowGotoBookmarkButton(false);
+}
+
+void BattlePageStageScroll::PlaySwipe(float deltaX) {
+    if (_drag.OnBeginDrag)
+        _drag.OnBeginDrag();
+    if (_drag.OnDrag)
+        _drag.OnDrag(deltaX);
+    Tweens::Delay(*this, 0.2f, [this] {
+        if (_drag.OnEndDrag)
+            _drag.OnEndDrag();
+    }).SetUnscaled();
+}
+
+Widget& BattlePageStageScroll::GetChapterIconRectTransform(int chapterNumber) const {
+    if (chapterNumber < 1 || chapterNumber > std::ssize(_icons))
+        throw ArgumentOutOfRangeException(Format(
+            "챕터 넘버에 따른 아이콘 정보가 존재하지 않습니다. 확인이 필요합니다. chapterNumber:{0}", chapterNumber));
+    return *_icons[static_cast<std::size_t>(chapterNumber - 1)];
+}
+
+// A finger that moves the strip left drags the pointer left: the pointer's delta is the offset's, reversed.
+void BattlePageStageScroll::NotifyDrags() {
+    const bool dragging = _scroll->IsDragging();
+    if (dragging && !_wasDragging) {
+        _draggedFromOffset = _scroll->Offset();
+        if (_drag.OnBeginDrag)
+            _drag.OnBeginDrag();
+    }
+    if (dragging) {
+        const float delta = _draggedFromOffset - _scroll->Offset();
+        _draggedFromOffset = _scroll->Offset();
+        if (delta != 0 && _drag.OnDrag)
+            _drag.OnDrag(delta);
+    }
+    if (!dragging && _wasDragging && _drag.OnEndDrag)
+        _drag.OnEndDrag();
+    _wasDragging = dragging;
+}
+
+float BattlePageStageScroll::OffsetOf(int chapterNumber) const {
+    return static_cast<float>(chapterNumber - 1) * IconStride;
+}
+
+int BattlePageStageScroll::NearestChapterNumber() const {
+    const int nearest = static_cast<int>(std::lround(_scroll->Offset() / IconStride)) + 1;
+    return std::clamp(nearest, 1, _chapterCount);
+}
+
+void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
+    _selectedChapterNumber = std::clamp(chapterNumber, 1, _chapterCount);
+    _moveTarget.reset();
+    _isMoving = false;
+    _scroll->Velocity = {};
+    _scroll->SetOffset(OffsetOf(_selectedChapterNumber));
+    const bool here = !IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber;
+    _bookmarkButton->SetInteractable(here);
+    Tweens::Kill(*_gotoBookmarkButton);
+    _gotoBookmarkButton->SetLocalScale(here ? 0.0f : 0.75f);
+    Tweens::Kill(*_bookmarkButton);
+    _bookmarkButton->SetLocalScale(1);
+    if (_onChapterScrollChanged)
+        _onChapterScrollChanged();
+}
+
+void BattlePageStageScroll::SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber) {
+    _moveTarget = OffsetOf(std::clamp(chapterNumber, 1, _chapterCount));
+    _scroll->Velocity = {};
+    OnBeginMove();
+}
+
+void BattlePageStageScroll::Animate() {
+    if (!_scroll)
+        return;
+    NotifyDrags();
+    if (_scroll->IsDragging()) {
+        _moveTarget.reset();
+        if (!_isMoving)
+            OnBeginMove();
+    } else if (std::abs(_scroll->Velocity.X) < SnapSpeed) {
+        // A released strip comes to rest on the icon nearest to the middle.
+        const float target = _moveTarget.value_or(OffsetOf(NearestChapterNumber()));
+        const float offset = _scroll->Offset();
+        _scroll->Velocity = {};
+        if (std::abs(target - offset) < 1) {
+            _scroll->SetOffset(target);
+            _moveTarget.reset();
+            if (_isMoving) {
+                SelectNearestChapter();
+                OnEndMove();
+            }
+        } else {
+            _scroll->SetOffset(offset + (target - offset) * std::min(1.0f, GameTime::UnscaledDelta() * 12));
+        }
+    }
+    SelectNearestChapter();
+}
+
+void BattlePageStageScroll::SelectNearestChapter() {
+    const int nearest = NearestChapterNumber();
+    if (nearest == _selectedChapterNumber)
+        return;
+    _selectedChapterNumber = nearest;
+    if (_onChapterScrollChanged)
+        _onChapterScrollChanged();
+}
+
+}  // namespace Vexel
