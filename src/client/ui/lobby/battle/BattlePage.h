@@ -30,6 +30,38 @@ public:
     Image* _iconImage = nullptr;
 };
 
+// One chapter's picture on the strip: large and lit while it is the selected one, small and dark otherwise. Only the
+// icons near the selected one are drawn.
+class BattlePageStageScrollIcon final : public Widget {
+public:
+    static constexpr Vec2 SELECTED_SCALE{0.75f, 0.75f};
+    static constexpr Vec2 UNSELECTED_SCALE{0.5f, 0.5f};
+    static constexpr Color SELECTED_COLOR{1, 1, 1, 1};
+    static constexpr Color UNSELECTED_COLOR{0.2f, 0.2f, 0.2f, 1};
+    static constexpr float DURATION = 0.2f;
+
+    BattlePageStageScrollIcon();
+    void Initialize(int chapterNumber, bool selected);
+    void ShowChapterIcon(bool show);
+    void PlaySelectSequence();
+    void PlayUnselectSequence();
+    int ChapterNumber() const { return _chapterNumber; }
+    Widget& BookmarkButtonPivot() const { return *_bookmarkButtonPivot; }
+
+    Button* _button = nullptr;
+    Widget* _chapterIcon = nullptr;
+    Image* _chapterIconFallbackImage = nullptr;
+    RigView* _chapterIconAnimation = nullptr;
+    Widget* _bookmarkButtonPivot = nullptr;
+
+private:
+    void PlayLook(Vec2 scale, Color color);
+
+    int _chapterNumber = 0;
+    std::string _skeletalPath;
+    bool _isAnimationLoaded = false;
+};
+
 // A horizontal strip of chapter icons that comes to rest with one icon in the middle, the selected one. One chapter
 // may be bookmarked, per account on the device, with a button that brings the strip back to it.
 class BattlePageStageScroll final : public Widget {
@@ -81,13 +113,17 @@ private:
     void NotifyDrags();
     void PlaySwipe(float deltaX);
 
+    void UpdateStageIcon();
+
     ScrollView* _scroll = nullptr;
-    std::vector<Widget*> _icons;
+    Widget* _leftSide = nullptr;
+    Widget* _rightSide = nullptr;
+    std::vector<BattlePageStageScrollIcon*> _icons;
+    std::optional<int> _prevSelectedChapterNumber;
     DragNotifications _drag;
     bool _wasDragging = false;
     float _draggedFromOffset = 0;
     Widget* _unbookmarkedTransform = nullptr;
-    std::vector<Widget*> _bookmarkButtonPivots;
     std::function<void()> _onChapterScrollChanged;
     int _chapterCount = 1;
     int _clearedHighestChapter = 0;

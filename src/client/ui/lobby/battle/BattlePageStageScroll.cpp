@@ -8,6 +8,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/RigView.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -46,6 +47,80 @@ void ChapterBookmarkButton::SetInteractable(bool isInteractable) {
     _iconImage->SetColor(isInteractable ? Color::White : Color{0.5f, 0.5f, 0.5f, 1});
 }
 
+BattlePageStageScrollIcon::BattlePageStageScrollIcon() {
+    SetSize({BattlePageStageScroll::IconWidth, BattlePageStageScroll::IconHeight});
+    _button = &AddChild<Button>("_button");
+    _button->StretchOverParent();
+    _chapterIcon = &_button->AddChild<Widget>("_chapterIcon");
+    _chapterIcon->StretchOverParent();
+    _chapterIcon->ReceivesInput = false;
+    _chapterIconFallbackImage = &_chapterIcon->AddChild<Image>("_chapterIconFallbackImage");
+    _chapterIconFallbackImage->StretchOverParent();
+    _chapterIconAnimation = &_chapterIcon->AddChild<RigView>("_chapterIconAnimation");
+    _chapterIconAnimation->StretchOverParent();
+    _bookmarkButtonPivot = &AddChild<Widget>("_bookmarkButtonPivot");
+    _bookmarkButtonPivot->SetSize({100, 100});
+    _bookmarkButtonPivot->PinTo(Anchor::TopRight, {-20, -20});
+}
+
+void BattlePageStageScrollIcon::Initialize(int chapterNumber, bool selected) {
+    const Shared::ChapterStaticData& chapter = ChapterOf(chapterNumber);
+    _chapterNumber = chapter.ChapterNumber;
+    _skeletalPath = chapter.ChapterIconSkeletalPath;
+    _chapterIcon->SetLocalScale(selected ? SELECTED_SCALE : UNSELECTED_SCALE);
+    _chapterIconFallbackImage->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR);
+    _chapterIconAnimation->SetColor(selected ? SELECTED_COLOR : UNSELECTED_COLOR);
+    ShowChapterIcon(selected);
+}
+
+// The still picture stands in until the animation is there, and for good when it cannot be had.
+void BattlePageStageScrollIcon::ShowChapterIcon(bool show) {
+    _chapterIcon->SetActive(show);
+    if (!show || _isAnimationLoaded)
+        return;
+    ResourcePool& pool = ResourcePool::Instance();
+    _chapterIconFallbackImage->SetActive(true);
+    _chapterIconAnimation->SetActive(false);
+    if (!pool.Contains(_skeletalPath))
+        return;
+    _chapterIconFallbackImage->SetSprite(pool.LoadResource<Sprite>(_skeletalPath));
+    _chapterIconAnimation->Load(_skeletalPath);
+    if (const auto clips = _chapterIconAnimation->GetRig().Definition().ClipNames(); !clips.empty())
+        _chapterIconAnimation->Play(clips.front(), true);
+    _chapterIconFallbackImage->SetActive(false);
+    _chapterIconAnimation->SetActive(true);
+    _isAnimationLoaded = true;
+}
+
+void BattlePageStageScrollIcon::PlayLook(Vec2 scale, Color color) {
+    Tweens::Kill(*_chapterIcon);
+    Tweens::Sequence(*_chapterIcon)
+        .Append(Tweens::Scale(*_chapterIcon, scale, DURATION))
+        .Join(Tweens::Tint(*_chapterIconFallbackImage, color, DURATION))
+        .Join(Tweens::Tint(*_chapterIconAnimation, color, DURATION))
+        .SetUnscaled();
+}
+
+void BattlePageStageScrollIcon::PlaySelectSequence() {
+    PlayLook(SELECTED_SCALE, SELECTED_COLOR);
+}
+
+void BattlePageStageScrollIcon::PlayUnselectSequence() {
+    PlayLook(UNSELECTED_SCALE, UNSELECTED_COLOR);
+}
+
+// The selected icon grows and lights up, the one before fades, and only the five nearest are drawn.
+void BattlePageStageScroll::UpdateStageIcon() {
+    if (_prevSelectedChapterNumber == _selectedChapterNumber)
+        return;
+    _icons[static_cast<std::size_t>(_selectedChapterNumber - 1)]->PlaySelectSequence();
+    if (_prevSelectedChapterNumber)
+        _icons[static_cast<std::size_t>(*_prevSelectedChapterNumber - 1)]->PlayUnselectSequence();
+    for (BattlePageStageScrollIcon* icon : _icons)
+        icon->ShowChapterIcon(std::abs(icon->ChapterNumber() - _selectedChapterNumber) <= 2);
+    _prevSelectedChapterNumber = _selectedChapterNumber;
+}
+
 void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<void()> onChapterScrollChanged,
                                        DragNotifications dragNotifications) {
     _onChapterScrollChanged = std::move(onChapterScrollChanged);
@@ -61,22 +136,28 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     const float side = (StripWidth - IconWidth) / 2;
     _scroll->Content().ChildLayout.Padding = Insets(side, Theme::Spacing, side, Theme::Spacing);
     for (int number = 1; number <= _chapterCount; ++number) {
-        const Shared::ChapterStaticData& chapter = ChapterOf(number);
-        const bool isOpen = number <= clearedHighestChapter + 1;
-        Button& icon = Theme::AddCard(_scroll->Content(), Format("ChapterIcon{0}", number),
-                                      isOpen ? Theme::GradeColor(std::min(number, 6)) : Theme::Colors::Disabled);
-        icon.SetSize({IconWidth, IconHeight});
-        Theme::AddText(icon, "Number", Format("{0}", number), Theme::TitleText().Sized(150));
-        Theme::AddText(icon, "Name", chapter.ChapterName, Theme::BodyText());
-        if (number <= clearedHighestChapter)
-            Theme::AddText(icon, "Cleared", Localize("UI_CHAPTER_CLEARED"),
-                           Theme::CaptionText().Tinted(Theme::Colors::Positive));
-        icon.SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
+        auto& icon = _scroll->Content().AddChild<BattlePageStageScrollIcon>(Format("ChapterIcon{0}", number));
+        icon.Initialize(number, false);
+        icon._button->SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
         _icons.push_back(&icon);
-        Widget& pivot = icon.AddChild<Widget>("_bookmarkButtonPivot");
-        pivot.SetSize({100, 100});
-        pivot.PinTo(Anchor::TopRight, {-20, -20});
-        _bookmarkButtonPivots.push_back(&pivot);
+    }
+    // Arrows that breathe at both sides, where a tap on the next icon steps to it.
+    for (const bool left : {true, false}) {
+        Label& arrow =
+            Theme::AddText(*this, left ? "_leftSide" : "_rightSide", left ? "◀" : "▶", Theme::TitleText().OnOneLine());
+        arrow.SetSize({80, 120});
+        arrow.ReceivesInput = false;
+        arrow.PinTo(left ? Anchor::Left : Anchor::Right, {left ? 10.0f : -10.0f, 0});
+        (left ? _leftSide : _rightSide) = &arrow;
+        arrow.Opacity = 0.35f;
+        arrow.SetLocalScale(0.9f);
+        Tweens::Sequence(arrow)
+            .Append(Tweens::Value(arrow, 0.35f, 0.2f, 1, [&arrow](float alpha) { arrow.Opacity = alpha; }))
+            .Join(Tweens::Scale(arrow, 1, 1))
+            .Append(Tweens::Value(arrow, 0.2f, 0.35f, 1, [&arrow](float alpha) { arrow.Opacity = alpha; }))
+            .Join(Tweens::Scale(arrow, 0.9f, 1))
+            .SetLoops(-1)
+            .SetUnscaled();
     }
     // Over the top right corner of the icon in the middle.
     _unbookmarkedTransform = &AddChild<Widget>("_unbookmarkedTransform");
@@ -101,8 +182,9 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
 }
 
 void BattlePageStageScroll::PlaceBookmarkButton() {
-    Widget& parent = IsBookmarked() ? *_bookmarkButtonPivots[static_cast<std::size_t>(_bookmarkedChapterNumber - 1)]
-                                    : *_unbookmarkedTransform;
+    Widget& parent = IsBookmarked()
+                         ? _icons[static_cast<std::size_t>(_bookmarkedChapterNumber - 1)]->BookmarkButtonPivot()
+                         : *_unbookmarkedTransform;
     _bookmarkButton->SetParent(&parent, Keep::Local);
     _bookmarkButton->PinTo(Anchor::Center);
     _bookmarkButton->SetIcon(IsBookmarked());
@@ -206,6 +288,7 @@ void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
     _isMoving = false;
     _scroll->Velocity = {};
     _scroll->SetOffset(OffsetOf(_selectedChapterNumber));
+    UpdateStageIcon();
     const bool here = !IsBookmarked() || _selectedChapterNumber == _bookmarkedChapterNumber;
     _bookmarkButton->SetInteractable(here);
     Tweens::Kill(*_gotoBookmarkButton);
@@ -254,6 +337,7 @@ void BattlePageStageScroll::SelectNearestChapter() {
     if (nearest == _selectedChapterNumber)
         return;
     _selectedChapterNumber = nearest;
+    UpdateStageIcon();
     if (_onChapterScrollChanged)
         _onChapterScrollChanged();
 }
