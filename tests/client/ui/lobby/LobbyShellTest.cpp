@@ -1,6 +1,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
@@ -274,6 +275,10 @@ TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFi
     UIProbe::Tap("_mailBoxButton");
     EXPECT_TRUE(root.Popups().empty());
     root.CheckAndOpenContentUnlockPopup();
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    auto* menuBadge = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("_menuButton/_redDotSensor"));
+    ASSERT_NE(menuBadge, nullptr);
+    EXPECT_EQ(menuBadge->CurrentStatus(), RedDotStatus::Updated);
     UIProbe::Tap("_mailBoxButton");
     StepSeconds(0.5f);
     auto* row = dynamic_cast<MailDisplayer*>(UIProbe::Find("MailDisplayer0"));
@@ -288,6 +293,8 @@ TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFi
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->_completed->IsActive());
     EXPECT_FALSE(mail->_claimButton->Interactable());
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    EXPECT_EQ(menuBadge->CurrentStatus(), RedDotStatus::None);
     EXPECT_EQ(root.Popups().size(), 2u);
     EXPECT_TRUE(root.CheckAndCloseAnyPopup());
     StepSeconds(0.5f);

@@ -170,6 +170,11 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _menuButton->PinTo(Anchor::TopRight, {-30, -330});
     _menuButton->onClick().Clear();
     _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
+    // What waits behind the menu: a mail to complete, or a guest account without a recovery e-mail.
+    AddBadge(*_menuButton, [&root] {
+        return (root.Mails() && root.Mails()->HasAnyUncompletedMails()) ||
+               CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None;
+    });
 
     _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
     _mailBoxButton->MinSize = {};
