@@ -111,5 +111,49 @@ TEST_F(ChallengePageTest, TheDetailPopupOpensOnceAndTheBackKeyClosesIt) {
     EXPECT_FALSE(Lobby->CheckAndCloseAnyPopup());
 }
 
+// The wallet follows the group in view: the space defence's fuel and coins, the dungeon's discs and cores, and the
+// usual gems, gold and stamina elsewhere.
+TEST_F(ChallengePageTest, TheWalletShowsWhatTheGroupInViewSpendsAndEarns) {
+    Shared::UserGameData data = Player(12);
+    data.RocketFuelData = {.RocketFuels = 1, .UpdatedAt = DateTime(2100, 1, 1)};
+    data.TemporarySpaceCoin = 150000;
+    data.PermanentSpaceCoin = 320;
+    data.EnergyCore = 7;
+    data.HologramDiscData = {.HologramDiscs = 5, .LastRefilledAt = DateTime(2100, 1, 1)};
+    ChallengePage& page = OpenChallenges(data);
+    LobbyWalletBarGroup& wallet = Lobby->WalletBarGroup();
+    const auto shown = [&wallet] {
+        std::vector<std::string> names;
+        for (const Label* counter :
+             {wallet._staminaAmountText, wallet._gemAmountText, wallet._goldAmountText, wallet._rocketFuelAmountText,
+              wallet._temporarySpaceCoinAmountText, wallet._permanentSpaceCoinAmountText,
+              wallet._hologramDiscAmountText, wallet._energyCoreAmountText})
+            if (counter->IsActiveInHierarchy())
+                names.push_back(counter->Name());
+        return names;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(shown(), (Names{"_staminaAmountText", "_gemAmountText", "_goldAmountText"}));
+    page.ScrollToSpaceDefenceGroup(false);
+    Step();
+    EXPECT_EQ(shown(),
+              (Names{"_rocketFuelAmountText", "_temporarySpaceCoinAmountText", "_permanentSpaceCoinAmountText"}));
+    EXPECT_EQ(UIProbe::TextOf(*wallet._permanentSpaceCoinAmountText), "320");
+    EXPECT_NE(UIProbe::TextOf(*wallet._temporarySpaceCoinAmountText), "150000");
+    page.ScrollToDungeonGroup(false);
+    Step();
+    EXPECT_EQ(shown(), (Names{"_hologramDiscAmountText", "_energyCoreAmountText"}));
+    EXPECT_EQ(UIProbe::TextOf(*wallet._hologramDiscAmountText), "5 / 2");
+    EXPECT_EQ(UIProbe::TextOf(*wallet._energyCoreAmountText), "7");
+    page.ScrollToSelectChallengeGroup(false);
+    Step();
+    EXPECT_EQ(shown(), (Names{"_staminaAmountText", "_gemAmountText", "_goldAmountText"}));
+    if (const char* folder = std::getenv("VEXEL_PICTURES")) {
+        page.ScrollToSpaceDefenceGroup(false);
+        StepSeconds(0.5f);
+        SavePicture(std::filesystem::path(folder) / "WalletSpaceDefenceMode.png");
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -185,6 +185,13 @@ void ChallengePage::OnPageOpened(LobbySceneUIRoot&, int) {
 
 // The mode's group takes the right screen, and the strip slides one screen to show it.
 void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) {
+    LobbyWalletBarGroup& wallet = _root->WalletBarGroup();
+    if (group == Group::SpaceDefenceGroup)
+        wallet.SetSpaceDefenceGroupMode();
+    else if (group == Group::DungeonGroup)
+        wallet.SetDungeonGroupMode();
+    else
+        wallet.SetDefaultMode();
     if (_currentGroup == group)
         return;
     _currentGroup = group;

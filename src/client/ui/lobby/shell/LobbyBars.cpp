@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/StaminaLogic.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -18,11 +21,17 @@ constexpr float CounterWidth = 300;
 constexpr float BarWidth = 1040;
 constexpr float ExpBarWidth = 420;
 
-Label& Counter(Widget& row, std::string name, Color tint) {
+// A pill with the resource's icon at its left and its amount beside it.
+Label& Counter(Widget& row, std::string name, Color tint, const char* icon) {
     auto& pill = Theme::AddPanel(row, name + "Group");
     pill.SetSize({CounterWidth, 96});
+    auto& picture = pill.AddChild<Image>(name.substr(0, name.size() - std::string_view("AmountText").size()) + "Icon");
+    picture.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(icon));
+    picture.SetSize({60, 60});
+    picture.PinTo(Anchor::Left, {14, 0});
+    picture.ReceivesInput = false;
     auto& text = Theme::AddText(pill, std::move(name), "", Theme::NumberText().Tinted(tint).OnOneLine());
-    text.StretchOverParent();
+    text.StretchOverParent(Insets(70, 0, 8, 0));
     return text;
 }
 
@@ -31,7 +40,7 @@ Label& Counter(Widget& row, std::string name, Color tint) {
 LobbyWalletBarGroup::LobbyWalletBarGroup() {
     SetSize({BarWidth, 150});
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Theme::Spacing, .Horizontal = Align::Center};
-    _staminaAmountText = &Counter(*this, "_staminaAmountText", Theme::Colors::Positive);
+    _staminaAmountText = &Counter(*this, "_staminaAmountText", Theme::Colors::Positive, "Commons/Icon/Stamina_Icon");
     auto& staminaGroup = static_cast<Widget&>(*_staminaAmountText->Parent());
     _staminaFillImage = &staminaGroup.AddChild<Image>("_staminaFillImage", Theme::PillShape(Theme::Colors::Positive));
     _staminaFillImage->IgnoresLayout = true;
@@ -41,8 +50,45 @@ LobbyWalletBarGroup::LobbyWalletBarGroup() {
     _staminaRecoveryTime->IgnoresLayout = true;
     _staminaRecoveryTime->SetSize({CounterWidth, 44});
     _staminaRecoveryTime->PinTo(Anchor::Bottom, {0, -40});
-    _gemAmountText = &Counter(*this, "_gemAmountText", Theme::Colors::Gem);
-    _goldAmountText = &Counter(*this, "_goldAmountText", Theme::Colors::Gold);
+    _gemAmountText = &Counter(*this, "_gemAmountText", Theme::Colors::Gem, "Commons/Icon/Gem_Icon");
+    _goldAmountText = &Counter(*this, "_goldAmountText", Theme::Colors::Gold, "Commons/Icon/Gold_Icon");
+    _rocketFuelAmountText =
+        &Counter(*this, "_rocketFuelAmountText", Theme::Colors::Primary, "Commons/Icon/RocketFuelIcon");
+    _temporarySpaceCoinAmountText =
+        &Counter(*this, "_temporarySpaceCoinAmountText", Theme::Colors::Gem, "Commons/Icon/TemporarySpaceCoinIcon");
+    auto& coinGroup = static_cast<Widget&>(*_temporarySpaceCoinAmountText->Parent());
+    _temporarySpaceCoinRemainingTimeText =
+        &Theme::AddText(coinGroup, "_temporarySpaceCoinRemainingTimeText", "",
+                        Theme::CaptionText().Tinted(Theme::Colors::TextDim).OnOneLine());
+    _temporarySpaceCoinRemainingTimeText->IgnoresLayout = true;
+    _temporarySpaceCoinRemainingTimeText->SetSize({CounterWidth, 44});
+    _temporarySpaceCoinRemainingTimeText->PinTo(Anchor::Bottom, {0, -40});
+    _permanentSpaceCoinAmountText =
+        &Counter(*this, "_permanentSpaceCoinAmountText", Theme::Colors::Gold, "Commons/Icon/PermanentSpaceCoinIcon");
+    _hologramDiscAmountText =
+        &Counter(*this, "_hologramDiscAmountText", Theme::Colors::Secondary, "Commons/Icon/HologramDiscIcon");
+    _energyCoreAmountText =
+        &Counter(*this, "_energyCoreAmountText", Theme::Colors::Positive, "Commons/Icon/EnergyCoreIcon");
+    SetDefaultMode();
+}
+
+void LobbyWalletBarGroup::ShowGroups(std::initializer_list<const Label*> shown) {
+    for (Label* counter :
+         {_staminaAmountText, _gemAmountText, _goldAmountText, _rocketFuelAmountText, _temporarySpaceCoinAmountText,
+          _permanentSpaceCoinAmountText, _hologramDiscAmountText, _energyCoreAmountText})
+        counter->Parent()->SetActive(std::ranges::find(shown, counter) != shown.end());
+}
+
+void LobbyWalletBarGroup::SetDefaultMode() {
+    ShowGroups({_gemAmountText, _goldAmountText, _staminaAmountText});
+}
+
+void LobbyWalletBarGroup::SetSpaceDefenceGroupMode() {
+    ShowGroups({_rocketFuelAmountText, _temporarySpaceCoinAmountText, _permanentSpaceCoinAmountText});
+}
+
+void LobbyWalletBarGroup::SetDungeonGroupMode() {
+    ShowGroups({_hologramDiscAmountText, _energyCoreAmountText});
 }
 
 void LobbyWalletBarGroup::UpdateLogic(const Shared::UserGameData& data, DateTime utcNow) {
@@ -53,6 +99,31 @@ void LobbyWalletBarGroup::UpdateLogic(const Shared::UserGameData& data, DateTime
     _staminaRecoveryTime->SetActive(!stamina.RecoveryTime.empty());
     _staminaRecoveryTime->SetText(stamina.RecoveryTime);
     _staminaFillImage->SetSize({(CounterWidth - 24) * stamina.Fill, 10});
+    // Refills that have come due count at once; the screens that spend them write them into the records.
+    Shared::RocketFuelData fuel = data.RocketFuelData;
+    fuel.CheckAndUpdateFuels(utcNow, data.Subscriptions);
+    _rocketFuelAmountText->SetText(
+        Format("{0} / {1}", fuel.RocketFuels, Shared::RocketFuelData::GetMaxRocketFuels(utcNow, data.Subscriptions)));
+    _temporarySpaceCoinAmountText->SetText(GemAmountText(data.TemporarySpaceCoin));
+    _temporarySpaceCoinRemainingTimeText->SetText(TemporarySpaceCoinRemainingTimeText(data, utcNow));
+    _permanentSpaceCoinAmountText->SetText(GemAmountText(data.PermanentSpaceCoin));
+    _energyCoreAmountText->SetText(GemAmountText(data.EnergyCore));
+    Shared::HologramDiscData discs = data.HologramDiscData;
+    discs.CheckAndRefillChances(utcNow);
+    _hologramDiscAmountText->SetText(
+        Format("{0} / {1}", discs.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT));
+}
+
+std::string TemporarySpaceCoinRemainingTimeText(const Shared::UserGameData& data, DateTime utcNow) {
+    const auto* schedule =
+        Shared::StaticDataRepository::Instance().SpaceCoinExchangeShops().FindSpaceCoinExchangeShopScheduleInProgress(
+            utcNow);
+    const TimeSpan remaining = schedule ? schedule->EndAt - utcNow : TimeSpan();
+    if (!schedule || data.SpaceCoinExchangeShopStatusData.IsResetRequired(utcNow) || remaining <= TimeSpan())
+        return Localize("UI_TIMESPAN_FORMAT_HOURS_MINUTES", 0, 0);
+    if (remaining > LobbyWalletBarGroup::ONE_DAY)
+        return Localize("UI_TIMESPAN_FORMAT_DAYS_HOURS", remaining.Days(), remaining.Hours());
+    return Localize("UI_TIMESPAN_FORMAT_HOURS_MINUTES", remaining.Hours(), remaining.Minutes());
 }
 
 StaminaDisplay DescribeStamina(const Shared::UserGameData& data, DateTime utcNow) {

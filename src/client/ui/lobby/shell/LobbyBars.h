@@ -7,18 +7,33 @@
 
 namespace Vexel {
 
+// Which counters show depends on the page or group in view: gems, gold and stamina by default, what pays for and
+// what comes of space defence on its group, and the dungeon's discs and cores on the dungeon's.
 class LobbyWalletBarGroup final : public Widget {
 public:
     static constexpr std::int64_t GEM_THRESHOLD_TO_SHORTEN = 100000;
+    static constexpr TimeSpan ONE_DAY = TimeSpan::FromDays(1);
 
     LobbyWalletBarGroup();
     void UpdateLogic(const Shared::UserGameData& data, DateTime utcNow);
+    void SetDefaultMode();
+    void SetSpaceDefenceGroupMode();
+    void SetDungeonGroupMode();
 
     Label* _goldAmountText = nullptr;
     Label* _gemAmountText = nullptr;
     Label* _staminaAmountText = nullptr;
     Label* _staminaRecoveryTime = nullptr;
     Image* _staminaFillImage = nullptr;
+    Label* _rocketFuelAmountText = nullptr;
+    Label* _temporarySpaceCoinAmountText = nullptr;
+    Label* _temporarySpaceCoinRemainingTimeText = nullptr;
+    Label* _permanentSpaceCoinAmountText = nullptr;
+    Label* _hologramDiscAmountText = nullptr;
+    Label* _energyCoreAmountText = nullptr;
+
+private:
+    void ShowGroups(std::initializer_list<const Label*> shown);
 };
 
 class LobbyUserInfoGroup final : public Widget {
@@ -40,7 +55,10 @@ struct StaminaDisplay {
     float Fill = 0;
 };
 StaminaDisplay DescribeStamina(const Shared::UserGameData& data, DateTime utcNow);
-// Gems are written in full up to the threshold and in the short form above it.
+// Gems, space coins and energy cores are written in full up to the threshold and in the short form above it.
 std::string GemAmountText(std::int64_t gems);
+// The time left to spend temporary space coins, in days and hours above a day; 0 hours 0 minutes when no exchange
+// period runs or the player's coins wait for its reset.
+std::string TemporarySpaceCoinRemainingTimeText(const Shared::UserGameData& data, DateTime utcNow);
 
 }  // namespace Vexel

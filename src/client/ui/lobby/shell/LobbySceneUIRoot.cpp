@@ -478,6 +478,7 @@ void LobbySceneUIRoot::ShowOnly(LobbyPageType page) {
     ShowNavigationBar(true);
     ShowUserInfoGroup(page != LobbyPageType::AvatarPage);
     ShowWalletBarGroup(true);
+    _walletBarGroup->SetDefaultMode();
 }
 
 void LobbySceneUIRoot::ChangeToMainLobbyPage() {
