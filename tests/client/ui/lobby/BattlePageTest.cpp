@@ -90,6 +90,18 @@ TEST_F(BattlePageTest, TheMarkerPointsAlongTheStripAndItsTapGoesToTheRewardChapt
     EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 10);
 }
 
+// Chapter 5, next to 4, has a reward of its own: a move of one icon swaps the panel's card for it.
+TEST_F(BattlePageTest, AMoveOfOneIconBringsThatChaptersReward) {
+    BattlePage& page = OpenBattlePage(3, 4);
+    StepSeconds(1);
+    page.SetSelectedChapterAndTransition(5);
+    StepSeconds(1);
+    EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 5);
+    ASSERT_NE(page.NearestSpecialRewardChapter(), nullptr);
+    EXPECT_EQ(page.NearestSpecialRewardChapter()->ChapterNumber, 5);
+    EXPECT_TRUE(page._firstClearSpecialRewardRectTransform->IsActive());
+}
+
 TEST_F(BattlePageTest, WithNoRewardLeftNeitherTheMarkerNorThePanelShows) {
     BattlePage& page = OpenBattlePage(12, 12);
     StepSeconds(1);

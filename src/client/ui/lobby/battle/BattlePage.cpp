@@ -313,11 +313,11 @@ void BattlePage::SetBackground(const Shared::ChapterStaticData& chapter) {
     _backgroundImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(chapter.ChapterBackgroundPath));
 }
 
+// The selection follows the strip as it arrives, so that a move of one icon also brings that chapter's reward.
 void BattlePage::SetSelectedChapterAndTransition(int selectedChapter) {
     const int chapter = std::clamp(selectedChapter, 1, FinalChapterNumber());
     if (_selectedChapter && chapter == _selectedChapter->ChapterNumber)
         return;
-    _selectedChapter = &ChapterOf(chapter);
     _battlePageStageScroll->SetSelectedChapterNumberAndPlayMoveSequence(chapter);
 }
 
