@@ -1,4 +1,5 @@
 #include "client/ui/common/RewardItemCard.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/GradeExtension.h"
@@ -497,6 +498,25 @@ void RewardItemCard::InitializeForSingleItemInItemWrapperStaticData(const ItemWr
         setUp(*this);
         return false;
     });
+}
+
+bool InitializeForFirstClearSpecialReward(RewardItemCard& card, const Shared::ChapterStaticData& chapter) {
+    const auto& data = Shared::StaticDataRepository::Instance();
+    using Shared::GameConstants::InitialGrade;
+    if (chapter.FirstClearRewardEquipmentId != EquipmentId::Invalid) {
+        const auto& equipment = data.Equipments().Get(chapter.FirstClearRewardEquipmentId);
+        card.InitializeForEquipment(equipment.Id, InitialGrade(equipment.Rarity), 1);
+    } else if (chapter.FirstClearRewardHeroType != HeroType::Invalid) {
+        const auto& hero = data.Heroes().Get(chapter.FirstClearRewardHeroType);
+        card.InitializeForCharacter(hero.HeroType, InitialGrade(hero.Rarity), 1);
+    } else if (chapter.FirstClearRewardNormalSupplyBoxAmount >= 1) {
+        card.InitializeForPackageBoxKey(PackageBoxKey::NormalSupplyBox, chapter.FirstClearRewardNormalSupplyBoxAmount);
+    } else if (chapter.FirstClearRewardRareSupplyBoxAmount >= 1) {
+        card.InitializeForPackageBoxKey(PackageBoxKey::RareSupplyBox, chapter.FirstClearRewardRareSupplyBoxAmount);
+    } else {
+        return false;
+    }
+    return true;
 }
 
 void RegisterRewardItemCardTemplates(ResourcePool& pool) {

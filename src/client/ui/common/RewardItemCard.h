@@ -17,8 +17,9 @@
 #include "shared/types/ShopTypes.h"
 
 namespace Shared {
+struct ChapterStaticData;
 struct ItemWrapperStaticData;
-}
+}  // namespace Shared
 
 namespace Vexel {
 
@@ -101,6 +102,10 @@ private:
 };
 
 // Registers the card and its glows.
+// Fills the card with the chapter's first first-clear reward: equipment, a hero, normal or rare supply boxes. False,
+// leaving the card as it was, when the chapter has none of them.
+bool InitializeForFirstClearSpecialReward(RewardItemCard& card, const Shared::ChapterStaticData& chapter);
+
 void RegisterRewardItemCardTemplates(class ResourcePool& pool);
 
 }  // namespace Vexel

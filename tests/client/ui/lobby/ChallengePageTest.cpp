@@ -1,5 +1,6 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
@@ -153,6 +154,26 @@ TEST_F(ChallengePageTest, TheWalletShowsWhatTheGroupInViewSpendsAndEarns) {
         StepSeconds(0.5f);
         SavePicture(std::filesystem::path(folder) / "WalletSpaceDefenceMode.png");
     }
+}
+
+// Beside the survival rewards the main page shows the first-clear reward of its chapter, while that chapter is
+// still to clear and has one: chapter 4 has three normal supply boxes, 7 nothing, and 3 is cleared.
+TEST_F(ChallengePageTest, TheMainPageShowsItsChaptersFirstClearRewardUntilItIsCleared) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    OpenChallenges(Player(3));
+    Lobby->ChangeToMainLobbyPage();
+    auto* group = dynamic_cast<RewardShowGroup*>(UIProbe::Find("_rewardShowButton"));
+    ASSERT_NE(group, nullptr);
+    const struct {
+        int Chapter;
+        bool Shown;
+    } cases[] = {{4, true}, {7, false}, {3, false}, {4, true}};
+    for (const auto& c : cases) {
+        Lobby->SetSelectedChapterNumer(c.Chapter);
+        Step();
+        EXPECT_EQ(group->_specialReward->IsActive(), c.Shown) << c.Chapter;
+    }
+    EXPECT_EQ(UIProbe::TextOf(*group->_specialRewardCard), "3");
 }
 
 }  // namespace

@@ -2,10 +2,6 @@
 
 #include "client/ui/common/RewardItemCard.h"
 #include "engine/ui/Theme.h"
-#include "shared/static_data/GameConstants.h"
-#include "shared/static_data/StaticDataRepository.h"
-#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
-#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -25,25 +21,6 @@ Widget& Anchor(Widget& parent, std::string name, Vec2 offset) {
 }
 
 }  // namespace
-
-bool InitializeForFirstClearSpecialReward(RewardItemCard& card, const Shared::ChapterStaticData& chapter) {
-    const auto& data = Shared::StaticDataRepository::Instance();
-    using Shared::GameConstants::InitialGrade;
-    if (chapter.FirstClearRewardEquipmentId != EquipmentId::Invalid) {
-        const auto& equipment = data.Equipments().Get(chapter.FirstClearRewardEquipmentId);
-        card.InitializeForEquipment(equipment.Id, InitialGrade(equipment.Rarity), 1);
-    } else if (chapter.FirstClearRewardHeroType != HeroType::Invalid) {
-        const auto& hero = data.Heroes().Get(chapter.FirstClearRewardHeroType);
-        card.InitializeForCharacter(hero.HeroType, InitialGrade(hero.Rarity), 1);
-    } else if (chapter.FirstClearRewardNormalSupplyBoxAmount >= 1) {
-        card.InitializeForPackageBoxKey(PackageBoxKey::NormalSupplyBox, chapter.FirstClearRewardNormalSupplyBoxAmount);
-    } else if (chapter.FirstClearRewardRareSupplyBoxAmount >= 1) {
-        card.InitializeForPackageBoxKey(PackageBoxKey::RareSupplyBox, chapter.FirstClearRewardRareSupplyBoxAmount);
-    } else {
-        return false;
-    }
-    return true;
-}
 
 FirstClearSpecialRewardIcon::FirstClearSpecialRewardIcon() {
     SetSize({1080, CardSize + 40});

@@ -12,10 +12,6 @@ namespace Vexel {
 
 class RewardItemCard;
 
-// Fills the card with the chapter's first first-clear reward: equipment, a hero, normal or rare supply boxes. False,
-// leaving the card as it was, when the chapter has none of them.
-bool InitializeForFirstClearSpecialReward(RewardItemCard& card, const Shared::ChapterStaticData& chapter);
-
 class FirstClearSpecialRewardIcon final : public Widget {
 public:
     FirstClearSpecialRewardIcon();

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
@@ -12,6 +13,7 @@
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 
 namespace Vexel {
@@ -182,19 +184,62 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
     });
 }
 
+RewardShowGroup::RewardShowGroup() {
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
+    _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
+    _button->SetWidth(620);
+    _specialReward = &AddChild<Widget>("_specialReward");
+    _specialReward->SetSize({120, 120});
+    _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");
+    _specialRewardCard->StretchOverParent();
+}
+
+void RewardShowGroup::Initialize(LobbySceneUIRoot& root) {
+    _root = &root;
+    HideSpecialReward();
+    _button->onClick().Clear();
+    _button->onClick().Add([&root] {
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close))
+            popup->Initialize(root, close);
+    });
+    AddBadge(*_button, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
+}
+
+void RewardShowGroup::ShowSpecialReward(const Shared::ChapterStaticData& chapter) {
+    _specialReward->SetActive(true);
+    if (!InitializeForFirstClearSpecialReward(*_specialRewardCard, chapter))
+        Log::I().Error("스페셜 보상 정보가 없는데 활성화 하려 합니다. 코드 확인이 필요합니다.");
+    _specialRewardCard->ChangeIconTouchAction(nullptr);
+}
+
+void RewardShowGroup::HideSpecialReward() {
+    _specialReward->SetActive(false);
+}
+
+// The main page shows one chapter at a time; its reward is chosen again whenever that chapter or the clears change.
+void RewardShowGroup::Animate() {
+    if (!_root)
+        return;
+    const int selected = _root->SeletedChapterNumber();
+    const int cleared = _root->PlayerData().ClearedHighestChapter;
+    if (_shownFor == std::pair{selected, cleared})
+        return;
+    _shownFor = {selected, cleared};
+    const auto& chapters = Shared::StaticDataRepository::Instance().Chapters();
+    const Shared::ChapterStaticData* nearest = chapters.FindNearestSpecialRewardChapter(selected, cleared);
+    if (nearest && nearest->ChapterNumber == selected)
+        ShowSpecialReward(*nearest);
+    else
+        HideSpecialReward();
+}
+
 void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<SurvivalRewardPopup>(SurvivalRewardPopup::TEMPLATE_PATH);
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
-        VexelButton& button = SecondaryButton(parent, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
-        button.SetWidth(620);
-        AddBadge(button, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
-        button.onClick().Clear();
-        button.onClick().Add([&root] {
-            BasePopup::CloseRequester close;
-            if (auto* popup = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close))
-                popup->Initialize(root, close);
-        });
-        return button;
+        auto& group = parent.AddChild<RewardShowGroup>("_rewardShowButton");
+        group.Initialize(root);
+        return group;
     });
 }
 

@@ -47,6 +47,25 @@ private:
 };
 
 // The main page's survival-reward button and its popup.
+// The main page's survival-reward button, and beside it the first-clear reward of the selected chapter while that
+// chapter is still to clear and has one.
+class RewardShowGroup final : public Widget {
+public:
+    RewardShowGroup();
+    void Initialize(LobbySceneUIRoot& root);
+    void ShowSpecialReward(const Shared::ChapterStaticData& chapter);
+    void HideSpecialReward();
+    void Animate() override;
+
+    VexelButton* _button = nullptr;
+    Widget* _specialReward = nullptr;
+    RewardItemCard* _specialRewardCard = nullptr;
+
+private:
+    LobbySceneUIRoot* _root = nullptr;
+    std::optional<std::pair<int, int>> _shownFor;
+};
+
 void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel
