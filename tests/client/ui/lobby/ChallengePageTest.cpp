@@ -174,6 +174,22 @@ TEST_F(ChallengePageTest, TheMainPageShowsItsChaptersFirstClearRewardUntilItIsCl
         EXPECT_EQ(group->_specialReward->IsActive(), c.Shown) << c.Chapter;
     }
     EXPECT_EQ(UIProbe::TextOf(*group->_specialRewardCard), "3");
+    // Three chapters cleared leave their survival rewards to take, so the trophy moves.
+    const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name, "idle");
+}
+
+TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    OpenChallenges(Player(0));
+    Lobby->ChangeToMainLobbyPage();
+    Step();
+    auto* group = dynamic_cast<RewardShowGroup*>(UIProbe::Find("_rewardShowButton"));
+    ASSERT_NE(group, nullptr);
+    const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
+    ASSERT_NE(clip, nullptr);
+    EXPECT_EQ(clip->Name, "unidle");
 }
 
 }  // namespace

@@ -188,6 +188,10 @@ RewardShowGroup::RewardShowGroup() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
     _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
     _button->SetWidth(620);
+    _buttonAnimation = &_button->AddChild<RigView>("_buttonAnimation", BUTTON_ANIMATION_PATH);
+    _buttonAnimation->SetSize({90, 90});
+    _buttonAnimation->PinTo(Anchor::Left, {24, 0});
+    _buttonAnimation->ReceivesInput = false;
     _specialReward = &AddChild<Widget>("_specialReward");
     _specialReward->SetSize({120, 120});
     _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");
@@ -196,6 +200,7 @@ RewardShowGroup::RewardShowGroup() {
 
 void RewardShowGroup::Initialize(LobbySceneUIRoot& root) {
     _root = &root;
+    _buttonAnimation->SetActive(true);
     HideSpecialReward();
     _button->onClick().Clear();
     _button->onClick().Add([&root] {
@@ -204,6 +209,15 @@ void RewardShowGroup::Initialize(LobbySceneUIRoot& root) {
             popup->Initialize(root, close);
     });
     AddBadge(*_button, [&root] { return CheckConquestRewardRedDotStatus(root.PlayerData()); });
+    UpdateConquestRewardPopupButtonAnimation();
+}
+
+void RewardShowGroup::UpdateConquestRewardPopupButtonAnimation() {
+    const bool claimable = CheckConquestRewardRedDotStatus(_root->PlayerData());
+    if (_isAnimatedAsClaimable == claimable)
+        return;
+    _isAnimatedAsClaimable = claimable;
+    _buttonAnimation->Play(claimable ? "idle" : "unidle", true);
 }
 
 void RewardShowGroup::ShowSpecialReward(const Shared::ChapterStaticData& chapter) {
@@ -221,6 +235,7 @@ void RewardShowGroup::HideSpecialReward() {
 void RewardShowGroup::Animate() {
     if (!_root)
         return;
+    UpdateConquestRewardPopupButtonAnimation();
     const int selected = _root->SeletedChapterNumber();
     const int cleared = _root->PlayerData().ClearedHighestChapter;
     if (_shownFor == std::pair{selected, cleared})

@@ -4,6 +4,7 @@
 
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/ui/RigView.h"
 
 namespace Vexel {
 
@@ -51,19 +52,25 @@ private:
 // chapter is still to clear and has one.
 class RewardShowGroup final : public Widget {
 public:
+    static constexpr const char* BUTTON_ANIMATION_PATH = "Lobbys/UIs/MainLobbyPages/ConquestRewardButtonIcon";
+
     RewardShowGroup();
     void Initialize(LobbySceneUIRoot& root);
     void ShowSpecialReward(const Shared::ChapterStaticData& chapter);
     void HideSpecialReward();
+    // It moves while a reward can be taken, and rests otherwise.
+    void UpdateConquestRewardPopupButtonAnimation();
     void Animate() override;
 
     VexelButton* _button = nullptr;
+    RigView* _buttonAnimation = nullptr;
     Widget* _specialReward = nullptr;
     RewardItemCard* _specialRewardCard = nullptr;
 
 private:
     LobbySceneUIRoot* _root = nullptr;
     std::optional<std::pair<int, int>> _shownFor;
+    std::optional<bool> _isAnimatedAsClaimable;
 };
 
 void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool);
