@@ -89,6 +89,9 @@ public:
     const HeroLoadout& Loadout() const { return _loadout; }
     Shared::DisguiseKitId DisguiseKitId() const { return _disguiseKitId; }
     bool IsAIPC() const { return _isAIPC; }
+    // Whether the player has handed this hero to auto-play; its controller keeps it so.
+    bool IsAutoPlayed() const { return _isAutoPlayed; }
+    void SetAutoPlayed(bool isAutoPlayed) { _isAutoPlayed = isAutoPlayed; }
     bool IsAbleToAcquireItem() const { return _isAbleToAcquireItem; }
     IHeroSkillSet* Skills() const { return _skills; }
     IHeroConditionalEffects* ConditionalEffects() const { return _conditionalEffects; }
@@ -247,6 +250,7 @@ private:
     bool _isResurrecting = false;
     int _leftResurrectCount = 0;
     bool _isAIPC = false;
+    bool _isAutoPlayed = false;
     bool _isAbleToAcquireItem = true;
     std::unique_ptr<HPBuffer> _hpBuffer;
     std::vector<StatModifierRef> _equipmentStatModifiers;

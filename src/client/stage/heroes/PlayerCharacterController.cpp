@@ -36,6 +36,12 @@ PlayerCharacter& PlayerCharacterController::Hero() const {
     return *_pc;
 }
 
+void PlayerCharacterController::SwitchAutoPlay(bool activate) {
+    _isAutoPlayActivated = activate;
+    if (PlayerCharacter* hero = _pc.Get())
+        hero->SetAutoPlayed(activate);
+}
+
 bool PlayerCharacterController::IsControlling() const {
     return !IsZero(_controlDirection);
 }

@@ -39,7 +39,7 @@ public:
     bool IsControlling() const;
     bool IsAutoPlayActivated() const { return _isAutoPlayActivated; }
     bool IsValid() const { return _isValid; }
-    void SwitchAutoPlay(bool activate) { _isAutoPlayActivated = activate; }
+    void SwitchAutoPlay(bool activate);
     void SwitchValidity(bool isValid) { _isValid = isValid; }
     Vec2 ControlDirection() const { return _controlDirection; }
 

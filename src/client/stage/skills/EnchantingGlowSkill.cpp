@@ -70,7 +70,7 @@ void EnchantingGlowSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float
 bool EnchantingGlowSkill::IsSteering(PlayerCharacter& owner) {
     const bool isWalking = SqrDistance(owner.Pos(), _lastOwnerPosition) > 1e-8f;
     _lastOwnerPosition = owner.Pos();
-    return !owner.IsAIPC() && isWalking;
+    return !owner.IsAIPC() && !owner.IsAutoPlayed() && isWalking;
 }
 
 void EnchantingGlowSkill::AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage) {

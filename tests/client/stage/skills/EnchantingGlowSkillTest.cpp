@@ -61,6 +61,28 @@ TEST_F(EnchantingGlowSkillTest, SteeringHoldsAFullChargeBackFourSecondsWithAdvic
     Input.Joystick = {};
 }
 
+// On auto-play the hero walks by itself, but no player steers: each full charge goes at once and no advice is given.
+TEST_F(EnchantingGlowSkillTest, AnAutoPlayedHeroReleasesAsSoonAsTheChargeIsFullWhileItWalks) {
+    PlayerCharacter& hero = Ziduv();
+    Relearn(hero, 1);
+    RunFor(0.7f);
+    Dummy({-3, 6});
+    Controller->SwitchAutoPlay(true);
+    Input.Joystick = {1, 0};
+    int released = 0;
+    bool advised = false;
+    for (int frame = 0; frame < 150; ++frame) {
+        const float charge = Glow().ChargingRate();
+        Step();
+        released += Glow().ChargingRate() < charge;
+        advised = advised || Glow().IsShowingAdvice();
+    }
+    EXPECT_GE(released, 2) << "one about every 1.2 s";
+    EXPECT_FALSE(advised);
+    Input.Joystick = {};
+    Controller->SwitchAutoPlay(false);
+}
+
 TEST_F(EnchantingGlowSkillTest, TheBeamHitsEveryPeriodFromBehindTheHeroAndStunsByRank) {
     PlayerCharacter& hero = Ziduv();
     hero.CustomParameters().ChangeParameterValue(P::ZiduvSkill_StunDuration, 0.5f);
