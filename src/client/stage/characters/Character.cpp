@@ -264,6 +264,9 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
 }
 
 void Character::HittedChainType(Stage& stage, float damage, Vec2 hitVector) {
+    // A guard hit after the life it shares has run out falls alone; the fallen one is not killed again.
+    if (_action->IsDead())
+        return;
     _hp -= damage;
     _lastDamage = damage;
     if (_hp <= 0)

@@ -146,5 +146,23 @@ TEST_F(MonsterStageTest, DeathDropsTheExperienceGoldAndItemsOfTheSpawnOnce) {
     EXPECT_EQ(TakeStageErrors(), Lines{"Bomb은 몬스터에서 스폰할 수 없음"});
 }
 
+// A boss that shares its life with its guards dies once, however many of them are hit after it fell; every one of
+// those hits still takes the guard down with it.
+TEST_F(MonsterStageTest, AGuardHitAfterTheBossItSharesLifeWithFellKillsOnlyTheGuard) {
+    SpawnHero({0, 30});
+    Monster& boss = Spawn(Primitive_Boar, {});
+    Monster& first = Spawn(Primitive_Boar, {3, 0});
+    Monster& second = Spawn(Primitive_Boar, {-3, 0});
+    first.ChainTarget(&boss);
+    second.ChainTarget(&boss);
+    RunFor(0.5f);
+    first.Hitted(*TheStage, nullptr, boss.MaxHP() * 2, false, {1, 0}, first.Pos(), {});
+    second.Hitted(*TheStage, nullptr, 10, false, {1, 0}, second.Pos(), {});
+    EXPECT_TRUE(boss.IsDead());
+    EXPECT_TRUE(first.IsDead());
+    EXPECT_TRUE(second.IsDead());
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn), Lines{});
+}
+
 }  // namespace
 }  // namespace Vexel
