@@ -254,7 +254,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     }
 }
 
-TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGems) {
+TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndANoTappedDuringThePaymentWaitsForIt) {
     EditPlayerAndRestart([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
     ASSERT_FALSE(HasFatalFailure());
     StartRun(Modes().front());
@@ -265,9 +265,14 @@ TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGems) {
     EXPECT_EQ(UIProbe::Find("_payButtonPriceText")->FindComponent<Label>()->Text(), "1/1");
     UIProbe::Tap("_payButton");
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    // While the payment is on its way, a tap on "No" waits for it.
+    ASSERT_TRUE(root.OpenResurrection() && root.OpenResurrection()->IsRequesting());
+    UIProbe::Tap("_exitButton");
+    EXPECT_FALSE(root.OpenResurrection()->IsClosing());
     ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
     EXPECT_FALSE(Hero()->IsDead());
+    EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult());
     EXPECT_EQ(data.ResurrectionCoin, 0);
     EXPECT_EQ(data.GetTotalGemAmount(), gems);
 }
