@@ -17,6 +17,7 @@ std::filesystem::path DriveProgram() {
 struct Ending {
     std::string StateHash;
     int Errors = -1;
+    int Kills = -1;
     std::string Line;
 };
 
@@ -45,6 +46,8 @@ Ending PlayStage(const std::string& mode, int number, int seed, const std::strin
         ending.StateHash = match[1];
     if (std::regex_search(ending.Line, match, std::regex(R"re("errors":(\d+))re")))
         ending.Errors = std::stoi(match[1]);
+    if (std::regex_search(ending.Line, match, std::regex(R"re("kills":(\d+))re")))
+        ending.Kills = std::stoi(match[1]);
     if (ending.Line.empty()) {
         std::ifstream errors(home / "stderr.txt");
         ending.Line = std::string(std::istreambuf_iterator<char>(errors), {});
@@ -68,6 +71,13 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     }
     const Ending other = PlayStage("chapter", 1, 6, "chapter1-other");
     EXPECT_NE(other.StateHash, PlayStage("chapter", 1, 5, "chapter1-check").StateHash);
+}
+
+// The hero of a real dungeon enters without its skills; on auto-play it takes the first draw of starting skills and
+// fights its way to the boss with them.
+TEST(StageRun, ADungeonHeroFightsWithTheStartingSkillsItDrew) {
+    const Ending ending = PlayStage("dungeon", 3001, 5, "dungeon3001");
+    EXPECT_GT(ending.Kills, 50) << ending.Line;
 }
 
 }  // namespace

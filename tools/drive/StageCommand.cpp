@@ -28,12 +28,14 @@
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/ui/stage/DungeonStartingSkillPopup.h"
 #include "drive/Driver.h"
 #include "drive/UnattendedStage.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
+#include "server/game/DungeonStartingSkills.h"
 #include "server/game/SampleAccounts.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/GameConstants.h"
@@ -137,6 +139,18 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& 
     return loadout;
 }
 
+// A player on auto-play takes the dungeon's first draw of starting skills and starts the fight: the skills drawn as
+// the server draws them, from a source of their own so that the stage's run is the same as without them.
+std::vector<Shared::SkillKey> DrawnStartingSkills(const PlayerCharacter& hero, std::uint64_t seed) {
+    Random random(seed ^ 0x5eedu);
+    const Shared::HeroData heroData{.HeroType = hero.StaticData().HeroType};
+    Shared::SelectDungeonStartingSkillsResponse drawn;
+    Server::DrawDungeonStartingSkills(&heroData, random, drawn);
+    std::vector<Shared::SkillKey> skills = *drawn.SelectedActiveSkills;
+    skills.insert(skills.end(), drawn.SelectedPassiveSkills->begin(), drawn.SelectedPassiveSkills->end());
+    return skills;
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 1099511628211ull;
 }
@@ -208,7 +222,21 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                     data.Quests().GetRandomQuestByObjective(Shared::QuestObjective::RescueCharacter, random)});
     }
 
+    // The dungeon's hero takes its draw once its entry is over, and again as it comes into sight for the boss, since
+    // that sets its skills up afresh.
+    std::vector<Shared::SkillKey> startingSkills;
+    if (type == StageType::Dungeon)
+        startingSkills = DrawnStartingSkills(hero, seed);
+    bool hasTakenStartingSkills = false, hasRetakenStartingSkills = false;
     EngineGlobal::Hooks().Update = [&](SceneType) {
+        if (!startingSkills.empty() && !hasTakenStartingSkills && hero.GetNode().IsActive()) {
+            hasTakenStartingSkills = true;
+            ReplaceSkillsWithDungeonStartingSkills(stage, hero, startingSkills);
+        }
+        if (!startingSkills.empty() && !hasRetakenStartingSkills && hero.GetEntryStatus() == EntryStatus::Entered) {
+            hasRetakenStartingSkills = true;
+            ReplaceSkillsWithDungeonStartingSkills(stage, hero, startingSkills);
+        }
         world.Settle(stage);
         controller.Update(stage);
         stage.Update();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "server/game/DungeonStartingSkills.h"
 #include "server/game/GameServer.h"
 #include "server/game/Grants.h"
 #include "server/game/StageRuns.h"
@@ -167,10 +168,38 @@ BuyHologramDiscShopProductResponse BuyHologramDiscShopProduct(OperationContext& 
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
-// A run's starting skills, all at their top level: an active skill whose transcendence condition is among the
-// passive ones drawn comes transcendent.
-void DrawStartingSkills(const UserGameData& data, Base::Random& random, SelectDungeonStartingSkillsResponse& response) {
-    const HeroData* hero = data.GetSelectedHeroData();
+SelectDungeonStartingSkillsResponse SelectDungeonStartingSkills(OperationContext& context,
+                                                                const SelectDungeonStartingSkillsRequest& request) {
+    using Code = SelectDungeonStartingSkillsResultCode;
+    UserGameData& data = context.Player();
+    const DungeonStaticData* dungeon = FindDungeon(request.DungeonNumber);
+    if (!dungeon)
+        return {.ResultCode = Code::InvalidDungeonNumber};
+    if (!IsInDungeon(data, *dungeon))
+        return {.ResultCode = Code::NotInDungeon};
+    if (data.LeftDungeonSkillSelectChances <= 0)
+        return {.ResultCode = Code::NoChancesLeft};
+    // The last draws of the allowance cost gems, whatever the client believes.
+    if (data.LeftDungeonSkillSelectChances <= GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT) {
+        if (data.GetTotalGemAmount() < GameConstants::DUNGEON_SKILL_SELECT_GEM_COST)
+            return {.ResultCode = Code::NotEnoughGems};
+        SpendGems(data, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+        context.Achieve(AchievementId::ConsumeGem, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
+    }
+    --data.LeftDungeonSkillSelectChances;
+    SelectDungeonStartingSkillsResponse response{.ResultCode = Code::Success};
+    DrawDungeonStartingSkills(data.GetSelectedHeroData(), context.Random, response);
+    response.LeftDungeonSelectChances = data.LeftDungeonSkillSelectChances;
+    response.ResultPaidGems = data.PaidGem;
+    response.ResultFreeGems = data.FreeGem;
+    response.UpdatedAchievements = context.TakeAchievements();
+    return response;
+}
+
+}  // namespace
+
+void DrawDungeonStartingSkills(const HeroData* hero, Base::Random& random,
+                               SelectDungeonStartingSkillsResponse& response) {
     std::vector<const SkillStaticData*> actives;
     std::vector<const SkillStaticData*> passives;
     for (const auto& [key, row] : StaticDataRepository::Instance().Skills().Skills()) {
@@ -199,36 +228,6 @@ void DrawStartingSkills(const UserGameData& data, Base::Random& random, SelectDu
                                              : row->Level});
     }
 }
-
-SelectDungeonStartingSkillsResponse SelectDungeonStartingSkills(OperationContext& context,
-                                                                const SelectDungeonStartingSkillsRequest& request) {
-    using Code = SelectDungeonStartingSkillsResultCode;
-    UserGameData& data = context.Player();
-    const DungeonStaticData* dungeon = FindDungeon(request.DungeonNumber);
-    if (!dungeon)
-        return {.ResultCode = Code::InvalidDungeonNumber};
-    if (!IsInDungeon(data, *dungeon))
-        return {.ResultCode = Code::NotInDungeon};
-    if (data.LeftDungeonSkillSelectChances <= 0)
-        return {.ResultCode = Code::NoChancesLeft};
-    // The last draws of the allowance cost gems, whatever the client believes.
-    if (data.LeftDungeonSkillSelectChances <= GameConstants::DUNGEON_PAIED_SKILL_SELECT_COUNT) {
-        if (data.GetTotalGemAmount() < GameConstants::DUNGEON_SKILL_SELECT_GEM_COST)
-            return {.ResultCode = Code::NotEnoughGems};
-        SpendGems(data, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
-        context.Achieve(AchievementId::ConsumeGem, GameConstants::DUNGEON_SKILL_SELECT_GEM_COST);
-    }
-    --data.LeftDungeonSkillSelectChances;
-    SelectDungeonStartingSkillsResponse response{.ResultCode = Code::Success};
-    DrawStartingSkills(data, context.Random, response);
-    response.LeftDungeonSelectChances = data.LeftDungeonSkillSelectChances;
-    response.ResultPaidGems = data.PaidGem;
-    response.ResultFreeGems = data.FreeGem;
-    response.UpdatedAchievements = context.TakeAchievements();
-    return response;
-}
-
-}  // namespace
 
 void ServeDungeonOperations(GameServer& server) {
     server.Serve<BuyHologramDiscShopProductRequest>(&BuyHologramDiscShopProduct);
