@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DungeonOperations.h"
+#include "shared/protocols/RankingOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 
@@ -136,6 +137,35 @@ TEST(Dungeons, AResumeSpendsNoDiscAndGivingUpClosesTheRun) {
     EXPECT_EQ(world.Client->UserGameData()->StagePlayStatus, StagePlayStatus::NotInStage);
     EXPECT_EQ(world.Client->UserGameData()->CurrentStageNumber, -1);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// The ranking shows when the highest dungeon was first cleared; a repeated clear or a failed deeper run keeps it.
+TEST(Dungeons, TheRankingShowsWhenTheHighestDungeonWasFirstCleared) {
+    GameWorld world;
+    world.StartGuest();
+    OpenDungeons(world, 5);
+    GetUserInfosInUnifiedRankingRangeRequest page;
+    page.UnifiedRankingType = UnifiedRankingType::Dungeon;
+    page.StartRankInclusive = 0;
+    page.EndRankInclusive = 0;
+    const auto recordTime = [&] {
+        const auto ranked = world.Call(page);
+        EXPECT_EQ(ranked.UserInfos.size(), 1u);
+        return ranked.UserInfos.empty() ? DateTime{} : ranked.UserInfos[0].Time;
+    };
+    const auto play = [&](int dungeon, StagePlayResult result) {
+        world.Clock.Advance(TimeSpan::FromHours(1));
+        ASSERT_EQ(world.Call(Enter(dungeon)).ResultCode, EnterDungeonResultCode::Success);
+        ASSERT_EQ(world.Call(Finish(dungeon, result)).ResultCode, FinishDungeonResultCode::Success);
+    };
+    play(1, StagePlayResult::Cleared);
+    const DateTime firstClear = world.Clock.UtcNow();
+    EXPECT_EQ(recordTime(), firstClear);
+    play(1, StagePlayResult::Cleared);
+    play(2, StagePlayResult::Failed);
+    EXPECT_EQ(recordTime(), firstClear);
+    play(2, StagePlayResult::Cleared);
+    EXPECT_EQ(recordTime(), world.Clock.UtcNow());
 }
 
 }  // namespace

@@ -110,6 +110,7 @@ FinishDungeonResponse FinishDungeon(OperationContext& context, const FinishDunge
             energyCores = dungeon->FirstClearRewardEnergyCore;
             watchTickets = dungeon->FirstClearRewardWatchEquipmentTicket;
             data.ClearedHighestDungeonNumber = request.DungeonNumber;
+            KeepDungeonRecordTime(context);
         } else {
             gold = dungeon->RepeatClearRewardGold;
             watchTickets = dungeon->RepeatClearRewardWatchEquipmentTicket;

@@ -2,6 +2,7 @@
 // survived in the next one; and the unified dungeon ranking of everyone who has cleared a dungeon.
 #include "shared/protocols/RankingOperations.h"
 #include "server/game/Guilds.h"
+#include "server/game/StageRuns.h"
 
 namespace Server {
 namespace {
@@ -101,7 +102,7 @@ GetUserInfosInUnifiedRankingRangeResponse GetUserInfosInUnifiedRankingRange(
         const UserGameData& player = players[static_cast<std::size_t>(rank)];
         response.UserInfos.push_back({.Rank = rank,
                                       .Value = static_cast<std::uint16_t>(player.ClearedHighestDungeonNumber),
-                                      .Time = {},
+                                      .Time = DungeonRecordTime(context, player),
                                       .Id = player.Id,
                                       .Nickname = player.Nickname,
                                       .DisguiseKitId = ShownKit(player),

@@ -1,6 +1,19 @@
 #include "server/game/StageRuns.h"
 
 namespace Server {
+namespace {
+
+std::string DungeonRecordKey(std::int64_t accountId) {
+    return Format("dungeon-record:{0}", accountId);
+}
+
+struct KeptDungeonRecord {
+    int DungeonNumber = 0;
+    DateTime ClearedAt;
+    VEXEL_FIELDS(DungeonNumber, ClearedAt)
+};
+
+}  // namespace
 
 void TakeOutOfStage(UserGameData& data) {
     data.StagePlayStatus = StagePlayStatus::NotInStage;
@@ -18,6 +31,20 @@ bool LeaveStage(UserGameData& data, StagePlayStatus inStage) {
         return false;
     TakeOutOfStage(data);
     return true;
+}
+
+void KeepDungeonRecordTime(OperationContext& context) {
+    const KeptDungeonRecord record{.DungeonNumber = context.Player().ClearedHighestDungeonNumber,
+                                   .ClearedAt = context.Now};
+    context.Database.WriteSetting(DungeonRecordKey(context.AccountId), ToJsonText(record));
+}
+
+DateTime DungeonRecordTime(OperationContext& context, const UserGameData& player) {
+    const std::optional<std::string> text = context.Database.ReadSetting(DungeonRecordKey(player.Id));
+    if (!text)
+        return {};
+    const auto record = FromJsonText<KeptDungeonRecord>(*text);
+    return record.DungeonNumber == player.ClearedHighestDungeonNumber ? record.ClearedAt : DateTime{};
 }
 
 }  // namespace Server

@@ -11,4 +11,9 @@ void EndStageRun(OperationContext& context, std::int64_t killedMonsters, std::in
 // Takes the player out of a stage of this kind; false, changing nothing, when they are not in one.
 bool LeaveStage(UserGameData& data, StagePlayStatus inStage);
 
+// When the player reached their highest cleared dungeon, which the dungeon ranking shows; none is kept for a player
+// whose data says otherwise (no clear, or a record kept for another dungeon).
+void KeepDungeonRecordTime(OperationContext& context);
+DateTime DungeonRecordTime(OperationContext& context, const UserGameData& player);
+
 }  // namespace Server
