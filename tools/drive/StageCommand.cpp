@@ -115,17 +115,23 @@ int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int s
     return stageNumber;
 }
 
-// The hero as the account brings it: a new account's at level 1, having just reached the chapter, a sample account's
-// at its level, with the skill deck of the chapters it has cleared.
+// How far the account has come: a new account has just reached the chapter, a sample account is as the server makes
+// it.
+Server::SampleAccountProgress ProgressOf(const std::string& account, int chapterNumber) {
+    if (account == "new")
+        return {.ClearedHighestChapter = std::max(chapterNumber, 1) - 1, .HeroLevel = 1};
+    return Server::ProgressOfSampleAccount(account == "mid" ? Server::SampleAccountStage::MidGame
+                                                            : Server::SampleAccountStage::LateGame);
+}
+
+// The hero as the account brings it: a new account's at level 1, a sample account's at its level, with the skill
+// deck of the chapters it has cleared.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& run, const std::string& account,
                       StageType type, int chapterNumber) {
     const auto heroType = TryParseEnum<Shared::HeroType>(run.Hero, true);
     if (!heroType)
         throw ArgumentException("There is no hero \"" + run.Hero + "\".");
-    Server::SampleAccountProgress progress{.ClearedHighestChapter = std::max(chapterNumber, 1) - 1, .HeroLevel = 1};
-    if (account != "new")
-        progress = Server::ProgressOfSampleAccount(account == "mid" ? Server::SampleAccountStage::MidGame
-                                                                    : Server::SampleAccountStage::LateGame);
+    const Server::SampleAccountProgress progress = ProgressOf(account, chapterNumber);
     HeroLoadout loadout{.UserSkillDeck = data.Skills().GetUserSkillDeck(
                             Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK, progress.ClearedHighestChapter),
                         .StaticData = &data.Heroes().Get(*heroType),
@@ -149,6 +155,31 @@ std::vector<Shared::SkillKey> DrawnStartingSkills(const PlayerCharacter& hero, s
     std::vector<Shared::SkillKey> skills = *drawn.SelectedActiveSkills;
     skills.insert(skills.end(), drawn.SelectedPassiveSkills->begin(), drawn.SelectedPassiveSkills->end());
     return skills;
+}
+
+// The guards of the top, left and right sectors. A sample account deploys its three sub heroes, the heroes of the data
+// after its leader, at its heroes' level, leaving out the hero that leads here; a new account has none, so the
+// leader's own kind stands in at level 1.
+std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, const PlayerCharacter& leader,
+                                  const std::string& account) {
+    std::vector<HeroLoadout> guards;
+    if (account == "new") {
+        for (int i = 0; i < 3; ++i)
+            guards.push_back({.StaticData = &leader.StaticData(),
+                              .HeroData = {.HeroType = leader.StaticData().HeroType, .Level = 1},
+                              .DisguiseKitId = leader.DisguiseKitId()});
+        return guards;
+    }
+    const int level = ProgressOf(account, -1).HeroLevel;
+    for (const auto& [type, row] : data.Heroes().HeroStaticDatas()) {
+        if (guards.size() == 3)
+            break;
+        if (type != leader.StaticData().HeroType)
+            guards.push_back({.StaticData = &row,
+                              .HeroData = {.HeroType = type, .Level = level},
+                              .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(type)});
+    }
+    return guards;
 }
 
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
@@ -197,13 +228,11 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     PlayerCharacterController controller(hero, input);
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
-    // The sector posts are held by guards of the same hero.
     if (type == StageType::Defence) {
-        const HeroLoadout guard{.StaticData = &hero.StaticData(),
-                                .HeroData = {.HeroType = hero.StaticData().HeroType, .Level = 1},
-                                .DisguiseKitId = hero.DisguiseKitId()};
-        for (DefenceSector sector : {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right})
-            stage.Extension<DefenceGuardPosts>().PostGuard(stage, guard, sector);
+        const std::vector<HeroLoadout> guards = GuardsOf(data, hero, options.Account);
+        const DefenceSector sectors[] = {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right};
+        for (std::size_t i = 0; i < guards.size(); ++i)
+            stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i]);
     }
     if (type == StageType::ChapterChallenge) {
         StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
