@@ -114,11 +114,13 @@ TEST_F(ItemTest, CollectablesCountForTheirCollector) {
     CreateHeroElementObject(*TheStage, {0.5f, 0}, false);
     CreateStarCoreObject(*TheStage, {0, 0.5f});
     CreateRandomEquipmentBoxObject(*TheStage, {-0.5f, 0});
+    CreateEventRouletteTicketObject(*TheStage, {0, -0.5f});
     RunFor(0.6f);
     EXPECT_EQ(hero.AcquiredSubHeroElement, 1);
     EXPECT_EQ(hero.AcquiredMainHeroElement, 0);
     EXPECT_EQ(hero.AcquiredStarCores, 1);
     EXPECT_EQ(hero.AcquiredRandomEquipmentBox, 1);
+    EXPECT_EQ(hero.AcquiredEventRouletteTickets, 1);
     EXPECT_THROW(FindCollectableKind(DropItemType::Gold), NotImplementedException);
 }
 
