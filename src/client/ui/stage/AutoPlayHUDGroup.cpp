@@ -202,7 +202,7 @@ AutoPlayHUDGroup::AutoPlayHUDGroup() {
     _descriptionBackground->IgnoresLayout = true;
     _descriptionBackground->SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     _descriptionBackground->SetSize({900, 80});
-    _descriptionBackground->SetAnchoredPosition({0, 40});
+    _descriptionBackground->SetAnchoredPosition({0, -310});
     _descriptionText = &_descriptionBackground->AddChild<Label>("_descriptionText", "", CaptionText());
     _descriptionText->StretchOverParent(Insets(24, 6));
 }
