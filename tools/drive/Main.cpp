@@ -42,8 +42,11 @@ int main(int argc, char** argv) {
     if (!language.empty())
         options.App.Language = language;
     options.App.Seed = seed;
-    if (faults)
+    if (faults) {
         options.App.NetworkFaults = VexelClient::NetworkFaults{.Seed = *faults};
+        // Each request that meets a fault is logged as an error, so only crashes, hangs and stuck screens fail.
+        options.ErrorsFail = false;
+    }
     try {
         Vexel::Driver driver(options, std::cout);
         if (tap->parsed())
