@@ -112,6 +112,27 @@ TEST_F(ChallengePageTest, TheDetailPopupOpensOnceAndTheBackKeyClosesIt) {
     EXPECT_FALSE(Lobby->CheckAndCloseAnyPopup());
 }
 
+// The reward cards on a mode's button explain their rewards, as every reward card does, and leave the page where it
+// is; a tap beside them opens the mode.
+TEST_F(ChallengePageTest, TheRewardCardsOnAModeButtonExplainTheirRewards) {
+    ChallengePage& page = OpenChallenges(Player(2));
+    StepSeconds(0.5f);
+    for (const char* card : {"_chapterChallengeButton/Commons/Reward/RewardItemCard[0]",
+                             "_chapterChallengeButton/Commons/Reward/RewardItemCard[1]",
+                             "_spaceDefenceButton/Commons/Reward/RewardItemCard[1]"}) {
+        UIProbe::Tap(card);
+        EXPECT_NE(Root->OpenBriefPopup(), nullptr) << card;  // the scene's root
+        Step();
+        UIProbe::TapAt({0, -900});
+        StepSeconds(0.5f);
+        EXPECT_EQ(Root->OpenBriefPopup(), nullptr) << card;
+        EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup) << card;
+    }
+    UIProbe::Tap(*page._chapterChallengeButton->_nameText);
+    StepSeconds(0.5f);
+    EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::ChapterChallengeGroup);
+}
+
 // The wallet follows the group in view: the space defence's fuel and coins, the dungeon's discs and cores, and the
 // usual gems, gold and stamina elsewhere.
 TEST_F(ChallengePageTest, TheWalletShowsWhatTheGroupInViewSpendsAndEarns) {
