@@ -1,6 +1,7 @@
 // vexel-drive stage: plays one stage of a mode on auto-play, as fast as the machine runs it, and prints one JSON line
 // with its result and totals. The same seed gives the same run and the same state hash.
 #include <CLI/CLI.hpp>
+#include <algorithm>
 #include <bit>
 #include <chrono>
 #include <cstdio>
@@ -37,6 +38,7 @@
 #include "engine/scene/Scene.h"
 #include "server/game/DungeonStartingSkills.h"
 #include "server/game/SampleAccounts.h"
+#include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -182,6 +184,21 @@ std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, cons
     return guards;
 }
 
+// As the deployment's automatic choice: the strongest guard takes the sector whose guard arrives first, ties keeping
+// the order top, left, right and the guards' own order.
+void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, std::vector<HeroLoadout> guards) {
+    std::vector<std::pair<DefenceSector, float>> sectors = {
+        {DefenceSector::Top, defence.TopSectorCharacterArrivalTime},
+        {DefenceSector::Left, defence.LeftSectorCharacterArrivalTime},
+        {DefenceSector::Right, defence.RightSectorCharacterArrivalTime}};
+    std::ranges::stable_sort(sectors, {}, &std::pair<DefenceSector, float>::second);
+    std::ranges::stable_sort(guards, std::greater{}, [](const HeroLoadout& guard) {
+        return Shared::AvatarLogic::CalculateHeroBasicAttackPower(guard.HeroData);
+    });
+    for (std::size_t i = 0; i < guards.size() && i < sectors.size(); ++i)
+        stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i].first);
+}
+
 std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
     return (hash ^ value) * 1099511628211ull;
 }
@@ -228,12 +245,9 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     PlayerCharacterController controller(hero, input);
     controller.SwitchAutoPlay(true);
     StageEventController& schedule = StageEventController::Start(stage);
-    if (type == StageType::Defence) {
-        const std::vector<HeroLoadout> guards = GuardsOf(data, hero, options.Account);
-        const DefenceSector sectors[] = {DefenceSector::Top, DefenceSector::Left, DefenceSector::Right};
-        for (std::size_t i = 0; i < guards.size(); ++i)
-            stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i]);
-    }
+    if (type == StageType::Defence)
+        PostGuards(stage, *data.Defences().FindDefence(ModeNumberOf(data, type, run.Number)),
+                   GuardsOf(data, hero, options.Account));
     if (type == StageType::ChapterChallenge) {
         StageDifficulty& difficulty = stage.Extension<StageDifficulty>();
         for (DifficultyEffectType effect : data.Chapters()
