@@ -131,4 +131,13 @@ extern const BossRow RaBoss{.Name = "Ra",
                                        {"Dash", BossRaMultiDashAction},
                                        {"ProjectileDash", BossRaProjectileDashAction}}};
 
+// Ra of the dungeon, quicker between the same three skills.
+extern const BossRow DungeonRaBoss{.Name = "Dungeon_Boss_Ra",
+                                   .AIType = MonsterAIType::Dungeon_Boss_RaAI,
+                                   .Family = BossFamily::StaticList,
+                                   .CoolTime = 1.2f,
+                                   .Skills = {{"DoRaMultiProjectileAction", BossRaMultiProjectileAction},
+                                              {"DoRaMultiDashAction", BossRaMultiDashAction},
+                                              {"DoRaProjectileDashAction", BossRaProjectileDashAction}}};
+
 }  // namespace Vexel

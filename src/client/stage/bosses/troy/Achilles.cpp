@@ -102,4 +102,14 @@ extern const BossRow AchillesBoss{.Name = "Achilles",
                                              {"DashAndRangeAttacks", AchillesDashAndRangeAttacksAction},
                                              {"RandomRangeAttacks", AchillesRandomRangeAttacksAction}}};
 
+// Achilles of the dungeon, quicker between the same three skills.
+extern const BossRow DungeonAchillesBoss{
+    .Name = "Dungeon_Boss_Achilles",
+    .AIType = MonsterAIType::Dungeon_Boss_AchillesAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"AchillesDashAction", AchillesDashAction},
+               {"AchillesDashAndRangeAttacksAction", AchillesDashAndRangeAttacksAction},
+               {"AchillesRandomRangeAttacksAction", AchillesRandomRangeAttacksAction}}};
+
 }  // namespace Vexel

@@ -41,4 +41,14 @@ extern const BossRow ZeusBoss{.Name = "Zeus",
                                          {"ReflectionHomingSkill", ZeusReflectionHomingAction}},
                               .Mover = BossMover::Stand};
 
+// Zeus of the dungeon, a second between the same three skills.
+extern const BossRow DungeonZeusBoss{.Name = "Dungeon_Boss_Zeus",
+                                     .AIType = MonsterAIType::Dungeon_Boss_ZeusAI,
+                                     .Family = BossFamily::StaticList,
+                                     .CoolTime = 1,
+                                     .Skills = {{"DoZeusCircleLightningAction", ZeusCircleLightningAction},
+                                                {"DoZeusRandomLightningAction", ZeusRandomLightningAction},
+                                                {"DoZeusReflectionHomingAction", ZeusReflectionHomingAction}},
+                                     .Mover = BossMover::Stand};
+
 }  // namespace Vexel
