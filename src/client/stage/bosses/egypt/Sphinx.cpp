@@ -119,13 +119,14 @@ extern const BossRow SphinxBoss{.Name = "Sphinx",
                                 .Mover = BossMover::Stand};
 
 // The sphinx of the dungeon: the same three skills, half a second apart.
-extern const BossRow DungeonSphinxBoss{.Name = "Dungeon_Boss_Sphinx",
-                                       .AIType = MonsterAIType::Dungeon_Boss_SphinxAI,
-                                       .Family = BossFamily::StaticList,
-                                       .CoolTime = 0.5f,
-                                       .Skills = {{"DoSphinxFenceHalfProjectileAction", SphinxFenceHalfProjectileAction},
-                                                  {"DoSphinxSandAreaEffectAction", SphinxSandAreaEffectAction},
-                                                  {"DoSphinxReflectionProjectileAction", SphinxReflectionProjectileAction}},
-                                       .Mover = BossMover::Stand};
+extern const BossRow DungeonSphinxBoss{
+    .Name = "Dungeon_Boss_Sphinx",
+    .AIType = MonsterAIType::Dungeon_Boss_SphinxAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.5f,
+    .Skills = {{"DoSphinxFenceHalfProjectileAction", SphinxFenceHalfProjectileAction},
+               {"DoSphinxSandAreaEffectAction", SphinxSandAreaEffectAction},
+               {"DoSphinxReflectionProjectileAction", SphinxReflectionProjectileAction}},
+    .Mover = BossMover::Stand};
 
 }  // namespace Vexel

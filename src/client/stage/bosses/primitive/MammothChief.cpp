@@ -54,11 +54,11 @@ extern const BossRow MammothChiefBoss{
     .Skills = {{"DashSkill", MammothChiefDashAction}, {"HalfMoonSlashSkill", WereWolfAreaAttackAction}}};
 
 // The mammoth chief of the dungeon, with the same charges and slash and a shorter pause between them.
-extern const BossRow DungeonMammothChiefBoss{.Name = "Dungeon_Boss_MammothChief",
-                                             .AIType = MonsterAIType::Dungeon_Boss_MammothChiefAI,
-                                             .Family = BossFamily::StaticList,
-                                             .CoolTime = 1.5f,
-                                             .Skills = {{"DoMammothChiefDashAction", MammothChiefDashAction},
-                                                        {"DoAreaAttackAction", WereWolfAreaAttackAction}}};
+extern const BossRow DungeonMammothChiefBoss{
+    .Name = "Dungeon_Boss_MammothChief",
+    .AIType = MonsterAIType::Dungeon_Boss_MammothChiefAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.5f,
+    .Skills = {{"DoMammothChiefDashAction", MammothChiefDashAction}, {"DoAreaAttackAction", WereWolfAreaAttackAction}}};
 
 }  // namespace Vexel
