@@ -106,4 +106,14 @@ extern const BossRow SinbadBoss{
                {"SinbadSummonAction", SinbadSummonAction}},
 };
 
+// Sinbad of the dungeon calls nobody in.
+extern const BossRow DungeonSinbadBoss{
+    .Name = "Dungeon_Boss_Sinbad",
+    .AIType = MonsterAIType::Dungeon_Boss_SinbadAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"SinbadHomingObjectAction", SinbadHomingObjectAction},
+               {"SinbadMultiPoisonPotionThrowAction", SinbadMultiPoisonPotionThrowAction},
+               {"SinbadPoisonPotionThrowAction", SinbadPoisonPotionThrowAction}}};
+
 }  // namespace Vexel

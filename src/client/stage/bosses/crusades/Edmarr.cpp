@@ -123,4 +123,13 @@ extern const BossRow EdmarrBoss{.Name = "Edmarr",
                                            {"AreaAttack", EdmarrAreaAttackAction},
                                            {"Summon", EdmarrSummonAction}}};
 
+// Edmarr of the dungeon calls nobody in.
+extern const BossRow DungeonEdmarrBoss{.Name = "Dungeon_Boss_Edmarr",
+                                       .AIType = MonsterAIType::Dungeon_Boss_EdmarrAI,
+                                       .Family = BossFamily::StaticList,
+                                       .CoolTime = 1.2f,
+                                       .Skills = {{"EdmarrDashAndProjectilesAction", EdmarrDashAndProjectilesAction},
+                                                  {"EdmarrRangeAttacksAction", EdmarrRangeAttacksAction},
+                                                  {"EdmarrAreaAttackAction", EdmarrAreaAttackAction}}};
+
 }  // namespace Vexel

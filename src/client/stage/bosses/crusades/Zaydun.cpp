@@ -130,4 +130,14 @@ extern const BossRow ZaydunBoss{.Name = "Zaydun",
                                            {"Summon", ZaydunSummonAction}},
                                 .Mover = BossMover::Stand};
 
+// Zaydun of the dungeon calls nobody in.
+extern const BossRow DungeonZaydunBoss{.Name = "Dungeon_Boss_Zaydun",
+                                       .AIType = MonsterAIType::Dungeon_Boss_ZaydunAI,
+                                       .Family = BossFamily::StaticList,
+                                       .CoolTime = 1,
+                                       .Skills = {{"ZaydunAreaAttackAction", ZaydunAreaAttackAction},
+                                                  {"ZaydunProjectileAction", ZaydunProjectileAction},
+                                                  {"ZaydunSplitProjectileAction", ZaydunSplitProjectileAction}},
+                                       .Mover = BossMover::Stand};
+
 }  // namespace Vexel

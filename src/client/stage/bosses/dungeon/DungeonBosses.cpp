@@ -10,10 +10,32 @@ extern const BossRow DungeonRaBoss;
 extern const BossRow DungeonAchillesBoss;
 extern const BossRow DungeonZeusBoss;
 extern const BossRow DungeonGrimwaldBoss;
+extern const BossRow DungeonZaydunBoss;
+extern const BossRow DungeonHelmetRiderBoss;
+extern const BossRow DungeonOrlekBoss;
+extern const BossRow DungeonKidBoss;
+extern const BossRow DungeonQuillanBoss;
+extern const BossRow DungeonVoltmarBoss;
+extern const BossRow DungeonEdmarrBoss;
+extern const BossRow DungeonSinbadBoss;
+extern const BossRow DungeonStarCloakBoss;
+extern const BossRow DungeonStarCloakHardBoss;
+extern const BossRow DungeonSusanooBoss;
+extern const BossRow DungeonLumericBoss;
+extern const BossRow DungeonThunderWarriorBoss;
+extern const BossRow DungeonFennricBoss;
+extern const BossRow DungeonMarshdenBoss;
+extern const BossRow DungeonXxperManBoss;
+extern const BossRow DungeonKrakenBoss;
 
 void RegisterDungeonBosses() {
-    for (const BossRow* row : {&DungeonMammothChiefBoss, &DungeonIceGolemBoss, &DungeonSphinxBoss, &DungeonRaBoss,
-                               &DungeonAchillesBoss, &DungeonZeusBoss, &DungeonGrimwaldBoss})
+    for (const BossRow* row :
+         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss, &DungeonSphinxBoss,   &DungeonRaBoss,
+          &DungeonAchillesBoss,      &DungeonZeusBoss,     &DungeonGrimwaldBoss, &DungeonZaydunBoss,
+          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,    &DungeonKidBoss,      &DungeonQuillanBoss,
+          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,   &DungeonSinbadBoss,   &DungeonStarCloakBoss,
+          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,  &DungeonLumericBoss,  &DungeonThunderWarriorBoss,
+          &DungeonFennricBoss,       &DungeonMarshdenBoss, &DungeonXxperManBoss, &DungeonKrakenBoss})
         RegisterBoss(*row);
 }
 

@@ -37,4 +37,14 @@ extern const BossRow HelmetRiderBoss{.Name = "HelmetRider",
                                                 {"ProjectileDashSkill", HelmetRiderProjectileDashAction},
                                                 {"SummonSkill", HelmetRiderSummonAction}}};
 
+// The helmet rider of the dungeon calls nobody in.
+extern const BossRow DungeonHelmetRiderBoss{
+    .Name = "Dungeon_Boss_HelmetRider",
+    .AIType = MonsterAIType::Dungeon_Boss_HelmetRiderAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoHelmetRiderDashAndProjectileAction", HelmetRiderDashAndProjectileAction},
+               {"DoHelmetRiderMultiProjectileAction", HelmetRiderMultiProjectileAction},
+               {"DoHelmetRiderProjectileDashAction", HelmetRiderProjectileDashAction}}};
+
 }  // namespace Vexel

@@ -228,4 +228,24 @@ extern const BossRow StarCloakHardBoss{
                {"StarCloakHardSummonAction", StarCloakHardSummonAction},
                {"StarCloakHardLightningAction", StarCloakHardLightningAction}}};
 
+// The star cloak of the dungeon, with the same three skills.
+extern const BossRow DungeonStarCloakBoss{
+    .Name = "Dungeon_Boss_StarCloak",
+    .AIType = MonsterAIType::Dungeon_Boss_StarCloakAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"StarCloakDashAndProjectilesAction", StarCloakDashAndProjectilesAction},
+               {"StarCloakHomingProjectileAction", StarCloakHomingProjectileAction},
+               {"StarCloakMultipleHomingProjectilesAction", StarCloakMultipleHomingProjectilesAction}}};
+// The hard star cloak of the dungeon calls nobody in, and waits only half a second.
+extern const BossRow DungeonStarCloakHardBoss{
+    .Name = "Dungeon_Boss_StarCloakHard",
+    .AIType = MonsterAIType::Dungeon_Boss_StarCloakHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.5f,
+    .Skills = {{"StarCloakDashAndProjectilesAction", StarCloakDashAndProjectilesAction},
+               {"StarCloakHardSpinMoveObjectAction", StarCloakHardSpinMoveObjectAction},
+               {"StarCloakHardCircleProjectileAction", StarCloakHardCircleProjectileAction},
+               {"StarCloakHardLightningAction", StarCloakHardLightningAction}}};
+
 }  // namespace Vexel

@@ -148,4 +148,13 @@ extern const BossRow XxperManBoss{.Name = "XxperMan",
                                              {"MultiDashSkill", XxperManMultiDashAction},
                                              {"SummonSkill", XxperManSummonAction}}};
 
+// XxperMan of the dungeon calls nobody in.
+extern const BossRow DungeonXxperManBoss{.Name = "Dungeon_Boss_XxperMan",
+                                         .AIType = MonsterAIType::Dungeon_Boss_XxperManAI,
+                                         .Family = BossFamily::StaticList,
+                                         .CoolTime = 1.2f,
+                                         .Skills = {{"DoXxperManMultiProjectileAction", XxperManMultiProjectileAction},
+                                                    {"DoXxperManProjectileDashAction", XxperManProjectileDashAction},
+                                                    {"DoXxperManMultiDashAction", XxperManMultiDashAction}}};
+
 }  // namespace Vexel

@@ -292,4 +292,16 @@ extern const BossRow KrakenBoss{
     .Mover = BossMover::Stand,
     .OwnIdle = [](const BossRow& row) -> StrategyPtr { return std::make_unique<KrakenIdle>(row); }};
 
+// The kraken of the dungeon: the same tentacles and walls, a second between its attacks.
+extern const BossRow DungeonKrakenBoss{.Name = "Dungeon_Boss_Kraken",
+                                       .AIType = MonsterAIType::Dungeon_Boss_KrakenAI,
+                                       .Family = BossFamily::StaticList,
+                                       .CoolTime = 1,
+                                       .Skills = {{"DoKrakenTentacleShockWave", KrakenTentacleShockWaveAction},
+                                                  {"DoKrakenWaterLaser", KrakenWaterLaserAction},
+                                                  {"DoKrakenInkBallThrow", KrakenInkBallThrowAction},
+                                                  {"DoKrakenInkShoot", KrakenInkShootAction}},
+                                       .Mover = BossMover::Stand,
+                                       .OwnIdle = KrakenBoss.OwnIdle};
+
 }  // namespace Vexel

@@ -56,4 +56,14 @@ extern const BossRow SusanooBoss{
              .Appear = "appear_fire",
              .Loop = "idle_fire"}};
 
+// Susanoo of the dungeon walks at the hero between his skills, in the same fire.
+extern const BossRow DungeonSusanooBoss{.Name = "Dungeon_Boss_Susanoo",
+                                        .AIType = MonsterAIType::Dungeon_Boss_SusanooAI,
+                                        .Family = BossFamily::StaticList,
+                                        .CoolTime = 1,
+                                        .Skills = {{"DoSusanooOutsideDashAction", SusanooOutsideDashAction},
+                                                   {"DoSusanooRandomLightningAction", SusanooRandomLightningAction},
+                                                   {"DoSusanooCircleLightningAction", SusanooCircleLightningAction}},
+                                        .Aura = SusanooBoss.Aura};
+
 }  // namespace Vexel

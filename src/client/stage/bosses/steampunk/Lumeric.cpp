@@ -90,4 +90,13 @@ extern const BossRow LumericBoss{.Name = "Lumeric",
                                             {"LumericCircleAreaEffectAction", LumericCircleAreaEffectAction},
                                             {"LumericSummonAction", LumericSummonAction}}};
 
+// Lumeric of the dungeon calls no golems in.
+extern const BossRow DungeonLumericBoss{.Name = "Dungeon_Boss_Lumeric",
+                                        .AIType = MonsterAIType::Dungeon_Boss_LumericAI,
+                                        .Family = BossFamily::StaticList,
+                                        .CoolTime = 1,
+                                        .Skills = {{"LumericDashAction", LumericDashAction},
+                                                   {"LumericRandomLightningAction", LumericRandomLightningAction},
+                                                   {"LumericCircleAreaEffectAction", LumericCircleAreaEffectAction}}};
+
 }  // namespace Vexel

@@ -195,4 +195,14 @@ extern const BossRow QuillanHardBoss{
                {"QuillanPoisonBallAction", QuillanPoisonBallAction},
                {"QuillanSpinAreaEffectAction", QuillanSpinAreaEffectAction}}};
 
+// Quillan of the dungeon calls nobody in.
+extern const BossRow DungeonQuillanBoss{
+    .Name = "Dungeon_Boss_Quillan",
+    .AIType = MonsterAIType::Dungeon_Boss_QuillanAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"QuillanDashSectorProjectileAction", QuillanDashSectorProjectileAction},
+               {"QuillanLightningAction", QuillanLightningAction},
+               {"QuillanSectorReflectionObjectAction", QuillanSectorReflectionObjectAction}}};
+
 }  // namespace Vexel

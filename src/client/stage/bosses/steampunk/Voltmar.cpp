@@ -105,4 +105,14 @@ extern const BossRow VoltmarBoss{.Name = "Voltmar",
                                             {"VoltmarLightningAction", VoltmarLightningAction},
                                             {"VoltmarSummonAction", VoltmarSummonAction}}};
 
+// Voltmar of the dungeon calls nobody in.
+extern const BossRow DungeonVoltmarBoss{
+    .Name = "Dungeon_Boss_Voltmar",
+    .AIType = MonsterAIType::Dungeon_Boss_VoltmarAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"VoltmarDashCircleProjectileAction", VoltmarDashCircleProjectileAction},
+               {"VoltmarCircleHomingAction", VoltmarCircleHomingAction},
+               {"VoltmarLightningAction", VoltmarLightningAction}}};
+
 }  // namespace Vexel

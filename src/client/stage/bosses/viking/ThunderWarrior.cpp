@@ -61,4 +61,13 @@ extern const BossRow ThunderWarriorBoss{.Name = "ThunderWarrior",
                                         .Skills = {{"DashProjectileSkill", ThunderWarriorDashProjectileAttackAction},
                                                    {"ThrowLightningHammer", ThunderWarriorThrowLightningHammerAction}}};
 
+// The thunder warrior of the dungeon; with two skills he may use one twice running.
+extern const BossRow DungeonThunderWarriorBoss{
+    .Name = "Dungeon_Boss_ThunderWarrior",
+    .AIType = MonsterAIType::Dungeon_Boss_ThunderWarriorAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoThunderWarriorDashProjectileAttackAction", ThunderWarriorDashProjectileAttackAction},
+               {"DoThunderWarriorThrowLightningHammer", ThunderWarriorThrowLightningHammerAction}}};
+
 }  // namespace Vexel

@@ -248,4 +248,14 @@ extern const BossRow KidBoss{.Name = "Kid",
                                         {"KidSplitReflectionObjectAction", KidSplitReflectionObjectAction},
                                         {"KidConcentratedFireAction", KidConcentratedFireAction}}};
 
+// The Kid of the dungeon calls nobody in.
+extern const BossRow DungeonKidBoss{
+    .Name = "Dungeon_Boss_Kid",
+    .AIType = MonsterAIType::Dungeon_Boss_KidAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"KidOutSideDashReflectionObjetAction", KidOutSideDashReflectionObjetAction},
+               {"KidSplitReflectionObjectAction", KidSplitReflectionObjectAction},
+               {"KidConcentratedFireAction", KidConcentratedFireAction}}};
+
 }  // namespace Vexel

@@ -108,4 +108,14 @@ extern const BossRow MarshdenBoss{.Name = "Marshden",
                                              {"MarshdenHomingObjectAction", MarshdenHomingObjectAction},
                                              {"MarshdenCircleSplitObjectAction", MarshdenCircleSplitObjectAction}}};
 
+// Marshden of the dungeon, quicker between the same skills.
+extern const BossRow DungeonMarshdenBoss{
+    .Name = "Dungeon_Boss_Marshden",
+    .AIType = MonsterAIType::Dungeon_Boss_MarshdenAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"MarshdenDashReflectionObjectAction", MarshdenDashReflectionObjectAction},
+               {"MarshdenHomingObjectAction", MarshdenHomingObjectAction},
+               {"MarshdenCircleSplitObjectAction", MarshdenCircleSplitObjectAction}}};
+
 }  // namespace Vexel

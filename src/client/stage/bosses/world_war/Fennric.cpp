@@ -69,4 +69,14 @@ extern const BossRow FennricBoss{
                {"FennricMultiDashAction", FennricMultiDashAction},
                {"FennricSummonAction", FennricSummonAction}}};
 
+// Fennric of the dungeon calls nobody in.
+extern const BossRow DungeonFennricBoss{
+    .Name = "Dungeon_Boss_Fennric",
+    .AIType = MonsterAIType::Dungeon_Boss_FennricAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.1f,
+    .Skills = {{"FennricDashCircleSplitObjectAction", FennricDashCircleSplitObjectAction},
+               {"FennricSectorReflectionObjectAction", FennricSectorReflectionObjectAction},
+               {"FennricMultiDashAction", FennricMultiDashAction}}};
+
 }  // namespace Vexel

@@ -101,4 +101,14 @@ extern const BossRow OrlekHardBoss{
                {"OrlekCircleAreaEffectAction", OrlekCircleAreaEffectAction},
                {"OrlekHardSummonAction", OrlekHardSummonAction}}};
 
+// Orlek of the dungeon calls nobody in.
+extern const BossRow DungeonOrlekBoss{
+    .Name = "Dungeon_Boss_Orlek",
+    .AIType = MonsterAIType::Dungeon_Boss_OrlekAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"OrlekSectorReflectionObjectAction", OrlekSectorReflectionObjectAction},
+               {"OrlekDashSectorSplitObjectAction", OrlekDashSectorSplitObjectAction},
+               {"OrlekCircleAreaEffectAction", OrlekCircleAreaEffectAction}}};
+
 }  // namespace Vexel
