@@ -27,15 +27,23 @@ extern const BossRow DungeonFennricBoss;
 extern const BossRow DungeonMarshdenBoss;
 extern const BossRow DungeonXxperManBoss;
 extern const BossRow DungeonKrakenBoss;
+extern const BossRow DungeonWuyanBoss;
+extern const BossRow DungeonRaizenBoss;
+extern const BossRow DungeonViracochaBoss;
+extern const BossRow DungeonGekkouBoss;
+extern const BossRow DungeonBaolinBoss;
+extern const BossRow DungeonSolderManBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row :
-         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss, &DungeonSphinxBoss,   &DungeonRaBoss,
-          &DungeonAchillesBoss,      &DungeonZeusBoss,     &DungeonGrimwaldBoss, &DungeonZaydunBoss,
-          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,    &DungeonKidBoss,      &DungeonQuillanBoss,
-          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,   &DungeonSinbadBoss,   &DungeonStarCloakBoss,
-          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,  &DungeonLumericBoss,  &DungeonThunderWarriorBoss,
-          &DungeonFennricBoss,       &DungeonMarshdenBoss, &DungeonXxperManBoss, &DungeonKrakenBoss})
+         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss, &DungeonSphinxBoss,    &DungeonRaBoss,
+          &DungeonAchillesBoss,      &DungeonZeusBoss,     &DungeonGrimwaldBoss,  &DungeonZaydunBoss,
+          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,    &DungeonKidBoss,       &DungeonQuillanBoss,
+          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,   &DungeonSinbadBoss,    &DungeonStarCloakBoss,
+          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,  &DungeonLumericBoss,   &DungeonThunderWarriorBoss,
+          &DungeonFennricBoss,       &DungeonMarshdenBoss, &DungeonXxperManBoss,  &DungeonKrakenBoss,
+          &DungeonWuyanBoss,         &DungeonRaizenBoss,   &DungeonViracochaBoss, &DungeonGekkouBoss,
+          &DungeonBaolinBoss,        &DungeonSolderManBoss})
         RegisterBoss(*row);
 }
 

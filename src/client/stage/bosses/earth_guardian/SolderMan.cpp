@@ -80,6 +80,16 @@ void SolderManSummonAction(BossSkill& skill) {
         {.Type = CharacterType::EarthGuardian_Elite_FixingMan, .Count = 1, .HpWeight = 438, .AttackPowerWeight = 86});
 }
 
+// The dungeon's call: eight living rocks at random points of the arena, weighted as the solder man is.
+void Dungeon_Boss_SolderManSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 8;
+    const Monster& boss = skill.Owner();
+    CallSoldiers(skill, {.Type = CharacterType::Dungeon_Tanker,
+                         .Count = SummonCount,
+                         .HpWeight = boss.InitialHPWeight,
+                         .AttackPowerWeight = boss.InitialAttackPowerWeight});
+}
+
 }  // namespace
 
 extern const BossRow SolderManBoss{.Name = "SolderMan",
@@ -87,5 +97,15 @@ extern const BossRow SolderManBoss{.Name = "SolderMan",
                                    .Skills = {{"DashAndMultiProjectileSkill", SolderManDashAndMultiProjectileAction},
                                               {"SplitProjectileSkill", SolderManSplitProjectileAction},
                                               {"SummonSkill", SolderManSummonAction}}};
+
+// The solder man of the dungeon calls living rocks in place of his fixer.
+extern const BossRow DungeonSolderManBoss{
+    .Name = "Dungeon_Boss_SolderMan",
+    .AIType = MonsterAIType::Dungeon_Boss_SolderManAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
+               {"DoSolderManSplitProjectileAction", SolderManSplitProjectileAction},
+               {"Dungeon_Boss_SolderManSummonAction", Dungeon_Boss_SolderManSummonAction}}};
 
 }  // namespace Vexel

@@ -56,6 +56,23 @@ void ViracochaHomingProjectileAction(BossSkill& skill) {
         {.Attack = "attack02_ready", .End = "attack02_end", .Type = AreaEffectType::ViracochaReflectionHomingObject});
 }
 
+// The dungeon's call: eight cave bats at random points of the arena, weighted as Viracocha is, all at the call's hit;
+// their circles stay until the call's wind-up is over.
+void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 8;
+    const SummonRecord bat{.Type = CharacterType::Dungeon_Fast,
+                           .InheritWeights = true,
+                           .AppearTime = skill.Measure("attack02_end"),
+                           .Strategy = MonsterAIType::MeleeAttackAI,
+                           .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"};
+    const Span summon = skill.Play("attack02_ready");
+    skill.Play("attack02_end");
+    const Cast now = skill.Present();
+    std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
+    MarkSummons(now, bat, points, summon.Length());
+    skill.At(summon.Hit(), [bat, points = std::move(points)](Cast& cast) { Summon(cast, bat, points); });
+}
+
 }  // namespace
 
 extern const BossRow ViracochaBoss{.Name = "Viracocha",
@@ -63,5 +80,15 @@ extern const BossRow ViracochaBoss{.Name = "Viracocha",
                                    .Skills = {{"Summon", ViracochaSummonAction},
                                               {"Lightning", ViracochaLightningAction},
                                               {"HomingProjectile", ViracochaHomingProjectileAction}}};
+
+// Viracocha of the dungeon calls cave bats in place of his conquerors.
+extern const BossRow DungeonViracochaBoss{
+    .Name = "Dungeon_Boss_Viracocha",
+    .AIType = MonsterAIType::Dungeon_Boss_ViracochaAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"ViracochaLightningAction", ViracochaLightningAction},
+               {"ViracochaHomingProjectileAction", ViracochaHomingProjectileAction},
+               {"Dungeon_Boss_ViracochaSummonAction", Dungeon_Boss_ViracochaSummonAction}}};
 
 }  // namespace Vexel

@@ -78,11 +78,31 @@ void GekkouSplitingProjectilesAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) { ThrowSplitFan(cast, Fan); });
 }
 
-// Spots anywhere within 45 % of the stage's size about its middle, fence or not; a soldier comes every 0.25 s from
+// Spots anywhere within 45 % of the stage's size about its middle, fence or not; a monster comes every 0.25 s from
 // the wind-up's end, and all of them wake 0.1 s after the closing clip begins.
+void SummonInTheMiddle(BossSkill& skill, const SummonRecord& summon, int count) {
+    static constexpr float _summonDelay = 0.25f, ActiveMargin = 0.1f;
+    const float summonWait = _summonDelay * static_cast<float>(count);
+    const Span ready = skill.Play("attack02_ready");
+    skill.Loop("attack02_idle", summonWait);
+    const Span end = skill.Play("attack02_finish");
+    const Cast now = skill.Present();
+    const float width = now.GetStage().StaticData().Width, height = now.GetStage().StaticData().Height;
+    const float grounds = ready.Length() + summonWait + end.Length();
+    std::vector<Vec2> spots;
+    for (int i = 0; i < count; ++i) {
+        const float x = now.Dice().Range(-0.45f * width, 0.45f * width);
+        spots.push_back({x, now.Dice().Range(-0.45f * height, 0.45f * height)});
+        MarkSummonGround(skill, spots.back(), 0.3f, grounds);
+    }
+    MarkSummonGround(skill, now.Feet(), 0.9f, grounds);
+    SummonOneByOne(
+        skill, {.First = ready.End, .Count = count, .Period = _summonDelay}, summon,
+        [spots](const Cast&, int index) { return spots[static_cast<std::size_t>(index)]; },
+        ready.End + summonWait + ActiveMargin);
+}
+
 void GekkouSummonAction(BossSkill& skill) {
-    static constexpr int _summonCount = 8;
-    static constexpr float _summonDelay = 0.25f, SummonWait = 2, ActiveMargin = 0.1f;
     static const SummonRecord Naginata{.Type = CharacterType::Gekkou_Summon_Naginata,
                                        .HpWeight = 241,
                                        .AttackPowerWeight = 153,
@@ -90,23 +110,18 @@ void GekkouSummonAction(BossSkill& skill) {
                                        .ChasesTarget = true,
                                        .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                        .SmokeScale = 1};
-    const Span ready = skill.Play("attack02_ready");
-    skill.Loop("attack02_idle", SummonWait);
-    const Span end = skill.Play("attack02_finish");
-    const Cast now = skill.Present();
-    const float width = now.GetStage().StaticData().Width, height = now.GetStage().StaticData().Height;
-    const float grounds = ready.Length() + SummonWait + end.Length();
-    std::vector<Vec2> spots;
-    for (int i = 0; i < _summonCount; ++i) {
-        const float x = now.Dice().Range(-0.45f * width, 0.45f * width);
-        spots.push_back({x, now.Dice().Range(-0.45f * height, 0.45f * height)});
-        MarkSummonGround(skill, spots.back(), 0.3f, grounds);
-    }
-    MarkSummonGround(skill, now.Feet(), 0.9f, grounds);
-    SummonOneByOne(
-        skill, {.First = ready.End, .Count = _summonCount, .Period = _summonDelay}, Naginata,
-        [spots](const Cast&, int index) { return spots[static_cast<std::size_t>(index)]; },
-        ready.End + SummonWait + ActiveMargin);
+    SummonInTheMiddle(skill, Naginata, 8);
+}
+
+// The dungeon's call: ten cave bats, weighted as Gekkou is.
+void Dungeon_Boss_GekkouSummonAction(BossSkill& skill) {
+    static const SummonRecord Bat{.Type = CharacterType::Dungeon_Fast,
+                                  .InheritWeights = true,
+                                  .MarkerRadius = -1,
+                                  .ChasesTarget = true,
+                                  .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                  .SmokeScale = 1};
+    SummonInTheMiddle(skill, Bat, 10);
 }
 
 // He walks backwards out of the arena, dashes through it twice at the hero along ways fixed as each warning shows,
@@ -134,5 +149,16 @@ extern const BossRow GekkouBoss{.Name = "Gekkou",
                                            {"SplitingProejctiles", GekkouSplitingProjectilesAction},
                                            {"Summon", GekkouSummonAction},
                                            {"OutsideDash", GekkouOutsideDashAction}}};
+
+// Gekkou of the dungeon calls cave bats in place of his soldiers.
+extern const BossRow DungeonGekkouBoss{
+    .Name = "Dungeon_Boss_Gekkou",
+    .AIType = MonsterAIType::Dungeon_Boss_GekkouAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"GekkouReflectingProjectilesAction", GekkouReflectingProjectilesAction},
+               {"GekkouSplitingProjectilesAction", GekkouSplitingProjectilesAction},
+               {"DoGekkouOutsideDashAction", GekkouOutsideDashAction},
+               {"Dungeon_Boss_GekkouSummonAction", Dungeon_Boss_GekkouSummonAction}}};
 
 }  // namespace Vexel

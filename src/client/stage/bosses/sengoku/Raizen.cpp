@@ -111,6 +111,20 @@ void RaizenSummonMonstersAction(BossSkill& skill) {
         Naginata, count);
 }
 
+// The dungeon's call: ten cave bats at random points of the arena, weighted as Raizen is, a second after the wind-up.
+void Dungeon_Boss_RaizenSummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 10;
+    static const SummonRecord Bat{.Type = CharacterType::Dungeon_Fast,
+                                  .InheritWeights = true,
+                                  .MarkerRadius = -1,
+                                  .Strategy = MonsterAIType::MeleeAttackAI,
+                                  .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                  .SmokeScale = 1};
+    SummonUnderGrounds(
+        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1}, Bat,
+        SummonAmount);
+}
+
 }  // namespace
 
 extern const BossRow RaizenBoss{.Name = "Raizen",
@@ -120,5 +134,15 @@ extern const BossRow RaizenBoss{.Name = "Raizen",
                                 .Skills = {{"DashAndProjectile", RaizenDashAndProjectileAction},
                                            {"NinjaAttack", RaizenNinjaAttackAction},
                                            {"SummonMonsters", RaizenSummonMonstersAction}}};
+
+// Raizen of the dungeon calls cave bats in place of his soldiers.
+extern const BossRow DungeonRaizenBoss{
+    .Name = "Dungeon_Boss_Raizen",
+    .AIType = MonsterAIType::Dungeon_Boss_RaizenAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"RaizenDashAndProjectileAction", RaizenDashAndProjectileAction},
+               {"DoRaizenNinjaAttackAction", RaizenNinjaAttackAction},
+               {"Dungeon_Boss_RaizenSummonAction", Dungeon_Boss_RaizenSummonAction}}};
 
 }  // namespace Vexel

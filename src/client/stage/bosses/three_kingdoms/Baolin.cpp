@@ -109,11 +109,9 @@ void BaolinSectorAttackAction(BossSkill& skill) {
 
 // Ten soldiers 0.12 s apart from the end of the wind-up, each announced by a circle 0.2 s before; all of them wake as
 // the summoning's time and the end clip have passed from the start, and any not yet risen by then never comes.
-void BaolinSummonAction(BossSkill& skill) {
+void SummonRisingOneByOne(BossSkill& skill, const SummonRecord& summon) {
     static constexpr int SummonTotalAmount = 10;
-    static constexpr float SummonTime = 1.2f, SummonHPWeight = 610, SummonAttackPowerWeight = 130;
-    static const SummonRecord Soldier =
-        CircleSummoned(CharacterType::Threekingdoms_YellowHeavySoldier, SummonHPWeight, SummonAttackPowerWeight);
+    static constexpr float SummonTime = 1.2f;
     const Span begin = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", SummonTime);
     const Span end = skill.Play("SummonExecutionEnd");
@@ -123,7 +121,21 @@ void BaolinSummonAction(BossSkill& skill) {
     SummonOneByOne(
         skill,
         {.First = begin.End, .Count = SummonTotalAmount, .Period = SummonTime / SummonTotalAmount, .Strict = true},
-        Soldier, OnPoints(points), skill.Start() + SummonTime + end.Length());
+        summon, OnPoints(points), skill.Start() + SummonTime + end.Length());
+}
+
+void BaolinSummonAction(BossSkill& skill) {
+    static constexpr float SummonHPWeight = 610, SummonAttackPowerWeight = 130;
+    static const SummonRecord Soldier =
+        CircleSummoned(CharacterType::Threekingdoms_YellowHeavySoldier, SummonHPWeight, SummonAttackPowerWeight);
+    SummonRisingOneByOne(skill, Soldier);
+}
+
+// The dungeon's call: ten relic keepers, weighted as Baolin is.
+void Dungeon_Boss_BaolinSummonAction(BossSkill& skill) {
+    const Monster& boss = skill.Owner();
+    SummonRisingOneByOne(
+        skill, CircleSummoned(CharacterType::Dungeon_Melee, boss.InitialHPWeight, boss.InitialAttackPowerWeight));
 }
 
 }  // namespace
@@ -133,5 +145,15 @@ extern const BossRow BaolinBoss{.Name = "Baolin",
                                 .Skills = {{"CircleAreaEffectSkill", BaolinCircleAttackAction},
                                            {"SectorAreaEffectSkill", BaolinSectorAttackAction},
                                            {"SummonSkill", BaolinSummonAction}}};
+
+// Baolin of the dungeon calls relic keepers in place of his soldiers, a second between his skills.
+extern const BossRow DungeonBaolinBoss{
+    .Name = "Dungeon_Boss_Baolin",
+    .AIType = MonsterAIType::Dungeon_Boss_BaolinAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"DoBaolinCircleAreaEffectAttackAction", BaolinCircleAttackAction},
+               {"DoBaolinSectorAreaEffectAttackAction", BaolinSectorAttackAction},
+               {"Dungeon_Boss_BaolinSummonAction", Dungeon_Boss_BaolinSummonAction}}};
 
 }  // namespace Vexel

@@ -112,6 +112,23 @@ void WuyanSummonAction(BossSkill& skill) {
                        Soldier, SummonCount);
 }
 
+// The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
+void Dungeon_Boss_WuyanSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 10;
+    static const SummonRecord Keeper{.Type = CharacterType::Dungeon_Melee,
+                                     .InheritWeights = true,
+                                     .MarkerRadius = -1,
+                                     .Strategy = MonsterAIType::MeleeAttackAI,
+                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                     .SmokeScale = 1};
+    SummonUnderGrounds(skill,
+                       {.Ready = "SummonExecutionBegin",
+                        .Repeat = "SummonExecutionRepeat",
+                        .End = "SummonExecutionEnd",
+                        .SummonTime = 1},
+                       Keeper, SummonCount);
+}
+
 }  // namespace
 
 extern const BossRow WuyanBoss{.Name = "Wuyan",
@@ -120,5 +137,15 @@ extern const BossRow WuyanBoss{.Name = "Wuyan",
                                           {"FallingRockAttackSkill", WuyanFallingRockAttackAction},
                                           {"RainOfArrowsSkill", WuyanRainOfArrowsAttackAction},
                                           {"SummonSkill", WuyanSummonAction}}};
+
+// Wuyan of the dungeon calls relic keepers in place of his soldiers.
+extern const BossRow DungeonWuyanBoss{.Name = "Dungeon_Boss_Wuyan",
+                                      .AIType = MonsterAIType::Dungeon_Boss_WuyanAI,
+                                      .Family = BossFamily::StaticList,
+                                      .CoolTime = 1.2f,
+                                      .Skills = {{"WuyanAreaEffectProjectileAction", WuyanAreaEffectProjectileAction},
+                                                 {"DoWuyanFallingRockAttackAction", WuyanFallingRockAttackAction},
+                                                 {"DOWuyanRainOfArrowsAction", WuyanRainOfArrowsAttackAction},
+                                                 {"Dungeon_Boss_WuyanSummonAction", Dungeon_Boss_WuyanSummonAction}}};
 
 }  // namespace Vexel
