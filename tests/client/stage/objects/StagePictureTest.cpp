@@ -48,6 +48,7 @@ TEST_F(StagePictureTest, AFightWithShotsWarningsAndPickupsReadsAtAGlance) {
     CreateGoldObject(*TheStage, 60, {4, -6});
     CreateSkillBoxObject(*TheStage, {2, -8});
     CreateItemBoxObject(*TheStage, {-1, -8});
+    CreateEventRouletteTicketObject(*TheStage, {4.5f, -8.5f});
     TheStage->Extension<DamagePopupManager>().CreateDamagePopup(&hero, monsters[0]->CenterPos(), 57, {0, 0.05f}, true);
     RunFor(0.5f);
     Engine::KeepPicture(Engine::CaptureWorld({1080, 1920}), "stage-objects");
