@@ -75,6 +75,8 @@ std::unique_ptr<CharacterAnimationController> PlayerCharacter::CreateCharacterAn
 }
 
 void PlayerCharacter::InitializePlayerCharacter(const Setup& setup) {
+    if (!_speechBubble)
+        _speechBubble = &SpeechBubble::Create(GetNode());
     _staticData = setup.StaticData;
     _disguiseKitId = setup.DisguiseKitId;
     _isAIPC = setup.IsAIPC;

@@ -60,9 +60,6 @@ void EnchantingGlowSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float
         ResourcePool::Instance().PutBackInstance(DIRECTION_INDICATOR_TEMPLATE_PATH, *_directionIndicator);
     _ziduvSlider = nullptr;
     _directionIndicator = nullptr;
-    if (Engine::Node* bubble = _speechBubble.Get())
-        bubble->Destroy();
-    _speechBubble = nullptr;
     _showAdviceAt = std::numeric_limits<float>::max();
 }
 
@@ -129,33 +126,14 @@ void EnchantingGlowSkill::UpdateIndicator(PlayerCharacter& owner, float now) {
     }
     if (_skillChargingRate >= 1 && now > _showAdviceAt) {
         _showAdviceAt = std::numeric_limits<float>::max();
-        DisplaySpeechBubble(owner, Shared::Localizer::Instance().GetText(ADVICE_TEXT_KEY), now);
+        owner.DisplaySpeechBubble(Shared::Localizer::Instance().GetText(ADVICE_TEXT_KEY));
     }
-    if (Engine::Node* bubble = _speechBubble.Get(); bubble && now >= _speechBubbleDisappearsAt)
-        bubble->SetActive(false);
     if (!isFiring) {
         _directionIndicator->SetAlpha(_skillChargingRate < DIRECTION_INDICATOR_DISPLAY_THRESHOLD
                                           ? 0
                                           : _maxOpacity * (_skillChargingRate - 0.5f) / (1 - 0.5f));
         _directionIndicator->GetNode().SetRight(_fireDirection);
     }
-}
-
-void EnchantingGlowSkill::DisplaySpeechBubble(PlayerCharacter& owner, const std::string& text, float now) {
-    if (!_speechBubble.Get()) {
-        Engine::Node& bubble = owner.GetNode().AddChild("SpeechBubble");
-        bubble.SetLocalPosition({0, 2.2f});
-        bubble.AddComponent<Engine::WorldText>(std::string(), 0.4f);
-        _speechBubble = bubble;
-    }
-    _speechBubble->GetComponent<Engine::WorldText>().SetText(text);
-    _speechBubble->SetActive(true);
-    _speechBubbleDisappearsAt = now + SPEECH_BUBBLE_DURATION;
-}
-
-bool EnchantingGlowSkill::IsShowingAdvice() const {
-    const Engine::Node* bubble = _speechBubble.Get();
-    return bubble && bubble->IsActive();
 }
 
 float EnchantingGlowSkill::StunDuration(Stage& stage) const {

@@ -38,7 +38,6 @@ public:
     static constexpr float FULL_CHARGE_HOLD = 4;
     static constexpr float TARGET_SEARCH_RADIUS = 15;
     static constexpr float ADVICE_DELAY = 2;
-    static constexpr float SPEECH_BUBBLE_DURATION = 2;
     static constexpr const char* ADVICE_TEXT_KEY = "UI_ZIDUV_NORMAL_ATTACK_SPEECH_BUBBLE_ADVICE";
 
     explicit EnchantingGlowSkill(const SkillInputs& inputs);
@@ -47,15 +46,12 @@ public:
     void Deactivate(PlayerCharacter& owner, Stage& stage, float now) override;
 
     float ChargingRate() const { return _skillChargingRate; }
-    bool IsShowingAdvice() const;
     Vec2 FireDirection() const { return _fireDirection; }
 
 private:
     bool IsSteering(PlayerCharacter& owner);
     void AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage);
     void UpdateIndicator(PlayerCharacter& owner, float now);
-    // The hero says it over its head for a while.
-    void DisplaySpeechBubble(PlayerCharacter& owner, const std::string& text, float now);
     void FireGlow(PlayerCharacter& owner, Stage& stage);
     void FireTriangle(PlayerCharacter& owner, Stage& stage);
     float StunDuration(Stage& stage) const;
@@ -79,8 +75,6 @@ private:
     Engine::Rig* _directionIndicator = nullptr;
     Vec2 _lastOwnerPosition;
     float _showAdviceAt = std::numeric_limits<float>::max();
-    Handle<Engine::Node> _speechBubble;
-    float _speechBubbleDisappearsAt = 0;
 };
 
 }  // namespace Vexel

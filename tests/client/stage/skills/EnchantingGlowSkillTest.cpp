@@ -4,8 +4,10 @@
 #include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
+#include "client/stage/heroes/SpeechBubble.h"
 #include "client/stage/skills/EnchantingGlowSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {
 namespace {
@@ -17,6 +19,12 @@ class EnchantingGlowSkillTest : public HeroSkillTest {
 protected:
     PlayerCharacter& Ziduv() { return SpawnHero({}, Shared::HeroType::Ziduv); }
     EnchantingGlowSkill& Glow() { return Skill<EnchantingGlowSkill>(SkillId::EnchantingGlow); }
+    // The advice is said in the hero's own bubble.
+    static bool IsAdvising(const PlayerCharacter& hero) {
+        const SpeechBubble* bubble = hero.GetSpeechBubble();
+        return bubble && bubble->IsShown() &&
+               bubble->SpeechText() == Shared::Localizer::Instance().GetText(EnchantingGlowSkill::ADVICE_TEXT_KEY);
+    }
     void Relearn(PlayerCharacter& hero, int level) {
         Skills.ForceAcquireSkill(SkillId::EnchantingGlow, level == 1 ? 2 : 1, hero, *TheStage);
         Skills.ForceAcquireSkill(SkillId::EnchantingGlow, level, hero, *TheStage);
@@ -47,8 +55,11 @@ TEST_F(EnchantingGlowSkillTest, SteeringHoldsAFullChargeBackFourSecondsWithAdvic
     // Full after 0.83 s; held while the player steers.
     RunFor(0.3f + 2.1f);
     EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 0);
-    EXPECT_TRUE(Glow().IsShowingAdvice());
-    RunFor(1.8f);
+    // The bubble grows and types the line out within half a second.
+    RunFor(0.6f);
+    EXPECT_TRUE(IsAdvising(hero));
+    EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 0);
+    RunFor(1.2f);
     EXPECT_EQ(Alive<EnchantingGlowNormalAreaEffectObject>(), 1);
     // Aimed at the nearest enemy, up and to the left, not along the walk.
     TheStage->ForAllAliveAreaEffects([&hero](IStageAreaEffect& effect) {
@@ -75,7 +86,7 @@ TEST_F(EnchantingGlowSkillTest, AnAutoPlayedHeroReleasesAsSoonAsTheChargeIsFullW
         const float charge = Glow().ChargingRate();
         Step();
         released += Glow().ChargingRate() < charge;
-        advised = advised || Glow().IsShowingAdvice();
+        advised = advised || IsAdvising(hero);
     }
     EXPECT_GE(released, 2) << "one about every 1.2 s";
     EXPECT_FALSE(advised);
