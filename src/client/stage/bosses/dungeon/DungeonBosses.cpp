@@ -33,17 +33,18 @@ extern const BossRow DungeonViracochaBoss;
 extern const BossRow DungeonGekkouBoss;
 extern const BossRow DungeonBaolinBoss;
 extern const BossRow DungeonSolderManBoss;
+extern const BossRow DungeonMingluBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row :
-         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss, &DungeonSphinxBoss,    &DungeonRaBoss,
-          &DungeonAchillesBoss,      &DungeonZeusBoss,     &DungeonGrimwaldBoss,  &DungeonZaydunBoss,
-          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,    &DungeonKidBoss,       &DungeonQuillanBoss,
-          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,   &DungeonSinbadBoss,    &DungeonStarCloakBoss,
-          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,  &DungeonLumericBoss,   &DungeonThunderWarriorBoss,
-          &DungeonFennricBoss,       &DungeonMarshdenBoss, &DungeonXxperManBoss,  &DungeonKrakenBoss,
-          &DungeonWuyanBoss,         &DungeonRaizenBoss,   &DungeonViracochaBoss, &DungeonGekkouBoss,
-          &DungeonBaolinBoss,        &DungeonSolderManBoss})
+         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss,  &DungeonSphinxBoss,    &DungeonRaBoss,
+          &DungeonAchillesBoss,      &DungeonZeusBoss,      &DungeonGrimwaldBoss,  &DungeonZaydunBoss,
+          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,     &DungeonKidBoss,       &DungeonQuillanBoss,
+          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,    &DungeonSinbadBoss,    &DungeonStarCloakBoss,
+          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,   &DungeonLumericBoss,   &DungeonThunderWarriorBoss,
+          &DungeonFennricBoss,       &DungeonMarshdenBoss,  &DungeonXxperManBoss,  &DungeonKrakenBoss,
+          &DungeonWuyanBoss,         &DungeonRaizenBoss,    &DungeonViracochaBoss, &DungeonGekkouBoss,
+          &DungeonBaolinBoss,        &DungeonSolderManBoss, &DungeonMingluBoss})
         RegisterBoss(*row);
 }
 

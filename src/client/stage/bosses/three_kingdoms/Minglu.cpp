@@ -268,7 +268,10 @@ class BossMingluIdleAIStrategy;
 class BossMingluCombatAIStrategy final : public MonsterAIStrategyBase {
 public:
     BossMingluCombatAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
-        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
+        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {
+        for (std::size_t skill = 0; skill < row.Skills.size(); ++skill)
+            _order.push_back(skill);
+    }
 
     void Begin(Stage& stage, Monster&) override {
         _next = DrawSkill(_order, NoSkill, stage.GetRandom());
@@ -298,7 +301,7 @@ private:
 
     const BossRow& _row;
     std::shared_ptr<BossMingluAIBlackboard> _formation;
-    std::vector<std::size_t> _order{0, 1, 2, 3};
+    std::vector<std::size_t> _order;
     std::size_t _pending = NoSkill;
     std::size_t _next = NoSkill;
     float _coolEndsAt = 0;
@@ -374,5 +377,16 @@ extern const BossRow MingluBoss{.Name = "Minglu",
                                         BossMingluAIBlackboard formation;
                                         SummonFormation(stage, owner, formation);
                                     }};
+
+// Minglu of the dungeon: the same formation, no soldiers called in, and a second between skills.
+extern const BossRow DungeonMingluBoss{.Name = "Dungeon_Boss_Minglu",
+                                       .AIType = MonsterAIType::Dungeon_Boss_MingluAI,
+                                       .CoolTime = 1,
+                                       .Skills = {{"FireAreaSkill", MingluFireAreaSkillAction},
+                                                  {"FireArrowSkill", MingluFireArrowSkillAction},
+                                                  {"ReflectionObjectSkill", MingluReflectionMultiProjectileAction}},
+                                       .Mover = BossMover::Stand,
+                                       .OwnIdle = MingluBoss.OwnIdle,
+                                       .Ready = MingluBoss.Ready};
 
 }  // namespace Vexel
