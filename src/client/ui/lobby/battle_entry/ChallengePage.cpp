@@ -38,16 +38,6 @@ Shared::UserGameData* CachedPlayerOrNull() {
     return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
 }
 
-std::string GetDisplayText(Shared::ElementType element) {
-    switch (element) {
-        case Shared::ElementType::Water: return Localize("UI_ELEMENT_WATER");
-        case Shared::ElementType::Wind: return Localize("UI_ELEMENT_WIND");
-        case Shared::ElementType::Earth: return Localize("UI_ELEMENT_EARTH");
-        case Shared::ElementType::Fire: return Localize("UI_ELEMENT_FIRE");
-    }
-    return {};
-}
-
 ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std::function<void()> back) {
     ModeGroupHeader header;
     header.TitleText = &AddText(group, "_titleText", title, TitleText());

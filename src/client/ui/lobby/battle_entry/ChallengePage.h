@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "client/ui/common/DisplayTexts.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/types/ContentTypes.h"
 #include "shared/types/ElementType.h"
@@ -23,9 +24,6 @@ class SpaceDefenceGroup;
 
 // The API client's copy of the player's data, which answers change in place; null before it has one, as in a preview.
 Shared::UserGameData* CachedPlayerOrNull();
-
-// The display name of an element, empty for another value.
-std::string GetDisplayText(Shared::ElementType element);
 
 // The title and back button at the top of a mode's group.
 struct ModeGroupHeader {

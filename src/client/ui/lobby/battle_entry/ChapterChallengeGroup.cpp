@@ -78,15 +78,6 @@ void ReturnCards(std::vector<RewardItemCard*>& cards) {
 
 }  // namespace
 
-std::string GetDisplayText(ChapterChallengeType type) {
-    switch (type) {
-        case ChapterChallengeType::Hard: return Localize("UI_CHAPTER_CHALLENGE_HARD");
-        case ChapterChallengeType::Nightmare: return Localize("UI_CHAPTER_CHALLENGE_NIGHTMARE");
-        case ChapterChallengeType::Hell: return Localize("UI_CHAPTER_CHALLENGE_HELL");
-    }
-    return {};
-}
-
 int FindFirstAvailableChapter(const OrderedMap<int, ChapterChallengeType>& clearedChapterChallenges,
                               int clearedHighestChapter) {
     for (int chapter = 1; chapter <= clearedHighestChapter; ++chapter) {

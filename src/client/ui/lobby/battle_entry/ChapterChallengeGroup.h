@@ -2,6 +2,7 @@
 // one before it. A bar per chapter shows their objectives, rewards and states, and its button opens the next one.
 #pragma once
 
+#include "client/ui/common/DisplayTexts.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/ScrollView.h"
@@ -119,8 +120,5 @@ private:
     LobbySceneUIRoot* _root = nullptr;
     const Shared::ChapterChallengeStaticData* _chapterChallenge = nullptr;
 };
-
-// The display name of a difficulty, empty for another value.
-std::string GetDisplayText(Shared::ChapterChallengeType type);
 
 }  // namespace Vexel
