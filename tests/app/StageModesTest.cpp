@@ -497,7 +497,9 @@ TEST_F(StageModesTest, ADefenceSupportBoxOffersThreeBonusesAndTheOneTakenActsOnT
     ASSERT_NE(root.OpenSkillSelector(), nullptr);
     EXPECT_EQ(GameTime::Scale(), 0);
     ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_skillCard2") != nullptr; }, 2));
-    EXPECT_EQ(UIProbe::Find("_skillRefreshButton"), nullptr);
+    // Bonuses, not skills: no level banner, held skills, refresh or bans.
+    for (const char* absent : {"_skillRefreshButton", "_levelupText", "_acquiredSkillGroup", "_banSkillGroup"})
+        EXPECT_EQ(UIProbe::Find(absent), nullptr) << absent;
     const std::string shown = UIProbe::TextOf(*root.OpenSkillSelector());
     EXPECT_NE(shown.find(Localize("UI_ONE_OFF_EFFECT_INCREASE_ROCKET_MAX_HP_NAME")), std::string::npos) << shown;
     if (const char* pictures = std::getenv("VEXEL_PICTURES")) {

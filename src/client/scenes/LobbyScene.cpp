@@ -40,6 +40,8 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                stage->ModeNumber = entry.ModeNumber.value_or(0);
                                stage->RaidRewardType = entry.RaidRewardType.value_or(Shared::RaidRewardType::Gold);
                                stage->QuestIds = entry.QuestIds;
+                               stage->SpecialDefenceAssignmentId = entry.SpecialDefenceAssignmentId.value_or(
+                                   Shared::SpecialDefenceAssignmentId::Invalid);
                                std::vector<Shared::HeroData> heroes{entry.Hero.HeroData};
                                heroes.insert(heroes.end(), entry.SectorHeroes.begin(), entry.SectorHeroes.end());
                                StageAnalytics::LogStarted({.Type = entry.Type,

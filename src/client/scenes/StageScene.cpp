@@ -185,7 +185,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .Host = _root->Host(),
                    .Random = _random,
                    .IsSpawnUserStatue = setup.IsSpawnUserStatue,
-                   .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated()});
+                   .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated(),
+                   .SpecialDefenceAssignmentId = setup.SpecialDefenceAssignmentId});
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
@@ -202,6 +203,14 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         again->IsSpawnUserStatue = isSpawnUserStatue;
         EngineGlobal::Scenes().ChangeTo(SceneType::Stage, again, reason);
     };
+    // A challenge's difficulty is in place before its first monster comes.
+    if (setup.Type == StageType::ChapterChallenge)
+        if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType)) {
+            StageDifficulty& difficulty = _stage->Extension<StageDifficulty>();
+            for (const Shared::DifficultyEffectType type : challenge->DifficultyEffectTypes)
+                difficulty.AddDifficultyEffect(type);
+            difficulty.InitializeDifficultyEffects();
+        }
     StageEventController& events = StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
     if (!setup.QuestIds.empty())
         events.ScheduleQuests(*_stage, setup.QuestIds);

@@ -27,6 +27,8 @@ struct StageSceneInitialData final : ISceneInitialData {
     bool IsSpawnUserStatue = false;
     // A challenge's side quests, which the server drew for the run.
     std::vector<Shared::QuestId> QuestIds;
+    // The special assignment that the player chose for a defence run.
+    Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
 };
 
 // How many active and passive skills a run draws into its deck, where the mode's record does not say it to the

@@ -6,6 +6,8 @@
 #include "base/Math.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/skills/SkillSet.h"
+#include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -67,7 +69,8 @@ void DefenceAssignmentChecker::Update(Stage& stage, float stageRunningTime) {
                                     _assignment.TargetAmount);
     if (achieved != _achievedAmount) {
         _achievedAmount = achieved;
-        view.SetDefenceAssignmentAmountText(_achievedAmount, _assignment.TargetAmount);
+        // Whole numbers: a survival's seconds would otherwise show every fraction.
+        view.SetDefenceAssignmentAmountText(std::trunc(_achievedAmount), std::trunc(_assignment.TargetAmount));
         if (_achievedAmount >= _assignment.TargetAmount) {
             Complete(stage);
             view.FinalizeDefenceAssignment(true);
@@ -94,10 +97,82 @@ void DefenceAssignmentChecker::Complete(Stage& stage) {
     _outcome = DefenceAssignmentOutcome::Achieved;
 }
 
+SpecialDefenceAssignmentChecker::SpecialDefenceAssignmentChecker(
+    Stage& stage, const Shared::SpecialDefenceAssignmentStaticData& assignment)
+    : _specialDefenceAssignment(assignment) {
+    stage.Host().View.InitializeSpecialDefenceAssignmentDisplayer(assignment);
+}
+
+float SpecialDefenceAssignmentChecker::GetAchievedAmount(Stage& stage) const {
+    using enum Shared::SpecialDefenceAssignmentId;
+    const auto overHeroes = [&stage](int (SkillSet::*count)() const) {
+        int total = 0;
+        for (const PlayerCharacter* hero : stage.PlayerCharacters())
+            if (const auto* skills = dynamic_cast<const SkillSet*>(hero->Skills()))
+                total += (skills->*count)();
+        return static_cast<float>(total);
+    };
+    float amount = 0;
+    switch (_specialDefenceAssignment.Id) {
+        case TranscendSkills:
+        case TranscendSkillsHard: amount = overHeroes(&SkillSet::NumberOfTranscendentSkills); break;
+        case AcquireMaxLevelSkills:
+        case AcquireMaxLevelSkillsHard: amount = overHeroes(&SkillSet::NumberOfMaxLevelSkills); break;
+        case MaintainRocketHpHigh:
+        case MaintainRocketHpHighHard: {
+            const Character* rocket = stage.Rocket();
+            const bool high = rocket && rocket->CurrentHP() > 0.8f * rocket->MaxHP();
+            amount = _achievedAmount + (high ? GameTime::Delta() : 0);
+            break;
+        }
+        case AcquireExpMagnets: amount = Parameter(stage, CustomParameterType::AcquiredExpMagnets); break;
+        case AcquireHearts: amount = Parameter(stage, CustomParameterType::AcquiredHpResorative); break;
+        case AcquireGoldBoxes:
+        case AcquireGoldBoxesHard: amount = Parameter(stage, CustomParameterType::AcquiredGoldBoxes); break;
+        case AcquireStarCores:
+        case AcquireStarCoresHard: amount = Parameter(stage, CustomParameterType::AcquiredStarCores); break;
+        case CompleteDefenceAssignments:
+        case CompleteDefenceAssignmentsHard:
+            amount = Parameter(stage, CustomParameterType::CompletedDefenceAssignments);
+            break;
+        default:
+            throw NotImplementedException(Format("특별 방어 임무{0} 구현되지 않음.", _specialDefenceAssignment.Id));
+    }
+    return std::min(amount, _specialDefenceAssignment.TargetAmount);
+}
+
+void SpecialDefenceAssignmentChecker::Update(Stage& stage) {
+    const float achieved = GetAchievedAmount(stage);
+    if (achieved == _achievedAmount)
+        return;
+    _achievedAmount = achieved;
+    stage.Host().View.SetSpecialDefenceAssignmentAmountText(std::trunc(achieved),
+                                                            std::trunc(_specialDefenceAssignment.TargetAmount));
+}
+
 DefenceAssignmentManager::DefenceAssignmentManager(Stage& stage)
-    : _defenceAssignments(stage.Data().Defences().GetDefenceAssignments(stage.StageNumber())) {}
+    : _defenceAssignments(stage.Data().Defences().GetDefenceAssignments(stage.StageNumber())) {
+    if (const auto* special = stage.Data().Defences().FindSpecialDefenceAssignment(stage.SpecialDefenceAssignment()))
+        _specialDefenceAssignmentChecker = std::make_unique<SpecialDefenceAssignmentChecker>(stage, *special);
+}
+
+bool DefenceAssignmentManager::HasCompletedSpecialDefenceAssignment() const {
+    return _specialDefenceAssignmentChecker && _specialDefenceAssignmentChecker->AchievedAmount() >=
+                                                   _specialDefenceAssignmentChecker->Assignment().TargetAmount;
+}
+
+Shared::SpecialDefenceAssignmentId DefenceAssignmentManager::GetSpecialDefenceAssignmentId() const {
+    return _specialDefenceAssignmentChecker ? _specialDefenceAssignmentChecker->Assignment().Id
+                                            : Shared::SpecialDefenceAssignmentId::Invalid;
+}
+
+float DefenceAssignmentManager::GetSpecialDefenceAssignmentAchievedAmount() const {
+    return _specialDefenceAssignmentChecker ? _specialDefenceAssignmentChecker->AchievedAmount() : 0;
+}
 
 void DefenceAssignmentManager::Update(Stage& stage, float stageRunningTime) {
+    if (_specialDefenceAssignmentChecker)
+        _specialDefenceAssignmentChecker->Update(stage);
     if (_nextDefenceAssignmentIndex < _defenceAssignments.size() &&
         _defenceAssignments[_nextDefenceAssignmentIndex].StartAt < stageRunningTime) {
         _current = std::make_unique<DefenceAssignmentChecker>(stage, _defenceAssignments[_nextDefenceAssignmentIndex]);

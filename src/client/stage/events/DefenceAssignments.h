@@ -36,6 +36,22 @@ private:
     DefenceAssignmentOutcome _outcome = DefenceAssignmentOutcome::InProgress;
 };
 
+// The run's special assignment, which the player chose before the run and which counts for the whole stage.
+class SpecialDefenceAssignmentChecker {
+public:
+    SpecialDefenceAssignmentChecker(Stage& stage, const Shared::SpecialDefenceAssignmentStaticData& assignment);
+    // Shows achieved / target in whole numbers when the amount has changed.
+    void Update(Stage& stage);
+    // Never past the target.
+    float GetAchievedAmount(Stage& stage) const;
+    float AchievedAmount() const { return _achievedAmount; }
+    const Shared::SpecialDefenceAssignmentStaticData& Assignment() const { return _specialDefenceAssignment; }
+
+private:
+    const Shared::SpecialDefenceAssignmentStaticData& _specialDefenceAssignment;
+    float _achievedAmount = 0;
+};
+
 class DefenceAssignmentManager final : public StageExtension {
 public:
     explicit DefenceAssignmentManager(Stage& stage);
@@ -45,9 +61,14 @@ public:
     const DefenceAssignmentChecker* Current() const { return _current.get(); }
     int Completed() const { return _completed; }
     int Failed() const { return _failed; }
+    // What the result reads of the special assignment; `Invalid` and 0 when the run has none.
+    bool HasCompletedSpecialDefenceAssignment() const;
+    Shared::SpecialDefenceAssignmentId GetSpecialDefenceAssignmentId() const;
+    float GetSpecialDefenceAssignmentAchievedAmount() const;
 
 private:
     std::span<const DefenceAssignmentStaticData> _defenceAssignments;
+    std::unique_ptr<SpecialDefenceAssignmentChecker> _specialDefenceAssignmentChecker;
     std::unique_ptr<DefenceAssignmentChecker> _current;
     std::size_t _nextDefenceAssignmentIndex = 0;
     int _completed = 0;

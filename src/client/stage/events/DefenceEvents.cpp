@@ -2,6 +2,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
 #include "client/stage/heroes/Hologram.h"
@@ -134,6 +135,7 @@ Vec2 DefenceMonsterMassSpawnStageEvent::PackCenter(Stage& stage) {
 void DefenceGoldBoxDropStageEvent::Begin(Stage& stage) {
     StageEventBase::Begin(stage);
     _goldBoxObject = CreateGoldBoxObject(stage, SectorPoint(stage, _defenceSector, true), _defaultGoldAmount);
+    stage.Host().View.ShowBossNameUI(Localize("UI_GOLD_BOX_DROP_DESCRIPTION", static_cast<int>(EndAt - BeginAt)));
 }
 
 void DefenceGoldBoxDropStageEvent::End(Stage& stage) {
@@ -150,6 +152,8 @@ Monster& SetUpDefenceStage(Stage& stage) {
     Monster& rocket = CreateMonster(
         stage, {.Alliance = AllianceType::Players, .Type = CharacterType::Defence_Spaceship, .Data = std::move(data)});
     stage.SetRocket(&rocket);
+    if (PlayerCharacter* hero = stage.PC())
+        hero->InitializeStarCoreDisplayer();
     stage.Extension<DefenceElitePortals>().PlacePortals(stage);
     return rocket;
 }

@@ -122,6 +122,11 @@ void KillBossQuest::BegunWaitingToStart(Stage& stage, float) {
     _boss = boss;
 }
 
+void KillBossQuest::Started(Stage& stage, float) {
+    if (const auto* boss = dynamic_cast<const Monster*>(_boss.Get()))
+        stage.Host().View.ShowBossNameUI(boss->StaticData.MonsterName);
+}
+
 bool KillBossQuest::IsAbleToStartQuest(Stage&, float) {
     const Character* boss = _boss.Get();
     const bool seen = ProcessWide<CameraController>::TryGet() &&

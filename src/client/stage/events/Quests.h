@@ -67,7 +67,8 @@ public:
 protected:
     void BegunWaitingToStart(Stage& stage, float now) override;
     bool IsAbleToStartQuest(Stage& stage, float now) override;
-    void Started(Stage&, float) override {}
+    // The boss's name comes up as the hunt begins.
+    void Started(Stage& stage, float now) override;
     void Progressed(Stage&, float) override {}
     bool IsAbleToCompleteQuest(Stage& stage, float now) override;
     void CompletedWithSuccess(Stage& stage, float now) override;

@@ -65,20 +65,25 @@ void StageDifficulty::DestroyDifficultyEffects() {
     _isApplied = false;
     for (const Effect& effect : _difficultyEffects)
         Apply(effect, -1);
-    _bossTimeAttackEndsAt = 0;
+    for (const Effect& effect : _difficultyEffects)
+        if (effect.Type == DifficultyEffectType::BossTimeAttack) {
+            _bossTimeAttackTimer.StopTimer();
+            _stage.Host().View.HideBossTimeAttackTimer();
+        }
 }
 
 void StageDifficulty::UpdateDifficultyEffects() {
-    if (_bossTimeAttackEndsAt <= 0)
+    if (!_bossTimeAttackTimer.IsTimerOn())
         return;
-    if (_timedBoss.IsDead()) {
-        _bossTimeAttackEndsAt = 0;
-    } else if (GameTime::Now() >= _bossTimeAttackEndsAt) {
-        _bossTimeAttackEndsAt = 0;
-        _stage.ActivatePlayerResurrectionSkip();
-        if (PlayerCharacter* hero = _stage.PC())
-            hero->ForceKillSelf(_stage);
-    }
+    _bossTimeAttackTimer.UpdateTime(GameTime::Delta());
+    _bossTimeAttackTimer.UpdateView(_stage.Host().View);
+}
+
+// The fight is lost outright: no revival is offered.
+void StageDifficulty::OnTimeOut() {
+    _stage.ActivatePlayerResurrectionSkip();
+    if (PlayerCharacter* hero = _stage.PC())
+        hero->ForceKillSelf(_stage);
 }
 
 void StageDifficulty::Blind(Character& player, const Effect& effect) {
@@ -101,8 +106,16 @@ void StageDifficulty::OnPlayerResurrected(Character& player, bool isAIPC) {
 void StageDifficulty::OnBossEnterredIntoStage(Character& boss) {
     for (const Effect& effect : _difficultyEffects)
         if (effect.Type == DifficultyEffectType::BossTimeAttack) {
-            _timedBoss = boss;
-            _bossTimeAttackEndsAt = GameTime::Now() + effect.Parameter1;
+            IStageView& view = _stage.Host().View;
+            view.ShowBossTimeAttackTimer();
+            _bossTimeAttackTimer.Initialize({.TimeLimit = effect.Parameter1,
+                                             .HurryTime = BossTimeAttackHurryTime,
+                                             .Hero = _stage.PC(),
+                                             .Boss = boss,
+                                             .OnBossDeath = [&view] { view.HideBossTimeAttackTimer(); },
+                                             .OnTimeOut = [this] { OnTimeOut(); }});
+            _bossTimeAttackTimer.StartTimer();
+            _bossTimeAttackTimer.UpdateView(view);
         }
 }
 

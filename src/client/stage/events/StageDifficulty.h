@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "client/stage/characters/Character.h"
+#include "client/stage/events/BossTimeAttackTimer.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/types/StageTypes.h"
 
@@ -48,12 +49,12 @@ private:
     };
     void Apply(const Effect& effect, float sign);
     void Blind(Character& player, const Effect& effect);
+    void OnTimeOut();
 
     Stage& _stage;
     std::vector<Effect> _difficultyEffects;
     bool _isApplied = false;
-    CharacterHandle _timedBoss;
-    float _bossTimeAttackEndsAt = 0;
+    BossTimeAttackTimer _bossTimeAttackTimer;
 };
 
 }  // namespace Vexel

@@ -432,8 +432,17 @@ void BossSpawnStageEvent::StartBossTimeAttack(Stage& stage) {
     for (int number = 1; number <= dungeons.FINAL_DUNGEON_NUMBER(); ++number)
         if (const auto* dungeon = dungeons.FindDungeon(number);
             dungeon && dungeon->StageStaticData && dungeon->StageStaticData->StageNumber == stage.StageNumber() &&
-            dungeon->BossTimer > 0)
-            _timeAttackEndsAt = GameTime::Now() + dungeon->BossTimer;
+            dungeon->BossTimer > 0) {
+            stage.Host().View.ShowBossTimeAttackTimer();
+            _bossTimeAttackTimer.Initialize({.TimeLimit = dungeon->BossTimer,
+                                             .HurryTime = DungeonBossTimeAttackHurryTime,
+                                             .Hero = stage.PC(),
+                                             .Boss = _bossMonster.Get(),
+                                             .OnBossDeath = [&stage] { stage.Host().View.HideBossTimeAttackTimer(); },
+                                             .OnTimeOut = [&stage] { ForceKillPlayer(stage); }});
+            _bossTimeAttackTimer.StartTimer();
+            _bossTimeAttackTimer.UpdateView(stage.Host().View);
+        }
 }
 
 void BossSpawnStageEvent::ForceKillPlayer(Stage& stage) {
@@ -461,16 +470,16 @@ void BossSpawnStageEvent::Update(Stage& stage, int) {
             stage.Extension<StageDifficulty>().OnBossEnterredIntoStage(*boss);
         StartBossTimeAttack(stage);
     }
+    if (_bossTimeAttackTimer.IsTimerOn()) {
+        _bossTimeAttackTimer.UpdateTime(GameTime::Delta());
+        _bossTimeAttackTimer.UpdateView(stage.Host().View);
+    }
     const Character* boss = _bossMonster.Get();
     if (!boss || boss->IsDead()) {
         RunEnd(stage);
         return;
     }
     stage.Host().View.UpdateBossHPBar(boss->CurrentHP(), boss->MaxHP());
-    if (_timeAttackEndsAt > 0 && now >= _timeAttackEndsAt) {
-        _timeAttackEndsAt = 0;
-        ForceKillPlayer(stage);
-    }
 }
 
 void BossSpawnStageEvent::End(Stage& stage) {
@@ -522,8 +531,11 @@ void StageEnterInitEvent::Begin(Stage& stage) {
     StageEventBase::Begin(stage);
     _timer.PauseStageTimer(*this);
     _arrivalTimeAt = GameTime::Now();
-    if (StageNumber != 0 && stage.GetStageType() != StageType::Dungeon)
+    if (StageNumber == 0)
+        return;
+    if (stage.GetStageType() != StageType::Dungeon)
         _arrivalTimeAt += ArrivalTimeDuration;
+    stage.Host().View.ShowStageInfo(stage);
 }
 
 void StageEnterInitEvent::Update(Stage& stage, int) {
@@ -540,8 +552,10 @@ void StageEnterInitEvent::Update(Stage& stage, int) {
 }
 
 void StageEnterInitEvent::End(Stage& stage) {
-    if (StageNumber == 0)
+    if (StageNumber == 0) {
+        stage.Host().View.ShowStageInfo(stage);
         stage.KillAllMonsterAllianceCharacters();
+    }
     _monsters.clear();
     if (PlayerCharacter* hero = stage.PC()) {
         hero->UnsetImmuneToHit();

@@ -7,6 +7,7 @@
 
 #include "base/Rect.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/events/BossTimeAttackTimer.h"
 #include "client/stage/events/StageEventController.h"
 #include "shared/types/DropItemType.h"
 
@@ -204,7 +205,7 @@ private:
     Vec2 _fenceSpawnPosition;
     float _preSpawnEffectAt = 0;
     float _spawningBossAt = 0;
-    float _timeAttackEndsAt = 0;
+    BossTimeAttackTimer _bossTimeAttackTimer;
     bool _hasPreSpawnEffectPlayed = false;
     bool _isLastBoss = false;
     bool _hasSpawned = false;

@@ -547,6 +547,33 @@ void PlayerCharacter::GainGem(std::int64_t incrementGem) {
         stage->Host().View.UpdateGem(_gem);
 }
 
+void PlayerCharacter::InitializeStarCoreDisplayer() {
+    if (!_starCoreDisplayer.Get())
+        _starCoreDisplayer = Handle<StarCoreDisplayer>(
+            ResourcePool::Instance().InstantiateFromResource<StarCoreDisplayer>(StarCoreDisplayer::TEMPLATE_PATH));
+    StarCoreDisplayer& displayer = *_starCoreDisplayer.Get();
+    const float y = StaticData().HeroType == Shared::HeroType::Gum ? -1.05f : -0.85f;
+    displayer.Initialize(
+        {.SortingOrder = 0, .Parent = &GetNode(), .Pivot = {0, 0.5f}, .LocalPosition = {-0.8f, y}, .LocalScale = 0.5f});
+    displayer.GetNode().SetActive(false);
+}
+
+void PlayerCharacter::AcquireStarCore() {
+    ++AcquiredStarCores;
+    if (StarCoreDisplayer* displayer = _starCoreDisplayer.Get()) {
+        displayer->UpdateStarCoreAmountText(AcquiredStarCores);
+        displayer->GetNode().SetActive(true);
+    }
+}
+
+void PlayerCharacter::ClearAcquiredStarCores() {
+    AcquiredStarCores = 0;
+    if (StarCoreDisplayer* displayer = _starCoreDisplayer.Get()) {
+        displayer->UpdateStarCoreAmountText(0);
+        displayer->GetNode().SetActive(false);
+    }
+}
+
 void PlayerCharacter::AcquireMainHeroElement(bool isMainHeroElement) {
     if (isMainHeroElement)
         ++AcquiredMainHeroElement;

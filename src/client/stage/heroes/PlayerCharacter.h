@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/StarCoreDisplayer.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
@@ -168,8 +169,12 @@ public:
     void AcquireTemporarySpaceCoin() { ++AcquiredTemporarySpaceCoin; }
     void AcquireEventRouletteTicket() { ++AcquiredEventRouletteTickets; }
     void AcquireMainHeroElement(bool isMainHeroElement);
-    void AcquireStarCore() { ++AcquiredStarCores; }
-    void ClearAcquiredStarCores() { AcquiredStarCores = 0; }
+    // The carried cores show on a counter beside the hero, which hides when they are handed over.
+    void AcquireStarCore();
+    void ClearAcquiredStarCores();
+    // The counter of carried star cores, hidden until a core is carried; the defence stage gives one to its hero.
+    void InitializeStarCoreDisplayer();
+    const StarCoreDisplayer* GetStarCoreDisplayer() const { return _starCoreDisplayer.Get(); }
     int AcquiredRandomEquipmentElement = 0;
     int AcquiredRandomEquipmentBox = 0;
     int AcquiredMainHeroElement = 0;
@@ -269,6 +274,7 @@ private:
     HeroLoadout _loadout;
     std::vector<Handle<SummonedUnitBase>> _summonedUnits;
     Handle<Node> _hologram;
+    Handle<StarCoreDisplayer> _starCoreDisplayer;
     Handle<Character> _previousTarget;
     float _targetChangedAt = 0;
 };

@@ -133,7 +133,18 @@ void DefenceBuildingIdleAIStrategy::Begin(Stage& stage, Monster& owner) {
     _checkAbsorbedStarCoresAt = -MaxFloat;
     _absorbedStarCores = 0;
     _targetStarCores = STAR_CORE_MIN_TARGET_AMOUNT;
+    if (!_starCoreDisplayer.Get())
+        _starCoreDisplayer = Handle<StarCoreDisplayer>(
+            ResourcePool::Instance().InstantiateFromResource<StarCoreDisplayer>(StarCoreDisplayer::TEMPLATE_PATH));
+    _starCoreDisplayer.Get()->Initialize(
+        {.SortingOrder = 0, .Parent = &owner.GetNode(), .LocalPosition = {0, 6}, .WithBackground = true});
+    UpdateStarCoreCounter();
     _createExpMagnetAt = -MaxFloat;
+}
+
+void DefenceBuildingIdleAIStrategy::UpdateStarCoreCounter() {
+    if (StarCoreDisplayer* displayer = _starCoreDisplayer.Get())
+        displayer->UpdateStarCoreAmountText(_absorbedStarCores, _targetStarCores);
 }
 
 void DefenceBuildingIdleAIStrategy::InitializeChargeAnimation(Stage& stage, Monster& owner) {
@@ -235,6 +246,7 @@ void DefenceBuildingIdleAIStrategy::LandStarCores(float now) {
         ++_absorbedStarCores;
         if (PlayerCharacter* bringer = core.Bringer.Get())
             bringer->CustomParameters().IncreaseParameterValue(CustomParameterType::BroughtStarCores, 1);
+        UpdateStarCoreCounter();
         return true;
     });
 }
@@ -243,6 +255,7 @@ void DefenceBuildingIdleAIStrategy::GiveStarCoreReward(Stage& stage) {
     _absorbedStarCores -= _targetStarCores;
     if (_targetStarCores < STAR_CORE_MAX_TARGET_AMOUNT)
         ++_targetStarCores;
+    UpdateStarCoreCounter();
     const float r = stage.GetRandom().Value();
     const int skills = r <= 0.3f ? 1 : r <= 0.8f ? 3 : 5;
     if (PlayerCharacter* hero = stage.PC())

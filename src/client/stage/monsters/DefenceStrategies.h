@@ -11,6 +11,7 @@
 #include "base/Handle.h"
 #include "base/Math.h"
 #include "client/stage/characters/Character.h"
+#include "client/stage/characters/StarCoreDisplayer.h"
 #include "client/stage/monsters/MonsterAI.h"
 
 namespace Vexel {
@@ -120,6 +121,7 @@ public:
 
     int AbsorbedStarCores() const { return _absorbedStarCores; }
     int TargetStarCores() const { return _targetStarCores; }
+    const StarCoreDisplayer* GetStarCoreDisplayer() const { return _starCoreDisplayer.Get(); }
     int ChargeAnimationIndex() const { return _nextChargeAnimationIndex - 1; }
     bool IsNavigationArrowShown() const;
 
@@ -132,6 +134,8 @@ private:
     void AbsorbStarCores(Stage& stage, PlayerCharacter& hero, float now);
     void LandStarCores(float now);
     void GiveStarCoreReward(Stage& stage);
+    // The rocket's counter: cores taken in of those the next reward needs.
+    void UpdateStarCoreCounter();
     void UpdateExpMagnetLogic(Stage& stage, const Monster& owner, float now);
     void UpdateNavigationArrow(Stage& stage, float now);
 
@@ -140,6 +144,7 @@ private:
     float _navigationArrowDisappearsAt = -MaxFloat;
     std::vector<float> _changeChargeAnimationsAts;
     int _nextChargeAnimationIndex = 0;
+    Handle<StarCoreDisplayer> _starCoreDisplayer;
     float _createStarCoreAt = -MaxFloat;
     float _checkAbsorbedStarCoresAt = -MaxFloat;
     int _absorbedStarCores = 0;

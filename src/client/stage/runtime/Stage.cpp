@@ -69,6 +69,7 @@ Stage::Stage(const StageSetup& setup)
       _monsterBaseStatsAdjuster(std::make_unique<DynamicMonsterBaseStatsAdjuster>()),
       _pcAI(std::make_unique<PCAIController>()),
       _isSpawnUserStatue(setup.IsSpawnUserStatue),
+      _specialDefenceAssignmentId(setup.SpecialDefenceAssignmentId),
       _isPlayerEffectWeakActivated(setup.IsPlayerEffectWeakActivated) {
     BuildArena();
 }

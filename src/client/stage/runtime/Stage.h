@@ -20,6 +20,7 @@
 #include "base/Rect.h"
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/runtime/StageHost.h"
+#include "shared/types/DefenceTypes.h"
 #include "shared/types/StageTypes.h"
 
 namespace Engine {
@@ -92,6 +93,8 @@ struct StageSetup {
     bool IsSpawnUserStatue = false;
     // The player's option of fainter effects, which only changes how they look.
     bool IsPlayerEffectWeakActivated = false;
+    // The special assignment that the player chose for a defence run.
+    Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
 };
 
 class Stage : public Tracked {
@@ -108,6 +111,8 @@ public:
     int StageNumber() const { return _stageNumber; }
     int ChapterNumber() const { return _chapterNumber; }
     bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
+    // `Invalid` outside a defence run that carries one.
+    Shared::SpecialDefenceAssignmentId SpecialDefenceAssignment() const { return _specialDefenceAssignmentId; }
     const Shared::StageStaticData& StaticData() const { return *_staticData; }
     bool IsPlayerEffectWeakActivated() const { return _isPlayerEffectWeakActivated; }
     // The alpha of an effect's body that is drawn fully opaque without the option, and `weakAlpha` with it.
@@ -357,6 +362,7 @@ private:
     std::int64_t _eliminatedElites = 0;
     std::int64_t _eliminatedBosses = 0;
     bool _isSpawnUserStatue = false;
+    Shared::SpecialDefenceAssignmentId _specialDefenceAssignmentId{};
     bool _isPlayerEffectWeakActivated = false;
     bool _hasSpawnedUserStatue = false;
     bool _isMonsterCCImmune = false;

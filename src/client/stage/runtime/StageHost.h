@@ -67,6 +67,14 @@ public:
     }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
+    // The boss's name alone, for a boss that comes without its entrance, such as a quest's.
+    virtual void ShowBossNameUI(const std::string& /*bossName*/) {}
+    // The countdown of a boss with a time limit, in seconds left, and whether its bomb hurries.
+    virtual void ShowBossTimeAttackTimer() {}
+    virtual void UpdateBossTimeAttackTimer(float /*remainingSeconds*/, bool /*isHurry*/) {}
+    virtual void HideBossTimeAttackTimer() {}
+    // The stage's title as it starts: its number and name, its element and the hero's bonus there.
+    virtual void ShowStageInfo(const Stage& /*stage*/) {}
     // The damage the hero dealt a second over the last five seconds, and the best such figure of the run.
     virtual void UpdateDPS(float /*currentDPS*/, float /*maxDPS*/) {}
     // The hero's attack power and hit points counted up beside it as the stage starts; the show's length.

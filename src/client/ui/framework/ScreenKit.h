@@ -6,6 +6,7 @@
 #include <string>
 
 #include "client/ui/framework/VexelButton.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/Theme.h"
@@ -26,5 +27,7 @@ VexelButton& SecondaryButton(Widget& parent, std::string name, const std::string
 InputField& Field(Widget& parent, std::string name);
 Dropdown& Selector(Widget& parent, std::string name);
 Shape GradeCardShape(Grade grade);
+// A button's entrance: after `delay`, a quick swell by `scaleUpOffset` and back, on unscaled time.
+Tween ButtonInitialTween(Widget& target, float delay, float scaleUpOffset);
 
 }  // namespace Vexel::ScreenKit

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
+#include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "engine/ui/Theme.h"
 
@@ -90,29 +91,49 @@ void BossHPBarGroup::UpdateBossName(const std::string& name) {
 
 StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
-    _timeText = &AddChild<Label>("_timeText", "00:00", NumberText().Sized(52).OnOneLine());
+    _timerText = &AddChild<Label>("_timerText", "00:00", NumberText().Sized(52).OnOneLine());
+    Widget& progress = AddChild<Widget>("_progress");
+    progress.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8};
+    _progressLabel = &progress.AddChild<Label>("_progressLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
+    _progressText = &progress.AddChild<Label>("_progressText", "", CaptionText().OnOneLine());
     _accelerationText = &AddChild<Label>("_accelerationText", "",
                                          CaptionText().Tinted(Color::FromBytes(253, 196, 16, 255)).OnOneLine());
     _accelerationText->SetActive(false);
-    _bossNameText = &AddChild<Label>("_bossNameText", "", CaptionText().Tinted(Colors::Negative));
-    _bossNameText->SetActive(false);
 }
 
 void StageTimer::Initialize() {
-    HideBossName();
+    _progressLabel->SetText(Localize("UI_INGAME_PROGRESS"));
+    _lastPercentage = 0;
+    _isDisplayingBossName = false;
 }
 
-void StageTimer::UpdateTimer(float runningSeconds, float) {
-    _timeText->SetText(MinutesAndSeconds(runningSeconds));
+void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
+    if (_isDisplayingBossName)
+        return;
+    _timerText->SetText(MinutesAndSeconds(stageTime));
+    const int percentage = maxStageTime > 0 ? static_cast<int>(stageTime * 100 / maxStageTime) : 0;
+    const bool shown = maxStageTime > 0 && percentage > 29;
+    _progressLabel->SetEnabled(shown);
+    _progressText->SetEnabled(shown);
+    if (shown && percentage != _lastPercentage) {
+        _lastPercentage = percentage;
+        _progressText->SetText(Format("{0}%", percentage));
+    }
 }
 
 void StageTimer::DisplayBossName(const std::string& name) {
-    _bossNameText->SetText(name);
-    _bossNameText->SetActive(!name.empty());
+    _timerText->SetText(name);
+    _progressLabel->SetEnabled(false);
+    _progressText->SetEnabled(false);
+    _accelerationText->SetEnabled(false);
+    _isDisplayingBossName = true;
 }
 
 void StageTimer::HideBossName() {
-    _bossNameText->SetActive(false);
+    _progressLabel->SetEnabled(true);
+    _progressText->SetEnabled(true);
+    _accelerationText->SetEnabled(true);
+    _isDisplayingBossName = false;
 }
 
 void StageTimer::EnableAccelerationText(const std::string& text) {
@@ -122,6 +143,22 @@ void StageTimer::EnableAccelerationText(const std::string& text) {
 
 void StageTimer::DisableAccelerationText() {
     _accelerationText->SetActive(false);
+}
+
+StageBossTimeAttackTimer::StageBossTimeAttackTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 6, .Padding = Insets(12, 4, 28, 4)};
+    _bombTimer = &AddChild<RigView>("_bombTimer", BOMB_TIMER_PATH);
+    _bombTimer->SetSize({84, 84});
+    _timerText = &AddChild<Label>("_timerText", "", NumberText().Sized(56).Tinted(Colors::Negative).OnOneLine());
+    _bombTimer->Play("idle", true);
+}
+
+void StageBossTimeAttackTimer::UpdateTime(float remainingSeconds, bool isHurry) {
+    _timerText->SetText(Format("{0:00}", static_cast<int>(remainingSeconds)));
+    if (isHurry == _isHurryAnimationPlaying)
+        return;
+    _isHurryAnimationPlaying = isHurry;
+    _bombTimer->Play(isHurry ? "idle_hurry" : "idle", true);
 }
 
 KillCount::KillCount() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {

@@ -7,6 +7,7 @@
 
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RigView.h"
 #include "shared/types/HeroTypes.h"
 
 namespace Vexel {
@@ -61,25 +62,49 @@ private:
     HudBar* _hpSlider;
 };
 
-// The clock of the run, in minutes and seconds.
+// The clock of the run in minutes and seconds, with how far the run has come once it is past 30 % of its length; a
+// boss's name takes the clock's place while it fights.
 class StageTimer : public Image {
 public:
     StageTimer();
 
     void Initialize();
-    void UpdateTimer(float runningSeconds, float timeScale);
+    // Nothing while the boss's name is shown. A maximum of 0 or less shows no progress.
+    void UpdateTimer(float stageTime, float maxStageTime);
     void DisplayBossName(const std::string& name);
     void HideBossName();
     // The chosen game speed beside the clock, while it is above x1.0.
     void EnableAccelerationText(const std::string& text);
     void DisableAccelerationText();
-    std::string TimeText() const { return _timeText->Text(); }
+    std::string TimeText() const { return _timerText->Text(); }
     const Label& AccelerationText() const { return *_accelerationText; }
+    const Label& ProgressText() const { return *_progressText; }
 
 private:
-    Label* _timeText;
+    Label* _timerText;
     Label* _accelerationText;
-    Label* _bossNameText;
+    Label* _progressLabel;
+    Label* _progressText;
+    int _lastPercentage = 0;
+    bool _isDisplayingBossName = false;
+};
+
+// The countdown of a boss with a time limit, beside a bomb whose fuse hurries when little time is left.
+class StageBossTimeAttackTimer : public Image {
+public:
+    static constexpr const char* BOMB_TIMER_PATH = "Stages/UIs/HUDs/StageBossTimeAttackTimer/BombTimer";
+
+    StageBossTimeAttackTimer();
+
+    // Whole seconds left; the bomb changes pace only when the hurry changes.
+    void UpdateTime(float remainingSeconds, bool isHurry);
+    std::string TimeText() const { return _timerText->Text(); }
+    bool IsHurryAnimationPlaying() const { return _isHurryAnimationPlaying; }
+
+private:
+    Label* _timerText;
+    RigView* _bombTimer;
+    bool _isHurryAnimationPlaying = false;
 };
 
 class KillCount : public Image {

@@ -10,6 +10,8 @@
 #include "client/ui/framework/VexelButton.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "shared/types/HeroTypes.h"
 #include "shared/types/SkillTypes.h"
 
 namespace Shared {
@@ -31,8 +33,12 @@ struct AutoSelectPace {
     bool DidAutoSelectedPreviousTime = false;
 };
 
+class AcquiredSkillGroup;
+class BanSkillGroup;
 class SkillSelectorButton;
 
+// The choice at each level-up of the hero, over the skills it holds and those it can no longer be offered, while
+// stickers of the hero rain down behind it.
 class SkillSelectorPopup : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/SkillSelectorPopup/SkillSelectorPopup";
@@ -44,8 +50,10 @@ public:
     // One candidate set per refresh the hero has left; the first is shown. A tap on a card levels that skill and
     // closes the popup.
     void InitializeForSkills(const Shared::StaticDataRepository& data, Handle<PlayerCharacter> owner,
-                             std::vector<std::vector<Shared::SkillKey>> skillCandidates, bool isAutoPlay,
-                             AutoSelectPace& pace, CloseRequester closeRequester);
+                             std::vector<std::vector<Shared::SkillKey>> skillCandidates,
+                             const std::vector<Shared::SkillKey>& acquiredSkills,
+                             const std::vector<Shared::SkillId>& banSkillIds, bool isAutoPlay, AutoSelectPace& pace,
+                             CloseRequester closeRequester);
     // Three one-off bonuses of the defence mode; a tap on one invokes it on the stage.
     void InitializeForOneOffEffects(Stage& stage, Handle<PlayerCharacter> owner,
                                     const std::vector<OneOffEffectId>& oneOffEffectIds, bool isAutoPlay,
@@ -55,23 +63,52 @@ public:
     // As a tap on a shown card; nothing once a card has been taken.
     void Select(int index);
     void Refresh();
-    // On unscaled time: the refresh button's delay and auto-play's countdown.
+    // On unscaled time: the falling stickers, the refresh button's delay and auto-play's countdown.
     void UpdateLogic(Random& random);
     const std::vector<Shared::SkillKey>& Candidates() const { return _skillCandidates[_currentRefreshCount]; }
     float AutoSelectWait() const { return _autoSelectWait; }
+    const AcquiredSkillGroup& AcquiredSkills() const { return *_acquiredSkillGroup; }
+    const BanSkillGroup& BanSkills() const { return *_banSkillGroup; }
+    const Label& LevelupText() const { return *_levelupText; }
+    const Label& LevelText() const { return *_levelText; }
+    int FallingStickerCount() const { return static_cast<int>(_dropStickerObjects.size()); }
 
 private:
+    // Everything both modes share: the level banner, the auto-play countdown and the stickers.
+    void Initialize(Shared::HeroType heroType, int level, bool isAutoPlay, AutoSelectPace& pace);
     void InitializeSkillButtons();
     void InitializeRewardButtons();
     void InitializeOneOffEffectButtons(Stage& stage);
+    void PlayCardEntrance();
     void StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace);
     void UpdateRefreshButton();
+    void CreateDropSticker();
+    void MoveDownAndScaleChangeStickers();
+    void RemoveDropStickerPushPool();
 
-    Label* _titleText;
-    Label* _autoPlayMessageText;
-    Widget* _cards;
+    Widget* _skillButtonGroup;
     std::vector<SkillSelectorButton*> _skillButtons;
+    AcquiredSkillGroup* _acquiredSkillGroup;
     VexelButton* _skillRefreshButton;
+    Widget* _titleStickerTransform;
+    Widget* _backgroundStickerTransform;
+    Label* _levelText;
+    Label* _levelShadowText;
+    Label* _levelupText;
+    Label* _selectSkilllText;
+    Label* _autoPlayMessageText;
+    Slider* _autoPlayLeftTimeSlider;
+    BanSkillGroup* _banSkillGroup;
+    std::vector<const Sprite*> _stickerSprites;
+    // The stickers draw from their own sequence, so how long the popup stays open leaves the run's draws alone.
+    Random _stickerRandom{1};
+    std::vector<Image*> _dropStickerObjects;
+    std::vector<Image*> _pool;
+    bool _isInitialize = false;
+    // In world units a second, which the canvas turns into its own.
+    float _stickerDownSpeed = 15;
+    float _stickerScaleZeroPositionY = 0;
+    float _stickerCreatedAt = 0;
     const Shared::StaticDataRepository* _data = nullptr;
     std::vector<std::vector<Shared::SkillKey>> _skillCandidates;
     std::vector<OneOffEffectId> _oneOffEffectIds;

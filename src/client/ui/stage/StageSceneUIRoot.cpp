@@ -1,5 +1,6 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 
+#include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -35,7 +36,9 @@
 #include "shared/static_data/heroes/ImagePathRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
+#include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChallengeRepositories.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
@@ -43,6 +46,13 @@
 namespace Vexel {
 
 using namespace ScreenKit;
+
+namespace {
+
+// A main chapter's six minutes, which a preview's clock counts against.
+constexpr float PreviewStageLength = 360;
+
+}  // namespace
 
 StageSceneUIRoot::StageSceneUIRoot() {
     _joystick = &AddChild<StageJoystick>("_joystick");
@@ -70,6 +80,7 @@ StageSceneUIRoot::StageSceneUIRoot() {
     counters.ChildLayout.Vertical = Align::Center;
     _killCount = &counters.AddChild<KillCount>("_killCount");
     _stageTimer = &counters.AddChild<StageTimer>("_stageTimer");
+    _bossTimeAttackTimer = &counters.AddChild<StageBossTimeAttackTimer>("_bossTimeAttackTimer");
     _wallet = &counters.AddChild<StageWallet>("_wallet");
     _stagePCStatGroup = &_topGroup->AddChild<StagePCStatGroup>("_stagePCStatGroup");
 
@@ -92,6 +103,10 @@ StageSceneUIRoot::StageSceneUIRoot() {
     _autoPlayHUDGroup->IgnoresLayout = true;
     _autoPlayHUDGroup->SetActive(false);
     _autoPlayHUDGroup->SetSiblingIndex(_navigationArrowGroup->SiblingIndex() + 1);
+
+    // Over the buttons at the screen's edge, which a long name reaches.
+    _stageNameUI = &AddChild<StageNameUI>("_stageNameUI");
+    _stageNameUI->IgnoresLayout = true;
 
     _stageChattingWindow = &AddChild<StageChattingWindow>("_stageChattingWindow");
     _stageChattingWindow->IgnoresLayout = true;
@@ -119,6 +134,7 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
     _expBarGroup->SetActive(false);
     _expBarGroup->Initialize(heroType);
     _stageTimer->SetActive(false);
+    _bossTimeAttackTimer->SetActive(false);
     _bossHPBarGroup->SetActive(false);
     _killCount->SetActive(false);
     _stagePCStatGroup->SetActive(false);
@@ -131,6 +147,8 @@ void StageSceneUIRoot::InitializeHUD(SceneType sceneType, Shared::HeroType heroT
     _objectivePanels->Initialize(stageType);
     _warningPopup->SetActive(false);
     _warningPopup->Initialize();
+    _stageNameUI->SetActive(false);
+    _stageNameUI->Initialize();
     _topSpace->Initialize();
     _stageChattingWindow->Initialize();
 }
@@ -202,12 +220,12 @@ void StageSceneUIRoot::ShowHUDForPreview(int level, float expRatio, float second
           static_cast<Widget*>(_stageTimer), static_cast<Widget*>(_killCount)})
         widget->SetActive(true);
     _expBarGroup->UpdateLevelExp(level, static_cast<std::int64_t>(expRatio * 100), 100);
-    _stageTimer->UpdateTimer(seconds, 1);
+    _stageTimer->UpdateTimer(seconds, PreviewStageLength);
 }
 
 void StageSceneUIRoot::UpdateLogic(Stage* stage) {
     if (stage)
-        _stageTimer->UpdateTimer(stage->StageRunningTime(), GameTime::Scale());
+        _stageTimer->UpdateTimer(stage->StageRunningTime(), stage->MaxStageTime());
     if (stage && stage->IsTutorialChapter() && !_hasAddedTutorialController && stage->PC() &&
         stage->PC()->GetEntryStatus() == EntryStatus::Entered)
         AddTutorialControllerGroup();
@@ -234,7 +252,6 @@ void StageSceneUIRoot::UpdateLogic(Stage* stage) {
 }
 
 void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
-    _warningPopup->EndWarning();
     _stageTimer->DisplayBossName(bossName);
     _expBarGroup->SetActive(false);
     _bossHPBarGroup->SetActive(true);
@@ -244,8 +261,11 @@ void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName) {
 void StageSceneUIRoot::OnBossStageEventBegin(const std::string& bossName, Shared::CharacterType bossType,
                                              bool showBossAppearingPopup) {
     OnBossStageEventBegin(bossName);
-    if (!showBossAppearingPopup)
+    if (!showBossAppearingPopup) {
+        _stageNameUI->ShowBossNameUI(bossName);
         return;
+    }
+    _warningPopup->EndWarning();
     const Stage* stage = Stage::Current();
     const PlayerCharacter* hero = stage ? stage->PC() : nullptr;
     if (!hero)
@@ -263,6 +283,50 @@ void StageSceneUIRoot::OnBossStageEventEnd() {
     _expBarGroup->SetActive(true);
     _bossHPBarGroup->SetActive(false);
     ResumeAccelerationButton();
+}
+
+void StageSceneUIRoot::ShowStageInfo(const Stage& stage) {
+    const Shared::StaticDataRepository& data = stage.Data();
+    const auto numbered = [](const char* key, int number, const std::string& name) {
+        return Format("{0} {1}. {2}", Localize(key), number, name);
+    };
+    switch (stage.GetStageType()) {
+        case StageType::Chapter:
+            if (const auto* chapter = data.Chapters().FindChapter(Run.ChapterNumber))
+                _stageNameUI->ShowStageNameUI(numbered("UI_CHAPTER", chapter->ChapterNumber, chapter->ChapterName),
+                                              chapter->ElementType, std::nullopt, false);
+            return;
+        case StageType::ChapterChallenge:
+            if (const auto* challenge = data.Chapters().FindChapterChallenge(Run.ChapterNumber, Run.ChallengeType);
+                challenge && challenge->TargetChapter)
+                _stageNameUI->ShowStageNameUI(numbered("UI_CHAPTER", challenge->TargetChapter->ChapterNumber,
+                                                       challenge->TargetChapter->ChapterName),
+                                              challenge->StageElement, challenge->ChallengeType, false);
+            return;
+        case StageType::Raid:
+            if (const auto* raid = data.Raids().FindRaid(Run.ModeNumber))
+                _stageNameUI->ShowStageNameUI(numbered("UI_CONTENT_RAID", raid->RaidNumber, raid->RaidName),
+                                              raid->ElementType, std::nullopt, true);
+            return;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(Run.ModeNumber))
+                _stageNameUI->ShowStageNameUI(
+                    numbered("UI_SPACE_DEFENCE_NAME", defence->DefenceNumber, defence->DefenceName),
+                    defence->StageElement, std::nullopt, false);
+            return;
+        case StageType::Laboratory:
+            if (const auto* laboratory = data.Laboratories().FindLaboratory(Run.ModeNumber))
+                _stageNameUI->ShowStageNameUI(Localize("UI_LABORATORY_TITLE", laboratory->LaboratoryName),
+                                              laboratory->StageElement, std::nullopt, true);
+            return;
+        case StageType::Dungeon:
+            if (const auto* dungeon = data.Dungeons().FindDungeon(Run.ModeNumber))
+                _stageNameUI->ShowStageNameUI(Format("{0} {1}", Localize("UI_DUNGEON_NAME"), dungeon->DungeonNumber),
+                                              dungeon->StageElement, std::nullopt, false);
+            return;
+        default: break;
+    }
+    throw NotImplementedException(Format("{0} 구현 안 됨. ", stage.GetStageType()));
 }
 
 void StageSceneUIRoot::FadeOut(std::function<void()> onFaded) {

@@ -17,6 +17,7 @@
 #include "client/ui/stage/StageControls.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageJoystick.h"
+#include "client/ui/stage/StageNameUI.h"
 #include "client/ui/stage/StagePopups.h"
 #include "client/ui/stage/StageResultPopup.h"
 #include "client/ui/stage/StageServerRequests.h"
@@ -85,6 +86,14 @@ public:
     void CloseBossVSSequencePopup(bool skipAnimation);
     BossVSSequencePopup* OpenBossVSSequence() const { return _bossVSSequencePopup.Popup.Get(); }
     void OnBossStageEventEnd() override;
+    void ShowBossNameUI(const std::string& bossName) override { _stageNameUI->ShowBossNameUI(bossName); }
+    void ShowBossTimeAttackTimer() override { _bossTimeAttackTimer->SetActive(true); }
+    void UpdateBossTimeAttackTimer(float remainingSeconds, bool isHurry) override {
+        _bossTimeAttackTimer->UpdateTime(remainingSeconds, isHurry);
+    }
+    void HideBossTimeAttackTimer() override { _bossTimeAttackTimer->SetActive(false); }
+    // The title of the run's mode: its number and name, and the hero's element bonus where the mode shows it.
+    void ShowStageInfo(const Stage& stage) override;
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
     const WarningPopup& Warning() const { return *_warningPopup; }
@@ -193,6 +202,8 @@ public:
     const ExpBarGroup& ExpBar() const { return *_expBarGroup; }
     const BossHPBarGroup& BossBar() const { return *_bossHPBarGroup; }
     const StageTimer& Timer() const { return *_stageTimer; }
+    const StageBossTimeAttackTimer& BossTimeAttackTimer() const { return *_bossTimeAttackTimer; }
+    StageNameUI& NameUI() const { return *_stageNameUI; }
     const KillCount& Kills() const { return *_killCount; }
     const StagePCStatGroup& StatGroup() const { return *_stagePCStatGroup; }
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
@@ -255,6 +266,8 @@ private:
     ExpBarGroup* _expBarGroup;
     BossHPBarGroup* _bossHPBarGroup;
     StageTimer* _stageTimer;
+    StageBossTimeAttackTimer* _bossTimeAttackTimer;
+    StageNameUI* _stageNameUI;
     KillCount* _killCount;
     StagePCStatGroup* _stagePCStatGroup;
     StageWallet* _wallet;

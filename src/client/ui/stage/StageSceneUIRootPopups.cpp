@@ -104,8 +104,12 @@ void StageSceneUIRoot::AskSkillChoice(PlayerCharacter& hero, const std::vector<s
     SkillSelectorPopup* popup = OpenInSlot(_skillSelectorPopup, SkillSelectorPopup::TEMPLATE_PATH, true);
     if (!popup)
         return;
-    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers, IsAutoPlayActivated(),
-                               _autoSelectPace, [this](bool skip) { CloseSkillSelectorPopup(skip); });
+    std::vector<Shared::SkillKey> acquired;
+    if (const IHeroSkillSet* held = hero.Skills())
+        acquired = held->GetAcquiredSkillKeys();
+    popup->InitializeForSkills(stage->Data(), Handle<PlayerCharacter>(hero), offers, acquired,
+                               hero.SkillDeck().GetBannedSkills(), IsAutoPlayActivated(), _autoSelectPace,
+                               [this](bool skip) { CloseSkillSelectorPopup(skip); });
 }
 
 void StageSceneUIRoot::CloseSkillSelectorPopup(bool skipAnimation) {

@@ -6,6 +6,7 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/GameClient.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
+#include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/HeroAbilities.h"
@@ -71,6 +72,9 @@ StageRunTotals StageSceneUIRoot::TotalsOf(const StageReport& report) {
                                                                                              : totals.ActiveSkills)
                         .push_back(key);
         }
+        if (stage->GetStageType() == StageType::Defence)
+            totals.HasCompletedSpecialDefenceAssignment =
+                stage->Extension<DefenceAssignmentManager>().HasCompletedSpecialDefenceAssignment();
         if (const auto* events = dynamic_cast<const StageEventController*>(stage->Schedule()))
             if (const QuestScheduler* quests = events->Quests())
                 totals.CompletedQuests = quests->CompletedQuests();
@@ -126,7 +130,17 @@ StageResultSetup StageSceneUIRoot::MakeResultSetup(Stage& stage, StagePlayResult
                            .KillCount = stage.EliminatedMonsters()};
     switch (Run.Type) {
         case StageType::Chapter: setup.Chapter = data.Chapters().FindChapter(Run.ChapterNumber); break;
-        case StageType::Defence: setup.Defence = data.Defences().FindDefence(Run.ModeNumber); break;
+        case StageType::Defence: {
+            setup.Defence = data.Defences().FindDefence(Run.ModeNumber);
+            const DefenceAssignmentManager& assignments = stage.Extension<DefenceAssignmentManager>();
+            if (const auto* special =
+                    data.Defences().FindSpecialDefenceAssignment(assignments.GetSpecialDefenceAssignmentId()))
+                setup.SpecialDefenceAssignment = {
+                    special->Description,
+                    ObjectiveAmountText(assignments.GetSpecialDefenceAssignmentAchievedAmount(), special->TargetAmount,
+                                        assignments.HasCompletedSpecialDefenceAssignment())};
+            break;
+        }
         case StageType::ChapterChallenge: {
             const ChallengeObjectiveChecker& checker = stage.Extension<ChallengeObjectiveChecker>();
             if (!checker.IsStarted())

@@ -131,6 +131,14 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         root.OnBossStageEventBegin("Grimwald");
         root.UpdateBossHPBar(640, 1000);
     });
+    previews.Register("Scenes/Stage/BossTimeAttack", [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(14, 0.3f, 0);
+        root.OnBossStageEventBegin("Mammoth Chief");
+        root.UpdateBossHPBar(820, 1000);
+        root.ShowBossTimeAttackTimer();
+        root.UpdateBossTimeAttackTimer(8.4f, true);
+    });
     previews.Register("Scenes/Stage/Warning", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(6, 0.9f, 239);
@@ -142,8 +150,9 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true);
         const std::vector<Shared::SkillKey> offer = {
             {Shared::SkillId::SpinBlade, 2}, {Shared::SkillId::Glutton, 1}, {Shared::SkillId::AttackSpeedUp, 1}};
-        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {offer}, true,
-                                  root.SkillAutoSelectPace(), [](bool) {});
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {offer},
+                                  {{Shared::SkillId::SpinBlade, 1}, {Shared::SkillId::ShockBomb, 3}},
+                                  {Shared::SkillId::Glutton}, true, root.SkillAutoSelectPace(), [](bool) {});
         Settle(root);
     });
     previews.Register(SkillBoxPopup::TEMPLATE_PATH, [](Scene& scene) {
@@ -216,8 +225,8 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(31, 0.8f, 812);
         auto& popup = root.CreateAndAddPopup<SkillSelectorPopup>(SkillSelectorPopup::TEMPLATE_PATH, true);
-        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {{}}, false, root.SkillAutoSelectPace(),
-                                  [](bool) {});
+        popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {{}}, {}, {}, false,
+                                  root.SkillAutoSelectPace(), [](bool) {});
         Settle(root);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {

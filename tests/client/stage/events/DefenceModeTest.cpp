@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "client/stage/events/DefenceAssignments.h"
 #include "client/stage/events/DefenceEvents.h"
 #include "client/stage/heroes/DefenceHeroAI.h"
 #include "client/stage/heroes/Hologram.h"
@@ -9,6 +10,7 @@
 #include "client/stage/monsters/DefenceStrategies.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "engine/scene/Node.h"
+#include "engine/text/WorldText.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -97,6 +99,40 @@ TEST_F(DefenceModeTest, SectorsSplitTheCircleAroundTheTopWedgeAndTheVerticalAren
                  NotImplementedException);
 }
 
+// Seconds with the rocket above 80 % of its hit points, shown whole like every assignment's amount.
+TEST_F(DefenceModeTest, TheRocketSpecialAssignmentCountsOnlyWhileTheRocketIsHealthyAndShowsWholeSeconds) {
+    SpawnHero({5, 0});
+    Start();
+    const Shared::SpecialDefenceAssignmentStaticData healthy{
+        .Id = Shared::SpecialDefenceAssignmentId::MaintainRocketHpHigh, .TargetAmount = 10};
+    SpecialDefenceAssignmentChecker checker(*TheStage, healthy);
+    const auto runWithTheChecker = [&](float seconds) {
+        for (const float end = GameTime::Now() + seconds; GameTime::Now() < end;) {
+            Step();
+            checker.Update(*TheStage);
+        }
+    };
+    runWithTheChecker(2.5f);
+    EXPECT_NEAR(checker.AchievedAmount(), 2.5f, 0.05f);
+    Character& rocket = *TheStage->Rocket();
+    rocket.ForceAdjustCurrentHP(-0.2f * rocket.MaxHP());  // at 80 %, no longer above it
+    runWithTheChecker(1);
+    EXPECT_NEAR(checker.AchievedAmount(), 2.5f, 0.05f);
+    std::vector<std::string> shown;
+    for (const std::string& line : Recorder.Objectives)
+        if (line.starts_with("special"))
+            shown.push_back(line);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.front(), "special panel");
+    EXPECT_EQ(shown.back(), "special amount: 2/10");
+    // Every assignment on the stage, its timed ones as well, shows whole numbers.
+    for (const std::string& line : Recorder.Objectives) {
+        if (line.find("amount") != std::string::npos) {
+            EXPECT_EQ(line.find('.'), std::string::npos) << line;
+        }
+    }
+}
+
 TEST_F(DefenceModeTest, TheRocketStandsInTheMiddleOnTheHeroesSideAndItsFallFailsTheStage) {
     SpawnHero({5, 0});
     Start();
@@ -153,17 +189,27 @@ TEST_F(DefenceModeTest, StarCoresBroughtToTheRocketLandBeforeTheyPayAndEachRewar
         }
     EXPECT_EQ(cores, 1);
 
-    hero.AcquiredStarCores = 3;
+    // The counters over the hero and the rocket: hidden until a core is carried, and none of two taken in.
+    const StarCoreDisplayer& carried = *hero.GetStarCoreDisplayer();
+    const StarCoreDisplayer& takenIn = *RocketLoop().GetStarCoreDisplayer();
+    EXPECT_FALSE(carried.GetNode().IsActive());
+    EXPECT_EQ(takenIn.AmountText().Text(), "0 / 2");
+    for (int i = 0; i < 3; ++i)
+        hero.AcquireStarCore();
+    EXPECT_TRUE(carried.GetNode().IsActive());
+    EXPECT_EQ(carried.AmountText().Text(), "3");
     Step(10);
     EXPECT_EQ(hero.AcquiredStarCores, 3) << "too far from the rocket";
     hero.GetNode().SetPosition({4, 0});
     Step();
     EXPECT_EQ(hero.AcquiredStarCores, 0);
+    EXPECT_FALSE(carried.GetNode().IsActive());
     EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 0) << "still flying";
     RunFor(2.2f);
     // Three landed, two paid for the first reward, and the next one needs three.
     EXPECT_EQ(RocketLoop().AbsorbedStarCores(), 1);
     EXPECT_EQ(RocketLoop().TargetStarCores(), 3);
+    EXPECT_EQ(takenIn.AmountText().Text(), "1 / 3");
     EXPECT_EQ(hero.CustomParameters().GetParameterValue(CustomParameterType::BroughtStarCores), 3);
     // The reward waits for the player to pick the hero it goes to.
     EXPECT_GE(TheStage->PendingBoxRewardCount() + (Recorder.IsCharacterChoiceOpen() ? 1 : 0), 1);

@@ -67,12 +67,19 @@ TEST_F(DifficultyTest, ABossOnTheClockKillsTheHeroWithoutARevivalWhenTimeRunsOut
     RunFor(0.5f);
     hero.SetImmuneToHit();  // only the clock may kill it
     Difficulty().OnBossEnterredIntoStage(boss);
-    RunFor(89);
-    Difficulty().UpdateDifficultyEffects();
+    // The schedule updates the effects every frame of a running stage.
+    const auto runOnTheClock = [&](float seconds) {
+        for (const float end = GameTime::Now() + seconds; GameTime::Now() < end;) {
+            Step();
+            Difficulty().UpdateDifficultyEffects();
+        }
+    };
+    runOnTheClock(89);
     EXPECT_FALSE(hero.IsDead());
-    RunFor(1.1f);
-    Difficulty().UpdateDifficultyEffects();
+    EXPECT_NEAR(Recorder.BossTimeAttackLeft, 1, 0.05f);
+    runOnTheClock(1.1f);
     EXPECT_TRUE(hero.IsDead());
+    EXPECT_EQ(Recorder.BossTimeAttackLeft, 0);
     Step(2);
     EXPECT_EQ(TheStage->Result(), StagePlayResult::Failed);
     EXPECT_EQ(std::count(Recorder.Calls.begin(), Recorder.Calls.end(), "AskResurrection"), 0);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/Format.h"
 #include "client/foundation/support/FoundationTest.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/heroes/PlayerCharacter.h"
@@ -44,13 +45,18 @@ public:
         Objectives.push_back("defence panel");
     }
     void SetDefenceAssignmentAmountText(float achieved, float target) override {
-        Objectives.push_back("amount: " + std::to_string(static_cast<int>(achieved)) + "/" +
-                             std::to_string(static_cast<int>(target)));
+        Objectives.push_back(Format("amount: {0}/{1}", achieved, target));
     }
     void SetDefenceAssignmentRemainingTimeText(int secondsLeft) override {
         Objectives.push_back("seconds left: " + std::to_string(secondsLeft));
     }
     void FinalizeDefenceAssignment(bool achieved) override { Objectives.push_back(achieved ? "achieved" : "failed"); }
+    void InitializeSpecialDefenceAssignmentDisplayer(const Shared::SpecialDefenceAssignmentStaticData&) override {
+        Objectives.push_back("special panel");
+    }
+    void SetSpecialDefenceAssignmentAmountText(float achieved, float target) override {
+        Objectives.push_back(Format("special amount: {0}/{1}", achieved, target));
+    }
     void SetChallengeObjectiveAmountText(int achieved, int target) override {
         Objectives.push_back("amount: " + std::to_string(achieved) + "/" + std::to_string(target));
     }
@@ -69,6 +75,11 @@ public:
     }
 
     void UpdateDPS(float currentDPS, float maxDPS) override { DamagePerSecond.emplace_back(currentDPS, maxDPS); }
+
+    void ShowBossTimeAttackTimer() override { Calls.push_back("ShowBossTimeAttackTimer"); }
+    void UpdateBossTimeAttackTimer(float remainingSeconds, bool) override { BossTimeAttackLeft = remainingSeconds; }
+    void HideBossTimeAttackTimer() override { Calls.push_back("HideBossTimeAttackTimer"); }
+    float BossTimeAttackLeft = -1;
 
     // An open popup stays open until the test closes it.
     void AskSkillChoice(PlayerCharacter&, const std::vector<std::vector<Shared::SkillKey>>& offers) override;

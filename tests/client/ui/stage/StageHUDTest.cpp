@@ -1,0 +1,118 @@
+#include "client/ui/stage/StageHUD.h"
+#include "client/ui/stage/StageNameUI.h"
+#include "client/ui/stage/StageSceneUIRoot.h"
+#include "client/ui/stage/StageScreens.h"
+#include "client/ui/support/UITesting.h"
+#include "engine/support/Pictures.h"
+#include "shared/support/SampleData.h"
+
+namespace Vexel {
+namespace {
+
+class StageHUDTest : public UITest {
+protected:
+    StageHUDTest() {
+        SampleData();
+        RegisterStageTemplates(Resources);
+    }
+
+    template <class T>
+    T& Add() {
+        return Frame.ActiveScene().CreateNode<T>("Widget");
+    }
+};
+
+TEST_F(StageHUDTest, TheClockShowsMinutesAndSecondsAndTheProgressFromThirtyPercent) {
+    StageTimer& timer = Add<StageTimer>();
+    timer.Initialize();
+    const struct {
+        float Time, MaxTime;
+        const char* Clock;
+        const char* Progress;  // null for none shown
+    } cases[] = {
+        {59.99f, 0, "00:59", nullptr},  // a maximum of 0 never shows one
+        {187.4f, 1000, "03:07", nullptr}, {3599.9f, 0, "59:59", nullptr}, {3600, 0, "60:00", nullptr},
+        {29.99f, 100, "00:29", nullptr},  {30, 100, "00:30", "30%"},      {99.5f, 100, "01:39", "99%"},
+    };
+    for (const auto& c : cases) {
+        timer.UpdateTimer(c.Time, c.MaxTime);
+        EXPECT_EQ(timer.TimeText(), c.Clock) << c.Time;
+        EXPECT_EQ(timer.ProgressText().IsEnabled(), c.Progress != nullptr) << c.Time;
+        if (c.Progress) {
+            EXPECT_EQ(timer.ProgressText().Text(), c.Progress) << c.Time;
+        }
+    }
+
+    // A boss's name takes the clock's place, and the clock comes back with the next update after it.
+    timer.DisplayBossName("Grimwald");
+    timer.UpdateTimer(40, 100);
+    EXPECT_EQ(timer.TimeText(), "Grimwald");
+    EXPECT_FALSE(timer.ProgressText().IsEnabled());
+    timer.HideBossName();
+    timer.UpdateTimer(40, 100);
+    EXPECT_EQ(timer.TimeText(), "00:40");
+    EXPECT_EQ(timer.ProgressText().Text(), "40%");
+}
+
+TEST_F(StageHUDTest, TheBossCountdownShowsWholeSecondsAndHurriesItsBomb) {
+    StageBossTimeAttackTimer& timer = Add<StageBossTimeAttackTimer>();
+    timer.UpdateTime(12.7f, false);
+    EXPECT_EQ(timer.TimeText(), "12");
+    EXPECT_FALSE(timer.IsHurryAnimationPlaying());
+    timer.UpdateTime(9.9f, true);
+    EXPECT_EQ(timer.TimeText(), "09");
+    EXPECT_TRUE(timer.IsHurryAnimationPlaying());
+}
+
+TEST_F(StageHUDTest, TheElementBonusIsGreenWhereTheHeroGainsAndPlainWhereItDoesNot) {
+    using enum Shared::ElementType;
+    const struct {
+        Shared::ElementType Hero, Stage;
+        const char* Expected;
+    } cases[] = {
+        {Fire, Fire, "<color=#7DFE25>(+5%)</color>"},
+        {Water, Earth, "<color=#7DFE25>(+5%)</color>"},
+        {Wind, Water, "<color=#7DFE25>(+15%)</color>"},
+        {Water, Wind, "(+0%)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StageNameUI::ElementBonusText(c.Hero, c.Stage), c.Expected);
+}
+
+TEST_F(StageHUDTest, TheTitleFadesInStepByStepHoldsAndHidesItself) {
+    StageSceneUIRoot& root = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
+    root.InitializeHUD(SceneType::Stage, Shared::HeroType::Zavod, StageType::ChapterChallenge, 1);
+    root.ShowHUDForPreview(1, 0, 0);
+    StageNameUI& title = root.NameUI();
+    title.ShowStageNameUI("Chapter 1. Primeval Jungle", Shared::ElementType::Fire, Shared::ChapterChallengeType::Hard,
+                          false);
+    EXPECT_EQ(title.ChallengeTypeText().Text(), "Hard");
+    StepSeconds(0.5f);
+    EXPECT_FLOAT_EQ(title.StageNumberAndNameText().Alpha(), 0);
+    // With a difficulty its 0.5 s fade pushes the element's steps back: the description begins at 1.7 s.
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(title.StageNumberAndNameText().Alpha(), 1);
+    EXPECT_FLOAT_EQ(title.PlayerStatDescriptionText().Alpha(), 0);
+    StepSeconds(0.45f);
+    EXPECT_FLOAT_EQ(title.PlayerStatDescriptionText().Alpha(), 1);
+    EXPECT_TRUE(title.IsActive());
+    if (IsKeepingPictures())
+        SavePicture(std::filesystem::path(std::getenv("VEXEL_PICTURES")) / "StageTitle.png");
+    StepSeconds(2.9f);
+    EXPECT_TRUE(title.IsActive());
+    StepSeconds(0.3f);
+    EXPECT_FALSE(title.IsActive());
+
+    // A boss's name alone, in the same place.
+    title.ShowBossNameUI("Grimwald");
+    EXPECT_TRUE(title.BossNameText().IsActive());
+    StepSeconds(1.1f);
+    EXPECT_FLOAT_EQ(title.BossNameText().Alpha(), 1);
+    if (IsKeepingPictures())
+        SavePicture(std::filesystem::path(std::getenv("VEXEL_PICTURES")) / "StageTitleBossName.png");
+    StepSeconds(3);
+    EXPECT_FALSE(title.IsActive());
+}
+
+}  // namespace
+}  // namespace Vexel
