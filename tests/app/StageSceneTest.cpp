@@ -15,6 +15,20 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
         << UIProbe::DumpTree();
     EXPECT_EQ(GameTime::Scale(), 0);
     EXPECT_EQ(Hero()->Level().Level(), 2);
+    // The banner names the level reached, over the skill the hero holds, while its stickers rain behind the cards.
+    SkillSelectorPopup& offer = *root.OpenSkillSelector();
+    EXPECT_EQ(offer.LevelText().Text(), "2");
+    EXPECT_TRUE(offer.LevelupText().IsActive());
+    EXPECT_EQ(offer.LevelupText().Text(), "LEVEL UP!");
+    ASSERT_FALSE(offer.AcquiredSkills().ActiveSkills().empty());
+    EXPECT_TRUE(offer.AcquiredSkills().ActiveSkills()[0]->IsActive()) << "the basic skill";
+    const float opened = GameTime::UnscaledNow();
+    ASSERT_TRUE(RunUntil([&] { return GameTime::UnscaledNow() - opened > 2; }, 5));
+    // Three every tenth of a second, each gone within some 1.4 s of falling.
+    EXPECT_GT(offer.FallingStickerCount(), 6);
+    EXPECT_LT(offer.FallingStickerCount(), 60);
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "LevelUpPopup.png");
     UIProbe::Tap("_skillCard0");
     ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }));
     EXPECT_EQ(GameTime::Scale(), speed);
@@ -114,7 +128,13 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
     root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });
     root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });  // refused: one is open
     EXPECT_EQ(GameTime::Scale(), 0);
-    RunUntil([] { return false; }, ResurrectionPopup::RealCountdownSeconds - 1);
+    // The ring empties with the shown countdown, which reaches 0 halfway.
+    RunUntil([] { return false; }, ResurrectionPopup::ShowCountdownSeconds / 2);
+    EXPECT_NEAR(root.OpenResurrection()->CountdownFill(), 0.5f, 0.02f);
+    RunUntil([] { return false; }, ResurrectionPopup::ShowCountdownSeconds / 2 + 0.1f);
+    EXPECT_EQ(root.OpenResurrection()->CountdownFill(), 0);
+    RunUntil([] { return false; },
+             ResurrectionPopup::RealCountdownSeconds - ResurrectionPopup::ShowCountdownSeconds - 1.1f);
     EXPECT_NE(root.OpenResurrection(), nullptr);
     EXPECT_TRUE(RunUntil([&] { return !answers.empty(); }, 2));
     EXPECT_EQ(answers, std::vector<bool>{false});

@@ -1,6 +1,7 @@
 #include "client/ui/stage/ResurrectionPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/VexelAdButton.h"
@@ -24,12 +25,24 @@ ResurrectionPopup::ResurrectionPopup() {
     _titleText = &AddTitle(panel, "_titleText", "");
     _countdownOutline = &panel.AddChild<Image>("_countdownOutline", PillShape(Colors::Inset));
     _countdownOutline->SetSize({200, 200});
+    _countdownRing = &_countdownOutline->AddChild<Image>("_countdownRing");
+    _countdownRing->StretchOverParent();
+    _countdownRing->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(COUNTDOWN_RING_PATH));
+    _countdownRing->Style.Fill = FillMethod::Clockwise;
     _countdownText = &_countdownOutline->AddChild<Label>("_countdownText", "", TitleText().Sized(96).OnOneLine());
     _countdownText->StretchOverParent();
     _messageText = &AddText(panel, "_messageText", "");
     Widget& buttons = AddColumn(panel, "_buttons");
     _vvipAdButton = &PrimaryButton(buttons, "_vvipAdButton");
     _vvipAd = &_vvipAdButton->AddComponent<VexelAdButton>(*_vvipAdButton);
+    _vvipAdButtonText =
+        &_vvipAdButton->AddChild<Label>("_vvipAdButtonText", "", CaptionText().Tinted(Colors::Gold).OnOneLine());
+    _vvipAdButtonText->PinTo(Anchor::TopLeft, {24, -4});
+    _vvipAdButtonText->SetSize({160, 40});
+    _vvipAdButtonSkipText = &_vvipAdButton->AddChild<Label>("_vvipAdButtonSkipText", "",
+                                                            CaptionText().Tinted(Colors::TextOnLight).OnOneLine());
+    _vvipAdButtonSkipText->PinTo(Anchor::Bottom, {0, 4});
+    _vvipAdButtonSkipText->SetSize({400, 36});
     _payButton = &PrimaryButton(buttons, "_payButton");
     Widget& price = AddRow(*_payButton, "_price");
     price.PinTo(Anchor::Right, {-40, 0});
@@ -57,6 +70,7 @@ void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByW
     _showCountdownTime = ShowCountdownSeconds;
     _realCountdownTime = RealCountdownSeconds;
     _countdownText->SetText("10");
+    _countdownRing->SetFillAmount(1);
     _countdownText->SetStyle(TitleText().Sized(96).OnOneLine());
     _titleText->SetText(Localize("UI_RESURRECTION_POPUP_TITLE"));
     _messageText->SetText(Localize("UI_RESURRECTION_POPUP_MESSAGE"));
@@ -64,6 +78,8 @@ void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByW
 
 void ResurrectionPopup::InitializeAdButton(bool isAbleToUseResurrectByWatchingAd) {
     _vvipAdButton->SetActive(false);
+    _vvipAdButtonText->SetText(Localize("UI_VVIP_AD_BUTTON_VVIP"));
+    _vvipAdButtonSkipText->SetText(Localize("UI_VVIP_AD_BUTTON_SKIP"));
     _vvipAdButton->ButtonText()->SetText(Localize("UI_RESURRECTIONPOPUP_AD_OK"));
     if (!isAbleToUseResurrectByWatchingAd)
         return;
@@ -163,10 +179,12 @@ void ResurrectionPopup::UpdateLogic(float deltaTime) {
         _showCountdownTime -= deltaTime;
         if (_showCountdownTime > 0) {
             _countdownText->SetText(std::to_string(static_cast<int>(_showCountdownTime)));
+            _countdownRing->SetFillAmount(_showCountdownTime / ShowCountdownSeconds);
             if (_showCountdownTime < 4)
                 _countdownText->SetStyle(TitleText().Sized(96).Tinted(WarningRed).OnOneLine());
         } else {
             _countdownText->SetText("0");
+            _countdownRing->SetFillAmount(0);
         }
     }
     if (_realCountdownTime > 0)

@@ -20,6 +20,7 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Stages/UIs/Popups/ResurrectionPopup/ResurrectionPopup";
     static constexpr float ShowCountdownSeconds = 10;
     static constexpr float RealCountdownSeconds = 20;
+    static constexpr const char* COUNTDOWN_RING_PATH = "Stages/UIs/Popups/ResurrectionPopup/CountdownRing";
 
     ResurrectionPopup();
 
@@ -30,6 +31,8 @@ public:
     void UpdateLogic(float deltaTime);
 
     bool IsRequesting() const { return _isRequesting; }
+    // The ring's share of its circle, which empties with the shown countdown.
+    float CountdownFill() const { return _countdownRing->FillAmount(); }
 
 private:
     void InitializeAdButton(bool isAbleToUseResurrectByWatchingAd);
@@ -41,11 +44,14 @@ private:
 
     VexelButton* _vvipAdButton;
     VexelAdButton* _vvipAd;
+    Label* _vvipAdButtonText;
+    Label* _vvipAdButtonSkipText;
     VexelButton* _payButton;
     Label* _payButtonPriceText;
     Label* _payButtonIcon;
     VexelButton* _exitButton;
     Image* _countdownOutline;
+    Image* _countdownRing;
     Label* _countdownText;
     Label* _titleText;
     Label* _messageText;
