@@ -7,6 +7,7 @@
 #include <functional>
 #include <sstream>
 
+#include "base/Clock.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
@@ -57,6 +58,20 @@ until !ReviewPopup
         auto data = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(AccountId).value()));
         edit(data);
         database.SaveAccountData(AccountId, data.ToJson().Dump());
+    }
+
+    // Alpha, Direraz and Zodovevo at level 1, as the sub heroes that a defence deploys.
+    static void GiveSubHeroes(Shared::UserGameData& data) {
+        data.SubHeroTemplates.clear();
+        for (const Shared::HeroType type :
+             {Shared::HeroType::Alpha, Shared::HeroType::Direraz, Shared::HeroType::Zodovevo}) {
+            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                        .HeroType = type,
+                                        .Level = 1,
+                                        .CreatedAt = SystemClock().UtcNow()};
+            data.Heroes.Add(hero.InstanceId, hero);
+            data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
+        }
     }
 
     std::filesystem::path Home;

@@ -202,16 +202,7 @@ TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
         data.ClearedHighestChapter = 10;
         data.HighestDefenceTime = 100000;
         data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
-        data.SubHeroTemplates.clear();
-        for (const Shared::HeroType type :
-             {Shared::HeroType::Alpha, Shared::HeroType::Direraz, Shared::HeroType::Zodovevo}) {
-            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
-                                        .HeroType = type,
-                                        .Level = 1,
-                                        .CreatedAt = SystemClock().UtcNow()};
-            data.Heroes.Add(hero.InstanceId, hero);
-            data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
-        }
+        GiveSubHeroes(data);
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
