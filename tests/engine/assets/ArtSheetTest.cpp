@@ -264,10 +264,13 @@ TEST_F(ArtSheetTest, EveryEntryOfEachCatalogueFile) {
                 Node& node = sheet.Add(caption);
                 Show(node, sprite);
             } catch (const DataErrorException&) {
-                if (entry->Recipe.find("group") == entry->Recipe.find_first_not_of(" \t"))
-                    library.Instantiate(address, &sheet.Add(caption + " (group)"));
+                // Not a picture: sounds are drawn as their wave, anything else (groups, trails) is built.
+                const std::size_t start = entry->Recipe.find_first_not_of(" \t");
+                const std::string kind = entry->Recipe.substr(start, entry->Recipe.find_first_of(" \t", start) - start);
+                if (kind == "sound" || kind == "music")
+                    ShowWaveOf(sheet.Add(caption + " (" + kind + ")"), library.GetSound(address));
                 else
-                    ShowWaveOf(sheet.Add(caption + " (sound)"), library.GetSound(address));
+                    library.Instantiate(address, &sheet.Add(caption + " (" + kind + ")"));
             }
         }
         Keep(sheet);
