@@ -22,6 +22,10 @@ Shape TrackShape() {
     return {.Top = Colors::Inset, .Radius = 22, .Border = Colors::Outline, .BorderWidth = 4};
 }
 
+TextStyle ClockText() {
+    return NumberText().Sized(52).OnOneLine();
+}
+
 }  // namespace
 
 std::string MinutesAndSeconds(float seconds) {
@@ -91,7 +95,9 @@ void BossHPBarGroup::UpdateBossName(const std::string& name) {
 
 StageTimer::StageTimer() : Image(PillShape(Colors::Inset.WithAlpha(0.8f))) {
     ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(28, 6, 28, 6)};
-    _timerText = &AddChild<Label>("_timerText", "00:00", NumberText().Sized(52).OnOneLine());
+    _timerText = &AddChild<Label>("_timerText", "00:00", ClockText());
+    // A long boss name wraps in the clock's room rather than push the counters off the screen.
+    _timerText->SetSize({220, 72});
     Widget& progress = AddChild<Widget>("_progress");
     progress.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8};
     _progressLabel = &progress.AddChild<Label>("_progressLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine());
@@ -122,6 +128,7 @@ void StageTimer::UpdateTimer(float stageTime, float maxStageTime) {
 }
 
 void StageTimer::DisplayBossName(const std::string& name) {
+    _timerText->SetStyle(HeadingText().Sized(36));
     _timerText->SetText(name);
     _progressLabel->SetEnabled(false);
     _progressText->SetEnabled(false);
@@ -130,6 +137,7 @@ void StageTimer::DisplayBossName(const std::string& name) {
 }
 
 void StageTimer::HideBossName() {
+    _timerText->SetStyle(ClockText());
     _progressLabel->SetEnabled(true);
     _progressText->SetEnabled(true);
     _accelerationText->SetEnabled(true);

@@ -134,7 +134,7 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Scenes/Stage/BossTimeAttack", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(14, 0.3f, 0);
-        root.OnBossStageEventBegin("Mammoth Chief");
+        root.OnBossStageEventBegin("Relic Mammoth Chief");
         root.UpdateBossHPBar(820, 1000);
         root.ShowBossTimeAttackTimer();
         root.UpdateBossTimeAttackTimer(8.4f, true);
