@@ -21,6 +21,15 @@ TEST(StageWidgets, AChallengeShowsItsTitleAndPutsEachBossOnTheClock) {
     EXPECT_EQ(driver.RunScript(Scripts / "boss-time-attack.txt"), 0) << out.str();
 }
 
+// The same account enters the first dungeon, whose boss comes on the clock.
+TEST(StageWidgets, ADungeonsBossComesWithItsCountdown) {
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-widgets-dungeon-boss-timer";
+    std::filesystem::remove_all(home);
+    std::ostringstream out;
+    Driver driver({.App = {.Home = home}, .Account = "late"}, out);
+    EXPECT_EQ(driver.RunScript(Scripts / "dungeon-boss-timer.txt"), 0) << out.str();
+}
+
 // Given a cleared defence and three sub heroes, the player replays it with the day's special assignment.
 TEST_F(LobbyModes, ADefenceReplayedWithASpecialAssignmentCountsItOnItsPanel) {
     EditPlayer([](Shared::UserGameData& data) {
