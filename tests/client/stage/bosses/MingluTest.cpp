@@ -12,8 +12,8 @@ namespace {
 
 class MingluTest : public testing::Test, public BossArena {
 protected:
-    Monster& SpawnMinglu(Vec2 at, float hpWeight) {
-        const BossRow& row = *FindBoss(MonsterAIType::ThreekingdomsMingluAI);
+    Monster& SpawnMinglu(Vec2 at, float hpWeight, MonsterAIType type = MonsterAIType::ThreekingdomsMingluAI) {
+        const BossRow& row = *FindBoss(type);
         Monster& boss = CreateMonster(
             *TheStage, {.Type = BossBodyOf(*TheStage, row),
                         .Data = MonsterInstanceInitialData::CreateForStageMonster(at, hpWeight, 1, 0, 0, {}),
@@ -92,6 +92,22 @@ TEST_F(MingluTest, TheFormationFallsWithTheBossInCombat) {
     EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
     EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_F).empty());
     EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty());
+}
+
+// The dungeon's Minglu has three skills where the chapter's has four; its draws stay among its own.
+TEST_F(MingluTest, TheDungeonsMingluFightsThroughItsThreeSkills) {
+    Monster& boss = SpawnMinglu({0, -4}, 1, MonsterAIType::Dungeon_Boss_MingluAI);
+    ASSERT_EQ(FindBoss(MonsterAIType::Dungeon_Boss_MingluAI)->Skills.size(), 3u);
+    int started = 0;
+    bool wasIdle = true;
+    for (int frame = 0; frame < 60 * 30 && started < 6; ++frame) {
+        Frames(1);
+        const bool idle = boss.Action().IsIdle();
+        started += wasIdle && !idle ? 1 : 0;
+        wasIdle = idle;
+    }
+    EXPECT_GE(started, 6);
+    EXPECT_FALSE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
 }
 
 }  // namespace
