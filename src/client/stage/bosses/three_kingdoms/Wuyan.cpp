@@ -94,6 +94,9 @@ void WuyanRainOfArrowsAttackAction(BossSkill& skill) {
     });
 }
 
+constexpr GroundSummon WuyanCall{
+    .Ready = "SummonExecutionBegin", .Repeat = "SummonExecutionRepeat", .End = "SummonExecutionEnd", .SummonTime = 1};
+
 // Seven soldiers at random points of the arena, a second after the wind-up, under grounds that play until then.
 void WuyanSummonAction(BossSkill& skill) {
     static constexpr int SummonCount = 7;
@@ -104,12 +107,7 @@ void WuyanSummonAction(BossSkill& skill) {
                                       .Strategy = MonsterAIType::MeleeAttackAI,
                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                       .SmokeScale = 1};
-    SummonUnderGrounds(skill,
-                       {.Ready = "SummonExecutionBegin",
-                        .Repeat = "SummonExecutionRepeat",
-                        .End = "SummonExecutionEnd",
-                        .SummonTime = 1},
-                       Soldier, SummonCount);
+    SummonUnderGrounds(skill, WuyanCall, Soldier, SummonCount);
 }
 
 // The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
@@ -121,12 +119,7 @@ void Dungeon_Boss_WuyanSummonAction(BossSkill& skill) {
                                      .Strategy = MonsterAIType::MeleeAttackAI,
                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
                                      .SmokeScale = 1};
-    SummonUnderGrounds(skill,
-                       {.Ready = "SummonExecutionBegin",
-                        .Repeat = "SummonExecutionRepeat",
-                        .End = "SummonExecutionEnd",
-                        .SummonTime = 1},
-                       Keeper, SummonCount);
+    SummonUnderGrounds(skill, WuyanCall, Keeper, SummonCount);
 }
 
 }  // namespace
