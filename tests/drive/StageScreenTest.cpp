@@ -39,7 +39,8 @@ protected:
 
     // Plays steps from the first launch of the home.
     int PlaySteps(const std::string& steps, std::uint64_t seed) {
-        _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Seed = seed}, .Account = "mid"}, Out);
+        _driver = std::make_unique<Driver>(
+            DriveOptions{.App = {.Home = Home, .Seed = seed, .Development = Development}, .Account = "mid"}, Out);
         std::istringstream in(steps);
         return _driver->RunSteps(in, Name());
     }
@@ -85,6 +86,8 @@ until !ReviewPopup ReviewPopup/_closeButton
 
     std::filesystem::path Home;
     std::ostringstream Out;
+    // The environment with the developer tools, for the launches from then on.
+    bool Development = false;
 
 private:
     std::unique_ptr<Driver> _driver;
@@ -191,6 +194,29 @@ TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
     EXPECT_EQ(after.RocketFuelData.RocketFuels, 1);
     EXPECT_EQ(after.RaidStatusData.LeftChances, 1);  // of the day's two free raids
     EXPECT_EQ(after.GetTotalGemAmount(), before.GetTotalGemAmount() - 45);
+}
+
+// The console's field holds the keyboard, so the backquote that closes it arrives there as the character it types.
+TEST_F(StageScreen, TheBackquoteKeyClosesTheDeveloperConsoleWhileItsFieldHasTheKeyboard) {
+    Development = true;
+    ASSERT_EQ(PlaySteps(std::string("tap _startGameButton\n") + ThroughTheAnnouncements + R"(
+tap _goToChallengePageButton
+wait _chapterChallengeButton
+tap _chapterChallengeButton/_button
+run 1
+tap ChapterChallengeBar1/_challengeButton
+wait ChapterChallengeDetailPopup/_startButton
+tap ChapterChallengeDetailPopup/_startButton
+wait _pauseButton
+key BackQuote
+wait _cheatInputField
+speed 0
+key BackQuote
+until !_cheatInputField
+)",
+                        5),
+              0)
+        << Out.str();
 }
 
 }  // namespace

@@ -62,6 +62,24 @@ Key KeyOf(const std::string& name) {
     throw StepFailure("There is no key \"" + name + "\".");
 }
 
+// What the key types into a focused field on a US layout, as a keyboard sends it beside the key press; nothing for a
+// key that types no character.
+std::string TypedBy(Key key) {
+    const int code = static_cast<int>(key);
+    if (key >= Key::A && key <= Key::Z)
+        return std::string(1, static_cast<char>('a' + code - static_cast<int>(Key::A)));
+    if (key >= Key::Digit1 && key <= Key::Digit9)
+        return std::string(1, static_cast<char>('1' + code - static_cast<int>(Key::Digit1)));
+    switch (key) {
+        case Key::Digit0: return "0";
+        case Key::Space: return " ";
+        case Key::Minus: return "-";
+        case Key::Equals: return "=";
+        case Key::BackQuote: return "`";
+        default: return {};
+    }
+}
+
 std::filesystem::path ShotFileOf(const std::filesystem::path& folder, const std::string& screenName) {
     std::string file = screenName;
     for (char& c : file)
@@ -229,7 +247,10 @@ void Driver::RunStep(const std::string& line) {
         UIProbe::Type(argument);
         Frames(FrameClock::TargetDelta);
     } else if (command == "key") {
-        UIProbe::PressKey(KeyOf(argument));
+        const Key key = KeyOf(argument);
+        UIProbe::PressKey(key);
+        if (const std::string typed = TypedBy(key); !typed.empty() && UISystem::Current().FocusedField())
+            UIProbe::Type(typed);
         Frames(FrameClock::TargetDelta);
     } else if (command == "hold") {
         const auto [keyName, seconds] = SplitCommand(argument);
