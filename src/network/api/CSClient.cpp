@@ -1,5 +1,9 @@
 #include "network/api/CSClient.h"
 
+#include <cxxabi.h>
+
+#include <cstdlib>
+#include <memory>
 #include <typeinfo>
 
 #include "base/Format.h"
@@ -21,7 +25,11 @@ constexpr double LongestGetRetryWaitSeconds = 30;
 
 // The error's type, message and where it came from, as far as this program knows them.
 std::string FullText(const std::exception& error) {
-    return Format("{0}: {1}", typeid(error).name(), error.what());
+    const char* mangled = typeid(error).name();
+    int status = 0;
+    const std::unique_ptr<char, decltype(&std::free)> readable(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                               &std::free);
+    return Format("{0}: {1}", status == 0 && readable ? readable.get() : mangled, error.what());
 }
 
 int WholeSeconds(double seconds) {

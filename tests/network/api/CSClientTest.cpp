@@ -139,6 +139,11 @@ TEST_F(Client, RetriesOnItsScheduleAndThenGivesUp) {
                             "RetriedCount[9]"));
     EXPECT_EQ(MessageOf(LastError), "connection refused");
     EXPECT_EQ(Completions, 0);
+    // Each retry's line names the failure by its type as written in the code.
+    ASSERT_FALSE(Log.Lines(LogLevel::Error).empty());
+    EXPECT_THAT(Log.Lines(LogLevel::Error).front(),
+                HasSubstr("RequestURL[api/Game/GiveUpChapter/] Exception: VexelClient::HttpRequestException: "
+                          "connection refused"));
 }
 
 TEST_F(Client, RetriesEmptyAnswersSilentlyAndAWaitThatTookLongerIsNotAddedTo) {
