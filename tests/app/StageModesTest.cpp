@@ -550,5 +550,26 @@ TEST_F(StageModesTest, ADefenceStarCoreBonusGoesToTheHeroPickedOnACardAndAlliesY
     EXPECT_EQ(root.OpenCharacterSelector(), nullptr);
 }
 
+TEST_F(StageModesTest, ADefenceLevelUpAsksWhichHeroLearnsUnderTheLeadersTitleSticker) {
+    const Mode defence = Modes()[3];
+    StartRun(defence);
+    ASSERT_FALSE(HasFatalFailure());
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    bool chosen = false;
+    root.ChooseCharacter(CharacterChoice::LevelUp, [&](PlayerCharacter&) { chosen = true; });
+    ASSERT_NE(root.OpenCharacterSelector(), nullptr) << UIProbe::DumpTree();
+    EXPECT_NE(UIProbe::TextOf(*root.OpenCharacterSelector()).find(Localize("UI_SKILLSELECTOR_TITLE")),
+              std::string::npos);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_characterSelectorButton0") != nullptr; }, 2));
+    EXPECT_NE(UIProbe::Find("_titleSticker"), nullptr);
+    UIProbe::Tap("_characterSelectorButton0");
+    EXPECT_TRUE(RunUntil([&] { return chosen; }, 2));
+    // The popup comes back for a skill box with that occasion's sticker group alone.
+    ASSERT_TRUE(RunUntil([&] { return root.OpenCharacterSelector() == nullptr; }, 2));
+    root.ChooseCharacter(CharacterChoice::SkillBox, [](PlayerCharacter&) {});
+    ASSERT_NE(root.OpenCharacterSelector(), nullptr);
+    EXPECT_EQ(UIProbe::Find("_titleSticker"), nullptr) << UIProbe::DumpTree();
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -11,6 +11,7 @@
 #include "client/ui/common/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageHUD.h"
+#include "engine/assets/AssetLibrary.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -205,6 +206,32 @@ CharacterSelectorPopup::CharacterSelectorPopup() {
         _buttons.push_back(&cards.AddChild<CharacterSelectorButton>(Format("_characterSelectorButton{0}", i)));
 }
 
+void CharacterSelectorPopup::ShowSticker(const std::string& path) {
+    if (_sticker)
+        ResourcePool::Instance().PutBackInstance(_stickerPath, *_sticker);
+    _sticker = nullptr;
+    if (_heroSticker)
+        _heroSticker->Destroy();
+    _heroSticker = nullptr;
+    // A hero's title sticker is a picture of the art library; the other occasions have sticker groups of their own.
+    if (AssetLibrary::Current().Contains(path)) {
+        Image& image = _descriptionText->AddChild<Image>("_titleSticker");
+        image.IgnoresLayout = true;
+        image.ReceivesInput = false;
+        image.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        image.SetSize({HERO_STICKER_SIZE, HERO_STICKER_SIZE});
+        image.SetAnchoredPosition({HERO_STICKER_OFFSET, 0});
+        image.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(path));
+        _heroSticker = &image;
+        return;
+    }
+    _sticker = &ResourcePool::Instance().InstantiateFromResource<Widget>(path);
+    _stickerPath = path;
+    _sticker->SetParent(_descriptionText, Keep::Local);
+    _sticker->SetLocalPosition({0, 0});
+    _sticker->SetLocalScale(1);
+}
+
 void CharacterSelectorPopup::Initialize(const std::string& title, const std::string& description,
                                         const std::string& stickerTemplatePath, CharacterSelectorButtonColor color,
                                         float stageRunningTime, const std::vector<PlayerCharacter*>& playerCharacters,
@@ -216,10 +243,7 @@ void CharacterSelectorPopup::Initialize(const std::string& title, const std::str
     _levelShadowText->SetText(level);
     _titleText->SetText(title);
     _descriptionText->SetText(description);
-    auto& sticker = ResourcePool::Instance().InstantiateFromResource<Widget>(stickerTemplatePath);
-    sticker.SetParent(_descriptionText, Keep::Local);
-    sticker.SetLocalPosition({0, 0});
-    sticker.SetLocalScale(1);
+    ShowSticker(stickerTemplatePath);
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         CharacterSelectorButton& card = *_buttons[i];
         // A party smaller than the cards leaves the rest out.

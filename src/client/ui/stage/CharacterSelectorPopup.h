@@ -93,11 +93,21 @@ public:
     const std::vector<CharacterSelectorButton*>& Buttons() const { return _buttons; }
 
 private:
+    static constexpr float HERO_STICKER_SIZE = 90;
+    // Left of the question, whose centre the sticker stands on.
+    static constexpr float HERO_STICKER_OFFSET = -330;
+
+    // Beside the question; the last one shown goes first, so a reused popup carries one.
+    void ShowSticker(const std::string& path);
+
     Label* _levelShadowText;
     Label* _levelText;
     Label* _titleText;
     Label* _descriptionText;
     std::vector<CharacterSelectorButton*> _buttons;
+    Widget* _sticker = nullptr;
+    std::string _stickerPath;
+    Image* _heroSticker = nullptr;
 };
 
 }  // namespace Vexel
