@@ -298,8 +298,11 @@ int App::ErrorCount() const {
 }
 
 void App::WaitForLocalServer(std::chrono::milliseconds limit) {
-    if (_services->LocalServer)
-        _services->LocalServer->Transport().WaitUntilAnswered(limit);
+    if (!_services->LocalServer)
+        return;
+    Server::LocalServerTransport& transport = _services->LocalServer->Transport();
+    transport.HoldAnswers(true);
+    transport.WaitUntilAnswered(limit);
 }
 
 int RunInWindow(const AppOptions& options) {

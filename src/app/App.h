@@ -49,7 +49,9 @@ public:
     // The errors logged so far.
     int ErrorCount() const;
     // Waits, at most the limit, until the server inside the program has answered every request sent to it, so that
-    // answers reach a driven client at the same frame in every run. Does nothing against another server.
+    // answers reach a driven client at the same frame in every run. From the first wait on, answers are handed over
+    // only here, between frames, never from the server's thread while a frame runs. Does nothing against another
+    // server.
     void WaitForLocalServer(std::chrono::milliseconds limit);
 
 private:

@@ -2,7 +2,6 @@
 // with its result and totals. The same seed gives the same run and the same state hash.
 #include <CLI/CLI.hpp>
 #include <algorithm>
-#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
@@ -197,26 +196,6 @@ void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, std::vec
     });
     for (std::size_t i = 0; i < guards.size() && i < sectors.size(); ++i)
         stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i].first);
-}
-
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
-    return (hash ^ value) * 1099511628211ull;
-}
-
-std::uint64_t Mix(std::uint64_t hash, float value) {
-    return Mix(hash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
-}
-
-std::uint64_t StateHash(Stage& stage, std::int64_t frames) {
-    std::uint64_t hash = 14695981039346656037ull;
-    hash = Mix(hash, static_cast<std::uint64_t>(frames));
-    hash = Mix(hash, static_cast<std::uint64_t>(stage.EliminatedMonsters()));
-    for (AllianceType side : {AllianceType::Players, AllianceType::Monsters})
-        for (const Character* character : stage.CharactersOf(side)) {
-            hash = Mix(hash, static_cast<std::uint64_t>(ToNumber(character->Type)));
-            hash = Mix(Mix(Mix(hash, character->Pos().X), character->Pos().Y), character->CurrentHP());
-        }
-    return hash;
 }
 
 int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {

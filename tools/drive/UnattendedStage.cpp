@@ -1,5 +1,7 @@
 #include "drive/UnattendedStage.h"
 
+#include <bit>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/stage/bosses/Bosses.h"
@@ -100,6 +102,24 @@ PlayerCharacter& EnterHero(Stage& stage, const std::string& heroName, SkillSet& 
     stage.AddPlayerCharacter(hero);
     hero.OnEnterredIntoStage(stage);
     return hero;
+}
+
+// Where everyone stands and how much life each has left, the kills and the frames: two runs that differ anywhere that
+// matters differ here.
+std::uint64_t StateHash(const Stage& stage, std::int64_t frames) {
+    const auto mix = [](std::uint64_t hash, std::uint64_t value) { return (hash ^ value) * 1099511628211ull; };
+    const auto mixFloat = [&](std::uint64_t hash, float value) {
+        return mix(hash, static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(value)));
+    };
+    std::uint64_t hash = 14695981039346656037ull;
+    hash = mix(hash, static_cast<std::uint64_t>(frames));
+    hash = mix(hash, static_cast<std::uint64_t>(stage.EliminatedMonsters()));
+    for (AllianceType side : {AllianceType::Players, AllianceType::Monsters})
+        for (const Character* character : stage.CharactersOf(side)) {
+            hash = mix(hash, static_cast<std::uint64_t>(ToNumber(character->Type)));
+            hash = mixFloat(mixFloat(mixFloat(hash, character->Pos().X), character->Pos().Y), character->CurrentHP());
+        }
+    return hash;
 }
 
 }  // namespace Vexel

@@ -96,4 +96,7 @@ private:
 // The hero of that name at level 1, with its default kit, entered into the stage.
 PlayerCharacter& EnterHero(Stage& stage, const std::string& heroName, SkillSet& skills);
 
+// A hash of the stage's state after that many frames; the same seed gives the same hash.
+std::uint64_t StateHash(const Stage& stage, std::int64_t frames);
+
 }  // namespace Vexel

@@ -37,8 +37,28 @@ Task<HttpResponse> LocalServerTransport::Send(HttpRequest request) {
 }
 
 bool LocalServerTransport::WaitUntilAnswered(std::chrono::milliseconds limit) {
-    std::unique_lock lock(_mutex);
-    return _changed.wait_for(lock, limit, [this] { return _queue.empty() && !_handling; });
+    std::deque<Answered> held;
+    bool answered = false;
+    {
+        std::unique_lock lock(_mutex);
+        answered = _changed.wait_for(lock, limit, [this] { return _queue.empty() && !_handling; });
+        held.swap(_held);
+    }
+    for (Answered& each : held)
+        each.Answer.TrySetResult(std::move(each.Response));
+    return answered;
+}
+
+void LocalServerTransport::HoldAnswers(bool hold) {
+    std::deque<Answered> held;
+    {
+        const std::lock_guard lock(_mutex);
+        _holding = hold;
+        if (!hold)
+            held.swap(_held);
+    }
+    for (Answered& each : held)
+        each.Answer.TrySetResult(std::move(each.Response));
 }
 
 void LocalServerTransport::Run() {
@@ -55,9 +75,15 @@ void LocalServerTransport::Run() {
         const std::string_view method = pending.Request.Method == HttpMethod::Get ? "GET" : "POST";
         const ServerAnswer answer =
             _server->Handle(method, PathOf(pending.Request.Url, basePath), pending.Request.Body);
-        pending.Answer.TrySetResult(
-            HttpResponse{.StatusCode = static_cast<HttpStatusCode>(answer.Status), .Body = answer.Body});
+        HttpResponse response{.StatusCode = static_cast<HttpStatusCode>(answer.Status), .Body = answer.Body};
         lock.lock();
+        if (_holding) {
+            _held.push_back({.Answer = std::move(pending.Answer), .Response = std::move(response)});
+        } else {
+            lock.unlock();
+            pending.Answer.TrySetResult(std::move(response));
+            lock.lock();
+        }
         _handling = false;
         _changed.notify_all();
     }

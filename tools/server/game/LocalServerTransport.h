@@ -18,13 +18,17 @@ class LocalServerTransport final : public IHttpTransport {
 public:
     explicit LocalServerTransport(GameServer& server);
     LocalServerTransport(const LocalServerTransport&) = delete;
-    // Requests still queued are dropped unanswered.
+    // Requests still queued, and answers still held, are dropped unanswered.
     ~LocalServerTransport() override;
 
     Task<HttpResponse> Send(HttpRequest request) override;
 
-    // Waits, at most the limit, until every request sent so far has its answer; true when none is left.
+    // Waits, at most the limit, until every request sent so far has its answer; true when none is left. Answers held
+    // back (see HoldAnswers) are then handed over on the calling thread, in the order the requests came.
     bool WaitUntilAnswered(std::chrono::milliseconds limit);
+    // While held, an answer reaches its caller only in WaitUntilAnswered, never from the server's thread, so what a
+    // frame sees does not depend on how fast that thread happens to run.
+    void HoldAnswers(bool hold);
 
     // The address that the client is given; it is the same at every launch, so stored credentials stay valid.
     static constexpr const char* Address = "http://127.0.0.1/local/";
@@ -35,12 +39,19 @@ private:
         TaskCompletionSource<HttpResponse> Answer;
     };
 
+    struct Answered {
+        TaskCompletionSource<HttpResponse> Answer;
+        HttpResponse Response;
+    };
+
     void Run();
 
     GameServer* _server;
     std::mutex _mutex;
     std::condition_variable _changed;
     std::deque<Pending> _queue;
+    std::deque<Answered> _held;
+    bool _holding = false;
     bool _handling = false;
     bool _stopping = false;
     std::thread _thread;
