@@ -147,8 +147,8 @@ void Driver::Start() {
     _options.App.SampleAccount.reset();
 }
 
-// The game's clock is simulated, but the server answers on threads of its own, so each frame also lets a moment of
-// real time pass.
+// The game's clock is simulated, but the server answers on a thread of its own: after each frame every answer due is
+// awaited and handed over, so that it reaches the same frame in every run, and a moment of real time passes.
 void Driver::Frames(float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * FrameClock::TargetFrameRate + 0.5f));
     for (int frame = 0; frame < frames; ++frame) {
