@@ -148,7 +148,7 @@ bool ReflectionHomingAreaEffectObject::IsAlive() const {
 void ReflectionHomingAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
     Move(deltaTime);
-    ReAimOffWalls(PositionOf(_target, Position()));
+    ReAimOffWalls(PositionOf(_target.Get(), Position()));
     FaceOrSpin(deltaTime);
     ClearHitsWhenPeriodTurns(false);
     HitCircleOncePerPeriod(stage);
@@ -161,7 +161,7 @@ void SpecialOperationsSoldierHardReflectionHomingObject::Initialize(const Monste
 
 void SpecialOperationsSoldierHardReflectionHomingObject::UpdateLogic(Stage& stage, float deltaTime) {
     Move(deltaTime);
-    ReAimOffWalls(PositionOf(_target, Position()));
+    ReAimOffWalls(PositionOf(_target.Get(), Position()));
     FaceOrSpin(deltaTime);
     HitCircleOncePerPeriod(stage);
     if (!_hittedCharacters.empty())
@@ -185,7 +185,7 @@ void ReflectionHomingBoomerangObject::UpdateLogic(Stage& stage, float deltaTime)
             ++_currentReflectionCount;
             // The last contact sends it home.
             const Vec2 aimAt = _currentReflectionCount >= _reflectionCount ? (_owner ? _owner->CenterPos() : position)
-                                                                           : PositionOf(_target, position);
+                                                                           : PositionOf(_target.Get(), position);
             node.SetPosition(position);
             const Vec2 toAim = aimAt - position;
             _flight.Direction = toAim.Magnitude() <= 0.00001f ? Vec2{} : toAim.Normalized();
@@ -263,7 +263,7 @@ void ReactiveReflectionHomingAreaEffectObject::UpdateLogic(Stage& stage, float d
     Vec2 position = GetNode().Position();
     const Wall wall = MonsterBodies::ClampToWall(_flight.MoveRect, position);
     if (wall != Wall::None) {
-        const Vec2 toAim = PositionOf(_target, position) - position;
+        const Vec2 toAim = PositionOf(_target.Get(), position) - position;
         _flight.Direction = toAim;
         if (_handlers.OnReflected)
             _handlers.OnReflected(stage, *this, MonsterBodies::WallNormal(wall));

@@ -44,7 +44,7 @@ void HomingProjectileAreaEffectObject::Initialize(const HomingProjectileParamete
 }
 
 void HomingProjectileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
-    HomeAndMove(GetNode(), _bodyImage, _flight, _target, _homingPowerRate, _willRotateInMoveDirection, deltaTime);
+    HomeAndMove(GetNode(), _bodyImage, _flight, _target.Get(), _homingPowerRate, _willRotateInMoveDirection, deltaTime);
     // The body fades out over the last 0.2 s of its life.
     if (_spriteRenderer) {
         const float fadeFrom = _createdAt + _lifeTime - FADE_OUT_DURATION;
@@ -94,7 +94,7 @@ void HomingSplitObject::Split(Stage& stage) {
 }
 
 void HomingSplitObject::UpdateLogic(Stage& stage, float deltaTime) {
-    HomeAndMove(GetNode(), _bodyImage, _flight, _target, _homingPower, _willRotateInMoveDirection, deltaTime);
+    HomeAndMove(GetNode(), _bodyImage, _flight, _target.Get(), _homingPower, _willRotateInMoveDirection, deltaTime);
     HitTestMoving(
         deltaTime, [this] { return IsAlive(); },
         [&](Character& character) {
@@ -158,7 +158,7 @@ void DrHomingMissileAreaEffectObject::Explode(Stage& stage) {
 }
 
 void DrHomingMissileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
-    HomeAndMove(GetNode(), _bodyImage, _flight, _target, _homingPowerRate, true, deltaTime);
+    HomeAndMove(GetNode(), _bodyImage, _flight, _target.Get(), _homingPowerRate, true, deltaTime);
     _characterList.clear();
     const CircularTargetArea contact(Position(), _radius);
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), contact, _characterList);

@@ -135,7 +135,8 @@ protected:
 
     Character* _owner = nullptr;
     Handle<Character> _ownerLife;
-    Character* _target = nullptr;
+    // The target may leave the stage, and its body come back as another character, while the body flies.
+    Handle<Character> _target;
     float _radius = 0;
     MonsterBodies::BouncingFlight _flight;
     float _damage = 0;

@@ -57,7 +57,7 @@ void PeriodicCircularFireHomingProjectileAreaEffectObject::CircularFireHomingPro
         const Vec2 direction = Vec2::Right.Rotated(_currentFireAngle + _fireAngleSpacing * static_cast<float>(i));
         CreateHomingProjectileAreaEffectObject(
             stage, {.Body = {.Owner = _owner,
-                             .Target = _target,
+                             .Target = _target.Get(),
                              .ObjectRadius = _use.HomingProjectileRadius,
                              .StartPosition = center + direction * _use.FireDistanceFromOwner,
                              .MovingDirection = direction,

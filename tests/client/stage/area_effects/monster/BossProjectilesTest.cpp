@@ -42,6 +42,31 @@ TEST_F(BossProjectilesTest, APoisonBallFliesStraightAtItsTargetAndEndsWithADoubl
     EXPECT_FLOAT_EQ(puddles.back()->SceneObject().FindComponent<PoisonousAreaEffectObject>()->Radius(), 2);
 }
 
+// A target that leaves the stage goes back to the pool of characters and may come back as another monster: the
+// ball flies on the way it last went and chases neither.
+TEST_F(BossProjectilesTest, APoisonBallWhoseTargetLeftTheStageFliesOnAndChasesNoReuseOfIt) {
+    TestMonster& boss = SpawnMonster({0, 9});
+    TestMonster& target = SpawnMonster({0, 0});
+    auto& ball = CreatePoisonMachineHomingProjectile(
+        *TheStage, {.Owner = &boss,
+                    .Target = &target,
+                    .StartPosition = {4, 0},
+                    .ProjectileSpeed = 4,
+                    .ProjectileLifetime = 5,
+                    .ProjectileRadius = 0.3f,
+                    .Poison = {.CreationPeriod = 10, .Lifetime = 3, .TickPeriod = 0.25f, .Radius = 1}});
+    Step();
+    ASSERT_NEAR(ball.MovingDirection().X, -1, 1e-3f);
+    Kill(target);
+    target.WillBeRemovedFromStageAt = GameTime::Now();
+    Step();
+    TestMonster& next = SpawnMonster({3, 8});
+    ASSERT_EQ(&next, &target) << "the pool hands out the same body again";
+    RunFor(0.3f);
+    EXPECT_NEAR(ball.MovingDirection().X, -1, 1e-3f);
+    EXPECT_NEAR(ball.Position().Y, 0, 1e-3f);
+}
+
 TEST_F(BossProjectilesTest, ABugsBallSnapsOntoTheEdgeAndTurnsAtItsTarget) {
     TestMonster& boss = SpawnMonster({0, 9});
     PlayerCharacter& hero = SpawnHero({0, -5});
