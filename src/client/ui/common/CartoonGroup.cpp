@@ -44,7 +44,7 @@ CartoonGroup::CartoonGroup(bool runsOnUnscaledTime) : _runsOnUnscaledTime(runsOn
     _fadeScreenImage = &AddChild<Image>("_fadeScreenImage", Shape{.Top = Color::Black});
     _fadeScreenImage->StretchOverParent();
     _skipButton = &Theme::AddSecondaryButton(*this, "_skipButton", Localize("UI_SKIP") + " ▶▶");
-    _skipButton->PinTo(Anchor::TopRight, {-SkipButtonMargin, -SkipButtonMargin * 3});
+    _skipButton->PinTo(Anchor::TopRight, {-SkipButtonMargin, -SkipButtonMargin});
     _skipButton->SetSize({Theme::ButtonHeight * 2.4f, Theme::SmallButtonHeight});
 }
 

@@ -46,17 +46,17 @@ using enum CartoonEffectType;
 IntroSceneUIRoot::IntroSceneUIRoot() {
     _introGroup = &AddChild<IntroGroup>("_introGroup");
     AddCartoonPage(*_introGroup, {.PageIndex = 1, .Duration = 0.5f, .Delay = 0.8f},
-                   {{{FadeIn, 1, 0.2f, 0.8f, 0.4f}, "Intros/Cuts/DeepSpace", "INTRO_CUT_1_1", {60, 140, 960, 820}},
-                    {{FadeIn, 2, 0.1f, 0.6f, 0.4f}, "Intros/Cuts/HungryZavod", "INTRO_CUT_1_2", {60, 1000, 960, 780}}});
+                   {{{FadeIn, 1, 0.2f, 0.8f, 0.4f}, "Intros/Cuts/DeepSpace", "INTRO_CUT_1_1", {60, 170, 960, 800}},
+                    {{FadeIn, 2, 0.1f, 0.6f, 0.4f}, "Intros/Cuts/HungryZavod", "INTRO_CUT_1_2", {60, 1010, 960, 770}}});
     AddCartoonPage(*_introGroup, {.PageIndex = 2, .Duration = 0.5f, .Delay = 0.8f},
                    {{{FadeIn, 1, 0.2f, 0.5f, 0},
                      "Intros/Cuts/PirateShip",
                      "INTRO_CUT_2_1",
-                     {60, 140, 960, 820},
+                     {60, 170, 960, 800},
                      CartoonCut::Timing{Shake, 2, 0, 0.6f, 0.3f}},
-                    {{FadeIn, 3, 0.1f, 0.5f, 0.4f}, "Intros/Cuts/EmptyPantry", "INTRO_CUT_2_2", {60, 1000, 960, 780}}});
+                    {{FadeIn, 3, 0.1f, 0.5f, 0.4f}, "Intros/Cuts/EmptyPantry", "INTRO_CUT_2_2", {60, 1010, 960, 770}}});
     AddCartoonPage(*_introGroup, {.PageIndex = 3, .Duration = 0.6f, .Delay = 1.2f},
-                   {{{FadeIn, 1, 0.2f, 0.6f, 0.3f}, "Intros/Cuts/AngryZavod", "INTRO_CUT_3_1", {60, 140, 960, 1640}}});
+                   {{{FadeIn, 1, 0.2f, 0.6f, 0.3f}, "Intros/Cuts/AngryZavod", "INTRO_CUT_3_1", {60, 170, 960, 1610}}});
 }
 
 void IntroSceneUIRoot::Initialize(const IntroSceneInitialData& initialData) {

@@ -1,6 +1,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
@@ -72,6 +73,12 @@ void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> se
     _staminaText = &Theme::AddText(*this, "_staminaText", "", Theme::NumberText().OnOneLine());
     _staminaText->SetSize({160, 60});
     _staminaText->PinTo(Anchor::Right, {-30, 0});
+    // The cost's mark, just left of the amount.
+    auto& staminaIcon = AddChild<Image>("_staminaIcon");
+    staminaIcon.SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Stamina_Icon"));
+    staminaIcon.SetSize({60, 60});
+    staminaIcon.PinTo(Anchor::Right, {-150, 0});
+    staminaIcon.ReceivesInput = false;
     _button->onClick().Clear();
     _button->onClick().Add([this] { OnBattleStartButtonClickEvent(); });
     Animate();

@@ -140,7 +140,8 @@ const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) co
 
 void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     StretchOverParent();
-    auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", 860);
+    // Narrow enough that the buttons on either side stand clear of it.
+    auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", 800);
     card.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
     card.PinTo(Anchor::Center, {0, 160});
@@ -166,8 +167,8 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
 
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
     _menuButton->MinSize = {};
-    _menuButton->SetSize({130, 120});
-    _menuButton->PinTo(Anchor::TopRight, {-30, -330});
+    _menuButton->SetSize({110, 110});
+    _menuButton->PinTo(Anchor::TopRight, {-20, -330});
     _menuButton->onClick().Clear();
     _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
     // What waits behind the menu: a mail to complete, or a guest account without a recovery e-mail.
@@ -178,8 +179,8 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
 
     _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
     _mailBoxButton->MinSize = {};
-    _mailBoxButton->SetSize({130, 120});
-    _mailBoxButton->PinTo(Anchor::TopRight, {-30, -470});
+    _mailBoxButton->SetSize({110, 110});
+    _mailBoxButton->PinTo(Anchor::TopRight, {-20, -470});
     _mailBoxButton->onClick().Clear();
     _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
     // Lit while a mail of the open mailbox waits to be completed.
