@@ -65,7 +65,7 @@ SkillSelectorButton::SkillSelectorButton() {
     _descriptionBox = &content.AddChild<Image>("_descriptionBox", Shape{.Top = Color{1, 1, 1, 0.85f}, .Radius = 16});
     _descriptionBox->HeightMode = Sizing::Fill;
     _descriptionBox->ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(6), .Horizontal = Align::Stretch};
-    _skillDescriptionText = &_descriptionBox->AddChild<Label>("_skillDescriptionText", "", CaptionText().Sized(22));
+    _skillDescriptionText = &_descriptionBox->AddChild<Label>("_skillDescriptionText", "", CaptionText().Sized(28));
     _skillDescriptionText->HeightMode = Sizing::Fill;
     _transcendConditionGroup = &content.AddChild<Image>("_transcendConditionGroup");
     _transcendConditionGroup->ChildLayout = {
@@ -137,7 +137,7 @@ void SkillSelectorButton::ShowSkill(const Shared::SkillStaticData& skill) {
     _symbolImage->SetActive(true);
     _transcendConditionGroup->SetSprite(LoadSprite(look.PartnerBackground));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(look.NameColor));
-    _skillDescriptionText->SetStyle(CaptionText().Sized(22).Tinted(look.DescriptionColor));
+    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(look.DescriptionColor));
     _descriptionBox->SetShape(DescriptionBoxShape(look.DescriptionColor));
     _skillIcon->SetSprite(skill.IconResourcePath.empty() ? nullptr : LoadSprite(skill.IconResourcePath));
     _skillNameText->SetText(skill.Name);
@@ -256,7 +256,7 @@ void SkillSelectorButton::Initialize(Stage& stage, OneOffEffectId oneOffEffectId
     _backgroundImage->SetSprite(LoadSprite(_oneOffEffectBackgroundPath));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(OneOffEffectNameColor));
     _skillNameText->SetText(effect.Name());
-    _skillDescriptionText->SetStyle(CaptionText().Sized(22).Tinted(BasicDescriptionTextColor));
+    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(BasicDescriptionTextColor));
     _descriptionBox->SetShape(DescriptionBoxShape(BasicDescriptionTextColor));
     _skillDescriptionText->SetText(effect.Description());
     _skillIcon->SetSprite(LoadSprite(effect.IconPath()));
@@ -299,7 +299,7 @@ void SkillSelectorButton::ShowReward(const char* background, const char* icon, c
     _skillIcon->SetSprite(LoadSprite(icon));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(RewardNameColor));
     _skillNameText->SetText(name);
-    _skillDescriptionText->SetStyle(CaptionText().Sized(22).Tinted(RewardDescriptionTextColor));
+    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(RewardDescriptionTextColor));
     _descriptionBox->SetShape(DescriptionBoxShape(RewardDescriptionTextColor));
     _skillDescriptionText->SetText(description);
 }
