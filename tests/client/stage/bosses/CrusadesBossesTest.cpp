@@ -11,19 +11,7 @@
 namespace Vexel {
 namespace {
 
-class CrusadesBossesTest : public testing::Test, public BossArena {
-protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    const BossRow* _row = nullptr;
-};
+class CrusadesBossesTest : public testing::Test, public BossRowArena {};
 
 TEST_F(CrusadesBossesTest, ShockWavesShoveOnlyWhoeverIsWithinTen) {
     // The hero stands at (0, -8): 6 from a boss at (0, -2), 12 from one at (0, 4).
@@ -49,7 +37,7 @@ TEST_F(CrusadesBossesTest, ShockWavesShoveOnlyWhoeverIsWithinTen) {
             stunned = stunned || Hero->StatusEffects().HasStatusEffect(StatusEffectType::PushedBack);
             farthest = std::max(farthest, Distance(Hero->Pos(), shock.At));
         }
-        EXPECT_EQ(stunned, shock.Shoved) << _row->Name << " at " << shock.At.Y;
+        EXPECT_EQ(stunned, shock.Shoved) << Row->Name << " at " << shock.At.Y;
         if (shock.Shoved)
             EXPECT_GT(farthest, 6.5f) << "carried away from the boss";
         else

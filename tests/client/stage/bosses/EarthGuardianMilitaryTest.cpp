@@ -9,17 +9,8 @@
 namespace Vexel {
 namespace {
 
-class EarthGuardianMilitaryTest : public testing::Test, public BossArena {
+class EarthGuardianMilitaryTest : public testing::Test, public BossRowArena {
 protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
     std::vector<Character*> Called(CharacterType type) const {
         std::vector<Character*> found;
         for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
@@ -27,8 +18,6 @@ protected:
                 found.push_back(character);
         return found;
     }
-
-    const BossRow* _row = nullptr;
 };
 
 TEST_F(EarthGuardianMilitaryTest, SolderManFiresThreeFansOfNineThatNarrowByFiveDegrees) {

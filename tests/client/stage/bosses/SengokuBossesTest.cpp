@@ -11,25 +11,13 @@
 namespace Vexel {
 namespace {
 
-class SengokuBossesTest : public testing::Test, public BossArena {
-protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Run(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    const BossRow* _row = nullptr;
-};
+class SengokuBossesTest : public testing::Test, public BossRowArena {};
 
 TEST_F(SengokuBossesTest, RaizenDashesHisSevenAndAHalfUnitsAndThrowsEightSlashesFromStraightUp) {
     Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
     Hero->GetNode().SetPosition({0, -10});
     const Vec2 start = raizen.Pos();
-    Run(raizen, "DashAndProjectile");
+    Start(raizen, "DashAndProjectile");
     // The hero steps aside during the wind-up: the dash goes where the boss looks as the wind-up ends.
     Seconds(0.5f);
     Hero->GetNode().SetPosition({10, 4});
@@ -50,7 +38,7 @@ TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHer
     Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
     Hero->GetNode().SetPosition({0, -6});
     const int before = EngineGlobal::SpriteAnimations().AliveCount();
-    Run(raizen, "NinjaAttack");
+    Start(raizen, "NinjaAttack");
     int ninjas = 0;
     for (int frame = 0; frame < 150 && ninjas == 0; ++frame) {
         Frames(1);
@@ -77,7 +65,7 @@ TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStood
     Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
     Hero->GetNode().SetPosition({3, -6});
     Hero->SetInvincible(true);
-    Run(sorajin, "SurpriseAttack");
+    Start(sorajin, "SurpriseAttack");
     bool leftTheArena = false;
     for (int frame = 0; frame < 15 * 50 && !sorajin.Action().IsIdle(); ++frame) {
         Frames(1);
@@ -94,7 +82,7 @@ TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHe
         SCOPED_TRACE(dies);
         Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
         Hero->SetInvincible(true);
-        Run(sorajin, "ExplosionAttack");
+        Start(sorajin, "ExplosionAttack");
         auto& indicators = TheStage->Extension<AreaIndicatorManager>();
         const int quiet = indicators.AliveCount();
         for (int frame = 0; frame < 200 && indicators.AliveCount() < quiet + 5; ++frame)
@@ -171,7 +159,7 @@ TEST_F(SengokuBossesTest, YukimonsFirstCutWithTheHeroOnHisLeftLiesUpperLeftAndSe
     Monster& yukimon = Spawn(MonsterAIType::SengokuYukimonAI, {0, 4});
     Hero->GetNode().SetPosition({-12, 4});
     Hero->SetInvincible(true);
-    Run(yukimon, "TripleSlashes");
+    Start(yukimon, "TripleSlashes");
     std::vector<Vec2> blades;
     for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
         Frames(1);
@@ -196,7 +184,7 @@ TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees)
     Monster& hibiki = Spawn(MonsterAIType::SengokuHibikiAI, {0, 4});
     Hero->GetNode().SetPosition({0, -14});
     Hero->SetInvincible(true);
-    Run(hibiki, "SectorProjectiles");
+    Start(hibiki, "SectorProjectiles");
     std::vector<Vec2> blades;
     for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
         Frames(1);
@@ -214,7 +202,7 @@ TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees)
 TEST_F(SengokuBossesTest, GekkousSoldiersComeAQuarterSecondApartAndAllWakeInOneFrame) {
     Monster& gekkou = Spawn(MonsterAIType::SengokuGekkouAI, {0, 4});
     Hero->SetInvincible(true);
-    Run(gekkou, "Summon");
+    Start(gekkou, "Summon");
     const auto soldiers = [&] {
         std::vector<const Character*> found;
         for (const Character* monster : TheStage->CharactersOf(AllianceType::Monsters))

@@ -13,29 +13,7 @@ extern const SkillDefinition QuillanCircleProjectile;
 
 namespace {
 
-class SteampunkBossesTest : public testing::Test, public BossArena {
-protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    void Start(Monster& boss, const std::string& name) {
-        StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    std::vector<Vec2> Strikes() const {
-        std::vector<Vec2> found;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (dynamic_cast<ZeusLightningAreaEffectObject*>(&effect))
-                found.push_back(effect.Position());
-            return true;
-        });
-        return found;
-    }
-
-    const BossRow* _row = nullptr;
-};
+class SteampunkBossesTest : public testing::Test, public BossRowArena {};
 
 TEST_F(SteampunkBossesTest, VoltmarPlantsHisCoilsFiveUnitsOffSixtyDegreesEitherSideOfTheWayToTheMiddle) {
     const struct {
@@ -75,7 +53,7 @@ TEST_F(SteampunkBossesTest, LumericsDashLeavesFourPairsOfStrikesFourUnitsEitherS
     std::vector<Vec2> strikes;
     while (!lumeric.Action().IsIdle()) {
         Frames(1);
-        for (const Vec2 strike : Strikes())
+        for (const Vec2 strike : AreaEffectsOf<ZeusLightningAreaEffectObject>())
             if (std::ranges::none_of(strikes, [&](Vec2 seen) { return Distance(seen, strike) < 0.01f; }))
                 strikes.push_back(strike);
     }

@@ -14,22 +14,12 @@
 namespace Vexel {
 namespace {
 
-class ThreeKingdomsBossesTest : public testing::Test, public BossArena {
-protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    void Run(Monster& boss, const std::string& name) { StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name)); }
-
-    const BossRow* _row = nullptr;
-};
+class ThreeKingdomsBossesTest : public testing::Test, public BossRowArena {};
 
 TEST_F(ThreeKingdomsBossesTest, RongbaoRingsHimselfTwiceWithTheSecondRingBetweenTheRaysOfTheFirst) {
     Monster& rongbao = Spawn(MonsterAIType::ThreekingdomsRongbaoAI);
     const Vec2 centre = rongbao.CenterPos();
-    Run(rongbao, "AreaEffectProjectileSkill");
+    Start(rongbao, "AreaEffectProjectileSkill");
     // Each volley is three clips of a second; the ring leaves at the second clip's hit, 1.3 s into the volley.
     for (const float offset : {0.0f, 11.25f}) {
         std::vector<Vec2> ring;
@@ -50,7 +40,7 @@ TEST_F(ThreeKingdomsBossesTest, RongbaoRingsHimselfTwiceWithTheSecondRingBetween
 
 TEST_F(ThreeKingdomsBossesTest, FengshaShedsASlashToEachSideOfHisCharge) {
     Monster& fengsha = Spawn(MonsterAIType::ThreeKingdomFengshaAI, {-8, 4});
-    Run(fengsha, "ProjectileDashSkill");
+    Start(fengsha, "ProjectileDashSkill");
     const Vec2 charge = (Hero->Pos() - fengsha.Pos()).Normalized();
     std::vector<Vec2> pair;
     for (int frame = 0; frame < 100 && pair.empty(); ++frame) {
@@ -84,7 +74,7 @@ TEST_F(ThreeKingdomsBossesTest, BaolinThrowsFourBladesOneStepOffCentreOnlyInside
         TheStage->SetFenceRect(fenced ? std::optional<Rect>(Rect::FromCenter({0, 0}, {30, 30})) : std::nullopt);
         Monster& baolin = Spawn(MonsterAIType::ThreeKingdomBaolinAI, {fenced ? 6.0f : -6.0f, 4});
         const Vec2 aim = (Hero->Pos() - baolin.Pos()).Normalized();
-        Run(baolin, "SectorAreaEffectSkill");
+        Start(baolin, "SectorAreaEffectSkill");
         std::vector<Vec2> blades;
         for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
             Frames(1);
@@ -105,7 +95,7 @@ TEST_F(ThreeKingdomsBossesTest, BaolinThrowsFourBladesOneStepOffCentreOnlyInside
 
 TEST_F(ThreeKingdomsBossesTest, BaolinsTenSoldiersRiseOneByOneAndWakeTogether) {
     Monster& baolin = Spawn(MonsterAIType::ThreeKingdomBaolinAI);
-    Run(baolin, "SummonSkill");
+    Start(baolin, "SummonSkill");
     std::set<Character*> soldiers;
     std::vector<float> arrivals;
     bool anyAwakeEarly = false;
@@ -131,8 +121,8 @@ TEST_F(ThreeKingdomsBossesTest, BaolinsTenSoldiersRiseOneByOneAndWakeTogether) {
 TEST_F(ThreeKingdomsBossesTest, BaolinCallsHisSoldiersOnAnArenaWithoutAFence) {
     // Without a fence the summon still has the walkable area to place them in, so it is not put off for ever.
     ASSERT_FALSE(TheStage->FenceRect());
-    _row = FindBoss(MonsterAIType::ThreeKingdomBaolinAI);
-    Monster& baolin = SpawnBoss(*_row, CreateBossIdleStrategy(*_row));
+    Row = FindBoss(MonsterAIType::ThreeKingdomBaolinAI);
+    Monster& baolin = SpawnBoss(*Row, CreateBossIdleStrategy(*Row));
     std::set<std::string> used;
     for (int frame = 0; frame < 50 * 60 && used.size() < 3; ++frame) {
         Frames(1);
@@ -161,7 +151,7 @@ TEST_F(ThreeKingdomsBossesTest, ChapterNineBladesLeaveInRingsFromStraightUpOrInA
         SCOPED_TRACE(c.Skill);
         Monster& boss = Spawn(c.Boss, {x += 6, 6});
         const Vec2 axis = c.AtTheHero ? (Hero->Pos() - boss.Pos()).Normalized() : Vec2{0, 1};
-        Run(boss, c.Skill);
+        Start(boss, c.Skill);
         std::vector<Vec2> blades;
         for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
             Frames(1);
@@ -177,7 +167,7 @@ TEST_F(ThreeKingdomsBossesTest, ChapterNineBladesLeaveInRingsFromStraightUpOrInA
 
 TEST_F(ThreeKingdomsBossesTest, PanshisPillarsStandInCellsOfTheStageThatNeverShareASide) {
     Monster& panshi = Spawn(MonsterAIType::ThreekingdomsPanshiAI);
-    Run(panshi, "FireAreaSkill");
+    Start(panshi, "FireAreaSkill");
     std::vector<Vec2> pillars;
     for (int frame = 0; frame < 150 && pillars.empty(); ++frame) {
         Frames(1);
@@ -207,7 +197,7 @@ TEST_F(ThreeKingdomsBossesTest, PanshisPillarsStandInCellsOfTheStageThatNeverSha
 TEST_F(ThreeKingdomsBossesTest, HeiyunsArrowsAllLeaveAtTheHitAlongLanesThroughTheHerosSpot) {
     Monster& heiyun = Spawn(MonsterAIType::ThreekingdomsHeiyunAI);
     const Vec2 spot = Hero->Pos();
-    Run(heiyun, "ArrowSkill");
+    Start(heiyun, "ArrowSkill");
     // A second of wind-up, then the arrows at the hit of the attack clip, 0.3 s into it.
     Seconds(1.2f);
     EXPECT_TRUE(ShotsWithin({}, 1000).empty());

@@ -15,33 +15,12 @@
 namespace Vexel {
 namespace {
 
-class TroyBossesTest : public testing::Test, public BossArena {
+class TroyBossesTest : public testing::Test, public BossRowArena {
 protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
-    std::vector<Vec2> LightningSpots() const {
-        std::vector<Vec2> spots;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (dynamic_cast<ZeusLightningAreaEffectObject*>(&effect))
-                spots.push_back(effect.Position());
-            return true;
-        });
-        return spots;
-    }
-
     static Vec2 BoneOf(Monster& boss, const char* name) {
         auto& animator = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController());
         return animator.Body().FindBone(name)->WorldPosition();
     }
-
-    const BossRow* _row = nullptr;
 };
 
 TEST_F(TroyBossesTest, TheHorsesStarsOfSpearsTurnTenDegreesAVolley) {
@@ -121,7 +100,7 @@ TEST_F(TroyBossesTest, TheHorseWalksForwardsToTheLeftBacksToTheRightAndAlwaysFac
     for (const auto& c : cases) {
         const Vec2 before = horse.Pos();
         animator.UpdateBodyDirectionByMoveDirection({1, 0});
-        _row->MoveBetween(*TheStage, horse, c.Way);
+        Row->MoveBetween(*TheStage, horse, c.Way);
         EXPECT_EQ(animator.GetCurrentAnimation(), animator.FindAnimation(c.Clip)) << c.Clip;
         EXPECT_GT(Dot(horse.Pos() - before, c.Way), 0);
         // The rig is drawn facing left.
@@ -180,8 +159,8 @@ TEST_F(TroyBossesTest, AresRunsOnIntoHisLandingThreeUnitsPastTheWarnedLane) {
 }
 
 TEST_F(TroyBossesTest, TheGreekGeneralHeadsForAPointOnHisSideOfTheHeroReaimingOncePerSecond) {
-    _row = FindBoss(MonsterAIType::TroyGreekGeneralAI);
-    Monster& general = SpawnBoss(*_row, CreateBossIdleStrategy(*_row), {0, 12});
+    Row = FindBoss(MonsterAIType::TroyGreekGeneralAI);
+    Monster& general = SpawnBoss(*Row, CreateBossIdleStrategy(*Row), {0, 12});
     // Wait out his first skill, then watch the cool time between it and the next.
     while (general.Action().IsIdle())
         Frames(1);
@@ -212,7 +191,7 @@ TEST_F(TroyBossesTest, ZeusRainsTenStrikesNearTheHeroAndRingsEightRoundWhereItSt
     const Vec2 heroCentre = Hero->CenterPos();
     while (!zeus.Action().IsIdle())
         Frames(1);
-    const std::vector<Vec2> rain = LightningSpots();
+    const std::vector<Vec2> rain = AreaEffectsOf<ZeusLightningAreaEffectObject>();
     ASSERT_EQ(rain.size(), 10u);
     for (const Vec2 spot : rain)
         EXPECT_LE(Distance(spot, heroCentre), 6.01f);
@@ -222,7 +201,7 @@ TEST_F(TroyBossesTest, ZeusRainsTenStrikesNearTheHeroAndRingsEightRoundWhereItSt
     while (!zeus.Action().IsIdle())
         Frames(1);
     std::vector<Vec2> ring;
-    for (const Vec2 spot : LightningSpots())
+    for (const Vec2 spot : AreaEffectsOf<ZeusLightningAreaEffectObject>())
         if (std::ranges::find(rain, spot) == rain.end())
             ring.push_back(spot);
     ASSERT_EQ(ring.size(), 8u);

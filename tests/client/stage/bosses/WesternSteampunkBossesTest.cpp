@@ -15,33 +15,11 @@
 namespace Vexel {
 namespace {
 
-class WesternSteampunkBossesTest : public testing::Test, public BossArena {
+class WesternSteampunkBossesTest : public testing::Test, public BossRowArena {
 protected:
-    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
-        _row = FindBoss(type);
-        return SpawnBoss(*_row, std::make_unique<StillStrategy>(), at);
-    }
-
-    BossSkill& Start(Monster& boss, const std::string& name) {
-        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*_row, name));
-    }
-
     static bool IsSolid(Monster& boss) { return boss.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled(); }
 
-    template <class Effect>
-    std::vector<Vec2> EffectsOfKind() const {
-        std::vector<Vec2> found;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            if (dynamic_cast<Effect*>(&effect))
-                found.push_back(effect.Position());
-            return true;
-        });
-        return found;
-    }
-
     Rect Arena() const { return TheStage->FenceRect().value_or(TheStage->WalkableArea()); }
-
-    const BossRow* _row = nullptr;
 };
 
 TEST_F(WesternSteampunkBossesTest, TheKidRunsOutHalfAnArenaBeyondItsEdgeAndEndsExactlyOnItsMiddle) {
@@ -56,7 +34,7 @@ TEST_F(WesternSteampunkBossesTest, TheKidRunsOutHalfAnArenaBeyondItsEdgeAndEndsE
         farthestRight = std::max(farthestRight, kid.Pos().X);
         farthestOut = std::max(
             farthestOut, std::max(std::abs(kid.Pos().X) - arena.Width / 2, std::abs(kid.Pos().Y) - arena.Height / 2));
-        mostBullets = std::max(mostBullets, static_cast<int>(EffectsOfKind<ReflectionAreaEffectObject>().size()));
+        mostBullets = std::max(mostBullets, static_cast<int>(AreaEffectsOf<ReflectionAreaEffectObject>().size()));
         solidMeanwhile = solidMeanwhile || (!kid.Action().IsIdle() && IsSolid(kid));
     }
     ASSERT_TRUE(kid.Action().IsIdle());
@@ -130,13 +108,13 @@ TEST_F(WesternSteampunkBossesTest, APotionThatTouchesTheHeroLeavesItsPoolThereAn
     // The hero 5 units below the leader, well inside the potions' 12 units.
     Monster& leader = Spawn(MonsterAIType::Steampunk_AlchemyGuildLeaderAI, {0, -3});
     Start(leader, "AlchemyGuildLeaderSectorPoisonPotionFireAction");
-    for (int frame = 0; frame < 5 * 50 && EffectsOfKind<PoisonousAreaEffectObject>().empty(); ++frame)
+    for (int frame = 0; frame < 5 * 50 && AreaEffectsOf<PoisonousAreaEffectObject>().empty(); ++frame)
         Frames(1);
-    const std::vector<Vec2> pools = EffectsOfKind<PoisonousAreaEffectObject>();
+    const std::vector<Vec2> pools = AreaEffectsOf<PoisonousAreaEffectObject>();
     ASSERT_EQ(pools.size(), 1u);
     EXPECT_LT(Distance(pools.front(), Hero->CenterPos()), 1.5f);
     Seconds(2);
-    EXPECT_EQ(EffectsOfKind<PoisonousAreaEffectObject>().size(), 5u);
+    EXPECT_EQ(AreaEffectsOf<PoisonousAreaEffectObject>().size(), 5u);
 }
 
 TEST_F(WesternSteampunkBossesTest, ABodyWithAHarmlessTouchEndsOnTheHeroWithoutHurtingIt) {
@@ -163,7 +141,7 @@ TEST_F(WesternSteampunkBossesTest, BrasselsStrikesRingHimselfWhereverTheHeroIs) 
     const Vec2 centre = brassel.CenterPos();
     Start(brassel, "BrasselMultipleAreaEffectAction");
     Seconds(1.1f);
-    const std::vector<Vec2> strikes = EffectsOfKind<ZeusLightningAreaEffectObject>();
+    const std::vector<Vec2> strikes = AreaEffectsOf<ZeusLightningAreaEffectObject>();
     ASSERT_EQ(strikes.size(), 6u);
     // From straight up, every 60 degrees.
     for (int i = 0; i < 6; ++i) {
