@@ -1,5 +1,7 @@
 #include "client/stage/heroes/SpeechBubble.h"
 
+#include <algorithm>
+
 #include "base/Random.h"
 #include "client/foundation/ResourcePool.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,7 +20,11 @@ namespace {
 
 constexpr Vec2 BubbleOffset{0, 3};
 constexpr Vec2 BackgroundSize{4.4f, 1.3f};
+constexpr float MaxBackgroundWidth = 8.5f;
 constexpr float PortraitSize = 1.1f;
+// Room around the portrait and between the line and the bubble's right edge.
+constexpr float PortraitMargin = 0.1f;
+constexpr float TextMargin = 0.3f;
 constexpr float FontSize = 0.38f;
 constexpr Color SpeechColor = Color::FromHex(0x2a1300);
 
@@ -44,6 +50,7 @@ SpeechBubble& SpeechBubble::Create(Node& hero) {
     text.SetColor(SpeechColor);
     text.Outline.Width = 0;
     SpeechBubble& bubble = node.AddComponent<SpeechBubble>();
+    bubble._background = &backgroundRenderer;
     bubble._profileImage = &portrait;
     bubble._speechText = speech.FindComponent<WorldText>();
     bubble.Initialize();
@@ -88,6 +95,7 @@ void SpeechBubble::Show(const Shared::StaticDataRepository& data, Shared::Disgui
     const std::string& portrait = data.Disguises().GetDisguiseKitImagePath(disguiseKitId).LD_WholeBodyImagePath;
     _profileImage->GetComponent<SpriteRenderer>().SetSprite(
         portrait.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(portrait));
+    FitTo(speech);
     _speechText->SetText(std::string());
     _sequence.Kill();
     Node& node = GetNode();
@@ -101,6 +109,22 @@ void SpeechBubble::Show(const Shared::StaticDataRepository& data, Shared::Disgui
             .AppendInterval(holdSeconds)
             .Append(Tweens::Scale(node, 0, 0.1f))
             .SetUnscaled(isUnscaled);
+}
+
+void SpeechBubble::FitTo(const std::string& speech) {
+    _speechText->SetFontSize(FontSize);
+    _speechText->SetText(speech);
+    const float fixed = PortraitMargin + PortraitSize + PortraitMargin + TextMargin;
+    const float textWidth = _speechText->TextSize().X;
+    const float width = std::clamp(fixed + textWidth, BackgroundSize.X, MaxBackgroundWidth);
+    if (fixed + textWidth > width)
+        _speechText->SetFontSize(FontSize * (width - fixed) / textWidth);
+    _background->SetSize({width, BackgroundSize.Y});
+    const float left = -width / 2;
+    _profileImage->SetLocalPosition({left + PortraitMargin + PortraitSize / 2, 0});
+    // The line stands in the middle of what is left right of the portrait.
+    const float textLeft = left + PortraitMargin + PortraitSize + PortraitMargin;
+    _speechText->GetNode().SetLocalPosition({(textLeft + width / 2 - TextMargin) / 2, 0});
 }
 
 }  // namespace Vexel

@@ -18,8 +18,9 @@ class StaticDataRepository;
 }
 
 namespace Engine {
+class SpriteRenderer;
 class WorldText;
-}
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -48,7 +49,10 @@ public:
 private:
     void Show(const Shared::StaticDataRepository& data, Shared::DisguiseKitId disguiseKitId, const std::string& speech,
               float holdSeconds, bool isUnscaled);
+    // Widens the bubble for a long line, up to a limit past which the line's letters shrink instead.
+    void FitTo(const std::string& speech);
 
+    Engine::SpriteRenderer* _background = nullptr;
     Engine::WorldText* _speechText = nullptr;
     Engine::Node* _profileImage = nullptr;
     Vec2 _initialLocalScale{1, 1};
