@@ -14,14 +14,6 @@ float RigClip::EventTime(std::string_view name) const {
     return event ? event->Time : 0;
 }
 
-std::vector<float> RigClip::EventTimes(std::string_view name) const {
-    std::vector<float> times;
-    for (const RigEvent& event : Events)
-        if (event.Name == name)
-            times.push_back(event.Time);
-    return times;
-}
-
 RigClip RigDefinition::StandInClip() {
     constexpr int NumberedHits = 8;
     constexpr float FirstHit = 0.3f, LastHit = 0.9f;

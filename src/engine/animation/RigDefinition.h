@@ -39,7 +39,6 @@ struct RigClip {
     const RigEvent* FindEvent(std::string_view name) const;
     // The time of the first event of that name, or 0.
     float EventTime(std::string_view name) const;
-    std::vector<float> EventTimes(std::string_view name) const;
 };
 
 class RigDefinition {

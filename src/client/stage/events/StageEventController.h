@@ -110,8 +110,6 @@ public:
     const std::vector<std::unique_ptr<StageEventBase>>& Events() const { return _events; }
 
 private:
-    std::unique_ptr<StageEventBase> CreateEvent(const StageEventStaticData& row, const StageStaticData& stageData);
-
     std::vector<std::unique_ptr<StageEventBase>> _events;
     std::vector<StageEventExecutionInfo> _entries;
     std::vector<StageEventBase*> _bossSpawnEvents;

@@ -139,7 +139,6 @@ public:
     void Update(Stage& stage, int tick) override;
     void End(Stage& stage) override;
 
-    int AliveMonsterCount() const { return static_cast<int>(_alive.size()); }
     std::int64_t RemainingExpToDrop() const { return _remainingExpToDrop; }
 
 protected:

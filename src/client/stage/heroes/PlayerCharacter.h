@@ -194,7 +194,6 @@ public:
     // The image left at the hero's post until it enters; gone on entry.
     void CreateHologram(Stage& stage, std::function<Vec2()> getUserPlayerCharacterPosition);
     void DestroyHologram();
-    Node* GetHologram() const { return _hologram.Get(); }
 
     // Summoned units
 

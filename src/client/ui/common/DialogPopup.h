@@ -31,7 +31,6 @@ public:
 
     const std::vector<DialogEventData>& DialogEvents() const { return dialogEvents; }
     bool IsDialogEnd() const { return _isDialogEnd; }
-    int StepCount() const { return static_cast<int>(_sequenceDatas.size()); }
 
 private:
     using SequenceList = std::vector<Tween>;

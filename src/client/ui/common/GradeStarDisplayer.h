@@ -25,7 +25,6 @@ public:
     void StopAnimation();
 
     int LitStars() const { return _grade; }
-    bool IsSlotShown(int index) const { return _stars[index]->IsActive(); }
 
 private:
     std::array<Label*, MaxStars> _stars{};

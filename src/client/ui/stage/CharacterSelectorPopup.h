@@ -54,7 +54,6 @@ public:
                     std::function<void(PlayerCharacter&)> onClicked);
     bool IsDimmed() const { return _dimmedScreen->IsActive(); }
     const Label& ArrivalTimeDescriptionText() const { return *_arrivalTimeDescriptionText; }
-    bool ShowsDeadIcon() const { return _deadIcon->IsActive(); }
 
 private:
     struct SkillSlot {

@@ -45,7 +45,6 @@ public:
     void Initialize(const std::string& monsterName, bool isBoss);
     void Animate();
     void CleanUp();
-    bool IsPulsing() const { return _scalingSequence.IsPlaying(); }
 
 private:
     Image* _bossIcon;
@@ -92,7 +91,6 @@ public:
 
     void Initialize();
     Tween CreateSkillAcquisitionSequence(const Shared::SkillStaticData& row);
-    bool IsIconShown() const { return _skillIcon->IsActive(); }
     int ShownLevel() const { return _shownLevel; }
 
 private:

@@ -86,8 +86,6 @@ public:
     void PlayResurrectSequence(const PlayerCharacter& hero);
 
     std::string AttackPowerText() const { return _attackPowerText->Text(); }
-    std::string HPText() const { return _hpText->Text(); }
-    bool IsResurrectCountShown() const { return _resurrectCountText->IsActive(); }
     const Widget& ResurrectSequenceIcon() const { return *_resurrectSequenceIcon; }
 
 private:

@@ -384,10 +384,6 @@ void AllyCharacterDisplayer::UpdateLogic() {
     _hpBar->SetValue(ally->MaxHP() > 0 ? ally->CurrentHP() / ally->MaxHP() : 0);
 }
 
-float AllyCharacterDisplayer::HPValue() const {
-    return _hpBar->Value();
-}
-
 void AllyCharacterDisplayer::SetDeadIcon(bool isDead) {
     if (_deadIcon->IsActive() == isDead)
         return;

@@ -173,9 +173,7 @@ public:
 
     void Initialize(Character& ally, const std::string& portraitPath, Color hpBarColor);
     void UpdateLogic();
-    bool IsDeadIconShown() const { return _deadIcon->IsActive(); }
     const Image& Portrait() const { return *_profileImage; }
-    float HPValue() const;
 
 private:
     void SetDeadIcon(bool isDead);

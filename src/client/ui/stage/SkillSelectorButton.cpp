@@ -196,11 +196,6 @@ void SkillSelectorButton::ShowTranscendPartners(const PlayerCharacter* owner, co
     }
 }
 
-bool SkillSelectorButton::IsPartnerPulsing(int slot) const {
-    return slot >= 0 && slot < static_cast<int>(_transcendSkillIconsSequences.size()) &&
-           _transcendSkillIconsSequences[slot].IsPlaying();
-}
-
 // A transcendent skill has a star row of its own.
 void SkillSelectorButton::ShowStars(int level, bool blink) {
     const bool transcendent = level == Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL;

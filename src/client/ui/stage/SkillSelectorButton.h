@@ -84,14 +84,12 @@ public:
     void InitialzieForSkillBox(RewardType rewardType, std::int64_t goldAmount);
 
     Image& BackgroundImage() const { return *_backgroundImage; }
-    const std::string& SkillName() const { return _skillNameText->Text(); }
     const GradeStarDisplayer& GradeStars() const { return *_gradeStarDisplayer; }
     const GradeStarDisplayer& TranscendStars() const { return *_transcendStarDisplayer; }
     bool IsNewShown() const { return _newText->IsActive(); }
     bool IsTranscendConditionShown() const { return _transcendConditionGroup->IsActive(); }
-    // The partners listed, in order, and which of them pulse.
+    // The partners listed, in order.
     std::vector<Shared::SkillId> ListedPartners() const { return _listedPartners; }
-    bool IsPartnerPulsing(int slot) const;
     VexelButton& Button() const { return *_button; }
     std::int64_t GoldAmount() const { return _goldAmount; }
 

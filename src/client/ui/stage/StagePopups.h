@@ -152,7 +152,6 @@ public:
     BanSkillGroup();
     void Initialize(const std::vector<Shared::SkillId>* skillIds);
     void SetRowCount(int rowCount) { _slotParent->ChildLayout.Columns = rowCount; }
-    int SlotCount() const { return static_cast<int>(_banSkillSlots.size()); }
 
 private:
     Widget* _slotParent;

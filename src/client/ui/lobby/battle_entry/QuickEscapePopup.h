@@ -24,7 +24,6 @@ public:
     void SetAdButton(const Shared::QuickEscapeStatusData& status);
     void SetRocketFuelButton(const Shared::QuickEscapeStatusData& status, const Shared::RocketFuelData& fuel);
     void RequestQuickEnterAndFinishDefence(bool byWatchingAd);
-    std::size_t RewardCount() const { return _rewards.size(); }
 
     Label* _titleText = nullptr;
     Label* _descriptionText = nullptr;

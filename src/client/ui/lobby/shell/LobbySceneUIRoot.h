@@ -161,7 +161,6 @@ public:
     void DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY);
     // The locked content's notice; true when the content is locked.
     bool RefuseLockedContent(Shared::ContentType type);
-    LevelUpPopup* OpenLevelUpPopup() const { return _levelUpPopup.Get(); }
     bool IsCompleteInitialize() const { return _isCompleteInitialize; }
     void Clear() {}
 
@@ -237,7 +236,6 @@ public:
                               std::function<void()> onCloseRewardDisplayerPopup = {});
     // A short message with a hero's portrait; each call adds one more.
     void AddToastMessageDisplayer(HeroType hero, Grade grade, const std::string& message, float duration);
-    std::size_t ToastCount() const { return _toastMessageDisplayers.size(); }
 
     void ShowNavigationBar(bool show);
     void ShowUserInfoGroup(bool show);

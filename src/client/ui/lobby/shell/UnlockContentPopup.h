@@ -32,7 +32,6 @@ public:
     void Initialize(const std::string& contentName, const std::string& picture, Vec2 size, Vec2 initialPosition,
                     Vec2 initialLocalScale, Vec2 targetPosition, Vec2 targetLocalScale,
                     std::function<void()> onIconMoveSequenceCompleted);
-    bool IsLockBroken() const { return _messageText->IsActive(); }
 
     Label* _messageText = nullptr;
     Image* _iconImage = nullptr;
