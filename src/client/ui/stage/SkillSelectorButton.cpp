@@ -37,10 +37,21 @@ const Sprite* LoadSprite(const std::string& address) {
     return ResourcePool::Instance().LoadResource<Sprite>(address);
 }
 
+bool IsLight(Color color) {
+    return color.R + color.G + color.B > 1.5f;
+}
+
 // Dark writing stands on a light box, light writing on a dark one.
 Shape DescriptionBoxShape(Color descriptionColor) {
-    const bool light = descriptionColor.R + descriptionColor.G + descriptionColor.B > 1.5f;
-    return {.Top = light ? Color{0, 0, 0, 0.45f} : Color{1, 1, 1, 0.85f}, .Radius = 16};
+    return {.Top = IsLight(descriptionColor) ? Color{0, 0, 0, 0.45f} : Color{1, 1, 1, 0.85f}, .Radius = 16};
+}
+
+// Dark writing on the light box reads best without the dark rim that light writing needs.
+TextStyle DescriptionText(Color color) {
+    TextStyle style = CaptionText().Sized(24).Tinted(color);
+    if (!IsLight(color))
+        style.Outline = {};
+    return style;
 }
 
 }  // namespace
@@ -59,13 +70,14 @@ SkillSelectorButton::SkillSelectorButton() {
         .Kind = LayoutKind::Column, .Spacing = 4, .Padding = Insets(10, 52, 10, 12), .Horizontal = Align::Stretch};
     _skillNameText = &content.AddChild<Label>("_skillNameText", "", HeadingText().Sized(28));
     _skillIcon = &content.AddChild<Image>("_skillIcon");
-    _skillIcon->SetSize({110, 110});
+    _skillIcon->SetSize({84, 84});
     _gradeStarDisplayer = &content.AddChild<GradeStarDisplayer>("_gradeStarDisplayer");
     _transcendStarDisplayer = &content.AddChild<GradeStarDisplayer>("_transcendStarDisplayer");
     _descriptionBox = &content.AddChild<Image>("_descriptionBox", Shape{.Top = Color{1, 1, 1, 0.85f}, .Radius = 16});
     _descriptionBox->HeightMode = Sizing::Fill;
     _descriptionBox->ChildLayout = {.Kind = LayoutKind::Column, .Padding = Insets(6), .Horizontal = Align::Stretch};
-    _skillDescriptionText = &_descriptionBox->AddChild<Label>("_skillDescriptionText", "", CaptionText().Sized(28));
+    _skillDescriptionText =
+        &_descriptionBox->AddChild<Label>("_skillDescriptionText", "", DescriptionText(BasicDescriptionTextColor));
     _skillDescriptionText->HeightMode = Sizing::Fill;
     _transcendConditionGroup = &content.AddChild<Image>("_transcendConditionGroup");
     _transcendConditionGroup->ChildLayout = {
@@ -137,7 +149,7 @@ void SkillSelectorButton::ShowSkill(const Shared::SkillStaticData& skill) {
     _symbolImage->SetActive(true);
     _transcendConditionGroup->SetSprite(LoadSprite(look.PartnerBackground));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(look.NameColor));
-    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(look.DescriptionColor));
+    _skillDescriptionText->SetStyle(DescriptionText(look.DescriptionColor));
     _descriptionBox->SetShape(DescriptionBoxShape(look.DescriptionColor));
     _skillIcon->SetSprite(skill.IconResourcePath.empty() ? nullptr : LoadSprite(skill.IconResourcePath));
     _skillNameText->SetText(skill.Name);
@@ -251,7 +263,7 @@ void SkillSelectorButton::Initialize(Stage& stage, OneOffEffectId oneOffEffectId
     _backgroundImage->SetSprite(LoadSprite(_oneOffEffectBackgroundPath));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(OneOffEffectNameColor));
     _skillNameText->SetText(effect.Name());
-    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(BasicDescriptionTextColor));
+    _skillDescriptionText->SetStyle(DescriptionText(BasicDescriptionTextColor));
     _descriptionBox->SetShape(DescriptionBoxShape(BasicDescriptionTextColor));
     _skillDescriptionText->SetText(effect.Description());
     _skillIcon->SetSprite(LoadSprite(effect.IconPath()));
@@ -294,7 +306,7 @@ void SkillSelectorButton::ShowReward(const char* background, const char* icon, c
     _skillIcon->SetSprite(LoadSprite(icon));
     _skillNameText->SetStyle(HeadingText().Sized(28).Tinted(RewardNameColor));
     _skillNameText->SetText(name);
-    _skillDescriptionText->SetStyle(CaptionText().Sized(28).Tinted(RewardDescriptionTextColor));
+    _skillDescriptionText->SetStyle(DescriptionText(RewardDescriptionTextColor));
     _descriptionBox->SetShape(DescriptionBoxShape(RewardDescriptionTextColor));
     _skillDescriptionText->SetText(description);
 }
