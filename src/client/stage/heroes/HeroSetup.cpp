@@ -34,7 +34,6 @@ BaseStats BaseStats::FromHeroData(const Shared::HeroStaticData& heroStaticData, 
 
 void PlayerCharacter::InitializePlayerCharacter(Stage& stage, const HeroLoadout& loadout) {
     _isAIPC = false;
-    _isAutoPlayed = false;
     _isAbleToAcquireItem = true;
     _levelCalculator = std::make_shared<LevelCalculator>(stage.Data().ExpTable());
     _defenceSector = DefenceSector::Leader;

@@ -341,6 +341,13 @@ void PCAnimationController::UpdateAimBoneToTargetWorldPosition(Vec2 targetWorldP
     _isAimingToLeft = targetWorldPosition.X <= _body->GetNode().Position().X;
 }
 
+void PCAnimationController::SetAimBoneTowards(Vec2 targetWorldPosition) {
+    if (!_aimBone)
+        return;
+    const Vec2 local = _body->GetNode().InverseTransformPoint(targetWorldPosition);
+    _aimBone->LocalPosition = local * Vec2{_body->ScaleX, _body->ScaleY};
+}
+
 void PCAnimationController::EndAiming() {
     if (!_aimBone)
         return;

@@ -80,7 +80,6 @@ void PlayerCharacter::InitializePlayerCharacter(const Setup& setup) {
     _staticData = setup.StaticData;
     _disguiseKitId = setup.DisguiseKitId;
     _isAIPC = setup.IsAIPC;
-    _isAutoPlayed = false;
     _isAbleToAcquireItem = setup.IsAbleToAcquireItem || !setup.IsAIPC;
     _levelCalculator = setup.Level;
     _skills = setup.Skills;

@@ -38,6 +38,7 @@ class SpeechBubble;
 class IStageBreakableItem;
 class LevelCalculator;
 class PlayerCharacterStatCalculators;
+class PlayerCharacterController;
 
 VEXEL_ENUM(EntryStatus, NotEntered = 0, Entering, Entered, Exited);
 
@@ -90,9 +91,9 @@ public:
     const HeroLoadout& Loadout() const { return _loadout; }
     Shared::DisguiseKitId DisguiseKitId() const { return _disguiseKitId; }
     bool IsAIPC() const { return _isAIPC; }
-    // Whether the player has handed this hero to auto-play; its controller keeps it so.
-    bool IsAutoPlayed() const { return _isAutoPlayed; }
-    void SetAutoPlayed(bool isAutoPlayed) { _isAutoPlayed = isAutoPlayed; }
+    // The controller that moves this hero for the player, while there is one; it registers and leaves by itself.
+    const PlayerCharacterController* HeroController() const { return _heroController; }
+    void SetHeroController(const PlayerCharacterController* controller) { _heroController = controller; }
     bool IsAbleToAcquireItem() const { return _isAbleToAcquireItem; }
     IHeroSkillSet* Skills() const { return _skills; }
     IHeroConditionalEffects* ConditionalEffects() const { return _conditionalEffects; }
@@ -254,7 +255,7 @@ private:
     bool _isResurrecting = false;
     int _leftResurrectCount = 0;
     bool _isAIPC = false;
-    bool _isAutoPlayed = false;
+    const PlayerCharacterController* _heroController = nullptr;
     bool _isAbleToAcquireItem = true;
     std::unique_ptr<HPBuffer> _hpBuffer;
     std::vector<StatModifierRef> _equipmentStatModifiers;

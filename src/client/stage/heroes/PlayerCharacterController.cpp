@@ -30,7 +30,14 @@ Vec2 TurnBySide(Vec2 v, float side) {
 }  // namespace
 
 PlayerCharacterController::PlayerCharacterController(PlayerCharacter& target, const IStageInput& input)
-    : _pc(target), _input(input) {}
+    : _pc(target), _input(input) {
+    target.SetHeroController(this);
+}
+
+PlayerCharacterController::~PlayerCharacterController() {
+    if (PlayerCharacter* hero = _pc.Get(); hero && hero->HeroController() == this)
+        hero->SetHeroController(nullptr);
+}
 
 PlayerCharacter& PlayerCharacterController::Hero() const {
     return *_pc;
@@ -38,8 +45,6 @@ PlayerCharacter& PlayerCharacterController::Hero() const {
 
 void PlayerCharacterController::SwitchAutoPlay(bool activate) {
     _isAutoPlayActivated = activate;
-    if (PlayerCharacter* hero = _pc.Get())
-        hero->SetAutoPlayed(activate);
 }
 
 bool PlayerCharacterController::IsControlling() const {

@@ -35,6 +35,9 @@ struct PlayerCharacterControllerException : Exception {
 class PlayerCharacterController {
 public:
     PlayerCharacterController(PlayerCharacter& target, const IStageInput& input);
+    ~PlayerCharacterController();
+    PlayerCharacterController(const PlayerCharacterController&) = delete;
+    PlayerCharacterController& operator=(const PlayerCharacterController&) = delete;
 
     bool IsControlling() const;
     bool IsAutoPlayActivated() const { return _isAutoPlayActivated; }

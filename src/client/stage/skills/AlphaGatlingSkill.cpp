@@ -13,6 +13,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/BattleYoYoSkill.h"
@@ -85,7 +86,6 @@ void AlphaGatlingSkill::Activate(PlayerCharacter& owner, Stage& stage, float now
     SkillBase::Activate(owner, stage, now);
     _characterStats.CharacterAttackSpeed.AddModifier(_attackSpeedIncreaser);
     _prevFireDirection = owner.MoveDir;
-    _lastOwnerPosition = owner.Pos();
     if (!_aim.Get())
         _aim = Handle<AlphaAim>(AlphaAim::Create(owner.GetNode(), owner.CenterPos() - owner.Pos()));
     _aim->GetNode().SetActive(true);
@@ -132,11 +132,14 @@ void AlphaGatlingSkill::PlayFireAnimation(PlayerCharacter& owner) {
 Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, float now) {
     const AllianceType enemies = ToEnemyAlliance(owner.Alliance());
     Vec2 candidate;
-    // The player's own hero aims where it walks; standing still, or played by the AI, it turns to the nearest enemy.
-    const bool isWalking = SqrDistance(owner.Pos(), _lastOwnerPosition) > 1e-8f;
-    _lastOwnerPosition = owner.Pos();
-    if (!owner.IsAIPC() && isWalking) {
-        _prevFireDirection = owner.MoveDir;
+    // A hero whose controller takes the player's input aims where it walks and keeps that aim while it stands; with
+    // no such controller it turns to the nearest enemy now and then.
+    if (const PlayerCharacterController* controller = owner.HeroController(); controller && controller->IsValid()) {
+        if (owner.MoveDir.SqrMagnitude() > 0) {
+            _prevFireDirection = owner.MoveDir;
+        } else if (_prevFireDirection.SqrMagnitude() == 0) {
+            _prevFireDirection = {0, 1};
+        }
         candidate = _prevFireDirection;
     } else {
         if (_autoPlayTargetSearchAt == std::numeric_limits<float>::max())
@@ -177,6 +180,9 @@ void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     if (AlphaAim* aim = _aim.Get())
         aim->SetArrow(fireDirection);
     const float knockBack = CalculateCharacterAttackKnockBackPower(_characterStats, _knockBackPower);
+    // The gun's bone points ten ahead of the muzzle; the body keeps its own facing and clips.
+    if (auto* body = dynamic_cast<PCAnimationController*>(&owner.AnimationController()))
+        body->SetAimBoneTowards(FirePosition(owner, stage) + fireDirection * 10);
     if (now < _lastAttackedAt + 1 / _characterStats.CharacterAttackSpeed.Value())
         return;
     ++_currentFireCount;

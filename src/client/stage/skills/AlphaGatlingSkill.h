@@ -97,7 +97,6 @@ private:
     std::int64_t _currentFireCount = 0;
     std::vector<const Engine::RigClip*> _fireAnimations;
     Vec2 _prevFireDirection{0, 1};
-    Vec2 _lastOwnerPosition;
     std::string _projectilePath;
     // On the hero while the gatling fires.
     Handle<AlphaAim> _aim;

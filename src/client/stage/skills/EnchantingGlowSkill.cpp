@@ -8,6 +8,7 @@
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
@@ -37,7 +38,6 @@ void EnchantingGlowSkill::Activate(PlayerCharacter& owner, Stage& stage, float n
     FasterAttackSkill::Activate(owner, stage, now);
     _skillChargingRate = 0.5f;
     _fullChargeAutoFireAt = std::numeric_limits<float>::max();
-    _lastOwnerPosition = owner.Pos();
     _ziduvSlider =
         &ResourcePool::Instance().InstantiateFromResource<Engine::SpriteRenderer>(ZIDUV_SLIDER_TEMPLATE_PATH);
     _ziduvSlider->GetNode().SetParent(&owner.GetNode(), Keep::Local);
@@ -63,11 +63,14 @@ void EnchantingGlowSkill::Deactivate(PlayerCharacter& owner, Stage& stage, float
     _showAdviceAt = std::numeric_limits<float>::max();
 }
 
-// The player steers while their own hero walks; an AI hero, or one on auto-play, aims by itself.
-bool EnchantingGlowSkill::IsSteering(PlayerCharacter& owner) {
-    const bool isWalking = SqrDistance(owner.Pos(), _lastOwnerPosition) > 1e-8f;
-    _lastOwnerPosition = owner.Pos();
-    return !owner.IsAIPC() && !owner.IsAutoPlayed() && isWalking;
+// An AI hero, one on auto-play or one whose controller takes the player's input aims along its walk; the player
+// steers only while their own hand moves the hero.
+EnchantingGlowSkill::SteeringState EnchantingGlowSkill::ReadSteering(const PlayerCharacter& owner) {
+    const PlayerCharacterController* controller = owner.HeroController();
+    const bool isValid = controller && controller->IsValid();
+    const bool isAutoPlay = controller && controller->IsAutoPlayActivated();
+    return {.IsFreeAim = owner.IsAIPC() || isAutoPlay || isValid,
+            .IsSteering = isValid && !owner.IsAIPC() && !isAutoPlay && controller->IsControlling()};
 }
 
 void EnchantingGlowSkill::AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage) {
@@ -82,14 +85,22 @@ void EnchantingGlowSkill::Update(PlayerCharacter& owner, Stage& stage, float now
         std::clamp(_skillChargingRate + GameTime::Delta() * _characterStats.CharacterAttackSpeed.Value(), 0.0f, 1.0f);
     if (_skillChargingRate >= 1 && _fullChargeAutoFireAt == std::numeric_limits<float>::max())
         _fullChargeAutoFireAt = now + FULL_CHARGE_HOLD;
-    const bool isSteering = IsSteering(owner);
-    // Free aim: the glow goes where the hero last walked.
-    if (owner.MoveDir.SqrMagnitude() > 0)
-        _fireDirection = owner.MoveDir.Normalized();
+    const SteeringState steering = ReadSteering(owner);
+    if (steering.IsFreeAim) {
+        if (owner.MoveDir.SqrMagnitude() > 0)
+            _fireDirection = owner.MoveDir.Normalized();
+    } else {
+        if (_autoPlayTargetSearchAt == std::numeric_limits<float>::max())
+            _autoPlayTargetSearchAt = now;
+        if (now >= _autoPlayTargetSearchAt) {
+            _autoPlayTargetSearchAt += AUTO_PLAY_TARGET_SEARCH_INTERVAL;
+            AimAtClosestEnemy(owner, stage);
+        }
+    }
     UpdateIndicator(owner, now);
     if (_skillChargingRate < 1)
         return;
-    if (isSteering) {
+    if (steering.IsSteering) {
         if (now < _fullChargeAutoFireAt)
             return;
         AimAtClosestEnemy(owner, stage);

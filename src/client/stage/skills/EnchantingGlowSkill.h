@@ -49,7 +49,11 @@ public:
     Vec2 FireDirection() const { return _fireDirection; }
 
 private:
-    bool IsSteering(PlayerCharacter& owner);
+    struct SteeringState {
+        bool IsFreeAim = false;
+        bool IsSteering = false;
+    };
+    static SteeringState ReadSteering(const PlayerCharacter& owner);
     void AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage);
     void UpdateIndicator(PlayerCharacter& owner, float now);
     void FireGlow(PlayerCharacter& owner, Stage& stage);
@@ -73,7 +77,6 @@ private:
     float _autoPlayTargetSearchAt = std::numeric_limits<float>::max();
     Engine::SpriteRenderer* _ziduvSlider = nullptr;
     Engine::Rig* _directionIndicator = nullptr;
-    Vec2 _lastOwnerPosition;
     float _showAdviceAt = std::numeric_limits<float>::max();
 };
 

@@ -78,8 +78,11 @@ TEST_F(AlphaGatlingSkillTest, EachShotPlaysTheNextFireClipOnItsOwnTrackWhileTheH
     EXPECT_EQ(onTracks(), (std::vector<std::string>{"fire_head", "fire", "fire_a", "fire_b", "fire_c", "fire_d"}));
 }
 
-TEST_F(AlphaGatlingSkillTest, ClearsAWaveAroundTheHero) {
+// With no controller taking the player's input (a dungeon's entry switches it off) the gun turns to the nearest enemy
+// every 1.5 s.
+TEST_F(AlphaGatlingSkillTest, ClearsAWaveAroundTheHeroWhenNoPlayerAimsIt) {
     PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    Controller->SwitchValidity(false);
     std::vector<TestMonster*> wave;
     for (int i = 0; i < 8; ++i)
         wave.push_back(&SpawnMonster(Vec2::FromAngle(45.0f * static_cast<float>(i)) * 4,
@@ -89,6 +92,41 @@ TEST_F(AlphaGatlingSkillTest, ClearsAWaveAroundTheHero) {
         EXPECT_TRUE(monster->IsDead());
     EXPECT_TRUE(Skills.Find(SkillId::AlphaGatling)->IsActivated);
     EXPECT_FALSE(hero.IsDead());
+}
+
+// The player aims by walking and the aim stays when the hero stops; the gun's bone follows the aim, ten beyond the
+// muzzle, while the body keeps facing its walk and plays no targeting clip.
+TEST_F(AlphaGatlingSkillTest, AimsWhereThePlayerLastWalkedWithItsBoneOnTheAim) {
+    PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Alpha);
+    auto& body = dynamic_cast<PCAnimationController&>(hero.AnimationController());
+    Engine::Rig& rig = hero.Body().GetComponent<Engine::Rig>();
+    Engine::RigBone* bone = rig.FindBone("aim");
+    ASSERT_NE(bone, nullptr);
+    TestMonster& left = SpawnMonster({-5, 0.5f}, Dummy);
+    TestMonster& right = SpawnMonster({5, 0.5f}, Dummy);
+    for (const float side : {1.0f, -1.0f}) {
+        SCOPED_TRACE(side);
+        TestMonster& ahead = side > 0 ? right : left;
+        TestMonster& behind = side > 0 ? left : right;
+        Input.Joystick = {side, 0};
+        Step(3);
+        Input.Joystick = {};
+        Step(2);
+        const int aheadHits = ahead.DamagePopups;
+        const int behindHits = behind.DamagePopups;
+        RunFor(1.5f);
+        EXPECT_GE(ahead.DamagePopups, aheadHits + 3);
+        EXPECT_EQ(behind.DamagePopups, behindHits);
+        const Vec2 aim = bone->WorldPosition() - hero.CenterPos();
+        EXPECT_NEAR(aim.X, side * 10, 0.31f);
+        EXPECT_NEAR(aim.Y, 0, 0.31f);
+        EXPECT_EQ(rig.IsFlippedX(), side > 0) << "the body faces its walk";
+        EXPECT_FALSE(body.IsAiming());
+    }
+    for (int track = 0; track < Engine::Rig::TrackCount; ++track) {
+        const Engine::RigClip* clip = rig.CurrentAnimation(track);
+        EXPECT_TRUE(!clip || clip->Name != "targeting") << track;
+    }
 }
 
 TEST_F(AlphaGatlingSkillTest, HoldsItsAttackSpeedOnlyWhileActive) {

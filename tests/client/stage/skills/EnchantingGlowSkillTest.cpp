@@ -94,6 +94,34 @@ TEST_F(EnchantingGlowSkillTest, AnAutoPlayedHeroReleasesAsSoonAsTheChargeIsFullW
     Controller->SwitchAutoPlay(false);
 }
 
+// With no controller taking the player's input, the glow looks for the nearest enemy within 15 every half second and
+// keeps its aim while there is none.
+TEST_F(EnchantingGlowSkillTest, WithoutAPlayersControllerItAimsAtTheNearestEnemyEveryHalfSecond) {
+    PlayerCharacter& hero = Ziduv();
+    Relearn(hero, 1);
+    Controller->SwitchValidity(false);
+    RunFor(0.1f);
+    EXPECT_FLOAT_EQ(Glow().FireDirection().Y, 1) << "nobody within 15: the aim stays up";
+    Dummy({16, 0});
+    RunFor(0.6f);
+    EXPECT_FLOAT_EQ(Glow().FireDirection().Y, 1);
+    TestMonster& left = Dummy({-4, 0});
+    RunFor(0.6f);
+    EXPECT_NEAR(Glow().FireDirection().X, -1, 1e-4f);
+    left.Dead(*TheStage, {});
+    TestMonster& below = Dummy({0, -6});
+    RunFor(0.2f);
+    EXPECT_NEAR(Glow().FireDirection().X, -1, 1e-4f) << "not before the next search";
+    RunFor(0.4f);
+    EXPECT_NEAR(Glow().FireDirection().Y, -1, 1e-4f);
+    // The player does not steer, so a full charge goes at once, down at the monster.
+    const int hits = below.DamagePopups;
+    RunFor(1.5f);
+    EXPECT_GT(below.DamagePopups, hits);
+    EXPECT_FALSE(Glow().IsShowingAdvice());
+    Controller->SwitchValidity(true);
+}
+
 TEST_F(EnchantingGlowSkillTest, TheBeamHitsEveryPeriodFromBehindTheHeroAndStunsByRank) {
     PlayerCharacter& hero = Ziduv();
     hero.CustomParameters().ChangeParameterValue(P::ZiduvSkill_StunDuration, 0.5f);

@@ -57,15 +57,19 @@ protected:
         return hero.Type == Shared::CharacterType::Vavodo ? throws : Effects.Uses;
     }
 
-    // Ziduv's glow goes where the hero last walked: a step towards each monster of the ring in turn, then a wait,
-    // five times round.
-    void FightTheRing(PlayerCharacter& hero) {
-        if (hero.Type != Shared::CharacterType::Ziduv) {
-            RunFor(25);
+    // Alpha's gun and Ziduv's glow go where the player last walked: a step towards each monster of the ring in turn,
+    // then a wait, five times round.
+    void FightTheRing(PlayerCharacter& hero, const std::vector<TestMonster*>& wave) {
+        // The others fight by themselves; the dice's faces are drawn, so the time leaves room for unlucky throws.
+        if (hero.Type != Shared::CharacterType::Ziduv && hero.Type != Shared::CharacterType::Alpha) {
+            RunFor(30);
             return;
         }
         for (int turn = 0; turn < 30; ++turn) {
-            Input.Joystick = Vec2::FromAngle(60.0f * static_cast<float>(turn % 6));
+            const TestMonster& target = *wave[static_cast<std::size_t>(turn) % wave.size()];
+            // Alpha's bullets leave from its centre, Ziduv's glow from its feet.
+            Input.Joystick = hero.Type == Shared::CharacterType::Alpha ? DirectionTo(hero.CenterPos(), target.CenterPos())
+                                                                       : DirectionTo(hero.Pos(), target.Pos());
             Step(2);
             Input.Joystick = {};
             RunFor(2);
@@ -159,7 +163,7 @@ TEST_F(EverySkillTest, EveryHeroKillsAWaveInEveryKitAtTheRowsCadence) {
             std::vector<TestMonster*> wave;
             for (int i = 0; i < 6; ++i)
                 wave.push_back(&Dummy(Vec2::FromAngle(60.0f * static_cast<float>(i)) * 3.5f, 60));
-            FightTheRing(hero);
+            FightTheRing(hero, wave);
             for (const TestMonster* monster : wave)
                 EXPECT_TRUE(monster->IsDead());
             TheStage->KillAllMonsterAllianceCharacters();
