@@ -101,5 +101,28 @@ TEST_F(SkillPictureTest, EachBasicAttackIsDrawnWhereItHits) {
     TakeStageErrors();
 }
 
+// Alpha steered to a monster on either side in turn: the arrow, the stream and the body turn with the walk.
+TEST_F(SkillPictureTest, AlphaFiresWhereThePlayerTurnsToOnEitherSide) {
+    if (!Engine::IsKeepingPictures())
+        GTEST_SKIP() << "only drawn for a person to look at";
+    GetOrCreateMainCamera(TheStage->RelatedScene());
+    PlayerCharacter& hero = SpawnHero({0, -1}, Shared::HeroType::Alpha);
+    for (Vec2 at : {Vec2{-3.5f, 0}, Vec2{-3, 1.5f}, Vec2{3.5f, -0.5f}, Vec2{3, 1}})
+        SpawnMonster(at, {.MaxHP = 1e6f, .AttackPower = 0, .MoveSpeed = 0}).SetImmuneToKnockBack();
+    for (const float side : {-1.0f, 1.0f}) {
+        Input.Joystick = DirectionTo(hero.CenterPos(), {3.5f * side, 0.5f});
+        Step(3);
+        Input.Joystick = {};
+        RunFor(0.7f);
+        for (int frame = 0; frame < 4; ++frame) {
+            Step(2);
+            Engine::KeepPicture(Engine::CaptureWorld({540, 960}),
+                                Format("skill-Alpha-aim-{0}-{1}", side < 0 ? "left" : "right", frame));
+        }
+    }
+    TheStage->KillAllMonsterAllianceCharacters();
+    TakeStageErrors();
+}
+
 }  // namespace
 }  // namespace Vexel
