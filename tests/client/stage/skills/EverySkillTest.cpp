@@ -68,8 +68,9 @@ protected:
         for (int turn = 0; turn < 30; ++turn) {
             const TestMonster& target = *wave[static_cast<std::size_t>(turn) % wave.size()];
             // Alpha's bullets leave from its centre, Ziduv's glow from its feet.
-            Input.Joystick = hero.Type == Shared::CharacterType::Alpha ? DirectionTo(hero.CenterPos(), target.CenterPos())
-                                                                       : DirectionTo(hero.Pos(), target.Pos());
+            Input.Joystick = hero.Type == Shared::CharacterType::Alpha
+                                 ? DirectionTo(hero.CenterPos(), target.CenterPos())
+                                 : DirectionTo(hero.Pos(), target.Pos());
             Step(2);
             Input.Joystick = {};
             RunFor(2);
