@@ -118,7 +118,7 @@ TEST_F(EnchantingGlowSkillTest, WithoutAPlayersControllerItAimsAtTheNearestEnemy
     const int hits = below.DamagePopups;
     RunFor(1.5f);
     EXPECT_GT(below.DamagePopups, hits);
-    EXPECT_FALSE(Glow().IsShowingAdvice());
+    EXPECT_FALSE(IsAdvising(hero));
     Controller->SwitchValidity(true);
 }
 
