@@ -141,9 +141,14 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             play(draw.Range(0.1f, 2.0f));
         } catch (const std::exception& failure) {
             _out << Format("tap --seed {0}, step {1}: {2}: {3}\n", seed, step, did, failure.what());
-            _out << UIProbe::DumpTree();
-            SaveShot("drive-failure.png");
-            _out << "The screen is in drive-failure.png\n";
+            // A failure can leave no screen behind (a client that quit); the step and its reason are what counts.
+            try {
+                _out << UIProbe::DumpTree();
+                SaveShot("drive-failure.png");
+                _out << "The screen is in drive-failure.png\n";
+            } catch (const std::exception& noScreen) {
+                _out << Format("No screen to show: {0}\n", noScreen.what());
+            }
             return 1;
         }
     }
