@@ -3,6 +3,7 @@
 #include "app/ScreenServices.h"
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "client/bosses/Bosses.h"
 #include "client/devtools/CheatCommandConsoleCanvas.h"
 #include "client/devtools/DPSViewerScene.h"
 #include "client/devtools/DevelopmentStageCommands.h"
@@ -147,6 +148,7 @@ struct App::Services {
                 retry();
         };
         RegisterStartUpScenes(Global.Scenes(), StartGameFromSplash, BuildIntroSceneUI);
+        RegisterBosses();
         RegisterStageScene(Global.Scenes());
         RegisterLobbyScene(Global.Scenes(), [this] { Quit(); });
         // The developer tools are part of a development run only.

@@ -6,11 +6,11 @@
 #include <set>
 
 #include "base/Format.h"
+#include "client/bosses/Bosses.h"
+#include "client/bosses/kit/BossStrategy.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
-#include "client/stage/bosses/Bosses.h"
-#include "client/stage/bosses/kit/BossStrategy.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/monsters/Monster.h"

@@ -9,12 +9,12 @@
 #include <map>
 
 #include "base/Format.h"
+#include "client/bosses/Bosses.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"

@@ -2,9 +2,9 @@
 
 #include <bit>
 
+#include "client/bosses/Bosses.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/scenes/BaseScene.h"
-#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/LevelCalculator.h"

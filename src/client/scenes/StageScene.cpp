@@ -6,7 +6,6 @@
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
 #include "client/services/StageAnalytics.h"
-#include "client/stage/bosses/Bosses.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
@@ -313,7 +312,6 @@ void StageScene::Clear() {
 void RegisterStageScene(SceneChanger& scenes) {
     RegisterMonsters();
     RegisterGenericMonsterAIs();
-    RegisterBosses();
     RegisterConditionalEffects();
     RegisterStageTemplates(ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Stage, [](Scene& scene) -> BaseScene& {

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "client/stage/bosses/Bosses.h"
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/MonsterFixture.h"
 #include "client/stage/objects/EnvironmentObjects.h"
@@ -68,30 +67,6 @@ TEST_F(QuestTest, FreeingTheCaptiveBringsItAlongAsACompanionAndClearsItsGuards) 
     EXPECT_NE(
         std::find_if(panels.begin(), panels.end(), [](const std::string& line) { return line.starts_with("ally: "); }),
         panels.end());
-}
-
-TEST_F(QuestTest, AQuestBossIsMarkedInBlueWithItsBarAndAQuestArrowThatGoesWithIt) {
-    RegisterBosses();
-    SpawnHero({0, 0});
-    KillBossQuest quest(Row(QuestId::KillBoss_XxperMan));
-    quest.Initialize(*TheStage, GameTime::Now());
-    Step();
-    Monster* boss = nullptr;
-    for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
-        boss = dynamic_cast<Monster*>(character);
-    ASSERT_NE(boss, nullptr);
-    ASSERT_NE(boss->Circle(), nullptr);
-    ASSERT_NE(boss->NameDisplayer(), nullptr);
-    EXPECT_NE(boss->GetHPBar(), nullptr);
-    ASSERT_EQ(Recorder.NavigationArrowLooks.size(), 1u);
-    EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.IconText, "QUEST");
-    EXPECT_EQ(Recorder.NavigationArrowLooks.begin()->second.TemplatePath, QuestBase::QUEST_NAVIGATION_ARROW_PATH);
-
-    // Not taken up, the quest fails and the boss leaves with its markers.
-    Tick(quest, 15.2f);
-    EXPECT_EQ(quest.State(), QuestState::Failed);
-    EXPECT_TRUE(Recorder.NavigationArrows.empty());
-    EXPECT_EQ(boss->Circle(), nullptr);
 }
 
 TEST_F(QuestTest, AQuestNotTakenUpWithinFifteenSecondsFails) {

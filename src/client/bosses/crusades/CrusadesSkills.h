@@ -1,0 +1,11 @@
+// What the crusades bosses share: a shove that stuns whoever it catches and carries them away from the boss.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+
+namespace Vexel {
+
+// Stunned for 0.3 s and carried along the way from `from` to `at` at 50 units a second, never out of the arena.
+void PushAway(const Cast& cast, Character& character, Vec2 from, Vec2 at);
+
+}  // namespace Vexel

@@ -1,0 +1,41 @@
+// The bosses of the earth-guardian chapters and quests.
+#include "client/bosses/kit/BossStrategy.h"
+
+namespace Vexel {
+
+extern const BossRow QuestEarthGuardianBoss;
+extern const BossRow SolderManBoss;
+extern const BossRow AssaultLeaderBoss;
+extern const BossRow SuppressionCaptainBoss;
+extern const BossRow CaptainMilitaryBoss;
+extern const BossRow DrBinBoss;
+extern const BossRow DrKimBoss;
+extern const BossRow DrLeeBoss;
+extern const BossRow HelmetRiderBoss;
+extern const BossRow XxperManBoss;
+extern const BossRow GruffinBoss;
+extern const BossRow LeaderBBoss;
+extern const BossRow PoisonMachineBoss;
+extern const BossRow StarCloakBoss;
+extern const BossRow LavaMachineBoss;
+extern const BossRow LightningMachinecsBoss;
+extern const BossRow LeaderBHardBoss;
+extern const BossRow PoisonMachineHardBoss;
+extern const BossRow StarCloakHardBoss;
+void RegisterEliteEarthGuardian();
+
+void RegisterEarthGuardianBosses() {
+    for (const BossRow* row :
+         {&QuestEarthGuardianBoss, &SolderManBoss, &AssaultLeaderBoss, &SuppressionCaptainBoss, &CaptainMilitaryBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&DrBinBoss, &DrKimBoss, &DrLeeBoss, &HelmetRiderBoss, &XxperManBoss, &GruffinBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row :
+         {&LeaderBBoss, &PoisonMachineBoss, &StarCloakBoss, &LavaMachineBoss, &LightningMachinecsBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss})
+        RegisterBoss(*row);
+    RegisterEliteEarthGuardian();
+}
+
+}  // namespace Vexel

@@ -1,0 +1,209 @@
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/ProjectileObject.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+
+void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
+    static constexpr float SUMMON_TIME = 1;
+    static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
+    static constexpr const char* SUMMON_WIFI_EFFECT_PATH = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    if (call.Stops)
+        skill.Owner().StopMovement();
+    const Span ready = skill.Play(call.Ready);
+    skill.Loop(call.Summon, SUMMON_TIME);
+    const Span end = skill.Play(call.End);
+
+    const Cast now = skill.Present();
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), call.Count, now.Dice());
+    for (const Vec2 point : points) {
+        Engine::Node& mark = skill.Hold(SUMMON_GROUND_EFFECT_PATH);
+        mark.SetPosition(point);
+        mark.SetLocalScale({1, 1});
+        mark.SetActive(true);
+        // The mark plays out as the soldier rises.
+        if (auto* rig = mark.FindComponent<Engine::Rig>()) {
+            Engine::TrackEntry& played = rig->SetAnimation(0, "animation", false);
+            if (played.Clip)
+                played.TimeScale = played.Clip->Duration / (SUMMON_TIME + end.Length());
+            skill.Guard([rig] { rig->SetEmptyAnimation(0); });
+        }
+    }
+    Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
+    signal.SetPosition(now.Feet());
+    signal.SetLocalScale({1, 1});
+    signal.SetActive(true);
+    auto* signalRig = signal.FindComponent<Engine::Rig>();
+    if (signalRig) {
+        signalRig->SetAnimation(0, "SummonExecutionBegin", false);
+        signalRig->AddAnimation(0, "SummonExecutionRepeat", true, 0);
+        skill.Guard([signalRig] { signalRig->SetEmptyAnimation(0); });
+    }
+
+    const SummonRecord soldier{.Type = call.Type,
+                               .HpWeight = call.HpWeight,
+                               .AttackPowerWeight = call.AttackPowerWeight,
+                               .MarkerRadius = -1,
+                               .AppearTime = end.Length(),
+                               .Strategy = call.Strategy};
+    skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points](Cast& cast) {
+        if (signalRig)
+            signalRig->SetAnimation(0, "SummonExecutionEnd", false);
+        Summon(cast, soldier, points);
+    });
+}
+
+void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
+    static constexpr float DashDuration = 0.5f;
+    static constexpr float DashSpeed = 25;
+    static constexpr int ProjectileAmount = 8;
+    static constexpr const char* AreaAttackParticlePath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    const Straight ball{.Body = "Stages/Projectiles/LightningBallRadius1_5",
+                        .Radius = 1.5f,
+                        .Speed = 12,
+                        .Acceleration = 1,
+                        .KnockBack = 0.1f,
+                        .AliveDistance = aliveDistance,
+                        .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Landing = "",
+                .Aim = DashAim::WindUp,
+                .Warning = DashWarning::None});
+    const Span landing = skill.Play("DashEnd");
+    Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
+    skill.At(landing.Hit(), [ball, damage, &flash](Cast& cast) {
+        if (auto* rig = flash.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
+        flash.SetPosition(cast.Feet());
+        flash.SetLocalScale({1, 1});
+        flash.SetActive(true);
+        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+            Fire(cast, ball, cast.Center(), direction, damage);
+    });
+}
+
+void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body) {
+    static constexpr float AreaAttackKnockbackPower = 0.1f;
+    const Cast now = skill.Present();
+    const float projectileDamage = now.RangeAttack();
+    const float areaAttackDamage = now.ContactAttack();
+    const Span begin = skill.Play("PrepareAreaAttackBegin");
+    const Span repeat = skill.Play("PrepareAreaAttackRepeat");
+    const Span attack = skill.Play("AreaAttack");
+    if (record.HasEnd)
+        skill.Play("AreaAttackEnd");
+    CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), record.AreaAttackRadius,
+                                       begin.Length() + repeat.Length());
+    skill.At(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
+        for (const Vec2 direction :
+             FloorFan(cast.AimFromFeet(), {.Count = record.ProjectileAmount, .Sector = record.FireAngle}))
+            body(cast, direction, projectileDamage);
+        const CircularTargetArea area(cast.Center(), record.AreaAttackRadius);
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), area, cast.Owner(),
+            {.Damage = areaAttackDamage, .KnockBackPivot = area.Center, .KnockBackPower = AreaAttackKnockbackPower});
+    });
+}
+
+void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
+    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 20, .HomingPower = 3};
+    static constexpr const char* Hits[] = {"hit1", "hit2", "hit3"};
+    skill.Play(volley.Begin);
+    const Span attack = skill.Play(volley.Attack);
+    skill.Play(volley.End);
+    Missile rocket = Rocket;
+    rocket.LifeTime = volley.LifeTime;
+    for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
+        skill.At(attack.Event(Hits[i]), [rocket, damage, launcher = volley.Launchers[i]](Cast& cast) {
+            Fire(cast, rocket, cast.Bone(launcher), {0, 1}, damage);
+        });
+}
+
+void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
+    static constexpr int DashCount = 3;
+    static constexpr float BandWidth = 2.3f;
+    static constexpr float LaneWidth = 2.4f;
+    // Every band is shown for as long as the first wind-up, though later charges wind up for a landing clip.
+    const float readyLength = skill.Measure(charge.Ready);
+    for (int i = 0; i < DashCount; ++i) {
+        const bool last = i == DashCount - 1;
+        const char* ready = i == 0 ? charge.Ready : charge.End;
+        skill.Dash({.Speed = charge.DashSpeed,
+                    .Duration = charge.DashDuration,
+                    .Ready = ready,
+                    .Move = charge.Move,
+                    .Landing = last ? charge.End : "",
+                    .Aim = last ? DashAim::FirstMove : DashAim::WindUp,
+                    .Warning = last ? DashWarning::Lane : DashWarning::Strip,
+                    .WarningWidth = BandWidth,
+                    .LaneThickness = LaneWidth * skill.Owner().CollisionAttackRadius(),
+                    .WarningOverlap = last ? 0 : readyLength - skill.Measure(ready)});
+    }
+}
+
+void EyeLaserRings(BossSkill& skill, float growIn) {
+    static constexpr int AttackCount = 2;
+    static constexpr int ProjectileAmount = 16;
+    static constexpr float ProjectileRotateToAttackCount = 15;
+    static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                                        .Radius = 0.7f,
+                                        .Speed = 12,
+                                        .Acceleration = 1,
+                                        .KnockBack = 0.1f,
+                                        .AliveDistance = 50,
+                                        .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    for (int volley = 0; volley < AttackCount; ++volley) {
+        skill.Play("PrepareSingleExecutionBegin");
+        const Span attack = skill.Play("SingleExecutionAction");
+        skill.Play("SingleExecutionEnd");
+        skill.At(attack.Hit(), [damage, growIn, volley](Cast& cast) {
+            const Vec2 eye = cast.Bone("Laser_eye_attack02");
+            const float offset = ProjectileRotateToAttackCount * static_cast<float>(volley);
+            for (const Vec2 direction : Ring({.Count = ProjectileAmount, .Offset = offset})) {
+                ProjectileObject& ball = Fire(cast, LaserBall, eye, direction, damage);
+                if (growIn > 0)
+                    GrowIn(ball.GetNode(), growIn);
+            }
+        });
+    }
+}
+
+void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
+    static constexpr float DashDuration = 1.5f;
+    static constexpr float DashSpeed = 20;
+    static constexpr float ProjectilePeriod = 0.3f;
+    const Straight laserBall{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                             .Radius = 0.7f,
+                             .Speed = projectileSpeed,
+                             .Acceleration = 1,
+                             .KnockBack = 0.1f,
+                             .AliveDistance = 50,
+                             .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    for (int i = 0; i < charges; ++i)
+        skill.Dash({.Speed = DashSpeed,
+                    .Duration = DashDuration,
+                    .Landing = "DashEnd_3",
+                    .Warning = DashWarning::None,
+                    .ShotPeriod = ProjectilePeriod,
+                    .ShotsStrict = false,
+                    .Shot = [laserBall, damage](Cast& cast, Vec2 direction) {
+                        for (const Vec2 side : Sides(direction))
+                            Fire(cast, laserBall, cast.Center(), side, damage);
+                    }});
+}
+
+}  // namespace Vexel

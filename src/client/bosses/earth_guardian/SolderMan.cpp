@@ -1,0 +1,111 @@
+// SolderMan: a warned charge and three narrowing fans of muzzle flashes, a charge and a fan of bursting balls from
+// his glow, and one fixing man called in.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ProjectileObject.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+// The charge both skills open with: aimed as it starts to move, warned by a lane that follows the hero.
+void SolderManDash(BossSkill& skill) {
+    static constexpr float DashDuration = 0.5f;
+    static constexpr float DashSpeed = 15;
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .Landing = "DashEnd_3",
+                .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
+}
+
+void SolderManDashAndMultiProjectileAction(BossSkill& skill) {
+    static constexpr int AttackCount = 3;
+    static constexpr int ProjectileAmount = 9;
+    static constexpr float SectorAngle = 170;
+    static constexpr float ProjectileDecreaseAngle = 5;
+    static constexpr float ProjectileSizeUpDuration = 0.2f;
+    static constexpr Straight Muzzle{.Body = "Stages/Projectiles/MuzzleRadius0_5",
+                                     .Radius = 0.5f,
+                                     .Speed = 12,
+                                     .Acceleration = 1,
+                                     .KnockBack = 0.1f,
+                                     .AliveDistance = 50,
+                                     .RemovableBySpinBlade = false};
+    const float damage = skill.Present().RangeAttack();
+    SolderManDash(skill);
+    skill.Play("PeriodicExecutionBegin");
+    const Span fire = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
+    skill.Play("PeriodicExecutionEnd");
+    skill.AtEachHit(fire, [damage](Cast& cast, int index) {
+        const float sector = SectorAngle - ProjectileDecreaseAngle * static_cast<float>(index);
+        for (const Vec2 direction : FloorFan(cast.AimFromCenter(), {.Count = ProjectileAmount, .Sector = sector}))
+            GrowIn(Fire(cast, Muzzle, cast.Center(), direction, damage).GetNode(), ProjectileSizeUpDuration);
+    });
+}
+
+void SolderManSplitProjectileAction(BossSkill& skill) {
+    static constexpr float FireDelay = 0.3f;
+    static constexpr int ProjectileAmount = 5;
+    static constexpr float ProjectileSizeUpDuration = 0.25f;
+    static constexpr float SectorAngle = 90;
+    static constexpr Splitting Ball{
+        .Type = AreaEffectType::SolderManSplitObject,
+        .Radius = 0.7f,
+        .Speed = 10,
+        .Bounces = false,
+        .AliveDistance = 30,
+        .Shards = {
+            .Amount = 6, .Radius = 0.3f, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 50}};
+    const float damage = skill.Present().RangeAttack();
+    const float splitDamage = damage;
+    SolderManDash(skill);
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Loop("PrepareSingleExecutionRepeat", FireDelay);
+    const Span attack = skill.Play("SingleExecutionAction");
+    skill.Play("SingleExecutionEnd");
+    skill.At(attack.Hit(), [damage, splitDamage](Cast& cast) {
+        const Vec2 glow = cast.Bone("glow3");
+        for (const Vec2 direction : FloorFan(cast.AimFrom(glow), {.Count = ProjectileAmount, .Sector = SectorAngle}))
+            GrowIn(Fire(cast, Ball, glow, direction, damage, splitDamage).GetNode(), ProjectileSizeUpDuration);
+    });
+}
+
+void SolderManSummonAction(BossSkill& skill) {
+    CallSoldiers(
+        skill,
+        {.Type = CharacterType::EarthGuardian_Elite_FixingMan, .Count = 1, .HpWeight = 438, .AttackPowerWeight = 86});
+}
+
+// The dungeon's call: eight living rocks at random points of the arena, weighted as the solder man is.
+void Dungeon_Boss_SolderManSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 8;
+    const Monster& boss = skill.Owner();
+    CallSoldiers(skill, {.Type = CharacterType::Dungeon_Tanker,
+                         .Count = SummonCount,
+                         .HpWeight = boss.InitialHPWeight,
+                         .AttackPowerWeight = boss.InitialAttackPowerWeight});
+}
+
+}  // namespace
+
+extern const BossRow SolderManBoss{.Name = "SolderMan",
+                                   .AIType = MonsterAIType::EarthGuardianSolderManAI,
+                                   .Skills = {{"DashAndMultiProjectileSkill", SolderManDashAndMultiProjectileAction},
+                                              {"SplitProjectileSkill", SolderManSplitProjectileAction},
+                                              {"SummonSkill", SolderManSummonAction}}};
+
+// The solder man of the dungeon calls living rocks in place of his fixer.
+extern const BossRow DungeonSolderManBoss{
+    .Name = "Dungeon_Boss_SolderMan",
+    .AIType = MonsterAIType::Dungeon_Boss_SolderManAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
+               {"DoSolderManSplitProjectileAction", SolderManSplitProjectileAction},
+               {"Dungeon_Boss_SolderManSummonAction", Dungeon_Boss_SolderManSummonAction}}};
+
+}  // namespace Vexel

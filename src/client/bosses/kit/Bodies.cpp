@@ -1,0 +1,240 @@
+#include "client/bosses/kit/Bodies.h"
+
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+
+#include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+
+namespace {
+
+// A touch that hurts nobody but still spends the hit chance.
+bool CountsTheTouchOnly(Stage&, Character&, Vec2, ProjectileObject&) {
+    return true;
+}
+
+ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
+    return {.Alliance = cast.Owner().Alliance(),
+            .Owner = &cast.Owner(),
+            .BaseDamage = damage,
+            .KnockBackPower = body.KnockBack,
+            .Direction = direction,
+            .Speed = body.Speed,
+            .Acceleration = body.Acceleration,
+            .CollidingRadius = body.Radius,
+            .AliveDistance = body.AliveDistance,
+            .HitChances = body.HitChances,
+            .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade,
+            .OnHitCharacter = body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr};
+}
+
+}  // namespace
+
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage) {
+    return CreateProjectile(
+        cast.GetStage(),
+        {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = SetupOf(cast, body, direction, damage)});
+}
+
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       FinishRider onFinish) {
+    ProjectileSetup setup = SetupOf(cast, body, direction, damage);
+    setup.OnFinished = [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(),
+                        onFinish = std::move(onFinish)](Stage& stage, ProjectileObject& finished, bool) {
+        auto* monster = dynamic_cast<Monster*>(owner.Get());
+        if (!monster)
+            return;
+        Cast riding(stage, *monster, target, stage.Now(), 0);
+        onFinish(riding, finished.Position(), finished.GetNode().LocalScale().X);
+    };
+    return CreateProjectile(cast.GetStage(),
+                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+}
+
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       HitRider onHit) {
+    ProjectileSetup setup = SetupOf(cast, body, direction, damage);
+    setup.OnHitCharacter = [onHit = std::move(onHit)](Stage& stage, Character& target, Vec2 hitPosition,
+                                                      ProjectileObject& projectile) {
+        if (!projectile.TryHitCharacter(stage, target, hitPosition, projectile))
+            return false;
+        onHit(stage, target);
+        return true;
+    };
+    return CreateProjectile(cast.GetStage(),
+                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+}
+
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage) {
+    return Fire(cast, body, from, direction, damage, cast.Arena());
+}
+
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
+                                 const Rect& walls) {
+    return CreateReflectionAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                              .Type = body.Type,
+                                                              .ObjectRadius = body.Radius,
+                                                              .StartPosition = from,
+                                                              .MovingDirection = direction,
+                                                              .MovingSpeed = body.Speed,
+                                                              .RotatingSpeed = body.RotateSpeed,
+                                                              .Damage = damage,
+                                                              .KnockBackPower = body.KnockBack,
+                                                              .LifeTime = body.LifeTime,
+                                                              .MoveRect = walls,
+                                                              .BodyImagePath = body.Body});
+}
+
+DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage) {
+    const HomingMissileParameters parameters{.Body = {.Owner = &cast.Owner(),
+                                                      .Target = cast.Target(),
+                                                      .ObjectRadius = body.Radius,
+                                                      .StartPosition = from,
+                                                      .MovingDirection = direction,
+                                                      .MovingSpeed = body.Speed,
+                                                      .Damage = damage,
+                                                      .LifeTime = body.LifeTime},
+                                             .HomingPower = body.HomingPower};
+    if (body.Small)
+        return CreateDrHommingSmallMissile(cast.GetStage(), parameters);
+    return CreateDrHommingMissile(cast.GetStage(), parameters);
+}
+
+SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
+                            float shardDamage) {
+    const SplitBodyParameters parameters{.Body = {.Owner = &cast.Owner(),
+                                                  .Type = body.Type,
+                                                  .ObjectRadius = body.Radius,
+                                                  .StartPosition = from,
+                                                  .MovingDirection = direction,
+                                                  .MovingSpeed = body.Speed,
+                                                  .RotatingSpeed = body.RotateSpeed,
+                                                  .Damage = damage,
+                                                  .LifeTime = body.LifeTime,
+                                                  .MoveRect = cast.Arena()},
+                                         .AliveDistance = body.AliveDistance,
+                                         .Projectiles = {.Amount = body.Shards.Amount,
+                                                         .Radius = body.Shards.Radius,
+                                                         .Speed = body.Shards.Speed,
+                                                         .Acceleration = body.Shards.Acceleration,
+                                                         .Damage = shardDamage,
+                                                         .KnockBackPower = body.Shards.KnockBack,
+                                                         .AliveDistance = body.Shards.AliveDistance,
+                                                         .IsSpinBladeCollide = body.Shards.RemovableBySpinBlade}};
+    if (body.Bounces)
+        return CreateReflectionSplitAreaEffectObject(cast.GetStage(), parameters);
+    return CreateSplitAreaEffectObject(cast.GetStage(), parameters);
+}
+
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage) {
+    return CreateReturningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .Type = body.Type,
+                                                             .ObjectRadius = body.Radius,
+                                                             .StartPosition = from,
+                                                             .MovingDirection = direction,
+                                                             .MovingSpeed = body.Speed,
+                                                             .RotatingSpeed = body.RotateSpeed,
+                                                             .Damage = damage,
+                                                             .MoveRect = cast.Arena()});
+}
+
+ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,
+                                       float damage) {
+    return CreateReflectionHomingAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                                                             .Type = body.Type,
+                                                                             .Target = cast.Target(),
+                                                                             .ObjectRadius = body.Radius,
+                                                                             .StartPosition = from,
+                                                                             .MovingDirection = direction,
+                                                                             .MovingSpeed = body.Speed,
+                                                                             .Damage = damage,
+                                                                             .LifeTime = body.LifeTime,
+                                                                             .MoveRect = cast.Arena()},
+                                                                    .AttackPeriod = body.AttackPeriod});
+}
+
+HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
+    return CreateHomingProjectileAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                                                             .Target = cast.Target(),
+                                                                             .ObjectRadius = body.Radius,
+                                                                             .StartPosition = from,
+                                                                             .MovingDirection = direction,
+                                                                             .MovingSpeed = body.Speed,
+                                                                             .Damage = damage,
+                                                                             .LifeTime = body.LifeTime,
+                                                                             .BodyImagePath = body.Body},
+                                                                    .HomingPower = body.HomingPower,
+                                                                    .WillRotateInMoveDirection = body.FacesItsWay,
+                                                                    .HitChances = body.HitChances});
+}
+
+ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {
+    return CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                       .Delay = blast.Delay,
+                                                       .IndicatorDuration = blast.Warning,
+                                                       .Damage = damage,
+                                                       .AttackRadius = blast.Radius,
+                                                       .Position = at,
+                                                       .ExplosionParticlePath = blast.Particle,
+                                                       .ExplosionParticleScale = blast.Radius / 1.5f});
+}
+
+void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage) {
+    CreateExplosiveAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                      .Type = bomb.Type,
+                                                      .StartPosition = from,
+                                                      .EndPosition = to,
+                                                      .WaitTime = bomb.Wait,
+                                                      .AttackRadius = bomb.AttackRadius,
+                                                      .Damage = damage});
+}
+
+void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage) {
+    for (int i = 0; i < ring.Count; ++i) {
+        SpiralParameters spiral = ring.Spiral;
+        spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
+        CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                               .Type = ring.Type,
+                                               .Damage = damage,
+                                               .StartPosition = centre,
+                                               .LifeTime = ring.LifeTime,
+                                               .AttackRadius = ring.AttackRadius,
+                                               .Spiral = mirrored ? spiral.Mirrored() : spiral});
+    }
+}
+
+void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {
+    // The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
+    body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period,
+                              [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), &body,
+                               step = std::move(step)](const AreaEffectSubActionParameters& parameters) {
+                                  auto* monster = dynamic_cast<Monster*>(owner.Get());
+                                  if (!monster || !parameters.TheStage)
+                                      return;
+                                  Cast riding(*parameters.TheStage, *monster, target, parameters.TheStage->Now(),
+                                              parameters.DeltaTime);
+                                  step(riding, body.Position());
+                              });
+}
+
+void GrowIn(Engine::Node& body, float seconds) {
+    const Vec2 size = body.LocalScale();
+    body.SetLocalScale(Vec2{});
+    Tweens::Scale(body, size, seconds).OnKill([node = Handle<Engine::Node>(body), size] {
+        if (Engine::Node* grown = node.Get())
+            grown->SetLocalScale(size);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,175 @@
+// What boss skills fire, as constant records: the numbers of a body stand beside their names in the skill, and
+// firing one is a single call that returns the body. Damage is given with each shot, as skills work it out from
+// the boss's attack powers when they fire.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+#include "client/stage/area_effects/AreaEffectType.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+
+namespace Engine {
+class Node;
+}
+
+namespace Vexel {
+
+class DrHomingMissileAreaEffectObject;
+class ExplosionAreaEffect;
+class HomingProjectileAreaEffectObject;
+class ProjectileObject;
+class ReflectionAreaEffectObject;
+class ReflectionHomingAreaEffectObject;
+class ReturningAreaEffectObject;
+class SmartAreaEffectObjectBase;
+class SplitAreaEffectObject;
+
+// A projectile that flies straight, speeding up by its acceleration, until it has flown its distance or is spent.
+struct Straight {
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float Acceleration = 0;
+    float KnockBack = 0;
+    float AliveDistance = 50;
+    int HitChances = 1;
+    bool RemovableBySpinBlade = true;
+    // Touching someone hurts nobody and only spends a hit chance, ending the flight with its riders.
+    bool HarmlessTouch = false;
+};
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
+// With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale.
+using FinishRider = std::function<void(Cast& cast, Vec2 at, float scale)>;
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       FinishRider onFinish);
+
+// With a rider that runs on each character the projectile hits, once the hit itself is done.
+using HitRider = std::function<void(Stage& stage, Character& hit)>;
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage, HitRider onHit);
+
+// Bounces off the edges of the arena until it hits someone or its time is up.
+struct Reflecting {
+    AreaEffectType Type = AreaEffectType::ReflectionObject;
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+    float KnockBack = 0;
+    // Degrees a second; 0 faces the way it flies.
+    float RotateSpeed = 0;
+    // The picture of the generic kind, made for each use; a kind of its own keeps the one it was built with.
+    const char* Body = "";
+};
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage);
+// Bouncing off walls taken earlier, such as the arena as the skill began.
+ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
+                                 const Rect& walls);
+
+// The shards a splitting body bursts into: a ring of projectiles from where it burst.
+struct ShardRing {
+    int Amount = 0;
+    float Radius = 0;
+    float Speed = 0;
+    float Acceleration = 0;
+    float KnockBack = 0;
+    float AliveDistance = 50;
+    bool RemovableBySpinBlade = true;
+};
+
+// Bursts into its shards on its first hit or as its flight ends: a bouncing one bounces off the edges of the arena
+// until its time is up, a straight one flies its distance or to the arena's edge, whichever comes first.
+struct Splitting {
+    AreaEffectType Type = AreaEffectType::ReflectionSplitObject;
+    float Radius = 0;
+    float Speed = 0;
+    // Degrees a second; 0 faces the way it flies.
+    float RotateSpeed = 0;
+    float LifeTime = 0;
+    bool Bounces = true;
+    float AliveDistance = 0;
+    ShardRing Shards;
+};
+SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
+                            float shardDamage);
+
+// Flies straight to the arena's edge, turns back there and ends where it left, or on its first hit; one that meets
+// no edge within 10 s ends then.
+struct Returning {
+    AreaEffectType Type = AreaEffectType::GreekGeneralReturningSpear;
+    float Radius = 0;
+    float Speed = 0;
+    float RotateSpeed = 0;
+};
+ReturningAreaEffectObject& Fire(const Cast& cast, const Returning& body, Vec2 from, Vec2 direction, float damage);
+
+// Bounces off the edges of the arena, aiming anew at the target off each, and hits everyone in its circle once an
+// attack period, until its time is up.
+struct ReflectingHoming {
+    AreaEffectType Type = AreaEffectType::ReflectionHomingObject;
+    float Radius = 0;
+    float Speed = 0;
+    float LifeTime = 0;
+    float AttackPeriod = 0;
+};
+ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming& body, Vec2 from, Vec2 direction,
+                                       float damage);
+
+// Turns towards the target as it flies.
+struct Homing {
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float HomingPower = 0;
+    float LifeTime = 0;
+    int HitChances = 1;
+    bool FacesItsWay = true;
+};
+HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage);
+
+// A missile that turns towards the target as it flies, blinks red for its last moments and blows up on contact or
+// as its time runs out, hitting a wider circle; the small one blows up in half the circle.
+struct Missile {
+    float Radius = 0;
+    float Speed = 0;
+    float HomingPower = 0;
+    float LifeTime = 0;
+    bool Small = false;
+};
+DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec2 from, Vec2 direction, float damage);
+
+// A blinking circle, then one hit of its radius and an explosion drawn at a third less than it.
+struct Blast {
+    float Radius = 0;
+    float Warning = 0;
+    float Delay = 0;
+    const char* Particle = "Stages/ETCEffects/missile_boom";
+};
+ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage);
+
+// A bomb thrown onto its mark, which blinks until the bomb blows up there, the wait after the throw.
+struct Lobbed {
+    AreaEffectType Type = AreaEffectType::DynamiteAreaEffectObject;
+    float AttackRadius = 0;
+    float Wait = 0;
+};
+void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage);
+
+// A ring of bodies spiralling out about a point, member i starting at 360 / n × i degrees; a mirrored ring is the
+// mirror image of the plain one and turns the other way.
+struct SpiralRing {
+    AreaEffectType Type{};
+    int Count = 0;
+    float AttackRadius = 0;
+    float LifeTime = 0;
+    SpiralParameters Spiral;
+};
+void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
+
+// Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
+// body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.
+using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
+void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step);
+
+// Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
+// pool meanwhile keeps its full size.
+void GrowIn(Engine::Node& body, float seconds);
+
+}  // namespace Vexel

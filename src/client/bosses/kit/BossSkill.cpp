@@ -1,0 +1,520 @@
+#include "client/bosses/kit/BossSkill.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+
+Character* Cast::Target() const {
+    return _target.IsDead() ? nullptr : _target.Get();
+}
+
+Vec2 Cast::TargetCenter() const {
+    const Character* target = _target.Get();
+    return target ? target->CenterPos() : _target.Pos();
+}
+
+Vec2 Cast::Feet() const {
+    return _owner.Pos();
+}
+
+Vec2 Cast::Center() const {
+    return _owner.CenterPos();
+}
+
+Vec2 Cast::Bone(std::string_view name) const {
+    const auto* animator = dynamic_cast<SkeletalMonsterAnimationController*>(&_owner.AnimationController());
+    Engine::RigBone* bone = animator ? animator->Body().FindBone(name) : nullptr;
+    if (!bone)
+        throw DataErrorException(Format("{0} has no bone \"{1}\".", _owner.Type, std::string(name)));
+    return bone->WorldPosition();
+}
+
+Vec2 Cast::AimFrom(Vec2 origin) const {
+    const Vec2 toTarget = _target.Pos() - origin;
+    return toTarget.Magnitude() <= 0.00001f ? Vec2{} : toTarget.Normalized();
+}
+
+Rect Cast::Arena() const {
+    return _stage.FenceRect().value_or(_stage.WalkableArea());
+}
+
+Random& Cast::Dice() const {
+    return _stage.GetRandom();
+}
+
+float Cast::SpecialAttack() const {
+    return _owner.SpecialAttackPower();
+}
+
+float Cast::RangeAttack() const {
+    return _owner.RangeAttackPower();
+}
+
+float Cast::ContactAttack() const {
+    return _owner.CollisionAttackPower();
+}
+
+float Span::Hit(int loop) const {
+    const float hit = SkeletalMonsterAnimationController::FindHitTime(Clip);
+    const float scale = Clip && Clip->Duration > 0 ? Period / Clip->Duration : 1;
+    return Start + Period * static_cast<float>(loop) + hit * scale;
+}
+
+float Span::Event(std::string_view name, int loop) const {
+    const float time = SkeletalMonsterAnimationController::FindEventTime(Clip, std::string(name));
+    const float scale = Clip && Clip->Duration > 0 ? Period / Clip->Duration : 1;
+    return Start + Period * static_cast<float>(loop) + time * scale;
+}
+
+BossSkill::BossSkill(const SkillDefinition& definition, Monster& owner, Character* target)
+    : _definition(definition),
+      _owner(owner),
+      _target(target),
+      _animator(dynamic_cast<SkeletalMonsterAnimationController*>(&owner.AnimationController())) {
+    if (!_animator)
+        throw InvalidOperationException(
+            Format("{0} cannot use {1}: its body has no rig.", owner.Type, definition.Name));
+    InitializeBase(ActionType::Skill, 0, _animator);
+}
+
+BossSkill::~BossSkill() {
+    *_alive = false;
+}
+
+const std::string& BossSkill::Name() const {
+    return _definition.Name;
+}
+
+Cast BossSkill::Present() const {
+    return Cast(*_stage, _owner, _target, _now, 0);
+}
+
+void BossSkill::Begin(Stage* stage, float now) {
+    _stage = stage;
+    _start = _now = _cursor = _lastClipStart = now;
+    _definition.Script(*this);
+    SetDuration(_length ? *_length : _cursor - _start);
+    ActionBase::Begin(stage, now);
+}
+
+void BossSkill::Update(Stage* stage, float deltaTime, float now) {
+    _now = now;
+    RunDue(*stage, deltaTime, now);
+}
+
+void BossSkill::RunDue(Stage& stage, float deltaTime, float now) {
+    Cast cast(stage, _owner, _target, now, deltaTime);
+    for (std::size_t i = 0; i < _running.size() && !_isOver;) {
+        Running& running = _running[i];
+        const bool closing = now >= running.Frames.End;
+        if (closing && !running.Frames.ClosingFrame) {
+            _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        const Step step = running.Run;
+        if (closing)
+            _running.erase(_running.begin() + static_cast<std::ptrdiff_t>(i));
+        else
+            ++i;
+        step(cast);
+    }
+    for (std::size_t i = 0; i < _steps.size() && _steps[i].At <= now && !_isOver;) {
+        if (_steps[i].Strict && !(now > _steps[i].At)) {
+            ++i;
+            continue;
+        }
+        const Step step = std::move(_steps[i].Run);
+        _steps.erase(_steps.begin() + static_cast<std::ptrdiff_t>(i));
+        step(cast);
+        i = 0;
+    }
+}
+
+std::unique_ptr<ActionBase> BossSkill::End(Stage* stage) {
+    if (!_steps.empty())
+        Log::I().Error(Format("{0}: a step at {1} s comes after the skill's end at {2} s.", _definition.Name,
+                              _steps.front().At - _start, EndAt() - _start));
+    _steps.clear();
+    Cast cast(*stage, _owner, _target, _now, 0);
+    for (const Step& step : _onFinish)
+        step(cast);
+    GiveBack();
+    return nullptr;
+}
+
+bool BossSkill::Cancel(Stage* stage) {
+    if (!ActionBase::Cancel(stage))
+        return false;
+    GiveBack();
+    return true;
+}
+
+void BossSkill::Finish() {
+    if (_isOver)
+        return;
+    Cast cast(*_stage, _owner, _target, _now, 0);
+    for (const Step& step : _onFinish)
+        step(cast);
+    _onFinish.clear();
+    _owner.Action().ChangeTo(_stage, std::make_unique<IdleAction>(*_animator));
+}
+
+void BossSkill::GiveBack() {
+    _isOver = true;
+    *_alive = false;
+    _steps.clear();
+    _running.clear();
+    _onFinish.clear();
+    for (auto guard = _guards.rbegin(); guard != _guards.rend(); ++guard)
+        (*guard)();
+    _guards.clear();
+}
+
+// The chain
+
+const Engine::RigClip* BossSkill::Find(std::string_view clip) const {
+    const Engine::RigClip* found = _animator->FindAnimation(std::string(clip));
+    if (!found)
+        throw DataErrorException(
+            Format("{0} has no clip \"{1}\" for {2}.", _owner.Type, std::string(clip), _definition.Name));
+    return found;
+}
+
+float BossSkill::Measure(std::string_view clip) const {
+    return Find(clip)->Duration;
+}
+
+float BossSkill::MeasureHit(std::string_view clip) const {
+    return SkeletalMonsterAnimationController::FindHitTime(Find(clip));
+}
+
+Span BossSkill::Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor) {
+    const Span span{.Start = _cursor, .End = _cursor + seconds, .Clip = clip, .Loops = loops, .Period = period};
+    if (!_hasChain && _cursor == _start) {
+        _animator->SetAnimation(clip, loop, playFor);
+    } else if (_hasChain) {
+        _animator->ContinueAnimation(clip, loop, span.Start - _lastClipStart, playFor);
+    } else {
+        // A chain that opens with a wait begins its first clip by a step.
+        At(span.Start, [this, clip, loop, playFor](Cast&) { _animator->SetAnimation(clip, loop, playFor); });
+    }
+    _hasChain = true;
+    _lastClipStart = span.Start;
+    _cursor = span.End;
+    return span;
+}
+
+Span BossSkill::Play(std::string_view clip) {
+    const Engine::RigClip* found = Find(clip);
+    return Append(found, false, found->Duration, 1, found->Duration, 0);
+}
+
+Span BossSkill::Loop(std::string_view clip, float seconds) {
+    const Engine::RigClip* found = Find(clip);
+    const int loops = found->Duration > 0 ? static_cast<int>(std::ceil(seconds / found->Duration)) : 1;
+    return Append(found, true, seconds, std::max(loops, 1), found->Duration, 0);
+}
+
+Span BossSkill::LoopTimes(std::string_view clip, int times) {
+    const Engine::RigClip* found = Find(clip);
+    return Append(found, true, found->Duration * static_cast<float>(times), times, found->Duration, 0);
+}
+
+Span BossSkill::Stretch(std::string_view clip, float seconds) {
+    return Append(Find(clip), false, seconds, 1, seconds, seconds);
+}
+
+Span BossSkill::Wait(float seconds) {
+    const Span span{.Start = _cursor, .End = _cursor + seconds, .Period = seconds};
+    _cursor = span.End;
+    return span;
+}
+
+// Steps
+
+void BossSkill::Add(float moment, bool strict, Step step) {
+    const auto after =
+        std::upper_bound(_steps.begin(), _steps.end(), moment, [](float t, const Pending& p) { return t < p.At; });
+    _steps.insert(after, Pending{moment, strict, std::move(step)});
+}
+
+void BossSkill::At(float moment, Step step) {
+    Add(moment, false, std::move(step));
+}
+
+void BossSkill::After(float moment, Step step) {
+    Add(moment, true, std::move(step));
+}
+
+void BossSkill::Times(const Repeat& repeat, IndexedStep step) {
+    auto shared = std::make_shared<IndexedStep>(std::move(step));
+    for (int i = 0; i < repeat.Count; ++i)
+        Add(repeat.First + repeat.Period * static_cast<float>(i), repeat.Strict,
+            [shared, i](Cast& cast) { (*shared)(cast, i); });
+}
+
+void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
+    if (periodic.Period <= 0)
+        throw ArgumentException("Period must be greater than zero");
+    // Each shot adds the next, so a long repeat costs one pending step; the moments are summed as floats.
+    struct Next {
+        BossSkill* Skill;
+        Periodic Plan;
+        std::shared_ptr<IndexedStep> Run;
+        void Schedule(float moment, int index) const {
+            if (moment > Plan.First + Plan.Duration)
+                return;
+            Skill->Add(moment, Plan.Strict, [next = *this, moment, index](Cast& cast) {
+                (*next.Run)(cast, index);
+                next.Schedule(moment + next.Plan.Period, index + 1);
+            });
+        }
+    };
+    Next{this, periodic, std::make_shared<IndexedStep>(std::move(step))}.Schedule(periodic.First, 0);
+}
+
+void BossSkill::During(const Window& window, Step step) {
+    After(window.Start, [this, window, step = std::move(step)](Cast& cast) {
+        // The first run comes even when the frame is already past the end.
+        step(cast);
+        if (cast.Now < window.End && !_isOver)
+            _running.push_back({window, step});
+    });
+}
+
+void BossSkill::AtEachHit(const Span& span, IndexedStep step) {
+    auto shared = std::make_shared<IndexedStep>(std::move(step));
+    for (int i = 0; i < span.Loops; ++i)
+        After(span.Hit(i), [shared, i](Cast& cast) { (*shared)(cast, i); });
+}
+
+void BossSkill::OnFinish(Step step) {
+    _onFinish.push_back(std::move(step));
+}
+
+// Guards
+
+void BossSkill::Guard(std::function<void()> giveBack) {
+    _guards.push_back(std::move(giveBack));
+}
+
+void BossSkill::Immune() {
+    if (_owner.IsImmuneToHit())
+        return;
+    _owner.SetImmuneToHit();
+    Guard([owner = &_owner] { owner->UnsetImmuneToHit(); });
+}
+
+void BossSkill::SkipHitAnimation() {
+    if (_animator->IsSkipHitAnimation())
+        return;
+    _animator->SkipHitAnimation(true);
+    Guard([animator = _animator] { animator->SkipHitAnimation(false); });
+}
+
+void BossSkill::SwitchOffCollider() {
+    auto* collider = _owner.GetNode().FindComponent<Engine::CircleCollider>();
+    if (!collider || !collider->IsEnabled())
+        return;
+    collider->SetEnabled(false);
+    Guard([collider = Handle<Engine::CircleCollider>(*collider)] {
+        if (Engine::CircleCollider* taken = collider.Get())
+            taken->SetEnabled(true);
+    });
+}
+
+void BossSkill::NoContactDamage() {
+    if (!_owner.IsCheckHitOnCollisionArea())
+        return;
+    _owner.SetCheckHitOnCollisionArea(false);
+    Guard([owner = &_owner] { owner->SetCheckHitOnCollisionArea(true); });
+}
+
+void BossSkill::ComeBackInside() {
+    Guard([owner = CharacterHandle(_owner), stage = _stage] {
+        Character* boss = owner.Get();
+        if (!boss)
+            return;
+        const Rect inside = stage->FenceRect().value_or(stage->WalkableArea()).Expanded(-boss->ColliderRadius());
+        const Vec2 at = boss->Pos();
+        const Vec2 back{Clamp(at.X, inside.XMin(), inside.XMax()), Clamp(at.Y, inside.YMin(), inside.YMax())};
+        if (back != at)
+            boss->GetNode().SetPosition(back);
+    });
+}
+
+Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
+    Engine::RigBone* bone = _animator->Body().FindBone(name);
+    if (!bone)
+        throw DataErrorException(Format("{0} has no bone \"{1}\".", _owner.Type, std::string(name)));
+    Guard([bone] { bone->SetToSetupPose(); });
+    return *bone;
+}
+
+// Motion
+
+DashSpan BossSkill::Dash(const DashRecord& dash) {
+    float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
+    if (!dash.RunClips.empty()) {
+        duration = 0;
+        for (const char* clip : dash.RunClips)
+            duration += Measure(clip);
+    }
+    const float length = dash.WarningLength > 0 ? dash.WarningLength : dash.Speed * duration;
+    const Span ready = Play(dash.Ready);
+    Span moving;
+    if (dash.RunClips.empty()) {
+        moving = Loop(dash.Move, dash.ApproachDuration + duration);
+    } else {
+        moving = Play(dash.RunClips.front());
+        for (std::size_t i = 1; i < dash.RunClips.size(); ++i)
+            moving.End = Play(dash.RunClips[i]).End;
+    }
+    if (dash.Landing && *dash.Landing)
+        Play(dash.Landing);
+    auto direction = std::make_shared<Vec2>();
+    DashSpan run;
+    run.Start = moving.Start + dash.ApproachDuration;
+    run.End = moving.End + dash.Overrun;
+    run.Clip = moving.Clip;
+    run.Direction = direction;
+
+    const auto windUp = [this, dash, duration, length, direction,
+                         warnFor = ready.Length() + dash.WarningOverlap](Cast& cast) {
+        const Vec2 aim = cast.AimFromFeet();
+        _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
+        if (dash.Aim == DashAim::WindUp)
+            *direction = aim;
+        const float radius = _owner.CollisionAttackRadius();
+        switch (dash.Warning) {
+            case DashWarning::None: break;
+            case DashWarning::Lane:
+                if (Character* target = cast.Target())
+                    CreateDashAttackRangeIndicator(
+                        cast.GetStage(), _owner, *target,
+                        {.Thickness = dash.LaneThickness > 0 ? dash.LaneThickness : radius + 2,
+                         .Distance = length,
+                         .Duration = warnFor});
+                break;
+            case DashWarning::Strip:
+                CreateDirectionalSquareRangeIndicator(
+                    cast.GetStage(), cast.Feet(), aim,
+                    {.Thickness = radius * dash.WarningWidth, .Distance = length, .Duration = warnFor});
+                break;
+            case DashWarning::RectangleAndArrow: {
+                auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
+                indicators.CreateSquareAttackRangeIndicator(cast.Feet() + aim * (0.5f * length), dash.Speed * duration,
+                                                            2 * radius * dash.WarningWidth, aim.Angle(), warnFor);
+                indicators.CreateDirectionalIndicator(cast.Feet(), aim, length, 2 * radius * dash.WarningWidth,
+                                                      warnFor);
+                break;
+            }
+        }
+    };
+    if (ready.Start == _start) {
+        Cast now = Present();
+        windUp(now);
+    } else {
+        At(ready.Start, windUp);
+    }
+    const auto mover = [this, aim = dash.Aim, direction](float speed) {
+        return [this, aim, direction, speed](Cast& cast) {
+            if (aim == DashAim::FirstMove && direction->SqrMagnitude() < 1e-10f) {
+                *direction = cast.AimFromFeet();
+                _animator->UpdateBodyDirectionByMoveDirection(*direction);
+            }
+            _owner.GetNode().Translate(*direction * (speed * cast.Delta));
+            // However far the dash would carry it, the boss stays where the hero can reach it.
+            cast.GetStage().ForceClampCharacterToCurrentRect(_owner);
+        };
+    };
+    if (dash.ApproachDuration > 0)
+        During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed));
+    During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
+    if (dash.Shot && dash.ShotPeriod > 0)
+        for (float t = run.Start; dash.ShotsToTheEnd ? t <= run.End : t < run.End; t += dash.ShotPeriod)
+            Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
+                // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
+                if (direction->SqrMagnitude() < 1e-10f) {
+                    *direction = cast.AimFromFeet();
+                    _animator->UpdateBodyDirectionByMoveDirection(*direction);
+                }
+                shot(cast, *direction);
+            });
+    return run;
+}
+
+void BossSkill::Face(Vec2 direction) {
+    _animator->UpdateBodyDirectionByMoveDirection(direction);
+}
+
+void BossSkill::Show(std::string_view clip, bool loop) {
+    _animator->SetAnimation(Find(clip), loop);
+}
+
+void BossSkill::ShowNext(std::string_view clip, bool loop) {
+    _animator->ContinueAnimation(Find(clip), loop);
+}
+
+Engine::Node& BossSkill::Hold(const std::string& path) {
+    Engine::Node& held = ResourcePool::Instance().InstantiateFromResource(path);
+    held.SetActive(false);
+    Guard([path, node = Handle<Engine::Node>(held)] {
+        if (Engine::Node* taken = node.Get())
+            ResourcePool::Instance().PutBackInstance(path, *taken);
+    });
+    return held;
+}
+
+Engine::Node& BossSkill::HoldOnBoss(const std::string& path) {
+    Engine::Node& held = Hold(path);
+    held.SetParent(&_owner.GetNode());
+    held.SetLocalPosition({});
+    held.SetLocalScale(1);
+    return held;
+}
+
+std::function<void()> BossSkill::WhileRunning(std::function<void(BossSkill&)> call) {
+    return [running = _alive, this, call = std::move(call)] {
+        if (*running)
+            call(*this);
+    };
+}
+
+BossSkill& StartBossSkill(Stage& stage, Monster& owner, Character* target, const SkillDefinition& skill) {
+    auto action = std::make_unique<BossSkill>(skill, owner, target);
+    BossSkill& started = *action;
+    owner.Do(stage, std::move(action));
+    return started;
+}
+
+Span SingleExecution(BossSkill& skill) {
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span action = skill.Play("SingleExecutionAction");
+    skill.Play("SingleExecutionEnd");
+    return action;
+}
+
+Span SingleExecution(BossSkill& skill, int times) {
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span action = skill.LoopTimes("SingleExecutionAction", times);
+    skill.Play("SingleExecutionEnd");
+    return action;
+}
+
+}  // namespace Vexel

@@ -1,0 +1,119 @@
+// The idle and combat strategy that every boss fights under, read from its row: the first wait, the cool time, the
+// skills and how the next is picked, how the boss moves between skills, and the small flags in which the families of
+// bosses differ. A boss file writes its skills and its row, and its era's list registers the row.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "client/bosses/kit/BossSkill.h"
+#include "client/stage/monsters/MonsterAI.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
+
+namespace Vexel {
+
+using Shared::MonsterAIType;
+
+// The families differ in whom they may aim at and in how they compare the clock with the end of a wait.
+enum class BossFamily {
+    // Any living enemy, a hit-immune one included; waits end strictly after their time.
+    InstanceList,
+    // Only enemies that can be hit; waits end at their time.
+    StaticList,
+    // Aims as the instance list and waits out its first wait strictly after it, but its cool time ends at its time.
+    Hybrid,
+};
+
+enum class BossPicker {
+    // Uniform; with three skills or more never the skill just used.
+    RandomWithoutRepeat,
+    // In the order of the row, round and round.
+    Alternating,
+    // As each skill is due: the row's last skill for a target nearer than `NearDistance`, else its first.
+    ByDistance,
+    // The first at random, then in the order of the row, round and round.
+    RandomThenAlternating,
+};
+
+enum class BossMover {
+    WalkAtTarget,
+    Stand,
+    // Heads for a point on its own side of the target, as the row's `Keep` says.
+    KeepDistance,
+    // The row's own `MoveBetween`.
+    Own,
+    // Rolls on along its way and bounces off the edges of the stage drawn in by its radius, centred on the middle.
+    Bounce,
+    // Walks at its target and stands by turns, as the row's `Steps` says; the turn carries over from one cool time
+    // to the next.
+    StopAndGo,
+};
+
+// Each phase ends in the first update strictly past its length.
+struct WalkAndStand {
+    float MoveTime = 0.5f;
+    float StopTime = 0.5f;
+};
+
+// An effect the boss wears from its first idle until its death, one at a time: its appearing clip, then its loop.
+struct BossAura {
+    const char* Path = nullptr;
+    const char* Appear = "";
+    const char* Loop = "";
+};
+
+// The point a distance-keeping boss heads for: `Distance` from the target towards the boss, scattered by up to
+// `Scatter`, chosen anew every `Reaim` seconds.
+struct KeepAway {
+    float Distance = 8;
+    float Scatter = 4;
+    float Reaim = 1;
+};
+
+// A boss's own way of moving between skills, given the way from it to its target.
+using BossMove = void (*)(Stage& stage, Monster& owner, Vec2 toTarget);
+
+struct BossRow {
+    std::string Name;
+    MonsterAIType AIType{};
+    BossFamily Family = BossFamily::InstanceList;
+    float FirstWait = 2;
+    float CoolTime = 2;
+    // Besides the cool time, each skill waits this long after its own last end, up to the moment and at it.
+    float SkillCoolTime = 0;
+    std::vector<SkillDefinition> Skills;
+    BossPicker Picker = BossPicker::RandomWithoutRepeat;
+    float NearDistance = 0;
+    BossMover Mover = BossMover::WalkAtTarget;
+    KeepAway Keep{};
+    WalkAndStand Steps{};
+    BossMove MoveBetween = nullptr;
+    BossAura Aura{};
+    // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
+    bool RestartsCombatWithoutTarget = false;
+    // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.
+    StrategyPtr (*OwnIdle)(const BossRow& row) = nullptr;
+    // What the boss must have about it before its skills mean anything, such as a formation that its own idle calls in;
+    // a test that starts the skills by hand makes it with this.
+    void (*Ready)(Stage& stage, Monster& owner) = nullptr;
+};
+
+// What a boss's own pair shares with the common one: whom its family may aim at within the search distance, and
+// the next skill, uniform over `order` but, with three or more, never `justUsed` (none draws from all). The order's
+// members stay; only their order changes.
+Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family);
+inline constexpr std::size_t NoSkill = static_cast<std::size_t>(-1);
+std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Random& random);
+
+// The idle strategy of the row's boss; the combat strategy follows from it.
+StrategyPtr CreateBossIdleStrategy(const BossRow& row);
+
+// Makes the row the boss's AI and lists it among the bosses. The row must outlive every stage.
+void RegisterBoss(const BossRow& row);
+const std::vector<const BossRow*>& RegisteredBosses();
+const BossRow* FindBoss(MonsterAIType type);
+// The first monster of the sheet that fights under the row, or none.
+Shared::CharacterType BossBodyOf(const Stage& stage, const BossRow& row);
+
+}  // namespace Vexel

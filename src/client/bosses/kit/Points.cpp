@@ -1,0 +1,124 @@
+#include "client/bosses/kit/Points.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Vexel {
+
+std::vector<Vec2> PointsInRect(const Rect& rect, int count, Random& random) {
+    std::vector<Vec2> points;
+    for (int i = 0; i < count; ++i) {
+        const float x = random.Range(rect.XMin(), rect.XMax());
+        const float y = random.Range(rect.YMin(), rect.YMax());
+        points.push_back({x, y});
+    }
+    return points;
+}
+
+Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random) {
+    if (spread == DiscSpread::Uniform)
+        return center + random.InsideUnitCircle() * radius;
+    const float angle = random.Range(0.0f, 360.0f);
+    return center + Vec2::FromAngle(angle) * random.Range(0.0f, radius);
+}
+
+std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random) {
+    std::vector<Vec2> points;
+    const auto isOverlapping = [&](Vec2 candidate) {
+        return std::ranges::any_of(points, [&](Vec2 point) { return Distance(point, candidate) < spacing; });
+    };
+    for (int i = 0; i < count; ++i) {
+        Vec2 chosen;
+        bool found = false;
+        for (int draw = 0; draw < tries && !found; ++draw) {
+            chosen = PointInDisc(center, radius, DiscSpread::Uniform, random);
+            found = !isOverlapping(chosen);
+        }
+        points.push_back(found ? chosen : PointInDisc(center, radius, DiscSpread::Uniform, random));
+    }
+    return points;
+}
+
+std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing) {
+    std::vector<Vec2> points;
+    for (const Vec2 direction : directions)
+        for (int i = 0; i < perRay; ++i)
+            points.push_back(origin + direction * (first + spacing * static_cast<float>(i)));
+    return points;
+}
+
+std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
+                                  GridShortfall shortfall) {
+    static constexpr int MaxDraws = 100;
+    const int columns = static_cast<int>(std::ceil((rect.Width - cellSize) / cellSize)) + 1;
+    const int rows = static_cast<int>(std::ceil((rect.Height - cellSize) / cellSize)) + 1;
+    const auto place = [&](int column, int row) {
+        const float jitterX = random.Range(-radius / 2, radius / 2);
+        const float jitterY = random.Range(-radius / 2, radius / 2);
+        return Vec2{rect.XMin() + cellSize * static_cast<float>(column) + radius + jitterX,
+                    rect.YMin() + cellSize * static_cast<float>(row) + radius + jitterY};
+    };
+    std::vector<Vec2> points;
+    std::vector<std::pair<int, int>> taken;
+    for (int draw = 0; draw < MaxDraws && static_cast<int>(points.size()) < count; ++draw) {
+        const int column = random.Range(0, columns);
+        const int row = random.Range(0, rows);
+        const bool touches = std::ranges::any_of(taken, [&](const auto& cell) {
+            const int dx = cell.first - column, dy = cell.second - row;
+            return dx * dx + dy * dy <= 1;
+        });
+        if (touches)
+            continue;
+        taken.emplace_back(column, row);
+        points.push_back(place(column, row));
+    }
+    while (shortfall == GridShortfall::PlaceAnyway && static_cast<int>(points.size()) < count) {
+        const int column = random.Range(0, columns);
+        const int row = random.Range(0, rows);
+        points.push_back(place(column, row));
+    }
+    return points;
+}
+
+std::vector<Vec2> LaneCentres(const Rect& rect, int lanes) {
+    std::vector<Vec2> centres;
+    const float width = rect.Width / static_cast<float>(lanes);
+    for (int i = 0; i < lanes; ++i)
+        centres.push_back({rect.XMin() + width * (static_cast<float>(i) + 0.5f), rect.Center().Y});
+    return centres;
+}
+
+SidePoints BesideInside(Vec2 point, float distance, const Rect& rect) {
+    const float middle = rect.YMin() + rect.Height / 2;
+    const Vec2 inward = point.Y > middle ? Vec2{0, -distance} : Vec2{0, distance};
+    SidePoints sides{point - Vec2{distance, 0}, point + Vec2{distance, 0}};
+    if (rect.XMin() > sides.Left.X)
+        sides.Left = point + inward;
+    if (sides.Right.X > rect.XMax())
+        sides.Right = point + inward;
+    return sides;
+}
+
+Vec2 PointBeyondASide(const Rect& rect, const BeyondTheSides& beyond, Random& random) {
+    const auto along = [&](float from, float to) { return random.Range(from - beyond.Overhang, to + beyond.Overhang); };
+    switch (random.Range(0, 4)) {
+        case 0: {
+            const float out = random.Range(beyond.Near, beyond.Far);
+            return {rect.XMin() - out, along(rect.YMin(), rect.YMax())};
+        }
+        case 1: {
+            const float out = random.Range(beyond.Near, beyond.Far);
+            return {rect.XMax() + out, along(rect.YMin(), rect.YMax())};
+        }
+        case 2: {
+            const float x = along(rect.XMin(), rect.XMax());
+            return {x, rect.YMin() - random.Range(beyond.Near, beyond.Far)};
+        }
+        default: {
+            const float x = along(rect.XMin(), rect.XMax());
+            return {x, rect.YMax() + random.Range(beyond.Near, beyond.Far)};
+        }
+    }
+}
+
+}  // namespace Vexel

@@ -1,0 +1,171 @@
+#include "client/bosses/kit/Summons.h"
+
+#include "client/bosses/kit/Points.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+constexpr const char* FreyaEffectPath =
+    "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
+
+void SetCircleLook(Engine::Node& circle, float alpha, SortingLayer layer, int order) {
+    circle.GetComponent<Engine::Rig>().SetAlpha(alpha);
+    if (auto* renderer = circle.FindComponent<Renderer>())
+        renderer->SetSorting(layer, order);
+}
+
+}  // namespace
+
+void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn) {
+    if (summon.MarkerRadius < 0)
+        return;
+    const float radius = summon.MarkerRadius > 0
+                             ? summon.MarkerRadius
+                             : 1.5f * cast.GetStage().Data().Monsters().Get(summon.Type).ColliderRadius;
+    for (const Vec2 point : points)
+        CreateCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
+}
+
+void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
+            std::optional<float> appearTime) {
+    Stage& stage = cast.GetStage();
+    const Monster& boss = cast.Owner();
+    for (const Vec2 point : points) {
+        const auto data = summon.InheritWeights ? MonsterInstanceInitialData::CreateForSummonMonster(point, boss)
+                                                : MonsterInstanceInitialData::CreateForSummonedMonsterWithoutSummoner(
+                                                      point, summon.HpWeight, summon.AttackPowerWeight);
+        Monster& monster = CreateMonster(stage, {.Alliance = boss.Alliance(), .Type = summon.Type, .Data = data});
+        monster.Action().ChangeTo(&stage, std::make_unique<SummonedAction>(monster.AnimationController(), monster,
+                                                                           appearTime.value_or(summon.AppearTime)));
+        if (summon.ChasesTarget && cast.Target())
+            monster.Controller()->ChangeTo(stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
+                                               return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
+                                           }));
+        else if (summon.Strategy)
+            monster.Controller()->ChangeTo(stage, CreateAIStrategy(monster, *summon.Strategy, nullptr));
+    }
+    if (*summon.Smoke)
+        for (const Vec2 point : points)
+            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Smoke, point,
+                                                                          {summon.SmokeScale, summon.SmokeScale});
+}
+
+void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points) {
+    MarkSummons(skill.Present(), summon, points, moment - skill.Start());
+    skill.After(moment, [summon, points = std::move(points)](Cast& cast) { Summon(cast, summon, points); });
+}
+
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime) {
+    summon.AppearTime = skill.Measure("SummonExecutionEnd");
+    const Span ready = skill.Play("SummonExecutionBegin");
+    skill.Loop("SummonExecutionRepeat", summonTime);
+    skill.Play("SummonExecutionEnd");
+    const Cast now = skill.Present();
+    SummonAt(skill, ready.End + summonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
+}
+
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime) {
+    SummonBeside(skill, summon, summon, summonTime);
+}
+
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime) {
+    const Span ready = skill.Play("SummonExecutionBegin");
+    skill.Loop("SummonExecutionRepeat", summonTime);
+    skill.Play("SummonExecutionEnd");
+    const Cast now = skill.Present();
+    const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
+    const float arrival = ready.End + summonTime;
+    MarkSummons(now, left, {sides.Left}, arrival - skill.Start());
+    MarkSummons(now, right, {sides.Right}, arrival - skill.Start());
+    skill.After(arrival, [left, right, sides](Cast& cast) {
+        Summon(cast, left, {sides.Left});
+        Summon(cast, right, {sides.Right});
+    });
+}
+
+void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
+    Engine::Node& circle = ResourcePool::Instance().InstantiateFromResource(FreyaEffectPath);
+    circle.SetParent(nullptr);
+    circle.SetPosition(at);
+    circle.SetLocalScale({1, 1});
+    circle.SetActive(true);
+    SetCircleLook(circle, 0, SortingLayer::LowParticle, fade.SortingOrder);
+    circle.GetComponent<Engine::Rig>().SetAnimation(0, "sumon", true);
+    const auto alpha = [node = Handle<Engine::Node>(circle)](float value) {
+        if (Engine::Node* shown = node.Get())
+            shown->GetComponent<Engine::Rig>().SetAlpha(value);
+    };
+    Tweens::Sequence(circle)
+        .Append(Tweens::Value(circle, 0, 1, fade.In, alpha))
+        .AppendInterval(fade.Hold)
+        .Append(Tweens::Value(circle, 1, 0, fade.Out, alpha))
+        .OnComplete([node = Handle<Engine::Node>(circle)] {
+            if (Engine::Node* shown = node.Get()) {
+                SetCircleLook(*shown, 1, SortingLayer::HighParticle, 0);
+                ResourcePool::Instance().PutBackInstance(FreyaEffectPath, *shown);
+            }
+        });
+}
+
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds) {
+    Engine::Node& ground = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
+    ground.SetPosition(at);
+    ground.SetLocalScale(scale);
+    ground.SetActive(true);
+    ground.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false).StretchTo(seconds);
+}
+
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count) {
+    skill.Owner().StopMovement();
+    const Span ready = skill.Play(call.Ready);
+    skill.Loop(call.Repeat, call.SummonTime);
+    const Span end = skill.Play(call.End);
+    const Cast now = skill.Present();
+    const std::vector<Vec2> spots = PointsInRect(now.Arena(), count, now.Dice());
+    for (const Vec2 spot : spots)
+        MarkSummonGround(skill, spot, 0.3f, call.SummonTime + end.Length());
+    MarkSummonGround(skill, now.Feet(), 0.9f, call.SummonTime + ready.Length() + end.Length());
+    skill.After(ready.End + call.SummonTime,
+                [summon, spots, appearFor = end.Length()](Cast& cast) { Summon(cast, summon, spots, appearFor); });
+}
+
+SummonPlace OnPoints(std::vector<Vec2> points) {
+    return [points = std::move(points)](const Cast&, int index) { return points[static_cast<std::size_t>(index)]; };
+}
+
+void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,
+                    std::optional<float> wakeAt) {
+    if (*summon.Herald)
+        skill.Times({.First = repeat.First - summon.HeraldLead,
+                     .Count = repeat.Count,
+                     .Period = repeat.Period,
+                     .Strict = repeat.Strict},
+                    [summon, place, wakeAt](Cast& cast, int index) {
+                        if (wakeAt && cast.Now >= *wakeAt)
+                            return;
+                        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(summon.Herald, place(cast, index),
+                                                                                      {1, 1});
+                    });
+    skill.Times(repeat, [summon, place, wakeAt](Cast& cast, int index) {
+        if (wakeAt && cast.Now >= *wakeAt)
+            return;
+        Summon(cast, summon, {place(cast, index)}, wakeAt ? std::optional<float>(*wakeAt - cast.Now) : std::nullopt);
+    });
+}
+
+}  // namespace Vexel

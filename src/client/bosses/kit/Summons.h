@@ -1,0 +1,87 @@
+// Monsters a boss calls in: warning circles first, then the monsters on them with an appearing time of their own,
+// on the boss's side, without drops, each under the strategy the skill gives them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "client/bosses/kit/BossSkill.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
+
+namespace Vexel {
+
+struct SummonRecord {
+    Shared::CharacterType Type{};
+    // Fixed weights; with `InheritWeights` the boss's own.
+    float HpWeight = 1;
+    float AttackPowerWeight = 1;
+    bool InheritWeights = false;
+    // The warning circle's radius; 0 takes 1.5 times the summoned monster's collider, and a negative one shows none.
+    float MarkerRadius = 0;
+    // A picture played at each point this long before its monster comes.
+    const char* Herald = "";
+    float HeraldLead = 0;
+    // Seconds the summon appears for, untouchable.
+    float AppearTime = 0.2f;
+    // The strategy each summon is switched to; none keeps its row's.
+    std::optional<Shared::MonsterAIType> Strategy;
+    // Sent straight at the skill's target, as melee monsters, and back to a melee monster's idle once it is gone.
+    bool ChasesTarget = false;
+    const char* Smoke = "";
+    float SmokeScale = 1.5f;
+};
+
+// Warning circles at the points now, lasting until the monsters arrive.
+void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn);
+// The monsters, in the order of the points, then the smoke at each; they appear for the record's time unless told.
+void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
+            std::optional<float> appearTime = {});
+
+// Marks at once and summons at the moment, all at one time; a skill cut short before then brings nobody.
+void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::vector<Vec2> points);
+
+// The summoning chain: the call, the summoning clip looped for the seconds, and the close; the monsters come as the
+// loop ends, either at random points of the arena or beside the boss (`BesideInside`, 5 units), appearing for as long
+// as the close when they are scattered and for the record's time beside him.
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime);
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime);
+// The same with one monster on the left and another on the right, the left one first.
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime);
+
+// The goddess's summoning circle at the point on the low particle layer: it fades in, holds and fades out, then goes
+// back to its pool by itself.
+struct CircleFade {
+    float In = 0.2f;
+    float Hold = 0;
+    float Out = 0.2f;
+    int SortingOrder = 0;
+};
+void ShowSummonCircle(Vec2 at, const CircleFade& fade);
+
+// A summoning ground at the point that plays its clip once over the seconds; the skill holds it until it is over.
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds);
+
+struct GroundSummon {
+    const char* Ready = "";
+    // Looped for the summoning time.
+    const char* Repeat = "";
+    const char* End = "";
+    float SummonTime = 1;
+};
+// The boss stops and calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
+// `count` random points of the arena until the end is over, and a larger one under the boss for the whole call; as
+// the end clip begins the monsters come on the points, appearing for as long as it lasts.
+void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count);
+
+// Where the monster of that index comes, asked at its own moment (and at its herald's).
+using SummonPlace = std::function<Vec2(const Cast& cast, int index)>;
+// The points chosen beforehand, the monster of each index on the point of that index.
+SummonPlace OnPoints(std::vector<Vec2> points);
+// One monster at each moment of the repeat. With a waking moment every monster appears until then, so that all
+// wake together, and none comes once it has passed.
+void SummonOneByOne(BossSkill& skill, const BossSkill::Repeat& repeat, const SummonRecord& summon, SummonPlace place,
+                    std::optional<float> wakeAt = {});
+
+}  // namespace Vexel

@@ -1,0 +1,35 @@
+// What the Kraken and the giant octopus share: an ink shot that narrows the sight of whoever it hits, and a water
+// laser from the mouth that sweeps a fan in front of the boss.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+
+namespace Vexel {
+
+struct InkShot {
+    const char* Ready = "";
+    // Held for `Delay` before the shot; none shoots right after the ready clip.
+    const char* Hold = nullptr;
+    const char* Attack = "";
+    float Delay = 0;
+    const char* FireBone = "";
+};
+void ShootInk(BossSkill& skill, const InkShot& shot, float damage, float visionRadius, float visionDuration);
+
+struct WaterLaser {
+    const char* Ready = "";
+    const char* Hold = "";
+    const char* Attack = "";
+    float Delay = 1;
+    float BeamScale = 1;
+    float Distance = 0;
+    float Thickness = 0;
+    // Degrees from 60 below the facing, clockwise for a positive angle.
+    float Sweep = 0;
+    // Always to the left, whichever way the body is turned.
+    bool AlwaysLeft = false;
+};
+// Fires the way the boss faces.
+void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);
+
+}  // namespace Vexel

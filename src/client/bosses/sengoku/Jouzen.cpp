@@ -1,0 +1,92 @@
+// Jouzen: two strings of beads that spiral out of his rosary far beyond the arena, a fan of five great orbs that
+// burst into fours, and three rings of red balls, each turned a little further.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/sengoku/SengokuSkills.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/scene/Node.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+// Both strings leave the rosary's centre at the hit, the one to the right and the other to the left, winding
+// counter-clockwise ever faster until they are three stage widths out.
+void JouzenSpinBeadsAction(BossSkill& skill) {
+    static constexpr const char* ATTACK_BONE_NAME = "ball_center";
+    static constexpr float DAMAGE_COEFFICIENT = 1.0f, RADIUS_UP_SPEED = 3.0f, ANGLE_UP_SPEED = 100;
+    static constexpr float RADIUS_UP_ACCELERATION = 1.0f, ANGLE_UP_ACCELERATION = 30, ATTACK_RADIUS = 1.5f;
+    static constexpr float SizeUpDurations[] = {0.3f, 0.5f};
+    skill.Owner().StopMovement();
+    const Span ready = skill.Play("attack01_ready");
+    skill.Play("attack01");
+    skill.After(ready.End + skill.MeasureHit("attack01"), [](Cast& cast) {
+        const Vec2 from = cast.Bone(ATTACK_BONE_NAME);
+        const Vec2 directions[] = {Vec2::Right, Vec2::Left};
+        for (int i = 0; i < 2; ++i) {
+            auto& beads =
+                CreateJouzenSpinBeads(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                        .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                        .StartPosition = from,
+                                                        .Spiral = {.Direction = directions[i],
+                                                                   .RadiusUpSpeed = RADIUS_UP_SPEED,
+                                                                   .AngleUpSpeed = ANGLE_UP_SPEED,
+                                                                   .RadiusUpAccelration = RADIUS_UP_ACCELERATION,
+                                                                   .AngleUpAccelration = ANGLE_UP_ACCELERATION,
+                                                                   .MaxRadius = 3 * cast.GetStage().StaticData().Width},
+                                                        .AttackRadius = ATTACK_RADIUS});
+            GrowIn(beads.GetNode(), SizeUpDurations[i]);
+        }
+    });
+}
+
+// Five orbs 22.5 degrees apart, aimed from his feet, each bursting into four.
+void JouzenSectorSplitingProjectilesAction(BossSkill& skill) {
+    static constexpr SplitFan Fan{.Amount = 5, .AngleInterval = 22.5f, .SplitAmount = 4};
+    const Cast now = skill.Present();
+    skill.Owner().StopMovement();
+    skill.Face(now.TargetPos() - now.Feet());
+    skill.Play("attack02_ready");
+    const Span attack = skill.Play("attack02");
+    skill.After(attack.Hit(), [](Cast& cast) { ThrowSplitFan(cast, Fan); });
+}
+
+// Sixteen balls a ring, the first along the x axis; each of the three rings 0.2 s after the last and turned a third
+// of the spacing further.
+void JouzenCircleProjectilesAction(BossSkill& skill) {
+    static constexpr float PROJECTILES_COUNT = 3, PROJECTILES_AMOUNT = 16, PROJECTILES_TIME_INTERVAL = 0.2f;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.5f;
+    static constexpr Straight RedBall{.Body = "Stages/Projectiles/RedBallSmallRadius0_3",
+                                      .Radius = 0.3f,
+                                      .Speed = 15,
+                                      .Acceleration = 0,
+                                      .KnockBack = 0,
+                                      .AliveDistance = 20,
+                                      .HitChances = 1,
+                                      .RemovableBySpinBlade = true};
+    skill.Owner().StopMovement();
+    skill.Play("attack03_ready");
+    const Span attack = skill.Play("attack03");
+    for (float k = 0; k < PROJECTILES_COUNT; ++k)
+        skill.After(attack.Hit() + PROJECTILES_TIME_INTERVAL * k, [k](Cast& cast) {
+            const float angleOffset = 360 / PROJECTILES_AMOUNT * k / PROJECTILES_COUNT;
+            for (const Vec2 direction :
+                 Ring({.Count = static_cast<int>(PROJECTILES_AMOUNT), .Offset = angleOffset, .From = Vec2::Right}))
+                Fire(cast, RedBall, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
+}
+
+}  // namespace
+
+extern const BossRow JouzenBoss{.Name = "Jouzen",
+                                .AIType = MonsterAIType::SengokuJouzenAI,
+                                .Family = BossFamily::StaticList,
+                                .Skills = {{"SpinBeads", JouzenSpinBeadsAction},
+                                           {"SectorSplitingProjectiles", JouzenSectorSplitingProjectilesAction},
+                                           {"CircleProjectiles", JouzenCircleProjectilesAction}}};
+
+}  // namespace Vexel

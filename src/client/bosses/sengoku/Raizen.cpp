@@ -1,0 +1,148 @@
+// Raizen: a short warned dash that ends in a cut round him and a ring of eight black slashes, three waves of four
+// ninjas that each throw a homing shuriken, and red-naginata soldiers called in all over the arena.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+// He dashes 7.5 units along the way he looks as the wind-up ends; at the finish's hit he cuts everything within 6 of
+// him, without a push, and throws the slashes out from straight up.
+void RaizenDashAndProjectileAction(BossSkill& skill) {
+    static constexpr float DashDuration = 0.5f, DashSpeed = 15, AreaAttackRadius = 6;
+    static constexpr int ProjectileAmount = 8;
+    static constexpr Straight BlackSlash{.Body = "Stages/Projectiles/BlackSlash_Radius1_2",
+                                         .Radius = 1.2f,
+                                         .Speed = 15,
+                                         .Acceleration = 1,
+                                         .KnockBack = 0.1f,
+                                         .AliveDistance = 45,
+                                         .RemovableBySpinBlade = false};
+    Engine::Node& slash = skill.Hold("Stages/AttackActionEffects/Tiehan_Pen_effect");
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .Ready = "attack01_02_ready",
+                                     .Move = "attack01_dash",
+                                     .Landing = "attack01_finish"});
+    const float hit =
+        SkeletalMonsterAnimationController::FindHitTime(skill.Animator().FindAnimation("attack01_finish"));
+    skill.After(run.End + hit, [&slash, direction = run.Direction](Cast& cast) {
+        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Feet(), AreaAttackRadius), cast.Owner(),
+                                      {.Damage = cast.ContactAttack(), .KnockBackPivot = cast.Feet()});
+        slash.SetActive(true);
+        slash.SetPosition(cast.Feet());
+        slash.SetLocalScale(0.125f * AreaAttackRadius);
+        auto& rig = slash.GetComponent<Engine::Rig>();
+        rig.SetAnimation(0, "slash_eff", false);
+        rig.ScaleX = direction->X < 0 ? -1 : 1;
+        for (const Vec2 way : Ring({.Count = ProjectileAmount}))
+            Fire(cast, BlackSlash, cast.Center(), way, cast.RangeAttack());
+    });
+}
+
+// Each wave re-aims a fan of four ninjas 4 units out at where the hero stands; each ninja, at its own hit, throws a
+// shuriken from 4.5 above it at the hero, which keeps hurting for its 1.5 s however often it hits.
+void RaizenNinjaAttackAction(BossSkill& skill) {
+    static constexpr int MaxSpawnCount = 3;
+    static constexpr float NinjaDistance = 4, NinjaStep = 15, ShurikenHeight = 4.5f;
+    static constexpr Homing Shuriken{.Body = "Stages/AreaEffects/SengokuNinjaAttack/Shuriken",
+                                     .Radius = 1,
+                                     .Speed = 18,
+                                     .HomingPower = 1.5f,
+                                     .LifeTime = 1.5f,
+                                     .HitChances = 99999,
+                                     .FacesItsWay = false};
+    const float damage = skill.Owner().RangeAttackPower();
+    skill.Owner().StopMovement();
+    for (int wave = 0; wave < MaxSpawnCount; ++wave) {
+        const Span ready = skill.Play("attack01_02_ready");
+        const Span spawn = skill.Play("attack02");
+        auto spots = std::make_shared<std::vector<Vec2>>();
+        skill.After(ready.Start, [&skill, spots](Cast& cast) {
+            cast.Owner().StopMovement();
+            const Vec2 aim = (cast.TargetPos() - cast.Feet()).Normalized();
+            spots->clear();
+            for (const int k : {-3, -1, 1, 3})
+                spots->push_back(cast.Feet() + aim.Rotated(NinjaStep * static_cast<float>(k)) * NinjaDistance);
+            skill.Face(cast.TargetPos() - cast.Feet());
+        });
+        skill.After(spawn.Hit(), [spots, damage](Cast& cast) {
+            for (const Vec2 spot : *spots) {
+                // The ninja throws on its own clock, after the skill if need be, while its boss is still about.
+                auto toss = WhileAlive(cast.Owner(), [stage = &cast.GetStage(), owner = CharacterHandle(cast.Owner()),
+                                                      target = cast.TargetHandle(), spot, damage] {
+                    auto* boss = dynamic_cast<Monster*>(owner.Get());
+                    if (!boss)
+                        return;
+                    const Cast now(*stage, *boss, target, stage->Now(), 0);
+                    const Vec2 from = spot + Vec2{0, ShurikenHeight};
+                    Fire(now, Shuriken, from, (now.TargetPos() - from).Normalized(), damage);
+                });
+                EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
+                    "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",
+                    {.Position = spot, .FlipX = spot.X > cast.Feet().X, .OnHit = std::move(toss)});
+            }
+        });
+    }
+}
+
+// Five to eight soldiers, drawn as the call begins, a second after the wind-up.
+void RaizenSummonMonstersAction(BossSkill& skill) {
+    static const SummonRecord Naginata{.Type = CharacterType::Sengoku_Summoned_RedNaginata,
+                                       .HpWeight = 265,
+                                       .AttackPowerWeight = 144,
+                                       .MarkerRadius = -1,
+                                       .Strategy = MonsterAIType::MeleeAttackAI,
+                                       .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                       .SmokeScale = 1};
+    const int count = skill.Present().Dice().Range(5, 9);
+    SummonUnderGrounds(
+        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1},
+        Naginata, count);
+}
+
+// The dungeon's call: ten cave bats at random points of the arena, weighted as Raizen is, a second after the wind-up.
+void Dungeon_Boss_RaizenSummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 10;
+    static const SummonRecord Bat{.Type = CharacterType::Dungeon_Fast,
+                                  .InheritWeights = true,
+                                  .MarkerRadius = -1,
+                                  .Strategy = MonsterAIType::MeleeAttackAI,
+                                  .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                  .SmokeScale = 1};
+    SummonUnderGrounds(
+        skill, {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish", .SummonTime = 1}, Bat,
+        SummonAmount);
+}
+
+}  // namespace
+
+extern const BossRow RaizenBoss{.Name = "Raizen",
+                                .AIType = MonsterAIType::SengokuRaizenAI,
+                                .Family = BossFamily::StaticList,
+                                .CoolTime = 1,
+                                .Skills = {{"DashAndProjectile", RaizenDashAndProjectileAction},
+                                           {"NinjaAttack", RaizenNinjaAttackAction},
+                                           {"SummonMonsters", RaizenSummonMonstersAction}}};
+
+// Raizen of the dungeon calls cave bats in place of his soldiers.
+extern const BossRow DungeonRaizenBoss{
+    .Name = "Dungeon_Boss_Raizen",
+    .AIType = MonsterAIType::Dungeon_Boss_RaizenAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"RaizenDashAndProjectileAction", RaizenDashAndProjectileAction},
+               {"DoRaizenNinjaAttackAction", RaizenNinjaAttackAction},
+               {"Dungeon_Boss_RaizenSummonAction", Dungeon_Boss_RaizenSummonAction}}};
+
+}  // namespace Vexel

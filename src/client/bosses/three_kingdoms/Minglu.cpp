@@ -1,0 +1,392 @@
+// Minglu: fights inside a formation of shield soldiers and two diamonds of archers that share its life and hold their
+// places between skills. It never walks. Its skills: fire pillars over the arena, a volley in which every archer of
+// the formation shoots straight away from it, five shield soldiers called to a circle round the arena's centre, and
+// two rings of bouncing blades.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/bosses/three_kingdoms/ChapterNineSkills.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+// A member of the formation and the place it holds, fixed round where the boss stood as it was summoned.
+struct FormationMember {
+    CharacterHandle Member;
+    Vec2 Point;
+};
+
+// The formation lives with the boss across its strategies; it is summoned once.
+struct BossMingluAIBlackboard final : MonsterAIBlackboardBase {
+    bool HasSummoned = false;
+    std::vector<FormationMember> Soldiers;
+    std::vector<FormationMember> Archers;
+};
+
+// The member's commands, while it is the same monster, alive and still taking orders: a member that died, or whose
+// body went back to the pool and came out as another monster, is left alone.
+ISummonedMonsterCommandSender* Commandable(const CharacterHandle& member) {
+    auto* monster = dynamic_cast<Monster*>(member.Get());
+    if (!monster || monster->IsDead() || !monster->Controller())
+        return nullptr;
+    return dynamic_cast<ISummonedMonsterCommandSender*>(monster->Controller()->Current());
+}
+
+// One diamond of members with corners `sideDistance` above, right of, below and left of the boss, `sideCount` to a
+// side with the corners shared; the shield ring faces its soldiers by whether they stand above the boss.
+std::vector<FormationMember> SummonRing(Stage& stage, Monster& owner, int sideCount, float sideDistance,
+                                        std::optional<CharacterType> type) {
+    std::vector<FormationMember> ring;
+    if (sideCount <= 1)
+        return ring;
+    const Vec2 p = owner.Pos();
+    const Vec2 corners[] = {p + Vec2{0, sideDistance}, p + Vec2{sideDistance, 0}, p + Vec2{0, -sideDistance},
+                            p + Vec2{-sideDistance, 0}};
+    for (int side = 0; side < 4; ++side) {
+        const Vec2 from = corners[side];
+        const Vec2 step = (corners[(side + 1) % 4] - from) / static_cast<float>(sideCount - 1);
+        for (int j = 0; j < sideCount - 1; ++j) {
+            const Vec2 point = from + step * static_cast<float>(j);
+            const CharacterType memberType =
+                type.value_or(point.Y > owner.Pos().Y ? CharacterType::Threekingdoms_MingluShield_B
+                                                      : CharacterType::Threekingdoms_MingluShield_F);
+            ISummonedMonsterCommandSender& sender =
+                SummonMonster(stage,
+                              {.Alliance = owner.Alliance(),
+                               .Type = memberType,
+                               .Data = MonsterInstanceInitialData::CreateForSummonMonster(point, owner)},
+                              0);
+            sender.SendChainCommand(&owner);
+            sender.SendMoveCommand(stage, point);
+            if (Character* member = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
+                ring.push_back({CharacterHandle(*member), point});
+        }
+    }
+    return ring;
+}
+
+std::vector<FormationMember> SummonMonsterShield(Monster& owner, Stage& stage, int sideCount, float sideDistance) {
+    return SummonRing(stage, owner, sideCount, sideDistance, std::nullopt);
+}
+
+std::vector<FormationMember> SummonMonsterDiamond(Monster& owner, Stage& stage, int sideCount, float sideDistance,
+                                                  CharacterType summonCharacterType) {
+    return SummonRing(stage, owner, sideCount, sideDistance, summonCharacterType);
+}
+
+void SummonFormation(Stage& stage, Monster& owner, BossMingluAIBlackboard& formation) {
+    formation.HasSummoned = true;
+    formation.Soldiers = SummonMonsterShield(owner, stage, 7, 8.9f);
+    formation.Archers = SummonMonsterDiamond(owner, stage, 5, 6.5f, CharacterType::Threekingdoms_MingluArcher);
+    const auto inner = SummonMonsterDiamond(owner, stage, 4, 4.8f, CharacterType::Threekingdoms_MingluArcher);
+    formation.Archers.insert(formation.Archers.end(), inner.begin(), inner.end());
+}
+
+// Fifteen pillars on cells of 3 over the arena, warning from the start until the hit of the fire clip; where the cells
+// run out the rest are placed anyway.
+void MingluFireAreaSkillAction(BossSkill& skill) {
+    static constexpr float AreaEffectRadius = 2;
+    static constexpr int AreaEffectAmount = 15;
+    const float damage = skill.Owner().RangeAttackPower();
+    skill.Play("attack01_ready");
+    const Span fire = skill.Play("attack01_fire");
+    const Cast now = skill.Present();
+    const FireField field{.Area = now.Arena(),
+                          .CellSize = 1.5f * AreaEffectRadius,
+                          .Radius = AreaEffectRadius,
+                          .Count = AreaEffectAmount,
+                          .Shortfall = GridShortfall::PlaceAnyway,
+                          .Damage = damage,
+                          .BurnDamage = 0.3f * damage};
+    SetFirePillars(now, field, FirePillarPoints(field, now.Dice()), fire.Hit() - skill.Start());
+}
+
+// One archer's shot: it shows its lane straight away from the boss and looses one burning arrow along it as the
+// warning ends, at its own attack's hit.
+MonsterAnimationController& AnimatorOf(Monster& monster) {
+    return static_cast<MonsterAnimationController&>(monster.AnimationController());
+}
+
+class MingluSummonedArcherRangeAction final : public ActionBase {
+public:
+    static constexpr float ProjectileSpeed = 12, AliveDistance = 70, BurnDuration = 3;
+
+    MingluSummonedArcherRangeAction(Monster& archer, const Monster& summoner, float indicatorDuration)
+        : ActionBase(ActionType::Attack, AnimatorOf(archer).AttackAnimationDuration() + indicatorDuration,
+                     &archer.AnimationController()),
+          _archer(archer),
+          _summoner(summoner),
+          _indicatorDuration(indicatorDuration),
+          _damage(summoner.RangeAttackPower()),
+          _body(archer.StaticData.SpecialAttack1ResourcePath.empty() ? "Stages/Projectiles/DummyProjectileBody"
+                                                                     : archer.StaticData.SpecialAttack1ResourcePath) {}
+
+    void Begin(Stage* stage, float now) override {
+        ActionBase::Begin(stage, now);
+        MonsterAnimationController& animator = AnimatorOf(_archer);
+        animator.SkipHitAnimation(true);
+        _fireAt = now + _indicatorDuration + animator.FindHitTimeOnAttackAnimation();
+        const Vec2 away = _archer.CenterPos() - _summoner.CenterPos();
+        _direction = away.Magnitude() > 1e-5f ? away.Normalized() : Vec2{};
+        animator.UpdateBodyDirectionByMoveDirection(_archer.MoveDir.SqrMagnitude() > 0 ? _archer.MoveDir : _direction);
+        animator.PlayAttackForce(Duration());
+        auto& indicators = stage->Extension<AreaIndicatorManager>();
+        indicators.CreateSquareAttackRangeIndicator(_archer.CenterPos() + _direction * (AliveDistance / 2),
+                                                    AliveDistance, 0.5f, _direction.Angle(), _indicatorDuration);
+        indicators.CreateDirectionalIndicator(_archer.CenterPos(), _direction, AliveDistance, ProjectileSpeed, 0.5f,
+                                              _indicatorDuration);
+    }
+
+    void Update(Stage* stage, float deltaTime, float now) override {
+        if (_fired || now < _fireAt)
+            return;
+        _fired = true;
+        const Straight arrow{.Body = _body.c_str(),
+                             .Radius = 0.4f,
+                             .Speed = ProjectileSpeed,
+                             .KnockBack = 0.2f,
+                             .AliveDistance = AliveDistance,
+                             .RemovableBySpinBlade = false};
+        const CharacterHandle none;
+        const Cast cast(*stage, _archer, none, now, deltaTime);
+        Fire(cast, arrow, _archer.CenterPos(), _direction, _damage,
+             [burnDamage = 0.3f * _damage](Stage& at, Character& hit) {
+                 hit.StatusEffects().AddOrUpdateStatusEffect(at, hit, StatusEffectType::Burn, BurnDuration,
+                                                             GameTime::Now(), burnDamage);
+             });
+    }
+
+    std::unique_ptr<ActionBase> End(Stage*) override {
+        AnimatorOf(_archer).SkipHitAnimation(false);
+        return nullptr;
+    }
+
+    bool Cancel(Stage* stage) override {
+        if (!ActionBase::Cancel(stage))
+            return false;
+        AnimatorOf(_archer).SkipHitAnimation(false);
+        AnimatorOf(_archer).StopAttack();
+        return true;
+    }
+
+private:
+    Monster& _archer;
+    const Monster& _summoner;
+    float _indicatorDuration;
+    float _damage;
+    std::string _body;
+    float _fireAt = 0;
+    Vec2 _direction;
+    bool _fired = false;
+};
+
+// The living archers chained to the boss: its formation's, however the boss came by them.
+std::vector<Monster*> FormationArchers(Stage& stage, const Monster& boss) {
+    std::vector<Monster*> archers;
+    for (Character* character : stage.CharactersOf(boss.Alliance()))
+        if (character->Type == CharacterType::Threekingdoms_MingluArcher && !character->IsDead() &&
+            character->ChainedTo() == &boss)
+            if (auto* archer = dynamic_cast<Monster*>(character); archer && Commandable(CharacterHandle(*archer)))
+                archers.push_back(archer);
+    return archers;
+}
+
+// Every archer shoots together, at the hit of the boss's shooting clip plus its own attack's hit.
+void MingluFireArrowSkillAction(BossSkill& skill) {
+    const float ready = skill.Measure("attack03_ready");
+    const Span shoot = skill.Play("attack03_statart");
+    skill.SetLength(ready + shoot.Length());
+    const float warning = ready + (shoot.Hit() - shoot.Start);
+    Stage& stage = skill.GetStage();
+    for (Monster* archer : FormationArchers(stage, skill.Owner())) {
+        Commandable(CharacterHandle(*archer))->SendIdleCommand(stage, {});
+        archer->Action().ChangeTo(&stage,
+                                  std::make_unique<MingluSummonedArcherRangeAction>(*archer, skill.Owner(), warning));
+    }
+}
+
+// Five shield soldiers on a circle of 12 round the arena's centre, from the start of the wind clip and a fifth of it
+// apart, each announced 0.2 s before; they all wake as the clip ends and go for the hero.
+void MingluSummonActionAction(BossSkill& skill) {
+    static constexpr int SummonTotalAmount = 5;
+    static constexpr float SummonRadius = 12, SummonHPWeight = 380, SummonAttackPowerWeight = 101;
+    static const SummonRecord Shield =
+        CircleSummoned(CharacterType::Threekingdoms_MingluSummonShield, SummonHPWeight, SummonAttackPowerWeight);
+    skill.Play("attack02_ready");
+    const Span wind = skill.Play("attack02_wind");
+    ShowSummoningOnBoss(skill);
+    Random& random = skill.GetStage().GetRandom();
+    std::vector<Vec2> points;
+    for (int i = 0; i < SummonTotalAmount; ++i)
+        points.push_back(random.InsideUnitCircle().Normalized() * SummonRadius);
+    SummonOneByOne(
+        skill,
+        {.First = wind.Start, .Count = SummonTotalAmount, .Period = wind.Length() / SummonTotalAmount, .Strict = true},
+        Shield, OnPoints(std::move(points)), wind.End);
+}
+
+// Two rings of eight blades half a second apart from the wind clip's hit, the second turned 5 degrees.
+void MingluReflectionMultiProjectileAction(BossSkill& skill) {
+    static constexpr int AttackCount = 2, ProjectileAmount = 8;
+    static constexpr float AttackDelay = 0.5f, ProjectileRotateToAttackCount = 5, SizeUpDuration = 0.25f;
+    static constexpr Reflecting Blade{.Type = AreaEffectType::MingluReflectionObject,
+                                      .Radius = 0.5f,
+                                      .Speed = 5,
+                                      .LifeTime = 10,
+                                      .KnockBack = 0.1f,
+                                      .RotateSpeed = 720};
+    const float damage = skill.Owner().RangeAttackPower();
+    skill.Play("attack02_ready");
+    const Span wind = skill.Play("attack02_wind");
+    for (int volley = 0; volley < AttackCount; ++volley) {
+        const float at = wind.Hit() + AttackDelay * static_cast<float>(volley);
+        if (at > wind.End)
+            break;
+        skill.At(at, [volley, damage](Cast& cast) {
+            for (const Vec2 direction : Ring(
+                     {.Count = ProjectileAmount, .Offset = ProjectileRotateToAttackCount * static_cast<float>(volley)}))
+                GrowIn(Fire(cast, Blade, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
+        });
+    }
+}
+
+class BossMingluIdleAIStrategy;
+
+class BossMingluCombatAIStrategy final : public MonsterAIStrategyBase {
+public:
+    BossMingluCombatAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
+        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {
+        for (std::size_t skill = 0; skill < row.Skills.size(); ++skill)
+            _order.push_back(skill);
+    }
+
+    void Begin(Stage& stage, Monster&) override {
+        _next = DrawSkill(_order, NoSkill, stage.GetRandom());
+        _coolEndsAt = -_row.CoolTime;
+    }
+
+    StrategyPtr Update(Stage& stage, Monster& owner) override;
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+    // The formation falls with its boss.
+    StrategyPtr OnDead(Stage& stage, Monster&) override {
+        for (const auto* members : {&_formation->Soldiers, &_formation->Archers})
+            for (const FormationMember& member : *members)
+                if (ISummonedMonsterCommandSender* sender = Commandable(member.Member))
+                    sender->SendForceKillSelfCommand(stage);
+        return nullptr;
+    }
+
+private:
+    void KeepFormation(Stage& stage) const {
+        for (const auto* members : {&_formation->Soldiers, &_formation->Archers})
+            for (const FormationMember& member : *members)
+                if (ISummonedMonsterCommandSender* sender = Commandable(member.Member))
+                    sender->SendMoveCommand(stage, member.Point);
+    }
+
+    const BossRow& _row;
+    std::shared_ptr<BossMingluAIBlackboard> _formation;
+    std::vector<std::size_t> _order;
+    std::size_t _pending = NoSkill;
+    std::size_t _next = NoSkill;
+    float _coolEndsAt = 0;
+};
+
+class BossMingluIdleAIStrategy final : public MonsterAIStrategyBase {
+public:
+    BossMingluIdleAIStrategy(const BossRow& row, std::shared_ptr<BossMingluAIBlackboard> formation)
+        : MonsterAIStrategyBase(formation), _row(row), _formation(std::move(formation)) {}
+
+    void Begin(Stage&, Monster& owner) override {
+        _begunAt = GameTime::Now();
+        owner.StopMovement();
+    }
+
+    StrategyPtr Update(Stage& stage, Monster& owner) override {
+        // Summoned in the first update rather than as the strategy begins: by then the boss stands where it was
+        // spawned and has its weights, which its members take on.
+        if (!_formation->HasSummoned)
+            SummonFormation(stage, owner, *_formation);
+        Character* target = FindBossTarget(stage, owner, _row.Family);
+        if (target && GameTime::Now() > _begunAt + _row.FirstWait)
+            return std::make_unique<BossMingluCombatAIStrategy>(_row, _formation);
+        return nullptr;
+    }
+
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+
+private:
+    const BossRow& _row;
+    std::shared_ptr<BossMingluAIBlackboard> _formation;
+    float _begunAt = 0;
+};
+
+StrategyPtr BossMingluCombatAIStrategy::Update(Stage& stage, Monster& owner) {
+    if (!owner.Action().IsIdle())
+        return nullptr;
+    const float now = GameTime::Now();
+    if (_pending != NoSkill) {
+        _coolEndsAt = now + _row.CoolTime;
+        _pending = NoSkill;
+    }
+    Character* target = FindBossTarget(stage, owner, _row.Family);
+    if (!target)
+        return std::make_unique<BossMingluIdleAIStrategy>(_row, _formation);
+    if (now > _coolEndsAt) {
+        _pending = _next;
+        _next = DrawSkill(_order, _pending, stage.GetRandom());
+        StartBossSkill(stage, owner, target, _row.Skills[_pending]);
+        return nullptr;
+    }
+    KeepFormation(stage);
+    return nullptr;
+}
+
+}  // namespace
+
+extern const BossRow MingluBoss{.Name = "Minglu",
+                                .AIType = MonsterAIType::ThreekingdomsMingluAI,
+                                .CoolTime = 1.5f,
+                                .Skills = {{"FireAreaSkill", MingluFireAreaSkillAction},
+                                           {"FireArrowSkill", MingluFireArrowSkillAction},
+                                           {"SummonSkill", MingluSummonActionAction},
+                                           {"ReflectionObjectSkill", MingluReflectionMultiProjectileAction}},
+                                .Mover = BossMover::Stand,
+                                .OwnIdle = [](const BossRow& row) -> StrategyPtr {
+                                    return std::make_unique<BossMingluIdleAIStrategy>(
+                                        row, std::make_shared<BossMingluAIBlackboard>());
+                                },
+                                .Ready =
+                                    [](Stage& stage, Monster& owner) {
+                                        BossMingluAIBlackboard formation;
+                                        SummonFormation(stage, owner, formation);
+                                    }};
+
+// Minglu of the dungeon: the same formation, no soldiers called in, and a second between skills.
+extern const BossRow DungeonMingluBoss{.Name = "Dungeon_Boss_Minglu",
+                                       .AIType = MonsterAIType::Dungeon_Boss_MingluAI,
+                                       .CoolTime = 1,
+                                       .Skills = {{"FireAreaSkill", MingluFireAreaSkillAction},
+                                                  {"FireArrowSkill", MingluFireArrowSkillAction},
+                                                  {"ReflectionObjectSkill", MingluReflectionMultiProjectileAction}},
+                                       .Mover = BossMover::Stand,
+                                       .OwnIdle = MingluBoss.OwnIdle,
+                                       .Ready = MingluBoss.Ready};
+
+}  // namespace Vexel

@@ -1,0 +1,48 @@
+// The slashes of the Three Kingdoms generals, which later bosses also use: a wind-up, a strike round the boss and a
+// ring of black slashes or bouncing blades from its centre; and a charge at the hero that sheds slashes on its way.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+
+namespace Vexel {
+
+struct SlashRing {
+    const char* Ready = "";
+    const char* Attack = "";
+    // Played after each strike; none plays nothing.
+    const char* End = nullptr;
+    int Volleys = 1;
+    float AreaAttackRadius = 0;
+    // The slash picture is drawn facing the boss's way, or against it.
+    bool SlashAgainstFacing = false;
+    // Eight blades that bounce round the arena in place of sixteen slashes.
+    bool Blades = false;
+};
+// Per volley: the ready clip with a warning of the strike's circle, the attack clip and at its hit the strike and the
+// ring, the second ring turned half a step from the first.
+void StrikeAndRing(BossSkill& skill, const SlashRing& ring);
+
+enum class DashShed {
+    // A ring of eight every half second.
+    Ring,
+    // One to each side of the charge every 0.3 s.
+    Sides,
+};
+struct SlashDash {
+    const char* Ready = "attack_ready";
+    const char* Move = "dash";
+    const char* Landing = "attack";
+    float Speed = 20;
+    float Duration = 1.5f;
+    float ProjectileSpeed = 10;
+    DashShed Shed = DashShed::Sides;
+    // A pen stroke that follows the boss through the charge.
+    bool PenEffect = false;
+};
+// The charge, aimed as it starts to run and warned of by nothing; the span of the run.
+Span ChargeShedding(BossSkill& skill, const SlashDash& dash);
+
+// The slashes the generals shed: from the boss's centre, growing in.
+void FireSlash(Cast& cast, Vec2 direction, float speed, float damage);
+
+}  // namespace Vexel

@@ -1,0 +1,61 @@
+// The Greek general: three quick spear throws, each spear flying to the arena's edge and back to where it left, and
+// two Trojan assault soldiers called in at random points of the arena. Between skills he keeps his distance.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+// Each throw squeezes "attack_1" into half a second, and the spear leaves at its hit; he then stands till 3.5 s.
+void GreekGeneralReturningSpearAction(BossSkill& skill) {
+    static constexpr int AttackCount = 3;
+    static constexpr float AttackDuration = 0.5f, PostDelay = 2, DamageCoefficient = 1;
+    static constexpr Returning Spear{.Type = AreaEffectType::GreekGeneralReturningSpear, .Radius = 1, .Speed = 12};
+    skill.Owner().StopMovement();
+    for (int k = 0; k < AttackCount; ++k) {
+        const Span attack = skill.Stretch("attack_1", AttackDuration);
+        skill.After(attack.Start, [](Cast& cast) {
+            cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
+        });
+        skill.After(attack.Hit(), [](Cast& cast) {
+            Fire(cast, Spear, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient);
+        });
+    }
+    const Span stand = skill.Wait(PostDelay);
+    skill.After(stand.Start, [](Cast& cast) { cast.Owner().AnimationController().PlayIdleAttackActionInfinitely(); });
+}
+
+// Two soldiers at random points of the arena, marked until the hit of "attack_2" and appearing till its end.
+void GreekGeneralSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 2;
+    static const SummonRecord Soldier{.Type = CharacterType::Summon_TrojanAssaultSoldier,
+                                      .HpWeight = 105,
+                                      .AttackPowerWeight = 34,
+                                      .MarkerRadius = 1,
+                                      .Strategy = MonsterAIType::RangeAttackAI,
+                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                      .SmokeScale = 1};
+    const Span summon = skill.Play("attack_2");
+    const Cast now = skill.Present();
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonCount, now.Dice());
+    MarkSummons(now, Soldier, points, summon.Hit() - summon.Start);
+    skill.After(summon.Hit(), [points, appearFor = summon.End - summon.Hit()](Cast& cast) {
+        Summon(cast, Soldier, points, appearFor);
+    });
+}
+
+}  // namespace
+
+extern const BossRow GreekGeneralBoss{
+    .Name = "GreekGeneral",
+    .AIType = MonsterAIType::TroyGreekGeneralAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.5f,
+    .Skills = {{"ReturningSpear", GreekGeneralReturningSpearAction}, {"Summon", GreekGeneralSummonAction}},
+    .Mover = BossMover::KeepDistance};
+
+}  // namespace Vexel

@@ -1,0 +1,116 @@
+// Odin: lightning on random spots round the hero, his ravens Hugin and Munin called in beside him, a line of magic
+// circles along one side of the arena that looses ravens for three seconds, and a lightning ball that bounces off
+// the arena's edges and turns on the hero.
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Lightning.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/bosses/viking/VikingSkills.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+constexpr const char* ReadyClip = "attack02_04_05_ready";
+constexpr const char* EndClip = "attack02_04_05_end";
+
+void OdinEliteSummonAction(BossSkill& skill) {
+    static constexpr float SummonEffectFadeInDuration = 0.3f;
+    static constexpr float SummonEffectFadeOutDuration = 0.3f;
+    static constexpr float SummonDelay = 0.2f;
+    static const auto raven = [](CharacterType type) {
+        return SummonRecord{.Type = type,
+                            .HpWeight = 100,
+                            .AttackPowerWeight = 50,
+                            .MarkerRadius = -1,
+                            .AppearTime = SummonDelay,
+                            .ChasesTarget = true,
+                            .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                            .SmokeScale = 2};
+    };
+    static const SummonRecord Hugin = raven(CharacterType::Viking_Hugin);
+    static const SummonRecord Munin = raven(CharacterType::Viking_Munin);
+    const Span ready = skill.Play(ReadyClip);
+    skill.Play(EndClip);
+
+    // Left and right of him; a side past the arena's edge moves below him when he stands above the middle line,
+    // else above him, so that both may end on one spot.
+    const Cast now = skill.Present();
+    const float halfWidth = 0.5f * skill.GetStage().StaticData().Width;
+    const Vec2 inward = now.Feet() + Vec2{0, now.Feet().Y > 0 ? -5.0f : 5.0f};
+    Vec2 left = now.Feet() + Vec2{-5, 0}, right = now.Feet() + Vec2{5, 0};
+    if (left.X < -halfWidth)
+        left = inward;
+    if (right.X > halfWidth)
+        right = inward;
+    const float hold = ready.Hit() - skill.Start() + SummonDelay;
+    for (const Vec2 point : {left, right})
+        ShowSummonCircle(point, {.In = SummonEffectFadeInDuration, .Hold = hold, .Out = SummonEffectFadeOutDuration});
+    skill.At(ready.Hit(), [left, right](Cast& cast) {
+        Summon(cast, Hugin, {left});
+        Summon(cast, Munin, {right});
+    });
+}
+
+void OdinMassMonsterSummonAction(BossSkill& skill) {
+    static constexpr int SpawnerAmount = 9;
+    static constexpr float SummonDuration = 3;
+    static const SummonRecord Raven{.Type = CharacterType::Viking_Raven,
+                                    .InheritWeights = true,
+                                    .MarkerRadius = -1,
+                                    .AppearTime = 0.1f,
+                                    .ChasesTarget = true};
+    const Span ready = skill.Play(ReadyClip);
+    skill.Loop("attack02_04_05_act", SummonDuration);
+    skill.Play(EndClip);
+    Random& random = skill.GetStage().GetRandom();
+
+    auto spawnAts = std::make_shared<std::vector<float>>();
+    for (int i = 0; i < SpawnerAmount; ++i)
+        spawnAts->push_back(ready.End + random.Range(0.1f, 0.2f));
+    const float spawnEndAt = ready.End + SummonDuration;
+    // One side of the arena at random, whatever the hero does: a column at the left or right, a row at the top or
+    // bottom, the spawners 0.8 / n of its length apart from its first end.
+    const auto& stage = skill.GetStage().StaticData();
+    const float w = stage.Width, h = stage.Height;
+    const int side = random.Range(0, 4);
+    std::vector<Vec2> points;
+    for (int i = 0; i < SpawnerAmount; ++i) {
+        const float along = 0.8f * static_cast<float>(i) / SpawnerAmount;
+        switch (side) {
+            case 0: points.push_back({-0.4f * w, -0.4f * h + along * h}); break;
+            case 1: points.push_back({0.4f * w, -0.4f * h + along * h}); break;
+            case 2: points.push_back({-0.4f * w + along * w, 0.4f * h}); break;
+            default: points.push_back({-0.4f * w + along * w, -0.4f * h}); break;
+        }
+    }
+    skill.At(ready.Hit(), [points](Cast&) {
+        for (std::size_t i = 0; i < points.size(); ++i)
+            ShowSummonCircle(points[i], {.Hold = SummonDuration,
+                                         .SortingOrder = static_cast<int>(static_cast<float>(i) - 100 * points[i].Y)});
+    });
+    // Each spawner looses a raven every 0.15 to 0.3 s, each wait drawn anew, until the summoning time is over.
+    skill.During({.Start = skill.Start(), .End = spawnEndAt, .ClosingFrame = true},
+                 [spawnAts, points, spawnEndAt](Cast& cast) {
+                     if (spawnEndAt < cast.Now)
+                         return;
+                     for (std::size_t i = 0; i < points.size(); ++i) {
+                         if (!(cast.Now > (*spawnAts)[i]))
+                             continue;
+                         Summon(cast, Raven, {points[i]});
+                         (*spawnAts)[i] = cast.Now + cast.Dice().Range(0.15f, 0.3f);
+                     }
+                 });
+}
+
+}  // namespace
+
+extern const BossRow OdinBoss{.Name = "Odin",
+                              .AIType = MonsterAIType::VikingOdinAI,
+                              .Skills = {{"RandomLightning", OdinRandomLightningActionAction},
+                                         {"EliteSummon", OdinEliteSummonAction},
+                                         {"MassMonsterSummon", OdinMassMonsterSummonAction},
+                                         {"ReflectionHoming", OdinReflectionHomingObjectAction}}};
+
+}  // namespace Vexel

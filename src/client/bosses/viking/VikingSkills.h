@@ -1,0 +1,35 @@
+// What several bosses of the Viking chapter share: the fan of spinning bouncers that grow in, the charge that sheds
+// shots to both sides, and the spear that hunts its target in legs.
+#pragma once
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossSkill.h"
+
+namespace Vexel {
+
+// n bouncers along the direction turned by i × S / 2n for i = 1 − n, 3 − n, …, n − 1, each growing from nothing to
+// its size over the seconds.
+struct ReflectingFan {
+    Reflecting Body;
+    int Count = 0;
+    float Sector = 0;
+    float SizeUp = 0.15f;
+};
+void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Vec2 direction, float damage);
+
+// "DashBegin" with a lane to the target, then 1.5 s of "DashRepeat" at 15 along the aim taken in its first frame,
+// a shot to the left and one to the right every 0.4 s from its start. The caller plays the landing.
+Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage);
+
+// A spear thrown from the right hand at the throw's hit: it flies at its target for a leg, waits turning to it, and
+// hunts it so for its legs, long after the throw.
+struct HuntingSpear {
+    bool IsLokis = true;
+    float Speed = 0;
+    float MoveDuration = 0;
+    float WaitDuration = 0;
+    int MoveCount = 0;
+};
+void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage);
+
+}  // namespace Vexel

@@ -1,0 +1,25 @@
+// What the western bosses share.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+#include "shared/types/CharacterType.h"
+#include "shared/types/MonsterAIType.h"
+
+namespace Vexel {
+
+// Six spinning gold pieces over 150° at the hero, bouncing about the arena for 10 s; the head miner's and the mining
+// king's alike.
+void HeadMinerReflectionObjectAction(BossSkill& skill);
+
+// Two elite riders of the same weights, 5 units to the boss's left and right, or above or below him where a side lies
+// outside the arena; each is marked by a circle of 2 and comes in 0.2 s, half a second after the call.
+struct RidersBeside {
+    Shared::CharacterType Left{};
+    Shared::CharacterType Right{};
+    float HpWeight = 1;
+    float AttackPowerWeight = 1;
+    Shared::MonsterAIType Strategy{};
+};
+void SummonRidersBeside(BossSkill& skill, const RidersBeside& riders);
+
+}  // namespace Vexel

@@ -1,0 +1,139 @@
+// A headless stage with every boss registered, an invincible hero and a boss of any row.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "client/bosses/Bosses.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/heroes/PlayerCharacter.h"
+#include "client/stage/monsters/MonsterFixture.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
+#include "client/stage/runtime/StageObjects.h"
+
+namespace Vexel {
+
+// Stands still and never acts, so that a test alone decides what the boss does.
+class StillStrategy final : public MonsterAIStrategyBase {
+public:
+    void Begin(Stage&, Monster&) override {}
+    StrategyPtr Update(Stage&, Monster&) override { return nullptr; }
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+};
+
+// Degrees counter-clockwise from the axis to each point seen from the centre, in [-180, 180), sorted.
+inline std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::vector<Vec2>& points) {
+    std::vector<float> angles;
+    for (const Vec2 point : points) {
+        float angle = (point - centre).Angle() - axis.Angle();
+        while (angle >= 180)
+            angle -= 360;
+        while (angle < -180)
+            angle += 360;
+        angles.push_back(angle);
+    }
+    std::ranges::sort(angles);
+    return angles;
+}
+
+// The skill of that name in the row.
+inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& name) {
+    return *std::ranges::find_if(row.Skills, [&](const SkillDefinition& skill) { return skill.Name == name; });
+}
+
+struct BossArena : MonsterStageFixture {
+    BossArena() {
+        RegisterMonsterAreaEffects(Families);
+        RegisterBosses();
+        Hero = &SpawnHero({0, -8});
+    }
+
+    ~BossArena() { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
+
+    // Done appearing; with a strategy of the test's when one is given.
+    Monster& SpawnBoss(const BossRow& row, StrategyPtr strategy = std::make_unique<StillStrategy>(), Vec2 at = {0, 4}) {
+        // A boss that stands still is driven by hand, so it is readied by hand too.
+        const bool byHand = dynamic_cast<StillStrategy*>(strategy.get()) != nullptr;
+        Monster& boss =
+            CreateMonster(*TheStage, {.Type = BossBodyOf(*TheStage, row), .Data = {.SpawnPoint = at}, .IsBoss = true});
+        if (strategy)
+            boss.Controller()->InitializeWith(boss, *TheStage, std::move(strategy));
+        while (boss.Action().IsAppearing())
+            Frames(1);
+        if (row.Ready && byHand)
+            row.Ready(*TheStage, boss);
+        return boss;
+    }
+
+    // Frames of the stage with the hero healed after each.
+    void Frames(int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            if (!Hero->IsDead())
+                Hero->RecoverHP(*TheStage, Hero->MaxHP());
+        }
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 50)); }
+
+    int Things() {
+        return TheStage->AliveProjectileCount() + TheStage->AliveAreaEffectCount() + TheStage->AliveIndicatorCount() +
+               TheStage->Extension<AreaIndicatorManager>().AliveCount() +
+               static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size());
+    }
+
+    // Where the boss's projectiles and area effects are, within the circle.
+    std::vector<Vec2> ShotsWithin(Vec2 centre, float radius) const {
+        std::vector<IStageProjectile*> found;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(centre, radius), found);
+        std::vector<Vec2> positions;
+        for (const IStageProjectile* projectile : found)
+            positions.push_back(projectile->Position());
+        return positions;
+    }
+    std::vector<Vec2> AreaEffectsWithin(Vec2 centre, float radius) const {
+        std::vector<Vec2> positions;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (Distance(effect.Position(), centre) < radius)
+                positions.push_back(effect.Position());
+            return true;
+        });
+        return positions;
+    }
+
+    // Where every living area effect of that kind is.
+    template <class T>
+    std::vector<Vec2> AreaEffectsOf() const {
+        std::vector<Vec2> found;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<T*>(&effect))
+                found.push_back(effect.Position());
+            return true;
+        });
+        return found;
+    }
+
+    AreaEffectFamilies Families;
+    PlayerCharacter* Hero = nullptr;
+};
+
+// A boss of one row at a time, standing still, whose skills a test starts by name.
+struct BossRowArena : BossArena {
+    Monster& Spawn(MonsterAIType type, Vec2 at = {0, 4}) {
+        Row = FindBoss(type);
+        return SpawnBoss(*Row, std::make_unique<StillStrategy>(), at);
+    }
+
+    BossSkill& Start(Monster& boss, const std::string& name) {
+        return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*Row, name));
+    }
+
+    const BossRow* Row = nullptr;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,394 @@
+// The boss kit's vocabulary: the shapes of volleys, points, the timing of steps, guards and the strategy.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+std::vector<float> AnglesFrom(Vec2 axis, const std::vector<Vec2>& directions) {
+    std::vector<float> angles;
+    for (const Vec2 direction : directions)
+        angles.push_back(SignedAngle(axis, direction));
+    return angles;
+}
+
+void ExpectAngles(const std::vector<float>& actual, const std::vector<float>& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR(actual[i], expected[i], 0.001f) << i;
+}
+
+TEST(BossDirections, EachFanPlacesItsMembersItsOwnWay) {
+    const Vec2 aim{1, 0};
+    const struct {
+        std::vector<Vec2> Directions;
+        std::vector<float> Angles;
+    } cases[] = {
+        {CentredFan(aim, {.Count = 3, .Sector = 75}), {-25, 0, 25}},
+        {CentredFan(aim, {.Count = 6, .Sector = 60}), {-25, -15, -5, 5, 15, 25}},
+        {CentredFan(aim, {.Count = 7, .Sector = 150}),
+         {-64.2857f, -42.8571f, -21.4286f, 0, 21.4286f, 42.8571f, 64.2857f}},
+        {FloorFan(aim, {.Count = 5, .Sector = 60}), {-24, -12, 0, 12, 24}},
+        // An even floor fan has one more member on the clockwise side.
+        {FloorFan(aim, {.Count = 4, .Sector = 105}), {-52.5f, -26.25f, 0, 26.25f}},
+        {FloorFan(aim, {.Count = 6, .Sector = 90}), {-45, -30, -15, 0, 15, 30}},
+        {LopsidedFan(aim, {.Count = 4, .Sector = 120}), {-60, -30, 0, 30}},
+        {EdgeFan(aim, {.Count = 3, .Sector = 90}), {-45, 0, 45}},
+        {EdgeFan(aim, {.Count = 1, .Sector = 90}), {0}},
+        {SteppedFan(aim, 3, 20), {-20, 0, 20}},
+        {Sides(aim), {90, -90}},
+    };
+    for (const auto& c : cases)
+        ExpectAngles(AnglesFrom(aim, c.Directions), c.Angles);
+}
+
+TEST(BossDirections, RingsStartStraightUpAndGoCounterClockwise) {
+    const std::vector<Vec2> ring = Ring({.Count = 4});
+    const Vec2 expected[] = {{0, 1}, {-1, 0}, {0, -1}, {1, 0}};
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_NEAR(ring[i].X, expected[i].X, 1e-5f);
+        EXPECT_NEAR(ring[i].Y, expected[i].Y, 1e-5f);
+    }
+    ExpectAngles(AnglesFrom({0, 1}, Ring({.Count = 3, .Offset = 20, .Clockwise = true})), {20, -100, 140});
+}
+
+TEST(BossPoints, SummonsBesideTheBossMoveInwardWhereASideLeavesTheArena) {
+    const Rect arena{-10, -10, 20, 20};
+    const struct {
+        Vec2 Boss;
+        Vec2 Left, Right;
+    } cases[] = {
+        {{0, 0}, {-5, 0}, {5, 0}},
+        {{-7, 3}, {-7, -2}, {-2, 3}},  // above the middle: down
+        {{-7, 0}, {-7, 5}, {-2, 0}},   // on the middle line: up
+        {{8, -4}, {3, -4}, {8, 1}},
+    };
+    for (const auto& c : cases) {
+        const SidePoints sides = BesideInside(c.Boss, 5, arena);
+        EXPECT_EQ(sides.Left, c.Left);
+        EXPECT_EQ(sides.Right, c.Right);
+    }
+}
+
+TEST(BossPoints, PointsBeyondTheSidesLieOutsideWithinTheirBandAndReachEverySide) {
+    const Rect arena{-10, -5, 20, 10};
+    const BeyondTheSides beyond{.Near = 10, .Far = 15, .Overhang = 15};
+    Random random(3);
+    bool sides[4] = {};
+    for (int i = 0; i < 400; ++i) {
+        const Vec2 p = PointBeyondASide(arena, beyond, random);
+        const bool alongX = p.X >= -25 && p.X <= 25, alongY = p.Y >= -20 && p.Y <= 20;
+        const bool left = p.X >= -25 && p.X <= -20 && alongY, right = p.X >= 20 && p.X <= 25 && alongY;
+        const bool below = p.Y >= -20 && p.Y <= -15 && alongX, above = p.Y >= 15 && p.Y <= 20 && alongX;
+        EXPECT_TRUE(left || right || below || above) << p.X << ", " << p.Y;
+        for (const auto& [index, on] : {std::pair{0, left}, {1, right}, {2, below}, {3, above}})
+            sides[index] = sides[index] || on;
+    }
+    EXPECT_TRUE(sides[0] && sides[1] && sides[2] && sides[3]);
+}
+
+TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNone) {
+    // Six spots 3.75 apart fit easily in a disc of 10; in a disc of 1 every draw after the first is too near.
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const auto spots = SpacedInDisc({5, -5}, 10, 6, 3.75f, 50, random);
+        ASSERT_EQ(spots.size(), 6u);
+        for (std::size_t i = 0; i < spots.size(); ++i) {
+            EXPECT_LE(Distance(spots[i], {5, -5}), 10.0f);
+            for (std::size_t j = 0; j < i; ++j)
+                EXPECT_GE(Distance(spots[i], spots[j]), 3.75f);
+        }
+        const auto crowded = SpacedInDisc({0, 0}, 1, 6, 3.75f, 50, random);
+        ASSERT_EQ(crowded.size(), 6u);
+        for (const Vec2 spot : crowded)
+            EXPECT_LE(Distance(spot, {0, 0}), 1.0f);
+    }
+}
+
+// What the test skills did, in order.
+std::vector<std::string> Journal;
+
+void Note(const std::string& line) {
+    Journal.push_back(line);
+}
+
+class BossKitTest : public testing::Test, public BossArena {
+protected:
+    BossKitTest() { Journal.clear(); }
+
+    const BossRow& Golem() const { return *FindBoss(MonsterAIType::IceGolemAI); }
+
+    // Runs the skill's updates at the moments given, counted from its start.
+    void UpdateAt(BossSkill& skill, std::initializer_list<float> moments) {
+        for (const float moment : moments) {
+            Journal.push_back(Format("@{0}", moment));
+            skill.Update(TheStage.get(), 0.02f, skill.Start() + moment);
+        }
+    }
+};
+
+void StepsOfEveryKind(BossSkill& skill) {
+    const float t = skill.Start();
+    skill.SetLength(3);
+    skill.After(t + 1, [](Cast&) { Note("after 1"); });
+    skill.At(t + 1, [](Cast&) { Note("at 1"); });
+    skill.At(t + 1, [](Cast&) { Note("at 1 again"); });
+    skill.Times({.First = t + 0.5f, .Count = 2, .Period = 1}, [](Cast&, int i) { Note(Format("times {0}", i)); });
+    skill.Every({.First = t, .Duration = 1.5f, .Period = 0.5f}, [](Cast&, int i) { Note(Format("every {0}", i)); });
+    skill.During({.Start = t + 2, .End = t + 2.5f}, [](Cast&) { Note("during"); });
+}
+
+TEST_F(BossKitTest, StepsRunAtOrPastTheirMomentsInTheOrderTheyWereAdded) {
+    static const SkillDefinition skill{"Steps", StepsOfEveryKind};
+    Monster& boss = SpawnBoss(Golem());
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    UpdateAt(running, {0, 0.5f, 1, 1.25f, 1.5f, 2.25f, 2.4f, 2.5f});
+    EXPECT_EQ(Journal, (std::vector<std::string>{"@0", "@0.5", "every 0", "times 0", "@1", "every 1", "at 1",
+                                                 "at 1 again", "@1.25", "after 1", "every 2", "@1.5", "times 1",
+                                                 "@2.25", "every 3", "during", "@2.4", "during", "@2.5"}));
+}
+
+void StepPastTheEnd(BossSkill& skill) {
+    skill.SetLength(1);
+    skill.At(skill.Start() + 2, [](Cast&) { Note("lost"); });
+}
+
+TEST_F(BossKitTest, AStepLaterThanTheSkillsEndIsReported) {
+    static const SkillDefinition skill{"Late", StepPastTheEnd};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(1.5f);
+    EXPECT_TRUE(Journal.empty());
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{"Late: a step at 2 s comes after the skill's end at 1 s."});
+}
+
+void GuardedShot(BossSkill& skill) {
+    skill.SetLength(2);
+    skill.Immune();
+    skill.SkipHitAnimation();
+    skill.MoveBone("aiming").SetWorldPosition({30, 30});
+    skill.After(skill.Start() + 1, [](Cast&) { Note("shot"); });
+    skill.OnFinish([](Cast&) { Note("finished"); });
+}
+
+TEST_F(BossKitTest, AStunStopsPendingShotsAndGivesEveryGuardBack) {
+    static const SkillDefinition skill{"Guarded", GuardedShot};
+    Monster& boss = SpawnBoss(Golem());
+    auto& rig = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    const Vec2 aimAtRest = rig.FindBone("aiming")->WorldPosition();
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(0.5f);
+    EXPECT_TRUE(boss.IsImmuneToHit());
+    EXPECT_NE(rig.FindBone("aiming")->WorldPosition(), aimAtRest);
+    boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 0.5f));
+    EXPECT_FALSE(boss.IsImmuneToHit());
+    EXPECT_FALSE(boss.AnimationController().IsSkipHitAnimation());
+    EXPECT_EQ(rig.FindBone("aiming")->WorldPosition(), aimAtRest);
+    Seconds(2);
+    EXPECT_TRUE(Journal.empty());
+}
+
+TEST_F(BossKitTest, AFinishedSkillRunsItsFinishingStepsAndGivesItsGuardsBack) {
+    static const SkillDefinition skill{"Guarded", GuardedShot};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(2.2f);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"shot", "finished"}));
+    EXPECT_FALSE(boss.IsImmuneToHit());
+}
+
+void Dashing(BossSkill& skill) {
+    skill.Dash({.Speed = 10, .Duration = 1, .Ready = "dash_ready", .Move = "dash", .Landing = "dash_end"});
+}
+
+TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndStaysInTheArena) {
+    static const SkillDefinition skill{"Dash", Dashing};
+    Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+    Hero->GetNode().SetPosition({0, -5});
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(0.5f);  // the wind-up: the hero steps aside before the move
+    Hero->GetNode().SetPosition({30, 0});
+    Seconds(3);
+    EXPECT_NEAR(boss.Pos().Y, 0, 0.01f);
+    // A 10-unit run from the centre to the right; the arena's edge is 22 away.
+    EXPECT_NEAR(boss.Pos().X, 10, 0.5f);
+}
+
+void BouncerWithARider(BossSkill& skill) {
+    static constexpr Reflecting Bouncer{
+        .Type = AreaEffectType::GrimwaldReflectionObject, .Radius = 0.4f, .Speed = 1, .LifeTime = 2};
+    static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& body = Fire(now, Bouncer, now.Center(), {1, 0}, 1);
+    RideEvery(now, body, {.First = skill.Start(), .Duration = 1.5f, .Period = 0.5f}, [](Cast& cast, Vec2 at) {
+        Fire(cast, Spark, at, {0, 1}, 1);
+    });
+}
+
+TEST_F(BossKitTest, ARiderFiresFromItsBodyLongAfterTheSkillEndedAndStopsWithIt) {
+    static const SkillDefinition skill{"Rider", BouncerWithARider};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(0.7f);
+    EXPECT_TRUE(boss.Action().IsIdle());
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 2);  // at the start and half a second on
+    Seconds(2);
+    // Four in all: the period's sum reaches the duration's end, which counts.
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
+}
+
+// Skills of one second that note when they start.
+void NoteA(BossSkill& skill) {
+    skill.SetLength(1);
+    Note(Format("A {0}", skill.Start()));
+}
+void NoteB(BossSkill& skill) {
+    skill.SetLength(1);
+    Note(Format("B {0}", skill.Start()));
+}
+void NoteC(BossSkill& skill) {
+    skill.SetLength(1);
+    Note(Format("C {0}", skill.Start()));
+}
+
+TEST_F(BossKitTest, TheStrategyWaitsItsCoolTimeFromEachSkillsEndAndNeverRepeatsOneOfThree) {
+    static const BossRow row{.Name = "Three",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .FirstWait = 2,
+                             .CoolTime = 2,
+                             .Skills = {{"A", NoteA}, {"B", NoteB}, {"C", NoteC}},
+                             .Mover = BossMover::Stand};
+    const float spawnedAt = GameTime::Now();
+    SpawnBoss(Golem(), CreateBossIdleStrategy(row));
+    Seconds(40);
+    ASSERT_GE(Journal.size(), 10u);
+    float previousStart = 0;
+    for (std::size_t i = 0; i < Journal.size(); ++i) {
+        const float start = std::stof(Journal[i].substr(2));
+        if (i == 0) {
+            EXPECT_GT(start, spawnedAt + 2);
+            EXPECT_LT(start, spawnedAt + 2.1f);
+        } else {
+            EXPECT_NE(Journal[i][0], Journal[i - 1][0]);
+            // One second of skill, then the cool time counted from the frame it ended, strictly after it.
+            EXPECT_GT(start - previousStart, 3);
+            EXPECT_LT(start - previousStart, 3.07f);
+        }
+        previousStart = start;
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, APickerByDistanceTakesTheLastSkillForAHeroStrictlyNearer) {
+    static const BossRow row{.Name = "Near",
+                             .AIType = MonsterAIType::EgyptAnubisMaskAI,
+                             .Skills = {{"A", NoteA}, {"B", NoteB}},
+                             .Picker = BossPicker::ByDistance,
+                             .NearDistance = 6,
+                             .Mover = BossMover::Stand};
+    const struct {
+        float Distance;
+        char Skill;
+    } cases[] = {{5.9f, 'B'}, {6, 'A'}, {9, 'A'}};
+    for (const auto& c : cases) {
+        Journal.clear();
+        Monster& boss = SpawnBoss(Golem(), CreateBossIdleStrategy(row), {0, 4});
+        Hero->GetNode().SetPosition(boss.Pos() - Vec2{0, c.Distance});
+        Seconds(2.5f);
+        ASSERT_FALSE(Journal.empty()) << c.Distance;
+        EXPECT_EQ(Journal.front()[0], c.Skill) << c.Distance;
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(3);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, TwoSkillsTakenInTurnEachWaitAlsoForItsOwnCoolTimeUpToAndAtItsMoment) {
+    // One-second skills, 2 s of common cool time strictly after each end, and 6 s after a skill's own end.
+    static const BossRow row{.Name = "Turns",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .CoolTime = 2,
+                             .SkillCoolTime = 6,
+                             .Skills = {{"A", NoteA}, {"B", NoteB}},
+                             .Picker = BossPicker::RandomThenAlternating,
+                             .Mover = BossMover::Stand};
+    SpawnBoss(Golem(), CreateBossIdleStrategy(row));
+    Seconds(30);
+    ASSERT_GE(Journal.size(), 5u);
+    for (std::size_t i = 1; i < Journal.size(); ++i) {
+        EXPECT_NE(Journal[i][0], Journal[i - 1][0]);
+        const float gap = std::stof(Journal[i].substr(2)) - std::stof(Journal[i - 1].substr(2));
+        // The first follows the common pause alone; later each waits for its own 6 s since its last end.
+        if (i == 1) {
+            EXPECT_GT(gap, 3);
+            EXPECT_LT(gap, 3.07f);
+        } else {
+            // Its own 6 s since it last ended, met in the very frame it is over, or the common pause if later.
+            const float sinceOwn = std::stof(Journal[i].substr(2)) - std::stof(Journal[i - 2].substr(2)) - 1;
+            EXPECT_GE(sinceOwn, 6 - 0.001f);
+            EXPECT_LT(sinceOwn, 6.03f);
+            EXPECT_GE(gap, 3);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+TEST_F(BossKitTest, AStopAndGoBossWalksAndStandsByTurnsThroughItsCoolTime) {
+    // One-second skills and a 2 s cool time: the first cool time walks, stands, walks and stands for half a second
+    // each, and the next skill comes as it ends.
+    static const BossRow row{.Name = "Steps",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .Family = BossFamily::StaticList,
+                             .CoolTime = 2,
+                             .Skills = {{"A", NoteA}},
+                             .Mover = BossMover::StopAndGo};
+    Monster& boss = SpawnBoss(Golem(), CreateBossIdleStrategy(row), {0, 10});
+    Hero->GetNode().SetPosition({0, -10});
+    while (Journal.empty())
+        Frames(1);
+    while (!boss.Action().IsIdle())
+        Frames(1);
+    const float coolFrom = GameTime::Now();
+    const auto walking = [&](float at) {
+        while (GameTime::Now() < coolFrom + at)
+            Frames(1);
+        const Vec2 before = boss.Pos();
+        Frames(1);
+        return Distance(before, boss.Pos()) > 0.001f;
+    };
+    EXPECT_TRUE(walking(0.25f));
+    EXPECT_FALSE(walking(0.75f));
+    EXPECT_TRUE(walking(1.25f));
+    EXPECT_FALSE(walking(1.75f));
+    EXPECT_EQ(Journal.size(), 1u);
+    Seconds(0.3f);
+    EXPECT_EQ(Journal.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vexel

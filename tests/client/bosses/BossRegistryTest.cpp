@@ -1,0 +1,96 @@
+// Every registered skill of every boss, run to its end and cut short by a stun.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+struct Case {
+    const BossRow* Row;
+    const SkillDefinition* Skill;
+};
+
+std::vector<Case> AllSkills() {
+    BossArena arena;  // registers the bosses
+    std::vector<Case> cases;
+    for (const BossRow* row : RegisteredBosses())
+        for (const SkillDefinition& skill : row->Skills)
+            cases.push_back({row, &skill});
+    return cases;
+}
+
+bool IsHoldingNothing(const Monster& boss) {
+    return !boss.IsImmuneToHit() && !boss.AnimationController().IsSkipHitAnimation() &&
+           boss.IsCheckHitOnCollisionArea();
+}
+
+// Whether others bump into it; some bosses switch that off for good as they stand idle.
+bool IsSolid(Monster& boss) {
+    const auto* collider = boss.GetNode().FindComponent<Engine::CircleCollider>();
+    return collider && collider->IsEnabled();
+}
+
+TEST(BossRegistry, EveryBossHasABodyAndSkills) {
+    BossArena arena;
+    ASSERT_FALSE(RegisteredBosses().empty());
+    for (const BossRow* row : RegisteredBosses()) {
+        EXPECT_NE(BossBodyOf(*arena.TheStage, *row), CharacterType::None) << row->Name;
+        EXPECT_FALSE(row->Skills.empty()) << row->Name;
+    }
+}
+
+TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
+    for (const Case& c : AllSkills()) {
+        SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(*c.Row);
+        const int before = arena.Things();
+        const Vec2 from = boss.Pos();
+        const bool solid = IsSolid(boss);
+        StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+        int most = before;
+        float farthest = 0;
+        for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
+            arena.Frames(1);
+            most = std::max(most, arena.Things());
+            farthest = std::max(farthest, Distance(from, boss.Pos()));
+        }
+        EXPECT_TRUE(boss.Action().IsIdle());
+        // What a skill brings in as it finishes is on the stage from the next frame.
+        arena.Frames(1);
+        most = std::max(most, arena.Things());
+        // It fired, warned or called in something, or at least ran somewhere.
+        EXPECT_TRUE(most > before || farthest > 1) << "nothing happened";
+        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
+        EXPECT_TRUE(IsHoldingNothing(boss));
+        EXPECT_EQ(IsSolid(boss), solid);
+        // A step that would come after the skill's end is reported as an error.
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
+    for (const Case& c : AllSkills()) {
+        SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(*c.Row);
+        const bool solid = IsSolid(boss);
+        BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+        // Halfway, or a few seconds into one that ends itself.
+        arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
+        boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+        EXPECT_TRUE(IsHoldingNothing(boss));
+        EXPECT_EQ(IsSolid(boss), solid);
+        arena.Seconds(1.5f);
+        EXPECT_TRUE(boss.Action().IsIdle());
+        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,153 @@
+// The sea bosses' own ways of standing: the Kraken's tentacles that block the way while it fights and go with it,
+// and the giant octopus's mirrored partner that shares its life.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+namespace {
+
+class SeaBossesTest : public testing::Test, public BossArena {
+protected:
+    Engine::Node* Tentacle(const char* bone) const {
+        Engine::Node* node = TheStage->RelatedScene().FindRoot(bone);
+        return node && !node->IsDestroyed() ? node : nullptr;
+    }
+
+    std::vector<Monster*> Octopuses() const {
+        std::vector<Monster*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Viking_BossGiantOctopus)
+                found.push_back(static_cast<Monster*>(character));
+        return found;
+    }
+};
+
+TEST_F(SeaBossesTest, TheKrakensTentaclesBlockTheWayOnlyWhileItFightsAndDieWithIt) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingKrakenAI);
+    Monster& kraken = SpawnBoss(row, CreateBossIdleStrategy(row));
+    Hero->SetImmuneToHit();
+    Seconds(1);
+    EXPECT_EQ(Tentacle("arm_rb7"), nullptr);  // idle: its body alone hurts
+    Seconds(1.2f);
+    Engine::Node* tip = Tentacle("arm_rb7");
+    ASSERT_NE(tip, nullptr);
+    const auto* wall = tip->FindComponent<Engine::CircleCollider>();
+    ASSERT_NE(wall, nullptr);
+    EXPECT_EQ(wall->Layer(), Engine::PhysicsLayer::LowWall);
+    Frames(1);
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(kraken.AnimationController()).Body();
+    EXPECT_LT(Distance(tip->Position(), body.FindBone("arm_rb7")->WorldPosition()), 1e-3f);
+
+    kraken.ForceKillSelf(*TheStage);
+    Frames(1);
+    EXPECT_EQ(Tentacle("arm_rb7"), nullptr);
+    EXPECT_EQ(Tentacle("hand_ra2"), nullptr);
+}
+
+TEST_F(SeaBossesTest, TheGiantOctopusCallsInItsMirrorOnceAndThePairShareOneLife) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    Monster& octopus = SpawnBoss(row, CreateBossIdleStrategy(row), {-6, 2});
+    Hero->SetImmuneToHit();
+    Frames(2);
+    std::vector<Monster*> pair = Octopuses();
+    ASSERT_EQ(pair.size(), 2u);
+    Monster& partner = *(pair[0] == &octopus ? pair[1] : pair[0]);
+    EXPECT_EQ(partner.Pos(), Vec2(6, 2));
+    Seconds(4);  // both in combat by now, and no third octopus
+    EXPECT_EQ(Octopuses().size(), 2u);
+
+    const float before = octopus.CurrentHP(), partnerBefore = partner.CurrentHP();
+    partner.Hitted(*TheStage, Hero, 100, false, {}, partner.Pos(), "");
+    EXPECT_LT(octopus.CurrentHP(), before);
+    EXPECT_EQ(partner.CurrentHP(), partnerBefore);
+
+    octopus.ForceKillSelf(*TheStage);
+    EXPECT_TRUE(partner.IsDead());
+}
+
+TEST_F(SeaBossesTest, TheKrakensFourthTentacleIsAlwaysTheLastToSlamAndEachSlamThrowsThreeThorns) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingKrakenAI);
+    std::set<std::string> firsts;
+    Hero->SetImmuneToHit();
+    Monster& kraken = SpawnBoss(row);
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(kraken.AnimationController()).Body();
+    for (int run = 0; run < 12; ++run) {
+        SCOPED_TRACE(run);
+        StartBossSkill(*TheStage, kraken, Hero, row.Skills[0]);
+        // Ready 1 s, then a slam every quarter of a leg's 1 s, each at its 0.3 s hit.
+        Seconds(2.1f);
+        ASSERT_NE(body.CurrentAnimation(6), nullptr);
+        EXPECT_EQ(body.CurrentAnimation(6)->Name, "attack01_d");
+        firsts.insert(body.CurrentAnimation(3)->Name);
+        EXPECT_EQ(TheStage->AliveProjectileCount(), 12);
+        Seconds(2);  // the thorns are spent
+    }
+    EXPECT_EQ(firsts.size(), 3u);  // a, b and c each open
+}
+
+// The skills an octopus starts over the seconds, in order.
+std::vector<std::string> SkillsOver(BossArena& arena, Monster& octopus, float seconds) {
+    std::vector<std::string> started;
+    const ActionBase* seen = nullptr;
+    for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+        arena.Frames(1);
+        const auto* skill = dynamic_cast<const BossSkill*>(&octopus.Action().CurrentAction());
+        if (skill && skill != seen)
+            started.push_back(skill->Name());
+        seen = skill;
+    }
+    return started;
+}
+
+TEST_F(SeaBossesTest, TheGiantOctopusGlidesAfterAHeroCloseInFrontBeforeItsSkillsAndOnlyThen) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    for (const float ahead : {4.0f, 6.0f}) {
+        SCOPED_TRACE(ahead);
+        BossArena arena;
+        arena.Hero->SetImmuneToHit();
+        arena.Hero->GetNode().SetPosition({-10.5f + ahead, 0});
+        Monster& octopus = arena.SpawnBoss(row, CreateBossIdleStrategy(row), {-10.5f, 0});
+        const std::vector<std::string> started = SkillsOver(arena, octopus, 25);
+        ASSERT_GE(started.size(), 4u);
+        EXPECT_EQ(started[0], "Move");  // to a height of its own as the fight begins
+        const auto moves = std::count(started.begin() + 1, started.end(), "Move");
+        if (ahead < 5) {
+            EXPECT_GE(moves, 2);
+            for (std::size_t i = 1; i + 1 < started.size(); ++i)
+                EXPECT_FALSE(started[i] != "Move" && started[i + 1] != "Move") << "two skills without a glide";
+        } else {
+            EXPECT_EQ(moves, 0);
+        }
+    }
+}
+
+TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOutOrIsCutShort) {
+    const BossRow& row = *FindBoss(MonsterAIType::VikingGiantOctopusAI);
+    const SkillDefinition& laser = row.Skills[1];
+    ASSERT_EQ(laser.Name, "WaterLaser");
+    Monster& octopus = SpawnBoss(row);
+    const std::size_t parts = octopus.GetNode().Children().size();
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "whole");
+        StartBossSkill(*TheStage, octopus, Hero, laser);
+        Frames(1);
+        EXPECT_EQ(octopus.GetNode().Children().size(), parts + 1);  // the beam rides on it
+        if (cut)
+            octopus.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(octopus.AnimationController(), 1));
+        Seconds(cut ? 1.2f : 5);
+        EXPECT_TRUE(octopus.Action().IsIdle());
+        EXPECT_EQ(octopus.GetNode().Children().size(), parts);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel

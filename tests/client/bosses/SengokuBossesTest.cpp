@@ -1,0 +1,252 @@
+// The Sengoku bosses: Raizen's cut and ninjas, and the strategy that all of the chapter's bosses share.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/foundation/EngineGlobal.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class SengokuBossesTest : public testing::Test, public BossRowArena {};
+
+TEST_F(SengokuBossesTest, RaizenDashesHisSevenAndAHalfUnitsAndThrowsEightSlashesFromStraightUp) {
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -10});
+    const Vec2 start = raizen.Pos();
+    Start(raizen, "DashAndProjectile");
+    // The hero steps aside during the wind-up: the dash goes where the boss looks as the wind-up ends.
+    Seconds(0.5f);
+    Hero->GetNode().SetPosition({10, 4});
+    std::vector<Vec2> ring;
+    for (int frame = 0; frame < 150 && ring.size() < 8; ++frame) {
+        Frames(1);
+        ring = ShotsWithin(raizen.CenterPos(), 1.5f);
+    }
+    EXPECT_NEAR(Distance(raizen.Pos(), start), 7.5f, 0.4f);
+    EXPECT_GT(raizen.Pos().X, start.X + 7);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, raizen.CenterPos(), ring);
+    ASSERT_EQ(angles.size(), 8u);
+    for (std::size_t k = 0; k < 8; ++k)
+        EXPECT_NEAR(angles[k], -180 + 45.0f * static_cast<float>(k), 2) << k;
+}
+
+TEST_F(SengokuBossesTest, RaizensNinjasStandInAFanBeforeHimAndEachThrowsAtTheHero) {
+    Monster& raizen = Spawn(MonsterAIType::SengokuRaizenAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -6});
+    const int before = EngineGlobal::SpriteAnimations().AliveCount();
+    Start(raizen, "NinjaAttack");
+    int ninjas = 0;
+    for (int frame = 0; frame < 150 && ninjas == 0; ++frame) {
+        Frames(1);
+        ninjas = EngineGlobal::SpriteAnimations().AliveCount() - before;
+    }
+    EXPECT_EQ(ninjas, 4);
+    // Each shuriken leaves 4.5 above its ninja, the ninjas 4 units from the boss at 15 and 45 degrees off the aim.
+    std::vector<Vec2> shurikens;
+    for (int frame = 0; frame < 100 && shurikens.size() < 4; ++frame) {
+        Frames(1);
+        shurikens = AreaEffectsWithin(raizen.Pos(), 12);
+    }
+    ASSERT_EQ(shurikens.size(), 4u);
+    std::vector<Vec2> ninjaSpots;
+    for (const Vec2 at : shurikens)
+        ninjaSpots.push_back(at - Vec2{0, 4.5f});
+    const std::vector<float> angles = SortedAnglesFrom({0, -1}, raizen.Pos(), ninjaSpots);
+    const float expected[] = {-45, -15, 15, 45};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(angles[k], expected[k], 8) << k;
+}
+
+TEST_F(SengokuBossesTest, SorajinWalksOutOfTheArenaDashesBackToWhereTheHeroStoodAndEndsHimself) {
+    Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
+    Hero->GetNode().SetPosition({3, -6});
+    Hero->SetInvincible(true);
+    Start(sorajin, "SurpriseAttack");
+    bool leftTheArena = false;
+    for (int frame = 0; frame < 15 * 50 && !sorajin.Action().IsIdle(); ++frame) {
+        Frames(1);
+        leftTheArena = leftTheArena || !TheStage->WalkableArea().Contains(sorajin.Pos());
+    }
+    EXPECT_TRUE(leftTheArena);
+    ASSERT_TRUE(sorajin.Action().IsIdle());
+    EXPECT_LT(Distance(sorajin.Pos(), {3, -6}), 1);
+    EXPECT_TRUE(sorajin.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+}
+
+TEST_F(SengokuBossesTest, SorajinsRocksFallThreeSecondsAfterTheirWarningUnlessHeDiesMeanwhile) {
+    for (const bool dies : {false, true}) {
+        SCOPED_TRACE(dies);
+        Monster& sorajin = Spawn(MonsterAIType::SengokuSorajinAI, {0, 4});
+        Hero->SetInvincible(true);
+        Start(sorajin, "ExplosionAttack");
+        auto& indicators = TheStage->Extension<AreaIndicatorManager>();
+        const int quiet = indicators.AliveCount();
+        for (int frame = 0; frame < 200 && indicators.AliveCount() < quiet + 5; ++frame)
+            Frames(1);
+        ASSERT_GE(indicators.AliveCount(), quiet + 5);
+        if (dies)
+            TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(2.2f);
+        EXPECT_EQ(AreaEffectsWithin(Hero->Pos(), 30).size(), dies ? 0u : 5u);
+        Seconds(3);
+    }
+}
+
+TEST_F(SengokuBossesTest, SusanooWearsOneAuraThroughEveryReturnToIdleAndLosesItAsHeDies) {
+    static constexpr std::string_view Aura =
+        "Stages/Characters/SkeletalSkeletons/Sengoku/Sengoku-BossSusanoo_fire.prefab";
+    const BossRow& row = *FindBoss(MonsterAIType::SengokuSusanooAI);
+    Monster& susanoo = SpawnBoss(row, CreateBossIdleStrategy(row));
+    Hero->SetInvincible(true);
+    const auto auras = [&] {
+        int count = 0;
+        for (const auto& child : susanoo.GetNode().Children())
+            count += child->Name() == Aura && child->IsActive() ? 1 : 0;
+        return count;
+    };
+    EXPECT_EQ(auras(), 1);
+    for (int round = 0; round < 3; ++round) {
+        // Out of reach he falls back to idle once his skill is over, and fights again when the hero returns.
+        Hero->GetNode().SetPosition({0, 60});
+        Seconds(12);
+        Hero->GetNode().SetPosition({0, -8});
+        Seconds(4);
+        EXPECT_EQ(auras(), 1) << round;
+    }
+    TheStage->KillAllMonsterAllianceCharacters();
+    Frames(1);
+    EXPECT_EQ(auras(), 0);
+}
+
+TEST_F(SengokuBossesTest, SusanooSetsOffStillInADiagonalAndBouncesOffTheEdgeHePassed) {
+    // He walks at his move speed between skills; a long cool time keeps him rolling.
+    static const BossRow row = [] {
+        BossRow rolling = *FindBoss(MonsterAIType::SengokuSusanooAI);
+        rolling.CoolTime = 100;
+        return rolling;
+    }();
+    Monster& susanoo = SpawnBoss(*FindBoss(MonsterAIType::SengokuSusanooAI));
+    Hero->SetInvincible(true);
+    susanoo.MoveDir = {};
+    susanoo.Controller()->ChangeTo(*TheStage, CreateBossIdleStrategy(row));
+    // The first skill comes at once; then the cool time.
+    for (int frame = 0; frame < 50 * 30 && susanoo.Action().IsIdle(); ++frame)
+        Frames(1);
+    for (int frame = 0; frame < 50 * 30 && !susanoo.Action().IsIdle(); ++frame)
+        Frames(1);
+    susanoo.MoveDir = {};
+    Frames(2);
+    const float angle = SignedAngle(Vec2::Up, susanoo.MoveDir);
+    bool diagonal = false;
+    for (const float expected : {40.f, 130.f, -140.f, -50.f})
+        diagonal = diagonal || std::abs(angle - expected) < 1;
+    EXPECT_TRUE(diagonal) << angle;
+    // Pushed past the left edge he is put back on it, heading right, in the same update.
+    const float left = -TheStage->StaticData().Width / 2 + susanoo.ColliderRadius();
+    susanoo.GetNode().SetPosition({left - 3, 0});
+    susanoo.MoveDir = Vec2{-1, 1}.Normalized();
+    Frames(1);
+    EXPECT_GT(susanoo.MoveDir.X, 0);
+    EXPECT_GT(susanoo.MoveDir.Y, 0);
+    EXPECT_NEAR(susanoo.Pos().X, left, 0.5f);
+}
+
+TEST_F(SengokuBossesTest, YukimonsFirstCutWithTheHeroOnHisLeftLiesUpperLeftAndSendsItsBladesDownAlongIt) {
+    Monster& yukimon = Spawn(MonsterAIType::SengokuYukimonAI, {0, 4});
+    Hero->GetNode().SetPosition({-12, 4});
+    Hero->SetInvincible(true);
+    Start(yukimon, "TripleSlashes");
+    std::vector<Vec2> blades;
+    for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+        Frames(1);
+        blades = AreaEffectsWithin(yukimon.Pos(), 14);
+    }
+    ASSERT_EQ(blades.size(), 3u);
+    // The side's middle lies 15 / (2 sqrt 3) + 2.5 from him, at 150 degrees.
+    const Vec2 middle = Vec2{0, 4} + Vec2::FromAngle(150) * (15 * 0.28867513f + 2.5f);
+    std::ranges::sort(blades, [](Vec2 a, Vec2 b) { return a.Y > b.Y; });
+    EXPECT_LT(Distance(blades[1], middle), 0.6f);
+    Frames(10);
+    const std::vector<Vec2> later = AreaEffectsWithin(middle, 8);
+    ASSERT_FALSE(later.empty());
+    Vec2 lowest = later.front();
+    for (const Vec2 at : later)
+        lowest = at.Y < lowest.Y ? at : lowest;
+    // Counter-clockwise round the triangle: the lowest blade has run on towards its lower left corner.
+    EXPECT_NEAR(SignedAngle(Vec2::FromAngle(-120), (lowest - blades[2]).Normalized()), 0, 5);
+}
+
+TEST_F(SengokuBossesTest, HibikisFanOfFourLeavesTheHeroInAGapOfFortyFiveDegrees) {
+    Monster& hibiki = Spawn(MonsterAIType::SengokuHibikiAI, {0, 4});
+    Hero->GetNode().SetPosition({0, -14});
+    Hero->SetInvincible(true);
+    Start(hibiki, "SectorProjectiles");
+    std::vector<Vec2> blades;
+    for (int frame = 0; frame < 150 && blades.empty(); ++frame) {
+        Frames(1);
+        blades = AreaEffectsWithin(hibiki.CenterPos(), 3);
+    }
+    Frames(5);
+    blades = AreaEffectsWithin(hibiki.CenterPos(), 6);
+    const std::vector<float> angles = SortedAnglesFrom({0, -1}, hibiki.CenterPos(), blades);
+    ASSERT_EQ(angles.size(), 4u);
+    const float expected[] = {-67.5f, -22.5f, 22.5f, 67.5f};
+    for (std::size_t k = 0; k < 4; ++k)
+        EXPECT_NEAR(angles[k], expected[k], 3) << k;
+}
+
+TEST_F(SengokuBossesTest, GekkousSoldiersComeAQuarterSecondApartAndAllWakeInOneFrame) {
+    Monster& gekkou = Spawn(MonsterAIType::SengokuGekkouAI, {0, 4});
+    Hero->SetInvincible(true);
+    Start(gekkou, "Summon");
+    const auto soldiers = [&] {
+        std::vector<const Character*> found;
+        for (const Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+            if (monster->Type == CharacterType::Gekkou_Summon_Naginata)
+                found.push_back(monster);
+        return found;
+    };
+    std::vector<float> comings;
+    int awake = 0, wakingFrames = 0;
+    for (int frame = 0; frame < 200 && awake < 8; ++frame) {
+        Frames(1);
+        const auto now = soldiers();
+        while (comings.size() < now.size())
+            comings.push_back(GameTime::Now());
+        int awakeNow = 0;
+        for (const Character* soldier : now)
+            awakeNow += soldier->Action().IsBeingSummoned() ? 0 : 1;
+        wakingFrames += awakeNow > awake ? 1 : 0;
+        awake = awakeNow;
+    }
+    ASSERT_EQ(comings.size(), 8u);
+    EXPECT_NEAR(comings.back() - comings.front(), 7 * 0.25f, 0.03f);
+    EXPECT_EQ(awake, 8);
+    EXPECT_EQ(wakingFrames, 1);
+}
+
+TEST_F(SengokuBossesTest, TheChaptersStrategyStartsTheNextSkillAsSoonAsItsCoolTimeIsOver) {
+    // Raizen waits a second after each skill; the next may start in the very frame the second is over.
+    Hero->SetInvincible(true);
+    Monster& raizen = SpawnBoss(*FindBoss(MonsterAIType::SengokuRaizenAI),
+                                CreateBossIdleStrategy(*FindBoss(MonsterAIType::SengokuRaizenAI)));
+    float endedAt = -1, gap = -1;
+    for (int frame = 0; frame < 50 * 30 && gap < 0; ++frame) {
+        const bool wasIdle = raizen.Action().IsIdle();
+        Frames(1);
+        if (!wasIdle && raizen.Action().IsIdle())
+            endedAt = GameTime::Now();
+        if (endedAt >= 0 && wasIdle && !raizen.Action().IsIdle())
+            gap = GameTime::Now() - endedAt;
+    }
+    ASSERT_GT(gap, 0);
+    EXPECT_GE(gap, 1 - 0.001f);
+    EXPECT_LT(gap, 1.03f);
+}
+
+}  // namespace
+}  // namespace Vexel
