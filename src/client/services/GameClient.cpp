@@ -93,6 +93,11 @@ std::string GameClient::GetMaintenanceUrl() const {
     return (store.empty() ? _csClient->BaseAddress() : Uri(store)).Resolve(file).ToString();
 }
 
+Shared::UserGameData* GameClient::CachedPlayerData() {
+    const GameClient* client = ProcessWide<GameClient>::TryGet();
+    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+}
+
 const Shared::StaticDataRepository& GameClient::StaticData() {
     return Shared::StaticDataRepository::Instance();
 }

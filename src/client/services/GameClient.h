@@ -68,6 +68,9 @@ public:
     CIClient& CI() const { return *_ciClient; }
     CameraController& Cameras() { return _cameraController; }
     const GameClientSettings& Settings() const { return _settings; }
+    // The player's data as the API client keeps it; null while no client runs or before it has read them, as in a
+    // screen's preview.
+    static Shared::UserGameData* CachedPlayerData();
     // The static data that stages are built from: always the current one, also after a data update.
     static const Shared::StaticDataRepository& StaticData();
 

@@ -25,8 +25,7 @@ struct Standing {
 template <class Send>
 void WithStanding(Send send) {
     auto* analytics = ProcessWide<AnalyticsClient>::TryGet();
-    auto* client = ProcessWide<GameClient>::TryGet();
-    const UserGameData* data = client ? client->CS().UserGameData() : nullptr;
+    const UserGameData* data = GameClient::CachedPlayerData();
     if (!analytics || !data)
         return;
     const HeroData* selected = data->GetSelectedHeroData();

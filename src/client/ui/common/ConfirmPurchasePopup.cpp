@@ -72,9 +72,7 @@ void ConfirmPurchasePopup::Initialize(CloseRequester closeRequester, bool isClos
     _closeButton->onClick().Add([this] { Close(false); });
     _nameText->SetPlainText(name);
     _descriptionText->SetPlainText(description);
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    const Currency currency =
-        CurrencyOf(currencyType, client && client->IsInitialized() ? client->CS().UserGameData() : nullptr);
+    const Currency currency = CurrencyOf(currencyType, GameClient::CachedPlayerData());
     const Sprite* icon = ResourcePool::Instance().LoadResource<Sprite>(currency.Icon);
     _currencyIcon->SetSprite(icon);
     _priceIcon->SetSprite(icon);

@@ -121,8 +121,7 @@ const std::string& FaceOfKit(DisguiseKitId kit) {
 
 // Of the player's cached data; before it has come, as a new player.
 int ClearedHighestChapter() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    const UserGameData* data = client ? client->CS().UserGameData() : nullptr;
+    const UserGameData* data = GameClient::CachedPlayerData();
     return data ? data->ClearedHighestChapter : -1;
 }
 

@@ -19,12 +19,6 @@ namespace {
 
 constexpr float ControlSize = 120;
 
-// Null where no client runs, as in previews.
-const Shared::UserGameData* CachedUserGameData() {
-    GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client ? client->CS().UserGameData() : nullptr;
-}
-
 void SetTimeScale(float timeScale) {
     if (BaseScene* scene = EngineGlobal::Scenes().GetCurrentScene())
         scene->TimeScale().ChangeTimeScale(timeScale);
@@ -78,7 +72,7 @@ AccelerationButton::AccelerationButton() {
 void AccelerationButton::Initialize(Shared::StageType stageType, std::optional<int> chapterNumber,
                                     std::optional<int> defenceNumber) {
     _currentAccelerationType = AccelerationType::x1_0;
-    const Shared::UserGameData* data = CachedUserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     bool available = true;
     if (!data && ProcessWide<GameClient>::TryGet()) {
         Log::I().Error("GameClient.CS.UserGameData가 비어있습니다. 확인이 필요합니다.");
@@ -189,7 +183,7 @@ void AutoPlayButton::Initialize(bool isAutoPlayActivated, PlayerCharacterControl
                                 std::function<void(bool shown)> showAutoPlayUI) {
     _controller = controller;
     _showAutoPlayUI = std::move(showAutoPlayUI);
-    if (!CachedUserGameData()) {
+    if (!GameClient::CachedPlayerData()) {
         if (ProcessWide<GameClient>::TryGet())
             Log::I().Warn("GameClient.CS.UserGameData가 비어있습니다. 확인이 필요합니다.");
         SetActive(false);

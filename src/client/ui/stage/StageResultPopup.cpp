@@ -29,16 +29,6 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
-namespace {
-
-// Null where no client runs, as in previews.
-const Shared::UserGameData* CachedUserGameData() {
-    GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client ? client->CS().UserGameData() : nullptr;
-}
-
-}  // namespace
-
 std::string ObjectiveAmountText(float achievedAmount, float targetAmount, bool isAchieved) {
     return Format("<color={0}>{1:0}</color> / {2:0}", isAchieved ? "green" : "red", achievedAmount, targetAmount);
 }
@@ -72,7 +62,7 @@ void StageResultPopup::Initialize(const StageResultSetup& setup, CloseRequester 
     _showChallengeObjective = setup.ChallengeObjective.has_value();
     _showConquerorPointAndExpBar = setup.Type == StageType::Chapter || setup.Type == StageType::Defence;
 
-    const Shared::UserGameData* data = CachedUserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     // Offered only for a chapter cleared before this run; the tutorial's stage never offers it.
     _isOneMoreButtonEnable = false;
     if (setup.Chapter && data) {
@@ -87,7 +77,7 @@ void StageResultPopup::Initialize(const StageResultSetup& setup, CloseRequester 
 
 void StageResultPopup::SetInitialState(const Shared::ChapterStaticData* chapter,
                                        const Shared::DefenceStaticData* defence) {
-    const Shared::UserGameData* data = CachedUserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (data) {
         _previousAccountLevel = data->AccountLevel;
         _previousAccountExp = data->AccountExp;
@@ -136,7 +126,7 @@ void StageResultPopup::SetOneMoreButton(const Shared::ChapterStaticData* chapter
     _oneMoreButton->onClick().Clear();
     if (!chapter)
         return;
-    const Shared::UserGameData& data = *CachedUserGameData();
+    const Shared::UserGameData& data = *GameClient::CachedPlayerData();
     const DateTime now = GameClient::Instance().CS().UtcNow();
     const int current =
         Shared::StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions, now);
@@ -256,7 +246,7 @@ void StageResultPopup::OnConfirm() {
         return;
     Close(false);
     SceneChanger& scenes = EngineGlobal::Scenes();
-    const Shared::UserGameData* data = CachedUserGameData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (scenes.HasScene(SceneType::Lobby) && data)
         scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), "스테이지 종료");
     else

@@ -17,11 +17,6 @@ using namespace ScreenKit;
 
 namespace {
 
-const Shared::UserGameData* CachedPlayerData() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
-}
-
 // Closes the growth guide at once and goes to the page as a tap on its navigation button would.
 std::function<void()> ShortcutToPage(LobbySceneUIRoot& root, VexelButton& navigationButton) {
     return [&root, button = Handle<VexelButton>(&navigationButton)] {
@@ -53,7 +48,7 @@ bool IsSupplyBoxOpenGuideNeeded(const Shared::UserGameData* data) {
 }
 
 std::vector<GrowthGuideData> GetGrowthGuideDatas(LobbySceneUIRoot& lobbySceneUIRoot) {
-    const Shared::UserGameData* data = CachedPlayerData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     std::vector<GrowthGuideData> tips;
     const auto add = [&](bool needed, LobbyPageType page, const char* icon, const char* text) {
         VexelButton* button = lobbySceneUIRoot.NavigationBar().ButtonOf(page);

@@ -33,11 +33,6 @@ constexpr float ScreenHeight = 1920;
 
 }  // namespace
 
-Shared::UserGameData* CachedPlayerOrNull() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
-}
-
 ModeGroupHeader AddModeGroupHeader(Widget& group, const std::string& title, std::function<void()> back) {
     ModeGroupHeader header;
     header.TitleText = &AddText(group, "_titleText", title, TitleText());
@@ -153,7 +148,7 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
     _chapterChallengeGroup->SetActive(false);
 
     // The group works on the cached player's discs, which the disc shop changes in place.
-    Shared::UserGameData* cached = CachedPlayerOrNull();
+    Shared::UserGameData* cached = GameClient::CachedPlayerData();
     _dungeonDiscs = cached ? nullptr : std::make_unique<Shared::HologramDiscData>(root.PlayerData().HologramDiscData);
     _spaceDefenceGroup = &_challengeGroups->AddChild<SpaceDefenceGroup>("_spaceDefenceGroup");
     _spaceDefenceGroup->SetSize({ScreenWidth, ScreenHeight});
@@ -275,8 +270,7 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<ChapterChallengeCharacterQuickSelectPopup>(
         ChapterChallengeCharacterQuickSelectPopup::TEMPLATE_PATH);
     features.RegisterGoToContent(GoToContentType::HologramDiscShop, [](LobbySceneUIRoot& root) {
-        const GameClient* client = ProcessWide<GameClient>::TryGet();
-        Shared::UserGameData* data = client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+        Shared::UserGameData* data = GameClient::CachedPlayerData();
         BasePopup::CloseRequester close;
         if (!data)
             return;

@@ -22,9 +22,6 @@ class DungeonGroup;
 class RewardItemCard;
 class SpaceDefenceGroup;
 
-// The API client's copy of the player's data, which answers change in place; null before it has one, as in a preview.
-Shared::UserGameData* CachedPlayerOrNull();
-
 // The title and back button at the top of a mode's group.
 struct ModeGroupHeader {
     Label* TitleText = nullptr;

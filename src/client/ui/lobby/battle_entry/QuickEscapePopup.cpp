@@ -18,11 +18,6 @@ using namespace ScreenKit;
 
 namespace {
 
-Shared::UserGameData* CachedPlayerOrNull() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
-}
-
 int GuildReputationLevel() {
     const GameClient* client = ProcessWide<GameClient>::TryGet();
     return client && client->IsInitialized() ? client->CS().GuildReputationLevel() : 0;
@@ -53,7 +48,7 @@ std::vector<Shared::RewardItemData> RewardsOf(const Shared::QuickEnterAndFinishD
 }  // namespace
 
 bool CheckQuickEscapeButtonRedDot(const VexelButton& quickEscapeButton) {
-    const Shared::UserGameData* data = CachedPlayerOrNull();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data || !quickEscapeButton.IsActiveInHierarchy() || !quickEscapeButton.IsEnabled() ||
         !quickEscapeButton.Interactable())
         return false;
@@ -115,7 +110,7 @@ void QuickEscapePopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRe
                                   int clearedHighestDefenceNumber) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _root = &root;
-    Shared::UserGameData* data = CachedPlayerOrNull();
+    Shared::UserGameData* data = GameClient::CachedPlayerData();
     const Shared::UserGameData& player = data ? *data : root.PlayerData();
     const DateTime now = UIServices::Current().UtcNow();
     Shared::RocketFuelData fuel = player.RocketFuelData;

@@ -171,7 +171,7 @@ void RaidPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester
     _closeButton->onClick().Add([this] { Close(true); });
     if (!_enterRaidButton->FindDescendant("_redDotSensor"))
         AddBadge(*_enterRaidButton, [this] {
-            return _root && CheckRaidBadge(_root->Locker(), CachedPlayerOrNull()) == RedDotStatus::Updated;
+            return _root && CheckRaidBadge(_root->Locker(), GameClient::CachedPlayerData()) == RedDotStatus::Updated;
         });
 
     _rewardCards->DestroyChildren();
@@ -325,7 +325,7 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
 namespace {
 
 void OpenRaidPopup(LobbySceneUIRoot& root) {
-    Shared::UserGameData* data = CachedPlayerOrNull();
+    Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data)
         return;
     BasePopup::CloseRequester close;
@@ -349,8 +349,9 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = SecondaryButton(parent, "_raidButton", Localize("UI_RAID"));
         button.SetWidth(620);
-        AddBadge(button,
-                 [&root] { return CheckRaidBadge(root.Locker(), CachedPlayerOrNull()) == RedDotStatus::Updated; });
+        AddBadge(button, [&root] {
+            return CheckRaidBadge(root.Locker(), GameClient::CachedPlayerData()) == RedDotStatus::Updated;
+        });
         button.onClick().Clear();
         button.onClick().Add([&root] { OpenRaidPopup(root); });
         return button;

@@ -65,7 +65,7 @@ void ExchangeShopProduct::Initialize(LobbySceneUIRoot& root,
         Localize("UI_REMAINING_PURCHASE_CHANCES", product.PurchasableCount - purchaseCount, product.PurchasableCount),
         CaptionText().Tinted(soldOut ? Color{1, 0, 0, 1} : Color::White));
     _chancesText->SetSize({270, 40});
-    const Shared::UserGameData* data = CachedPlayerOrNull();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     const bool canPay = data && data->TemporarySpaceCoin + data->PermanentSpaceCoin >= product.RequiredSpaceCoins;
     _priceText = &AddText(column, "_priceText", Format("🪙 {0}", product.RequiredSpaceCoins),
                           NumberText().Tinted(canPay ? Color::White : Color{1, 0, 0, 1}));

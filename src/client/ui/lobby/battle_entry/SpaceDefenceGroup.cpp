@@ -290,7 +290,7 @@ void SpaceDefenceGroup::OnSelected() {
 }
 
 bool SpaceDefenceGroup::CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup() {
-    Shared::UserGameData* data = CachedPlayerOrNull();
+    Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data || !data->SpaceCoinExchangeShopStatusData.IsResetRequired(UIServices::Current().UtcNow()))
         return false;
     _spaceCoinExchangeShopButton->SetInteractable(false);
@@ -305,7 +305,7 @@ bool SpaceDefenceGroup::CheckAndOpenResettingSpaceCoinExchangeShopStatusPopup() 
 }
 
 void SpaceDefenceGroup::CheckAndRequestResetSpaceCoinExchangeShopStatus() {
-    Shared::UserGameData* data = CachedPlayerOrNull();
+    Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data)
         return;
     if (!data->SpaceCoinExchangeShopStatusData.IsResetRequired(UIServices::Current().UtcNow())) {
@@ -389,7 +389,7 @@ void SpaceDefenceGroup::DisplaySpaceDefenceInformationAndRewards(int defenceNumb
     _minusButton->SetActive(defenceNumber > 1);
     _plusButton->SetActive(defenceNumber + 1 <= Defences().FINAL_DEFENCE_NUMBER());
     bool withAssignment = false;
-    if (Shared::UserGameData* data = CachedPlayerOrNull()) {
+    if (Shared::UserGameData* data = GameClient::CachedPlayerData()) {
         auto& status = data->SpecialDefenceAssignmentStatusData;
         status.CheckAndUpdateStatus(UIServices::Current().UtcNow());
         withAssignment =
@@ -455,7 +455,7 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
     _sectors = {};
     const Shared::UserGameData& data = root.PlayerData();
     _subHeroes = data.CreateUserInventory().SubHeroes();
-    if (Shared::UserGameData* cached = CachedPlayerOrNull())
+    if (Shared::UserGameData* cached = GameClient::CachedPlayerData())
         cached->RocketFuelData.CheckAndUpdateFuels(UIServices::Current().UtcNow(), cached->Subscriptions);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
@@ -471,7 +471,7 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
                                          Localize("UI_INSUFFICIENT_ROCKET_FUEL_MESSAGE", 1), Localize("UI_OK"), [] {});
             return;
         }
-        Shared::UserGameData* cached = CachedPlayerOrNull();
+        Shared::UserGameData* cached = GameClient::CachedPlayerData();
         if (_withSpecialDefenceAssignment && cached) {
             BasePopup::CloseRequester close;
             if (auto* popup = _root->AddPopupOfKind<SelectSpecialDefenceAssignmentPopup>(

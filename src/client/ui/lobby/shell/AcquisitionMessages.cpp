@@ -177,8 +177,7 @@ bool CheckAndDisplayAcquisitionMessages(LobbySceneUIRoot& root) {
     const LobbyPageType page = root.CurrentPage();
     if (page != LobbyPageType::ShopPage && page != LobbyPageType::AvatarPage && page != LobbyPageType::MainLobbyPage)
         return false;
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    const Shared::UserGameData* data = client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!data || data->ClearedHighestChapter <= 2 || data->RankingGroupId < 0)
         return false;
     const DateTime lastReadAt = LastReadAt();

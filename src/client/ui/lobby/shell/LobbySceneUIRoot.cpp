@@ -53,16 +53,10 @@ std::optional<Shared::ContentType> ContentOfPage(LobbyPageType page) {
     return std::nullopt;
 }
 
-// The API client knows it once it has read the player's data; a preview goes by the static data.
-const Shared::UserGameData* CachedPlayerData() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
-}
-
 }  // namespace
 
 int FinalChapterNumber() {
-    if (CachedPlayerData())
+    if (GameClient::CachedPlayerData())
         return GameClient::Instance().CS().ServiceFinalChapterNumber();
     int highest = 1;
     for (const auto& [number, chapter] : Shared::StaticDataRepository::Instance().Chapters().ImplementedChapters())
@@ -174,7 +168,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     // What waits behind the menu: a mail to complete, or a guest account without a recovery e-mail.
     AddBadge(*_menuButton, [&root] {
         return (root.Mails() && root.Mails()->HasAnyUncompletedMails()) ||
-               CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None;
+               CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None;
     });
 
     _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
@@ -273,7 +267,7 @@ VexelButton* NavigationBarGroup::ButtonOf(LobbyPageType page) const {
 }
 
 const Shared::UserGameData& LobbySceneUIRoot::PlayerData() const {
-    const Shared::UserGameData* data = CachedPlayerData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     return data ? *data : _startData;
 }
 
@@ -288,7 +282,7 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     MailManager::Setting mailSetting{.Language = Localizer::Instance().CurrentLanguage(),
                                      .UtcNow = utcNow,
                                      .LocalUtcOffset = Shared::LocalizedLogicTime::GetLocalUtcOffset(utcNow)};
-    if (const Shared::UserGameData* cached = CachedPlayerData()) {
+    if (const Shared::UserGameData* cached = GameClient::CachedPlayerData()) {
         mailSetting.AccountId = GameClient::Instance().CS().CachedAccountId();
         _mailManager =
             std::make_unique<MailManager>(cached->MailListData, cached->PeriodicMailLastRewardedYmds, mailSetting);
@@ -319,7 +313,7 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);
-    _contentLocker.Initialize(*this, CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
+    _contentLocker.Initialize(*this, GameClient::CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
                               [this] { CheckAndOpenAutoPopups(); });
     _toastMessageDisplayersCanvas = &AddChild<Widget>("_toastMessageDisplayersCanvas");
     _toastMessageDisplayersCanvas->StretchOverParent();

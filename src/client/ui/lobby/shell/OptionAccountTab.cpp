@@ -42,7 +42,7 @@ void ShowMessage(Node& popup, const std::string& title, const std::string& messa
 }
 
 std::string CachedAccountName() {
-    return CachedPlayerData() ? GameClient::Instance().CS().AccountName() : std::string();
+    return GameClient::CachedPlayerData() ? GameClient::Instance().CS().AccountName() : std::string();
 }
 
 bool IsEmailCharacter(char c) {
@@ -187,7 +187,8 @@ void OptionPopup::InitializeAccountTab() {
     _okEmailButton->SetInteractable(false);
     _settingEmailButton->onClick().Clear();
     _settingEmailButton->onClick().Add([this] { SetChangeEmailPage(); });
-    AddBadge(*_settingEmailButton, [] { return CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None; });
+    AddBadge(*_settingEmailButton,
+             [] { return CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None; });
     _cancelEmailButton->onClick().Clear();
     _cancelEmailButton->onClick().Add([this] { SetAccountTabPage(); });
     _okEmailButton->onClick().Clear();
@@ -247,7 +248,7 @@ void OptionPopup::CloseServerSelectorPopup() {
 }
 
 void OptionPopup::SetAccountTabPage() {
-    const Shared::UserGameData* data = CachedPlayerData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     _nicknameText->SetActive(true);
     _nicknameText->SetPlainText(
         data ? LocalizerExtensions::TrimAndLocalizeNickname(Localizer::Instance(), data->Nickname) : "");
@@ -299,7 +300,7 @@ void OptionPopup::SetChangeNicknamePage() {
 }
 
 void OptionPopup::SetChangeEmailPage() {
-    const Shared::UserGameData* data = CachedPlayerData();
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
     _nicknameText->SetActive(true);
     _nicknameText->SetPlainText(
         data ? LocalizerExtensions::TrimAndLocalizeNickname(Localizer::Instance(), data->Nickname) : "");

@@ -129,11 +129,6 @@ BaseSceneUIRoot* RootOf(Node& node) {
     return node.FindComponentInParents<BaseSceneUIRoot>();
 }
 
-const Shared::UserGameData* CachedPlayerData() {
-    const GameClient* client = ProcessWide<GameClient>::TryGet();
-    return client && client->IsInitialized() ? client->CS().UserGameData() : nullptr;
-}
-
 const ClientSettings* Settings() {
     const UIServices* services = UIServices::TryCurrent();
     return services ? services->Settings : nullptr;
@@ -234,7 +229,8 @@ void OptionPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsid
         ShowOptionTab(false);
         SetAccountTabPage();
     });
-    AddBadge(*_accountTabButton, [] { return CheckRecoveryEmailRedDot(CachedPlayerData()) != RedDotStatus::None; });
+    AddBadge(*_accountTabButton,
+             [] { return CheckRecoveryEmailRedDot(GameClient::CachedPlayerData()) != RedDotStatus::None; });
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(false); });
     _customerSupportButton->onClick().Clear();
@@ -388,7 +384,7 @@ void OptionPopup::InitializeOptionTab() {
         {_hideToggle, StageChattingWindowPosition::Hide},
         {_rightToggle, StageChattingWindowPosition::Right}};
     // The position is kept per account; a preview without one shows where a new account starts.
-    const bool hasAccount = CachedPlayerData() != nullptr;
+    const bool hasAccount = GameClient::CachedPlayerData() != nullptr;
     const StageChattingWindowPosition storedPosition =
         hasAccount ? StageChattingWindow::Position() : StageChattingWindowPosition::Left;
     bool shown = false;
@@ -410,7 +406,7 @@ void OptionPopup::InitializeOptionTab() {
 
 void OptionPopup::InitializePlayerEffectWeak() {
     GameService* service = ProcessWide<GameService>::TryGet();
-    const bool unlocked = service && service->IsPlayerEffectWeakUnlocked(CachedPlayerData());
+    const bool unlocked = service && service->IsPlayerEffectWeakUnlocked(GameClient::CachedPlayerData());
     _playerEffectWeakUnlockDescriptionText->SetActive(!unlocked);
     const Color text = unlocked ? Color::White : LockedText;
     const Color marker = unlocked ? UnlockedMarker : LockedMarker;

@@ -19,8 +19,6 @@ namespace OptionRows {
 Engine::Widget& SettingRow(Engine::Widget& tab, const std::string& name, Engine::Label** label = nullptr);
 // The popups of this popup open in the root that opened it.
 BaseSceneUIRoot* RootOf(Engine::Node& node);
-// The player's data once the game client has it, else none.
-const Shared::UserGameData* CachedPlayerData();
 const ClientSettings* Settings();
 void OpenWebPage(const std::string& url);
 
