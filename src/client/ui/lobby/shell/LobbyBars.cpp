@@ -4,6 +4,8 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/GameConstants.h"
@@ -33,6 +35,32 @@ Label& Counter(Widget& row, std::string name, Color tint, const char* icon) {
     auto& text = Theme::AddText(pill, std::move(name), "", Theme::NumberText().Tinted(tint).OnOneLine());
     text.StretchOverParent(Insets(70, 0, 8, 0));
     return text;
+}
+
+// The caption of each page's button on the navigation bar.
+const char* NavigationCaption(LobbyPageType page) {
+    switch (page) {
+        case LobbyPageType::ShopPage: return "UI_CONTENT_SHOP";
+        case LobbyPageType::AvatarPage: return "UI_CONTENT_AVATAR";
+        case LobbyPageType::MainLobbyPage: return "UI_CONTENT_CONQUEST";
+        case LobbyPageType::ChallengePage: return "UI_CONTENT_CHALLENGE";
+        case LobbyPageType::EvolutionPage: return "UI_CONTENT_EVOLUTION";
+        case LobbyPageType::BattlePage: break;
+    }
+    return nullptr;
+}
+
+// The content that gates a page of the navigation bar.
+std::optional<Shared::ContentType> ContentOfPage(LobbyPageType page) {
+    switch (page) {
+        case LobbyPageType::ShopPage: return Shared::ContentType::Shop;
+        case LobbyPageType::AvatarPage: return Shared::ContentType::Avatar;
+        case LobbyPageType::ChallengePage: return Shared::ContentType::Challenge;
+        case LobbyPageType::EvolutionPage: return Shared::ContentType::Evolution;
+        case LobbyPageType::MainLobbyPage:
+        case LobbyPageType::BattlePage: break;
+    }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -185,6 +213,57 @@ void LobbyUserInfoGroup::UpdateAccountLevel(int accountLevel, std::int64_t curre
     const float fill = need > 0 ? std::clamp(static_cast<float>(currentExp) / need, 0.0f, 1.0f) : 1.0f;
     _expInImage->SetSize({ExpBarWidth * fill, 30});
     _expInImage->SetActive(fill > 0);
+}
+
+void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
+    SetSize({1080, NavigationBarHeight});
+    PinTo(Anchor::Bottom, {0, 0});
+    auto& backing = Theme::AddPanel(*this, "Backing");
+    backing.StretchOverParent();
+    backing.IgnoresLayout = true;
+    ChildLayout = {.Kind = LayoutKind::Row,
+                   .Spacing = Theme::Spacing,
+                   .Padding = Theme::Spacing,
+                   .Horizontal = Align::Center,
+                   .Vertical = Align::Center};
+    for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::MainLobbyPage,
+                                     LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage}) {
+        if (page != LobbyPageType::MainLobbyPage && !LobbyFeatures::Current().FindPage(page))
+            continue;
+        auto& button =
+            ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
+        button.MinSize = {};
+        button.SetSize({200, 136});
+        button.onClick().Clear();
+        button.onClick().Add([&root, page] {
+            if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
+                content && root.RefuseLockedContent(*content))
+                return;
+            if (page == LobbyPageType::MainLobbyPage)
+                root.ChangeToMainLobbyPage();
+            else
+                root.ChangeToPage(page);
+        });
+        _buttons.emplace_back(page, &button);
+    }
+    SelectButton(LobbyPageType::MainLobbyPage);
+}
+
+void NavigationBarGroup::SelectButton(LobbyPageType page) {
+    for (const auto& [type, button] : _buttons) {
+        const bool selected = type == page;
+        button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
+        button->SetButtonScale(Vec2{1, 1} * (selected ? 1.1f : 0.925f));
+        // The current page's button takes no tap, so the page is not rebuilt under the player.
+        button->SetEnabled(!selected);
+    }
+}
+
+VexelButton* NavigationBarGroup::ButtonOf(LobbyPageType page) const {
+    for (const auto& [type, button] : _buttons)
+        if (type == page)
+            return button;
+    return nullptr;
 }
 
 }  // namespace Vexel

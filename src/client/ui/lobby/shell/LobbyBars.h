@@ -1,8 +1,9 @@
-// The two bars over the lobby's pages: the wallet, which redraws the player's amounts every frame from the cached
-// data, and the user info, which shows what the screens last told it.
+// The bars around the lobby's pages: over them the wallet, which redraws the player's amounts every frame from the
+// cached data, and the user info, which shows what the screens last told it; below them the navigation bar.
 #pragma once
 
 #include "client/ui/framework/VexelButton.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -46,6 +47,20 @@ public:
     Label* _nickname = nullptr;
     Label* _level = nullptr;
     Image* _expInImage = nullptr;
+};
+
+// How much of the screen's foot the navigation bar takes.
+inline constexpr float NavigationBarHeight = 190;
+
+// The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.
+class NavigationBarGroup final : public Widget {
+public:
+    void Initialize(LobbySceneUIRoot& root);
+    void SelectButton(LobbyPageType page);
+    VexelButton* ButtonOf(LobbyPageType page) const;
+
+private:
+    std::vector<std::pair<LobbyPageType, VexelButton*>> _buttons;
 };
 
 // "25/30", and the time to the next point as minutes and two-digit seconds; no time while stamina is full.

@@ -1,0 +1,67 @@
+// What the lobby's features register before a lobby is built: their pages, their buttons on the main page, their
+// checks of the automatic popups, the looks of their contents and the shortcuts to them.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "base/ProcessWide.h"
+#include "client/ui/lobby/shell/ContentLocker.h"
+#include "client/ui/lobby/shell/InsufficientItemPopup.h"
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+// A page that a feature adds to the lobby. The root shows and hides its node.
+class LobbyPage : public Widget {
+public:
+    // Each time the root switches to the page, with the chapter the lobby shows as selected.
+    virtual void OnPageOpened(LobbySceneUIRoot& /*root*/, int /*selectedChapter*/) {}
+    // Right after opening, when the player asked for the chapter beside the selected one.
+    virtual void SetSelectedChapterAndTransition(int /*selectedChapter*/) {}
+    virtual void UpdateLogic() {}
+};
+
+VEXEL_ENUM(LobbyPageType, ShopPage = 0, AvatarPage = 1, MainLobbyPage = 2, ChallengePage = 3, EvolutionPage = 4,
+           BattlePage = 5);
+
+// What the features register before a lobby is built.
+class LobbyFeatures {
+public:
+    using PageBuilder = std::function<LobbyPage&(LobbySceneUIRoot& root, Widget& parent)>;
+    // Builds a button of the main page, such as the battle start, for the chapter shown there.
+    using MainPageButtonBuilder = std::function<Widget&(LobbySceneUIRoot& root, Widget& parent)>;
+
+    static LobbyFeatures& Current() { return ProcessWide<LobbyFeatures>::Get("LobbyFeatures"); }
+
+    void RegisterPage(LobbyPageType page, PageBuilder build);
+    void RegisterMainPageButton(MainPageButtonBuilder build);
+    // A check of the chain that runs on entering the main page: true when it opened something or sent a request,
+    // which ends the pass. Checks run by their number, the lobby's own among them.
+    using AutoPopupCheck = std::function<bool(LobbySceneUIRoot& root)>;
+    void RegisterAutoPopupCheck(int number, AutoPopupCheck check);
+    const std::vector<std::pair<int, AutoPopupCheck>>& AutoPopupChecks() const { return _autoPopupChecks; }
+    const PageBuilder* FindPage(LobbyPageType page) const;
+    // The look of a content that the feature shows, locked or unlocked; a content without one is announced nowhere.
+    void RegisterContentLook(Shared::ContentType type, ContentLook look, ContentIcon icon = {});
+    const ContentLook* FindContentLook(Shared::ContentType type) const;
+    const ContentIcon* FindContentIcon(Shared::ContentType type) const;
+    // Where a shortcut of the insufficient-item popup takes the player; a destination without one is not offered.
+    using GoToContent = std::function<void(LobbySceneUIRoot& root)>;
+    void RegisterGoToContent(GoToContentType type, GoToContent go);
+    const GoToContent* FindGoToContent(GoToContentType type) const;
+    const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
+
+private:
+    std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
+    std::vector<MainPageButtonBuilder> _mainPageButtons;
+    std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
+    std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
+    std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;
+    std::vector<std::pair<GoToContentType, GoToContent>> _goToContents;
+    ProcessWide<LobbyFeatures> _current{*this};
+};
+
+}  // namespace Vexel
