@@ -1,4 +1,5 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"

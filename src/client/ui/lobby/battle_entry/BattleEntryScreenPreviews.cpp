@@ -10,6 +10,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"

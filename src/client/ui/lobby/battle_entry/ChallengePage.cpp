@@ -7,6 +7,7 @@
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"

@@ -1,34 +1,25 @@
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 
-#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
-
-#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
-
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
+#include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
-#include "client/ui/lobby/battle_entry/StageEntry.h"
-#include "shared/game_logic/AvatarLogic.h"
-#include "shared/game_logic/DisguiseExtension.h"
-#include "shared/protocols/DefenceOperations.h"
+#include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "shared/static_data/StaticDataRepository.h"
-#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
-#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 #include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/RewardItemData.h"
-#include "shared/user_data/SubscriptionStatusData.h"
 
 namespace Vexel {
 
@@ -398,256 +389,6 @@ void SpaceDefenceGroup::DisplaySpaceDefenceInformationAndRewards(int defenceNumb
     }
     _withSpecialDefenceAssignment = withAssignment;
     _specialDefenceAssignment->SetActive(withAssignment);
-}
-
-}  // namespace Vexel
-
-namespace Vexel {
-
-// Deployment
-
-DeployCharactersPopup::DeployCharactersPopup() {
-    StretchOverParent();
-    Image& panel = PopupPanel(*this, "_panel", 980);
-    panel.ChildLayout = {
-        .Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding, .Horizontal = Align::Center};
-    AddTitle(panel, "_titleText", Localize("UI_DEPLOY_ALIENS"));
-    _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
-    _descriptionText->SetSize({900, 80});
-    Widget& sectors = AddRow(panel, "_sectors");
-    for (int sector = 0; sector < SectorCount; ++sector) {
-        Label& text = AddText(sectors, Format("_sector{0}", sector), "", BodyText());
-        text.SetSize({280, 120});
-        _sectorTexts.push_back(&text);
-    }
-    AddText(panel, "_subAliensText", Localize("UI_SUB_ALIENS"), HeadingText().Tinted(Colors::Gold));
-    Widget& heroes = AddRow(panel, "_subCharacterButtons");
-    for (int index = 0; index < SectorCount; ++index) {
-        VexelButton& button = SecondaryButton(heroes, Format("_deploySubCharacterButton{0}", index));
-        button.SetSize({280, 160});
-        // The hero's face on the left, its name and level on the right, its grade underneath.
-        Image& face = button.AddChild<Image>("_characterImage");
-        face.SetSize({100, 100});
-        face.PinTo(Anchor::Left, {14, 12});
-        face.ReceivesInput = false;
-        button.ButtonText()->SetSize({160, 110});
-        button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
-        auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
-        stars.PinTo(Anchor::Bottom, {0, 6});
-        _subHeroButtons.push_back(&button);
-    }
-    Widget& tools = AddRow(panel, "_tools");
-    _resetButton = &SecondaryButton(tools, "_resetButton", Localize("UI_RESET"));
-    _autoDeployButton = &SecondaryButton(tools, "_autoDeployButton", Localize("UI_AUTO_DEPLOY"));
-    _requiredFuelText = &AddText(panel, "_requiredFuelText", "🚀 1", NumberText());
-    Widget& buttons = AddRow(panel, "_buttons");
-    _closeButton = &SecondaryButton(buttons, "_closeButton", Localize("UI_CANCEL"));
-    _enterDefenceStageButton =
-        &PrimaryButton(buttons, "_enterDefenceStageButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
-}
-
-void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,
-                                       const Shared::DefenceStaticData& defence, bool withSpecialDefenceAssignment) {
-    InitializeBase(std::move(closeRequester), false);
-    _root = &root;
-    _defence = &defence;
-    _withSpecialDefenceAssignment = withSpecialDefenceAssignment;
-    _sectors = {};
-    const Shared::UserGameData& data = root.PlayerData();
-    _subHeroes = data.CreateUserInventory().SubHeroes();
-    if (Shared::UserGameData* cached = GameClient::CachedPlayerData())
-        cached->RocketFuelData.CheckAndUpdateFuels(UIServices::Current().UtcNow(), cached->Subscriptions);
-    _closeButton->onClick().Clear();
-    _closeButton->onClick().Add([this] { Close(false); });
-    _resetButton->onClick().Clear();
-    _resetButton->onClick().Add([this] { ResetDeployment(); });
-    _autoDeployButton->onClick().Clear();
-    _autoDeployButton->onClick().Add([this] { AutoDeploy(); });
-    _enterDefenceStageButton->onClick().Clear();
-    _enterDefenceStageButton->onClick().Add([this] {
-        const Shared::UserGameData& player = _root->PlayerData();
-        if (player.RocketFuelData.RocketFuels < 1) {
-            _root->AddCommonMessagePopup(Localize("UI_INSUFFICIENT_ROCKET_FUEL_TITLE"),
-                                         Localize("UI_INSUFFICIENT_ROCKET_FUEL_MESSAGE", 1), Localize("UI_OK"), [] {});
-            return;
-        }
-        Shared::UserGameData* cached = GameClient::CachedPlayerData();
-        if (_withSpecialDefenceAssignment && cached) {
-            BasePopup::CloseRequester close;
-            if (auto* popup = _root->AddPopupOfKind<SelectSpecialDefenceAssignmentPopup>(
-                    SelectSpecialDefenceAssignmentPopup::Kind, close))
-                popup->Initialize(*_root, close, cached->SpecialDefenceAssignmentStatusData,
-                                  [this](Shared::SpecialDefenceAssignmentId id) { EnterDefenceStage(id); });
-            return;
-        }
-        EnterDefenceStage(Shared::SpecialDefenceAssignmentId::Invalid);
-    });
-    const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
-    for (int index = 0; index < SectorCount; ++index) {
-        VexelButton& button = *_subHeroButtons[index];
-        button.onClick().Clear();
-        if (index < static_cast<int>(_subHeroes.size())) {
-            const Shared::HeroData& hero = _subHeroes[index];
-            button.ButtonText()->SetText(Format("{0}\nLV.{1}", heroes.Get(hero.HeroType).HeroName, hero.Level));
-            const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
-                data.SelectedDisguiseKits, data.HiddenDisguiseKits, hero.HeroType);
-            auto& face = static_cast<Image&>(*button.FindChild("_characterImage"));
-            face.SetActive(true);
-            face.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
-                Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
-            auto& stars = static_cast<CharacterGradeStarDisplayer&>(*button.FindChild("_characterGradeStarDisplayer"));
-            stars.SetActive(true);
-            stars.Initialize(hero.Grade, false);
-            button.onClick().Add([this, index] { WithdrawOrDeployCharacter(index); });
-            button.SetInteractable(true);
-        } else {
-            button.ButtonText()->SetText("+");
-            button.FindChild("_characterImage")->SetActive(false);
-            button.FindChild("_characterGradeStarDisplayer")->SetActive(false);
-            button.SetInteractable(false);
-        }
-    }
-    for (int sector = 0; sector < SectorCount; ++sector)
-        ShowSector(sector);
-    UpdateCharacterDeploymentStatus();
-}
-
-void DeployCharactersPopup::ShowSector(int sector) {
-    std::string text = Localize("UI_DEFENCE_SECTOR_AREA", sector + 1);
-    if (const std::optional<int>& hero = _sectors[sector])
-        text += "\n" + Shared::StaticDataRepository::Instance().Heroes().Get(_subHeroes[*hero].HeroType).HeroName;
-    _sectorTexts[sector]->SetText(text);
-}
-
-void DeployCharactersPopup::UpdateCharacterDeploymentStatus() {
-    _enterDefenceStageButton->SetInteractable(false);
-    for (int sector = 0; sector < SectorCount; ++sector) {
-        if (!_sectors[sector]) {
-            _descriptionText->SetText(Localize("UI_CHOOSE_ALIEN_TO_DEFEND_DESCRIPTION", sector + 1));
-            return;
-        }
-    }
-    _descriptionText->SetText(Localize("UI_DEPLOYED_ALL_ALIENS"));
-    _enterDefenceStageButton->SetInteractable(true);
-}
-
-void DeployCharactersPopup::WithdrawOrDeployCharacter(int subHeroIndex) {
-    for (int sector = 0; sector < SectorCount; ++sector) {
-        if (_sectors[sector] == subHeroIndex) {
-            _sectors[sector].reset();
-            ShowSector(sector);
-            _subHeroButtons[subHeroIndex]->SetShape(SecondaryButtonShape());
-            UpdateCharacterDeploymentStatus();
-            return;
-        }
-    }
-    for (int sector = 0; sector < SectorCount; ++sector) {
-        if (!_sectors[sector]) {
-            _sectors[sector] = subHeroIndex;
-            ShowSector(sector);
-            _subHeroButtons[subHeroIndex]->SetShape(DisabledButtonShape());
-            UpdateCharacterDeploymentStatus();
-            return;
-        }
-    }
-    throw LogicErrorException("캐릭터는 반드시 철수 또는 배치되어야 합니다.");
-}
-
-void DeployCharactersPopup::ResetDeployment() {
-    _sectors = {};
-    for (int index = 0; index < SectorCount; ++index) {
-        ShowSector(index);
-        _subHeroButtons[index]->SetShape(SecondaryButtonShape());
-    }
-    UpdateCharacterDeploymentStatus();
-}
-
-// The strongest sub hero takes the sector whose hero arrives first.
-void DeployCharactersPopup::AutoDeploy() {
-    std::vector<std::pair<int, float>> sectors = {{0, _defence->TopSectorCharacterArrivalTime},
-                                                  {1, _defence->LeftSectorCharacterArrivalTime},
-                                                  {2, _defence->RightSectorCharacterArrivalTime}};
-    std::stable_sort(sectors.begin(), sectors.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
-    std::vector<std::pair<int, float>> buttons;
-    for (int index = 0; index < SectorCount; ++index)
-        buttons.emplace_back(index, index < static_cast<int>(_subHeroes.size())
-                                        ? Shared::AvatarLogic::CalculateHeroBasicAttackPower(_subHeroes[index])
-                                        : 0.0f);
-    std::stable_sort(buttons.begin(), buttons.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
-    for (int k = 0; k < SectorCount; ++k) {
-        const int sector = sectors[k].first;
-        const int index = buttons[k].first;
-        const bool hasHero = index < static_cast<int>(_subHeroes.size());
-        _sectors[sector] = hasHero ? std::optional(index) : std::nullopt;
-        ShowSector(sector);
-        _subHeroButtons[index]->SetShape(hasHero ? DisabledButtonShape() : SecondaryButtonShape());
-    }
-    UpdateCharacterDeploymentStatus();
-}
-
-void DeployCharactersPopup::Animate() {
-    if (_requiredFuelText && _root)
-        _requiredFuelText->SetStyle(
-            NumberText().Tinted(_root->PlayerData().RocketFuelData.RocketFuels < 1 ? Color{1, 0, 0, 1} : Color::White));
-}
-
-void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId specialDefenceAssignmentId) {
-    RequestButtonLock::TrySend(*_enterDefenceStageButton, [this,
-                                                           specialDefenceAssignmentId](std::function<void()> unlock) {
-        Shared::EnterDefenceRequest request;
-        request.DefenceNumber = _defence->DefenceNumber;
-        request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
-        request.SelectedSpecialDefenceAssignment = specialDefenceAssignmentId;
-        auto onCompleted = [this, unlock, specialDefenceAssignmentId,
-                            handle = Handle<DeployCharactersPopup>(this)](Shared::EnterDefenceResponse& response) {
-            using Code = Shared::EnterDefenceResultCode;
-            CSClient& cs = GameClient::Instance().CS();
-            if (!handle.Get())
-                return;
-            unlock();
-            switch (response.ResultCode) {
-                case Code::Success: {
-                    _enterDefenceStageButton->SetEnabled(false);
-                    const Shared::UserGameData& data = _root->PlayerData();
-                    StageEntry entry =
-                        BuildStageEntryLoadout(data, cs.UserSkillDeck(), cs.GuildReputationLevel(), cs.GuildRank());
-                    entry.Type = Shared::StageType::Defence;
-                    entry.ModeNumber = _defence->DefenceNumber;
-                    entry.Hero.SkillCounts = std::pair{_defence->ActiveSkillCount, _defence->PassiveSkillCount};
-                    for (const std::optional<int>& hero : _sectors)
-                        entry.SectorHeroes.push_back(_subHeroes.at(hero.value()));
-                    entry.IsSpaceDefenceBuffActivated = Shared::IsSubscriptionActivated(
-                        data.Subscriptions, Shared::SubscriptionId::SpaceDefenceBuff, UIServices::Current().UtcNow());
-                    if (specialDefenceAssignmentId != Shared::SpecialDefenceAssignmentId::Invalid)
-                        entry.SpecialDefenceAssignmentId = specialDefenceAssignmentId;
-                    LobbySceneUIRoot& root = *_root;
-                    Close(true);
-                    if (root.SceneHooks().PlayStage)
-                        root.SceneHooks().PlayStage(entry, "우주 방어 시작");
-                    return;
-                }
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("EnterDefenceStage", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
-                case Code::InvalidDefenceNumber:
-                case Code::AlreadyPlaying:
-                case Code::NotClearedPreviousDefence:
-                case Code::NotClearedOpenConditionChapter:
-                case Code::InsufficientRocketFuel:
-                case Code::InsufficientSubHeroes:
-                    Log::I().Info(EnumName(response.ResultCode));
-                    EngineGlobal::HandleAbusingUser("EnterDefenceStage", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "EnterDefenceStage", "EnterDefenceStage", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-            }
-        };
-        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
-                                         GameClient::StandardWaitBeforeRetry());
-    });
 }
 
 }  // namespace Vexel

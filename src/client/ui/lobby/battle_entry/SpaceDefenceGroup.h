@@ -2,7 +2,6 @@
 // time with its state and its five survival-time rewards, and leads to the deployment that enters it.
 #pragma once
 
-#include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Shared {
@@ -87,43 +86,5 @@ private:
 
 // The defence group opens on the lowest cleared defence with a reward left, else the next one to play.
 int DefaultDefenceNumber(int clearedHighestDefenceNumber, const OrderedMap<int, int>& defenceRewardStatuses);
-
-// Three sectors for the three sub heroes, the main hero leading, and the entry that burns a rocket fuel.
-class DeployCharactersPopup final : public BasePopup {
-public:
-    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DeployCharactersPopups/DeployCharactersPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
-    static constexpr int SectorCount = 3;
-
-    DeployCharactersPopup();
-    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, const Shared::DefenceStaticData& defence,
-                    bool withSpecialDefenceAssignment);
-    void WithdrawOrDeployCharacter(int subHeroIndex);
-    void ResetDeployment();
-    void AutoDeploy();
-    void EnterDefenceStage(Shared::SpecialDefenceAssignmentId specialDefenceAssignmentId);
-    void Animate() override;
-    // The sub hero in each sector, top, left and right, or none.
-    const std::array<std::optional<int>, SectorCount>& Sectors() const { return _sectors; }
-
-    Label* _descriptionText = nullptr;
-    Label* _requiredFuelText = nullptr;
-    VexelButton* _enterDefenceStageButton = nullptr;
-    VexelButton* _autoDeployButton = nullptr;
-    VexelButton* _resetButton = nullptr;
-    VexelButton* _closeButton = nullptr;
-    std::vector<VexelButton*> _subHeroButtons;
-    std::vector<Label*> _sectorTexts;
-
-private:
-    void UpdateCharacterDeploymentStatus();
-    void ShowSector(int sector);
-
-    LobbySceneUIRoot* _root = nullptr;
-    const Shared::DefenceStaticData* _defence = nullptr;
-    std::vector<Shared::HeroData> _subHeroes;
-    std::array<std::optional<int>, SectorCount> _sectors;
-    bool _withSpecialDefenceAssignment = false;
-};
 
 }  // namespace Vexel

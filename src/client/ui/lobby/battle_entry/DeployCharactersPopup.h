@@ -1,0 +1,56 @@
+// The deployment before a space defence: the player places the three sub heroes in the rocket's sectors and enters
+// the defence for a rocket fuel.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "client/ui/framework/BasePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Shared {
+struct DefenceStaticData;
+}  // namespace Shared
+
+namespace Vexel {
+
+// Three sectors for the three sub heroes, the main hero leading, and the entry that burns a rocket fuel.
+class DeployCharactersPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DeployCharactersPopups/DeployCharactersPopup";
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
+    static constexpr int SectorCount = 3;
+
+    DeployCharactersPopup();
+    void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, const Shared::DefenceStaticData& defence,
+                    bool withSpecialDefenceAssignment);
+    void WithdrawOrDeployCharacter(int subHeroIndex);
+    void ResetDeployment();
+    void AutoDeploy();
+    void EnterDefenceStage(Shared::SpecialDefenceAssignmentId specialDefenceAssignmentId);
+    void Animate() override;
+    // The sub hero in each sector, top, left and right, or none.
+    const std::array<std::optional<int>, SectorCount>& Sectors() const { return _sectors; }
+
+    Label* _descriptionText = nullptr;
+    Label* _requiredFuelText = nullptr;
+    VexelButton* _enterDefenceStageButton = nullptr;
+    VexelButton* _autoDeployButton = nullptr;
+    VexelButton* _resetButton = nullptr;
+    VexelButton* _closeButton = nullptr;
+    std::vector<VexelButton*> _subHeroButtons;
+    std::vector<Label*> _sectorTexts;
+
+private:
+    void UpdateCharacterDeploymentStatus();
+    void ShowSector(int sector);
+
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::DefenceStaticData* _defence = nullptr;
+    std::vector<Shared::HeroData> _subHeroes;
+    std::array<std::optional<int>, SectorCount> _sectors;
+    bool _withSpecialDefenceAssignment = false;
+};
+
+}  // namespace Vexel
