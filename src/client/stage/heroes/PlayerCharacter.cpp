@@ -37,18 +37,6 @@ namespace Vexel {
 
 namespace {
 
-// What a hero knows before it has learnt anything.
-class NoSkills final : public Shared::ISkillSet {
-public:
-    std::vector<Shared::SkillId> GetAcquiredSkillIds() const override { return {}; }
-    std::vector<Shared::SkillKey> GetAcquiredSkillKeys() const override { return {}; }
-    bool IsAbleToTranscend(Shared::SkillId) const override { return false; }
-    int GetSkillLevel(Shared::SkillId) const override { return 0; }
-    bool HasSkill(Shared::SkillId) const override { return false; }
-    bool IsAcquirableSkill(Shared::SkillId) const override { return true; }
-    bool IsSlotFull() const override { return false; }
-};
-
 constexpr float TargetKeptFor = 0.95f;
 
 }  // namespace
@@ -421,77 +409,6 @@ Shield& PlayerCharacter::CreateShield() {
     return *_shield;
 }
 
-void PlayerCharacter::ReserveToGainExp(std::int64_t increment) {
-    const float bonus = HeroStats().ExpIncreaseRate.Value() * static_cast<float>(increment);
-    _levelCalculator->ReserveToGainExp(increment + static_cast<std::int64_t>(bonus));
-}
-
-void PlayerCharacter::UpdateLevelExp(Stage& stage) {
-    LevelCalculator& level = *_levelCalculator;
-    level.CalculateAndConveyExp();
-    IStagePrompts& prompts = stage.Host().Prompts;
-    while (true) {
-        stage.Host().View.UpdateExp(*this);
-        if (prompts.IsSkillChoiceOpen() || prompts.IsCharacterChoiceOpen() || !level.CheckAndIncreaseOneLevel())
-            break;
-        stage.Host().View.UpdateLevel(*this);
-        if (_conditionalEffects)
-            _conditionalEffects->OnLevelUp(stage, *this);
-        if (stage.IsTutorialChapter()) {
-            static const NoSkills noSkills;
-            const Shared::ISkillSet& held = _skills ? static_cast<const Shared::ISkillSet&>(*_skills) : noSkills;
-            prompts.AskSkillChoice(*this,
-                                   {_skillDeck.SelectSkillsForTutorialChapter(held, level.Level(), *_staticData)});
-        } else {
-            OfferSkillChoice(stage, CharacterChoice::LevelUp);
-        }
-    }
-}
-
-// In the defence mode the player first picks which of the heroes learns; one that has not yet arrived learns nothing.
-void PlayerCharacter::OfferSkillChoice(Stage& stage, CharacterChoice occasion) {
-    IStagePrompts& prompts = stage.Host().Prompts;
-    if (stage.GetStageType() != StageType::Defence) {
-        prompts.AskSkillChoice(*this, GetSkillCandidates(stage));
-        return;
-    }
-    prompts.ChooseCharacter(occasion, [](PlayerCharacter& chosen) {
-        Stage* current = Stage::Current();
-        if (current && chosen.GetEntryStatus() == EntryStatus::Entered)
-            current->Host().Prompts.AskSkillChoice(chosen, chosen.GetSkillCandidates(*current));
-    });
-}
-
-std::pair<int, int> PlayerCharacter::RequiredActiveAndPassiveSkills(int level) {
-    if (level <= 5)
-        return {3, 0};
-    if (level <= 10)
-        return {2, 1};
-    if (level <= 13)
-        return {1, 2};
-    return {0, 0};
-}
-
-std::vector<std::vector<Shared::SkillKey>> PlayerCharacter::GetSkillCandidates(Stage& stage) const {
-    static const NoSkills noSkills;
-    const Shared::ISkillSet& held = _skills ? static_cast<const Shared::ISkillSet&>(*_skills) : noSkills;
-    const auto [active, passive] = RequiredActiveAndPassiveSkills(_levelCalculator->Level());
-    std::vector<std::vector<Shared::SkillKey>> offers;
-    for (int set = 0; set <= _leftSkillRefreshChances; ++set)
-        offers.push_back(_skillDeck.Select3SkillsToLearn(_isAIPC, held, active, passive, stage.GetRandom()));
-    return offers;
-}
-
-void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage) {
-    if (!_skillDeck.ContainsSkill(skillId))
-        throw LogicErrorException("스킬덱에 없는 스킬을 획득하려 함. 무시합니다.");
-    if (!_skills)
-        return;
-    _skills->AcquireOrUpgradeSkill(skillId, *this, stage);
-    if (_skills->GetSkillLevel(skillId) == Shared::GameConstants::SKILL_TRANSCENDENT_LEVEL)
-        DisplaySpeechBubble(stage, Shared::HeroSpeechEventType::SkillTranscend);
-}
-
 // Nothing in the tutorial's chapter, where the hero says nothing of its own.
 void PlayerCharacter::DisplaySpeechBubble(Stage& stage, Shared::HeroSpeechEventType type) {
     if (stage.IsTutorialChapter() || !_speechBubble)
@@ -502,27 +419,6 @@ void PlayerCharacter::DisplaySpeechBubble(Stage& stage, Shared::HeroSpeechEventT
 void PlayerCharacter::DisplaySpeechBubble(const std::string& text) {
     if (const Stage* stage = Stage::Current(); stage && _speechBubble)
         _speechBubble->DisplaySpeechBubble(stage->Data(), _disguiseKitId, text);
-}
-
-void PlayerCharacter::ForceAcquireSkill(Shared::SkillId skillId, int level, Stage& stage) {
-    if (_skills)
-        _skills->ForceAcquireSkill(skillId, level, *this, stage);
-}
-
-void PlayerCharacter::IncreaseSkillRefreshChances(int amount) {
-    if (amount < 1) {
-        Log::I().Warn(Format("스킬 새로고침 기회 증가량 {0}가 음수입니다. 무시합니다.", amount));
-        return;
-    }
-    _leftSkillRefreshChances += amount;
-}
-
-void PlayerCharacter::DecreaseSkillRefreshChances(int amount) {
-    if (amount < 1) {
-        Log::I().Warn(Format("스킬 새로고침 기회 감소량 {0}가 음수입니다. 무시합니다.", amount));
-        return;
-    }
-    _leftSkillRefreshChances -= amount;
 }
 
 void PlayerCharacter::GainGold(std::int64_t incrementGold) {
