@@ -176,6 +176,8 @@ public:
 
 private:
     Parameters Begin() const;
+    // The account key, then these fields, in order.
+    Parameters Begin(std::initializer_list<std::pair<const char*, JsonValue>> fields) const;
     // The running events of the modes.
     Parameters ChapterProgress(int chapterNumber, int highestChapterNumber, int chapterPlayedTime) const;
     Parameters ChallengeProgress(int chapterNumber, ChapterChallengeType challengeType, int highestChapterNumber,
@@ -188,14 +190,13 @@ private:
     static void AddHeroBlock(Parameters& parameters, const HeroData& mainHero, const HeroData& subHero1,
                              const HeroData& subHero2, const HeroData& subHero3);
     static void AddSkillBlock(Parameters& parameters, const std::vector<SkillKey>& acquiredSkills);
+    static void AddPlayedHero(Parameters& parameters, HeroType heroType, int heroLevel, Grade heroGrade);
     void LogMoney(AnalyticsEvent analyticsEvent, MoneyType moneyType, std::int64_t amount, std::int64_t resultAmount,
                   MoneyChangeReason source, MoneyChangeCategory sourceCategory, const std::string& productName,
                   int accountLevel, int highestChapterNumber, int additionalData);
     void LogEquipment(AnalyticsEvent analyticsEvent, const EquipmentData& equipment, MoneyChangeReason source,
                       MoneyChangeCategory sourceCategory, int accountLevel, int highestChapterNumber);
     static void AddEquipmentBlock(Parameters& parameters, const EquipmentInventory& equipmentInventory);
-    // An event of the account key and these fields, in order.
-    void LogFields(AnalyticsEvent analyticsEvent, std::initializer_list<std::pair<const char*, JsonValue>> fields);
     void LogEngineAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);
     void LogAttributionAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);
     void LogTelemetryAnalytics(AnalyticsEvent analyticsEvent, const Parameters& eventParameters);

@@ -82,6 +82,49 @@ TEST_F(AnalyticsClientTest, AChallengeCountsItsStartsAndItsDeathNamesTheChalleng
     TakeErrors();  // the fixture has no attribution tokens for these
 }
 
+TEST_F(AnalyticsClientTest, ADefenceNamesItsFourHeroesInOrderAndAGiveUpWhereTheRunStood) {
+    std::array<Shared::HeroData, 4> heroes;
+    const HeroType types[] = {HeroType::Zavod, HeroType::Gum, HeroType::Dice, HeroType::Yoyo};
+    for (std::size_t i = 0; i < heroes.size(); ++i) {
+        heroes[i].HeroType = types[i];
+        heroes[i].Grade = i == 0 ? Grade::A : Grade::C;
+        heroes[i].Level = static_cast<int>(i) + 10;
+    }
+    Analytics.LogDefenceStarted(2, 1, 5, heroes[0], heroes[1], heroes[2], heroes[3]);
+    const std::string heroFields =
+        "\"mainHero_Type\":\"Zavod\",\"mainHero_Grade\":\"A\",\"mainHero_Level\":10,"
+        "\"subHero1_Type\":\"Gum\",\"subHero1_Grade\":\"C\",\"subHero1_Level\":11,"
+        "\"subHero2_Type\":\"Dice\",\"subHero2_Grade\":\"C\",\"subHero2_Level\":12,"
+        "\"subHero3_Type\":\"Yoyo\",\"subHero3_Grade\":\"C\",\"subHero3_Level\":13}";
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online defenceStarted {\"accountKey\":\"Guest\",\"defenceNumber\":2,"
+              "\"highestDefenceNumber\":1,\"retryCount\":0,\"highestChapterNumber\":5," +
+                  heroFields);
+    Analytics.LogDefenceEnded(2, 1, 5, 301, "Cleared", heroes);
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online defenceEnded {\"accountKey\":\"Guest\",\"defenceNumber\":2,"
+              "\"highestDefenceNumber\":1,\"highestChapterNumber\":5,"
+              "\"chapterPlayedTime\":301,\"stagePlayResult\":\"Cleared\"," +
+                  heroFields);
+
+    // A give-up tells where the run stood, as its running events do; a dungeon's names no highest dungeon.
+    Analytics.LogDefenceGivenUp(2, 1, 5, 40);
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online defenceGivenUp {\"accountKey\":\"Guest\",\"defenceNumber\":2,"
+              "\"highestDefenceNumber\":1,\"highestChapterNumber\":5,"
+              "\"chapterPlayedTime\":40}");
+    Analytics.LogChapterChallengeGivenUp(4, ChapterChallengeType::Hell, 6, 41);
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online chapterChallengeGivenUp {\"accountKey\":\"Guest\",\"chapterNumber\":4,"
+              "\"challengeType\":\"Hell\",\"highestChapterNumber\":6,"
+              "\"chapterPlayedTime\":41}");
+    Analytics.LogDungeonGivenUp(3, 6, 42);
+    EXPECT_EQ(LastOnline(Services.Sent),
+              "Online dungeonGivenUp {\"accountKey\":\"Guest\",\"dungeonNumber\":3,"
+              "\"highestChapterNumber\":6,\"chapterPlayedTime\":42}");
+    TakeErrors();  // the fixture has no attribution tokens for these
+}
+
 TEST_F(AnalyticsClientTest, SendsAMoneyChangeByItsDirectionAndNothingWhenItStayed) {
     const struct {
         std::int64_t Previous, Result;
