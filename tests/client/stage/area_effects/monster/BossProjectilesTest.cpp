@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/BossPatternsFixture.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,24 +2,15 @@
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
 
-class HomingBodiesTest : public StageTest {
+class HomingBodiesTest : public MonsterBodiesFixture {
 protected:
-    HomingBodiesTest() {
-        RegisterMonsterAreaEffects(Families);
-        TheStage->OnDamage = [this](float, AllianceType side) {
-            if (side == AllianceType::Players)
-                ++HeroHits;
-        };
-    }
-    ~HomingBodiesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
-
     MonsterBodyParameters Body(Character& owner, Character* target, Vec2 from, Vec2 direction, float speed,
                                float lifeTime = 5) {
         return {.Owner = &owner,
@@ -32,9 +23,6 @@ protected:
                 .LifeTime = lifeTime,
                 .BodyImagePath = "Stages/Projectiles/Bullet_Radius0_3"};
     }
-
-    int HeroHits = 0;
-    AreaEffectFamilies Families;
 };
 
 TEST(MonsterBodyHomingTurn, TurnsByItsShareOfTheWayAndStaysOfUnitLength) {

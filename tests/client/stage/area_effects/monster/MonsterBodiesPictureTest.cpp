@@ -11,6 +11,7 @@
 #include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
@@ -19,20 +20,13 @@
 #include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/area_effects/monster/Walls.h"
-#include "client/stage/support/StageTest.h"
 #include "engine/platform/Host.h"
 #include "engine/support/Pictures.h"
 
 namespace Vexel {
 namespace {
 
-class MonsterBodiesPictureTest : public StageTest {
-protected:
-    MonsterBodiesPictureTest() { RegisterMonsterAreaEffects(Families); }
-    ~MonsterBodiesPictureTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
-
-    AreaEffectFamilies Families;
-};
+class MonsterBodiesPictureTest : public MonsterBodiesFixture {};
 
 TEST_F(MonsterBodiesPictureTest, ABosssRingsFansAndPuddlesReadAtAGlance) {
     if (!Engine::IsKeepingPictures())

@@ -2,27 +2,15 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
-#include "client/stage/support/StageTest.h"
 
 namespace Vexel {
 namespace {
 
-class ReturningBodiesTest : public StageTest {
+class ReturningBodiesTest : public MonsterBodiesFixture {
 protected:
-    ReturningBodiesTest() {
-        RegisterMonsterAreaEffects(Families);
-        TheStage->OnDamage = [this](float, AllianceType side) {
-            if (side == AllianceType::Players)
-                ++HeroHits;
-        };
-    }
-    ~ReturningBodiesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
-
     static bool IsFinite(Vec2 v) { return std::isfinite(v.X) && std::isfinite(v.Y); }
-
-    int HeroHits = 0;
-    AreaEffectFamilies Families;
 };
 
 TEST_F(ReturningBodiesTest, ASpearComesBackAlongItsLineToWhereItWasThrown) {

@@ -2,24 +2,15 @@
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
-#include "client/stage/support/StageTest.h"
 
 namespace Vexel {
 namespace {
 
-class SpinMoveBodiesTest : public StageTest {
+class SpinMoveBodiesTest : public MonsterBodiesFixture {
 protected:
-    SpinMoveBodiesTest() {
-        RegisterMonsterAreaEffects(Families);
-        TheStage->OnDamage = [this](float, AllianceType side) {
-            if (side == AllianceType::Players)
-                ++HeroHits;
-        };
-    }
-    ~SpinMoveBodiesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
-
     SpinMoveParameters Spinner(Character& owner, const SpiralParameters& spiral, float lifeTime = 5) {
         return {.Owner = &owner,
                 .Damage = 2,
@@ -32,9 +23,6 @@ protected:
 
     // Degrees counter-clockwise from +x of the point about the origin.
     static float AngleAbout(Vec2 point) { return std::atan2(point.Y, point.X) * 57.29578f; }
-
-    int HeroHits = 0;
-    AreaEffectFamilies Families;
 };
 
 TEST(MonsterBodySpiral, APointLiesLeftOfTheCentreAtAngleZeroAndTurnsCounterClockwise) {

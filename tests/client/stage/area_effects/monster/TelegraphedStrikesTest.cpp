@@ -5,45 +5,20 @@
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/ProjectileObject.h"
-#include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
 namespace {
 
-class TelegraphedStrikesTest : public StageTest {
+class TelegraphedStrikesTest : public MonsterBodiesFixture {
 protected:
-    TelegraphedStrikesTest() {
-        RegisterMonsterAreaEffects(Families);
-        TheStage->OnDamage = [this](float, AllianceType side) {
-            if (side == AllianceType::Players) {
-                ++HeroHits;
-                HitAt.push_back(GameTime::Now());
-            }
-        };
-    }
-    ~TelegraphedStrikesTest() override { TheStage->ClearBeforeChangingScene(TheStage->RelatedScene()); }
-
     int Warnings() { return TheStage->Extension<AreaIndicatorManager>().AliveCount(); }
-    int Alive(AreaEffectType type) {
-        int count = 0;
-        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-            auto* base = dynamic_cast<AreaEffectObjectBase*>(&effect);
-            count += base && base->PoolKey() == type;
-            return true;
-        });
-        return count;
-    }
-    void Kill(Character& character) { character.Hitted(*TheStage, nullptr, 1e9f, false, {}, {}, {}); }
-
-    int HeroHits = 0;
-    std::vector<float> HitAt;
-    AreaEffectFamilies Families;
 };
 
 TEST_F(TelegraphedStrikesTest, AnExplosionsWarningEndsAsItsHitLands) {
@@ -193,7 +168,7 @@ TEST_F(TelegraphedStrikesTest, CarpetBombingDropsABatchEachIntervalUntilItsBossD
                                                               .IndicatorDuration = 0.5f,
                                                               .AttackInterval = 1,
                                                               .AttackArea = {-10, -10, 20, 20}});
-    const auto missiles = [&] { return Alive(AreaEffectType::CarpetBombingMissileAreaEffectObject); };
+    const auto missiles = [&] { return CountAlive(AreaEffectType::CarpetBombingMissileAreaEffectObject); };
     RunFor(0.95f);
     EXPECT_EQ(missiles(), 0);
     RunFor(0.1f);
@@ -262,16 +237,16 @@ TEST_F(TelegraphedStrikesTest, AStormsBoltsFollowOneAnotherAtTheStrikeInterval) 
                                                .AttackArea = {-8, -8, 16, 16}});
     const int before = Warnings();
     RunFor(0.45f);
-    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
+    EXPECT_EQ(CountAlive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
     // The batch is made at once; its warnings come one by one.
     RunFor(0.1f);
-    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 3);
+    EXPECT_EQ(CountAlive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 3);
     EXPECT_EQ(Warnings(), before + 1);
     RunFor(0.3f);
     EXPECT_EQ(Warnings(), before + 2);
     Kill(boss);
     RunFor(3);
-    EXPECT_EQ(Alive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
+    EXPECT_EQ(CountAlive(AreaEffectType::EraMixSusanooHardLightningAreaEffectObject), 0);
 }
 
 TEST_F(TelegraphedStrikesTest, ALightningStrikesAtItsBoltsHitFrameAndStunsOnlyWhenAsked) {
