@@ -366,6 +366,10 @@ int Driver::DrawScreens(const std::filesystem::path& folder) {
             problems.push_back("no text for " + key);
         for (const std::string& overflow : UIProbe::FindOverflows())
             problems.push_back(overflow);
+        // The developer tools name characters and assets by their identifiers on purpose.
+        if (!preview.Name.starts_with("DevTool/"))
+            for (const std::string& key : UIProbe::FindRawKeys())
+                problems.push_back(key);
         if (_app->ErrorCount() > _errorsSeen)
             problems.push_back("an error was logged");
         _errorsSeen = _app->ErrorCount();

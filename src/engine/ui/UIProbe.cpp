@@ -1,5 +1,7 @@
 #include "engine/ui/UIProbe.h"
 
+#include <cctype>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "engine/scene/World.h"
@@ -23,6 +25,20 @@ template <class Visitor>
 void VisitCanvases(Visitor visit) {
     for (Canvas* canvas : UISystem::Current().Canvases())
         VisitActive(*canvas, visit);
+}
+
+// Two or more words of letters and digits joined by underscores and nothing else, as text keys are written.
+bool LooksLikeKey(std::string_view text) {
+    bool underscore = false;
+    char previous = '_';
+    for (const char c : text) {
+        const bool word = std::isalnum(static_cast<unsigned char>(c)) != 0;
+        if (!word && (c != '_' || previous == '_'))
+            return false;
+        underscore = underscore || c == '_';
+        previous = c;
+    }
+    return underscore && previous != '_' && std::isalpha(static_cast<unsigned char>(text.front())) != 0;
 }
 
 bool HasName(const Widget& widget, std::string_view name) {
@@ -167,6 +183,16 @@ std::vector<std::string> FindOverflows() {
             overflows.push_back(Format("{0}: its children do not fit into {1}", PathOf(widget), box));
     });
     return overflows;
+}
+
+std::vector<std::string> FindRawKeys() {
+    std::vector<std::string> keys;
+    VisitCanvases([&](Widget& widget, int) {
+        if (auto* label = dynamic_cast<Label*>(&widget);
+            label && label->IsEnabled() && LooksLikeKey(label->DisplayedText()))
+            keys.push_back(Format("{0}: shows \"{1}\"", PathOf(widget), label->DisplayedText()));
+    });
+    return keys;
 }
 
 }  // namespace Engine::UIProbe

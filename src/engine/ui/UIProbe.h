@@ -26,5 +26,8 @@ std::string TextOf(const Widget& widget);
 std::string DumpTree();
 // One line for each label that does not fit its box and each layout whose children do not fit into it.
 std::vector<std::string> FindOverflows();
+// One line for each label that shows a bare word joined to others by underscores, such as "UI_OK": a text key shown
+// in place of its text.
+std::vector<std::string> FindRawKeys();
 
 }  // namespace Engine::UIProbe

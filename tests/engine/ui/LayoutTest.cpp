@@ -104,5 +104,19 @@ TEST_F(Layouts, CrowdedRowCountsAsOverflowing) {
     EXPECT_EQ(UIProbe::FindOverflows().size(), 1u);
 }
 
+TEST_F(Layouts, LabelsThatShowATextKeyAreNamed) {
+    const char* keys[] = {"UI_OK", "Dungeon_Name_2", "EarthGuardian_Title"};
+    const char* texts[] = {"OK", "Lv 8", "≡", "_", "UI_", "_UI", "A__B", "2_000", "Space Defence", "e_mail me", ""};
+    for (const char* text : keys)
+        _canvas.AddChild<Label>("Key", text, TextStyle{.Size = 40});
+    for (const char* text : texts)
+        _canvas.AddChild<Label>("Text", text, TextStyle{.Size = 40});
+    _canvas.AddChild<Label>("Hidden", "UI_CANCEL", TextStyle{.Size = 40}).SetActive(false);
+    _canvas.RebuildLayout();
+    EXPECT_EQ(UIProbe::FindRawKeys(),
+              (std::vector<std::string>{"Canvas/Key: shows \"UI_OK\"", "Canvas/Key: shows \"Dungeon_Name_2\"",
+                                        "Canvas/Key: shows \"EarthGuardian_Title\""}));
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/tween/Tweens.h"
@@ -92,6 +93,39 @@ TEST_F(ChallengePageTest, TheBarsShowOnlyWhileTheirGroupIsOnScreen) {
     Step();
     EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup);
     EXPECT_FALSE(bar.IsActive());
+}
+
+// Each mode's button holds its name, description and cards, and each mode's group keeps its header in sight: the
+// back button takes a tap and its title clears the defence's panel.
+TEST_F(ChallengePageTest, TheModesFitTheirButtonsAndTheirGroupsKeepTheirHeaderInSight) {
+    ChallengePage& page = OpenChallenges(Player(12));
+    StepSeconds(0.5f);
+    UISystem::Current().UpdateLayout();
+    for (const SelectChallengeButton* button :
+         {page._chapterChallengeButton, page._spaceDefenceButton, page._dungeonButton}) {
+        const Rect outline = button->CanvasRect();
+        const Rect content = dynamic_cast<const Widget&>(*button->_button->FindChild("Texts")).CanvasRect();
+        EXPECT_EQ(outline.Intersection(content), content) << button->Name();
+    }
+    const auto backFrom = [&](void (ChallengePage::*scroll)(bool), const std::string& group) {
+        (page.*scroll)(true);
+        StepSeconds(0.5f);
+        Tweens::Complete(*page._challengeGroups, true);
+        Step();
+        UIProbe::Tap(group + "/_backButton");
+        Step();
+        EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup) << group;
+    };
+    backFrom(&ChallengePage::ScrollToChapterChallengeGroup, "_chapterChallengeGroup");
+    backFrom(&ChallengePage::ScrollToDungeonGroup, "_dungeonGroup");
+    page.ScrollToSpaceDefenceGroup(false);
+    Step();
+    UISystem::Current().UpdateLayout();
+    const SpaceDefenceGroup& defence = page.GetSpaceDefenceGroup();
+    EXPECT_FALSE(defence._titleText->CanvasRect().Overlaps(defence._defenceInformationDisplayer->CanvasRect()));
+    page.ScrollToSelectChallengeGroup(false);
+    Step();
+    backFrom(&ChallengePage::ScrollToSpaceDefenceGroup, "_spaceDefenceGroup");
 }
 
 // The detail popup is one of a kind: a second tap opens no second one, and the back key closes it.

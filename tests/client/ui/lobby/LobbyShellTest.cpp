@@ -289,6 +289,11 @@ TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFi
     EXPECT_TRUE(root.Mails()->HasCompleted(9));
     EXPECT_FALSE(root.Mails()->HasAnyUncompletedMails());
     EXPECT_TRUE(row->_completed->IsActive());
+    // The row's mark leaves its subject and date readable.
+    UISystem::Current().UpdateLayout();
+    const Rect word = dynamic_cast<const Widget&>(*row->_completed->FindChild("_completedText")).CanvasRect();
+    EXPECT_FALSE(word.Overlaps(row->_subjectText->CanvasRect()));
+    EXPECT_FALSE(word.Overlaps(row->_dateText->CanvasRect()));
     auto* mail = dynamic_cast<MailInfoPopup*>(root.Popups().back());
     ASSERT_NE(mail, nullptr);
     EXPECT_TRUE(mail->_completed->IsActive());
@@ -405,6 +410,22 @@ TEST_F(LobbyShellTest, FainterEffectsWaitForTheEighthChapterAndTheEmailPageOpens
     EXPECT_EQ(UIProbe::TextOf(*popup._emailText), "GUEST");
     EXPECT_TRUE(popup._settingEmailButton->IsActiveInHierarchy());
     EXPECT_FALSE(popup._resetPasswordButton->IsActiveInHierarchy());
+}
+
+// The nickname row, with its change button shown as it is while the nickname may change, stays inside the popup.
+TEST_F(LobbyShellTest, TheNicknameRowFitsThePopupWithItsChangeButton) {
+    LobbySceneUIRoot& root = OpenLobby(Player(2));
+    root.AddOptionPopup();
+    StepSeconds(0.5f);
+    OptionPopup& popup = *root.OpenOptionPopup();
+    UIProbe::Tap(*popup._accountTabButton);
+    popup._nicknameText->SetPlainText("Rook#77");
+    popup._changeNicknameButton->SetActive(true);
+    EXPECT_EQ(UIProbe::FindOverflows(), std::vector<std::string>{});
+    const Rect panel = dynamic_cast<const Widget&>(*popup.FindChild("_panel")).CanvasRect();
+    for (const Widget* part :
+         {static_cast<const Widget*>(popup._changeNicknameButton), static_cast<const Widget*>(popup._nicknameText)})
+        EXPECT_EQ(panel.Intersection(part->CanvasRect()), part->CanvasRect()) << part->Name();
 }
 
 TEST_F(LobbyShellTest, TheOptionPopupsCloseActionRunsAfterItIsAskedToClose) {

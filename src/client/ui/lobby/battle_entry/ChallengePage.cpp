@@ -57,13 +57,15 @@ void SelectChallengeButton::Initialize(const std::string& nameText, const std::s
         SetSize({960, 420});
         _button = &SecondaryButton(*this, "_button");
         _button->StretchOverParent();
+        // Packed closely: a description of two lines and a whole card must stay inside the button.
         auto& column = AddColumn(*_button, "Texts");
         column.ChildLayout.Horizontal = Align::Center;
+        column.ChildLayout.Spacing = 8;
         column.PinTo(Anchor::Center, {0, 0});
         _nameText = &AddText(column, "_nameText", "", TitleText());
         _nameText->SetSize({900, 90});
         _descriptionText = &AddText(column, "_descriptionText", "", BodyText().Tinted(Colors::TextDim));
-        _descriptionText->SetSize({900, 110});
+        _descriptionText->SetSize({900, 100});
         _rewardsBackground = &AddRow(column, "_rewardsBackground");
         _lockedImage = &AddPanel(*this, "_lockedImage");
         _lockedImage->StretchOverParent();

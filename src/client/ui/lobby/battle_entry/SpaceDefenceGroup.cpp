@@ -55,10 +55,11 @@ int DefaultDefenceNumber(int clearedHighestDefenceNumber, const OrderedMap<int, 
 void DefenceInformationDisplayer::Initialize(const Shared::DefenceStaticData& defence, int clearedHighestDefenceNumber,
                                              int highestDefenceTime, int clearedHighestChapter) {
     if (!_defenceNumberText) {
-        SetSize({960, 400});
+        SetSize({960, 340});
         AddPanel(*this, "_floorBackground").StretchOverParent();
         auto& column = AddColumn(*this, "Column");
         column.ChildLayout.Horizontal = Align::Center;
+        column.ChildLayout.Spacing = 10;
         column.PinTo(Anchor::Center, {0, 0});
         _defenceNumberText = &AddText(column, "_defenceNumberText", "", TitleText().Tinted(Colors::Gold));
         _defenceNumberText->SetSize({900, 110});
@@ -101,10 +102,11 @@ void DefenceRewardsDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::D
                                          OnAcquired onDefenceRewardAcquired) {
     _root = &root;
     if (!_defenceRewards) {
-        SetSize({960, 420});
+        SetSize({960, 440});
         AddPanel(*this, "Panel").StretchOverParent();
         auto& column = AddColumn(*this, "Column");
         column.ChildLayout.Horizontal = Align::Center;
+        column.ChildLayout.Spacing = 12;
         column.PinTo(Anchor::Center, {0, 0});
         AddText(column, "_availableDefenceRewardsText", Localize("UI_AVAILABLE_REWARDS"), HeadingText());
         AddText(column, "_defenceRewardDescriptionText", Localize("UI_DEFENCE_REWARD_DESCRIPTION"),
@@ -115,7 +117,9 @@ void DefenceRewardsDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::D
         Image& fill = AddPanel(gauge, "_fill");
         fill.SetShape(PillShape(Colors::Positive));
         _gaugeFill = &fill;
+        // Five slots of a whole card's width fill the panel, so the slots touch and the smaller cards keep a gap.
         _defenceRewards = &AddRow(column, "_defenceRewards");
+        _defenceRewards->ChildLayout.Spacing = 0;
     }
     for (RewardItemCard* card : _rewardItemCards)
         ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
@@ -227,8 +231,9 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
 
     auto& column = AddColumn(*this, "Column");
     column.ChildLayout.Horizontal = Align::Center;
-    column.ChildLayout.Spacing = 24;
-    column.PinTo(Anchor::Center, {0, -50});
+    column.ChildLayout.Spacing = 16;
+    // Below the header, whose back button and title must stay in sight.
+    column.PinTo(Anchor::Top, {0, -450});
     _defenceInformationDisplayer = &column.AddChild<DefenceInformationDisplayer>("_defenceInformationDisplayer");
     _defenceRewardsDisplayer = &column.AddChild<DefenceRewardsDisplayer>("_defenceRewardsDisplayer");
     _specialDefenceAssignment = &AddText(column, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
@@ -264,13 +269,13 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _minusButton = &SecondaryButton(*this, "_minusButton", "<");
     _minusButton->MinSize = {};
     _minusButton->SetSize({100, 160});
-    _minusButton->PinTo(Anchor::Left, {0, 260});
+    _minusButton->PinTo(Anchor::Left, {0, 340});
     _minusButton->onClick().Clear();
     _minusButton->onClick().Add([this] { DisplaySpaceDefenceInformationAndRewards(_displayingDefenceNumber - 1); });
     _plusButton = &SecondaryButton(*this, "_plusButton", ">");
     _plusButton->MinSize = {};
     _plusButton->SetSize({100, 160});
-    _plusButton->PinTo(Anchor::Right, {0, 260});
+    _plusButton->PinTo(Anchor::Right, {0, 340});
     _plusButton->onClick().Clear();
     _plusButton->onClick().Add([this] { DisplaySpaceDefenceInformationAndRewards(_displayingDefenceNumber + 1); });
     DisplayDefaultSpaceDefenceInformationAndRewards();

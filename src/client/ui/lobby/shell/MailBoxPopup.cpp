@@ -34,12 +34,13 @@ int RemainingDays(const Shared::MailInfo& mailInfo) {
     return static_cast<int>((mailInfo.ExpiredAt - UIServices::Current().UtcNow()).Days());
 }
 
-Widget& CompletedMark(Widget& parent) {
+// A veil over the whole of `parent`, with its word inside `wordMargin`.
+Widget& CompletedMark(Widget& parent, Insets wordMargin = {}) {
     Image& mark = parent.AddChild<Image>("_completed", Shape{.Top = {0, 0, 0, 0.55f}, .Radius = 24});
     mark.StretchOverParent();
     mark.ReceivesInput = false;
     AddText(mark, "_completedText", Localize("UI_MAIL_COMPLETED"), HeadingText().Tinted(Colors::Positive).OnOneLine())
-        .StretchOverParent();
+        .StretchOverParent(wordMargin);
     return mark;
 }
 
@@ -85,6 +86,8 @@ MailDisplayer::MailDisplayer() {
     content.StretchOverParent();
     content.ChildLayout.Padding = 20;
     content.ChildLayout.Vertical = Align::Center;
+    // From the left, so that every row's texts stand in one place, with cards or without.
+    content.ChildLayout.Horizontal = Align::Start;
     content.ReceivesInput = false;
     _senderImage = &content.AddChild<Image>("_senderImage");
     _senderImage->SetSize({140, 140});
@@ -95,7 +98,8 @@ MailDisplayer::MailDisplayer() {
     _dateText->SetSize({380, 56});
     _rewardItemCardsBackground = &AddRow(content, "_rewardItemCardsBackground");
     _rewardItemCardsBackground->ChildLayout.Spacing = 8;
-    _completed = &CompletedMark(*_button);
+    // Over the cards, so that the subject and the date stay readable under the veil.
+    _completed = &CompletedMark(*_button, Insets(RowWidth - 2 * RowCardSize - 20, 0, 20, 0));
     _redDotSensor = &AddBadge(*_button, {});
 }
 

@@ -117,10 +117,12 @@ std::string ServerNameOf(const std::string& current, const std::string& reviewFa
 void OptionPopup::BuildAccountTab() {
     Widget& nickname = SettingRow(*_accountTab, "Nickname");
     _nicknameText = &AddText(nickname, "_nicknameText", "", HeadingText().OnOneLine());
-    _nicknameText->SetSize({380, 90});
+    // As wide as the server row, whose button stands under this one.
+    _nicknameText->SetSize({280, 90});
     _nicknameInputField = &Field(nickname, "_nicknameInputField");
     _nicknameInputField->SetWidth(380);
     _changeNicknameButton = &SecondaryButton(nickname, "_changeNicknameButton");
+    _changeNicknameButton->SetWidth(300);
     Widget& nicknameButtons = AddRow(*_accountTab, "NicknameButtons");
     _changeNicknameOkButton = &PrimaryButton(nicknameButtons, "_changeNicknameOkButton");
     _changeNicknameCancelButton = &SecondaryButton(nicknameButtons, "_changeNicknameCancelButton");
