@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/HeroAbilities.h"
+#include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/support/StageTest.h"
 
@@ -67,6 +70,36 @@ protected:
             return true;
         });
         return count;
+    }
+};
+
+// The timed-spawn skills' tests, in two files: a hero who holds no skill and never crits, and dummies that stand
+// still.
+class TimedSpawnSkillTest : public SkillTestKit, public StageTest {
+protected:
+    TimedSpawnSkillTest() { HeroSkills = &Skills; }
+
+    PlayerCharacter& CalmHero() {
+        GetOrCreateMainCamera(TheStage->RelatedScene());
+        PlayerCharacter& hero = SpawnHero({}, Shared::HeroType::Zavod);
+        Skills.DeactivateAndClearAllSkills(hero, *TheStage);
+        hero.Stats().CriticalChance.SetBaseValue(0);
+        return hero;
+    }
+    template <class T>
+    std::vector<T*> Alive() {
+        std::vector<T*> found;
+        TheStage->ForAllAliveAreaEffects([&found](IStageAreaEffect& effect) {
+            if (auto* typed = dynamic_cast<T*>(&effect))
+                found.push_back(typed);
+            return true;
+        });
+        return found;
+    }
+    TestMonster& Dummy(Vec2 at, float hp = 1e6f) {
+        TestMonster& dummy = SpawnMonster(at, {.MaxHP = hp, .AttackPower = 0, .MoveSpeed = 0});
+        dummy.SetImmuneToKnockBack();
+        return dummy;
     }
 };
 
