@@ -1,33 +1,26 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/RewardItemCard.h"
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
-#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
 
 // The sample chapters' first-clear rewards: 4 three normal supply boxes, 5 Yoyo, 6 a rare box, 7 none, 8 Dice,
 // 9 none, 10 three rare boxes.
-class BattlePageTest : public UITest {
+class BattlePageTest : public LobbyFixture {
 protected:
-    BattlePageTest() {
-        SampleData();
-        RegisterLobbyTemplates(Resources);
-        RegisterBattleEntry(Features, Resources);
-    }
+    BattlePageTest() { RegisterBattleEntry(Features, Resources); }
 
     BattlePage& OpenBattlePage(int clearedHighestChapter, int chapter) {
         Shared::UserGameData data;
         data.AccountLevel = 10;
         data.ClearedHighestChapter = clearedHighestChapter;
-        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {});
-        Step();
+        OpenLobby(data);
         Lobby->SetSelectedChapterNumer(chapter);
         Lobby->ChangeToBattlePage();
         Step();
@@ -38,9 +31,6 @@ protected:
         const auto* clip = page._airshipUp->GetRig().CurrentAnimation(0);
         return clip ? clip->Name.c_str() : "";
     }
-
-    LobbyFeatures Features;
-    LobbySceneUIRoot* Lobby = nullptr;
 };
 
 TEST_F(BattlePageTest, TheAirshipsFlyInAndOnlyThenTheTextsAndTheRewardPopIn) {

@@ -1,11 +1,10 @@
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
-#include "client/ui/support/UITesting.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
-#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -13,18 +12,12 @@ namespace {
 using Shared::ChapterChallengeType;
 using State = ChapterChallengeBar::DifficultyState;
 
-class ChallengePageTest : public UITest {
+class ChallengePageTest : public LobbyFixture {
 protected:
-    ChallengePageTest() {
-        SampleData();
-        RegisterLobbyTemplates(Resources);
-        RegisterChallengeEntry(Features, Resources);
-    }
+    ChallengePageTest() { RegisterChallengeEntry(Features, Resources); }
 
     ChallengePage& OpenChallenges(const Shared::UserGameData& data) {
-        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {});
-        Step();
+        OpenLobby(data);
         EXPECT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
         return static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage));
     }
@@ -36,9 +29,6 @@ protected:
         data.ClearedHighestChapter = clearedHighestChapter;
         return data;
     }
-
-    LobbyFeatures Features;
-    LobbySceneUIRoot* Lobby = nullptr;
 };
 
 TEST_F(ChallengePageTest, TheListStartsAtTheFirstChapterWithADifficultyLeft) {

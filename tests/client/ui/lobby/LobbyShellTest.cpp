@@ -1,50 +1,28 @@
-#include "client/foundation/EngineGlobal.h"
-#include "client/foundation/ResourcePool.h"
-#include "client/foundation/SoundManager.h"
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
-#include "client/ui/stage/StageJoystick.h"
-#include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
-#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
 
 constexpr float IconStride = BattlePageStageScroll::IconWidth + 24;
 
-class LobbyShellTest : public UITest {
+class LobbyShellTest : public LobbyFixture {
 protected:
-    LobbyShellTest() {
-        SampleData();
-        RegisterLobbyTemplates(Resources);
-    }
-
     LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
-        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
-        Step();
-        return *Lobby;
+        return LobbyFixture::OpenLobby(data,
+                                       {.PlayMainChapter = [this](int chapter, bool) { Entered.push_back(chapter); }});
     }
 
-    static Shared::UserGameData Player(int clearedHighestChapter) {
-        Shared::UserGameData data;
-        data.Nickname = "Rook#77";
-        data.AccountLevel = 3;
-        data.ClearedHighestChapter = clearedHighestChapter;
-        return data;
-    }
-
-    LobbyFeatures Features;
-    LobbySceneUIRoot* Lobby = nullptr;
     std::vector<int> Entered;
 };
 
@@ -218,53 +196,6 @@ TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
     EXPECT_EQ(closed, 1);
 }
 
-TEST(OptionPopupNickname, KeepsTheLongestBeginningOfWeightSixteen) {
-    const std::string hangul20 = "가나다라마바사아자차카타파하가나다라마바";
-    const struct {
-        std::string Typed, Kept;
-    } cases[] = {
-        {"Starfarer", "Starfarer"},
-        {"ABCDEFGHIJKLMNOPQ", "ABCDEFGHIJKLMNOP"},
-        // Twenty Hangul syllables weigh 40: the first eight are kept, not none.
-        {hangul20, "가나다라마바사아"},
-        // A two-unit character that would cross 16 is left out whole.
-        {"ABCDEFGHIJKLMNO가", "ABCDEFGHIJKLMNO"},
-        {"", ""},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CutNicknameToWeight(c.Typed, OptionPopup::NICKNAME_MAX_COUNT), c.Kept) << c.Typed;
-}
-
-TEST_F(LobbyShellTest, TheOptionsOpenOnceAndTheBackKeyClosesThemBeforeAskingToQuit) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    UIProbe::Tap("_menuButton");
-    StepSeconds(0.5f);
-    ASSERT_NE(root.OpenOptionPopup(), nullptr);
-    root.AddOptionPopup();
-    EXPECT_EQ(root.Popups().size(), 1u);
-    EXPECT_EQ(TakeErrors(), Lines{"옵션 팝업 창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요."});
-    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
-    StepSeconds(0.5f);
-    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
-    EXPECT_FALSE(root.CheckAndCloseAnyPopup());
-}
-
-TEST_F(LobbyShellTest, TheJoystickAndVibrationChoicesAreStored) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    root.AddOptionPopup();
-    StepSeconds(0.5f);
-    OptionPopup& popup = *root.OpenOptionPopup();
-    UIProbe::Tap("_dynamicJoystickTypeToggle");
-    EXPECT_EQ(StageJoystick::GetCurrentJoystickTypeSetting(), JoystickType::Dynamic);
-    UIProbe::Tap("_floatingJoystickTypeToggle");
-    EXPECT_EQ(StageJoystick::GetCurrentJoystickTypeSetting(), JoystickType::Floating);
-    EXPECT_EQ(UIProbe::TextOf(*popup._joystickDescriptionText), "The joystick stays where you touch.");
-    UIProbe::Tap("_vibrationOffToggle");
-    EXPECT_FALSE(EngineGlobal::Sounds().ReadVibrationStatus());
-    UIProbe::Tap("_vibrationONToggle");
-    EXPECT_TRUE(EngineGlobal::Sounds().ReadVibrationStatus());
-}
-
 // Opening a mail that carries nothing is reading it: the mail, its row and the manager mark it at once.
 TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
     Shared::UserGameData data = Player(0);
@@ -305,138 +236,6 @@ TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFi
     StepSeconds(0.5f);
     ASSERT_EQ(root.Popups().size(), 1u);
     EXPECT_NE(dynamic_cast<MailBoxPopup*>(root.Popups()[0]), nullptr);
-}
-
-}  // namespace
-}  // namespace Vexel
-
-namespace Vexel {
-namespace {
-
-TEST(OptionPopupInput, EmailAndPasswordFieldsKeepOnlyWhatTheyMayHold) {
-    EXPECT_EQ(FilterEmailInput("ro ok+1@mail.example<>", 128), "rook+1@mail.example");
-    EXPECT_EQ(FilterEmailInput("a`b{c}|~@x.y", 128), "a`b{c}|~@x.y");
-    EXPECT_EQ(FilterEmailInput(std::string(130, 'a'), 128).size(), 128u);
-    EXPECT_EQ(FilterPasswordInput("pa ss\tw\xC3\xA9rd!", 32), "passwrd!");
-    EXPECT_EQ(FilterPasswordInput(std::string(33, 'x'), 32), std::string(32, 'x'));
-}
-
-TEST(OptionPopupInput, TheEmailPageSendsOnlyAValidAddressWithThePasswordTypedTwice) {
-    const struct {
-        const char *Email, *Password, *Confirmation;
-        bool Valid;
-    } cases[] = {
-        {"rook@mail.example", "secret1", "secret1", true},
-        {"rook@mail.example", "secret1", "secret2", false},
-        {"rook@mail.example", "", "", false},
-        {"rook", "secret1", "secret1", false},
-        {"", "secret1", "secret1", false},
-    };
-    for (const auto& c : cases)
-        EXPECT_EQ(CheckEmailAndPasswordValidFormat(c.Email, c.Password, c.Confirmation), c.Valid) << c.Email;
-}
-
-TEST(OptionPopupServerRow, TheReviewAndDevelopmentAddressesComeBeforeTheList) {
-    Shared::ServiceGroupList list;
-    list.ServiceGroups = {{.ServiceName = "Andromeda", .ServiceAddress = "https://a.test/"}};
-    const std::string review = "https://review.test/", dev = "https://dev.test/";
-    EXPECT_EQ(ServerNameOf("https://review.test/", review, dev, &list), "REVIEW");
-    EXPECT_EQ(ServerNameOf("https://dev.test/", review, dev, &list), "DEV");
-    EXPECT_EQ(ServerNameOf("https://a.test/", review, dev, &list), "Andromeda");
-    EXPECT_EQ(ServerNameOf("https://a.test", review, dev, &list), "UNKNOWN");  // compared as written
-    EXPECT_EQ(ServerNameOf("https://a.test/", review, dev, nullptr), "UNKNOWN");
-}
-
-TEST_F(LobbyShellTest, TheServerListShowsEachServerOnceAndNoButtonOnTheCurrentOne) {
-    Services.Server.BaseAddress = [] { return Uri("https://a.test/"); };
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    root.AddOptionPopup();
-    StepSeconds(0.5f);
-    OptionPopup& popup = *root.OpenOptionPopup();
-    Shared::ServiceGroupList servers;
-    servers.ServiceGroups = {{.ServiceName = "Andromeda", .ServiceAddress = "https://a.test/"},
-                             {.ServiceName = "Cassiopeia", .ServiceAddress = "https://c.test/", .AllocationWeight = 0},
-                             {.ServiceName = "Draco", .ServiceAddress = "https://d.test/"}};
-    popup.AddServerSelectorPopup(servers);
-    popup.AddServerSelectorPopup(servers);
-    Step();
-    const auto& rows = popup._serverSelectorPopup->Rows();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_FALSE(rows[0].Get()->_changeButton->IsActive());
-    EXPECT_EQ(UIProbe::TextOf(*rows[1].Get()->_changeButton->ButtonText()), "FULL");
-    EXPECT_TRUE(rows[1].Get()->_changeButton->IsClickable());
-    EXPECT_EQ(UIProbe::TextOf(*rows[2].Get()->_changeButton->ButtonText()), "Change");
-    EXPECT_EQ(popup._serverSelectorPopup->_serverSelectorContainer->ChildCount(), 3);
-    // Cancelling the confirmation keeps the player where they are.
-    UIProbe::Tap(*rows[2].Get()->_changeButton);
-    Step();
-    UIProbe::Tap("_rightButton");
-    StepSeconds(0.5f);
-    EXPECT_EQ(root.OpenOptionPopup(), &popup);
-    UIProbe::Tap(*popup._serverSelectorPopup->_closeButton);
-    EXPECT_FALSE(popup._serverSelectorPopup->IsActive());
-}
-
-TEST_F(LobbyShellTest, TheVolumesStoreSilenceDifferentlyAndBothShowTheSilentIcon) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    root.AddOptionPopup();
-    StepSeconds(0.5f);
-    OptionPopup& popup = *root.OpenOptionPopup();
-    popup._bgmVolumeSlider->SetValue(SoundManager::VOLUME_SLIDER_MINVALUE);
-    popup._effectVolumeSlider->SetValue(SoundManager::VOLUME_SLIDER_MINVALUE);
-    EXPECT_EQ(EngineGlobal::Sounds().GetBGMVolume(), 0);
-    EXPECT_EQ(EngineGlobal::Sounds().GetEffectVolume(), SoundManager::VOLUME_SLIDER_MINVALUE);
-    const Sprite* silent = ResourcePool::Instance().LoadResource<Sprite>(OptionPopup::SOUND_OFF_ICON_PATH);
-    EXPECT_EQ(popup._bgmSoundIcon->GetSprite(), silent);
-    EXPECT_EQ(popup._effectSoundIcon->GetSprite(), silent);
-    popup._bgmVolumeSlider->SetValue(0.5f);
-    EXPECT_NE(popup._bgmSoundIcon->GetSprite(), silent);
-}
-
-TEST_F(LobbyShellTest, FainterEffectsWaitForTheEighthChapterAndTheEmailPageOpensOnRequest) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    root.AddOptionPopup(OptionPopup::InitialState::SetRecoveryEmail);
-    StepSeconds(0.5f);
-    OptionPopup& popup = *root.OpenOptionPopup();
-    EXPECT_FALSE(popup._playerEffectWeakOnToggle->IsClickable());
-    EXPECT_EQ(UIProbe::TextOf(*popup._playerEffectWeakUnlockDescriptionText), "Opens when chapter 8 is cleared.");
-    EXPECT_TRUE(popup.IsAccountTabOpen());
-    EXPECT_TRUE(popup._emailInputField->IsActiveInHierarchy());
-    EXPECT_TRUE(popup._okEmailButton->IsActiveInHierarchy());
-    EXPECT_FALSE(popup._okEmailButton->Interactable());
-    EXPECT_FALSE(popup._switchAccountButton->IsActiveInHierarchy());
-    UIProbe::Tap(*popup._cancelEmailButton);
-    // Without an e-mail the account is a guest's: it may set one, and has no password to reset.
-    EXPECT_EQ(UIProbe::TextOf(*popup._emailText), "GUEST");
-    EXPECT_TRUE(popup._settingEmailButton->IsActiveInHierarchy());
-    EXPECT_FALSE(popup._resetPasswordButton->IsActiveInHierarchy());
-}
-
-// The nickname row, with its change button shown as it is while the nickname may change, stays inside the popup.
-TEST_F(LobbyShellTest, TheNicknameRowFitsThePopupWithItsChangeButton) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    root.AddOptionPopup();
-    StepSeconds(0.5f);
-    OptionPopup& popup = *root.OpenOptionPopup();
-    UIProbe::Tap(*popup._accountTabButton);
-    popup._nicknameText->SetPlainText("Rook#77");
-    popup._changeNicknameButton->SetActive(true);
-    EXPECT_EQ(UIProbe::FindOverflows(), std::vector<std::string>{});
-    const Rect panel = dynamic_cast<const Widget&>(*popup.FindChild("_panel")).CanvasRect();
-    for (const Widget* part :
-         {static_cast<const Widget*>(popup._changeNicknameButton), static_cast<const Widget*>(popup._nicknameText)})
-        EXPECT_EQ(panel.Intersection(part->CanvasRect()), part->CanvasRect()) << part->Name();
-}
-
-TEST_F(LobbyShellTest, TheOptionPopupsCloseActionRunsAfterItIsAskedToClose) {
-    LobbySceneUIRoot& root = OpenLobby(Player(2));
-    int closed = 0;
-    root.AddOptionPopup(OptionPopup::InitialState::Normal, [&closed] { ++closed; });
-    StepSeconds(0.5f);
-    UIProbe::Tap(*root.OpenOptionPopup()->_closeButton);
-    EXPECT_EQ(closed, 1);
-    StepSeconds(0.5f);
-    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
 }
 
 }  // namespace

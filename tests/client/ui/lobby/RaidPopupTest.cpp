@@ -1,8 +1,7 @@
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
-#include "client/ui/support/UITesting.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
-#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -24,18 +23,12 @@ TEST(RaidPopupTexts, TheCountdownEndsAtTheNextUtcMidnight) {
     EXPECT_EQ(TimeToMidnightText(DateTime::Parse("2026-03-03T00:00:00Z")), "24:00:00");
 }
 
-class RaidPopupTest : public UITest {
+class RaidPopupTest : public LobbyFixture {
 protected:
-    RaidPopupTest() {
-        SampleData();
-        RegisterLobbyTemplates(Resources);
-        RegisterRaidEntry(Features, Resources);
-    }
+    RaidPopupTest() { RegisterRaidEntry(Features, Resources); }
 
     RaidPopup& Open(const Shared::UserGameData& data, Shared::RaidStatusData& status) {
-        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {});
-        Step();
+        OpenLobby(data);
         // The popup itself, past the raid's lock, which the lobby's own tests cover.
         static constexpr LobbySceneUIRoot::PopupKind Ungated{.TemplatePath = RaidPopup::TEMPLATE_PATH};
         BasePopup::CloseRequester close;
@@ -52,9 +45,6 @@ protected:
         data.FreeGem = gems;
         return data;
     }
-
-    LobbyFeatures Features;
-    LobbySceneUIRoot* Lobby = nullptr;
 };
 
 // Used entries come back at the first look after midnight; a look within the same day changes nothing.

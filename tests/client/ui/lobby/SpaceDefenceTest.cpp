@@ -1,32 +1,20 @@
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
-#include "client/ui/support/UITesting.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
-#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
 
-class SpaceDefenceTest : public UITest {
+class SpaceDefenceTest : public LobbyFixture {
 protected:
-    SpaceDefenceTest() {
-        SampleData();
-        RegisterLobbyTemplates(Resources);
-        RegisterChallengeEntry(Features, Resources);
-    }
-
-    LobbySceneUIRoot& OpenLobby(const Shared::UserGameData& data) {
-        Lobby = &Frame.ActiveScene().CreateNode<LobbySceneUIRoot>("@LobbyUIRoot");
-        Lobby->Initialize(data, {});
-        Step();
-        return *Lobby;
-    }
+    SpaceDefenceTest() { RegisterChallengeEntry(Features, Resources); }
 
     // A main hero and sub heroes of rising levels.
     static Shared::UserGameData Player(std::vector<int> subHeroLevels) {
@@ -58,9 +46,6 @@ protected:
                           false);
         return *popup;
     }
-
-    LobbyFeatures Features;
-    LobbySceneUIRoot* Lobby = nullptr;
 };
 
 TEST_F(SpaceDefenceTest, TheGroupOpensOnTheFirstClearedDefenceWithARewardLeft) {
