@@ -70,6 +70,8 @@ void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> se
     _button = &ScreenKit::PrimaryButton(*this, "_battleStartButton", Localize("UI_MAINLOBBY_BATTLE_START_BUTTON"));
     _button->StretchOverParent();
     _button->ButtonText()->SetName("_startButtonText");
+    // Left of the cost, which takes the button's right end.
+    _button->ButtonText()->StretchOverParent(Insets(60, 0, 190, 0));
     _staminaText = &Theme::AddText(*this, "_staminaText", "", Theme::NumberText().OnOneLine());
     _staminaText->SetSize({160, 60});
     _staminaText->PinTo(Anchor::Right, {-30, 0});

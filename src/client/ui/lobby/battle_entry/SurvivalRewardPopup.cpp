@@ -192,6 +192,8 @@ RewardShowGroup::RewardShowGroup() {
     _buttonAnimation->SetSize({90, 90});
     _buttonAnimation->PinTo(Anchor::Left, {24, 0});
     _buttonAnimation->ReceivesInput = false;
+    // Right of the trophy.
+    _button->ButtonText()->StretchOverParent(Insets(130, 0, 24, 0));
     _specialReward = &AddChild<Widget>("_specialReward");
     _specialReward->SetSize({120, 120});
     _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");

@@ -226,14 +226,19 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
                    .Padding = Theme::Spacing,
                    .Horizontal = Align::Center,
                    .Vertical = Align::Center};
+    std::vector<LobbyPageType> pages;
     for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::MainLobbyPage,
-                                     LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage}) {
-        if (page != LobbyPageType::MainLobbyPage && !LobbyFeatures::Current().FindPage(page))
-            continue;
+                                     LobbyPageType::ChallengePage, LobbyPageType::EvolutionPage})
+        if (page == LobbyPageType::MainLobbyPage || LobbyFeatures::Current().FindPage(page))
+            pages.push_back(page);
+    // The buttons share the bar's width, so that a few pages get captions of a readable size.
+    const auto count = static_cast<float>(pages.size());
+    const float width = std::min(320.0f, (1080 - 2 * Theme::Spacing - (count - 1) * Theme::Spacing) / count);
+    for (const LobbyPageType page : pages) {
         auto& button =
             ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
         button.MinSize = {};
-        button.SetSize({200, 136});
+        button.SetSize({width, 136});
         button.onClick().Clear();
         button.onClick().Add([&root, page] {
             if (const std::optional<Shared::ContentType> content = ContentOfPage(page);

@@ -96,8 +96,12 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _toastMessageDisplayersCanvas = &AddChild<Widget>("_toastMessageDisplayersCanvas");
     _toastMessageDisplayersCanvas->StretchOverParent();
     _toastMessageDisplayersCanvas->ReceivesInput = false;
-    _contentLockedToast = &Theme::AddText(*this, "_contentLockedToast", "", Theme::HeadingText());
+    // On a dark pill, so that the notice reads apart from the page beneath it.
+    _contentLockedToast = &AddChild<Image>("_contentLockedToast", Shape{.Top = {0, 0, 0, 0.75f}, .Radius = 60});
     _contentLockedToast->SetSize({980, 120});
+    _contentLockedToast->ReceivesInput = false;
+    _contentLockedToastText = &Theme::AddText(*_contentLockedToast, "_messageText", "", Theme::HeadingText());
+    _contentLockedToastText->StretchOverParent(Insets(30, 0));
     _contentLockedToast->SetActive(false);
 
     ChangeToMainLobbyPage();
@@ -191,11 +195,11 @@ bool LobbySceneUIRoot::CheckAndOpenContentUnlockPopup() {
 }
 
 void LobbySceneUIRoot::DisplayContentLockedToastMessage(const std::string& message, float anchoredPositionY) {
-    Label& toast = *_contentLockedToast;
+    Image& toast = *_contentLockedToast;
     toast.PinTo(Anchor::Center, {0, anchoredPositionY});
     toast.SetAsLastSibling();
     Tweens::Kill(toast);
-    toast.SetText(message);
+    _contentLockedToastText->SetText(message);
     toast.Opacity = 1;
     toast.SetActive(true);
     Tweens::Value(toast, 1, 0, 1, [&toast](float alpha) { toast.Opacity = alpha; }).SetDelay(1).OnComplete([&toast] {

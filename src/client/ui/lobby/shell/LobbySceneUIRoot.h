@@ -200,7 +200,8 @@ private:
     Widget* _toastMessageDisplayersCanvas = nullptr;
     std::vector<Handle<ToastMessageDisplayer>> _toastMessageDisplayers;
     ContentLocker _contentLocker;
-    Label* _contentLockedToast = nullptr;
+    Image* _contentLockedToast = nullptr;
+    Label* _contentLockedToastText = nullptr;
     bool _isCompleteInitialize = false;
     bool _isRecoveryEmailWarningOpen = false;
 };
