@@ -1,5 +1,7 @@
 #include "client/stage/events/DefenceEvents.h"
 
+#include <algorithm>
+
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/Localize.h"
@@ -12,6 +14,7 @@
 #include "client/stage/objects/ItemObjectPool.h"
 #include "client/stage/objects/RewardBoxes.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -238,6 +241,7 @@ void DefenceFinishStageEvent::Begin(Stage& stage) {
     StageEventBase::Begin(stage);
     _stageTimerController.PauseStageTimer(*this);
     _holdsClock = true;
+    _boardingBeganAt = GameTime::Now();
     if (Character* rocket = stage.Rocket(); rocket && ProcessWide<CameraController>::TryGet())
         CameraController::Current().SetCameraFollowingTarget(rocket->GetNode(), 10);
     stage.RemoveAllMonstersOnBossSpawn();
@@ -249,9 +253,14 @@ void DefenceFinishStageEvent::Update(Stage& stage, int) {
     // A fallen rocket fails the stage; its result check ends it.
     if (!_holdsClock || (rocket && rocket->IsDead()))
         return;
-    for (const PlayerCharacter* hero : stage.PlayerCharacters())
-        if (hero->GetNode().IsActive() && !hero->IsDead())
+    const auto isOut = [](const PlayerCharacter* hero) { return hero->GetNode().IsActive() && !hero->IsDead(); };
+    if (std::ranges::any_of(stage.PlayerCharacters(), isOut)) {
+        if (GameTime::Now() - _boardingBeganAt < BOARDING_TIME_LIMIT)
             return;
+        for (PlayerCharacter* hero : std::vector(stage.PlayerCharacters()))
+            if (isOut(hero))
+                hero->DisappearFromStage(stage);
+    }
     _holdsClock = false;
     stage.SetRocket(nullptr);
     if (auto* building = dynamic_cast<Monster*>(rocket))

@@ -86,9 +86,14 @@ private:
     Handle<GoldBoxObject> _goldBoxObject;
 };
 
-// Holds the clock while the heroes walk into the rocket; once all have boarded or fallen, the rocket leaves.
+// Holds the clock while the heroes walk into the rocket; once all have boarded or fallen, the rocket leaves. A hero
+// still out after the boarding time (held in place, walled off, or steered away) is taken aboard where it stands, so
+// that every defence comes to its end.
 class DefenceFinishStageEvent final : public StageEventBase {
 public:
+    // Game seconds from the start of the walk; the farthest post is a few seconds' walk away.
+    static constexpr float BOARDING_TIME_LIMIT = 10;
+
     DefenceFinishStageEvent(const StageEventStaticData& row, IStageTimerControllable& timer)
         : StageEventBase(row), _stageTimerController(timer) {}
 
@@ -99,6 +104,7 @@ public:
 private:
     IStageTimerControllable& _stageTimerController;
     bool _holdsClock = false;
+    float _boardingBeganAt = 0;
 };
 
 // Puts the rocket in the middle of the arena with the defence's hit points. It takes no part in the crowd's touch.

@@ -192,7 +192,8 @@ Vec2 DefenceStageCombatAIStrategy::AvoidHazards(Stage& stage, const PlayerCharac
 }
 
 std::unique_ptr<PCAIStrategyBase> DefenceStageMoveToRocketAIStrategy::Update(Stage& stage, PlayerCharacter& owner) {
-    if (&owner == stage.PC() && stage.PCAI().IsPlayerSteering && stage.PCAI().IsPlayerSteering())
+    if (const PlayerCharacterController* steering = owner.HeroController();
+        &owner == stage.PC() && steering && steering->IsControlling())
         return nullptr;
     const Character* rocket = stage.Rocket();
     if (!rocket)

@@ -3,7 +3,6 @@
 // mode's guards and its walk into the rocket are in `DefenceHeroAI`.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -89,9 +88,6 @@ public:
     PCAIStrategyBase* CurrentStrategy(const PlayerCharacter& owner) const;
     void Update(Stage& stage);
     void Clear() { _pcAIs.clear(); }
-
-    // Whether the player is steering their own hero, which the walk into the rocket then leaves alone.
-    std::function<bool()> IsPlayerSteering;
 
 private:
     struct Attached {

@@ -6,6 +6,7 @@
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/heroes/PCAIController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DynamicMonsterBaseStatsAdjuster.h"
 #include "client/stage/runtime/Stage.h"
@@ -105,7 +106,12 @@ void PlayerCharacterController::ReadJoystickAndControlPlayer(Stage& stage) {
     const Vec2 joystick = _input.JoystickDirection();
     const Vec2 keys = IsZero(joystick) ? ReadKeyboardInputAndMakeJoystickDirection() : Vec2{};
     if (_isAutoPlayActivated && IsZero(joystick) && IsZero(keys)) {
-        ReadStageAndAutoControlPlayer(stage);
+        // The pilot stands aside while the stage's own hero AI walks the hero (into the defence's rocket at its end):
+        // were it to steer, the hero would be left to it and never board.
+        if (stage.PCAI().IsAttached(Hero()))
+            Apply(stage, std::nullopt);
+        else
+            ReadStageAndAutoControlPlayer(stage);
         return;
     }
     const Vec2 direction = IsZero(joystick) ? keys : joystick;

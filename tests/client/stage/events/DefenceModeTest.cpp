@@ -266,6 +266,46 @@ TEST_F(DefenceModeTest, GuardsArriveAtTheirPostsAndAtTheFinaleEveryoneBoardsBefo
     EXPECT_EQ(*TheStage->Result(), StagePlayResult::Cleared);
 }
 
+// How the player's hero meets the walk into the rocket, and whether it gets there on its own feet.
+enum class FinaleHero { OnAutoPlay, SteeredAway, Unable };
+
+class DefenceFinaleTest : public DefenceModeTest, public testing::WithParamInterface<std::pair<FinaleHero, bool>> {};
+
+TEST_P(DefenceFinaleTest, EndsEvenForAHeroThatDoesNotWalkIntoTheRocket) {
+    const auto [kind, boardsByWalking] = GetParam();
+    PlayerCharacter& hero = SpawnHero({12, 0});
+    StageEventController& schedule = Start();
+    // Past the hero's landing.
+    RunFor(3);
+    if (kind == FinaleHero::OnAutoPlay)
+        Controller->SwitchAutoPlay(true);
+    if (kind == FinaleHero::SteeredAway)
+        Input.Joystick = {1, 0};
+    if (kind == FinaleHero::Unable)
+        hero.Stats().MoveSpeed.SetBaseValue(0);
+    ASSERT_TRUE(schedule.Test_MoveStageRunningtime_only_use_CheatCommand(299.5f));
+    RunFor(1);
+    ASSERT_TRUE(hero.IsImmuneToHit()) << "the finale has begun";
+    const float startX = hero.Pos().X;
+    RunFor(4);
+    EXPECT_EQ(!hero.GetNode().IsActive(), boardsByWalking);
+    if (kind == FinaleHero::SteeredAway) {
+        EXPECT_GT(hero.Pos().X, startX) << "the player's own steering is left alone";
+    }
+    RunFor(DefenceFinishStageEvent::BOARDING_TIME_LIMIT);
+    EXPECT_FALSE(hero.GetNode().IsActive());
+    EXPECT_EQ(TheStage->Rocket(), nullptr);
+    RunFor(10);
+    ASSERT_TRUE(TheStage->HasStagePlayResult());
+    EXPECT_EQ(*TheStage->Result(), StagePlayResult::Cleared);
+}
+
+// The pilot's wander heads away from the rocket at first: it must give way to the walk.
+INSTANTIATE_TEST_SUITE_P(Heroes, DefenceFinaleTest,
+                         testing::Values(std::pair{FinaleHero::OnAutoPlay, true},
+                                         std::pair{FinaleHero::SteeredAway, false},
+                                         std::pair{FinaleHero::Unable, false}));
+
 TEST_F(DefenceModeTest, AStrayGuardWalksHomeUntilItIsWithinHalfItsCircle) {
     PlayerCharacter& guard = SpawnHero({0, 0});
     DefenceStageAIBlackboard board;
