@@ -61,7 +61,8 @@ SkillSelectorPopup::SkillSelectorPopup() {
     held.ChildLayout.Vertical = Align::Start;
     _acquiredSkillGroup = &held.AddChild<AcquiredSkillGroup>("_acquiredSkillGroup");
     _acquiredSkillGroup->SetLocalScale(0.8f);
-    _banSkillGroup = &held.AddChild<BanSkillGroup>("_banSkillGroup");
+    // Beside the held skills' three rows, as high as they are.
+    _banSkillGroup = &held.AddChild<BanSkillGroup>("_banSkillGroup", 3, 6);
 
     _skillButtonGroup = &AddRow(panel, "_skillButtonGroup");
     _skillButtonGroup->ChildLayout.Horizontal = Align::Center;

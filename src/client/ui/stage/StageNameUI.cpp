@@ -31,7 +31,8 @@ void SetAlphaOf(Graphic& graphic, float alpha) {
 
 StageNameUI::StageNameUI() {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14};
-    SetAnchors({0.5f, 0.58f}, {0.5f, 0.58f});
+    // Below the hero, clear of the panel that counts up its stats above it as the stage starts, and above the stick.
+    SetAnchors({0.5f, 0.39f}, {0.5f, 0.39f});
     _challengeTypeLabel = &AddChild<Image>("_challengeTypeLabel", PillShape(ChallengeRed));
     _challengeTypeLabel->SetSize({300, 64});
     _challengeTypeText = &_challengeTypeLabel->AddChild<Label>("_challengeTypeText", "", HeadingText().OnOneLine());

@@ -70,11 +70,21 @@ void PauseMenuSkillIcon::Initialize(const Shared::SkillStaticData* skill) {
     _skillLevelDisplayer->InitializeForSkillSelector(skill->Level);
 }
 
-BanSkillGroup::BanSkillGroup() {
+BanSkillGroup::BanSkillGroup(int rowCount, int maxColumns) : _rowCount(rowCount), _maxColumns(maxColumns) {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Center};
     AddChild<Label>("_banTitle", "🚫", BodyText().OnOneLine());
     _slotParent = &AddChild<Widget>("_slotParent");
     _slotParent->ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 1, .CellSize = {72, 72}};
+}
+
+void BanSkillGroup::SetRowCount(int rowCount) {
+    _rowCount = std::max(rowCount, 1);
+    ArrangeSlots();
+}
+
+void BanSkillGroup::ArrangeSlots() {
+    const int slots = static_cast<int>(_banSkillSlots.size());
+    _slotParent->ChildLayout.Columns = std::clamp((slots + _rowCount - 1) / _rowCount, 1, _maxColumns);
 }
 
 void BanSkillGroup::Initialize(const std::vector<Shared::SkillId>* skillIds) {
@@ -96,6 +106,7 @@ void BanSkillGroup::Initialize(const std::vector<Shared::SkillId>* skillIds) {
                             : ResourcePool::Instance().LoadResource<Sprite>(row.IconResourcePath));
         _banSkillSlots.push_back(&slot);
     }
+    ArrangeSlots();
 }
 
 PauseMenuPopup::PauseMenuPopup() {
@@ -103,7 +114,7 @@ PauseMenuPopup::PauseMenuPopup() {
     _titleText = &AddTitle(panel, "_titleText", "");
     _playerCharacterLevelText = &AddText(panel, "_playerCharacterLevelText", "", HeadingText().Tinted(Colors::Primary));
     _forNormalStage = &panel.AddChild<Image>("_forNormalStage", InsetShape());
-    _forNormalStage->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Padding = Padding};
+    _forNormalStage->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding};
     Widget& skills = AddColumn(*_forNormalStage, "_skills");
     Widget& actives = AddRow(skills, "_activeSkillIcons");
     actives.ChildLayout.Spacing = 8;
@@ -114,7 +125,8 @@ PauseMenuPopup::PauseMenuPopup() {
     for (int i = 0; i < PassiveSlots; ++i)
         _passiveSkillIcons.push_back(&passives.AddChild<PauseMenuSkillIcon>(Format("_passiveSkillIcon{0}", i)));
     _watchSkillIcon = &AddRow(skills, "_watchSkillIcons").AddChild<PauseMenuSkillIcon>("_watchSkillIcon0");
-    _banSkillGroup = &_forNormalStage->AddChild<BanSkillGroup>("_banSkillGroup");
+    // Below the skills, which take the panel's width.
+    _banSkillGroup = &_forNormalStage->AddChild<BanSkillGroup>("_banSkillGroup", 1, 10);
     _forDefenceStage = &panel.AddChild<Image>("_forDefenceStage", InsetShape());
     _forDefenceStage->ChildLayout = {.Kind = LayoutKind::Grid,
                                      .Spacing = Spacing / 2,

@@ -144,18 +144,23 @@ private:
     GradeStarDisplayer* _skillLevelDisplayer;
 };
 
-// The skills that the hero's offers leave out.
+// The skills that the hero's offers leave out, in as many rows as set; a row longer than the room it has wraps
+// onto another.
 class BanSkillGroup : public Widget {
 public:
     static constexpr const char* SLOT_TEMPLATE_PATH = "Stages/UIs/Popups/SkillSelectorPopup/BanSkillSlot";
 
-    BanSkillGroup();
+    BanSkillGroup(int rowCount, int maxColumns);
     void Initialize(const std::vector<Shared::SkillId>* skillIds);
-    void SetRowCount(int rowCount) { _slotParent->ChildLayout.Columns = rowCount; }
+    void SetRowCount(int rowCount);
 
 private:
+    void ArrangeSlots();
+
     Widget* _slotParent;
     std::vector<Image*> _banSkillSlots;
+    int _rowCount;
+    int _maxColumns;
 };
 
 class CharacterSelectorButton;
