@@ -44,6 +44,7 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
@@ -198,6 +199,16 @@ void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, std::vec
         stage.Extension<DefenceGuardPosts>().PostGuard(stage, guards[i], sectors[i].first);
 }
 
+// The seconds that a dungeon gives its boss, or none for another mode.
+float DungeonBossTimerOf(const Shared::StaticDataRepository& data, StageType type, int stageNumber) {
+    if (type != StageType::Dungeon)
+        return 0;
+    for (int number = 1; const auto* dungeon = data.Dungeons().FindDungeon(number); ++number)
+        if (dungeon->StageStaticData && dungeon->StageStaticData->StageNumber == stageNumber)
+            return dungeon->BossTimer;
+    return 0;
+}
+
 int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {
     HeadlessStageWorld world(options.App, seed);
     App& app = world.Application();
@@ -266,8 +277,9 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
             hero.RecoverHP(stage, hero.MaxHP());
         CameraController::Current().Update();
     };
-    // A run that nobody can finish (a boss that no skill can hurt) stops after the stage's time and as much again.
-    const float limit = schedule.MaxStageTime() * 2 + 60;
+    // A run that nobody can finish (a boss that no skill can hurt) stops after the stage's time and as much again, and
+    // a dungeon's after its boss's countdown too, whose end fails the run.
+    const float limit = schedule.MaxStageTime() * 2 + 60 + DungeonBossTimerOf(data, type, stage.StageNumber());
     std::int64_t frames = 0;
     float nextShotAt = 0;
     using Clock = std::chrono::steady_clock;
