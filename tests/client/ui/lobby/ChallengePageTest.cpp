@@ -5,6 +5,8 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
+#include "shared/support/SampleData.h"
 
 namespace Vexel {
 namespace {
@@ -235,6 +237,24 @@ TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
     const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name, "unidle");
+}
+
+// A third of a six-minute chapter is two minutes, though in floating point it lands just below; a real fraction is
+// still cut.
+TEST(SurvivalRewardTargets, ShowWholeSecondsAsTheyAre) {
+    const float sixMinutes = 360;
+    const struct {
+        float Seconds;
+        int Shown;
+    } cases[] = {{sixMinutes * 0.333333f, 120}, {sixMinutes * 0.6666666f, 240}, {120, 120}, {100.5f, 100}, {59.7f, 59}};
+    for (const auto& c : cases)
+        EXPECT_EQ(TargetSecondsOf(c.Seconds), c.Shown) << c.Seconds;
+    for (const auto& [id, reward] : Shared::SampleData().ConquestReward().ConquestRewardStaticDatas()) {
+        const float seconds = reward.GetConditionClearTime();
+        if (std::abs(seconds - std::round(seconds)) < 1e-3f) {
+            EXPECT_EQ(TargetSecondsOf(seconds), static_cast<int>(std::round(seconds))) << static_cast<int>(id);
+        }
+    }
 }
 
 }  // namespace

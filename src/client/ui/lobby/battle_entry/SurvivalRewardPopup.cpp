@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 
+#include <cmath>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -34,11 +36,15 @@ std::string TargetText(const char* titleKey, const char* conditionKey, Shared::C
     const Shared::ConquestRewardStaticData* reward = Rewards().FindConquestRewardData(id);
     if (!reward)
         return {};
-    const int seconds = static_cast<int>(reward->GetConditionClearTime());
+    const int seconds = TargetSecondsOf(reward->GetConditionClearTime());
     return Localize(titleKey, reward->ChapterNumber()) + "\n" + Localize(conditionKey, seconds / 60, seconds % 60);
 }
 
 }  // namespace
+
+int TargetSecondsOf(float conditionClearTime) {
+    return static_cast<int>(std::floor(conditionClearTime + 0.001f));
+}
 
 SurvivalRewardTargets GetConquestRewardIDToDisplay(const Shared::UserGameData& data, int finalChapterNumber) {
     std::vector<Shared::ConquestRewardId> ids;

@@ -21,6 +21,9 @@ struct SurvivalRewardTargets {
 SurvivalRewardTargets GetConquestRewardIDToDisplay(const Shared::UserGameData& data, int finalChapterNumber);
 // Some reward of a chapter up to the next one can be taken.
 bool CheckConquestRewardRedDotStatus(const Shared::UserGameData& data);
+// A target's time cut to whole seconds for its panel. A third of a stage's whole minutes lands a hair below the
+// whole second in floating point, which must not cost it a second.
+int TargetSecondsOf(float conditionClearTime);
 
 class SurvivalRewardPopup final : public BasePopup {
 public:
