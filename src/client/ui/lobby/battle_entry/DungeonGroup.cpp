@@ -59,7 +59,10 @@ void DungeonInformationDisplayer::Build() {
     _dimmedScreen = &AddPanel(*this, "_dimmedScreen");
     _dimmedScreen->StretchOverParent();
     _dimmedScreen->Opacity = 0.6f;
-    AddText(*_dimmedScreen, "LockText", "🔒", TitleText().Sized(120)).StretchOverParent();
+    // In the corner beside the dungeon's number, where it hides none of the lines below.
+    Label& lock = AddText(*_dimmedScreen, "LockText", "🔒", TitleText().Sized(96));
+    lock.SetSize({140, 140});
+    lock.PinTo(Anchor::TopRight, {-24, -12});
 }
 
 std::vector<std::string> DungeonInformationDisplayer::AppearingMonsterNames(const Shared::DungeonStaticData& dungeon) {
