@@ -98,18 +98,21 @@ struct App::Services {
                    .OnAccountIdChanged = &AnalyticsClient::OnAccountIdChanged}),
           Analytics({.AttributionEventTokens = Settings.AttributionEventTokens,
                      .IsDeviceTestLab = StartUp.IsDeviceTestLab(),
-                     .AccountKey = [this] { return StartUp.AccountKey(); }}) {
+                     .AccountKey = [this] { return StartUp.AccountKey(); }}),
+          Clock(options.Clock ? *options.Clock : MachineClock) {
         if (options.Server) {
             RemoteTransport = std::make_unique<CurlHttpTransport>();
             Transport = RemoteTransport.get();
         } else {
-            LocalServer = std::make_unique<Server::LocalGameServer>(
-                Server::GameServerSettings{.DatabasePath = (Home / "LocalServer.sqlite").string(),
-                                           .DevelopmentMode = options.SampleAccount.has_value(),
-                                           .Clock = &Clock,
-                                           .Logger = &Logger,
-                                           .Seed = options.Seed,
-                                           .PublicAddress = Settings.LocalServerAddress});
+            LocalServer = std::make_unique<Server::LocalGameServer>(Server::GameServerSettings{
+                .DatabasePath = (Home / "LocalServer.sqlite").string(),
+                .DevelopmentMode = options.SampleAccount.has_value(),
+                .Clock = &Clock,
+                .Logger = &Logger,
+                // For 0 the server draws a seed of its own; a run on simulated time keeps to the one it was given,
+                // so that it repeats.
+                .Seed = options.Headless && options.Seed == 0 ? ~std::uint64_t{0} : options.Seed,
+                .PublicAddress = Settings.LocalServerAddress});
             Transport = &LocalServer->Transport();
         }
         if (options.NetworkFaults) {
@@ -126,6 +129,7 @@ struct App::Services {
         };
         StartUp.OpenAccountLogin = OpenAccountLogin;
         ConnectScreenServices(Screens, Settings, ApplicationVersion);
+        Screens.Clock = &Clock;
         RegisterHeroAreaEffects(AreaEffects);
         RegisterMonsterAreaEffects(AreaEffects);
         RegisterCommonTemplates(Resources);
@@ -253,7 +257,8 @@ struct App::Services {
     ResourcePool Resources;
     // The kinds of area effect that stages can take from their pools.
     AreaEffectFamilies AreaEffects;
-    SystemClock Clock;
+    SystemClock MachineClock;
+    const IClock& Clock;
     std::unique_ptr<Server::LocalGameServer> LocalServer;
     std::unique_ptr<IHttpTransport> RemoteTransport;
     std::unique_ptr<IHttpTransport> FaultyTransport;

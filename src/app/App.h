@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "base/Clock.h"
 #include "engine/platform/Host.h"
 #include "network/api/FaultyHttpTransport.h"
 
@@ -32,6 +33,9 @@ struct AppOptions {
     std::optional<std::string> SampleAccount;
     // For tests: the answers come through a network that loses, delays and garbles some of them.
     std::optional<VexelClient::NetworkFaults> NetworkFaults;
+    // Where the game, its screens and the server inside the program read the time of day; the machine's without one.
+    // It must outlive the app.
+    const Base::IClock* Clock = nullptr;
 };
 
 class App final : public IHostedApp {

@@ -2,7 +2,10 @@
 
 #include <sstream>
 
+#include "base/JsonBinding.h"
 #include "drive/Driver.h"
+#include "server/game/GameDatabase.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -52,6 +55,23 @@ TEST_F(DriverTest, DrawsEveryScreenPreview) {
     Driver driver({.App = {.Home = Home}}, Out);
     EXPECT_EQ(driver.DrawScreens(folder), 0) << Out.str();
     EXPECT_TRUE(std::filesystem::exists(folder / "Scenes" / "Splash.png"));
+}
+
+// The game's day is the driver's, whatever the machine's clock says, and it moves on with the frames played: a
+// second run on the home starts where the first stopped.
+TEST_F(DriverTest, TheGameKeepsTheDriversClockFromRunToRun) {
+    std::filesystem::remove_all(Home);
+    ASSERT_EQ(Run("wait _skipButton\ntap _skipButton\nwait _pauseButton\n"), 0) << Out.str();
+    Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+    const auto player = Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
+    const DateTime morning = DriveClock::FirstMorning();
+    EXPECT_GE(player.AccountCreatedAt, morning);
+    EXPECT_LT(player.AccountCreatedAt, morning + TimeSpan::FromMinutes(5));
+    const DateTime firstEnd = DriveClock::TimeOf(Home);
+    EXPECT_GT(firstEnd, player.AccountCreatedAt);
+    ASSERT_EQ(Run("run 10\n"), 0) << Out.str();
+    EXPECT_GE(DriveClock::TimeOf(Home) - firstEnd, TimeSpan::FromSeconds(10));
+    EXPECT_LT(DriveClock::TimeOf(Home) - firstEnd, TimeSpan::FromMinutes(1));
 }
 
 }  // namespace

@@ -13,7 +13,8 @@ namespace {
 // Two devices meet on one game server: a guest gives its account an e-mail and a password on the first, and the
 // second logs into that account with them.
 TEST(GuestEmail, AGuestSetsAnEmailAndLogsInFromAnotherHomeFolder) {
-    SystemClock clock;
+    // On the day the driven clients keep.
+    ManualClock clock(DriveClock::FirstMorning());
     Server::GameServer game{{.Clock = &clock, .SecretRounds = 10}};
     Server::HttpGameServer http(game);
     const std::string address = "http://127.0.0.1:" + std::to_string(http.Port()) + "/";

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <ctime>
-
-#include "base/Clock.h"
 #include "base/Format.h"
 #include "drive/LobbyModes.h"
 #include "shared/protocols/MailOperations.h"
@@ -48,42 +44,15 @@ run 1
     EXPECT_EQ(StoredPlayer().FreeGem, gemsBefore + 50);
 }
 
-// Puts the device's clock in a zone where it is now 13:00, within the daily lunch mail's two hours, for one test.
-class LunchTimeZone {
-public:
-    LunchTimeZone() {
-        if (const char* zone = std::getenv("TZ"))
-            _previous = zone;
-        const DateTime now = SystemClock().UtcNow();
-        int minutes = 13 * 60 - (now.Hour() * 60 + now.Minute());
-        if (minutes >= 12 * 60)
-            minutes -= 24 * 60;
-        else if (minutes < -12 * 60)
-            minutes += 24 * 60;
-        // A zone east of UTC is written with a minus sign.
-        const int east = std::abs(minutes);
-        setenv("TZ", Format("VXL{0}{1:D2}:{2:D2}", minutes >= 0 ? "-" : "+", east / 60, east % 60).c_str(), 1);
-        tzset();
-    }
-    ~LunchTimeZone() {
-        if (_previous)
-            setenv("TZ", _previous->c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-
-private:
-    std::optional<std::string> _previous;
-};
-
 // The lunch mail of the static data waits in a new player's mailbox at lunch time, pays its stamina once however
 // often it is tapped, and is still marked done after a restart.
 TEST_F(LobbyModes, ThePeriodicLunchMailPaysOnceAndStaysDone) {
-    const LunchTimeZone lunchTime;
-    EditPlayer([](Shared::UserGameData& data) {
+    // The player comes back at 13:00 of the same day, within the lunch mail's two hours.
+    const DateTime morning = Now();
+    DriveClock::SetTime(Home, DateTime(morning.Year(), morning.Month(), morning.Day(), 13, 0, 0));
+    EditPlayer([this](Shared::UserGameData& data) {
         data.Stamina = 5;
-        data.StaminaLastUsedAt = SystemClock().UtcNow();
+        data.StaminaLastUsedAt = Now();
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
@@ -112,7 +81,7 @@ expect MailDisplayer0 Done
               0)
         << Out.str();
     const Shared::UserGameData after = StoredPlayer();
-    const DateTime utcNow = SystemClock().UtcNow();
+    const DateTime utcNow = Now();
     const auto local = Shared::LocalizedLogicTime::GetLocalNow(utcNow).ClampAndChangeToYmdFormat();
     ASSERT_NE(after.PeriodicMailLastRewardedYmds.Find(100000001), nullptr);
     EXPECT_EQ(*after.PeriodicMailLastRewardedYmds.Find(100000001), local);

@@ -7,7 +7,6 @@
 #include <functional>
 #include <sstream>
 
-#include "base/Clock.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
@@ -52,6 +51,9 @@ until !ReviewPopup
         return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
     }
 
+    // The time by the driver's clock at which the next run starts.
+    DateTime Now() const { return DriveClock::TimeOf(Home); }
+
     void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         constexpr std::int64_t AccountId = 1;
@@ -68,7 +70,7 @@ until !ReviewPopup
             const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
                                         .HeroType = type,
                                         .Level = 1,
-                                        .CreatedAt = SystemClock().UtcNow()};
+                                        .CreatedAt = DriveClock::FirstMorning()};
             data.Heroes.Add(hero.InstanceId, hero);
             data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
         }

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Clock.h"
 #include "drive/LobbyModes.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -42,10 +41,10 @@ wait _pauseButton
 
 // With both standard entries used the raid costs gems; a double tap on the enter button pays once.
 TEST_F(LobbyModes, ARaidEntryPaidWithGemsIsPaidOnceForADoubleTap) {
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 3;
         data.FreeGem = 200;
-        data.RaidStatusData = {.UpdatedAt = SystemClock().UtcNow(), .LeftChances = 0};
+        data.RaidStatusData = {.UpdatedAt = Now(), .LeftChances = 0};
     });
     const DateTime updatedAt = StoredPlayer().RaidStatusData.UpdatedAt;
     EXPECT_EQ(Run(R"(
@@ -100,11 +99,10 @@ until !UnifiedRankingPopup
 }
 
 TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         data.FreeGem = 100;
-        data.HologramDiscData = {
-            .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = SystemClock().UtcNow()};
+        data.HologramDiscData = {.HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
@@ -145,10 +143,10 @@ wait _pauseButton
 // The first time reward of the next defence is taken once its time is reached; three sub heroes deployed by the
 // automatic deployment enter the defence for one rocket fuel.
 TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         data.HighestDefenceTime = 100000;
-        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
+        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         GiveSubHeroes(data);
     });
     EXPECT_EQ(Run(R"(
@@ -237,14 +235,14 @@ expect _permanentSpaceCoinText 90
 // A challenge that needs another owned hero offers to make that hero the main hero; once it is, the challenge can
 // be started.
 TEST_F(LobbyModes, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         data.ClearedChapterChallenges.Set(6, Shared::ChapterChallengeType::Nightmare);
         const Shared::HeroData alpha{.InstanceId = Shared::HeroInstanceId::CreateNew(),
                                      .HeroType = HeroType::Alpha,
                                      .Grade = Grade::A,
                                      .Level = 1,
-                                     .CreatedAt = SystemClock().UtcNow()};
+                                     .CreatedAt = Now()};
         data.Heroes.Set(alpha.InstanceId, alpha);
     });
     EXPECT_EQ(Run(R"(

@@ -2,7 +2,6 @@
 
 #include <fstream>
 
-#include "base/Clock.h"
 #include "base/Format.h"
 #include "base/JsonBinding.h"
 #include "drive/LobbyModes.h"
@@ -71,7 +70,7 @@ TEST_F(LobbyPages, OtherPlayersFindsAreShownAsToastsHeroesFirst) {
     {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         const std::vector<Shared::PublicAcquisitionMessage> messages = {
-            {.CreatedAt = SystemClock().UtcNow(),
+            {.CreatedAt = Now(),
              .Nickname = "Comet#12",
              .Hero = HeroType::Zavod,
              .Grade = Grade::A,
@@ -80,7 +79,7 @@ TEST_F(LobbyPages, OtherPlayersFindsAreShownAsToastsHeroesFirst) {
              .ProductKey = "TimeRulerArmor",
              .ProductGrade = Grade::A,
              .Source = Shared::AcquisitionSource::SpaceCoinExchangeShop},
-            {.CreatedAt = SystemClock().UtcNow(),
+            {.CreatedAt = Now(),
              .Nickname = "Nova#7",
              .Hero = HeroType::Zavod,
              .Grade = Grade::B,

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "base/Clock.h"
 #include "drive/LobbyModes.h"
 
 namespace Vexel {
@@ -13,9 +12,9 @@ constexpr int RecoveryMinutes = 12;
 // next visit, with the time to the next point shown below the maximum.
 TEST_F(LobbyModes, StaminaIsSpentOnAChapterAndCountsBackUp) {
     // Twenty, used 25 and a half minutes ago: two points have come back and the third is ten and a half minutes away.
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.Stamina = 20;
-        data.StaminaLastUsedAt = SystemClock().UtcNow() - TimeSpan::FromMinutes(25.5);
+        data.StaminaLastUsedAt = Now() - TimeSpan::FromMinutes(25.5);
     });
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage

@@ -5,7 +5,6 @@
 #include <map>
 #include <sstream>
 
-#include "base/Clock.h"
 #include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
@@ -62,6 +61,9 @@ protected:
         std::istringstream in(steps);
         return _driver->Continue(in, Name());
     }
+
+    // The time by the driver's clock at which the next run starts.
+    DateTime Now() const { return DriveClock::TimeOf(Home); }
 
     void EditPlayer(const std::function<void(Shared::UserGameData&)>& edit) {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
@@ -164,18 +166,15 @@ TEST_F(StageScreen, AHeroRevivesOnceARunByACoinByGemsAndByAnAdvert) {
 
 TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
     ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 11), 0) << Out.str();
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
-        data.HologramDiscData = {
-            .HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = SystemClock().UtcNow()};
-        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
+        data.HologramDiscData = {.HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
+        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         data.SubHeroTemplates.clear();
         for (const Shared::HeroType type :
              {Shared::HeroType::Alpha, Shared::HeroType::Direraz, Shared::HeroType::Zodovevo}) {
-            const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
-                                        .HeroType = type,
-                                        .Level = 1,
-                                        .CreatedAt = SystemClock().UtcNow()};
+            const Shared::HeroData hero{
+                .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = type, .Level = 1, .CreatedAt = Now()};
             data.Heroes.Add(hero.InstanceId, hero);
             data.SubHeroTemplates.push_back({.SelectedHero = hero.InstanceId, .EquipmentSlots = {}});
         }

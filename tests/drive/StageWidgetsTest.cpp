@@ -2,7 +2,6 @@
 
 #include <sstream>
 
-#include "base/Clock.h"
 #include "base/Files.h"
 #include "drive/Driver.h"
 #include "drive/LobbyModes.h"
@@ -32,10 +31,10 @@ TEST(StageWidgets, ADungeonsBossComesWithItsCountdown) {
 
 // Given a cleared defence and three sub heroes, the player replays it with the day's special assignment.
 TEST_F(LobbyModes, ADefenceReplayedWithASpecialAssignmentCountsItOnItsPanel) {
-    EditPlayer([](Shared::UserGameData& data) {
+    EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         data.ClearedHighestDefenceNumber = 1;
-        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = SystemClock().UtcNow()};
+        data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         GiveSubHeroes(data);
     });
     EXPECT_EQ(Run(ReadFile(Scripts / "special-defence-assignment.txt")), 0) << Out.str();

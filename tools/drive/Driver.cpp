@@ -131,8 +131,10 @@ Driver::Look Driver::LookOf(const std::string& name) {
             .Centre = widget.CanvasRect().Center()};
 }
 
-Driver::Driver(DriveOptions options, std::ostream& out) : _options(std::move(options)), _out(out) {
+Driver::Driver(DriveOptions options, std::ostream& out)
+    : _options(std::move(options)), _out(out), _clock(_options.App.Home) {
     _options.App.Headless = true;
+    _options.App.Clock = &_clock.Clock();
     if (_options.Account != "new")
         _options.App.SampleAccount = _options.Account;
 }
@@ -154,6 +156,8 @@ void Driver::Frames(float seconds) {
     for (int frame = 0; frame < frames; ++frame) {
         _host.Step(*_app);
         _app->WaitForLocalServer(AnswerWaitLimit);
+        // Only now, so that the server's thread reads each frame's time whenever it answers.
+        _clock.Advance();
         std::this_thread::sleep_for(RealTimePerFrame);
     }
 }
@@ -340,9 +344,12 @@ int Driver::Continue(std::istream& steps, const std::string& scriptName) {
             const std::filesystem::path shot = _options.App.Home / "drive-failure.png";
             SaveShot(shot);
             _out << "The screen is in " << shot.string() << '\n';
+            _clock.Keep();
             return 1;
         }
     }
+    // A test may edit the player's records against this time before the next run.
+    _clock.Keep();
     return 0;
 }
 

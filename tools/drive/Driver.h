@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/App.h"
+#include "drive/DriveClock.h"
 
 namespace Vexel {
 
@@ -65,6 +66,7 @@ private:
 
     DriveOptions _options;
     std::ostream& _out;
+    DriveClock _clock;
     HeadlessHost _host;
     std::unique_ptr<App> _app;
     int _errorsSeen = 0;

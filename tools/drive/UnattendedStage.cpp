@@ -22,8 +22,9 @@
 namespace Vexel {
 namespace {
 
-AppOptions Unwatched(AppOptions options, std::uint64_t seed) {
+AppOptions Unwatched(AppOptions options, std::uint64_t seed, const IClock& clock) {
     options.Headless = true;
+    options.Clock = &clock;
     options.OpensSplash = false;
     options.Seed = seed;
     return options;
@@ -75,7 +76,7 @@ void UnattendedStageHost::Settle(Stage& stage) {
 }
 
 HeadlessStageWorld::HeadlessStageWorld(AppOptions options, std::uint64_t seed)
-    : _app(Unwatched(std::move(options), seed), &_host) {
+    : _clock(options.Home), _app(Unwatched(options, seed, _clock.Clock()), &_host) {
     RegisterMonsters();
     RegisterGenericMonsterAIs();
     RegisterBosses();

@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/stage/runtime/StageHost.h"
+#include "drive/DriveClock.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/Scene.h"
 
@@ -79,7 +80,10 @@ public:
     HeadlessStageWorld(const HeadlessStageWorld&) = delete;
     HeadlessStageWorld& operator=(const HeadlessStageWorld&) = delete;
 
-    void Step() { _host.Step(_app); }
+    void Step() {
+        _host.Step(_app);
+        _clock.Advance();
+    }
     App& Application() { return _app; }
     Engine::Scene& StageScene() { return *_scene; }
     StageHost Host() { return _unattended.Host(); }
@@ -87,6 +91,7 @@ public:
     void Settle(Stage& stage) { _unattended.Settle(stage); }
 
 private:
+    DriveClock _clock;
     HeadlessHost _host;
     App _app;
     Engine::Scene* _scene = nullptr;
