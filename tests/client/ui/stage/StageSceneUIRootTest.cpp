@@ -302,6 +302,29 @@ TEST_F(StageSceneUIRootTest, AcquiredSkillsFillTheirKindsSlotsInOrderAndPulseFor
 namespace Vexel {
 namespace {
 
+// A long list of banned skills wraps into the rows it is given, at most as wide as its room, instead of running
+// down the screen in one column.
+TEST_F(StageSceneUIRootTest, BannedSkillsWrapIntoTheirRows) {
+    std::vector<Shared::SkillId> banned;
+    for (const auto& [key, row] : Shared::StaticDataRepository::Instance().Skills().Skills())
+        if (key.Level == 1 && banned.size() < 13)
+            banned.push_back(key.Id);
+    ASSERT_EQ(banned.size(), 13u);
+    BanSkillGroup& group = StageRoot->AddChild<BanSkillGroup>("_testBanSkillGroup", 3, 6);
+    group.Initialize(&banned);
+    Step();
+    const Widget& grid = *group.FindDescendant("_slotParent")->FindComponent<Widget>();
+    constexpr float Slot = 72, Gap = 6;
+    // Three rows of five.
+    EXPECT_NEAR(grid.Size().Y, 3 * Slot + 2 * Gap, 1);
+    EXPECT_NEAR(grid.Size().X, 5 * Slot + 4 * Gap, 1);
+    // One row as long as it may be, and the rest below.
+    group.SetRowCount(1);
+    Step();
+    EXPECT_NEAR(grid.Size().X, 6 * Slot + 5 * Gap, 1);
+    EXPECT_NEAR(grid.Size().Y, 3 * Slot + 2 * Gap, 1);
+}
+
 TEST_F(StageSceneUIRootTest, AWarningBegunWhileTheLastOneClosesStaysUp) {
     const WarningPopup& banner = StageRoot->Warning();
     StageRoot->OnBeginWarningEvent(WarningType::Boss);
