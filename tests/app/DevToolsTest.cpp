@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/App.h"
+#include "base/Format.h"
 #include "client/devtools/DPSViewerScene.h"
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"
@@ -192,6 +193,33 @@ TEST_F(DevToolsTest, TheDamageViewersWindowsAddUpToTheDamageTheDummiesTook) {
     UIProbe::Tap("_closeButton");
     EXPECT_GT(GameTime::Scale(), 0);
     EXPECT_EQ(Client->ErrorCount(), 1);  // the unreadable count
+}
+
+// The skill panel offers a hero its own basic skill but no other hero's, which only that hero's kit can fire, and every
+// skill it offers is learned and used without an error.
+TEST_F(DevToolsTest, TheDamageViewerOffersAHeroOnlySkillsItCanUse) {
+    Launch(true);
+    DPSViewerScene* scene = OpenFromStarter<DPSViewerScene>("_dpsViewerButton");
+    ASSERT_NE(scene, nullptr);
+    ASSERT_TRUE(Shows("_Yoyo"));
+    UIProbe::Tap("_Yoyo");
+    ASSERT_TRUE(Shows("_learnSkillButton"));
+    UIProbe::Tap("_learnSkillButton");
+    ASSERT_TRUE(Shows("LearnSkillGroup"));
+    EXPECT_NE(UIProbe::Find("LearnSkillGroup/_BattleYoYo"), nullptr);
+    for (const char* otherHeros : {"_BubbleGum", "_AlphaGatling", "_ZavodSweep", "_IgnitionWave"})
+        EXPECT_EQ(UIProbe::Find(Format("LearnSkillGroup/{0}", otherHeros)), nullptr) << otherHeros;
+    int offered = 0;
+    for (Widget* area : {&UIProbe::Get("_activeSkillArea"), &UIProbe::Get("_passiveSkillArea")})
+        for (const auto& child : area->Children())
+            if (auto* button = dynamic_cast<Widget*>(child.get())) {
+                UIProbe::Tap(UIProbe::Get(button->Name() + "/_button"));
+                ++offered;
+            }
+    EXPECT_GT(offered, 20);
+    UIProbe::Tap("LearnSkillGroup/_continueButton");
+    Frames(3);
+    EXPECT_EQ(Client->ErrorCount(), 0);
 }
 
 TEST_F(DevToolsTest, TheCharacterViewerShowsAMonsterAndItsCameraDragsAndZooms) {

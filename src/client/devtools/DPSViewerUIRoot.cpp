@@ -153,15 +153,20 @@ void LearnSkillGroup::Initialize(DPSViewerScene& scene, std::function<void()> cl
     BuildButtons();
 }
 
-// Skills that the game cannot play yet have no button.
+// Skills that the game cannot play yet have no button, and nor have the basic skills of other heroes: they fire only
+// through their own hero's disguise kit, and another hero would fail to use them in every frame.
 void LearnSkillGroup::BuildButtons() {
     _activeSkillArea->DestroyChildren();
     _passiveSkillArea->DestroyChildren();
     _learnSkillButtons.clear();
     const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+    const PlayerCharacter* hero = _scene->Hero();
     for (Shared::SkillId id : EnumValues<Shared::SkillId>()) {
         if (id == Shared::SkillId::Invalid || !SkillSet::HasSkillClass(id) ||
             !skills.Skills().Contains(Shared::SkillKey{id, 1}))
+            continue;
+        if (const auto owner = skills.Get(Shared::SkillKey{id, 1}).HeroBasicSkillOwner;
+            hero && owner && *owner != hero->StaticData().HeroType)
             continue;
         Widget* area = nullptr;
         switch (const Shared::SkillType type = skills.GetSkillType(id)) {
