@@ -11,7 +11,13 @@
 #include <sstream>
 #include <thread>
 
+#include "base/Format.h"
+#include "base/JsonBinding.h"
 #include "drive/Driver.h"
+#include "engine/ui/UIProbe.h"
+#include "server/game/GameDatabase.h"
+#include "shared/static_data/NumericText.h"
+#include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
 namespace {
@@ -27,9 +33,10 @@ public:
         _pid = fork();
         if (_pid == 0) {
             const std::string program = DriveProgram().string(), homeText = home.string(), scriptText = script.string();
-            // Its own output would only bury the test's.
-            freopen("/dev/null", "w", stdout);
-            freopen("/dev/null", "w", stderr);
+            // Its own output would only bury the test's: it goes beside the script, for a failure to be looked into.
+            const std::string output = scriptText + ".out";
+            freopen(output.c_str(), "w", stdout);
+            freopen(output.c_str(), "a", stderr);
             execl(program.c_str(), program.c_str(), "--home", homeText.c_str(), "run", scriptText.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
@@ -78,6 +85,25 @@ std::filesystem::path WriteScript(const std::filesystem::path& folder, const std
     return file;
 }
 
+// Lets the run go on for `after`, then waits for `moment`, looking as often as it can; false when the run ended first
+// or the moment did not come within `longest`.
+bool WaitForMoment(std::chrono::milliseconds after, const std::function<bool()>& moment, KilledRun& run,
+                   std::chrono::seconds longest) {
+    const auto from = std::chrono::steady_clock::now() + after;
+    while (std::chrono::steady_clock::now() < from)
+        if (!run.IsRunning())
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    moment();  // what came before does not count
+    while (!moment())
+        if (!run.IsRunning() || std::chrono::steady_clock::now() > from + longest)
+            return false;
+        else
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+    return true;
+}
+
 // The account as the tutorial left it: nothing lost and nothing paid twice.
 const std::string LobbyAsTheTutorialLeftIt = R"(
 until _mainLobbyPage ErrorMessagePopup/_centerButton
@@ -105,6 +131,12 @@ protected:
         Driver driver({.App = {.Home = Home}}, out);
         std::istringstream script(steps);
         EXPECT_EQ(driver.RunSteps(script, "relaunch after " + after), 0) << out.str();
+    }
+
+    // The account as the server keeps it; it must read back whole.
+    Shared::UserGameData StoredPlayer() {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
     }
 
     const std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "killed";
@@ -152,6 +184,77 @@ shot )" + inChapter.string() + "\nrun 600\n");
         else
             Relaunch("a chapter, given up",
                      OfferOfTheChapter + "tap CommonPopup/_rightButton\n" + LobbyAsTheTutorialLeftIt);
+    }
+}
+
+// Killed just as the server inside the program writes an answer of the chapter's round trip (entering, finishing,
+// anything it keeps), or just as the game writes its preferences, where the run under way is kept: the server's record
+// reads back whole with nothing lost, the next launch shows that record, and a run still open is resumed.
+TEST_F(KillTest, AKillAsTheServerAnswersOrTheGameSavesLosesNothing) {
+    std::mt19937 draw(23);
+    Relaunch("nothing", R"(
+until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until !ReviewPopup ReviewPopup/_closeButton
+)");
+    const std::string roundTrip = R"(
+until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton UnlockContentPopup/_backgroundButton ChapterGuidePopup/_continueButton
+pilot StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton ErrorMessagePopup/_centerButton
+)";
+    const std::filesystem::path twoRoundTrips =
+        WriteScript(Folder, "round-trips.txt", roundTrip + roundTrip + "run 600\n");
+    // The server writes ahead into this file as it keeps each answer; the game writes its preferences aside first.
+    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
+    // Its time and size, since two writes can share a tick of the file system's clock.
+    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
+    const std::function<bool()> serverWrote = [&] {
+        std::error_code missing;
+        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
+                                std::filesystem::file_size(serverLog, missing)};
+        return !missing && std::exchange(lastWritten, written) != written;
+    };
+    const std::function<bool()> gameSaves = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(Home))
+            if (const std::string name = entry.path().filename().string();
+                name.starts_with("preferences.json.") && name != "preferences.json.corrupt")
+                return true;
+        return false;
+    };
+    std::int64_t goldBefore = StoredPlayer().Gold;
+    // Each kill comes at the first answer or save after a random spell of the round trips: entering a chapter, in it,
+    // finishing it, or back in the lobby.
+    for (const bool atAnAnswer : {true, false, true, false}) {
+        const int after = std::uniform_int_distribution(0, 25'000)(draw);
+        {
+            KilledRun run(Home, twoRoundTrips);
+            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), atAnAnswer ? serverWrote : gameSaves, run,
+                                      std::chrono::seconds(120)))
+                << (atAnAnswer ? "the server wrote" : "the game saved") << " nothing after " << after << " ms";
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(draw)));
+        }
+        const std::string moment = Format("the first {0} after {1} ms", atAnAnswer ? "answer" : "save", after);
+        const Shared::UserGameData killed = StoredPlayer();
+        EXPECT_GE(killed.Gold, goldBefore) << "killed at " << moment;
+        // A run that is offered is resumed, then given up; the lobby then shows what the server keeps.
+        std::ostringstream out;
+        Driver driver({.App = {.Home = Home}}, out);
+        std::istringstream start("run 3\n");
+        ASSERT_EQ(driver.RunSteps(start, "relaunch after a kill at " + moment), 0) << out.str();
+        std::istringstream toLobby(std::string(UIProbe::Find("_mainLobbyPage") ? "" : R"(
+expect CommonPopup/_messageText A chapter is still under way
+tap CommonPopup/_leftButton
+until _giveUpButton _pauseButton _skillCard0 SkillBoxPopup/_continueButton
+until _mainLobbyPage _giveUpButton CommonPopup/_leftButton StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton
+)") + R"(
+until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+)");
+        ASSERT_EQ(driver.Continue(toLobby, "relaunch after a kill at " + moment), 0) << out.str();
+        std::istringstream shown("expect _goldAmountText " +
+                                 Shared::NumericText::ToShortNumericText(StoredPlayer().Gold) + "\n");
+        EXPECT_EQ(driver.Continue(shown, "the lobby after a kill at " + moment), 0) << out.str();
+        goldBefore = StoredPlayer().Gold;
+        EXPECT_GE(goldBefore, killed.Gold) << "after the launch that followed a kill at " << moment;
     }
 }
 
