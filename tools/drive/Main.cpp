@@ -47,6 +47,10 @@ int main(int argc, char** argv) {
         // Each request that meets a fault is logged as an error, so only crashes, hangs and stuck screens fail.
         options.ErrorsFail = false;
     }
+    // The developer tools log an error for each field they cannot read, which random typing and tapping meet all the
+    // time: there too only crashes, hangs and stuck screens fail.
+    if (tap->parsed() && options.App.Development)
+        options.ErrorsFail = false;
     try {
         Vexel::Driver driver(options, std::cout);
         if (tap->parsed())

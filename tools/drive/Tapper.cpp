@@ -1,5 +1,6 @@
-// A player who taps anything: visible buttons and random points, drags, the back key and restarts, on a seed. It fails
-// on an error logged, a frame that never ends and a screen that stays put with nothing on it to tap.
+// A player who taps anything: visible buttons and random points, drags, the back key, lines typed into a field and
+// restarts, on a seed. It fails on an error logged, a frame that never ends and a screen that stays put with nothing
+// on it to tap.
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
@@ -48,6 +49,37 @@ std::string ScreenOf() {
         });
     return screen;
 }
+
+// What a player might type into a field and send with Return: the developer console's commands, right and wrong, and
+// lines that no command expects.
+constexpr const char* TypedLines[] = {
+    "setlevel 20",
+    "setlevel -5",
+    "setlevel many",
+    "spawnmonster Primitive_Raptor 5",
+    "spawnmonster Nobody 3",
+    "killmonster",
+    "massmonster",
+    "massexp",
+    "damagemonster 30",
+    "gainexp 500",
+    "timechange 120",
+    "timechange -1",
+    "changespeed 4",
+    "dropskillbox",
+    "dropbomb",
+    "stageclear",
+    "killself",
+    "invincibility",
+    "learnskill nothing",
+    "addeffect",
+    "spawnhero Gum",
+    "dropgold 9",
+    "zzz",
+    "  ",
+    "이름 바꾸기",
+    "spawnmonstersbytime Primitive_Raptor 10 3",
+    "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"};
 
 Rect ScreenRect() {
     const std::vector<Canvas*> canvases = UISystem::Current().Canvases();
@@ -114,7 +146,12 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             const auto anywhere = [&] { return bounds.Min() + bounds.Size() * Vec2{draw.Value(), draw.Value()}; };
             const float roll = draw.Value();
             const std::vector<Button*> buttons = ClickableButtons();
-            if (roll < 0.6f && !buttons.empty()) {
+            if (UISystem::Current().FocusedField() && draw.Value() < 0.3f) {
+                const std::string line = TypedLines[draw.Index(std::size(TypedLines))];
+                did = "type " + line;
+                UIProbe::Type(line);
+                UIProbe::PressKey(Key::Enter);
+            } else if (roll < 0.6f && !buttons.empty()) {
                 Button& button = *buttons[draw.Index(buttons.size())];
                 did = "tap " + button.Name();
                 try {
@@ -132,8 +169,10 @@ int Driver::Tap(std::uint64_t seed, int steps) {
                              RoundToInt(to.Y));
                 UIProbe::Drag(from, to, draw.Range(2, 20));
             } else if (roll < 0.98f) {
-                did = "key Escape";
-                UIProbe::PressKey(Key::Escape);
+                // With the developer tools, a third of the keys are the backquote that opens and shuts the console.
+                const Key key = _options.App.Development && draw.Value() < 1.0f / 3 ? Key::BackQuote : Key::Escape;
+                did = key == Key::BackQuote ? "key BackQuote" : "key Escape";
+                UIProbe::PressKey(key);
             } else {
                 did = "restart";
                 Start();
@@ -152,6 +191,8 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             return 1;
         }
     }
+    for (const std::string& seen : screensSeen)
+        _out << "  " << seen << '\n';
     _out << Format("{0} steps tapped on seed {1}, through {2} different screens\n", steps, seed, screensSeen.size());
     return 0;
 }
