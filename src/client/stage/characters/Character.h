@@ -200,6 +200,11 @@ private:
     std::string _poolingKey;
 };
 
+// Alive and not immune to hits: what an attack or a search for targets may pick.
+inline bool IsHittable(const Character& character) {
+    return !character.IsDead() && !character.IsImmuneToHit();
+}
+
 // A character kept past the current call. Once its character has died and been reused, or destroyed, it counts as
 // dead and still answers with the last position, side and attack power it saw.
 class CharacterHandle {

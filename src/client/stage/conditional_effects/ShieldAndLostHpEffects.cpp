@@ -45,9 +45,8 @@ public:
 private:
     void Burst(Stage& stage, PlayerCharacter& owner) {
         _targetCharacters.clear();
-        stage.FindCharactersInArea(
-            ToEnemyAlliance(owner.Alliance()), CircularTargetArea(owner.Pos(), PUSH_BACK_DISTANCE),
-            [](Character& character) { return !character.IsDead() && !character.IsImmuneToHit(); }, _targetCharacters);
+        stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()),
+                                   CircularTargetArea(owner.Pos(), PUSH_BACK_DISTANCE), IsHittable, _targetCharacters);
         const float now = Engine::GameTime::Now();
         for (Character* target : _targetCharacters) {
             if (target->IsBoss())

@@ -479,14 +479,13 @@ void PlayerCharacter::AcquireMainHeroElement(bool isMainHeroElement) {
 Character* PlayerCharacter::FindBasicAttackTarget(Stage& stage, float effectiveRange) {
     const float now = GameTime::Now();
     Character* target = _previousTarget.Get();
-    const bool keep = target && !target->IsDead() && !target->IsImmuneToHit() &&
-                      target->GetNode().IsActiveInHierarchy() && now - _targetChangedAt <= TargetKeptFor;
+    const bool keep = target && IsHittable(*target) && target->GetNode().IsActiveInHierarchy() &&
+                      now - _targetChangedAt <= TargetKeptFor;
     if (!keep) {
-        const auto living = [](Character& enemy) { return !enemy.IsDead() && !enemy.IsImmuneToHit(); };
         const AllianceType enemies = ToEnemyAlliance(Alliance());
-        target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange, living);
+        target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange, IsHittable);
         if (!target) {
-            target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange + 6, living);
+            target = stage.FindClosestCharacter(enemies, Pos(), effectiveRange + 6, IsHittable);
             if (target && Distance(target->Pos(), Pos()) > target->ColliderRadius() + effectiveRange)
                 target = nullptr;
         }

@@ -21,12 +21,6 @@ constexpr const char* NotInitialized =
     "SummonedUnitBase가 제대로 초기화되지 않았습니다. SummonedUnitBase를 상속한 클래스를 초기화할 때 반드시 "
     "base.InitializeBase()를 호출하세요.";
 
-bool IsHittable(const Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
-const CharacterCondition Hittable = [](Character& character) { return IsHittable(character); };
-
 void Play(Rig* rig, const char* clip, bool loop) {
     if (rig)
         rig->SetAnimation(0, clip, loop);
@@ -129,7 +123,7 @@ void FlameTurret::FindTarget(Stage& stage) {
     if (const Character* target = _target.Get();
         target && IsHittable(*target) && Distance(target->Pos(), at) <= _setup.AttackDistance)
         return;
-    _target = stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), at, _setup.AttackDistance, Hittable);
+    _target = stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), at, _setup.AttackDistance, IsHittable);
 }
 
 void FlameTurret::Attack(Stage& stage, float) {
@@ -140,7 +134,7 @@ void FlameTurret::Attack(Stage& stage, float) {
     const Vec2 at = GetNode().Position();
     const CircularSectorTargetArea sector(at, target->Pos() - at, _setup.AttackDistance, ATTACK_ANGLE);
     std::vector<Character*> burning;
-    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), sector, Hittable, burning);
+    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), sector, IsHittable, burning);
     const float damage = _setup.DamageCoefficientPerSecond * ATTACK_TICK_PERIOD * owner->Stats().AttackPower.Value();
     for (Character* enemy : burning)
         enemy->Hitted(stage, owner, damage, false, {}, enemy->Pos(), {});
@@ -152,7 +146,7 @@ void FlameTurret::Explode(Stage& stage, float now) {
         return;
     std::vector<Character*> caught;
     stage.FindCharactersInArea(ToEnemyAlliance(Alliance()),
-                               CircularTargetArea(GetNode().Position(), _setup.ExplosionRadius), Hittable, caught);
+                               CircularTargetArea(GetNode().Position(), _setup.ExplosionRadius), IsHittable, caught);
     const float damage = _setup.ExplosionDamageCoefficient * owner->Stats().AttackPower.Value();
     for (Character* enemy : caught) {
         enemy->Hitted(stage, owner, damage, false, {}, enemy->Pos(), {});
@@ -234,7 +228,7 @@ void LaserDrone::UpdateLogic(Stage& stage, float now) {
 void LaserDrone::FindTarget(Stage& stage) {
     const Vec2 at = GetNode().Position();
     std::vector<Character*> candidates;
-    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(at, _setup.AttackDistance), Hittable,
+    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(at, _setup.AttackDistance), IsHittable,
                                candidates);
     Character* best = nullptr;
     for (Character* candidate : candidates)
@@ -258,7 +252,7 @@ void LaserDrone::Attack(Stage& stage, float now) {
     const Vec2 to = target->Pos();
     const SquareTargetArea beam((at + to) / 2, {Distance(at, to), ATTACK_WIDTH}, (to - at).Angle());
     std::vector<Character*> burning;
-    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), beam, Hittable, burning);
+    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), beam, IsHittable, burning);
     for (Character* enemy : burning) {
         const float coefficient = _setup.DamageCoefficientPerSecond +
                                   (enemy->IsBoss() || enemy->IsElite() ? _setup.BossEliteBonusDamageCoefficient : 0);

@@ -28,7 +28,7 @@
 namespace Vexel {
 
 Character* FindTarget(Stage& stage, const Monster& owner, SearchFilter filter) {
-    static const CharacterCondition hittable = [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); };
+    static const CharacterCondition hittable = IsHittable;
     static const CharacterCondition living = [](Character& c) { return !c.IsDead(); };
     return stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.Pos(),
                                       Shared::GameConstants::AI_TARGET_SEARCH_MAX_DISTANCE,

@@ -30,13 +30,7 @@ namespace Vexel {
 using Shared::DisguiseKitId;
 using namespace CombatSystem;
 
-namespace {
-
-bool IsTarget(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 AlphaGatlingSkill::AlphaGatlingSkill(const SkillInputs& inputs)
     : SkillBase(inputs.Row),
@@ -147,7 +141,7 @@ Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, floa
         if (now >= _autoPlayTargetSearchAt) {
             _autoPlayTargetSearchAt += AUTO_PLAY_TARGET_SEARCH_INTERVAL;
             if (Character* target =
-                    stage.FindClosestCharacter(enemies, owner.CenterPos(), TARGET_SEARCH_AREA_RADIUS, IsTarget))
+                    stage.FindClosestCharacter(enemies, owner.CenterPos(), TARGET_SEARCH_AREA_RADIUS, IsHittable))
                 _prevFireDirection = DirectionTo(owner.CenterPos(), target->CenterPos());
         }
         if (_prevFireDirection.SqrMagnitude() == 0)
@@ -156,7 +150,7 @@ Vec2 AlphaGatlingSkill::FireDirection(PlayerCharacter& owner, Stage& stage, floa
     }
     if (_gradeEffectCorrectionAngle > 0) {
         std::vector<Character*> targets;
-        stage.FindCharactersInArea(enemies, CircularTargetArea(owner.Pos(), TARGET_SEARCH_AREA_RADIUS), IsTarget,
+        stage.FindCharactersInArea(enemies, CircularTargetArea(owner.Pos(), TARGET_SEARCH_AREA_RADIUS), IsHittable,
                                    targets);
         for (Character* target : targets) {
             const Vec2 to = target->Pos() - owner.Pos();
@@ -195,7 +189,7 @@ void AlphaGatlingSkill::Update(PlayerCharacter& owner, Stage& stage, float now) 
     const float damage = CalculateCharacterBasicAttackDamage(_characterStats, _attackPowerRate);
     const Vec2 muzzle = owner.CenterPos() + fireDirection * FIRE_OFFSET_DISTANCE * 0.5f;
     Character* touching =
-        stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), muzzle, FIRE_OFFSET_DISTANCE * 0.5f, IsTarget);
+        stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), muzzle, FIRE_OFFSET_DISTANCE * 0.5f, IsHittable);
     PlaySkillSoundEffect(owner.Pos());
     if (touching) {
         touching->Hitted(stage, &owner, damage * DamageRate(), false,

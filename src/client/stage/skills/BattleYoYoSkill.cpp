@@ -144,9 +144,9 @@ void BattleYoYoSkill::SendLoops(PlayerCharacter& owner, Stage& stage, float dama
     const float sideRange = g * TRANSCENDENT_YOYO_SIDE_RANGE;
     const Vec2 center = owner.CenterPos();
     Vec2 aim;
-    if (Character* target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), center,
-                                                       forwardRange * TRANSCENDENT_YOYO_ENEMY_DETECTION_RATIO,
-                                                       [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+    if (Character* target =
+            stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), center,
+                                       forwardRange * TRANSCENDENT_YOYO_ENEMY_DETECTION_RATIO, IsHittable))
         aim = (target->Pos() - center).Normalized();
     else if (IStageBreakableItem* item = stage.FindClosestBreakableItemObjectExceptFence(center);
              item && Distance(item->Position(), center) <= forwardRange)

@@ -31,8 +31,8 @@ void BloodRipperSkill::Activate(PlayerCharacter& owner, Stage& stage, float now)
     SkillBase::Activate(owner, stage, now);
     const float distance = _attackDistance * (1 + _additionalRangeRate);
     Vec2 direction;
-    if (Character* target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.Pos(), distance,
-                                                       [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+    if (Character* target =
+            stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.Pos(), distance, IsHittable))
         direction = (target->CenterPos() - owner.CenterPos()).Normalized();
     if (direction.SqrMagnitude() == 0) {
         const Vec2 point = stage.GetRandom().InsideUnitCircle();

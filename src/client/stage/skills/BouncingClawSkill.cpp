@@ -22,8 +22,7 @@ BouncingClawSkill::BouncingClawSkill(const SkillInputs& inputs)
 void BouncingClawSkill::Spawn(PlayerCharacter& owner, Stage& stage, int /*index*/) {
     Vec2 direction = _prevMoveDirection;
     if (Character* enemy = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(),
-                                                      Shared::GameConstants::PC_TARGET_SEARCH_MAX_DISTANCE,
-                                                      [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+                                                      Shared::GameConstants::PC_TARGET_SEARCH_MAX_DISTANCE, IsHittable))
         direction = (enemy->CenterPos() - owner.CenterPos()).Normalized();
     if (owner.MoveDir.SqrMagnitude() > 0)
         _prevMoveDirection = owner.MoveDir;

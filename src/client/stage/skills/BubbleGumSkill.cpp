@@ -127,12 +127,11 @@ void BubbleGumSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
 
 Vec2 BubbleGumSkill::Aim(PlayerCharacter& owner, Stage& stage, float searchRange) {
     const AllianceType enemies = ToEnemyAlliance(owner.Alliance());
-    const auto isTarget = [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); };
     Character* target = stage.FindClosestCharacter(enemies, owner.CenterPos(), searchRange, [&](Character& c) {
-        return isTarget(c) && !_aimedTargets.contains(&c);
+        return IsHittable(c) && !_aimedTargets.contains(&c);
     });
     if (!target)
-        target = stage.FindClosestCharacter(enemies, owner.CenterPos(), searchRange, isTarget);
+        target = stage.FindClosestCharacter(enemies, owner.CenterPos(), searchRange, IsHittable);
     Vec2 direction;
     if (target) {
         _aimedTargets.insert(target);

@@ -140,8 +140,7 @@ void DeathTouchSkill::UpdateTarget(PlayerCharacter& owner, Stage& stage, float n
     if (now < _searchTargetAt)
         return;
     const float distance = _searchingDistance * _playerAttackRangeDistanceRatio + 2;
-    _target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(), distance,
-                                         [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); });
+    _target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(), distance, IsHittable);
     _targetItem.reset();
     if (!_target.Get())
         if (IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, distance))

@@ -74,9 +74,8 @@ EnchantingGlowSkill::SteeringState EnchantingGlowSkill::ReadSteering(const Playe
 }
 
 void EnchantingGlowSkill::AimAtClosestEnemy(PlayerCharacter& owner, Stage& stage) {
-    if (Character* target =
-            stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.Pos(), TARGET_SEARCH_RADIUS,
-                                       [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+    if (Character* target = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.Pos(),
+                                                       TARGET_SEARCH_RADIUS, IsHittable))
         _fireDirection = (target->Pos() - owner.Pos()).Normalized();
 }
 

@@ -70,9 +70,9 @@ void EnergyOrbSkill::Activate(PlayerCharacter& owner, Stage& stage, float now) {
 Vec2 EnergyOrbSkill::AimBlade(PlayerCharacter& owner, Stage& stage) const {
     const float turnDistance =
         _transcendentObjectInitialSpeed * _transcendentObjectInitialSpeed / (2 * TRANSCENDENT_OBJECT_ACCELERATION);
-    if (Character* enemy = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(),
-                                                      turnDistance * TRANSCENDENT_OBJECT_ENEMY_DETECTION_RATIO,
-                                                      [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+    if (Character* enemy =
+            stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(),
+                                       turnDistance * TRANSCENDENT_OBJECT_ENEMY_DETECTION_RATIO, IsHittable))
         return (enemy->Pos() - owner.CenterPos()).Normalized();
     if (IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, turnDistance))
         return (item->Position() - owner.CenterPos()).Normalized();

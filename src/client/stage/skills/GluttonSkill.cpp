@@ -21,9 +21,8 @@ void GluttonSkill::BeginPhase(PlayerCharacter& /*owner*/, Stage& /*stage*/) {
 
 Vec2 GluttonSkill::TargetDirection(PlayerCharacter& owner, Stage& stage) const {
     Vec2 towards;
-    if (Character* enemy =
-            stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(), TargetSearchRadius,
-                                       [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+    if (Character* enemy = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(),
+                                                      TargetSearchRadius, IsHittable))
         towards = enemy->CenterPos() - owner.CenterPos();
     else if (IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, TargetSearchRadius))
         towards = item->Position() - owner.CenterPos();

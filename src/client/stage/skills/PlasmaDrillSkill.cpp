@@ -24,9 +24,8 @@ void PlasmaDrillSkill::Spawn(PlayerCharacter& owner, Stage& stage, int index) {
 
 Vec2 PlasmaDrillSkill::AimAtRandomEnemy(PlayerCharacter& owner, Stage& stage) const {
     std::vector<Character*> enemies;
-    stage.FindCharactersInArea(
-        ToEnemyAlliance(owner.Alliance()), CircularTargetArea(owner.CenterPos(), _targetSearchRadius),
-        [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }, enemies);
+    stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()),
+                               CircularTargetArea(owner.CenterPos(), _targetSearchRadius), IsHittable, enemies);
     if (!enemies.empty())
         return stage.GetRandom().Pick(enemies)->Pos() - owner.Pos();
     if (IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, _targetSearchRadius))

@@ -26,8 +26,7 @@ void ShootingStarSkill::BeginPhase(PlayerCharacter& owner, Stage& /*stage*/) {
 
 Vec2 ShootingStarSkill::Aim(PlayerCharacter& owner, Stage& stage) const {
     if (Character* enemy = stage.FindClosestCharacter(ToEnemyAlliance(owner.Alliance()), owner.CenterPos(),
-                                                      GameConstants::PC_TARGET_SEARCH_MAX_DISTANCE,
-                                                      [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }))
+                                                      GameConstants::PC_TARGET_SEARCH_MAX_DISTANCE, IsHittable))
         return (enemy->CenterPos() - owner.CenterPos()).Normalized();
     if (IStageBreakableItem* item =
             owner.FindClosestBreakableItemObjectExceptFence(stage, GameConstants::PC_TARGET_SEARCH_MAX_DISTANCE))

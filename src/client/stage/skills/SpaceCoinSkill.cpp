@@ -196,9 +196,8 @@ void SpaceCoinSkill::Update(PlayerCharacter& owner, Stage& stage, float now) {
         _targets.clear();
         _targetItem.reset();
         std::vector<Character*> found;
-        stage.FindCharactersInArea(
-            ToEnemyAlliance(owner.Alliance()), CircularTargetArea(owner.Pos(), radius),
-            [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }, found);
+        stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()), CircularTargetArea(owner.Pos(), radius),
+                                   IsHittable, found);
         _targets.assign(found.begin(), found.end());
         if (found.empty()) {
             IStageBreakableItem* item = owner.FindClosestBreakableItemObjectExceptFence(stage, radius);

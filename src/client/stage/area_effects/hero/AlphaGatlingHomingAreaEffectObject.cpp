@@ -44,10 +44,6 @@ MissileLook LookOf(AreaEffectType type) {
     }
 }
 
-bool IsTarget(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 }  // namespace
 
 AreaEffectType AlphaGatlingHomingAreaEffectObject::TypeFor(DisguiseKitId kit) {
@@ -92,7 +88,7 @@ void AlphaGatlingHomingAreaEffectObject::Initialize(Character& owner, Stage& sta
 }
 
 void AlphaGatlingHomingAreaEffectObject::FindTarget(Stage& stage) {
-    _target = stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), Position(), _use.FindTargetRange, IsTarget);
+    _target = stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), Position(), _use.FindTargetRange, IsHittable);
 }
 
 bool AlphaGatlingHomingAreaEffectObject::IsAlive() const {

@@ -58,9 +58,7 @@ void BloodRipperSlashAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime
 void BloodRipperSlashAreaEffectObject::Slash(Stage& stage, PlayerCharacter& owner, const BloodRipperSlash& slash) {
     const CircularSectorTargetArea quarter(Position(), slash.Direction, slash.Distance, OPENING_ANGLE);
     _charactersToAttack.clear();
-    stage.FindCharactersInArea(
-        ToEnemyAlliance(Alliance()), quarter, [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); },
-        _charactersToAttack);
+    stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), quarter, IsHittable, _charactersToAttack);
     // Counted before the damage is known: a hit that a shield takes still heals.
     const auto found = static_cast<float>(_charactersToAttack.size());
     for (Character* character : _charactersToAttack) {

@@ -71,8 +71,7 @@ void BouncingClawAreaEffectObject::FlyOn(Stage& stage, float deltaTime) {
         stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(position, r + SEARCH_MARGIN),
                                         _candidates);
     for (Character* candidate : _candidates)
-        if (!candidate->IsDead() && !candidate->IsImmuneToHit() && candidate != _target.Get() &&
-            IsTargetHit(*candidate, r)) {
+        if (IsHittable(*candidate) && candidate != _target.Get() && IsTargetHit(*candidate, r)) {
             _target = *candidate;
             _currentState = State::HitTarget;
             return;
@@ -116,9 +115,8 @@ void BouncingClawAreaEffectObject::Strike(Stage& stage) {
 
 void BouncingClawAreaEffectObject::FindTarget(Stage& stage) {
     const Character* struck = _target.Get();
-    Character* next = stage.FindClosestCharacter(
-        ToEnemyAlliance(Alliance()), GetNode().Position(), _use.ChainRadius,
-        [struck](Character& c) { return !c.IsDead() && !c.IsImmuneToHit() && &c != struck; });
+    Character* next = stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), GetNode().Position(), _use.ChainRadius,
+                                                 [struck](Character& c) { return IsHittable(c) && &c != struck; });
     if (!next) {
         _currentState = State::End;
         return;

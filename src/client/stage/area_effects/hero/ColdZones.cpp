@@ -17,10 +17,6 @@ namespace {
 
 constexpr float FADE_DURATION = 0.5f;
 
-bool IsChillable(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 }  // namespace
 
 void ColdZoneBase::AllocateBody(AreaEffectType type, const char* bodyPath) {
@@ -46,7 +42,7 @@ void ColdZoneBase::Start(Character& owner, const ColdZoneSetup& setup) {
 void ColdZoneBase::Chill(Stage& stage, float radius, float slowRate, float rate) {
     _targets.clear();
     stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(GetNode().Position(), radius),
-                               IsChillable, _targets);
+                               IsHittable, _targets);
     const float now = Engine::GameTime::Now();
     for (Character* target : _targets)
         if (!target->IsBoss())

@@ -268,9 +268,8 @@ void IronFistAreaEffectObject::OnHitExplosion(Stage& stage, float /*now*/) {
     PlayerCharacter* owner = _owner.Get();
     if (owner) {
         _explosionAttackTargets.clear();
-        stage.FindCharactersInArea(
-            ToEnemyAlliance(Alliance()), CircularTargetArea(Position(), _explosionRadius),
-            [](Character& c) { return !c.IsDead() && !c.IsImmuneToHit(); }, _explosionAttackTargets);
+        stage.FindCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(Position(), _explosionRadius),
+                                   IsHittable, _explosionAttackTargets);
         const float damage = _explosionDamageCoefficient * owner->HeroStats().AttackPower.Value();
         for (Character* target : _explosionAttackTargets)
             target->Hitted(stage, owner, damage, false, {}, target->Pos(), {});

@@ -109,7 +109,7 @@ void ShootingStarAreaEffectObject::UpdateNormalLogic(Stage& stage) {
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), CircularTargetArea(position, r + SEARCH_MARGIN),
                                     _candidates);
     const bool touches = std::any_of(_candidates.begin(), _candidates.end(), [this, r](const Character* candidate) {
-        return !candidate->IsDead() && !candidate->IsImmuneToHit() && IsTargetHit(*candidate, r);
+        return IsHittable(*candidate) && IsTargetHit(*candidate, r);
     });
     if (touches) {
         Explosion(stage);

@@ -9,14 +9,10 @@ namespace Vexel {
 
 namespace {
 
-bool IsHurtable(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 template <class Area>
 int Hurt(Stage& stage, Character& owner, const Area& area, float damage, std::vector<Character*>& found) {
     const std::size_t first = found.size();
-    stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()), area, IsHurtable, found);
+    stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()), area, IsHittable, found);
     for (std::size_t i = first; i < found.size(); ++i)
         found[i]->Hitted(stage, &owner, damage, false, {}, found[i]->Pos(), {});
     return static_cast<int>(found.size() - first);

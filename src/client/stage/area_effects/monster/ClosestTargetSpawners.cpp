@@ -25,9 +25,8 @@ void ClosestTargetSpawner::UpdateLogic(Stage& stage, float /*deltaTime*/) {
     if (Now() < _createAt)
         return;
     const Character* target =
-        _owner ? stage.FindClosestCharacter(
-                     ToEnemyAlliance(Alliance()), _owner->Pos(), Shared::GameConstants::AI_TARGET_SEARCH_MAX_DISTANCE,
-                     [](Character& character) { return !character.IsDead() && !character.IsImmuneToHit(); })
+        _owner ? stage.FindClosestCharacter(ToEnemyAlliance(Alliance()), _owner->Pos(),
+                                            Shared::GameConstants::AI_TARGET_SEARCH_MAX_DISTANCE, IsHittable)
                : nullptr;
     if (target)
         Strike(stage, target->Pos());

@@ -135,10 +135,7 @@ private:
         _targets.clear();
         stage.FindCharactersInArea(
             ToEnemyAlliance(owner.Alliance()), CircularTargetArea(owner.Pos(), ViewRadius()),
-            [](Character& character) {
-                return !character.IsDead() && !character.IsImmuneToHit() && !character.IsBoss();
-            },
-            _targets);
+            [](Character& character) { return IsHittable(character) && !character.IsBoss(); }, _targets);
         const float now = Now();
         for (Character* target : _targets)
             target->StatusEffects().AddOrUpdateStatusEffect(stage, *target, StatusEffectType::SlowMove,

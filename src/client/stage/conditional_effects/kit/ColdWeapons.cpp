@@ -20,10 +20,6 @@ namespace {
 
 using enum CustomParameterType;
 
-bool IsHittable(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 Vec2 RandomDirection(Stage& stage) {
     return stage.GetRandom().InsideUnitCircle().Normalized();
 }

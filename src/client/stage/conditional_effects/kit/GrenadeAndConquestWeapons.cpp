@@ -22,10 +22,6 @@ namespace {
 
 using enum CustomParameterType;
 
-bool IsHittable(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 // (firePeriod)
 class GumParalysisGrenade final : public ConditionalEffectBase {
 public:

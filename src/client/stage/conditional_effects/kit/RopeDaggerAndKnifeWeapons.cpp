@@ -29,10 +29,6 @@ int SkillLevel(PlayerCharacter& owner, Shared::SkillId skill) {
     return owner.Skills() ? owner.Skills()->GetSkillLevel(skill) : 0;
 }
 
-bool IsHittable(Character& character) {
-    return !character.IsDead() && !character.IsImmuneToHit();
-}
-
 constexpr const char* MISSING_IRON_FIST =
     "도두즈의 기본 스킬 레벨이 0입니다. 해당 ConditionalEffect는 도두즈에게만 적용 가능합니다.";
 constexpr const char* MISSING_BATTLE_YOYO =

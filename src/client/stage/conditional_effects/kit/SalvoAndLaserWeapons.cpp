@@ -115,9 +115,7 @@ public:
         _tickAt = now + TICK_PERIOD;
         const SquareTargetArea beam(center, size, std::atan2(_direction.Y, _direction.X) * 57.29578f);
         _targets.clear();
-        stage.FindCharactersInArea(
-            ToEnemyAlliance(owner.Alliance()), beam,
-            [](Character& character) { return !character.IsDead() && !character.IsImmuneToHit(); }, _targets);
+        stage.FindCharactersInArea(ToEnemyAlliance(owner.Alliance()), beam, IsHittable, _targets);
         const float damage =
             (isReinforced ? REINFORCED_DAMAGE_COEFFICIENT_PER_SECOND : NORMAL_DAMAGE_COEFFICIENT_PER_SECOND) *
             TICK_PERIOD * (1 + Parameter(owner, SliceLaserDamageIncreaseRate)) * owner.HeroStats().AttackPower.Value();
