@@ -119,6 +119,9 @@ TEST_F(LobbyShellTest, TheBattlePageHidesTheBarsAndItsChoiceComesBackToTheMainPa
     EXPECT_EQ(root.CurrentPage(), LobbyPageType::BattlePage);
     EXPECT_FALSE(root.NavigationBar().IsActiveInHierarchy());
     EXPECT_FALSE(root.WalletBarGroup().IsActiveInHierarchy());
+    // The main page stays beneath, and a tap where its menu button is reaches the battle page instead.
+    UIProbe::TapAt(root.MainPage()._menuButton->CanvasRect().Center());
+    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
 
     auto& page = static_cast<BattlePage&>(*root.PageOf(LobbyPageType::BattlePage));
     BattlePageStageScroll& strip = *page._battlePageStageScroll;

@@ -71,6 +71,8 @@ void BattlePage::BuildLayout() {
     _backgroundImage = &AddChild<Image>("_backgroundImage");
     _backgroundImage->StretchOverParent();
     _backgroundImage->SetColor({0.55f, 0.55f, 0.6f, 1});
+    // The page lies over the main page, whose buttons must not take the taps meant for this one.
+    _backgroundImage->BlocksPointer = true;
     _chapterNumberText =
         &Theme::AddText(*this, "_chapterNumberText", "", Theme::TitleText().Tinted(Theme::Colors::Gold));
     _chapterNumberText->SetSize({900, 150});
