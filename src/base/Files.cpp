@@ -3,6 +3,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -59,6 +61,22 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     if (!succeeded) {
         unlink(aside.c_str());
         throw Failure("write", path, error);
+    }
+}
+
+void RemoveCopiesLeftAside(const std::filesystem::path& path) {
+    // The aside copy's name is the file's, a dot and the six letters or digits that mkstemp draws.
+    constexpr std::size_t Drawn = 6;
+    const std::string prefix = path.filename().string() + ".";
+    std::error_code unreadable;
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), unreadable)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + Drawn && name.starts_with(prefix) &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                        [](unsigned char c) { return std::isalnum(c) != 0; })) {
+            std::error_code ignored;
+            std::filesystem::remove(entry.path(), ignored);
+        }
     }
 }
 

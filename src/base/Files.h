@@ -20,6 +20,10 @@ std::optional<std::string> TryReadFile(const std::filesystem::path& path);
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content,
                          FileAccess access = FileAccess::Everyone);
 
+// Removes the copies that writes of this file, cut short by a killed process, left aside. Only for a file that no
+// other write is under way to.
+void RemoveCopiesLeftAside(const std::filesystem::path& path);
+
 // True for a name that cannot lead out of the folder it is joined to.
 bool IsPlainFileName(std::string_view name);
 

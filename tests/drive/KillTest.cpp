@@ -253,6 +253,7 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
         std::istringstream shown("expect _goldAmountText " +
                                  Shared::NumericText::ToShortNumericText(StoredPlayer().Gold) + "\n");
         EXPECT_EQ(driver.Continue(shown, "the lobby after a kill at " + moment), 0) << out.str();
+        EXPECT_FALSE(gameSaves()) << "a save cut short left its copy beside the preferences after " << moment;
         goldBefore = StoredPlayer().Gold;
         EXPECT_GE(goldBefore, killed.Gold) << "after the launch that followed a kill at " << moment;
     }

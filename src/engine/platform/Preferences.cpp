@@ -9,6 +9,8 @@ Preferences::Preferences() = default;
 
 Preferences::Preferences(const std::filesystem::path& folder, ILogger& logger)
     : _file(folder / "preferences.json"), _logger(&logger) {
+    // A save cut short by a killed process leaves its copy beside the file, which stays whole.
+    RemoveCopiesLeftAside(_file);
     if (!std::filesystem::exists(_file))
         return;
     try {

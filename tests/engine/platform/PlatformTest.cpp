@@ -61,7 +61,13 @@ TEST_F(PreferencesTest, ACrashWhileSavingLeavesTheOldFileWhole) {
     }
     // What a save cut short leaves: a half-written file beside the real one.
     WriteFileAtomically(_folder.Path() / "preferences.json.Qx81Zb", "{\"Volume\": 9, \"Na");
+    WriteFileAtomically(_folder.Path() / "preferences.json.corrupt", "kept for a person to look at");
+    WriteFileAtomically(_folder.Path() / "preferences.json.old", "not a copy of a save");
     EXPECT_EQ(Preferences(_folder.Path(), _logger).GetInt("Volume"), 7);
+    // The next launch clears the copy away, and only the copy.
+    EXPECT_FALSE(std::filesystem::exists(_folder.Path() / "preferences.json.Qx81Zb"));
+    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "preferences.json.corrupt"));
+    EXPECT_TRUE(std::filesystem::exists(_folder.Path() / "preferences.json.old"));
 
     // A save that cannot write is logged, keeps the old file and is tried again with the next change.
     Preferences preferences(_folder.Path(), _logger);
