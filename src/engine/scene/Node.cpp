@@ -106,16 +106,67 @@ void Node::NotifyDestroyed() {
     for (std::size_t i = 0; i < _components.size(); ++i)
         world.Guard([this, i] { _components[i]->OnDestroy(); });
     for (const auto& child : ChildHandles())
-        if (child && child->_parent == this)
+        if (child && child->_parent == this && !child->_isLeaving)
             child->NotifyDestroyed();
 }
 
 void Node::Delete() {
-    NotifyDestroyed();
-    Node& parent = *_parent;
-    parent.ForgetFreshChild(*this);
-    const auto self = parent.Detach(*this);
-    parent.OnChildrenChanged();
+    Delete({Handle<Node>(*this)});
+}
+
+// Every node is told first, in the order given; then each parent lets all its leaving children go in one sweep, so that
+// a parent that loses thousands of children at once pays once for them and not once for each.
+void Node::Delete(const std::vector<Handle<Node>>& nodes) {
+    std::vector<Node*> leaving;
+    for (const Handle<Node>& handle : nodes) {
+        Node* node = handle.Get();
+        if (!node || node->IsLeaving())
+            continue;
+        node->NotifyDestroyed();
+        node->_isLeaving = true;
+        leaving.push_back(node);
+    }
+    // Read after the hooks, which may have moved a node.
+    std::vector<Node*> parents;
+    for (const Node* node : leaving)
+        if (!std::exchange(node->_parent->_isSweeping, true))
+            parents.push_back(node->_parent);
+    std::vector<std::unique_ptr<Node>> gone;
+    for (Node* parent : parents)
+        parent->SweepLeavingChildren(gone);
+    for (Node* parent : parents)
+        if (!parent->IsLeaving())
+            parent->OnChildrenChanged();
+}
+
+bool Node::IsLeaving() const {
+    for (const Node* node = this; node; node = node->_parent)
+        if (node->_isLeaving)
+            return true;
+    return false;
+}
+
+void Node::SweepLeavingChildren(std::vector<std::unique_ptr<Node>>& gone) {
+    _isSweeping = false;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < _children.size(); ++i) {
+        if (_children[i]->_isLeaving) {
+            gone.push_back(std::move(_children[i]));
+            continue;
+        }
+        if (kept != i)
+            _children[kept] = std::move(_children[i]);
+        ++kept;
+    }
+    _children.resize(kept);
+    for (const Node** link = &_firstFresh; *link;) {
+        if ((*link)->_isLeaving) {
+            (*link)->_isListedFresh = false;
+            *link = std::exchange((*link)->_nextFresh, nullptr);
+        } else {
+            link = &(*link)->_nextFresh;
+        }
+    }
 }
 
 void Node::Delete(Component& component) {

@@ -187,6 +187,9 @@ private:
     std::unique_ptr<Node> Detach(Node& child);
     void Reparent(Node& parent, Keep keep);
     void Delete();
+    static void Delete(const std::vector<Handle<Node>>& nodes);
+    bool IsLeaving() const;
+    void SweepLeavingChildren(std::vector<std::unique_ptr<Node>>& gone);
     void Delete(Component& component);
     void NotifyDestroyed();
     std::vector<Handle<Node>> ChildHandles() const;
@@ -208,6 +211,9 @@ private:
     mutable const Node* _nextFresh = nullptr;
     bool _isActive = true;
     bool _isDestroyed = false;
+    // Being deleted: told, and waiting for its parent's sweep.
+    bool _isLeaving = false;
+    bool _isSweeping = false;
     Node* _parent = nullptr;
     Scene* _scene = nullptr;  // set only on the hidden node that holds a scene's top-level nodes
     std::vector<std::unique_ptr<Node>> _children;

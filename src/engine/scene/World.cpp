@@ -133,9 +133,7 @@ void World::DeleteDestroyed() {
         for (const auto& component : std::exchange(_destroyedComponents, {}))
             if (component)
                 component->GetNode().Delete(*component);
-        for (const auto& node : std::exchange(_destroyedNodes, {}))
-            if (node)
-                node->Delete();
+        Node::Delete(std::exchange(_destroyedNodes, {}));
     } while (DeleteUnloadedScene() || !_destroyedComponents.empty() || !_destroyedNodes.empty());
 }
 

@@ -196,6 +196,58 @@ TEST_F(SceneTest, LetsANodeDestroyItselfAndDeletesItAtTheEndOfTheFrame) {
     EXPECT_EQ(Calls, (Lines{"child on", "child off", "child gone"}));
 }
 
+// A node that counts how often its children changed.
+struct Counting : Node {
+    void OnChildrenChanged() override { ++Changes; }
+    int Changes = 0;
+};
+
+// A stage's end destroys thousands of children of one node: they go in one sweep, not one search and shift each.
+TEST_F(SceneTest, DeletesManyChildrenOfOneParentInOneSweep) {
+    constexpr int Count = 50'000;
+    auto& parent = Node::Create<Counting>("parent");
+    std::vector<Handle<Node>> children;
+    for (int i = 0; i < Count; ++i) {
+        Node& child = parent.AddChild("child");
+        child.SetLocalPosition({static_cast<float>(i), 0});
+        EXPECT_EQ(child.Position().X, static_cast<float>(i));
+        children.emplace_back(child);
+    }
+    for (int i = 0; i < Count; ++i)
+        if (i % 3 != 1)
+            children[static_cast<std::size_t>(i)]->Destroy();
+    parent.Changes = 0;
+
+    Frame.Step();
+    EXPECT_EQ(parent.Changes, 1);
+    ASSERT_EQ(parent.ChildCount(), (Count + 1) / 3);
+    for (int i = 0; i < parent.ChildCount(); ++i)
+        ASSERT_EQ(&parent.Child(i), children[static_cast<std::size_t>(3 * i + 1)].Get());
+    parent.SetPosition({0, 2});
+    EXPECT_TRUE(IsNear(parent.Child(5).Position(), {16, 2}));
+}
+
+// Each is told once, whichever of a node and its child was destroyed first.
+TEST_F(SceneTest, TellsANodeAndItsDestroyedChildOnceEach) {
+    for (const bool childFirst : {true, false}) {
+        Calls.clear();
+        Node& node = Node::Create("node");
+        node.AddComponent<Probe>(Calls, "node");
+        Node& child = node.AddChild("child");
+        child.AddComponent<Probe>(Calls, "child");
+        const Handle<Node> handle = child;
+        if (childFirst)
+            child.Destroy();
+        node.Destroy();
+        child.Destroy();
+        Calls.clear();
+
+        Frame.Step();
+        EXPECT_FALSE(handle);
+        EXPECT_EQ(Calls, (Lines{childFirst ? "child gone" : "node gone", childFirst ? "node gone" : "child gone"}));
+    }
+}
+
 TEST_F(SceneTest, UnloadsOneSceneAndLeavesTheOthers) {
     Scene& scene = Frame.CreateScene("stage");
     Frame.SetActiveScene(scene);
