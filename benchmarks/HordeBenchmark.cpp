@@ -74,6 +74,24 @@ public:
         return errors.empty() ? "" : errors.front();
     }
 
+    // Pairs of monsters that touch, per monster, and how deep they press into each other, as a share of touching.
+    std::pair<double, double> Packing() const {
+        const auto& monsters = _stage.TheStage->CharactersOf(AllianceType::Monsters);
+        std::size_t touching = 0;
+        double depth = 0;
+        for (std::size_t i = 0; i < monsters.size(); ++i)
+            for (std::size_t j = i + 1; j < monsters.size(); ++j) {
+                const float reach = monsters[i]->ColliderRadius() + monsters[j]->ColliderRadius();
+                const float distance = Distance(monsters[i]->Pos(), monsters[j]->Pos());
+                if (distance < reach) {
+                    ++touching;
+                    depth += 1 - distance / reach;
+                }
+            }
+        const double count = static_cast<double>(monsters.size());
+        return {2 * static_cast<double>(touching) / count, touching ? depth / static_cast<double>(touching) : 0};
+    }
+
     std::size_t Alive() const {
         std::size_t alive = 0;
         for (const Character* monster : _stage.TheStage->CharactersOf(AllianceType::Monsters))
@@ -99,6 +117,10 @@ void HordeFrame(benchmark::State& state) {
         horde.Step();
     if (const std::string fault = horde.Fault(); !fault.empty())
         state.SkipWithError(fault.c_str());
+    // How tightly the horde packs, which grows its cost per monster.
+    const auto [touching, depth] = horde.Packing();
+    state.counters["touching"] = touching;
+    state.counters["depth"] = depth;
 }
 
 BENCHMARK(HordeFrame)->Name("Horde")->Arg(500)->Arg(1000)->Arg(2000)->Arg(4000)->Unit(benchmark::kMillisecond);

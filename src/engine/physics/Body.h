@@ -18,6 +18,9 @@ public:
     // The body slides about impulse / (mass x drag) far.
     void AddImpulse(Vec2 impulse);
     CircleCollider& GetCollider() const { return _collider; }
+    // What is left of a walking step once the part that would press into the bodies that blocked the last one is
+    // taken off, so that a packed crowd stops pressing in and flows around instead. Its way is kept for the next.
+    Vec2 YieldToCrowd(Vec2 step);
 
     void OnEnable() override;
     // Also stops the body.
@@ -30,6 +33,9 @@ private:
     int _index = -1;
     // This step's slide, moved together with the crowd's push so that the node moves once.
     Vec2 _slide{0, 0};
+    // Where the body last walked, and the crowd's pushes against it in the last step.
+    Vec2 _heading{0, 0};
+    Vec2 _blocked{0, 0};
 };
 
 }  // namespace Engine

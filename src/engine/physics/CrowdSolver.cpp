@@ -14,6 +14,8 @@ constexpr float MaxPush = 0.1f;
 constexpr float PairingSlack = 1.1f;
 // A circle of more than this many times the mean radius would make the cells too crowded.
 constexpr float LargeRadiusRatio = 2;
+// A walker gives way to one of at least 1 / this of its mass.
+constexpr float GiveWayMassRatio = 2;
 constexpr float GoldenAngle = 137.50776f;
 constexpr std::uint32_t NoCell = ~0u;
 
@@ -28,7 +30,7 @@ void CrowdSolver::Solve() {
         for (const Pair pair : _pairs)
             PushApart(pair);
     for (std::uint32_t slot = 0; slot < _sorted.size(); ++slot)
-        Circles[_origin[slot]].Center = _sorted[slot].Center;
+        Circles[_origin[slot]] = _sorted[slot];
 }
 
 int CrowdSolver::Coordinate(float position) const {
@@ -131,6 +133,14 @@ void CrowdSolver::PushApart(Pair pair) {
     const Vec2 push = direction * (std::min(touching - distance, MaxPush) / (a.InverseMass + b.InverseMass));
     a.Center -= push * a.InverseMass;
     b.Center += push * b.InverseMass;
+    // Only walkers that give way block each other, and only those of at least half one's mass: one that stands or
+    // pushes on is pushed against as before, and a heavy one shoulders through a crowd of light ones.
+    if (a.Heading == Vec2::Zero || b.Heading == Vec2::Zero)
+        return;
+    if (Dot(push, a.Heading) > 0 && b.InverseMass <= GiveWayMassRatio * a.InverseMass)
+        a.Blocked -= push * a.InverseMass;
+    if (Dot(push, b.Heading) < 0 && a.InverseMass <= GiveWayMassRatio * b.InverseMass)
+        b.Blocked += push * b.InverseMass;
 }
 
 }  // namespace Engine

@@ -13,6 +13,9 @@ public:
         Vec2 Center;
         float Radius = 0;
         float InverseMass = 1;
+        // Where the circle was going; the pushes against that way are summed in `Blocked`.
+        Vec2 Heading{0, 0};
+        Vec2 Blocked{0, 0};
     };
 
     // Filled by the caller, moved by `Solve`.

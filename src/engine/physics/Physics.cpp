@@ -28,12 +28,21 @@ void Body::AddImpulse(Vec2 impulse) {
     Velocity += impulse * InverseMass(*this);
 }
 
+Vec2 Body::YieldToCrowd(Vec2 step) {
+    _heading = step;
+    const float against = Dot(step, _blocked);
+    if (against >= 0)
+        return step;
+    return step - _blocked * (against / _blocked.SqrMagnitude());
+}
+
 void Body::OnEnable() {
     Physics::Current().Add(*this);
 }
 
 void Body::OnDisable() {
     Velocity = {};
+    _heading = _blocked = {};
     Physics::Current().Remove(*this);
 }
 
@@ -114,6 +123,7 @@ void Physics::Separate() {
     _solidBodies.clear();
     _crowd->Circles.clear();
     for (Body* body : _bodies) {
+        body->_blocked = {};
         if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
             if (body->_slide != Vec2::Zero)
                 body->GetNode().Translate(std::exchange(body->_slide, Vec2::Zero));
@@ -121,7 +131,8 @@ void Physics::Separate() {
         }
         const WorldShape shape = body->_collider.Shape();
         _solidBodies.push_back(body);
-        _crowd->Circles.push_back({shape.Center + body->_slide, shape.Radius, InverseMass(*body)});
+        _crowd->Circles.push_back(
+            {shape.Center + body->_slide, shape.Radius, InverseMass(*body), std::exchange(body->_heading, Vec2::Zero)});
     }
     _crowd->Solve();
     for (std::size_t i = 0; i < _solidBodies.size(); ++i) {
@@ -133,6 +144,7 @@ void Physics::Separate() {
         // However hard a crowd presses, it must not carry a hero through a thin wall in one step.
         if (collider.Layer() == PhysicsLayer::Player)
             push = ClampMagnitude(push, _crowd->Circles[i].Radius / 2);
+        body._blocked = _crowd->Circles[i].Blocked;
         if (const Vec2 move = slide + push; move.SqrMagnitude() > 0)
             node.Translate(move);
     }

@@ -81,6 +81,65 @@ TEST_F(PhysicsTest, AHeavyCrowdCannotPressAHeroThroughAThinWall) {
     EXPECT_LE(PositionOf(hero).X, 0.001f);
 }
 
+// Walkers that all head for one standing body press inward faster than the pushes part them, unless they give way to
+// each other: then they still close round it but stop packing deeper.
+TEST_F(PhysicsTest, WalkersThatGiveWayStopPackingTighterButStillCloseRound) {
+    const auto meanDepth = [](const std::vector<Body*>& bodies) {
+        float depth = 0;
+        int touching = 0;
+        for (const Body* a : bodies)
+            for (const Body* b : bodies)
+                if (const float gap = Distance(PositionOf(*a), PositionOf(*b)); a < b && gap < 1) {
+                    depth += 1 - gap;
+                    ++touching;
+                }
+        return depth / static_cast<float>(touching);
+    };
+    float depths[2];
+    for (const bool yields : {false, true}) {
+        const Body& target = AddBody({});
+        Random random(2);
+        std::vector<Body*> walkers;
+        for (int i = 0; i < 600; ++i)
+            walkers.push_back(&AddBody(random.InsideUnitCircle() * 20));
+        for (int frame = 0; frame < 600; ++frame) {
+            for (Body* walker : walkers) {
+                const Vec2 step = (PositionOf(target) - PositionOf(*walker)).Normalized() * 0.05f;
+                walker->GetNode().Translate(yields ? walker->YieldToCrowd(step) : step);
+            }
+            Frame.Step();
+        }
+        depths[yields] = meanDepth(walkers);
+        int closeRound = 0;
+        for (const Body* walker : walkers)
+            closeRound += Distance(PositionOf(*walker), PositionOf(target)) < 1.05f;
+        EXPECT_GE(closeRound, 5);
+        for (Body* walker : walkers)
+            walker->GetNode().Destroy();
+        target.GetNode().Destroy();
+        Frame.Step();
+    }
+    EXPECT_GT(depths[false], 0.1f);
+    EXPECT_LT(depths[true], depths[false] / 3);
+}
+
+// A walker gives way only to walkers of at least half its mass: it pushes a standing body along, and a heavy one
+// shoulders through light ones that come the other way.
+TEST_F(PhysicsTest, AWalkerGivesWayOnlyToWalkersOfItsWeight) {
+    Body &walker = AddBody({0, 0}), &standing = AddBody({1, 0});
+    Body &heavy = AddBody({0, 5}), &light = AddBody({1, 5});
+    heavy.Mass = 500;
+    for (int frame = 0; frame < 60; ++frame) {
+        walker.GetNode().Translate(walker.YieldToCrowd({0.05f, 0}));
+        heavy.GetNode().Translate(heavy.YieldToCrowd({0.05f, 0}));
+        light.GetNode().Translate(light.YieldToCrowd({-0.05f, 0}));
+        Frame.Step();
+    }
+    EXPECT_GT(PositionOf(standing).X, 2);
+    EXPECT_GT(Distance(PositionOf(walker), PositionOf(standing)), 0.95f);
+    EXPECT_GT(PositionOf(heavy).X, 2);
+}
+
 TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
     auto& circle = NodeAt({10, 0.6f}).AddComponent<CircleCollider>(PhysicsLayer::BreakableItem, 1.f);
     auto& box = NodeAt({5, 0}).AddComponent<BoxCollider>(PhysicsLayer::CharacterHitBox, Vec2{4, 1});

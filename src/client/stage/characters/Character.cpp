@@ -192,7 +192,9 @@ void Character::Move(Vec2 moveVector) {
     float speed = _stats->MoveSpeed.Value();
     if (speed != 0 && speed < Shared::GameConstants::SLOWEST_MOVE_SPEED)
         speed = Shared::GameConstants::SLOWEST_MOVE_SPEED;
-    GetNode().Translate(MoveDir * speed * GameTime::Delta());
+    const Vec2 step = MoveDir * speed * GameTime::Delta();
+    // A hero walks into a horde as hard as the player steers; a monster stops pressing where the crowd pushes back.
+    GetNode().Translate(Shared::HeroTypeExtension::IsHeroType(Type) ? step : _rigidBody->YieldToCrowd(step));
     _animationController->UpdateBodyDirectionByMoveDirection(MoveDir);
     _animationController->PlayMoveInfinitely(moveVector);
 }
