@@ -96,6 +96,11 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
         root.AddInsufficientItemPopup(InsufficientItemType::Gold, 1250);
         Tweens::Complete(*root.Popups().back(), true);
     });
+    previews.Register(std::string(InsufficientItemPopup::TEMPLATE_PATH) + "/Stamina", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddInsufficientItemPopup(InsufficientItemType::Stamina, 3);
+        Tweens::Complete(*root.Popups().back(), true);
+    });
     previews.Register(TimeAcceleratorPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         BasePopup::CloseRequester close;
@@ -206,12 +211,11 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
     previews.Register(RaidPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         Shared::RaidStatusData status{.UpdatedAt = UIServices::Current().UtcNow(), .LeftChances = 0};
-        BasePopup::CloseRequester close;
-        if (auto* popup = root.AddPopupOfKind<RaidPopup>(RaidPopup::Kind, close)) {
-            popup->Initialize(root, close, root.PlayerData().ClearedHighestChapter, status);
-            popup->SelectReward(Shared::RaidRewardType::Gold);
-            Tweens::Complete(*popup, true);
-        }
+        // Straight on the root: the registry would first ask the content locker, which knows no account here.
+        auto& popup = root.AddChild<RaidPopup>(RaidPopup::TEMPLATE_PATH);
+        popup.Initialize(root, {}, root.PlayerData().ClearedHighestChapter, status);
+        popup.SelectReward(Shared::RaidRewardType::Gold);
+        Tweens::Complete(popup, true);
     });
     previews.Register(ChapterChallengeDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

@@ -2,9 +2,12 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/ReviewPopup.h"
+#include "client/ui/lobby/shell/UnifiedRankingPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/scene/World.h"
 #include "engine/tween/Tweener.h"
@@ -125,6 +128,45 @@ void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register(UnlockContentPopup::TEMPLATE_PATH, [](Scene& scene) {
         auto& popup = PreviewLobby(scene).AddChild<UnlockContentPopup>(UnlockContentPopup::TEMPLATE_PATH);
         popup.InitializeForContent(Localize("CONTENT_NAME_RAID"), "Lobbys/UIs/Raids/RaidButtonIcon", nullptr, {});
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(ReviewPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.AddReviewPopup();
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    // Filled by hand, since the pages come from the server for a logged-in account: two players on the podium, the
+    // third place vacant, and the player's own row among the others.
+    previews.Register(UnifiedRankingPopup::TEMPLATE_PATH, [](Scene& scene) {
+        auto& popup = PreviewLobby(scene).AddChild<UnifiedRankingPopup>(UnifiedRankingPopup::TEMPLATE_PATH);
+        popup._titleText->SetText(Localize("UI_DUNGEON_RANKING"));
+        const DateTime now = UIServices::Current().UtcNow();
+        const std::vector<Shared::PublicUserInfo> entries{{.Rank = 0,
+                                                           .Value = 14,
+                                                           .Time = now - TimeSpan::FromDays(3),
+                                                           .Id = 7,
+                                                           .Nickname = "Nova#7",
+                                                           .DisguiseKitId = Shared::DisguiseKitId::Zavod_Default,
+                                                           .Grade = Shared::Grade::S},
+                                                          {.Rank = 1,
+                                                           .Value = 9,
+                                                           .Time = now - TimeSpan::FromHours(20),
+                                                           .Id = 4821,
+                                                           .Nickname = "Starfarer#4821",
+                                                           .DisguiseKitId = Shared::DisguiseKitId::Alpha_Default,
+                                                           .Grade = Shared::Grade::A}};
+        for (std::size_t place = 0; place < popup._userInfoDisplayersForPodium.size(); ++place)
+            if (place < entries.size())
+                popup._userInfoDisplayersForPodium[place]->Initialize(entries[place]);
+            else
+                popup._userInfoDisplayersForPodium[place]->Empty(static_cast<std::int64_t>(place));
+        for (const Shared::PublicUserInfo& entry : entries) {
+            auto& row = ResourcePool::Instance().InstantiateFromResource<UserInfoDisplayerForLeaderboard>(
+                UserInfoDisplayerForLeaderboard::TEMPLATE_PATH);
+            row.SetParent(&popup._leaderboard->Content(), Keep::Local);
+            row.SetLocalScale(1);
+            row.Initialize(entry, entry.Id == 4821);
+        }
         Tweens::Complete(popup, true);
     });
     previews.Register("Lobbys/BattlePages/BattlePage", [](Scene& scene) {

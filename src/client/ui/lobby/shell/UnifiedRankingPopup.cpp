@@ -40,9 +40,9 @@ UserInfoDisplayerForPodium::UserInfoDisplayerForPodium() {
     _characterImage = &AddChild<Image>("_characterImage");
     _characterImage->SetSize({150, 150});
     _characterGradeStarDisplayer = &AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
-    _nicknameText = &RowText(*this, "_nicknameText", BodyText().OnOneLine(), {280, 60});
-    _valueText = &RowText(*this, "_valueText", CaptionText().Tinted(Colors::Gold).OnOneLine(), {280, 50});
-    _timeText = &RowText(*this, "_timeText", CaptionText().Tinted(Colors::TextDim), {280, 90});
+    _nicknameText = &RowText(*this, "_nicknameText", BodyText().OnOneLine(), {260, 60});
+    _valueText = &RowText(*this, "_valueText", CaptionText().Tinted(Colors::Gold).OnOneLine(), {260, 50});
+    _timeText = &RowText(*this, "_timeText", CaptionText().Tinted(Colors::TextDim), {260, 90});
 }
 
 void UserInfoDisplayerForPodium::Clear(std::int64_t rank) {
@@ -81,7 +81,8 @@ void UserInfoDisplayerForPodium::Initialize(const PublicUserInfo& userInfo) {
 
 UserInfoDisplayerForLeaderboard::UserInfoDisplayerForLeaderboard() {
     // A row lays the podium's pieces out side by side over its background, the stars under the name.
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Vertical = Align::Center};
+    ChildLayout = {
+        .Kind = LayoutKind::Row, .Spacing = 10, .Padding = 12, .Horizontal = Align::Start, .Vertical = Align::Center};
     _background = &AddChild<Image>("_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
@@ -93,7 +94,7 @@ UserInfoDisplayerForLeaderboard::UserInfoDisplayerForLeaderboard() {
     name.SetSiblingIndex(_characterImage->SiblingIndex() + 1);
     _nicknameText->SetParent(&name, Keep::Local);
     _characterGradeStarDisplayer->SetParent(&name, Keep::Local);
-    _nicknameText->SetSize({260, 56});
+    _nicknameText->SetSize({230, 56});
     _valueText->SetSize({120, 50});
     _timeText->SetSize({160, 90});
     Widget& mine = AddColumn(*this, "_myRankColumn");
@@ -134,8 +135,11 @@ UnifiedRankingPopup::UnifiedRankingPopup() {
     _userInfoDisplayersForPodium[0]->ChildLayout.Padding = {10, 10, 10, 50};
     _leaderboard = &frame.Panel.AddChild<ScrollView>("_leaderboard", Axis::Y);
     _leaderboard->SetShape(InsetShape());
-    _leaderboard->SetSize({940, 800});
-    _leaderboard->Content().ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8};
+    // Short enough that the popup, podium and all, stays clear of the navigation bar.
+    _leaderboard->SetSize({920, 600});
+    // Every row as wide as the list, whether it shows the player's own mark or not.
+    _leaderboard->Content().ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = 8, .Padding = 8, .Horizontal = Align::Stretch};
 }
 
 void UnifiedRankingPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
