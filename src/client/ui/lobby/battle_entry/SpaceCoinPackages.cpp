@@ -200,7 +200,8 @@ SpaceCoinPackageIAPProduct::SpaceCoinPackageIAPProduct() {
     _backgroundImage = &AddChild<Image>("_backgroundImage", CardShape(Colors::Secondary));
     _backgroundImage->StretchOverParent();
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Padding = 14, .Horizontal = Align::Center};
-    _nameText = &Text(*this, "_nameText", BodyText().OnOneLine(), {270, 60});
+    // Inside the product's picture, which is narrower than the card.
+    _nameText = &Text(*this, "_nameText", BodyText().OnOneLine(), {240, 60});
     _itemsBackground = &AddChild<Widget>("_itemsBackground");
     _itemsBackground->ChildLayout = {.Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 2};
     _itemsBackground->SetSize({260, 250});
