@@ -18,17 +18,22 @@ struct Ending {
     std::string StateHash;
     int Errors = -1;
     int Kills = -1;
+    std::string Result;
     std::string Line;
 };
 
 // Plays the stage in a home of its own and reads the JSON line it ends with.
-Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name) {
+// With no account named, the hero is a new account's and nothing hurts it.
+Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name,
+                 const std::string& account = "", const std::string& hero = "") {
     const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-runs" / name;
     std::filesystem::remove_all(home);
     std::filesystem::create_directories(home);
-    const std::string command = DriveProgram().string() + " --home " + home.string() + " --seed " +
-                                std::to_string(seed) + " stage --mode " + mode + " --number " + std::to_string(number) +
-                                " --invincible 2>" + (home / "stderr.txt").string();
+    const std::string player = account.empty() ? " --invincible" : " --hero " + hero;
+    const std::string command = DriveProgram().string() + " --home " + home.string() +
+                                (account.empty() ? "" : " --account " + account) + " --seed " + std::to_string(seed) +
+                                " stage --mode " + mode + " --number " + std::to_string(number) + player + " 2>" +
+                                (home / "stderr.txt").string();
     std::string output;
     if (FILE* pipe = popen(command.c_str(), "r")) {
         char buffer[4096];
@@ -44,6 +49,8 @@ Ending PlayStage(const std::string& mode, int number, int seed, const std::strin
     std::smatch match;
     if (std::regex_search(ending.Line, match, std::regex(R"re("state_hash":"([0-9a-f]+)")re")))
         ending.StateHash = match[1];
+    if (std::regex_search(ending.Line, match, std::regex(R"re("result":"(\w+)")re")))
+        ending.Result = match[1];
     if (std::regex_search(ending.Line, match, std::regex(R"re("errors":(\d+))re")))
         ending.Errors = std::stoi(match[1]);
     if (std::regex_search(ending.Line, match, std::regex(R"re("kills":(\d+))re")))
@@ -78,6 +85,13 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
 TEST(StageRun, ADungeonHeroFightsWithTheStartingSkillsItDrew) {
     const Ending ending = PlayStage("dungeon", 3001, 5, "dungeon3001");
     EXPECT_GT(ending.Kills, 50) << ending.Line;
+}
+
+// A laboratory's hero cannot die, and a mid-game one takes minutes over each boss, longer in all than the stage's time
+// and as much again: the run still goes on to the last boss and the clear.
+TEST(StageRun, AWeakHeroInALaboratoryTakesItsTimeOverTheBossesAndClearsIt) {
+    const Ending ending = PlayStage("laboratory", 4004, 208, "laboratory4004", "mid", "Zavod");
+    EXPECT_EQ(ending.Result, "cleared") << ending.Line;
 }
 
 }  // namespace

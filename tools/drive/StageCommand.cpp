@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <limits>
 #include <map>
 
 #include "base/Format.h"
@@ -209,6 +210,37 @@ float DungeonBossTimerOf(const Shared::StaticDataRepository& data, StageType typ
     return 0;
 }
 
+// Tells a run that goes on, however slowly, from one that stands still: it moves on while the stage's clock runs or,
+// while the clock waits for a boss, each time the bosses' life falls below the lowest it has been since the clock
+// stopped.
+class StallWatch {
+public:
+    bool HasStalled(const Stage& stage, float now, float limit) {
+        if (const float clock = stage.StageRunningTime(); clock > _clock) {
+            _clock = clock;
+            _lowestBossLife = std::numeric_limits<float>::infinity();
+            _movedAt = now;
+        } else if (const float life = BossLife(stage); life < _lowestBossLife) {
+            _lowestBossLife = life;
+            _movedAt = now;
+        }
+        return now - _movedAt >= limit;
+    }
+
+private:
+    static float BossLife(const Stage& stage) {
+        float life = 0;
+        for (const Character* character : stage.CharactersOf(AllianceType::Monsters))
+            if (character->IsBoss() && !character->IsDead())
+                life += character->CurrentHP();
+        return life;
+    }
+
+    float _clock = 0;
+    float _lowestBossLife = std::numeric_limits<float>::infinity();
+    float _movedAt = 0;
+};
+
 int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& run) {
     HeadlessStageWorld world(options.App, seed);
     App& app = world.Application();
@@ -277,15 +309,19 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
             hero.RecoverHP(stage, hero.MaxHP());
         CameraController::Current().Update();
     };
-    // A run that nobody can finish (a boss that no skill can hurt) stops after the stage's time and as much again, and
-    // a dungeon's after its boss's countdown too, whose end fails the run.
-    const float limit = schedule.MaxStageTime() * 2 + 60 + DungeonBossTimerOf(data, type, stage.StageNumber());
+    // A run that nobody can finish (a boss that no skill can hurt) stops once it has gone on for the stage's time and
+    // as much again, and a dungeon's boss's countdown too, whose end fails the run, without moving on: neither the
+    // stage's clock nor a boss's life going lower. A weak hero who cannot die, as in a laboratory, may take minutes
+    // over each boss and still finish.
+    const float stallLimit = schedule.MaxStageTime() * 2 + 60 + DungeonBossTimerOf(data, type, stage.StageNumber());
+    StallWatch stall;
     std::int64_t frames = 0;
     float nextShotAt = 0;
     using Clock = std::chrono::steady_clock;
     const Clock::time_point startedAt = Clock::now();
     Clock::duration worstFrame{};
-    while (!stage.HasStagePlayResult() && (GameTime::Now() - FrameClock::StartTime) < limit) {
+    while (!stage.HasStagePlayResult() &&
+           !stall.HasStalled(stage, GameTime::Now() - FrameClock::StartTime, stallLimit)) {
         const Clock::time_point frameAt = Clock::now();
         world.Step();
         // The first frame loads what the stage shows.
