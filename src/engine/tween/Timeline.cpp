@@ -136,15 +136,10 @@ void ValueTimeline::StartFrom(TweenValue start) {
 void ValueTimeline::Apply(double progress, std::int64_t loop, const Pass&) {
     if (!_start)
         _start = _get();
-    TweenValue end = _end;
-    if (IsRelative)
-        for (std::size_t i = 0; i < end.Channels.size(); ++i)
-            end.Channels[i] += _start->Channels[i];
-
     float eased = Evaluate(Curve, static_cast<float>(progress));
     if (Looping == LoopType::Incremental)
         eased += static_cast<float>(loop);
-    _set(_route ? _route(*_start, end, eased) : Mix(*_start, end, eased));
+    _set(_route ? _route(*_start, _end, eased) : Mix(*_start, _end, eased));
 }
 
 void ValueTimeline::ResetContent() {
@@ -158,15 +153,6 @@ void SequenceTimeline::Insert(double time, std::shared_ptr<Timeline> timeline) {
     _duration = std::max(_duration, end);
     const auto place = std::ranges::upper_bound(_items, start + Tolerance, {}, &Item::Start);
     _items.insert(place, {std::move(timeline), start, end});
-}
-
-void SequenceTimeline::Shift(double seconds) {
-    for (Item& item : _items) {
-        item.Start += seconds;
-        item.End += seconds;
-    }
-    JoinTime += seconds;
-    _duration += seconds;
 }
 
 void SequenceTimeline::Kill() {

@@ -90,7 +90,6 @@ public:
 
     ValueTimeline(TweenOwner owner, Getter get, Setter set, TweenValue end, double duration, Route route);
 
-    bool IsRelative = false;
     void StartFrom(TweenValue start);
 
 private:
@@ -113,7 +112,6 @@ public:
 
     void Insert(double time, std::shared_ptr<Timeline> timeline);
     void Extend(double seconds) { _duration += seconds; }
-    void Shift(double seconds);
     void Kill() override;
 
 private:

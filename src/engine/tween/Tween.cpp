@@ -74,10 +74,6 @@ Tween Tween::SetAutoKill(bool isAutoKilled) const {
     return Set(_timeline, &Timeline::IsAutoKilled, isAutoKilled);
 }
 
-Tween Tween::SetRelative() const {
-    return With<ValueTimeline>(_timeline, [](auto& timeline) { timeline.IsRelative = true; });
-}
-
 Tween Tween::From(TweenValue start) const {
     return With<ValueTimeline>(_timeline, [&](auto& timeline) { timeline.StartFrom(start); });
 }
@@ -119,10 +115,6 @@ Tween Tween::AppendInterval(float seconds) const {
         BeginAppend(sequence);
         sequence.Extend(std::max(0.0f, seconds));
     });
-}
-
-Tween Tween::PrependInterval(float seconds) const {
-    return With<SequenceTimeline>(_timeline, [&](auto& sequence) { sequence.Shift(std::max(0.0f, seconds)); });
 }
 
 Tween Tween::AppendCallback(Callback callback) const {

@@ -53,8 +53,6 @@ public:
     Tween SetSpeed(float speed) const;
     // Off keeps a completed tween for `Restart`.
     Tween SetAutoKill(bool isAutoKilled) const;
-    // The end value is an offset from the start value.
-    Tween SetRelative() const;
     // Starts from this value instead of the current one, and applies it at once.
     Tween From(TweenValue start) const;
 
@@ -72,7 +70,6 @@ public:
     Tween Join(const Tween& tween) const;
     Tween Insert(float time, const Tween& tween) const;
     Tween AppendInterval(float seconds) const;
-    Tween PrependInterval(float seconds) const;
     Tween AppendCallback(Callback callback) const;
     Tween InsertCallback(float time, Callback callback) const;
 

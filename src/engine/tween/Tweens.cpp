@@ -212,14 +212,6 @@ Tween Move(Node& node, Vec2 end, float duration) {
     return Drive(node, Position::Of(node), end, duration);
 }
 
-Tween MoveX(Node& node, float end, float duration) {
-    return Drive(node, Position::Of(node, &Vec2::X), end, duration);
-}
-
-Tween MoveY(Node& node, float end, float duration) {
-    return Drive(node, Position::Of(node, &Vec2::Y), end, duration);
-}
-
 Tween LocalMove(Node& node, Vec2 end, float duration) {
     return Drive(node, LocalPosition::Of(node), end, duration);
 }
@@ -272,24 +264,12 @@ Tween LocalPath(Node& node, std::vector<PathSegment> segments, float duration) {
     return Drive(node, LocalPosition::Of(node), {}, duration, Along(std::move(segments)));
 }
 
-Tween PunchPosition(Node& node, Vec2 offset, float duration, Punch punch) {
-    return PunchChannel(node, LocalPosition::Of(node), offset, duration, punch);
-}
-
 Tween PunchScale(Node& node, Vec2 offset, float duration, Punch punch) {
     return PunchChannel(node, LocalScale::Of(node), offset, duration, punch);
 }
 
-Tween PunchRotation(Node& node, float degrees, float duration, Punch punch) {
-    return PunchChannel(node, LocalRotation::Of(node), {degrees, 0}, duration, punch);
-}
-
 Tween ShakePosition(Node& node, float duration, Shake shake) {
     return ShakeChannel(node, LocalPosition::Of(node), duration, shake);
-}
-
-Tween ShakeScale(Node& node, float duration, Shake shake) {
-    return ShakeChannel(node, LocalScale::Of(node), duration, shake);
 }
 
 Tween ShakeRotation(Node& node, float duration, Shake shake) {

@@ -43,8 +43,6 @@ Tween TypeText(const TweenOwner& owner, std::string text, float duration, std::f
 // Nodes
 
 Tween Move(Node& node, Vec2 end, float duration);
-Tween MoveX(Node& node, float end, float duration);
-Tween MoveY(Node& node, float end, float duration);
 Tween LocalMove(Node& node, Vec2 end, float duration);
 Tween LocalMoveX(Node& node, float end, float duration);
 Tween LocalMoveY(Node& node, float end, float duration);
@@ -77,9 +75,7 @@ struct Punch {
     int Vibrato = 10;      // swings a second
     float Elasticity = 1;  // how far it swings past the start, 0 to 1
 };
-Tween PunchPosition(Node& node, Vec2 offset, float duration, Punch punch = {});
 Tween PunchScale(Node& node, Vec2 offset, float duration, Punch punch = {});
-Tween PunchRotation(Node& node, float degrees, float duration, Punch punch = {});
 
 // Jitters around where it started and ends there.
 struct Shake {
@@ -89,7 +85,6 @@ struct Shake {
     bool FadeOut = true;
 };
 Tween ShakePosition(Node& node, float duration, Shake shake = {});
-Tween ShakeScale(Node& node, float duration, Shake shake = {});
 Tween ShakeRotation(Node& node, float duration, Shake shake = {.Strength = 90});
 
 // Renderers, rigs and widgets: anything with the accessors that the function uses.
@@ -135,26 +130,6 @@ Tween AnchorMove(T& target, Vec2 end, float duration) {
     return To(
         target, [&target] { return target.AnchoredPosition(); },
         [&target](Vec2 position) { target.SetAnchoredPosition(position); }, end, duration);
-}
-
-template <class T>
-Tween AnchorMoveX(T& target, float end, float duration) {
-    return To(
-        target, [&target] { return target.AnchoredPosition().X; },
-        [&target](float x) {
-            target.SetAnchoredPosition({x, target.AnchoredPosition().Y});
-        },
-        end, duration);
-}
-
-template <class T>
-Tween AnchorMoveY(T& target, float end, float duration) {
-    return To(
-        target, [&target] { return target.AnchoredPosition().Y; },
-        [&target](float y) {
-            target.SetAnchoredPosition({target.AnchoredPosition().X, y});
-        },
-        end, duration);
 }
 
 template <class T>
