@@ -126,7 +126,6 @@ public:
 
     // Wears these skins together. An absent name throws.
     void SetSkins(std::vector<std::string> names);
-    void SetSkin(std::string name) { SetSkins({std::move(name)}); }
     const std::vector<std::string>& Skins() const { return _skins; }
 
     // The art faces left; a negative x scale mirrors it and its bones.

@@ -96,11 +96,6 @@ void Collider::OnNodeMoved() {
         Physics::Current()._grid->MarkMoved(*this);
 }
 
-void CircleCollider::SetRadius(float radius) {
-    _radius = radius;
-    OnNodeMoved();
-}
-
 WorldShape CircleCollider::Shape() const {
     const Transform2D& world = GetNode().WorldTransform();
     const float scale = std::sqrt(std::max(world.AxisX.SqrMagnitude(), world.AxisY.SqrMagnitude()));

@@ -58,7 +58,6 @@ struct WorldShape {
 class Collider : public Component {
 public:
     PhysicsLayer Layer() const { return _layer; }
-    void SetLayer(PhysicsLayer layer) { _layer = layer; }
     Vec2 Offset() const { return _offset; }
     void SetOffset(Vec2 offset);
     // A trigger is found by queries but neither blocks nor pushes.
@@ -93,7 +92,6 @@ public:
     CircleCollider(PhysicsLayer layer, float radius, Vec2 offset = {}) : Collider(layer, offset), _radius(radius) {}
 
     float Radius() const { return _radius; }
-    void SetRadius(float radius);
     WorldShape Shape() const override;
 
 private:

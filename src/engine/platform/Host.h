@@ -43,7 +43,6 @@ public:
     void StartTextInput(const Rect& field) override;
     void StopTextInput() override;
     std::string ClipboardText() const override;
-    void SetClipboardText(const std::string& text) override;
 
 private:
     struct Window;
@@ -59,16 +58,12 @@ public:
     void Step(IHostedApp& app, int frames = 1);
     static Bitmap Capture(IHostedApp& app, Viewport viewport = {540, 960});
 
-    bool IsTextInputActive() const { return _isTextInputActive; }
-    void StartTextInput(const Rect&) override { _isTextInputActive = true; }
-    void StopTextInput() override { _isTextInputActive = false; }
-    std::string ClipboardText() const override { return _clipboard; }
-    void SetClipboardText(const std::string& text) override { _clipboard = text; }
+    void StartTextInput(const Rect&) override {}
+    void StopTextInput() override {}
+    std::string ClipboardText() const override { return {}; }
 
 private:
     std::vector<InputEvent> _pending;
-    bool _isTextInputActive = false;
-    std::string _clipboard;
 };
 
 // The current world through its main camera, without the UI.

@@ -54,7 +54,6 @@ public:
     virtual void StartTextInput(const Rect& field) = 0;
     virtual void StopTextInput() = 0;
     virtual std::string ClipboardText() const = 0;
-    virtual void SetClipboardText(const std::string& text) = 0;
 };
 
 }  // namespace Engine

@@ -53,11 +53,6 @@ void Preferences::DeleteKey(std::string_view key) {
     _hasChanges |= std::erase_if(_values.AsObject(), [key](const auto& member) { return member.first == key; }) > 0;
 }
 
-void Preferences::DeleteAll() {
-    _values = JsonValue::Object{};
-    _hasChanges = true;
-}
-
 void Preferences::Save() {
     if (!std::exchange(_hasChanges, false) || _file.empty())
         return;

@@ -32,7 +32,6 @@ public:
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
     void DeleteKey(std::string_view key);
-    void DeleteAll();
 
     // Writes the file if anything changed, so it is cheap to call every frame. A failure is logged and leaves the old
     // file whole; the next change tries again.

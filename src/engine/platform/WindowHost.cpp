@@ -224,8 +224,4 @@ std::string WindowHost::ClipboardText() const {
     return TakeText(SDL_GetClipboardText());
 }
 
-void WindowHost::SetClipboardText(const std::string& text) {
-    SDL_SetClipboardText(text.c_str());
-}
-
 }  // namespace Engine

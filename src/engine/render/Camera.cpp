@@ -30,11 +30,6 @@ Vec2 Camera::WorldToViewport(Vec2 world) const {
     return {(world.X - view.X) / view.Width, (world.Y - view.Y) / view.Height};
 }
 
-Vec2 Camera::ViewportToWorld(Vec2 viewport) const {
-    const Rect view = VisibleRect();
-    return view.Min() + viewport * view.Size();
-}
-
 void Camera::Shake(float strength, float seconds) {
     if (strength < CurrentShakeStrength())
         return;

@@ -25,7 +25,6 @@ public:
     Vec2 CanvasToWorld(Vec2 canvas) const;
     // From (0, 0) at the bottom left of the view to (1, 1).
     Vec2 WorldToViewport(Vec2 world) const;
-    Vec2 ViewportToWorld(Vec2 viewport) const;
 
     // Jolts the picture by up to `strength` world units, dying down over unscaled `seconds`. Game rules that read the
     // view never notice it. A weaker shake does not cut a stronger one short.

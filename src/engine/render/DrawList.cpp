@@ -175,10 +175,6 @@ void DrawList::AddRect(const Rect& rect, Color color, BlendMode blend) {
     AddQuad({}, rect, color, blend);
 }
 
-void DrawList::AddGradient(const Rect& rect, Color top, Color bottom) {
-    AddMesh({}, Corners(rect, top, bottom), QuadIndices);
-}
-
 void DrawList::AddRoundedRect(const Rect& rect, float radius, Color top, Color bottom) {
     const float pixelsPerUnit = PixelsPerUnit();
     if (!(rect.Width > 0 && rect.Height > 0 && pixelsPerUnit > 0))

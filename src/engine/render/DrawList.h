@@ -73,8 +73,6 @@ public:
     // Starts a new frame: empty, untransformed and clipped to the canvas.
     void Reset(Viewport viewport);
     const Viewport& Output() const { return _viewport; }
-    // Output pixels per canvas unit: the factor to rasterise text at.
-    float OutputScale() const { return _viewport.Scale(); }
 
     // Maps the coordinates of every later call to the canvas.
     void SetTransform(const Transform2D& toCanvas);
@@ -95,7 +93,6 @@ public:
     bool IsVisible(const Rect& rect) const;
 
     void AddRect(const Rect& rect, Color color, BlendMode blend = BlendMode::Normal);
-    void AddGradient(const Rect& rect, Color top, Color bottom);
     // Smooth-edged and needing no sprite. A radius past half the shorter side gives a pill or a disc.
     void AddRoundedRect(const Rect& rect, float radius, Color top, Color bottom);
     void AddRoundedOutline(const Rect& rect, float radius, float width, Color color);

@@ -335,10 +335,6 @@ Vec2 Node::Up() const {
     return Right().Perpendicular();
 }
 
-void Node::SetUp(Vec2 direction) {
-    SetRotation(SignedAngle(Vec2::Up, direction));
-}
-
 Vec2 Node::WorldScale() const {
     return _parent ? _parent->WorldScale() * _localScale : _localScale;
 }

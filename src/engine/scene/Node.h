@@ -96,7 +96,6 @@ public:
     Vec2 Right() const;
     void SetRight(Vec2 direction);
     Vec2 Up() const;
-    void SetUp(Vec2 direction);
     // The product of the scales up the hierarchy; negative where mirrored.
     Vec2 WorldScale() const;
 

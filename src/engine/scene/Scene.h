@@ -19,7 +19,6 @@ public:
     }
     const std::vector<std::unique_ptr<Node>>& Roots() const { return _root.Children(); }
     Node* FindRoot(std::string_view name) const { return _root.FindChild(name); }
-    Node* FindNode(std::string_view name) const { return _root.FindDescendant(name); }
 
 private:
     friend class Node;

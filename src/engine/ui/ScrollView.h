@@ -31,7 +31,6 @@ public:
     // x runs from 0 at the left end to 1, y from 1 at the top to 0.
     Vec2 NormalizedPosition() const;
     void SetNormalizedPosition(Vec2 position);
-    void ScrollToStart() { SetOffset(0); }
     void ScrollToEnd() { SetOffset(MaxFloat); }
     // Brings a widget of the content as near to the middle of the view as the ends allow.
     void ScrollTo(const Widget& item);

@@ -66,7 +66,7 @@ Widget* UISystem::HitTest(Vec2 position) {
 
 void UISystem::EndFrame() {
     _pressedKeys.clear();
-    _wasPointerPressed = _wasPointerReleased = false;
+    _wasPointerPressed = false;
     UpdateLayout();
 }
 
@@ -149,7 +149,6 @@ void UISystem::BeginDrag() {
 void UISystem::Release() {
     if (!std::exchange(_isPointerHeld, false))
         return;
-    _wasPointerReleased = true;
     const Handle<Widget> pressed = std::exchange(_pressed, nullptr), dragged = std::exchange(_dragged, nullptr);
     PointerEvent event = _pointer;
     if (pressed) {

@@ -38,11 +38,8 @@ public:
     bool WasKeyPressed(Key key) const { return _pressedKeys.contains(key); }
     bool WasBackPressed() const { return WasKeyPressed(Key::Escape); }
 
-    // The pointer wherever it is, for screens that go on at a tap anywhere.
-    Vec2 PointerPosition() const { return _pointer.Position; }
-    bool IsPointerHeld() const { return _isPointerHeld; }
+    // For screens that go on at a tap anywhere.
     bool WasPointerPressed() const { return _wasPointerPressed; }
-    bool WasPointerReleased() const { return _wasPointerReleased; }
 
     InputField* FocusedField() const { return _focused.Get(); }
     void SetFocus(InputField* field);
@@ -64,7 +61,6 @@ private:
     PointerEvent _pointer;
     bool _isPointerHeld = false;
     bool _wasPointerPressed = false;
-    bool _wasPointerReleased = false;
     Handle<Widget> _hit;
     Handle<Widget> _pressed;
     Handle<Widget> _dragged;
