@@ -89,9 +89,4 @@ inline float DeltaAngle(float from, float to) {
     return turn > 180 ? turn - 360 : turn;
 }
 
-inline bool Approximately(float a, float b) {
-    constexpr float Tiny = std::numeric_limits<float>::denorm_min() * 8;
-    return std::abs(b - a) < std::max(1e-6f * std::max(std::abs(a), std::abs(b)), Tiny);
-}
-
 }  // namespace Base

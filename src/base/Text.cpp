@@ -109,10 +109,6 @@ std::optional<float> TryParseFloat(std::string_view text) {
     return TryParseNumber<float>(text);
 }
 
-std::optional<double> TryParseDouble(std::string_view text) {
-    return TryParseNumber<double>(text);
-}
-
 int ParseInt(std::string_view text) {
     return ParseNumber<int>(text);
 }

@@ -31,7 +31,6 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 std::optional<int> TryParseInt(std::string_view text);
 std::optional<std::int64_t> TryParseLong(std::string_view text);
 std::optional<float> TryParseFloat(std::string_view text);
-std::optional<double> TryParseDouble(std::string_view text);
 int ParseInt(std::string_view text);
 std::int64_t ParseLong(std::string_view text);
 float ParseFloat(std::string_view text);
