@@ -33,22 +33,5 @@ void AcquirePromotionPoints(HeroData& hero, std::int64_t points) {
     }
 }
 
-HeroAcquisition AddNewHeroOrPromote(HeroMap& heroes, HeroType heroType, DateTime utcNow) {
-    const Grade initialGrade = GameConstants::InitialGrade(Heroes().Get(heroType).Rarity);
-    for (auto& [id, hero] : heroes) {
-        if (hero.HeroType != heroType)
-            continue;
-        const std::int64_t points = Heroes().GetHeroPromotionData(initialGrade).CompensationPromotionPoint;
-        AcquirePromotionPoints(hero, points);
-        return {hero, points};
-    }
-    const HeroData hero{.InstanceId = HeroInstanceId::CreateNew(),
-                        .HeroType = heroType,
-                        .Grade = initialGrade,
-                        .Level = 1,
-                        .CreatedAt = utcNow};
-    return {heroes.Add(hero.InstanceId, hero), std::nullopt};
-}
-
 }  // namespace CharacterCardLogic
 }  // namespace Shared

@@ -18,12 +18,5 @@ bool IsCharacterAbleToLevelUp(const UserGameData& data, const HeroData& hero);
 // Raises the grade as far as the points reach; at the highest grade they pile up.
 void AcquirePromotionPoints(HeroData& hero, std::int64_t points);
 
-struct HeroAcquisition {
-    HeroData Hero;
-    std::optional<std::int64_t> CompensationPromotionPoint;  // present when the hero was already owned
-};
-
-HeroAcquisition AddNewHeroOrPromote(HeroMap& heroes, HeroType heroType, DateTime utcNow);
-
 }  // namespace CharacterCardLogic
 }  // namespace Shared

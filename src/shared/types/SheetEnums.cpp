@@ -59,10 +59,4 @@ std::span<const EnumTable* const> SheetEnums() {
     return tables;
 }
 
-const EnumTable* FindSheetEnum(std::string_view typeName) {
-    const auto tables = SheetEnums();
-    const auto found = std::ranges::find(tables, typeName, &EnumTable::TypeName);
-    return found == tables.end() ? nullptr : *found;
-}
-
 }  // namespace Shared

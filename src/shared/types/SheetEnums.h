@@ -11,7 +11,4 @@ namespace Shared {
 // In alphabetical order.
 std::span<const EnumTable* const> SheetEnums();
 
-// Null when no sheet enumeration has exactly this name.
-const EnumTable* FindSheetEnum(std::string_view typeName);
-
 }  // namespace Shared

@@ -59,7 +59,6 @@ public:
     MissionStaticDataRepository(const MissionStaticDataRepository&) = delete;
 
     const AchievementStaticData& GetAchievement(AchievementId id) const { return _achievements.At(id); }
-    const AchievementStaticData* FindAchievement(AchievementId id) const { return _achievements.Find(id); }
 
     const NormalMissionStaticData* FindNormalMission(NormalMissionId id) const { return _normalMissions.Find(id); }
     // Neighbours in the mission's chain of rising targets.
