@@ -39,14 +39,6 @@ std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spaci
     return points;
 }
 
-std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing) {
-    std::vector<Vec2> points;
-    for (const Vec2 direction : directions)
-        for (int i = 0; i < perRay; ++i)
-            points.push_back(origin + direction * (first + spacing * static_cast<float>(i)));
-    return points;
-}
-
 std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
                                   GridShortfall shortfall) {
     static constexpr int MaxDraws = 100;
@@ -78,14 +70,6 @@ std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, flo
         points.push_back(place(column, row));
     }
     return points;
-}
-
-std::vector<Vec2> LaneCentres(const Rect& rect, int lanes) {
-    std::vector<Vec2> centres;
-    const float width = rect.Width / static_cast<float>(lanes);
-    for (int i = 0; i < lanes; ++i)
-        centres.push_back({rect.XMin() + width * (static_cast<float>(i) + 0.5f), rect.Center().Y});
-    return centres;
 }
 
 SidePoints BesideInside(Vec2 point, float distance, const Rect& rect) {

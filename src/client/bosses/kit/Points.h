@@ -23,9 +23,6 @@ Vec2 PointInDisc(Vec2 center, float radius, DiscSpread spread, Random& random);
 // `spacing` to any point before it; when every draw is too near, one more draw is taken as it falls.
 std::vector<Vec2> SpacedInDisc(Vec2 center, float radius, int count, float spacing, int tries, Random& random);
 
-// Points along each direction from the origin, the first at `first` and then every `spacing`.
-std::vector<Vec2> AlongRays(Vec2 origin, const std::vector<Vec2>& directions, int perRay, float first, float spacing);
-
 // What becomes of the points still missing after the draws.
 enum class GridShortfall {
     PlaceAnyway,
@@ -36,9 +33,6 @@ enum class GridShortfall {
 // are placed without the test, or left out. Nothing keeps them inside the rectangle.
 std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
                                   GridShortfall shortfall = GridShortfall::PlaceAnyway);
-
-// The centres of n equal lanes across the rectangle, side by side along x.
-std::vector<Vec2> LaneCentres(const Rect& rect, int lanes);
 
 // Beside a point on the left and right at the distance; a side past the rectangle's edge moves the distance down
 // instead when the point is above the rectangle's middle, else up.

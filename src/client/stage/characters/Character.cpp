@@ -107,7 +107,6 @@ void Character::InitializeCharacter(AllianceType alliance, const BaseStats& base
     InitializeEffects();
     WillBeRemovedFromStageAt = 0;
     _lastRangeAttackedAt = 0;
-    _lastDamage = 0;
     _isLastHittedCritical = false;
     MoveDir = {0, 1};
 }
@@ -226,7 +225,6 @@ float Character::Hitted(Stage& stage, Character* attacker, float inputDamage, bo
 
     Character* chainTarget = _chainTarget.Get();
     if (!chainTarget) {
-        _lastDamage = damage;
         _hp -= damage;
     } else if (Type == CharacterType::Crusades_EasternEmpireShip_Collider) {
         chainTarget->Hitted(stage, attacker, inputDamage, isMinorHazardProjectile, hitVector, hitPosition,
@@ -270,7 +268,6 @@ void Character::HittedChainType(Stage& stage, float damage, Vec2 hitVector) {
     if (_action->IsDead())
         return;
     _hp -= damage;
-    _lastDamage = damage;
     if (_hp <= 0)
         Dead(stage, hitVector.Normalized());
 }

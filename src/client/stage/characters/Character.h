@@ -54,7 +54,6 @@ public:
     AllianceType Alliance() const { return _alliance; }
     float MaxHP() const;
     float CurrentHP() const { return _hp; }
-    float LastDamage() const { return _lastDamage; }
     virtual Vec2 Pos() const;
     Vec2 UIPos() const;
     Vec2 UIPositionOffset() const;
@@ -70,7 +69,6 @@ public:
     bool IsBoss() const { return _isBoss; }
     bool IsElite() const { return _isElite; }
     bool IsDead() const;
-    float LastRangeAttackedAt() const { return _lastRangeAttackedAt; }
     void SetLastRangeAttackedAt(float at) { _lastRangeAttackedAt = at; }
 
     CharacterEventHandlerManager& EventHandlers() const { return *_eventHandlers; }
@@ -193,7 +191,6 @@ private:
     float _colliderRadius = 0;
     bool _isImmuneToKnockBack = false;
     bool _isImmuneToHit = false;
-    float _lastDamage = 0;
     bool _isLastHittedCritical = false;
     float _lastRangeAttackedAt = 0;
     Handle<Character> _chainTarget;

@@ -96,7 +96,6 @@ public:
     // The tint now on the body.
     float FillPhase() const { return _fillPhase; }
     Color FillColor() const { return _fillColor; }
-    const std::vector<CharacterBodyEffect>& ActiveBodyEffects() const { return _activeBodyEffects; }
 
 protected:
     // Puts the tint on the body's pictures.

@@ -159,7 +159,6 @@ public:
     void Update(Stage& stage, Character& owner, float now) override;
     void End(Stage&, Character& owner, float) override { Undo(owner); }
     void Cancel(Character& owner, Stage&) override { Undo(owner); }
-    bool IsFadingIn() const { return _isFadeIn; }
 
 private:
     void Undo(Character& owner);

@@ -38,7 +38,6 @@ public:
 
     // Drops every effect without destroying it, before the hero is prepared again or pooled.
     void Clear();
-    bool IsInStage() const { return _isInStage; }
     const std::vector<ConditionalEffectPtr>& ConditionalEffects() const { return _conditionalEffects; }
 
     void EnterredIntoStage(PlayerCharacter& owner, Stage& stage) override;

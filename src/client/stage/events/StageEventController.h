@@ -100,7 +100,6 @@ public:
     float StageRunningTime() const override { return _stageRunningTime; }
     float MaxStageTime() const override { return _maxStageTime; }
     bool IsStageClear() const { return _stageRunningTime >= _maxStageTime + 1; }
-    bool IsTimerEnabled() const { return _isStageTimerEnabled; }
     StageEventBase* Pauser() const { return _pauser; }
 
     void GetBossSpawnTimes(std::vector<float>& times) const;

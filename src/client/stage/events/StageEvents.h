@@ -139,8 +139,6 @@ public:
     void Update(Stage& stage, int tick) override;
     void End(Stage& stage) override;
 
-    std::int64_t RemainingExpToDrop() const { return _remainingExpToDrop; }
-
 protected:
     // Around the hero, inside the arena.
     virtual Vec2 RespawnPoint(Stage& stage);
@@ -185,7 +183,6 @@ public:
     };
     Placement CalculateFenceAndBossPosition(const Stage& stage) const;
     Monster* Boss() const;
-    bool IsLastBoss() const { return _isLastBoss; }
 
 private:
     void SpawnFence(Stage& stage);

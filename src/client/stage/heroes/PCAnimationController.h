@@ -81,7 +81,6 @@ public:
     // Only moves the aim bone toward that world point, in the body's space and with its facing; the clips and the
     // body's own facing stay as they are. Nothing for a skeleton without that bone.
     void SetAimBoneTowards(Vec2 targetWorldPosition);
-    bool IsMovingBackward() const { return _isMovingBackward; }
     // None for an empty name or a clip the skeleton lacks.
     const Engine::RigClip* FindAnimation(const std::string& name) const;
     Engine::TrackEntry& SetAnimation(BodyAnimationTrack track, const Engine::RigClip* clip, bool loop);

@@ -140,7 +140,6 @@ private:
     void UpdateNavigationArrow(Stage& stage, float now);
 
     std::optional<int> _navigationArrow;
-    bool _isNavigationArrowShown = false;
     float _navigationArrowDisappearsAt = -MaxFloat;
     std::vector<float> _changeChargeAnimationsAts;
     int _nextChargeAnimationIndex = 0;

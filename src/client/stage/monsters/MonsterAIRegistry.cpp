@@ -36,10 +36,6 @@ void RegisterMonsterAI(MonsterAIType type, MonsterAIFactory factory) {
     Factories()[type] = std::move(factory);
 }
 
-bool IsMonsterAIRegistered(MonsterAIType type) {
-    return Factories().contains(type);
-}
-
 std::vector<MonsterAIType> RegisteredMonsterAITypes() {
     std::vector<MonsterAIType> types;
     for (const auto& [type, factory] : Factories())

@@ -18,7 +18,6 @@ using MonsterAIFactory =
     std::function<StrategyPtr(Monster& owner, std::unique_ptr<MonsterAIBlackboardBase> blackboard)>;
 
 void RegisterMonsterAI(MonsterAIType type, MonsterAIFactory factory);
-bool IsMonsterAIRegistered(MonsterAIType type);
 // Every type with a factory, in order of value.
 std::vector<MonsterAIType> RegisteredMonsterAITypes();
 // Throws for a type without a factory that may not fall back to melee.

@@ -30,7 +30,6 @@ public:
     std::int64_t TakeRewardMonsterDropGolds(std::int64_t request) { return _gold.TakeItemsToDrop(request); }
     std::int64_t TakeMonsterDropGems(std::int64_t request) { return _gems.TakeItemsToDrop(request); }
     const StageDropItemSupplier& GoldSupply() const { return _gold; }
-    const StageDropItemSupplier& GemSupply() const { return _gems; }
 
     std::int64_t DroppedExp() const { return _droppedExp; }
     std::int64_t DroppedGold() const { return _droppedGold; }

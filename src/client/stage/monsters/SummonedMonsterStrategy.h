@@ -39,7 +39,6 @@ public:
     void SendColliderEnable(bool enable) override;
     void SendChangeMonsterAIStrategyCommand(Stage& stage, StrategyPtr monsterAIStrategy) override;
 
-    ActionType CurrentActionType() const { return _currentActionType; }
     // The monster it drives, for a summoner that keeps it by handle.
     Character* Summoned() const { return _owner.Get(); }
 

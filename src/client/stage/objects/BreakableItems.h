@@ -29,7 +29,6 @@ public:
     DropItemType SelectItemToDrop(Stage& stage);
     static DropItemType SelectItemToDrop(const DropItemCandidates& candidates, int roll, bool hasGold);
     void SpawnItem(DropItemType dropItem, Stage& stage);
-    bool IsBreaking() const { return _use.CurrentStage != nullptr; }
     const char* AnimationState() const;
 
 private:

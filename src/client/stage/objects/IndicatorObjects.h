@@ -137,7 +137,6 @@ public:
     void PuttingBackToPool() override;
     Node& SquareObject() const { return *_squareObject; }
     Node& DirectionalObject() const { return *_directionalObject; }
-    const RendererColors& SquareRenderers() const { return _squareRenderers; }
     const RendererColors& DirectionalRenderers() const { return _directionalRenderers; }
 
 protected:

@@ -128,7 +128,6 @@ public:
     float Speed() const { return _use.Speed; }
     float LeftAliveDistance() const { return _use.LeftAliveDistance; }
     int LeftHitChances() const { return _use.LeftHitChances; }
-    ProjectileType GetProjectileType() const { return _use.Type; }
     bool IsRemovableBySpinBladeObject() const { return _use.IsRemovableBySpinBladeObject; }
     const std::string& BodyProjectileResourcePath() const { return _bodyProjectileResourcePath; }
 

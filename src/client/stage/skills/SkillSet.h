@@ -47,8 +47,6 @@ public:
     int NumberOfTranscendentSkills() const;
     int NumberOfMaxLevelSkills() const;
     int NumberOfMaxLevelPassiveSkills() const;
-    int MaxActiveSkills() const { return _maxActiveSkills; }
-    int MaxPassiveSkills() const { return _maxPassiveSkills; }
     SkillBase* Find(Shared::SkillId id) const;
 
     // Whether the game can play the skill yet; one it cannot is neither offered nor learnt on entry.

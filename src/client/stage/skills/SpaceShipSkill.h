@@ -32,8 +32,6 @@ public:
     void Update(PlayerCharacter& owner, Stage& stage, float now) override;
     void Deactivate(PlayerCharacter& owner, Stage& stage, float now) override;
 
-    Vec2 SpaceShipPosition() const { return _spaceShipPosition; }
-
 private:
     PlayerCharacterStatCalculators& _characterStats;
     float _iceAttackPowerRate;

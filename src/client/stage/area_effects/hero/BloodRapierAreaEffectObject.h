@@ -45,7 +45,6 @@ public:
     bool IsAlive() const override;
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
-    bool IsHeldByOwner() const { return _isHeldByOwner; }
 
     // The look of the hero's kit; throws for a kit that is not Zodovevo's.
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit);

@@ -59,7 +59,6 @@ public:
 
     float MoveSpeedChangeRatio() const { return _moveSpeedChangeRatio; }
     float MoveSpeedChangeRatioForElite() const { return _moveSpeedChangeRatioForElite; }
-    const std::vector<std::string>& GumPoppingProjectilePaths() const { return _gumPoppingProjectilePaths; }
 
     // The look of the hero's kit; throws for a kit that is not Gum's.
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit);

@@ -45,7 +45,6 @@ public:
     void Initialize(PlayerCharacter& owner, const EnchantingGlowBeam& beam);
     bool IsAlive() const override;
     void UpdateLogic(Stage& stage, float deltaTime) override;
-    bool IsRepeating() const { return _isRepeating; }
 
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit);
 

@@ -82,7 +82,6 @@ public:
     bool IsAlive() const override { return _isAlive; }
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
-    bool IsSuckingIn() const { return _isSuckingIn; }
 
 private:
     void Turn(Stage& stage);

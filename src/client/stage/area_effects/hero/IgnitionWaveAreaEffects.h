@@ -48,7 +48,6 @@ public:
     void PuttingBackToPool() override;
     // The hit-frame handler of both fans.
     void Hit();
-    bool IsWide() const { return _selectedAniamtion == _noraml90degreeAnimation; }
 
     static AreaEffectType TypeFor(Shared::DisguiseKitId kit);
 

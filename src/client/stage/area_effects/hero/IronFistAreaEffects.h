@@ -59,7 +59,6 @@ public:
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
     float AttackRadius() const { return _attackRadius; }
-    int HitsLeft() const { return _hitCount; }
     bool IsExploding() const { return _explosionEndAt.has_value(); }
 
     // The look of the hero's kit, normal or transcendent; throws for a kit that is not Doduz's.

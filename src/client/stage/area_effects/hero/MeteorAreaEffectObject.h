@@ -57,7 +57,6 @@ public:
     void UpdateLogic(Stage& stage, float deltaTime) override;
     void PuttingBackToPool() override;
 
-    bool HasBoomed() const { return _hasBoomed; }
     const CircularTargetArea& TargetArea() const { return _targetArea; }
 
 private:
