@@ -40,8 +40,6 @@ public:
     void EnterLine();
     void ApplyCheatCommand(const std::string& cheatCommand, const std::string& cheatCommandData);
     std::string GetInputFieldTextAndInputFieldClear();
-    // The history display: every entry followed by a line break.
-    std::string CheatLogText() const { return _cheatLogText; }
     void UpdateCheatLog();
     const std::vector<float>& BossEventTimes() const { return _bossEventTimes; }
 

@@ -27,7 +27,6 @@ public:
     void Initialize();
     void StartDPSRecrod();
     void StopDPSRecord();
-    bool IsRecording() const { return _isDPSRecrod; }
     void MonsterHitted(float now, float damage, Vec2 hitPoint);
 
     // Rebuilds the windows; without recorded hits nothing changes. Returns false, changing nothing, for a length that

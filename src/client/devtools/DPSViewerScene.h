@@ -50,7 +50,6 @@ public:
     Stage* CurrentStage() const { return _stage.get(); }
     PlayerCharacter* Hero() const;
     DPSViewerUIRoot& UI() const { return *_dpsViewerUIRoot; }
-    StageSceneUIRoot& StageUI() const { return *_stageRoot; }
 
 protected:
     void UpdateScene() override;

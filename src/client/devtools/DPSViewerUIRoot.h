@@ -69,7 +69,6 @@ class SpawnMonsterGroup final : public Widget {
 public:
     // The list offers every monster that walks up and strikes.
     void Initialize(DPSViewerScene& scene, std::function<void()> closeRequester);
-    const std::vector<std::string>& MonsterTypes() const { return _spawnMonsterTypes; }
 
 private:
     void Spawn();
@@ -89,7 +88,6 @@ public:
     // Shows the first window of the recording.
     void SetDPSCheckerData(DPSChecker& checker);
     void Refresh();
-    int CurrentIndex() const { return _curretIndex; }
 
 private:
     void Slice();
@@ -115,7 +113,6 @@ public:
     void InitializeForSpawnHero();
     // The recording timer, from the first hit on.
     void UpdateLogic(float now);
-    bool IsRecord() const { return isRecord; }
 
     void OnLearnSkillButtonClick();
     void CloseLearnSkillGroup();

@@ -8,8 +8,6 @@ namespace Vexel {
 
 class TimeScaleController {
 public:
-    float BaseTimeScale() const { return _baseTimeScale; }
-
     // Also ends a pause.
     void ChangeTimeScale(float timeScale) {
         _baseTimeScale = timeScale;

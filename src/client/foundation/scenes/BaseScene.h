@@ -18,8 +18,6 @@ public:
     TimeScaleController& TimeScale() { return _timeScaleController; }
     // Null in a scene without one.
     ISceneUIRoot* UIRoot() const;
-    // Initialised and not yet cleared.
-    bool IsLive() const { return _isLive; }
 
     // The first scene of a run gets no data.
     virtual void Initialize(const SceneInitialDataPtr& initialData);

@@ -79,7 +79,6 @@ public:
     void SkipSequence();
 
     bool IsIntroEnd() const { return isIntroEnd; }
-    Button& SkipButton() const { return *_skipButton; }
 
 protected:
     using SequenceList = std::vector<Tween>;

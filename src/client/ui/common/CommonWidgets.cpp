@@ -44,7 +44,6 @@ PlayerProfileIcon::PlayerProfileIcon() {
 }
 
 void PlayerProfileIcon::Initialize(HeroType heroType, Grade grade) {
-    _heroType = heroType;
     _grade = grade;
     const StaticDataRepository& data = StaticDataRepository::Instance();
     const DisguiseKitId kit = data.Disguises().GetDefaultKitId(heroType);

@@ -30,14 +30,12 @@ public:
 
     void Initialize(HeroType heroType, Grade grade);
 
-    HeroType GetHeroType() const { return _heroType; }
     Grade GetGrade() const { return _grade; }
 
 private:
     Image* _profileImage;
     Image* _elementIcon;
     Widget* _gradeStarDisplayer;
-    HeroType _heroType{};
     Grade _grade{};
 };
 

@@ -29,7 +29,6 @@ public:
     void OnClickSkipButton();
     void Close(bool skipAnimation) override;
 
-    const std::vector<DialogEventData>& DialogEvents() const { return dialogEvents; }
     bool IsDialogEnd() const { return _isDialogEnd; }
 
 private:

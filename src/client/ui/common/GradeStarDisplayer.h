@@ -24,8 +24,6 @@ public:
     void PlayLastStarBlinkAnimation();
     void StopAnimation();
 
-    int LitStars() const { return _grade; }
-
 private:
     std::array<Label*, MaxStars> _stars{};
     int _grade = 0;

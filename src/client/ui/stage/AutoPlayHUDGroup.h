@@ -71,8 +71,6 @@ public:
     void UpdateDPSText(float dps);
     void UpdateMaxDps(float maxDps);
     void UpdateAcquiredSkillGroup(const std::vector<Shared::SkillKey>& acquiredSkills);
-    AcquiredSkillGroup& SkillGroup() const { return *_acquiredSkillGroup; }
-    bool IsDescriptionShown() const { return _descriptionText->IsActive() && _descriptionText->Alpha() > 0; }
 
     float EnterSequenceDuration = 0.5f;
     float ExitSequenceDuration = 0.5f;

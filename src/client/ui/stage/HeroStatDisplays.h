@@ -86,7 +86,6 @@ public:
     void PlayResurrectSequence(const PlayerCharacter& hero);
 
     std::string AttackPowerText() const { return _attackPowerText->Text(); }
-    const Widget& ResurrectSequenceIcon() const { return *_resurrectSequenceIcon; }
 
 private:
     Label* _attackPowerText;

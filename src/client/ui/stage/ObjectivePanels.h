@@ -58,7 +58,6 @@ public:
     const Label& TimerText() const { return *_timerText; }
     const Label& ResultText() const { return *_resultText; }
     const Label& DescriptionText() const { return *_descriptionText; }
-    const Image& QuestBackground() const { return *_questBackgroundImage; }
 
 private:
     void Blink();
@@ -209,7 +208,6 @@ public:
     ChallengeObjectiveDisplayer& ChallengeObjective() const { return *_challengeObjectiveDisplayer; }
     DefenceAssignmentDisplayer& DefenceAssignment() const { return *_defenceAssignmentDisplayer; }
     SpecialDefenceAssignmentDisplayer& SpecialDefenceAssignment() const { return *_specialDefenceAssignmentDisplayer; }
-    const std::vector<Handle<AllyCharacterDisplayer>>& Allies() const { return _allyCharacterDisplayers; }
 
 private:
     Widget* _objectiveColumn;

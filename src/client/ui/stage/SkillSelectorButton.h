@@ -88,10 +88,7 @@ public:
     const GradeStarDisplayer& TranscendStars() const { return *_transcendStarDisplayer; }
     bool IsNewShown() const { return _newText->IsActive(); }
     bool IsTranscendConditionShown() const { return _transcendConditionGroup->IsActive(); }
-    // The partners listed, in order.
-    std::vector<Shared::SkillId> ListedPartners() const { return _listedPartners; }
     VexelButton& Button() const { return *_button; }
-    std::int64_t GoldAmount() const { return _goldAmount; }
 
 private:
     struct Look {

@@ -112,7 +112,6 @@ public:
     KillCount();
 
     void UpdateKillCount(std::int64_t count);
-    std::string CountText() const { return _countText->Text(); }
 
 private:
     Label* _countText;

@@ -29,7 +29,6 @@ public:
     void SetType(JoystickType type) { _type = type; }
     // At most 1 long, zero while untouched.
     Vec2 Direction() const { return _direction; }
-    bool IsTouched() const { return _isTouched; }
 
     bool TakesPresses() const override { return true; }
     bool TakesDrags(Axis) const override { return true; }

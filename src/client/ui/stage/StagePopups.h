@@ -66,9 +66,7 @@ public:
     // On unscaled time: the falling stickers, the refresh button's delay and auto-play's countdown.
     void UpdateLogic(Random& random);
     const std::vector<Shared::SkillKey>& Candidates() const { return _skillCandidates[_currentRefreshCount]; }
-    float AutoSelectWait() const { return _autoSelectWait; }
     const AcquiredSkillGroup& AcquiredSkills() const { return *_acquiredSkillGroup; }
-    const BanSkillGroup& BanSkills() const { return *_banSkillGroup; }
     const Label& LevelupText() const { return *_levelupText; }
     const Label& LevelText() const { return *_levelText; }
     int FallingStickerCount() const { return static_cast<int>(_dropStickerObjects.size()); }

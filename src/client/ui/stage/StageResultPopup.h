@@ -60,7 +60,6 @@ public:
     static constexpr const char* SUCCESS_TITLE_PATH = "Stages/UIs/Popups/StageResultPopup/SuccessTitle";
     // No record to compare with.
     static constexpr std::int64_t NoBestRecord = 9223372036854775807;
-    static constexpr Color RecordColor{1, 0.7333333f, 0.09803922f, 1};
 
     StageResultPopup();
 
@@ -85,11 +84,7 @@ public:
     static Image& CreateFadeImage(Image& target);
 
     const std::vector<RewardItemCard*>& RewardItems() const { return _rewardItems; }
-    float MainChapterGoldBuffPercent() const { return _mainChapterGoldBuffPercent; }
-    bool IsOneMoreButtonEnable() const { return _isOneMoreButtonEnable; }
-    bool ShowsPreviousBestRecord() const { return _showPreviousBestRecored; }
     const VexelButton& ConfirmButton() const { return *_confirmButton; }
-    const VexelButton& OneMoreButton() const { return *_oneMoreButton; }
     // Previews draw the screen with the player's state they choose.
     void SetPreviousAccountForPreview(int level, std::int64_t exp, float goldBuffPercent);
 

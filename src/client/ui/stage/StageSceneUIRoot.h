@@ -205,7 +205,6 @@ public:
     const StageBossTimeAttackTimer& BossTimeAttackTimer() const { return *_bossTimeAttackTimer; }
     StageNameUI& NameUI() const { return *_stageNameUI; }
     const KillCount& Kills() const { return *_killCount; }
-    const StagePCStatGroup& StatGroup() const { return *_stagePCStatGroup; }
     SkillSelectorPopup* OpenSkillSelector() const { return _skillSelectorPopup.Popup.Get(); }
     StageResultPopup* OpenResult() const { return _stageResultPopup.Popup.Get(); }
     const NavigationArrow* FindNavigationArrow(int arrowId) const;

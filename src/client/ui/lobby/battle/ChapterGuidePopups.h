@@ -45,7 +45,6 @@ public:
     void Initialize(CloseRequester closeRequester, std::function<void()> onIgnoreButtonClicked,
                     const std::vector<GrowthGuideData>& growthGuideDatas);
     void AddGrowthGuideDisplayers(const std::vector<GrowthGuideData>& growthGuideDatas);
-    const std::vector<Handle<GrowthGuideDisplayer>>& Displayers() const { return _growthGuideDisplayers; }
 
     Label* _becomeStrongerText = nullptr;
     VexelButton* _closeButton = nullptr;

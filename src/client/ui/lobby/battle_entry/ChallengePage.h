@@ -66,7 +66,6 @@ public:
     void ScrollToSpaceDefenceGroup(bool withAnimation);
     Group CurrentGroup() const { return _currentGroup; }
     ChapterChallengeGroup& GetChapterChallengeGroup() const { return *_chapterChallengeGroup; }
-    DungeonGroup& GetDungeonGroup() const { return *_dungeonGroup; }
     SpaceDefenceGroup& GetSpaceDefenceGroup() const { return *_spaceDefenceGroup; }
 
     Widget* _challengeGroups = nullptr;

@@ -40,7 +40,6 @@ public:
     void UpdateDungeonInformation(int dungeonNumber);
     void UpdateEnterButtonValidity();
     void RequestEnterDungeon();
-    int CurrentDungeonNumber() const { return _currentDungeonNumber; }
     bool IsDimmed() const { return _isDimmed; }
 
     Label* _titleText = nullptr;

@@ -54,7 +54,6 @@ public:
     bool HasAnyUncompletedMails() const;
     // A normal mail without reward is completed at once; any other is claimed from the server first.
     void CompleteMail(std::int64_t mailId, std::function<void()> onCompleted);
-    bool IsClaiming(std::int64_t mailId) const { return _claimingMails.contains(mailId); }
 
     // The picture of whoever signed a mail.
     static std::string GetMailSenderImagePath(Shared::MailSender mailSender);
