@@ -201,8 +201,9 @@ until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_left
 pilot StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton ErrorMessagePopup/_centerButton
 )";
-    const std::filesystem::path twoRoundTrips =
-        WriteScript(Folder, "round-trips.txt", roundTrip + roundTrip + "run 600\n");
+    // More round trips than the latest kill can need: however fast the runs go, answers and saves go on past it.
+    const std::filesystem::path roundTrips =
+        WriteScript(Folder, "round-trips.txt", roundTrip + roundTrip + roundTrip + roundTrip + "run 600\n");
     // The server writes ahead into this file as it keeps each answer; the game writes its preferences aside first.
     const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
     // Its time and size, since two writes can share a tick of the file system's clock.
@@ -226,7 +227,7 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
     for (const bool atAnAnswer : {true, false, true, false}) {
         const int after = std::uniform_int_distribution(0, 25'000)(draw);
         {
-            KilledRun run(Home, twoRoundTrips);
+            KilledRun run(Home, roundTrips);
             ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), atAnAnswer ? serverWrote : gameSaves, run,
                                       std::chrono::seconds(120)))
                 << (atAnAnswer ? "the server wrote" : "the game saved") << " nothing after " << after << " ms";
