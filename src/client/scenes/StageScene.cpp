@@ -77,6 +77,31 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
     return stage->StageNumber;
 }
 
+// The element that the run's heroes are measured against; raids and laboratories give no bonus either way.
+std::optional<Shared::ElementType> StageElementOf(const Shared::StaticDataRepository& data,
+                                                  const StageSceneInitialData& setup) {
+    switch (setup.Type) {
+        case StageType::Chapter:
+            if (const auto* chapter = data.Chapters().FindChapter(setup.ChapterNumber))
+                return chapter->ElementType;
+            break;
+        case StageType::ChapterChallenge:
+            if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
+                return challenge->StageElement;
+            break;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
+                return defence->StageElement;
+            break;
+        case StageType::Dungeon:
+            if (const auto* dungeon = data.Dungeons().FindDungeon(setup.ModeNumber))
+                return dungeon->StageElement;
+            break;
+        default: break;
+    }
+    return std::nullopt;
+}
+
 // The chosen hero as the player owns it, with the run's skill deck.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType heroType) {
     const CSClient& cs = GameClient::Instance().CS();
@@ -185,7 +210,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .Random = _random,
                    .IsSpawnUserStatue = setup.IsSpawnUserStatue,
                    .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated(),
-                   .SpecialDefenceAssignmentId = setup.SpecialDefenceAssignmentId});
+                   .SpecialDefenceAssignmentId = setup.SpecialDefenceAssignmentId,
+                   .StageElement = StageElementOf(data, setup)});
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);

@@ -30,9 +30,11 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
+#include "shared/game_logic/AvatarLogic.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
@@ -58,6 +60,7 @@ Stage::Stage(const StageSetup& setup)
     : _type(setup.Type),
       _stageNumber(setup.StageNumber),
       _chapterNumber(setup.ChapterNumber),
+      _stageElement(setup.StageElement),
       _data(setup.Data),
       _staticData(&setup.Data.Stages().Get(setup.StageNumber)),
       _scene(setup.Scene),
@@ -198,8 +201,14 @@ void Stage::CheckAndSpawnUserStatue() {
 
 namespace {
 
-float ElementBonusRateOf(StageType type, float rate) {
-    return type == StageType::Raid || type == StageType::Laboratory ? 0 : rate;
+// Elements count for nothing in raids and laboratories; elsewhere the hero's element meets the stage's. A stage
+// without an element keeps the rate its caller gave.
+float ElementBonusRateOf(StageType type, std::optional<Shared::ElementType> stageElement, const HeroLoadout& loadout) {
+    if (type == StageType::Raid || type == StageType::Laboratory)
+        return 0;
+    if (!stageElement || !loadout.StaticData)
+        return loadout.ElementBonusRate;
+    return Shared::AvatarLogic::CalculateElementBonusRate(loadout.StaticData->ElementType, *stageElement);
 }
 
 }  // namespace
@@ -209,7 +218,7 @@ PlayerCharacter& Stage::CreatePlayerCharacter(const HeroLoadout& loadout) {
         _characterPool->TakeOnePlayerCharacterFromPool(loadout.HeroData.HeroType, loadout.DisguiseKitId);
     _playerCharacters.insert(_playerCharacters.begin(), &hero);
     HeroLoadout adjusted = loadout;
-    adjusted.ElementBonusRate = ElementBonusRateOf(_type, loadout.ElementBonusRate);
+    adjusted.ElementBonusRate = ElementBonusRateOf(_type, _stageElement, loadout);
     hero.InitializePlayerCharacter(*this, adjusted);
     hero.GetNode().SetPosition({});
     // The dungeon's hologram stands for the hero itself, so it never has anyone to talk to.
@@ -230,7 +239,7 @@ PlayerCharacter& Stage::CreateAIPC(PCAIType aiType, const HeroLoadout& loadout, 
     PlayerCharacter& hero =
         _characterPool->TakeOnePlayerCharacterFromPool(loadout.HeroData.HeroType, loadout.DisguiseKitId);
     HeroLoadout adjusted = loadout;
-    adjusted.ElementBonusRate = ElementBonusRateOf(_type, loadout.ElementBonusRate);
+    adjusted.ElementBonusRate = ElementBonusRateOf(_type, _stageElement, loadout);
     hero.InitializeAIPC(*this, adjusted, isAbleToAcquireItem, *user, defenceSector, arriveInDefenceSectorAt);
     hero.GetNode().SetPosition(spawnPos);
     AddPlayerCharacter(hero);

@@ -21,6 +21,7 @@
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/runtime/StageHost.h"
 #include "shared/types/DefenceTypes.h"
+#include "shared/types/ElementType.h"
 #include "shared/types/StageTypes.h"
 
 namespace Engine {
@@ -95,6 +96,8 @@ struct StageSetup {
     bool IsPlayerEffectWeakActivated = false;
     // The special assignment that the player chose for a defence run.
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
+    // The element of the chapter, challenge, defence or dungeon, against which each hero's element earns its bonus.
+    std::optional<Shared::ElementType> StageElement;
 };
 
 class Stage : public Tracked {
@@ -321,6 +324,7 @@ private:
     StageType _type;
     int _stageNumber;
     int _chapterNumber;
+    std::optional<Shared::ElementType> _stageElement;
     const Shared::StaticDataRepository& _data;
     const Shared::StageStaticData* _staticData;
     Engine::Scene& _scene;

@@ -220,6 +220,40 @@ TEST_F(HeroSetupTest, TheHeroComesFromThePlayersDataWithItsElementBonus) {
     EXPECT_TRUE(companion.IsAIPC());
 }
 
+// The stage measures the hero's element against its own; raids and laboratories count elements for nothing.
+TEST(HeroElementBonusTest, TheStageGivesTheBonusOfTheHerosElementAgainstItsOwn) {
+    using enum Shared::ElementType;
+    const Shared::HeroStaticData& zavod = Shared::SampleData().Heroes().Get(Shared::HeroType::Zavod);
+    const Shared::ElementType hero = zavod.ElementType;
+    const Shared::ElementType dominated = hero == Water ? Fire : hero == Wind ? Water : hero == Fire ? Earth : Wind;
+    const struct {
+        StageType Type;
+        std::optional<Shared::ElementType> Element;
+        float Bonus;
+    } cases[] = {
+        {StageType::Chapter, dominated, Shared::AvatarLogic::DOMINANT_BONUS_RATE},
+        {StageType::Chapter, hero, Shared::AvatarLogic::EQUAL_BONUS_RATE},
+        {StageType::Raid, dominated, 0},
+        {StageType::Laboratory, dominated, 0},
+        {StageType::Chapter, std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        StageFixture fixture(4, c.Type, 1, false, false, c.Element);
+        HeroLoadout loadout{.StaticData = &zavod, .DisguiseKitId = Shared::DisguiseKitId::Zavod_Default};
+        loadout.HeroData = {.HeroType = Shared::HeroType::Zavod, .Grade = Shared::Grade::D, .Level = 1};
+        loadout.SkillCounts = std::pair{3, 2};
+        for (const auto& [key, skill] : Shared::SampleData().Skills().Skills())
+            if (key.Level == 1)
+                loadout.UserSkillDeck.push_back(key.Id);
+        PlayerCharacter& pc = fixture.TheStage->CreatePlayerCharacter(loadout);
+        EXPECT_FLOAT_EQ(pc.Loadout().ElementBonusRate, c.Bonus) << EnumName(c.Type);
+        EXPECT_FLOAT_EQ(
+            pc.Stats().AttackPower.Value(),
+            RoundedStat(Shared::AvatarLogic::CalculateHeroBasicAttackPower(loadout.HeroData) * (1 + c.Bonus)))
+            << EnumName(c.Type);
+    }
+}
+
 // Remembers the levels it was told to learn.
 class RecordingSkills final : public IHeroSkillSet {
 public:

@@ -91,7 +91,7 @@ std::unique_ptr<CharacterAnimationController> TestMonster::CreateCharacterAnimat
 }
 
 StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumber, bool isSpawnUserStatue,
-                           bool isPlayerEffectWeakActivated) {
+                           bool isPlayerEffectWeakActivated, std::optional<Shared::ElementType> stageElement) {
     const Shared::StaticDataRepository& data = Shared::SampleData();
     // As the stage scene does: a hero set up from the player's data needs every effect class.
     RegisterConditionalEffects();
@@ -109,7 +109,8 @@ StageFixture::StageFixture(int stageNumber, StageType stageType, int chapterNumb
                                                   .Host = Recorder.Host(),
                                                   .Random = Rng,
                                                   .IsSpawnUserStatue = isSpawnUserStatue,
-                                                  .IsPlayerEffectWeakActivated = isPlayerEffectWeakActivated});
+                                                  .IsPlayerEffectWeakActivated = isPlayerEffectWeakActivated,
+                                                  .StageElement = stageElement});
     TheStage->SetVisuals(&Visuals);
     auto schedule = std::make_unique<ScriptedSchedule>();
     Schedule = schedule.get();

@@ -234,7 +234,8 @@ protected:
 struct StageFixture : HeadlessFoundation {
     // Stage 4 of the sample data: a 44 x 44 arena on which the hero may revive.
     explicit StageFixture(int stageNumber = 4, StageType stageType = StageType::Chapter, int chapterNumber = 1,
-                          bool isSpawnUserStatue = false, bool isPlayerEffectWeakActivated = false);
+                          bool isSpawnUserStatue = false, bool isPlayerEffectWeakActivated = false,
+                          std::optional<Shared::ElementType> stageElement = std::nullopt);
     ~StageFixture();
 
     // The player's hero, entered at the point and done appearing, with auto-play off.
