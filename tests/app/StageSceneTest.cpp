@@ -45,6 +45,19 @@ TEST_F(StageSceneTest, ALevelUpCardRestoresTheSpeedAndAClearIsSavedBeforeTheGame
         return !root.BossBar().IsActive();
     }));
     EXPECT_TRUE(root.ExpBar().IsActive());
+    // The cleared tutorial ends on a talk, which holds play and the result until the player has read it through.
+    ASSERT_TRUE(RunUntil([&] { return root.OpenDialog() != nullptr; }, 60)) << UIProbe::DumpTree();
+    EXPECT_EQ(root.OpenResult(), nullptr);
+    EXPECT_EQ(GameTime::Scale(), 0);
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            if (root.OpenResult())
+                return true;
+            if (UIProbe::Find("_nextButton"))
+                UIProbe::Tap("_nextButton");
+            return false;
+        },
+        60));
     ASSERT_TRUE(RunUntil([&] { return root.OpenResult() && root.OpenResult()->IsSaved(); }, 120))
         << UIProbe::DumpTree();
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
@@ -109,6 +122,9 @@ TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) 
     EXPECT_EQ(UIProbe::Find("_giveUpButton"), nullptr);
     EXPECT_NE(UIProbe::Find("_activeSkillIcon0"), nullptr) << "the basic skill";
     EXPECT_EQ(UIProbe::Find("_activeSkillIcon1"), nullptr);
+    // The hero's level reads as one, not as a bare number.
+    ASSERT_NE(UIProbe::Find("_playerCharacterLevel"), nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*UIProbe::Find("_playerCharacterLevel")), "Lv. 1");
     if (const char* pictures = std::getenv("VEXEL_PICTURES"))
         HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "PauseMenuInTheTutorial.png");
     UIProbe::Tap("_continueButton");

@@ -38,7 +38,7 @@ TEST(FaultyNetwork, StartUpAndAChapterRoundTripGetThroughLostAndGarbledAnswers) 
         Driver driver({.App = {.Home = home, .NetworkFaults = BadNetwork(seed)}, .ErrorsFail = false}, out);
         std::istringstream steps(R"(
 until _pauseButton _skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
-until _mainLobbyPage _skillCard0 _continueButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
@@ -73,7 +73,7 @@ TEST(FaultyNetwork, AFinishWhoseAnswerIsLostIsSentAgainAndPaidOnce) {
                   out);
     std::istringstream steps(R"(
 until _pauseButton _skipButton
-until _mainLobbyPage _skillCard0 _continueButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 expect _chapterNumberText Chapter 1
 expect _goldAmountText 1.2K

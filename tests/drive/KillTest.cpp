@@ -147,7 +147,7 @@ TEST_F(KillTest, TheNextLaunchStartsOnTheWholeAccountAndOffersTheRunUnderWay) {
     std::mt19937 draw(17);
     // Killed at random moments of its first launch: in the intro, the tutorial or the lobby after it.
     const std::filesystem::path firstLaunch = WriteScript(Folder, "first.txt", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton
+until _mainLobbyPage _skipButton _skillCard0 _continueButton DialogPopup/_nextButton
 run 600
 )");
     for (int kill = 0; kill < 3; ++kill) {
@@ -158,7 +158,7 @@ run 600
     // Then through the tutorial to the lobby, which any later launch comes back to.
     {
         KilledRun run(Home, WriteScript(Folder, "tutorial.txt", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until _mainLobbyPage _skipButton _skillCard0 _continueButton DialogPopup/_nextButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
 shot )" + (Folder / "lobby.png").string() + "\nrun 600\n"));
         ASSERT_TRUE(WaitFor(Folder / "lobby.png", run, std::chrono::seconds(300)));
         std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution(0, 500)(draw)));

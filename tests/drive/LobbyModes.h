@@ -26,7 +26,7 @@ protected:
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup

@@ -19,7 +19,7 @@ TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
@@ -64,7 +64,7 @@ TEST(LobbyRoundTrip, TheRatingIsAskedOncePerAccount) {
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 wait ReviewPopup/_ratingButton3
 expect ReviewPopup/_titleText Rate the game
 tap ReviewPopup/_summitButton

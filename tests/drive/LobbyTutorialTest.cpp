@@ -18,7 +18,7 @@ TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
 wait _skipButton
 tap _skipButton
 wait _pauseButton
-until _mainLobbyPage _skillCard0 _continueButton
+until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 expect _chapterNumberText Chapter 1
 expect _goldAmountText 1.2K
 restart

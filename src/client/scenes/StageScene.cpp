@@ -45,6 +45,12 @@ Shared::HeroType ChosenHeroType() {
     return Shared::HeroType::Zavod;
 }
 
+std::optional<int> ClearedHighestChapter() {
+    if (const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData())
+        return data->ClearedHighestChapter;
+    return std::nullopt;
+}
+
 // The stage that the run's mode plays.
 int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInitialData& setup) {
     const Shared::StageStaticData* stage = nullptr;
@@ -211,7 +217,8 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .IsSpawnUserStatue = setup.IsSpawnUserStatue,
                    .IsPlayerEffectWeakActivated = GameService::Instance().IsPlayerEffectWeakActivated(),
                    .SpecialDefenceAssignmentId = setup.SpecialDefenceAssignmentId,
-                   .StageElement = StageElementOf(data, setup)});
+                   .StageElement = StageElementOf(data, setup),
+                   .ClearedHighestChapter = ClearedHighestChapter()});
     GivePlayerRecord(*_stage);
     HeroLoadout loadout = LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);

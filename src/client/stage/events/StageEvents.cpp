@@ -552,7 +552,11 @@ void StageEnterInitEvent::Update(Stage& stage, int) {
 }
 
 void StageEnterInitEvent::End(Stage& stage) {
-    if (StageNumber == 0) {
+    if (StageNumber != 0) {
+        if (const std::optional<int> dialog = FirstVisitDialog(stage.GetStageType(), StageNumber, stage.ChapterNumber(),
+                                                               stage.ClearedHighestChapter()))
+            stage.Host().View.AddDialogPopup(*dialog, {});
+    } else {
         stage.Host().View.ShowStageInfo(stage);
         stage.KillAllMonsterAllianceCharacters();
     }

@@ -1,6 +1,7 @@
 #include "client/stage/runtime/Stage.h"
 
 #include <algorithm>
+#include <map>
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
@@ -61,6 +62,7 @@ Stage::Stage(const StageSetup& setup)
       _stageNumber(setup.StageNumber),
       _chapterNumber(setup.ChapterNumber),
       _stageElement(setup.StageElement),
+      _clearedHighestChapter(setup.ClearedHighestChapter),
       _data(setup.Data),
       _staticData(&setup.Data.Stages().Get(setup.StageNumber)),
       _scene(setup.Scene),
@@ -444,17 +446,57 @@ StageReport Stage::MakeReport(StagePlayResult result) const {
     return report;
 }
 
+std::optional<int> FirstVisitDialog(StageType type, int stageNumber, int chapterNumber,
+                                    std::optional<int> clearedHighestChapter) {
+    static const std::map<int, int> dialogs = {{4, 3},    {49, 8},   {50, 9},   {51, 10},  {52, 11},
+                                               {100, 13}, {101, 14}, {102, 15}, {103, 16}, {105, 18}};
+    if (type != StageType::Chapter || stageNumber == 0 || !clearedHighestChapter ||
+        *clearedHighestChapter > chapterNumber - 1)
+        return std::nullopt;
+    const auto dialog = dialogs.find(chapterNumber);
+    return dialog == dialogs.end() ? std::nullopt : std::optional(dialog->second);
+}
+
+std::optional<int> ChapterEndDialog(StageType type, int chapterNumber, std::optional<int> clearedHighestChapter,
+                                    StagePlayResult result) {
+    if (type != StageType::Chapter)
+        return std::nullopt;
+    if (chapterNumber == 0)
+        return result == StagePlayResult::Failed ? 6 : 7;
+    static const std::map<int, int> dialogs = {{4, 4}, {52, 12}, {104, 17}};
+    const auto dialog = dialogs.find(chapterNumber);
+    if (result != StagePlayResult::Cleared || dialog == dialogs.end() || !clearedHighestChapter ||
+        *clearedHighestChapter >= chapterNumber)
+        return std::nullopt;
+    return dialog->second;
+}
+
 void Stage::ShowStageResultPopup(StagePlayResult result) {
+    // The stage may be gone by the time a talk before the result ends.
+    Handle<Stage> self(*this);
+    const std::optional<int> dialog = ChapterEndDialog(_type, _chapterNumber, _clearedHighestChapter, result);
     if (IsTutorialChapter() && result == StagePlayResult::Failed) {
-        StageReport report = MakeReport(result);
-        report.PlayedTime = _staticData->TotalStageTimeSec;
-        _host.Reports.FinishChapterWithoutStageResultPopup(report);
+        _host.View.AddDialogPopup(*dialog, [self, result] {
+            if (Stage* stage = self.Get()) {
+                StageReport report = stage->MakeReport(result);
+                report.PlayedTime = stage->_staticData->TotalStageTimeSec;
+                stage->_host.Reports.FinishChapterWithoutStageResultPopup(report);
+            }
+        });
         return;
     }
-    // Before the finish, which ends the run on the server.
-    ReportMonsterBaseStats();
-    _host.Reports.ReportStageResult(MakeReport(result));
-    _host.View.ShowStageResult(*this, result);
+    const auto showResult = [self, result] {
+        if (Stage* stage = self.Get()) {
+            // Before the finish, which ends the run on the server.
+            stage->ReportMonsterBaseStats();
+            stage->_host.Reports.ReportStageResult(stage->MakeReport(result));
+            stage->_host.View.ShowStageResult(*stage, result);
+        }
+    };
+    if (dialog)
+        _host.View.AddDialogPopup(*dialog, showResult);
+    else
+        showResult();
 }
 
 void Stage::ReportMonsterBaseStats() {

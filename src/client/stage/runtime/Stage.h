@@ -98,7 +98,18 @@ struct StageSetup {
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
     // The element of the chapter, challenge, defence or dungeon, against which each hero's element earns its bonus.
     std::optional<Shared::ElementType> StageElement;
+    // The player's highest cleared chapter, when the player's data is at hand; some chapters open or close with a
+    // talk the first time.
+    std::optional<int> ClearedHighestChapter;
 };
+
+// The talk that opens a chapter the player has not cleared yet, and the one that follows a chapter's end (the
+// tutorial's either way, a few others' first clear), when there is one; none without the player's highest cleared
+// chapter.
+std::optional<int> FirstVisitDialog(StageType type, int stageNumber, int chapterNumber,
+                                    std::optional<int> clearedHighestChapter);
+std::optional<int> ChapterEndDialog(StageType type, int chapterNumber, std::optional<int> clearedHighestChapter,
+                                    StagePlayResult result);
 
 class Stage : public Tracked {
 public:
@@ -114,6 +125,7 @@ public:
     int StageNumber() const { return _stageNumber; }
     int ChapterNumber() const { return _chapterNumber; }
     bool IsTutorialChapter() const { return _type == StageType::Chapter && _chapterNumber == 0; }
+    std::optional<int> ClearedHighestChapter() const { return _clearedHighestChapter; }
     // `Invalid` outside a defence run that carries one.
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignment() const { return _specialDefenceAssignmentId; }
     const Shared::StageStaticData& StaticData() const { return *_staticData; }
@@ -325,6 +337,7 @@ private:
     int _stageNumber;
     int _chapterNumber;
     std::optional<Shared::ElementType> _stageElement;
+    std::optional<int> _clearedHighestChapter;
     const Shared::StaticDataRepository& _data;
     const Shared::StageStaticData* _staticData;
     Engine::Scene& _scene;

@@ -73,6 +73,12 @@ public:
     virtual void ShowBossTimeAttackTimer() {}
     virtual void UpdateBossTimeAttackTimer(float /*remainingSeconds*/, bool /*isHurry*/) {}
     virtual void HideBossTimeAttackTimer() {}
+    // A numbered scripted talk over the stage, which holds play while it is open; `onDialogEnded` runs when it ends
+    // or is skipped. With no screen the stage goes straight on.
+    virtual void AddDialogPopup(int /*dialogIndex*/, std::function<void()> onDialogEnded) {
+        if (onDialogEnded)
+            onDialogEnded();
+    }
     // The stage's title as it starts: its number and name, its element and the hero's bonus there.
     virtual void ShowStageInfo(const Stage& /*stage*/) {}
     // The damage the hero dealt a second over the last five seconds, and the best such figure of the run.

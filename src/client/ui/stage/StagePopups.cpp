@@ -112,7 +112,12 @@ void BanSkillGroup::Initialize(const std::vector<Shared::SkillId>* skillIds) {
 PauseMenuPopup::PauseMenuPopup() {
     Image& panel = PopupPanel(*this, "_panel");
     _titleText = &AddTitle(panel, "_titleText", "");
-    _playerCharacterLevelText = &AddText(panel, "_playerCharacterLevelText", "", HeadingText().Tinted(Colors::Primary));
+    // The number alone reads as nothing; the row puts the same "Lv." before it as the bar at the top.
+    Widget& level = AddRow(panel, "_playerCharacterLevel");
+    level.ChildLayout.Spacing = 4;
+    level.ChildLayout.Horizontal = Align::Center;
+    AddText(level, "_playerCharacterLevelPrefix", "Lv.", HeadingText().Tinted(Colors::Primary));
+    _playerCharacterLevelText = &AddText(level, "_playerCharacterLevelText", "", HeadingText().Tinted(Colors::Primary));
     _forNormalStage = &panel.AddChild<Image>("_forNormalStage", InsetShape());
     _forNormalStage->ChildLayout = {.Kind = LayoutKind::Column, .Spacing = Spacing, .Padding = Padding};
     Widget& skills = AddColumn(*_forNormalStage, "_skills");
@@ -156,6 +161,7 @@ void PauseMenuPopup::Initialize(CloseRequester closeRequester, bool isChapterZer
         _forNormalStage->SetActive(false);
     _titleText->SetText(Localize("UI_PAUSE"));
     _playerCharacterLevelText->SetText(hero ? std::to_string(hero->Level().Level()) : "");
+    _playerCharacterLevelText->ParentWidget()->SetActive(hero != nullptr);
     _continueButton->ButtonText()->SetText(Localize("UI_CONTINUE"));
     _giveUpButton->ButtonText()->SetText(Localize("UI_STAGE_PAUSE_POPUP_GO_HOME_TITLE"));
     _continueButton->onClick().Clear();

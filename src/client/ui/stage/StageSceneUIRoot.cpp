@@ -159,6 +159,8 @@ void StageSceneUIRoot::OnPlayerAppearingEnd(const PlayerCharacter& pc, bool acti
     _expBarGroup->SetActive(true);
     _stageTimer->SetActive(true);
     _stagePCStatGroup->Initialize(*this);
+    // Filled before its first frame, which would otherwise show zeros.
+    _stagePCStatGroup->UpdateLogic(&pc);
     _stagePCStatGroup->SetActive(true);
     _killCount->SetActive(true);
     UpdateExp(pc);

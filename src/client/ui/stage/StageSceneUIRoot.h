@@ -34,6 +34,7 @@ class BossVSSequencePopup;
 class StageObjectivePanels;
 class StagePCStatGroup;
 class CharacterSelectorPopup;
+class DialogPopup;
 class TutorialControllerGroup;
 class CommentWritePopup;
 class StageCommentRequestPopup;
@@ -103,6 +104,9 @@ public:
     void FadeOut(std::function<void()> onFaded);
 
     // Popups
+    void AddDialogPopup(int dialogIndex, std::function<void()> onDialogEnded) override;
+    void CloseDialogPopup(bool skipAnimation);
+    DialogPopup* OpenDialog() const { return _dialogPopup.Get(); }
     void AddPausePopup();
     void ClosePauseMenuPopup(bool skipAnimation);
     bool IsPausePopupOpened() const { return _pausePopup.IsOpen(); }
@@ -282,6 +286,8 @@ private:
     StageType _stageType = StageType::Chapter;
     std::optional<StageResultRewards> _savedRewards;
 
+    // A talk is opened without asking whether one is open already; the root keeps the last.
+    Handle<DialogPopup> _dialogPopup;
     PopupSlot<PauseMenuPopup> _pausePopup{{},
                                           "일시정지 메뉴창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
                                           "일시정지 메뉴창이 없는데 닫으려했음. 로직 잘못됨 수정하세요."};

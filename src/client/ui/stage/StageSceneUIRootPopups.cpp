@@ -12,6 +12,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/common/DialogPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/CharacterSelectorPopup.h"
@@ -70,6 +71,40 @@ void StageSceneUIRoot::CloseSlot(PopupSlot<T>& slot, bool skipAnimation, std::fu
             PauseResumeOnPopup();
             if (afterClosed)
                 afterClosed();
+        },
+        skipAnimation);
+}
+
+void StageSceneUIRoot::AddDialogPopup(int dialogIndex, std::function<void()> onDialogEnded) {
+    DialogPopup& popup = CreateAndAddPopup<DialogPopup>(DialogPopup::TEMPLATE_PATH, true);
+    _dialogPopup = Handle<DialogPopup>(popup);
+    PauseResumeOnPopup();
+    popup.Initialize(
+        dialogIndex, DialogPopup::StageBottomMargin, true,
+        [this, onDialogEnded = std::move(onDialogEnded)] {
+            if (!_dialogPopup.Get()) {
+                Log::I().Warn("다이얼로그 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요.");
+                return;
+            }
+            if (_tutorialControllerGroup.Get())
+                DestroyTutorialControllerGroup();
+            if (onDialogEnded)
+                onDialogEnded();
+        },
+        [this](bool skipAnimation) { CloseDialogPopup(skipAnimation); });
+}
+
+void StageSceneUIRoot::CloseDialogPopup(bool skipAnimation) {
+    DialogPopup* popup = _dialogPopup.Get();
+    if (!popup) {
+        Log::I().Warn("다이얼로그 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요.");
+        return;
+    }
+    CloseAndDestroyPopup(
+        *popup,
+        [this] {
+            _dialogPopup = nullptr;
+            PauseResumeOnPopup();
         },
         skipAnimation);
 }
