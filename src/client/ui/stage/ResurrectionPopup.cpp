@@ -35,14 +35,21 @@ ResurrectionPopup::ResurrectionPopup() {
     Widget& buttons = AddColumn(panel, "_buttons");
     _vvipAdButton = &PrimaryButton(buttons, "_vvipAdButton");
     _vvipAd = &_vvipAdButton->AddComponent<VexelAdButton>(*_vvipAdButton);
+    // The caption in the middle, as on the pay button; the membership tag at the left and what it skips at the right,
+    // each inside the button.
+    Image& vvipTag = _vvipAdButton->AddChild<Image>("_vvipAdButtonTag", PillShape(Colors::Inset));
+    vvipTag.ReceivesInput = false;
+    vvipTag.PinTo(Anchor::Left, {32, 0});
+    vvipTag.SetSize({120, 48});
     _vvipAdButtonText =
-        &_vvipAdButton->AddChild<Label>("_vvipAdButtonText", "", CaptionText().Tinted(Colors::Gold).OnOneLine());
-    _vvipAdButtonText->PinTo(Anchor::TopLeft, {24, -4});
-    _vvipAdButtonText->SetSize({160, 40});
-    _vvipAdButtonSkipText = &_vvipAdButton->AddChild<Label>("_vvipAdButtonSkipText", "",
-                                                            CaptionText().Tinted(Colors::TextOnLight).OnOneLine());
-    _vvipAdButtonSkipText->PinTo(Anchor::Bottom, {0, 4});
-    _vvipAdButtonSkipText->SetSize({400, 36});
+        &vvipTag.AddChild<Label>("_vvipAdButtonText", "", CaptionText().Tinted(Colors::Gold).OnOneLine());
+    _vvipAdButtonText->StretchOverParent();
+    _vvipAdButtonSkipText = &_vvipAdButton->AddChild<Label>("_vvipAdButtonSkipText", "", CaptionText().OnOneLine());
+    _vvipAdButtonSkipText->PinTo(Anchor::Right, {-32, 0});
+    _vvipAdButtonSkipText->SetSize({200, 48});
+    // The caption centres between the two.
+    _vvipAdButton->ChildLayout.Padding.Left = 32 + 120 + 16;
+    _vvipAdButton->ChildLayout.Padding.Right = 32 + 200 + 16;
     _payButton = &PrimaryButton(buttons, "_payButton");
     Widget& price = AddRow(*_payButton, "_price");
     price.PinTo(Anchor::Right, {-40, 0});

@@ -31,6 +31,17 @@ constexpr int CoinLoopTrack = 7;
 constexpr float GachaSpeed = 1.5f;
 constexpr float CapsuleSize = 96;
 constexpr std::array<int, SkillBoxPopup::MaxRewards> CoinOrder = {3, 1, 5, 2, 4};
+// Up to three result cards have room to be as large as the level-up's, so that their texts can be read; five take
+// the narrow size.
+constexpr Vec2 RoomyCardSize{250, 450};
+constexpr int MostRoomyCards = 3;
+
+void SizeResultCards(const std::array<SkillSelectorButton*, SkillBoxPopup::MaxRewards>& cards, std::size_t shown) {
+    const Vec2 size =
+        shown <= MostRoomyCards ? RoomyCardSize : Vec2{SkillSelectorButton::Width, SkillSelectorButton::Height};
+    for (SkillSelectorButton* card : cards)
+        card->SetSize(size);
+}
 
 const Sprite* LoadSprite(const std::string& address) {
     return ResourcePool::Instance().LoadResource<Sprite>(address);
@@ -194,6 +205,7 @@ void SkillBoxPopup::InitializeForAcquiredSkills(const std::vector<Shared::SkillK
     _continueButton->onClick().Add([this] { Apply(); });
     _continueButton->SetActive(false);
     const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+    SizeResultCards(_skillSlots, _acquiredSkills.size());
     for (int i = 0; i < MaxRewards; ++i) {
         const bool shown = i < static_cast<int>(_acquiredSkills.size());
         _skillSlots[i]->SetActive(shown);
@@ -222,6 +234,7 @@ void SkillBoxPopup::InitializeForEmptyAcquiredSkill(Random& random) {
     _continueButton->onClick().Clear();
     _continueButton->onClick().Add([this] { Apply(); });
     _continueButton->SetActive(false);
+    SizeResultCards(_skillSlots, _rewardTypes.size());
     for (int i = 0; i < MaxRewards; ++i) {
         const bool shown = i < count;
         _skillSlots[i]->SetActive(shown);

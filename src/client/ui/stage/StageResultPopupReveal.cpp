@@ -269,6 +269,8 @@ Tween StageResultPopup::RewardLine(bool cleared) {
     }
     Reveal(line, std::move(shown));
     line.AppendCallback([this, cleared] {
+        // A run that earned nothing but gold leaves no empty frame for cards.
+        _rewardItemBackground->SetActive(!_rewardItems.empty());
         // The badge shows only once there is a bonus, beside the last gold row.
         _goldBuffBackground->SetActive(false);
         Widget& marker = cleared ? *_successGoldBuffPosition : *_failGoldBuffPosition;

@@ -505,6 +505,16 @@ TEST_F(StageResultPopupTest, ACardForEveryRewardAboveZeroInItsFixedOrder) {
     EXPECT_FALSE(popup.RewardItems()[0]->IsActive());
     popup.SkipReveal();
     EXPECT_TRUE(popup.RewardItems()[0]->IsActive());
+    EXPECT_TRUE(Shown("_rewardItemBackground"));
+}
+
+TEST_F(StageResultPopupTest, ARunThatEarnedOnlyGoldShowsNoFrameForCards) {
+    StageResultPopup& popup = Open(StagePlayResult::Failed);
+    popup.OnSaved({.GainedGem = 0});
+    popup.SkipReveal();
+    EXPECT_TRUE(popup.RewardItems().empty());
+    EXPECT_FALSE(Shown("_rewardItemBackground"));
+    EXPECT_TRUE(Shown("_goldResultText"));
 }
 
 TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureThroughTheFirstOnly) {
