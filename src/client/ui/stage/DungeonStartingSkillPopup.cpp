@@ -53,8 +53,16 @@ void ReplaceSkillsWithDungeonStartingSkills(Stage& stage, PlayerCharacter& hero,
 
 // Monster names
 
+namespace {
+
+// A row of five: four monsters and the boss, whose name beside its mark needs the room of a wider pill.
+constexpr float MonsterNameWidth = 160;
+constexpr float BossNameWidth = 256;
+
+}  // namespace
+
 DungeonStartingSkillAppearingMonsterName::DungeonStartingSkillAppearingMonsterName() {
-    SetSize({176, 72});
+    SetSize({MonsterNameWidth, 72});
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 4, .Padding = Insets(8, 4), .Horizontal = Align::Center};
     _bossIcon = &AddChild<Image>("_bossIcon");
     _bossIcon->SetSize({40, 40});
@@ -66,6 +74,7 @@ DungeonStartingSkillAppearingMonsterName::DungeonStartingSkillAppearingMonsterNa
 void DungeonStartingSkillAppearingMonsterName::Initialize(const std::string& monsterName, bool isBoss) {
     _monsterNameText->SetText(monsterName);
     _bossIcon->SetActive(isBoss);
+    SetWidth(isBoss ? BossNameWidth : MonsterNameWidth);
     SetSprite(LoadSprite(isBoss ? BossBackgroundImagePath : MonsterBackgroundImagePath));
     _scalingSequence.Kill();
     _scalingSequence = {};
