@@ -249,6 +249,11 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     Random random(seed);
     const StageType type = TypeOf(run.Mode);
     const int chapterNumber = type == StageType::Chapter || type == StageType::ChapterChallenge ? run.Number : -1;
+    StageSceneInitialData setup;
+    setup.Type = type;
+    setup.ChapterNumber = chapterNumber;
+    setup.ChallengeType = Shared::ChapterChallengeType::Hard;
+    setup.ModeNumber = ModeNumberOf(data, type, run.Number);
     Stage stage({.Type = type,
                  .StageNumber = StageNumberOf(data, run),
                  .ChapterNumber = chapterNumber,
@@ -256,7 +261,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
                  .Scene = scene,
                  .Host = world.Host(),
                  .Random = random,
-                 .IsPlayerEffectWeakActivated = run.WeakEffects});
+                 .IsPlayerEffectWeakActivated = run.WeakEffects,
+                 .StageElement = StageElementOf(data, setup)});
 
     // The stage's entry brings the hero in.
     PlayerCharacter& hero = stage.CreatePlayerCharacter(LoadoutOf(data, run, options.Account, type, chapterNumber));

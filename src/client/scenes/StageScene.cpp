@@ -83,31 +83,6 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
     return stage->StageNumber;
 }
 
-// The element that the run's heroes are measured against; raids and laboratories give no bonus either way.
-std::optional<Shared::ElementType> StageElementOf(const Shared::StaticDataRepository& data,
-                                                  const StageSceneInitialData& setup) {
-    switch (setup.Type) {
-        case StageType::Chapter:
-            if (const auto* chapter = data.Chapters().FindChapter(setup.ChapterNumber))
-                return chapter->ElementType;
-            break;
-        case StageType::ChapterChallenge:
-            if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
-                return challenge->StageElement;
-            break;
-        case StageType::Defence:
-            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
-                return defence->StageElement;
-            break;
-        case StageType::Dungeon:
-            if (const auto* dungeon = data.Dungeons().FindDungeon(setup.ModeNumber))
-                return dungeon->StageElement;
-            break;
-        default: break;
-    }
-    return std::nullopt;
-}
-
 // The chosen hero as the player owns it, with the run's skill deck.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType heroType) {
     const CSClient& cs = GameClient::Instance().CS();
@@ -175,6 +150,31 @@ std::optional<std::pair<int, int>> SkillCountsOf(const Shared::StaticDataReposit
             return std::nullopt;
         default: return std::nullopt;
     }
+}
+
+// The element that the run's heroes are measured against; raids and laboratories give no bonus either way.
+std::optional<Shared::ElementType> StageElementOf(const Shared::StaticDataRepository& data,
+                                                  const StageSceneInitialData& setup) {
+    switch (setup.Type) {
+        case StageType::Chapter:
+            if (const auto* chapter = data.Chapters().FindChapter(setup.ChapterNumber))
+                return chapter->ElementType;
+            break;
+        case StageType::ChapterChallenge:
+            if (const auto* challenge = data.Chapters().FindChapterChallenge(setup.ChapterNumber, setup.ChallengeType))
+                return challenge->StageElement;
+            break;
+        case StageType::Defence:
+            if (const auto* defence = data.Defences().FindDefence(setup.ModeNumber))
+                return defence->StageElement;
+            break;
+        case StageType::Dungeon:
+            if (const auto* dungeon = data.Dungeons().FindDungeon(setup.ModeNumber))
+                return dungeon->StageElement;
+            break;
+        default: break;
+    }
+    return std::nullopt;
 }
 
 StageScene::StageScene() : BaseScene(SceneType::Stage) {}
