@@ -170,6 +170,29 @@ TEST_F(BossKitTest, AStepLaterThanTheSkillsEndIsReported) {
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{"Late: a step at 2 s comes after the skill's end at 1 s."});
 }
 
+void HeldShots(BossSkill& skill) {
+    skill.SetLength(3);
+    skill.HoldWhileTargetDown();
+    skill.After(skill.Start() + 0.5f, [](Cast&) { Note("shot 0.5"); });
+    skill.After(skill.Start() + 1, [](Cast&) { Note("shot 1"); });
+    skill.After(skill.Start() + 2.5f, [](Cast&) { Note("shot 2.5"); });
+}
+
+TEST_F(BossKitTest, ASkillThatHoldsWhileItsTargetIsDownRunsTheStepsDueMeanwhileLateAndLosesThosePastItsEnd) {
+    static const SkillDefinition skill{"Held", HeldShots};
+    Monster& boss = SpawnBoss(Golem());
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    UpdateAt(running, {0.6f, 1.2f});
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+    UpdateAt(running, {1.4f});
+    Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    UpdateAt(running, {2.6f});
+    EXPECT_EQ(Journal, (std::vector<std::string>{"@0.6", "@1.2", "@1.4", "shot 0.5", "shot 1", "@2.6"}));
+    running.End(TheStage.get());
+    EXPECT_TRUE(TakeStageErrors().empty());
+}
+
 void GuardedShot(BossSkill& skill) {
     skill.SetLength(2);
     skill.Immune();

@@ -112,6 +112,10 @@ void BossSkill::Begin(Stage* stage, float now) {
 
 void BossSkill::Update(Stage* stage, float deltaTime, float now) {
     _now = now;
+    if (_holdsWhileTargetDown && _target.IsDead()) {
+        _heldBack = true;
+        return;
+    }
     RunDue(*stage, deltaTime, now);
 }
 
@@ -144,7 +148,8 @@ void BossSkill::RunDue(Stage& stage, float deltaTime, float now) {
 }
 
 std::unique_ptr<ActionBase> BossSkill::End(Stage* stage) {
-    if (!_steps.empty())
+    // Steps held back while the target was down are lost at the end, as they should be.
+    if (!_steps.empty() && !_heldBack)
         Log::I().Error(Format("{0}: a step at {1} s comes after the skill's end at {2} s.", _definition.Name,
                               _steps.front().At - _start, EndAt() - _start));
     _steps.clear();

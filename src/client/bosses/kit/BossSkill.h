@@ -242,6 +242,10 @@ public:
     Engine::Node& Hold(const std::string& path);
     // The same carried by the boss: at its feet, at its own size, hidden until shown.
     Engine::Node& HoldOnBoss(const std::string& path);
+    // While the target is down or gone the skill stands still: no step runs, and those that fell due meanwhile run,
+    // late and in their order, once it is back. The skill still ends at its time.
+    void HoldWhileTargetDown() { _holdsWhileTargetDown = true; }
+
     // A call for a body that outlives the skill: it reaches the skill only while the skill runs, and does nothing
     // once the skill is over, cut short or not.
     std::function<void()> WhileRunning(std::function<void(BossSkill&)> call);
@@ -280,6 +284,8 @@ private:
     std::vector<Step> _onFinish;
     std::vector<std::function<void()>> _guards;
     bool _isOver = false;
+    bool _holdsWhileTargetDown = false;
+    bool _heldBack = false;
     // Shared with the calls handed out by `WhileRunning`.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };

@@ -38,7 +38,10 @@ void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector
                              ? summon.MarkerRadius
                              : 1.5f * cast.GetStage().Data().Monsters().Get(summon.Type).ColliderRadius;
     for (const Vec2 point : points)
-        CreateCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
+        if (summon.BlinkingMarker)
+            CreateBlinkCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
+        else
+            CreateCircularAttackRangeIndicator(cast.GetStage(), point, radius, arriveIn);
 }
 
 void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points,
@@ -70,23 +73,24 @@ void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::v
     skill.After(moment, [summon, points = std::move(points)](Cast& cast) { Summon(cast, summon, points); });
 }
 
-void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime) {
-    summon.AppearTime = skill.Measure("SummonExecutionEnd");
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", summonTime);
-    skill.Play("SummonExecutionEnd");
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime, const SummonChain& chain) {
+    summon.AppearTime = skill.Measure(chain.End);
+    const Span ready = skill.Play(chain.Ready);
+    skill.Loop(chain.Repeat, summonTime);
+    skill.Play(chain.End);
     const Cast now = skill.Present();
     SummonAt(skill, ready.End + summonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
 }
 
-void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime) {
-    SummonBeside(skill, summon, summon, summonTime);
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime, const SummonChain& chain) {
+    SummonBeside(skill, summon, summon, summonTime, chain);
 }
 
-void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime) {
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", summonTime);
-    skill.Play("SummonExecutionEnd");
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime,
+                  const SummonChain& chain) {
+    const Span ready = skill.Play(chain.Ready);
+    skill.Loop(chain.Repeat, summonTime);
+    skill.Play(chain.End);
     const Cast now = skill.Present();
     const SidePoints sides = BesideInside(now.Feet(), 5, now.Arena());
     const float arrival = ready.End + summonTime;

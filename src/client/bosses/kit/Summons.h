@@ -20,6 +20,8 @@ struct SummonRecord {
     bool InheritWeights = false;
     // The warning circle's radius; 0 takes 1.5 times the summoned monster's collider, and a negative one shows none.
     float MarkerRadius = 0;
+    // A pulsing circle in place of the plain one.
+    bool BlinkingMarker = false;
     // A picture played at each point this long before its monster comes.
     const char* Herald = "";
     float HeraldLead = 0;
@@ -45,10 +47,16 @@ void SummonAt(BossSkill& skill, float moment, const SummonRecord& summon, std::v
 // The summoning chain: the call, the summoning clip looped for the seconds, and the close; the monsters come as the
 // loop ends, either at random points of the arena or beside the boss (`BesideInside`, 5 units), appearing for as long
 // as the close when they are scattered and for the record's time beside him.
-void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime);
-void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime);
+struct SummonChain {
+    const char* Ready = "SummonExecutionBegin";
+    const char* Repeat = "SummonExecutionRepeat";
+    const char* End = "SummonExecutionEnd";
+};
+void SummonInArena(BossSkill& skill, SummonRecord summon, int amount, float summonTime, const SummonChain& chain = {});
+void SummonBeside(BossSkill& skill, const SummonRecord& summon, float summonTime, const SummonChain& chain = {});
 // The same with one monster on the left and another on the right, the left one first.
-void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime);
+void SummonBeside(BossSkill& skill, const SummonRecord& left, const SummonRecord& right, float summonTime,
+                  const SummonChain& chain = {});
 
 // The goddess's summoning circle at the point on the low particle layer: it fades in, holds and fades out, then goes
 // back to its pool by itself.
