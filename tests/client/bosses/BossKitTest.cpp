@@ -270,6 +270,33 @@ TEST_F(BossKitTest, ARiderFiresFromItsBodyLongAfterTheSkillEndedAndStopsWithIt) 
     EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
 }
 
+void ShotWithARider(BossSkill& skill) {
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 2};
+    static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& ball = Fire(now, Ball, now.Center(), {1, 0}, 1);
+    RideEvery(now, ball, {.First = skill.Start(), .Duration = 5, .Period = 0.5f}, [](Cast& cast, Vec2 at) {
+        Fire(cast, Spark, at, {0, 1}, 1);
+    });
+}
+
+TEST_F(BossKitTest, AShotsRiderFiresFromWhereTheShotIsUntilTheShotIsSpent) {
+    static const SkillDefinition skill{"ShotRider", ShotWithARider};
+    Monster& boss = SpawnBoss(Golem());
+    const Vec2 from = boss.CenterPos();
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(1.1f);
+    // The ball and the sparks of its first three periods, at 0, 0.5 and 1 s; the first two from where the ball was
+    // then, risen since at a unit a second.
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 4);
+    for (const float x : {0.0f, 1.0f})
+        EXPECT_EQ(ShotsWithin(from + Vec2{x, 1.1f - x / 2}, 0.2f).size(), 1u) << x;
+    // The ball flies its 50 units in 25 s, far past the rider's 5 s: ten periods and the end, then no more.
+    Seconds(6);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 12);
+}
+
 // Skills of one second that note when they start.
 void NoteA(BossSkill& skill) {
     skill.SetLength(1);

@@ -214,11 +214,14 @@ void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool 
     }
 }
 
-void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {
-    // The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
+namespace {
+
+// The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
+template <class Body>
+void Ride(const Cast& cast, Body& body, const BossSkill::Periodic& periodic, RiderStep step) {
     body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period,
                               [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), &body,
-                               step = std::move(step)](const AreaEffectSubActionParameters& parameters) {
+                               step = std::move(step)](const auto& parameters) {
                                   auto* monster = dynamic_cast<Monster*>(owner.Get());
                                   if (!monster || !parameters.TheStage)
                                       return;
@@ -226,6 +229,16 @@ void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkil
                                               parameters.DeltaTime);
                                   step(riding, body.Position());
                               });
+}
+
+}  // namespace
+
+void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step) {
+    Ride(cast, body, periodic, std::move(step));
+}
+
+void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic, RiderStep step) {
+    Ride(cast, body, periodic, std::move(step));
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

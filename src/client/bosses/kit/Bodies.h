@@ -167,6 +167,7 @@ void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool 
 // body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.
 using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
 void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step);
+void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic, RiderStep step);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.
