@@ -1,5 +1,7 @@
+#include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -120,6 +122,27 @@ TEST_F(UnlockContentPopupTest, ASkillIconShrinksToNothingWhereItStands) {
     EXPECT_NEAR(Popup->_iconImage->LocalScale().X, 0, 1e-3f);
     StepSeconds(0.5f);
     EXPECT_EQ(Completed, 1);
+}
+
+class ContentLockerTest : public LobbyFixture {};
+
+// No feature shows the evolution page here, yet its row asks for an announcement: the pass announces it and stops,
+// and the challenge, due as well, waits for the announcement's end.
+TEST_F(ContentLockerTest, ARowThatAsksForAnAnnouncementIsAnnouncedAndEndsThePass) {
+    OpenLobby(Player(1));
+    ASSERT_FALSE(Features.FindContentLook(ContentType::Evolution));
+    EXPECT_TRUE(Lobby->CheckAndOpenContentUnlockPopup());
+    EXPECT_TRUE(Lobby->Locker().IsUnlocked(ContentType::Shop));
+    EXPECT_TRUE(Lobby->Locker().IsUnlocked(ContentType::Evolution));
+    EXPECT_FALSE(Lobby->Locker().IsUnlocked(ContentType::Challenge));
+    UnlockContentPopup* popup = Lobby->Locker().OpenPopup();
+    ASSERT_TRUE(popup);
+    StepSeconds(UnlockContentPopup::LockAnimationLength + 0.2f);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_messageText), "Evolution unlocked!");
+    UIProbe::Tap(*popup->_backgroundButton);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(Lobby->Locker().IsUnlocked(ContentType::Challenge));
+    EXPECT_FALSE(Lobby->Locker().IsUnlocked(ContentType::Raid));
 }
 
 }  // namespace

@@ -24,12 +24,13 @@ protected:
         return *Lobby;
     }
 
-    // Rook#77 at account level 3.
+    // Rook#77 at account level 3, in no guild.
     static Shared::UserGameData Player(int clearedHighestChapter) {
         Shared::UserGameData data;
         data.Nickname = "Rook#77";
         data.AccountLevel = 3;
         data.ClearedHighestChapter = clearedHighestChapter;
+        data.GuildId = -1;
         return data;
     }
 

@@ -6,6 +6,7 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -44,6 +45,17 @@ TEST_F(LobbyShellTest, StaminaShowsItsRecoveryTimeOnlyBelowTheMaximum) {
               Format("{0}:{1:D2}", (seconds - 1) / 60, (seconds - 1) % 60));
     EXPECT_EQ(DescribeStamina(data, now + TimeSpan::FromSeconds(seconds - 1)).RecoveryTime, "0:01");
     EXPECT_EQ(DescribeStamina(data, now + TimeSpan::FromSeconds(seconds)).RecoveryTime, "");
+}
+
+// The day's refill is the player's: once the wallet bar has seen it fall due, every screen sees two discs.
+TEST_F(LobbyShellTest, TheWalletBarAppliesTheDueDiscRefillToThePlayersData) {
+    Shared::UserGameData data = Player(4);
+    data.HologramDiscData = {
+        .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 0, .LastRefilledAt = DateTime(2020, 1, 1)};
+    OpenLobby(data);
+    Step();
+    EXPECT_EQ(Lobby->PlayerData().HologramDiscData.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT);
+    EXPECT_EQ(UIProbe::TextOf(*Lobby->WalletBarGroup()._hologramDiscAmountText), "2 / 2");
 }
 
 TEST_F(LobbyShellTest, GemsAreWrittenInFullUpToTheThreshold) {
@@ -202,6 +214,8 @@ TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
 // Opening a mail that carries nothing is reading it: the mail, its row and the manager mark it at once.
 TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
     Shared::UserGameData data = Player(0);
+    // At the first level the mailbox opens without an announcement over it.
+    data.AccountLevel = 1;
     data.MailListData.UnrewardedMails = {9};
     LobbySceneUIRoot& root = OpenLobby(data);
     root.Mails()->ApplyMailInfos({{.Id = 9, .RewardItemWrapperId = "Invalid", .Subject = "Hello"}});
@@ -258,8 +272,10 @@ TEST_F(LobbyShellTest, TheChainRunsTheChecksByNumberStopsAtTheFirstThatActsAndWa
         ran.push_back(4);
         return false;
     });
-    // A player with nothing cleared has no unlock to announce before the checks.
-    LobbySceneUIRoot& root = OpenLobby(Player(0));
+    // A player at the first level with nothing cleared has no unlock to announce before the checks.
+    Shared::UserGameData data = Player(0);
+    data.AccountLevel = 1;
+    LobbySceneUIRoot& root = OpenLobby(data);
     int completed = 0;
     root.OnCheckAutoPopupsCompleted = [&completed] { ++completed; };
     ran.clear();

@@ -172,8 +172,8 @@ bool ContentLocker::CheckAndUnlockContents(LobbySceneUIRoot& root, const Shared:
         _contentLockers.erase(_contentLockers.begin() + static_cast<std::ptrdiff_t>(index));
         _unlockedContents.insert(type);
         WriteRecords();
-        // Only a content that a feature shows is announced.
-        if (row.DisplayContentOpenPopup && LobbyFeatures::Current().FindContentLook(type)) {
+        // A content that no feature shows is announced too, without an icon to fly.
+        if (row.DisplayContentOpenPopup) {
             if (UnlockContentPopup* popup = _unlockContentPopup.Get()) {
                 const ContentIcon* icon = LobbyFeatures::Current().FindContentIcon(type);
                 const Widget* target = icon && icon->Target ? icon->Target(root) : nullptr;

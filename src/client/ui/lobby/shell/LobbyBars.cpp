@@ -119,7 +119,7 @@ void LobbyWalletBarGroup::SetDungeonGroupMode() {
     ShowGroups({_hologramDiscAmountText, _energyCoreAmountText});
 }
 
-void LobbyWalletBarGroup::UpdateLogic(const Shared::UserGameData& data, DateTime utcNow) {
+void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {
     _goldAmountText->SetText(Shared::NumericText::ToShortNumericText(data.Gold));
     _gemAmountText->SetText(GemAmountText(data.GetTotalGemAmount()));
     const StaminaDisplay stamina = DescribeStamina(data, utcNow);
@@ -127,7 +127,7 @@ void LobbyWalletBarGroup::UpdateLogic(const Shared::UserGameData& data, DateTime
     _staminaRecoveryTime->SetActive(!stamina.RecoveryTime.empty());
     _staminaRecoveryTime->SetText(stamina.RecoveryTime);
     _staminaFillImage->SetSize({(CounterWidth - 24) * stamina.Fill, 10});
-    // Refills that have come due count at once; the screens that spend them write them into the records.
+    // Fuel that has come due counts at once; the screens that spend it write it into the record.
     Shared::RocketFuelData fuel = data.RocketFuelData;
     fuel.CheckAndUpdateFuels(utcNow, data.Subscriptions);
     _rocketFuelAmountText->SetText(
@@ -136,10 +136,9 @@ void LobbyWalletBarGroup::UpdateLogic(const Shared::UserGameData& data, DateTime
     _temporarySpaceCoinRemainingTimeText->SetText(TemporarySpaceCoinRemainingTimeText(data, utcNow));
     _permanentSpaceCoinAmountText->SetText(GemAmountText(data.PermanentSpaceCoin));
     _energyCoreAmountText->SetText(GemAmountText(data.EnergyCore));
-    Shared::HologramDiscData discs = data.HologramDiscData;
-    discs.CheckAndRefillChances(utcNow);
+    data.HologramDiscData.CheckAndRefillChances(utcNow);
     _hologramDiscAmountText->SetText(
-        Format("{0} / {1}", discs.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT));
+        Format("{0} / {1}", data.HologramDiscData.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT));
 }
 
 std::string TemporarySpaceCoinRemainingTimeText(const Shared::UserGameData& data, DateTime utcNow) {

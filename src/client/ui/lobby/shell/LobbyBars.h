@@ -16,7 +16,8 @@ public:
     static constexpr TimeSpan ONE_DAY = TimeSpan::FromDays(1);
 
     LobbyWalletBarGroup();
-    void UpdateLogic(const Shared::UserGameData& data, DateTime utcNow);
+    // Applies the hologram discs' refill when it has come due, to the player's data itself.
+    void UpdateLogic(Shared::UserGameData& data, DateTime utcNow);
     void SetDefaultMode();
     void SetSpaceDefenceGroupMode();
     void SetDungeonGroupMode();

@@ -49,6 +49,11 @@ const Shared::UserGameData& LobbySceneUIRoot::PlayerData() const {
     return data ? *data : _startData;
 }
 
+Shared::UserGameData& LobbySceneUIRoot::MutablePlayerData() {
+    Shared::UserGameData* data = GameClient::CachedPlayerData();
+    return data ? *data : _startData;
+}
+
 void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hooks hooks) {
     InitializeBase(SceneType::Lobby);
     _startData = userGameData;
@@ -88,7 +93,7 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
     _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
     _walletBarGroup->PinTo(Anchor::Top, {0, -190});
-    _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
+    _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);
     _contentLocker.Initialize(*this, GameClient::CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
@@ -328,7 +333,7 @@ void LobbySceneUIRoot::UpdateLogic() {
     for (const auto& [type, built] : _pages)
         if (built->IsActiveInHierarchy())
             built->UpdateLogic();
-    _walletBarGroup->UpdateLogic(PlayerData(), UIServices::Current().UtcNow());
+    _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     for (std::size_t i = 0; i < _toastMessageDisplayers.size(); ++i)
         if (ToastMessageDisplayer* toast = _toastMessageDisplayers[i].Get())
             toast->UpdateLogic();

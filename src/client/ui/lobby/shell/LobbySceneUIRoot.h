@@ -171,6 +171,7 @@ public:
     LobbyUserInfoGroup& UserInfoGroup() const { return *_userInfoGroup; }
 
 private:
+    Shared::UserGameData& MutablePlayerData();
     void ShowOnly(LobbyPageType page);
     LobbyPage* OpenBattlePage();
     void HandleBackKey();
