@@ -1,3 +1,4 @@
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
@@ -255,6 +256,33 @@ TEST(SurvivalRewardTargets, ShowWholeSecondsAsTheyAre) {
             EXPECT_EQ(TargetSecondsOf(seconds), static_cast<int>(std::round(seconds))) << static_cast<int>(id);
         }
     }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The challenge page's button lights for a defence reward left to take, whether or not the defence itself is open
+// yet, but only once the page is.
+TEST_F(ChallengePageTest, TheNavigationBadgeLightsForADefenceRewardLeftOnceThePageIsOpen) {
+    Shared::UserGameData data = Player(2);
+    data.GuildId = -1;
+    data.ClearedChapterChallenges.Set(1, ChapterChallengeType::Hell);
+    data.ClearedChapterChallenges.Set(2, ChapterChallengeType::Hell);
+    data.ClearedHighestDefenceNumber = 1;
+    OpenLobby(data);
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    auto* badge = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("_goToChallengePageButton/_redDotSensor"));
+    ASSERT_NE(badge, nullptr);
+    EXPECT_EQ(badge->CurrentStatus(), RedDotStatus::None);
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
+    ASSERT_TRUE(Lobby->Locker().IsUnlocked(Shared::ContentType::Challenge));
+    ASSERT_FALSE(Lobby->Locker().IsUnlocked(Shared::ContentType::SpaceDefence));
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    EXPECT_EQ(badge->CurrentStatus(), RedDotStatus::Updated);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/ui/UIProbe.h"
@@ -464,6 +465,53 @@ TEST_F(LobbyShellTest, TheUnlimitedStaminaEventOffersItsStartFromTheEighthChapte
     EXPECT_FALSE(active._button->Interactable());
     EXPECT_EQ(UIProbe::TextOf(*active._remainingTimeText), "25:00 left");
     EXPECT_EQ(UnlimitedStaminaRemainingText(TimeSpan::FromMinutes(75)), "15:00 left");
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The main page's navigation badge takes the chapter start's answer first and the conquest rewards' after it; the
+// chapter start's stays dark while the avatar, shop or evolution page has something waiting.
+TEST_F(LobbyShellTest, TheChapterStartBadgeLightsForTheNextChapterUnlessAnotherPageWaits) {
+    RegisterBattleEntry(Features, Resources);
+    RegisterSurvivalRewardEntry(Features, Resources);
+    RedDotStatus avatar = RedDotStatus::None;
+    Features.RegisterNavigationBadge(LobbyPageType::AvatarPage, [&avatar](LobbySceneUIRoot&) { return avatar; });
+    Shared::UserGameData data = Player(0);
+    data.AccountLevel = 1;
+    data.Stamina = 5;
+    OpenLobby(data);
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    auto* start = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("BattleStartButton/_redDotSensor"));
+    auto* home = dynamic_cast<RedDotSensorBase*>(UIProbe::Find("_goToMainLobbyPageButton/_redDotSensor"));
+    ASSERT_NE(start, nullptr);
+    ASSERT_NE(home, nullptr);
+    EXPECT_EQ(start->CurrentStatus(), RedDotStatus::Updated);
+    EXPECT_EQ(home->CurrentStatus(), RedDotStatus::Updated);
+    avatar = RedDotStatus::New;
+    StepSeconds(RedDotSensorBase::CHECK_PERIOD + 0.1f);
+    EXPECT_EQ(start->CurrentStatus(), RedDotStatus::None);
+    EXPECT_EQ(home->CurrentStatus(), RedDotStatus::None);
+
+    avatar = RedDotStatus::None;
+    const int last = FinalChapterNumber();
+    const struct {
+        int Cleared, Stamina;
+        RedDotStatus Expected;
+    } cases[] = {
+        {0, 5, RedDotStatus::Updated},  // chapter 1 costs 5
+        {0, 4, RedDotStatus::None},
+        {last, 999, RedDotStatus::None},  // no chapter after the last
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData player = Player(c.Cleared);
+        player.Stamina = c.Stamina;
+        EXPECT_EQ(CheckChapterStartButtonRedDotStatus(*Lobby, &player), c.Expected) << c.Cleared << " " << c.Stamina;
+    }
+    EXPECT_EQ(CheckChapterStartButtonRedDotStatus(*Lobby, nullptr), RedDotStatus::None);
 }
 
 }  // namespace

@@ -234,6 +234,7 @@ public:
 
     VexelButton* _button = nullptr;
     Label* _staminaText = nullptr;
+    CustomFuncRedDotSensor* _redDot = nullptr;
 
 private:
     LobbySceneUIRoot* _root = nullptr;
@@ -242,6 +243,9 @@ private:
     bool _showTimeAccelerator = true;
     bool _hasEntered = false;
 };
+
+// Lit while the stored stamina pays for the next chapter and nothing waits on the avatar, shop and evolution pages.
+RedDotStatus CheckChapterStartButtonRedDotStatus(LobbySceneUIRoot& root, const Shared::UserGameData* data);
 
 // The static record of a main chapter; there must be one.
 const Shared::ChapterStaticData& ChapterOf(int chapterNumber);

@@ -5,6 +5,7 @@
 #include "client/foundation/SoundManager.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -83,7 +84,22 @@ void BattleStartButton::Initialize(LobbySceneUIRoot& root, std::optional<int> se
     staminaIcon.ReceivesInput = false;
     _button->onClick().Clear();
     _button->onClick().Add([this] { OnBattleStartButtonClickEvent(); });
+    _redDot = &AddBadge(
+        *this, [&root] { return CheckChapterStartButtonRedDotStatus(root, &root.PlayerData()) != RedDotStatus::None; });
     Animate();
+}
+
+// Dark while the avatar, the shop or the evolution page has something waiting, so that the player looks there first.
+RedDotStatus CheckChapterStartButtonRedDotStatus(LobbySceneUIRoot& root, const Shared::UserGameData* data) {
+    if (!data)
+        return RedDotStatus::None;
+    for (const LobbyPageType page : {LobbyPageType::AvatarPage, LobbyPageType::ShopPage, LobbyPageType::EvolutionPage})
+        if (const auto* check = LobbyFeatures::Current().FindNavigationBadge(page);
+            check && (*check)(root) != RedDotStatus::None)
+            return RedDotStatus::None;
+    const auto* next = Shared::StaticDataRepository::Instance().Chapters().FindChapter(data->ClearedHighestChapter + 1);
+    // The stored stamina, without what has come back since it was written.
+    return next && data->Stamina >= next->RequiredStamina ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
 int BattleStartButton::SelectedChapter() const {

@@ -142,7 +142,8 @@ void ChallengePage::Initialize(LobbySceneUIRoot& root) {
     _dungeonButton->Initialize(
         Localize("UI_DUNGEON_NAME"), Localize("UI_DUNGEON_DESCRIPTION"),
         {Shared::RewardItemType::StarCandy, Shared::RewardItemType::Gem, Shared::RewardItemType::EnergyCore}, {},
-        [this] { ScrollToDungeonGroup(true); }, [this] { return CheckDungeonGroupRedDotStatus(_root->PlayerData()); });
+        [this] { ScrollToDungeonGroup(true); },
+        [this] { return CheckDungeonGroupRedDotStatus(_root->Locker(), _root->PlayerData()); });
 
     _chapterChallengeGroup = &_challengeGroups->AddChild<ChapterChallengeGroup>("_chapterChallengeGroup");
     _chapterChallengeGroup->SetSize({ScreenWidth, ScreenHeight});
@@ -249,11 +250,12 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
             if (!button)
                 return;
             ShowNavigationLock(*button, !unlocked);
-            if (!button->FindDescendant("_redDotSensor"))
-                AddBadge(*button,
-                         [&root] { return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()); });
         },
         ChallengeNavigationIcon());
+    features.RegisterNavigationBadge(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root) {
+        return CheckChallengeNavigationRedDotStatus(root.Locker(), root.PlayerData()) ? RedDotStatus::Updated
+                                                                                      : RedDotStatus::None;
+    });
     // The modes of the challenge page are reached through its button on the navigation bar.
     features.RegisterContentLook(Shared::ContentType::SpaceDefence,
                                  ModeEntryLook(Shared::ContentType::SpaceDefence, &ChallengePage::_spaceDefenceButton),

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 
+#include <algorithm>
+
 #include "client/ui/framework/UIServices.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -26,7 +28,8 @@ bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
 
 bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
     const auto& defences = Shared::StaticDataRepository::Instance().Defences();
-    for (int number = 1; number <= data.ClearedHighestDefenceNumber; ++number)
+    for (int number = 1; number <= std::min(data.ClearedHighestDefenceNumber, defences.FINAL_DEFENCE_NUMBER());
+         ++number)
         if (const auto* rewards = defences.FindDefenceReward(number))
             if (data.DefenceRewardStatuses.GetOr(number, 0) <
                 static_cast<int>(rewards->AvailableTimesAndRewards.size()))
@@ -35,7 +38,9 @@ bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
     return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
 }
 
-bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data) {
+bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data) {
+    if (!locker.IsUnlocked(Shared::ContentType::Dungeon))
+        return false;
     const auto* next =
         Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(data.ClearedHighestDungeonNumber + 1);
     return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
@@ -45,9 +50,8 @@ bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Sha
     using Shared::ContentType;
     if (!locker.IsUnlocked(ContentType::Challenge))
         return false;
-    return CheckChapterChallengeGroupRedDotStatus(data) ||
-           (locker.IsUnlocked(ContentType::SpaceDefence) && CheckSpaceDefenceGroupRedDotStatus(data)) ||
-           (locker.IsUnlocked(ContentType::Dungeon) && CheckDungeonGroupRedDotStatus(data));
+    return CheckChapterChallengeGroupRedDotStatus(data) || CheckSpaceDefenceGroupRedDotStatus(data) ||
+           CheckDungeonGroupRedDotStatus(locker, data);
 }
 
 }  // namespace Vexel

@@ -13,8 +13,8 @@ RedDotStatus CheckRaidBadge(const ContentLocker& locker, Shared::UserGameData* d
 bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data);
 // A cleared defence's reward waits, or the next defence's chapter is cleared.
 bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data);
-// The next dungeon's chapter is cleared.
-bool CheckDungeonGroupRedDotStatus(const Shared::UserGameData& data);
+// The dungeon is open and the next dungeon's chapter is cleared.
+bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
 // The challenge page's button: it is open and one of its open modes is lit.
 bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
 

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 
+#include "client/ui/lobby/battle/BattlePage.h"
+
 #include <cmath>
 
 #include "client/foundation/EngineGlobal.h"
@@ -259,6 +261,13 @@ void RewardShowGroup::Animate() {
 
 void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<SurvivalRewardPopup>(SurvivalRewardPopup::TEMPLATE_PATH);
+    // The main page's button: its chapter start's badge first, else its conquest rewards'. Both are asked each time.
+    features.RegisterNavigationBadge(LobbyPageType::MainLobbyPage, [](LobbySceneUIRoot& root) {
+        const RedDotStatus chapterStart = CheckChapterStartButtonRedDotStatus(root, &root.PlayerData());
+        const RedDotStatus conquest =
+            CheckConquestRewardRedDotStatus(root.PlayerData()) ? RedDotStatus::Updated : RedDotStatus::None;
+        return chapterStart != RedDotStatus::None ? chapterStart : conquest;
+    });
     features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         auto& group = parent.AddChild<RewardShowGroup>("_rewardShowButton");
         group.Initialize(root);

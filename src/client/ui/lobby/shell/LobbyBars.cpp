@@ -248,9 +248,19 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
             else
                 root.ChangeToPage(page);
         });
+        if (const LobbyFeatures::NavigationBadgeCheck* check = LobbyFeatures::Current().FindNavigationBadge(page)) {
+            auto& sensor = button.AddChild<NavigationButtonRedDotSensor>("_redDotSensor");
+            sensor.PinTo(Anchor::TopRight, {-6, -6});
+            sensor.Initialize([&root, check = *check] { return check(root); });
+        }
         _buttons.emplace_back(page, &button);
     }
     SelectButton(LobbyPageType::MainLobbyPage);
+}
+
+void NavigationButtonRedDotSensor::Initialize(std::function<RedDotStatus()> check) {
+    NavigationButtonRedDotSensorBase::Initialize();
+    _check = std::move(check);
 }
 
 void NavigationBarGroup::SelectButton(LobbyPageType page) {

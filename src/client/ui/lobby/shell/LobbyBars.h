@@ -53,6 +53,16 @@ public:
 // How much of the screen's foot the navigation bar takes.
 inline constexpr float NavigationBarHeight = 190;
 
+// The badge on a page's button of the navigation bar, asking what the page's feature registered.
+class NavigationButtonRedDotSensor final : public NavigationButtonRedDotSensorBase {
+public:
+    void Initialize(std::function<RedDotStatus()> check);
+    RedDotStatus Check() override { return _check ? _check() : RedDotStatus::None; }
+
+private:
+    std::function<RedDotStatus()> _check;
+};
+
 // The row of page buttons at the bottom. Only the main page and the pages that a feature registered have a button.
 class NavigationBarGroup final : public Widget {
 public:

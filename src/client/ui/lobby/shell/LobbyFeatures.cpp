@@ -53,6 +53,19 @@ const LobbyFeatures::GoToContent* LobbyFeatures::FindGoToContent(GoToContentType
     return nullptr;
 }
 
+void LobbyFeatures::RegisterNavigationBadge(LobbyPageType page, NavigationBadgeCheck check) {
+    if (FindNavigationBadge(page))
+        throw LogicErrorException("The navigation badge of " + EnumName(page) + " is registered twice.");
+    _navigationBadges.emplace_back(page, std::move(check));
+}
+
+const LobbyFeatures::NavigationBadgeCheck* LobbyFeatures::FindNavigationBadge(LobbyPageType page) const {
+    for (const auto& [type, check] : _navigationBadges)
+        if (type == page)
+            return &check;
+    return nullptr;
+}
+
 const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) const {
     for (const auto& [type, build] : _pages)
         if (type == page)

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/ProcessWide.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
 
@@ -53,6 +54,11 @@ public:
     void RegisterGoToContent(GoToContentType type, GoToContent go);
     const GoToContent* FindGoToContent(GoToContentType type) const;
     const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
+    // The badge of a page's button on the navigation bar; the chapter start's badge also asks some of them. A page
+    // without one has a plain button.
+    using NavigationBadgeCheck = std::function<RedDotStatus(LobbySceneUIRoot& root)>;
+    void RegisterNavigationBadge(LobbyPageType page, NavigationBadgeCheck check);
+    const NavigationBadgeCheck* FindNavigationBadge(LobbyPageType page) const;
 
 private:
     std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
@@ -61,6 +67,7 @@ private:
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
     std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;
     std::vector<std::pair<GoToContentType, GoToContent>> _goToContents;
+    std::vector<std::pair<LobbyPageType, NavigationBadgeCheck>> _navigationBadges;
     ProcessWide<LobbyFeatures> _current{*this};
 };
 
