@@ -6,6 +6,19 @@
 
 namespace Vexel {
 
+namespace {
+
+// The entry registered for a key, or null.
+template <class Key, class Value>
+const Value* FindEntry(const std::vector<std::pair<Key, Value>>& entries, Key key) {
+    for (const auto& [type, value] : entries)
+        if (type == key)
+            return &value;
+    return nullptr;
+}
+
+}  // namespace
+
 void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
     if (FindPage(page))
         throw LogicErrorException("The lobby page " + EnumName(page) + " is registered twice.");
@@ -29,17 +42,11 @@ void LobbyFeatures::RegisterContentLook(Shared::ContentType type, ContentLook lo
 }
 
 const ContentIcon* LobbyFeatures::FindContentIcon(Shared::ContentType type) const {
-    for (const auto& [content, icon] : _contentIcons)
-        if (content == type)
-            return &icon;
-    return nullptr;
+    return FindEntry(_contentIcons, type);
 }
 
 const ContentLook* LobbyFeatures::FindContentLook(Shared::ContentType type) const {
-    for (const auto& [content, look] : _contentLooks)
-        if (content == type)
-            return &look;
-    return nullptr;
+    return FindEntry(_contentLooks, type);
 }
 
 void LobbyFeatures::RegisterGoToContent(GoToContentType type, GoToContent go) {
@@ -47,10 +54,7 @@ void LobbyFeatures::RegisterGoToContent(GoToContentType type, GoToContent go) {
 }
 
 const LobbyFeatures::GoToContent* LobbyFeatures::FindGoToContent(GoToContentType type) const {
-    for (const auto& [content, go] : _goToContents)
-        if (content == type)
-            return &go;
-    return nullptr;
+    return FindEntry(_goToContents, type);
 }
 
 void LobbyFeatures::RegisterNavigationBadge(LobbyPageType page, NavigationBadgeCheck check) {
@@ -60,17 +64,11 @@ void LobbyFeatures::RegisterNavigationBadge(LobbyPageType page, NavigationBadgeC
 }
 
 const LobbyFeatures::NavigationBadgeCheck* LobbyFeatures::FindNavigationBadge(LobbyPageType page) const {
-    for (const auto& [type, check] : _navigationBadges)
-        if (type == page)
-            return &check;
-    return nullptr;
+    return FindEntry(_navigationBadges, page);
 }
 
 const LobbyFeatures::PageBuilder* LobbyFeatures::FindPage(LobbyPageType page) const {
-    for (const auto& [type, build] : _pages)
-        if (type == page)
-            return &build;
-    return nullptr;
+    return FindEntry(_pages, page);
 }
 
 }  // namespace Vexel
