@@ -344,6 +344,39 @@ TEST_F(BossKitTest, TheStrategyWaitsItsCoolTimeFromEachSkillsEndAndNeverRepeatsO
 namespace Vexel {
 namespace {
 
+void NoteOpening(BossSkill& skill) {
+    skill.SetLength(3);
+    Note(Format("O {0} {1}", skill.Start(), skill.Target() ? "aimed" : "unaimed"));
+}
+
+TEST_F(BossKitTest, AnOpeningSkillComesOnceAtTheFirstIdleWithNoTargetAndTheSearchWaitsForItsEnd) {
+    static const SkillDefinition opening{"Opening", NoteOpening};
+    static const BossRow row{.Name = "Opens",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .FirstWait = 2,
+                             .CoolTime = 2,
+                             .Skills = {{"A", NoteA}},
+                             .Mover = BossMover::Stand,
+                             .Opening = &opening};
+    SpawnBoss(Golem(), CreateBossIdleStrategy(row, true));
+    const float appearedAt = GameTime::Now();
+    Seconds(10);
+    // The hero goes out of reach, so the boss goes back to its idle, and comes back.
+    Hero->GetNode().SetPosition({0, 80});
+    Seconds(4);
+    Hero->GetNode().SetPosition({0, -8});
+    Seconds(10);
+    ASSERT_GE(Journal.size(), 3u);
+    EXPECT_EQ(std::ranges::count_if(Journal, [](const std::string& line) { return line[0] == 'O'; }), 1);
+    const float opened = std::stof(Journal[0].substr(2));
+    EXPECT_EQ(Journal[0].substr(Journal[0].find(' ', 2) + 1), "unaimed");
+    EXPECT_LT(opened - appearedAt, 0.05f);
+    // Past the 2 s wait, the first skill comes as the 3 s opening ends.
+    const float first = std::stof(Journal[1].substr(2));
+    EXPECT_GT(first - opened, 3);
+    EXPECT_LT(first - opened, 3.1f);
+}
+
 TEST_F(BossKitTest, APickerByDistanceTakesTheLastSkillForAHeroStrictlyNearer) {
     static const BossRow row{.Name = "Near",
                              .AIType = MonsterAIType::EgyptAnubisMaskAI,

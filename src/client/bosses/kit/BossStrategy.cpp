@@ -188,7 +188,7 @@ private:
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {
 public:
-    explicit BossIdleStrategy(const BossRow& row) : _row(row) {}
+    BossIdleStrategy(const BossRow& row, bool opens) : _row(row), _opens(opens && row.Opening) {}
 
     void Begin(Stage&, Monster& owner) override {
         _begunAt = GameTime::Now();
@@ -197,6 +197,13 @@ public:
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
+        if (_row.Opening && !owner.Action().IsIdle())
+            return nullptr;
+        if (_opens) {
+            _opens = false;
+            StartBossSkill(stage, owner, nullptr, *_row.Opening);
+            return nullptr;
+        }
         if (!IsWaitOver(_row, GameTime::Now(), _begunAt + _row.FirstWait))
             return nullptr;
         if (!FindBossTarget(stage, owner, _row.Family))
@@ -213,6 +220,7 @@ public:
 
 private:
     const BossRow& _row;
+    bool _opens;
     float _begunAt = 0;
 };
 
@@ -223,8 +231,8 @@ std::vector<const BossRow*>& Rows() {
 
 }  // namespace
 
-StrategyPtr CreateBossIdleStrategy(const BossRow& row) {
-    return row.OwnIdle ? row.OwnIdle(row) : std::make_unique<BossIdleStrategy>(row);
+StrategyPtr CreateBossIdleStrategy(const BossRow& row, bool first) {
+    return row.OwnIdle ? row.OwnIdle(row) : std::make_unique<BossIdleStrategy>(row, first);
 }
 
 Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {
@@ -244,8 +252,9 @@ std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Ran
 }
 
 void RegisterBoss(const BossRow& row) {
-    RegisterMonsterAI(
-        row.AIType, [&row](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) { return CreateBossIdleStrategy(row); });
+    RegisterMonsterAI(row.AIType, [&row](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
+        return CreateBossIdleStrategy(row, true);
+    });
     if (std::ranges::find(Rows(), &row) == Rows().end())
         Rows().push_back(&row);
 }

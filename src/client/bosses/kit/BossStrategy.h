@@ -92,6 +92,9 @@ struct BossRow {
     BossAura Aura{};
     // With no one to fight the boss starts over in combat, at once and with a fresh draw, instead of going idle.
     bool RestartsCombatWithoutTarget = false;
+    // A skill the boss begins once in its life, with no target, on the first frame it stands free after it appears;
+    // the first wait still counts from the idle's start, and the search waits for the skill's end.
+    const SkillDefinition* Opening = nullptr;
     // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.
     StrategyPtr (*OwnIdle)(const BossRow& row) = nullptr;
     // What the boss must have about it before its skills mean anything, such as a formation that its own idle calls in;
@@ -106,8 +109,9 @@ Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family)
 inline constexpr std::size_t NoSkill = static_cast<std::size_t>(-1);
 std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Random& random);
 
-// The idle strategy of the row's boss; the combat strategy follows from it.
-StrategyPtr CreateBossIdleStrategy(const BossRow& row);
+// The idle strategy of the row's boss; the combat strategy follows from it. The boss's first idle also begins the
+// row's opening skill.
+StrategyPtr CreateBossIdleStrategy(const BossRow& row, bool first = false);
 
 // Makes the row the boss's AI and lists it among the bosses. The row must outlive every stage.
 void RegisterBoss(const BossRow& row);
