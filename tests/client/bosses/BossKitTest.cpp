@@ -245,6 +245,48 @@ TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndStaysInTheArena) {
     EXPECT_NEAR(boss.Pos().X, 10, 0.5f);
 }
 
+// How long a dash runs and how often it shoots.
+struct ShotPlan {
+    float Duration;
+    float Period;
+    bool ToTheEnd;
+};
+ShotPlan Plan;
+
+void DashShooting(BossSkill& skill) {
+    skill.Dash({.Speed = 1,
+                .Duration = Plan.Duration,
+                .Ready = "dash_ready",
+                .Move = "dash",
+                .ShotPeriod = Plan.Period,
+                .ShotsToTheEnd = Plan.ToTheEnd,
+                .Shot = [](Cast&, Vec2) { Note("shot"); }});
+}
+
+TEST_F(BossKitTest, ADashsShotsAreCountedByIndexWithOrWithoutTheRunsEnd) {
+    static const SkillDefinition skill{"Shooting", DashShooting};
+    const struct {
+        ShotPlan Plan;
+        std::size_t Shots;
+    } cases[] = {
+        {{1.5f, 0.3f, false}, 5},  // none at 1.5, though five periods make it
+        {{1.5f, 0.5f, false}, 3},  // 0, 0.5 and 1
+        {{1.0f, 0.5f, true}, 3},   // the last at the run's very end
+        {{1.2f, 0.3f, true}, 5},   // summed moments would overshoot the end and drop the last
+        {{1.5f, 0.3f, true}, 6},   // the same
+        {{1.0f, 0.75f, true}, 2},  // 0 and 0.75
+    };
+    for (const auto& c : cases) {
+        Journal.clear();
+        Plan = c.Plan;
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+        StartBossSkill(*arena.TheStage, boss, arena.Hero, skill);
+        arena.Seconds(5);
+        EXPECT_EQ(Journal.size(), c.Shots) << c.Plan.Duration << " " << c.Plan.Period;
+    }
+}
+
 void BouncerWithARider(BossSkill& skill) {
     static constexpr Reflecting Bouncer{
         .Type = AreaEffectType::GrimwaldReflectionObject, .Radius = 0.4f, .Speed = 1, .LifeTime = 2};

@@ -379,7 +379,7 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
             duration += Measure(clip);
     }
     const float length = dash.WarningLength > 0 ? dash.WarningLength : dash.Speed * duration;
-    const Span ready = Play(dash.Ready);
+    const Span ready = dash.ReadyTime > 0 ? Loop(dash.Ready, dash.ReadyTime) : Play(dash.Ready);
     Span moving;
     if (dash.RunClips.empty()) {
         moving = Loop(dash.Move, dash.ApproachDuration + duration);
@@ -449,16 +449,21 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     if (dash.ApproachDuration > 0)
         During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed));
     During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
-    if (dash.Shot && dash.ShotPeriod > 0)
-        for (float t = run.Start; dash.ShotsToTheEnd ? t <= run.End : t < run.End; t += dash.ShotPeriod)
-            Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
-                // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
-                if (direction->SqrMagnitude() < 1e-10f) {
-                    *direction = cast.AimFromFeet();
-                    _animator->UpdateBodyDirectionByMoveDirection(*direction);
-                }
-                shot(cast, *direction);
-            });
+    // Shots are counted by index against the run's own length, so that no drift of summed moments adds or drops one.
+    const float runLength = duration + dash.Overrun;
+    for (int i = 0; dash.Shot && dash.ShotPeriod > 0; ++i) {
+        const float offset = dash.ShotPeriod * static_cast<float>(i);
+        if (dash.ShotsToTheEnd ? offset > runLength : offset >= runLength)
+            break;
+        Add(run.Start + offset, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
+            // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
+            if (direction->SqrMagnitude() < 1e-10f) {
+                *direction = cast.AimFromFeet();
+                _animator->UpdateBodyDirectionByMoveDirection(*direction);
+            }
+            shot(cast, *direction);
+        });
+    }
     return run;
 }
 

@@ -111,6 +111,8 @@ struct DashRecord {
     float Duration = 0;
     float Distance = 0;
     const char* Ready = "DashBegin";
+    // Seconds the wind-up clip is looped for, when it is not played once.
+    float ReadyTime = 0;
     const char* Move = "DashRepeat";
     // Queued as the move's time is up; none plays nothing after it.
     const char* Landing = "DashEnd";
