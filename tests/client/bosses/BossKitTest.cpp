@@ -113,6 +113,30 @@ TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNon
     }
 }
 
+TEST(BossPoints, ASafeLaneMovesOneOrTwoLanesFromWaveToWave) {
+    const struct {
+        std::optional<int> Last;
+        std::vector<int> Candidates;
+    } cases[] = {
+        {{}, {0, 1, 2, 3, 4}}, {0, {1, 2}}, {1, {0, 2, 3}}, {2, {0, 1, 3, 4}}, {3, {1, 2, 4}}, {4, {2, 3}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SafeLaneCandidates(5, c.Last, 2), c.Candidates) << c.Last.value_or(-1);
+    std::vector<int> seen(5);
+    for (int seed = 1; seed <= 40; ++seed) {
+        Random random(seed);
+        const std::vector<int> safe = SafeLanes(5, 3, 2, random);
+        ASSERT_EQ(safe.size(), 3u);
+        ++seen[static_cast<std::size_t>(safe[0])];
+        for (std::size_t i = 1; i < safe.size(); ++i) {
+            EXPECT_NE(safe[i], safe[i - 1]);
+            EXPECT_LE(std::abs(safe[i] - safe[i - 1]), 2);
+        }
+    }
+    // The first wave may leave any lane safe.
+    EXPECT_EQ(std::ranges::count(seen, 0), 0);
+}
+
 // What the test skills did, in order.
 std::vector<std::string> Journal;
 

@@ -72,6 +72,25 @@ std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, flo
     return points;
 }
 
+std::vector<int> SafeLaneCandidates(int lanes, std::optional<int> last, int reach) {
+    std::vector<int> candidates;
+    for (int lane = 0; lane < lanes; ++lane)
+        if (!last || (lane != *last && std::abs(*last - lane) <= reach))
+            candidates.push_back(lane);
+    return candidates;
+}
+
+std::vector<int> SafeLanes(int lanes, int waves, int reach, Random& random) {
+    std::vector<int> safe;
+    std::optional<int> last;
+    for (int wave = 0; wave < waves; ++wave) {
+        const std::vector<int> candidates = SafeLaneCandidates(lanes, last, reach);
+        last = candidates[random.Index(candidates.size())];
+        safe.push_back(*last);
+    }
+    return safe;
+}
+
 SidePoints BesideInside(Vec2 point, float distance, const Rect& rect) {
     const float middle = rect.YMin() + rect.Height / 2;
     const Vec2 inward = point.Y > middle ? Vec2{0, -distance} : Vec2{0, distance};

@@ -1,6 +1,7 @@
 // Where boss attacks land and summons stand: drawn in the arena, around a point, along rays and in lanes.
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "base/Random.h"
@@ -33,6 +34,12 @@ enum class GridShortfall {
 // are placed without the test, or left out. Nothing keeps them inside the rectangle.
 std::vector<Vec2> ScatteredOnGrid(const Rect& rect, int count, float radius, float cellSize, Random& random,
                                   GridShortfall shortfall = GridShortfall::PlaceAnyway);
+
+// Lanes that each leave one of n lanes safe in turn: the candidates after the last safe lane (none before the first
+// wave) are the lanes in ascending order other than it and no further than `reach` from it, and each wave takes one
+// of them with equal chances, so the player can always walk from one safe lane to the next.
+std::vector<int> SafeLaneCandidates(int lanes, std::optional<int> last, int reach);
+std::vector<int> SafeLanes(int lanes, int waves, int reach, Random& random);
 
 // Beside a point on the left and right at the distance; a side past the rectangle's edge moves the distance down
 // instead when the point is above the rectangle's middle, else up.
