@@ -57,7 +57,7 @@ TEST(Raids, RefuseRewardsThatDisagreeOrStopBeingOffered) {
         {"reward_random_equipment_element", 1, "-1",
          "Raid 시트의 랜덤 장비 강화 칩 보상량이 올바르게 설정되지 않았습니다. total_drop_random_equipment_element와 "
          "reward_random_equipment_element 값을 음수, 또는 양수로 통일해주세요"},
-        {"raidNumber", 1, "5", "습격[2]가 나와야 하는데 [5]가 나왔습니다. 습격을 1씩 단조증가하도록 설정해주세요."},
+        {"raidNumber", 1, "9", "습격[2]가 나와야 하는데 [9]가 나왔습니다. 습격을 1씩 단조증가하도록 설정해주세요."},
     };
     for (const auto& c : cases) {
         EditedSampleData data;
@@ -149,11 +149,18 @@ TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {
     EXPECT_FALSE(boss.IsAcquirableOnConditionClear(1, 0, {ConquestRewardId::_1_2}));
     EXPECT_EQ(conquests.FindChapterConquestRewardData(12).size(), 3u);
 
+    // Three rewards a chapter: one short of that for the last chapter is refused.
+    int lastChapter = 0;
+    for (const auto& [number, chapter] : SampleData().Chapters().ImplementedChapters())
+        lastChapter = std::max(lastChapter, number);
+    const std::size_t expected = 3 * static_cast<std::size_t>(lastChapter);
     EditedSampleData data;
-    data.Sheets.RemoveRow("ConquestReward", 35);
+    data.Sheets.RemoveRow("ConquestReward", expected - 1);
     EXPECT_EQ(data.LoadFailure(),
-              "생존 보상 개수가 [36]개여야 하는데 [35]개입니다. 생존 보상 데이터 확인이 필요합니다. "
-              "챕터가 추가되었는데 생존 보상이 추가되지 않은 것으로 추정됩니다. 구현된 마지막 챕터[12]");
+              "생존 보상 개수가 [" + std::to_string(expected) + "]개여야 하는데 [" + std::to_string(expected - 1) +
+                  "]개입니다. 생존 보상 데이터 확인이 필요합니다. "
+                  "챕터가 추가되었는데 생존 보상이 추가되지 않은 것으로 추정됩니다. 구현된 마지막 챕터[" +
+                  std::to_string(lastChapter) + "]");
 }
 
 }  // namespace
