@@ -5,6 +5,7 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -74,11 +75,22 @@ TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
     EXPECT_EQ(popup.Sectors()[1], 0);
     EXPECT_EQ(popup.Sectors()[2], 1);
     EXPECT_TRUE(popup._enterDefenceStageButton->IsClickable());
+    // A deployed hero's button is darkened with its sector's name, counted from 1.
+    const auto dimmedText = [&popup](int index) -> std::string {
+        const Node& dimmed = *popup._subHeroButtons[index]->FindChild("_dimmedScreen");
+        return dimmed.IsActive() ? UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindChild("_sectorText"))) : "";
+    };
+    EXPECT_EQ(dimmedText(2), "Sector 1");
+    EXPECT_EQ(dimmedText(1), "Sector 3");
     popup.WithdrawOrDeployCharacter(0);
     EXPECT_EQ(popup.Sectors()[1], std::nullopt);
+    EXPECT_EQ(dimmedText(0), "");
     EXPECT_FALSE(popup._enterDefenceStageButton->IsClickable());
     popup.WithdrawOrDeployCharacter(0);
     EXPECT_EQ(popup.Sectors()[1], 0);
+    EXPECT_EQ(dimmedText(0), "Sector 2");
+    popup.ResetDeployment();
+    EXPECT_EQ(dimmedText(0) + dimmedText(1) + dimmedText(2), "");
 }
 
 TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFirst) {

@@ -52,6 +52,13 @@ DeployCharactersPopup::DeployCharactersPopup() {
         button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
         auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
         stars.PinTo(Anchor::Bottom, {0, 6});
+        // A deployed hero's button is darkened and names the sector it holds.
+        auto& dimmed = button.AddChild<Image>("_dimmedScreen", Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
+        dimmed.StretchOverParent();
+        dimmed.ReceivesInput = false;
+        Label& sectorText = AddText(dimmed, "_sectorText", "", HeadingText().OnOneLine());
+        sectorText.StretchOverParent(Insets(10, 0));
+        dimmed.SetActive(false);
         _subHeroButtons.push_back(&button);
     }
     Widget& tools = AddRow(panel, "_tools");
@@ -104,6 +111,7 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
     for (int index = 0; index < SectorCount; ++index) {
         VexelButton& button = *_subHeroButtons[index];
         button.onClick().Clear();
+        ToggleDimmedScreen(index, std::nullopt);
         if (index < static_cast<int>(_subHeroes.size())) {
             const Shared::HeroData& hero = _subHeroes[index];
             button.ButtonText()->SetText(Format("{0}\nLV.{1}", heroes.Get(hero.HeroType).HeroName, hero.Level));
@@ -137,6 +145,13 @@ void DeployCharactersPopup::ShowSector(int sector) {
     _sectorTexts[sector]->SetText(text);
 }
 
+void DeployCharactersPopup::ToggleDimmedScreen(int subHeroIndex, std::optional<int> sector) {
+    Node& dimmed = *_subHeroButtons[subHeroIndex]->FindChild("_dimmedScreen");
+    dimmed.SetActive(sector.has_value());
+    static_cast<Label&>(*dimmed.FindChild("_sectorText"))
+        .SetText(sector ? Localize("UI_DEFENCE_SECTOR_AREA", *sector + 1) : std::string());
+}
+
 void DeployCharactersPopup::UpdateCharacterDeploymentStatus() {
     _enterDefenceStageButton->SetInteractable(false);
     for (int sector = 0; sector < SectorCount; ++sector) {
@@ -154,7 +169,7 @@ void DeployCharactersPopup::WithdrawOrDeployCharacter(int subHeroIndex) {
         if (_sectors[sector] == subHeroIndex) {
             _sectors[sector].reset();
             ShowSector(sector);
-            _subHeroButtons[subHeroIndex]->SetShape(SecondaryButtonShape());
+            ToggleDimmedScreen(subHeroIndex, std::nullopt);
             UpdateCharacterDeploymentStatus();
             return;
         }
@@ -163,7 +178,7 @@ void DeployCharactersPopup::WithdrawOrDeployCharacter(int subHeroIndex) {
         if (!_sectors[sector]) {
             _sectors[sector] = subHeroIndex;
             ShowSector(sector);
-            _subHeroButtons[subHeroIndex]->SetShape(DisabledButtonShape());
+            ToggleDimmedScreen(subHeroIndex, sector);
             UpdateCharacterDeploymentStatus();
             return;
         }
@@ -175,7 +190,7 @@ void DeployCharactersPopup::ResetDeployment() {
     _sectors = {};
     for (int index = 0; index < SectorCount; ++index) {
         ShowSector(index);
-        _subHeroButtons[index]->SetShape(SecondaryButtonShape());
+        ToggleDimmedScreen(index, std::nullopt);
     }
     UpdateCharacterDeploymentStatus();
 }
@@ -198,7 +213,7 @@ void DeployCharactersPopup::AutoDeploy() {
         const bool hasHero = index < static_cast<int>(_subHeroes.size());
         _sectors[sector] = hasHero ? std::optional(index) : std::nullopt;
         ShowSector(sector);
-        _subHeroButtons[index]->SetShape(hasHero ? DisabledButtonShape() : SecondaryButtonShape());
+        ToggleDimmedScreen(index, hasHero ? std::optional(sector) : std::nullopt);
     }
     UpdateCharacterDeploymentStatus();
 }

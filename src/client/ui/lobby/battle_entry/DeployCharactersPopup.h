@@ -45,6 +45,8 @@ public:
 private:
     void UpdateCharacterDeploymentStatus();
     void ShowSector(int sector);
+    // Darkens the button of a hero deployed in `sector`, with the sector's name, or lightens it again.
+    void ToggleDimmedScreen(int subHeroIndex, std::optional<int> sector);
 
     LobbySceneUIRoot* _root = nullptr;
     const Shared::DefenceStaticData* _defence = nullptr;
