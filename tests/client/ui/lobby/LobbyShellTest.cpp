@@ -290,7 +290,7 @@ TEST_F(LobbyShellTest, TheChainRunsTheChecksByNumberStopsAtTheFirstThatActsAndWa
     root.CheckAndOpenAutoPopups();
     EXPECT_TRUE(ran.empty());
     // Closing the reward popup runs the chain, which now finds nothing and hands over.
-    ASSERT_TRUE(root.CheckAndCloseAnyPopup());
+    root.ClosePopupOfKind(LobbySceneUIRoot::RewardDisplayerKind.TemplatePath, false);
     StepSeconds(0.5f);
     EXPECT_EQ(ran, (std::vector<int>{4, 23}));
     EXPECT_EQ(completed, 1);
@@ -512,6 +512,42 @@ TEST_F(LobbyShellTest, TheChapterStartBadgeLightsForTheNextChapterUnlessAnotherP
         EXPECT_EQ(CheckChapterStartButtonRedDotStatus(*Lobby, &player), c.Expected) << c.Cleared << " " << c.Stamina;
     }
     EXPECT_EQ(CheckChapterStartButtonRedDotStatus(*Lobby, nullptr), RedDotStatus::None);
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The back key follows its own order, not the order of opening: the survival rewards go before the options, the
+// reward popup has no place in it, and an option popup already closing is not closed a second time.
+TEST_F(LobbyShellTest, TheBackKeyClosesTheFirstOpenPopupOfItsOrder) {
+    RegisterSurvivalRewardEntry(Features, Resources);
+    LobbySceneUIRoot& root = OpenLobby(Player(1));
+    root.AddOptionPopup();
+    BasePopup::CloseRequester close;
+    auto* survival = root.AddPopupOfKind<SurvivalRewardPopup>(SurvivalRewardPopup::Kind, close);
+    ASSERT_NE(survival, nullptr);
+    survival->Initialize(root, close);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    EXPECT_TRUE(survival->IsClosing());
+    ASSERT_NE(root.OpenOptionPopup(), nullptr);
+    EXPECT_FALSE(root.OpenOptionPopup()->IsClosing());
+    StepSeconds(0.5f);
+    EXPECT_TRUE(root.CheckAndCloseAnyPopup());
+    ASSERT_NE(root.OpenOptionPopup(), nullptr);
+    EXPECT_TRUE(root.OpenOptionPopup()->IsClosing());
+    EXPECT_FALSE(root.CheckAndCloseAnyPopup());
+    StepSeconds(0.5f);
+    EXPECT_EQ(root.OpenOptionPopup(), nullptr);
+    EXPECT_TRUE(root.Popups().empty());
+
+    root.AddRewardDisplayerPopup({});
+    StepSeconds(0.5f);
+    EXPECT_FALSE(root.CheckAndCloseAnyPopup());
+    EXPECT_NE(root.FindPopupOfKind(LobbySceneUIRoot::RewardDisplayerKind), nullptr);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ class TimeAcceleratorPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/TimeAccelerators/TimeAcceleratorPopup";
     static constexpr const char* MAIN_CHAPTER_REWARD_MULTIPLIER_KEY = ".MainChapterRewardMultiplier";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::TimeAccelerator};
 
     TimeAcceleratorPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, bool isCloseOnOutsideClick,

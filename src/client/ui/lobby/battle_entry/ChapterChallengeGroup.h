@@ -69,7 +69,8 @@ class CharacterCardButton;
 class ChapterChallengeDetailPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/ChapterChallengePages/ChapterChallengeDetailPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .PlaySound = false};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .PlaySound = false, .BackKeyOrder = BackKeyOrder::ChapterChallengeDetail};
 
     ChapterChallengeDetailPopup();
     void Initialize(LobbySceneUIRoot& root, const Shared::ChapterChallengeStaticData& chapterChallenge,
@@ -102,7 +103,10 @@ public:
     static constexpr const char* TEMPLATE_PATH =
         "Lobbys/UIs/ChapterChallengePages/ChapterChallengeCharacterQuickSelectPopup";
     static constexpr LobbySceneUIRoot::PopupKind Kind{
-        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .PlaySound = false};
+        .TemplatePath = TEMPLATE_PATH,
+        .SkipOpenAnimation = true,
+        .PlaySound = false,
+        .BackKeyOrder = BackKeyOrder::ChapterChallengeCharacterQuickSelect};
 
     ChapterChallengeCharacterQuickSelectPopup();
     void Initialize(LobbySceneUIRoot& root, const Shared::ChapterChallengeStaticData& chapterChallenge,

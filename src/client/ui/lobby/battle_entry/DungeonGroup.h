@@ -68,7 +68,8 @@ private:
 class HologramDiscShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DungeonGroups/HologramDiscShopPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                                      .BackKeyOrder = BackKeyOrder::HologramDiscShop};
 
     HologramDiscShopPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, Shared::HologramDiscData& hologramDiscData);

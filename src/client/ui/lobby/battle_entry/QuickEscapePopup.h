@@ -14,7 +14,7 @@ bool CheckQuickEscapeButtonRedDot(const VexelButton& quickEscapeButton);
 class QuickEscapePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/QuickEscapes/QuickEscapePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::QuickEscape};
 
     QuickEscapePopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, bool isCloseOnOutsideClick,

@@ -32,7 +32,8 @@ private:
 class RaidPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Raids/RaidPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Raid};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Raid, .BackKeyOrder = BackKeyOrder::Raid};
 
     RaidPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester, int clearedHighestChapter,

@@ -30,7 +30,8 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SurvivalReward/SurvivalRewardPopup";
     static constexpr LobbySceneUIRoot::PopupKind Kind{
         .TemplatePath = TEMPLATE_PATH,
-        .OpenTwiceError = "생존 보상창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요."};
+        .OpenTwiceError = "생존 보상창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
+        .BackKeyOrder = BackKeyOrder::SurvivalReward};
 
     SurvivalRewardPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester);

@@ -359,7 +359,7 @@ void LobbySceneUIRoot::AddOptionPopup(OptionPopup::InitialState initialState,
 }
 
 void LobbySceneUIRoot::CloseOptionPopup(bool skipAnimation) {
-    if (OptionPopup* popup = _optionPopup.Get())
+    if (OptionPopup* popup = _optionPopup.Get(); popup && !popup->IsClosing())
         CloseAndDestroyPopup(
             *popup, [this] { _optionPopup = nullptr; }, skipAnimation);
 }
@@ -375,7 +375,8 @@ void LobbySceneUIRoot::AddConfirmPurchasePopup(const std::string& name, const st
                                                std::int64_t price, ConfirmPurchasePopup::CurrencyType currencyType,
                                                const std::function<void(RewardItemCard&)>& initializeRewardItemCard,
                                                std::function<void()> purchaseAction) {
-    static constexpr PopupKind Kind{.TemplatePath = ConfirmPurchasePopup::TEMPLATE_PATH};
+    static constexpr PopupKind Kind{.TemplatePath = ConfirmPurchasePopup::TEMPLATE_PATH,
+                                    .BackKeyOrder = BackKeyOrder::ConfirmPurchase};
     BasePopup::CloseRequester close;
     if (auto* popup = AddPopupOfKind<ConfirmPurchasePopup>(Kind, close))
         popup->Initialize(close, true, name, description, price, currencyType, initializeRewardItemCard,
@@ -385,7 +386,7 @@ void LobbySceneUIRoot::AddConfirmPurchasePopup(const std::string& name, const st
 bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adContent,
                                        std::function<void(const std::string&)> rewardGranter,
                                        std::function<void()> onAdOpened, std::function<void()> onAdClosed) {
-    static constexpr PopupKind Kind{.TemplatePath = WatchAdPopup::TEMPLATE_PATH};
+    static constexpr PopupKind Kind{.TemplatePath = WatchAdPopup::TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::WatchAd};
     BasePopup::CloseRequester close;
     if (auto* popup = AddPopupOfKind<WatchAdPopup>(Kind, close))
         popup->Initialize(close, false, adUnitId, static_cast<AdContent>(adContent), std::move(rewardGranter),
@@ -402,7 +403,7 @@ void LobbySceneUIRoot::AddMailBoxPopup() {
 }
 
 void LobbySceneUIRoot::CloseMailBoxPopup(bool skipAnimation) {
-    if (MailBoxPopup* popup = _mailBoxPopup.Get())
+    if (MailBoxPopup* popup = _mailBoxPopup.Get(); popup && !popup->IsClosing())
         CloseAndDestroyPopup(
             *popup, [this] { _mailBoxPopup = nullptr; }, skipAnimation);
 }
@@ -418,7 +419,7 @@ void LobbySceneUIRoot::AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool h
 }
 
 void LobbySceneUIRoot::CloseMailInfoPopup(bool skipAnimation) {
-    if (MailInfoPopup* popup = _mailInfoPopup.Get())
+    if (MailInfoPopup* popup = _mailInfoPopup.Get(); popup && !popup->IsClosing())
         CloseAndDestroyPopup(
             *popup, [this] { _mailInfoPopup = nullptr; }, skipAnimation);
 }
@@ -493,28 +494,26 @@ void LobbySceneUIRoot::AddToastMessageDisplayer(HeroType hero, Grade grade, cons
     });
 }
 
-// The back key's order: the options, then the mail, then the mailbox, then the features' popups, latest first.
 bool LobbySceneUIRoot::CheckAndCloseAnyPopup() {
-    if (_optionPopup.Get()) {
-        CloseOptionPopup(false);
-        return true;
-    }
-    if (_mailInfoPopup.Get()) {
-        CloseMailInfoPopup(false);
-        return true;
-    }
-    if (_mailBoxPopup.Get()) {
-        CloseMailBoxPopup(false);
-        return true;
-    }
-    for (auto open = _kindPopups.rbegin(); open != _kindPopups.rend(); ++open) {
-        BasePopup* popup = open->Popup.Get();
-        if (popup && !popup->IsClosing()) {
-            ClosePopupOfKind(open->TemplatePath, false);
-            return true;
+    std::optional<int> firstOrder;
+    std::function<void()> closeFirst;
+    const auto consider = [&](const BasePopup* popup, int order, std::function<void()> close) {
+        if (popup && !popup->IsClosing() && (!firstOrder || order < *firstOrder)) {
+            firstOrder = order;
+            closeFirst = std::move(close);
         }
-    }
-    return false;
+    };
+    consider(_optionPopup.Get(), BackKeyOrder::Option, [this] { CloseOptionPopup(false); });
+    consider(_mailInfoPopup.Get(), BackKeyOrder::MailInfo, [this] { CloseMailInfoPopup(false); });
+    consider(_mailBoxPopup.Get(), BackKeyOrder::MailBox, [this] { CloseMailBoxPopup(false); });
+    for (const KindPopup& open : _kindPopups)
+        if (open.BackKeyOrder)
+            consider(open.Popup.Get(), *open.BackKeyOrder,
+                     [this, path = open.TemplatePath] { ClosePopupOfKind(path, false); });
+    if (!closeFirst)
+        return false;
+    closeFirst();
+    return true;
 }
 
 // With no popup open, the back key asks whether to quit.

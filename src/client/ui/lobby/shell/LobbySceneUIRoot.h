@@ -38,7 +38,23 @@ int FinalChapterNumber();
 
 // What closing a kind does once the popup is gone.
 enum class LobbyPopupFollowUp { Forget, ForgetThenCheck, CheckThenForget };
-// A feature's popup kind: at most one of a kind is open, and the back key closes the latest opened first.
+// The places in the back key's order of the lobby's own popups; a feature's kind gives its own in `BackKeyOrder`.
+namespace BackKeyOrder {
+inline constexpr int ChapterChallengeCharacterQuickSelect = 5;
+inline constexpr int ChapterChallengeDetail = 6;
+inline constexpr int Raid = 7;
+inline constexpr int SurvivalReward = 9;
+inline constexpr int Option = 13;
+inline constexpr int WatchAd = 25;
+inline constexpr int MailInfo = 26;
+inline constexpr int MailBox = 27;
+inline constexpr int QuickEscape = 33;
+inline constexpr int ConfirmPurchase = 34;
+inline constexpr int TimeAccelerator = 35;
+inline constexpr int HologramDiscShop = 37;
+}  // namespace BackKeyOrder
+
+// A feature's popup kind: at most one of a kind is open.
 struct LobbyPopupKind {
     const char* TemplatePath;
     bool SkipOpenAnimation = false;
@@ -48,6 +64,8 @@ struct LobbyPopupKind {
     LobbyPopupFollowUp FollowUp = LobbyPopupFollowUp::Forget;
     // Logged when the kind is asked to open while open, for kinds that the game never opens twice.
     const char* OpenTwiceError = nullptr;
+    // Where the kind stands in the back key's order, lowest first; a kind without a place is not closed by it.
+    std::optional<int> BackKeyOrder;
 };
 
 class LobbySceneUIRoot final : public BaseSceneUIRoot {
@@ -121,7 +139,8 @@ public:
     void AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail);
     void CloseMailInfoPopup(bool skipAnimation);
     MailManager* Mails() const { return _mailManager.get(); }
-    // Closes the first open popup of the back key's order; false when none is open.
+    // Closes the open popup that stands first in the back key's order; false when none is open. A popup already
+    // closing counts as gone.
     bool CheckAndCloseAnyPopup();
 
     using PopupFollowUp = LobbyPopupFollowUp;
@@ -139,7 +158,7 @@ public:
         if (!MayOpenKind(kind))
             return nullptr;
         T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound);
-        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp});
+        _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp, kind.BackKeyOrder});
         const char* path = kind.TemplatePath;
         closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
         return &popup;
@@ -194,6 +213,7 @@ private:
         const char* TemplatePath;
         Handle<BasePopup> Popup;
         PopupFollowUp FollowUp;
+        std::optional<int> BackKeyOrder;
     };
     std::vector<KindPopup> _kindPopups;
     std::function<void()> _onCloseOptionPopup;
