@@ -36,7 +36,7 @@ tap MailInfoPopup/_claimButton
 tap MailInfoPopup/_claimButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 )"),
               0)
@@ -68,7 +68,7 @@ tap MailInfoPopup/_claimButton
 tap MailInfoPopup/_claimButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 restart
 wait _mainLobbyPage

@@ -91,7 +91,7 @@ expect UnifiedRankingPopup/_titleText Dungeon ranking
 expect _userInfoDisplayerForPodium0/_valueText No. 3
 expect _userInfoDisplayerForPodium1/_nicknameText Vacant
 expect UserInfoDisplayerForLeaderboard/_myRankText My rank
-key Escape
+tap UnifiedRankingPopup/_closeButton
 until !UnifiedRankingPopup
 )"),
               0)
@@ -161,7 +161,7 @@ expect _defenceNumberText Defence 1
 tap _defenceReward0/_vexelButton
 wait RewardDisplayerPopup
 run 2
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 tap _deployCharactersButton
 wait DeployCharactersPopup/_autoDeployButton
@@ -200,7 +200,7 @@ expect ConvertTemporarySpaceCoinPopup/_titleText Temporary coins converted
 tap ConvertTemporarySpaceCoinPopup/_acquireButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 tap _spaceCoinExchangeShopButton
 wait SpaceCoinExchangeShopPopup/_closeButton
@@ -217,7 +217,7 @@ expect ConfirmPurchasePopup/_currencyAmountText 120
 tap ConfirmPurchasePopup/_purchaseButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 expect ExchangeShopProductGold/_chancesText 4/5
 expect _permanentSpaceCoinText 90
@@ -286,7 +286,7 @@ tap SurvivalRewardPopup/_getButton
 tap SurvivalRewardPopup/_getButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 wait SurvivalRewardPopup/_closeButton
 )"),
@@ -321,7 +321,7 @@ expect WatchAdPopup/_watchAdMessageText Watch an advert to collect a quick escap
 tap WatchAdPopup/_watchAdButton
 wait RewardDisplayerPopup
 run 1
-key Escape
+tap RewardDisplayerPopup/_blackBackgroundTouchScreen
 run 1
 expect QuickEscapePopup/_remainingChancesText 2 left today
 key Escape
