@@ -124,3 +124,57 @@ TEST_F(BattlePageTest, TheAirshipsStartTheirSwingOncePerDirectionAndSettleAtTheE
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// Cleared, next and locked chapters read their own records; before anything is cleared the strip starts at chapter 0.
+TEST_F(BattlePageTest, EachChapterReadsItsRecordAndANewPlayerStartsAtChapterZero) {
+    const struct {
+        int Cleared, Chapter;
+        const char* Number;
+        const char* Record;
+        int FirstIcon;
+    } cases[] = {
+        {3, 2, "Chapter 2", "Cleared!", 1},
+        {3, 4, "Chapter 4", "Best 2:05", 1},
+        {3, 6, "Chapter 6", "Locked", 1},
+        {-1, 0, "Chapter 0", "Best 2:05", 0},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data;
+        data.AccountLevel = 10;
+        data.ClearedHighestChapter = c.Cleared;
+        data.HighestStageTimeInSeconds = 125;
+        OpenLobby(data);
+        Lobby->SetSelectedChapterNumer(c.Chapter);
+        Lobby->ChangeToBattlePage();
+        StepSeconds(1);
+        auto& page = static_cast<BattlePage&>(*Lobby->PageOf(LobbyPageType::BattlePage));
+        EXPECT_EQ(page._battlePageStageScroll->FirstChapterNumber(), c.FirstIcon);
+        EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), c.Chapter);
+        EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), c.Number);
+        EXPECT_EQ(UIProbe::TextOf(*page._stageRecordText), c.Record) << c.Cleared << " " << c.Chapter;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
+// However the strip comes to another chapter, here by a tap on its icon, the title names the chapter in the middle,
+// which is the one that "Select" takes.
+TEST_F(BattlePageTest, TheTitleFollowsTheChapterInTheMiddle) {
+    BattlePage& page = OpenBattlePage(6, 4);
+    StepSeconds(1);
+    EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 4");
+    UIProbe::Tap(*UIProbe::Find("ChapterIcon6/_button"));
+    StepSeconds(1);
+    EXPECT_EQ(page._battlePageStageScroll->GetCurrentSelectedChapterNumber(), 6);
+    EXPECT_EQ(UIProbe::TextOf(*page._chapterNumberText), "Chapter 6");
+    EXPECT_EQ(UIProbe::TextOf(*page._stageRecordText), "Cleared!");
+    UIProbe::Tap(*page._selectButton);
+    StepSeconds(1);
+    EXPECT_EQ(Lobby->SeletedChapterNumber(), 6);
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -295,7 +295,9 @@ void BattlePage::PlaySpecialRewardArrowUIHideSequence() {
     _specialRewardArrowUIHideSequence.Restart();
 }
 
-// The texts are left alone: they hide while the strip moves and come back with its end.
+// The texts follow too, so that they name the chapter in the middle however the strip got there: a flick that
+// coasts on after the finger has left, a tap on an icon or the reward's marker. While a drag hides them this costs
+// nothing.
 void BattlePage::UpdateBattlePageOnChapterScrollChanged() {
     if (_nearestChapterIconRectTransform)
         _firstClearSpecialRewardIcon->FollowTargetXAxis(*_nearestChapterIconRectTransform);
@@ -309,6 +311,7 @@ void BattlePage::UpdateBattlePageOnChapterScrollChanged() {
             &_battlePageStageScroll->GetChapterIconRectTransform(_nearestSpecialRewardChapter->ChapterNumber);
     PlaySpecialRewardUISequence();
     SetBackground(*_selectedChapter);
+    UpdateBattlePageInfo();
 }
 
 void BattlePage::SetBackground(const Shared::ChapterStaticData& chapter) {
@@ -357,18 +360,19 @@ void BattlePage::OnEndDrag() {
 void BattlePage::UpdateBattlePageInfo() {
     const int number = _battlePageStageScroll->GetCurrentSelectedChapterNumber();
     const Shared::ChapterStaticData& chapter = ChapterOf(number);
-    _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER", number));
+    _chapterNumberText->SetText(Localize("UI_CHAPTER") + " " + std::to_string(number));
     _stageNameText->SetText(chapter.ChapterName);
     _stageElementImage->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>(IconPathExtensions::IconPath(chapter.ElementType)));
     const Shared::UserGameData& data = _root->PlayerData();
+    // The best time counts whole seconds in 32 bits, as the record is kept.
+    const auto seconds = static_cast<std::int32_t>(data.HighestStageTimeInSeconds);
     if (number <= data.ClearedHighestChapter)
-        _stageRecordText->SetText(Localize("UI_CHAPTER_CLEARED"));
+        _stageRecordText->SetText(Localize("UI_CLEAR"));
     else if (number == data.ClearedHighestChapter + 1)
-        _stageRecordText->SetText(
-            Localize("UI_CHAPTER_BEST_TIME", data.HighestStageTimeInSeconds / 60, data.HighestStageTimeInSeconds % 60));
+        _stageRecordText->SetText(Localize("UI_BEST_RECORD", seconds / 60, seconds % 60));
     else
-        _stageRecordText->SetText(Localize("UI_CHAPTER_LOCKED"));
+        _stageRecordText->SetText(Localize("UI_LOCKED"));
 }
 
 }  // namespace Vexel

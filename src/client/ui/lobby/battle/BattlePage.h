@@ -88,6 +88,8 @@ public:
     void SetSelectedChapterNumber(int chapterNumber);
     void SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber);
     int GetCurrentSelectedChapterNumber() const { return _selectedChapterNumber; }
+    // The chapter of the strip's first icon: 0 before anything is cleared, else 1.
+    int FirstChapterNumber() const { return _firstChapterNumber; }
     ScrollView& Scroll() const { return *_scroll; }
     Widget& GetChapterIconRectTransform(int chapterNumber) const;
     void Animate() override;
@@ -101,6 +103,7 @@ public:
     VexelButton* _gotoBookmarkButton = nullptr;
 
 private:
+    BattlePageStageScrollIcon& IconOf(int chapterNumber) const;
     float OffsetOf(int chapterNumber) const;
     int NearestChapterNumber() const;
     void SelectNearestChapter();
@@ -125,7 +128,8 @@ private:
     float _draggedFromOffset = 0;
     Widget* _unbookmarkedTransform = nullptr;
     std::function<void()> _onChapterScrollChanged;
-    int _chapterCount = 1;
+    int _firstChapterNumber = 1;
+    int _lastChapterNumber = 1;
     int _clearedHighestChapter = 0;
     int _selectedChapterNumber = 1;
     int _bookmarkedChapterNumber = NoBookmark;

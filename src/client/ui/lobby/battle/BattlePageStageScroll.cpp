@@ -113,9 +113,9 @@ void BattlePageStageScrollIcon::PlayUnselectSequence() {
 void BattlePageStageScroll::UpdateStageIcon() {
     if (_prevSelectedChapterNumber == _selectedChapterNumber)
         return;
-    _icons[static_cast<std::size_t>(_selectedChapterNumber - 1)]->PlaySelectSequence();
+    IconOf(_selectedChapterNumber).PlaySelectSequence();
     if (_prevSelectedChapterNumber)
-        _icons[static_cast<std::size_t>(*_prevSelectedChapterNumber - 1)]->PlayUnselectSequence();
+        IconOf(*_prevSelectedChapterNumber).PlayUnselectSequence();
     for (BattlePageStageScrollIcon* icon : _icons)
         icon->ShowChapterIcon(std::abs(icon->ChapterNumber() - _selectedChapterNumber) <= 2);
     _prevSelectedChapterNumber = _selectedChapterNumber;
@@ -126,7 +126,10 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     _onChapterScrollChanged = std::move(onChapterScrollChanged);
     _drag = std::move(dragNotifications);
     _clearedHighestChapter = clearedHighestChapter;
-    _chapterCount = FinalChapterNumber();
+    // Before anything is cleared the strip starts at the tutorial's chapter 0.
+    _firstChapterNumber = clearedHighestChapter < 0 ? 0 : 1;
+    _lastChapterNumber = FinalChapterNumber();
+    _selectedChapterNumber = std::clamp(clearedHighestChapter + 1, _firstChapterNumber, _lastChapterNumber);
     SetSize({StripWidth, IconHeight + 2 * Theme::Spacing});
     _scroll = &Theme::AddList(*this, "_scroll", Axis::X);
     _scroll->SetShape(std::nullopt);
@@ -135,7 +138,7 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
     // The first and the last icon can stand in the middle too.
     const float side = (StripWidth - IconWidth) / 2;
     _scroll->Content().ChildLayout.Padding = Insets(side, Theme::Spacing, side, Theme::Spacing);
-    for (int number = 1; number <= _chapterCount; ++number) {
+    for (int number = _firstChapterNumber; number <= _lastChapterNumber; ++number) {
         auto& icon = _scroll->Content().AddChild<BattlePageStageScrollIcon>(Format("ChapterIcon{0}", number));
         icon.Initialize(number, false);
         icon._button->SetOnClick([this, number] { SetSelectedChapterNumberAndPlayMoveSequence(number); });
@@ -174,7 +177,7 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
 
     // A bookmark past the strip, as an older build could leave, counts as none.
     const int stored = GameClient::ReadBookmarkedChapterNumber();
-    _bookmarkedChapterNumber = stored <= _chapterCount ? stored : NoBookmark;
+    _bookmarkedChapterNumber = stored <= _lastChapterNumber ? stored : NoBookmark;
     PlaceBookmarkButton();
     _bookmarkButton->Initialize([this] { OnClickBookmarkButton(); }, IsBookmarked());
     _gotoBookmarkButton->SetLocalScale(IsBookmarked() && _bookmarkedChapterNumber != _selectedChapterNumber ? 0.75f
@@ -182,9 +185,7 @@ void BattlePageStageScroll::Initialize(int clearedHighestChapter, std::function<
 }
 
 void BattlePageStageScroll::PlaceBookmarkButton() {
-    Widget& parent = IsBookmarked()
-                         ? _icons[static_cast<std::size_t>(_bookmarkedChapterNumber - 1)]->BookmarkButtonPivot()
-                         : *_unbookmarkedTransform;
+    Widget& parent = IsBookmarked() ? IconOf(_bookmarkedChapterNumber).BookmarkButtonPivot() : *_unbookmarkedTransform;
     _bookmarkButton->SetParent(&parent, Keep::Local);
     _bookmarkButton->PinTo(Anchor::Center);
     _bookmarkButton->SetIcon(IsBookmarked());
@@ -248,10 +249,10 @@ void BattlePageStageScroll::PlaySwipe(float deltaX) {
 }
 
 Widget& BattlePageStageScroll::GetChapterIconRectTransform(int chapterNumber) const {
-    if (chapterNumber < 1 || chapterNumber > std::ssize(_icons))
+    if (chapterNumber < _firstChapterNumber || chapterNumber > _lastChapterNumber)
         throw ArgumentOutOfRangeException(Format(
             "챕터 넘버에 따른 아이콘 정보가 존재하지 않습니다. 확인이 필요합니다. chapterNumber:{0}", chapterNumber));
-    return *_icons[static_cast<std::size_t>(chapterNumber - 1)];
+    return IconOf(chapterNumber);
 }
 
 // A finger that moves the strip left drags the pointer left: the pointer's delta is the offset's, reversed.
@@ -273,17 +274,21 @@ void BattlePageStageScroll::NotifyDrags() {
     _wasDragging = dragging;
 }
 
+BattlePageStageScrollIcon& BattlePageStageScroll::IconOf(int chapterNumber) const {
+    return *_icons[static_cast<std::size_t>(chapterNumber - _firstChapterNumber)];
+}
+
 float BattlePageStageScroll::OffsetOf(int chapterNumber) const {
-    return static_cast<float>(chapterNumber - 1) * IconStride;
+    return static_cast<float>(chapterNumber - _firstChapterNumber) * IconStride;
 }
 
 int BattlePageStageScroll::NearestChapterNumber() const {
-    const int nearest = static_cast<int>(std::lround(_scroll->Offset() / IconStride)) + 1;
-    return std::clamp(nearest, 1, _chapterCount);
+    const int nearest = static_cast<int>(std::lround(_scroll->Offset() / IconStride)) + _firstChapterNumber;
+    return std::clamp(nearest, _firstChapterNumber, _lastChapterNumber);
 }
 
 void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
-    _selectedChapterNumber = std::clamp(chapterNumber, 1, _chapterCount);
+    _selectedChapterNumber = std::clamp(chapterNumber, _firstChapterNumber, _lastChapterNumber);
     _moveTarget.reset();
     _isMoving = false;
     _scroll->Velocity = {};
@@ -300,7 +305,7 @@ void BattlePageStageScroll::SetSelectedChapterNumber(int chapterNumber) {
 }
 
 void BattlePageStageScroll::SetSelectedChapterNumberAndPlayMoveSequence(int chapterNumber) {
-    _moveTarget = OffsetOf(std::clamp(chapterNumber, 1, _chapterCount));
+    _moveTarget = OffsetOf(std::clamp(chapterNumber, _firstChapterNumber, _lastChapterNumber));
     _scroll->Velocity = {};
     OnBeginMove();
 }
