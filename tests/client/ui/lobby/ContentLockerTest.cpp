@@ -111,6 +111,17 @@ TEST_F(UnlockContentPopupTest, AnEarlyTapShowsTheMessageAtOnceAndSendsTheIconToI
     EXPECT_FALSE(Popup->IsActive());
 }
 
+// The raid's button is wide and its picture is not: the picture takes the button's height and keeps its shape.
+TEST_F(UnlockContentPopupTest, TheIconKeepsThePicturesShapeInsideAWideButton) {
+    Target->SetSize({620, 136});
+    Popup->InitializeForContent("Raids", "Lobbys/UIs/Raids/RaidButtonIcon", Target, [] {});
+    const Vec2 picture = Popup->_iconImage->GetSprite()->Size();
+    const Vec2 shown = Popup->_iconImage->Size();
+    EXPECT_NEAR(shown.Y, 136, 1e-3f);
+    EXPECT_NEAR(shown.X / shown.Y, picture.X / picture.Y, 1e-3f);
+    EXPECT_NEAR(Popup->_lockerBackground->Size().X, shown.X, 1e-3f);
+}
+
 TEST_F(UnlockContentPopupTest, ASkillIconShrinksToNothingWhereItStands) {
     const auto& locks = Shared::StaticDataRepository::Instance().Skills().SkillLockStaticDatas();
     ASSERT_GT(locks.Count(), 0);

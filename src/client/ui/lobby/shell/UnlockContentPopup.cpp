@@ -1,5 +1,7 @@
 #include "client/ui/lobby/shell/UnlockContentPopup.h"
 
+#include <algorithm>
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -79,6 +81,10 @@ void UnlockContentPopup::Initialize(const std::string& contentName, const std::s
     SetActive(true);
     SetAsLastSibling();
     const Sprite* sprite = picture.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(picture);
+    // A content's button is seldom as square as its picture: the picture fills as much of it as its own shape
+    // allows, unsquashed.
+    if (sprite && sprite->Size().X > 0 && sprite->Size().Y > 0)
+        size = sprite->Size() * std::min(size.X / sprite->Size().X, size.Y / sprite->Size().Y);
     _iconImage->SetSprite(sprite);
     _iconImage->SetSize(size);
     _iconImage->PinTo(Anchor::Center, initialPosition);
