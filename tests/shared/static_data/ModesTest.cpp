@@ -136,10 +136,11 @@ TEST(ConquestRewards, OpenByTimeOrBossInTheChapterBeingPlayed) {
     const ConquestRewardStaticData& third = *conquests.FindConquestRewardData(ConquestRewardId::_1_1);
     const ConquestRewardStaticData& boss = *conquests.FindConquestRewardData(ConquestRewardId::_1_2);
     ASSERT_EQ(third.ConquestRewardOpenType, ConquestRewardOpenType::ChapterOneThird);
-    ASSERT_EQ(boss.ConquestRewardOpenType, ConquestRewardOpenType::ChapterFirstBossMeet);
+    ASSERT_EQ(boss.ConquestRewardOpenType, ConquestRewardOpenType::ChapterSecondBossMeet);
     EXPECT_FLOAT_EQ(third.GetConditionClearTime(),
                     third.ChapterStaticData->StageStaticData->TotalStageTimeSec * 0.333333f);
-    EXPECT_EQ(boss.GetConditionClearTime(), boss.BossSpawnSageEventStaticDatas.front()->BeginAt);
+    ASSERT_GE(boss.BossSpawnSageEventStaticDatas.size(), 2u);
+    EXPECT_EQ(boss.GetConditionClearTime(), boss.BossSpawnSageEventStaticDatas[1]->BeginAt);
 
     const auto bossTime = static_cast<std::int64_t>(boss.GetConditionClearTime());
     EXPECT_TRUE(boss.IsConditionClear(0, bossTime));

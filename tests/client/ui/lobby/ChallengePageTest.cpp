@@ -1,3 +1,5 @@
+#include <map>
+
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
@@ -238,6 +240,20 @@ TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
     const auto* clip = group->_buttonAnimation->GetRig().CurrentAnimation(0);
     ASSERT_NE(clip, nullptr);
     EXPECT_EQ(clip->Name, "unidle");
+}
+
+// Each tier of a chapter's survival rewards asks for a longer survival than the one before it, so that no two tiers
+// read the same time.
+TEST(SurvivalRewardTargets, EachTierOfAChapterAsksForALongerSurvival) {
+    std::map<int, float> previous;
+    for (const auto& [id, reward] : Shared::SampleData().ConquestReward().ConquestRewardStaticDatas()) {
+        const int chapter = reward.ChapterStaticData->ChapterNumber;
+        const int seconds = TargetSecondsOf(reward.GetConditionClearTime());
+        if (const auto before = previous.find(chapter); before != previous.end()) {
+            EXPECT_GT(seconds, before->second) << "chapter " << chapter << ", reward " << static_cast<int>(id);
+        }
+        previous[chapter] = static_cast<float>(seconds);
+    }
 }
 
 // A third of a six-minute chapter is two minutes, though in floating point it lands just below; a real fraction is
