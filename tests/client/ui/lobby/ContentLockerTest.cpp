@@ -20,6 +20,16 @@ TEST(ContentLockTable, HoldsEveryContentOfTheGameAndEveryRowOfTheData) {
     EXPECT_EQ(Shared::StaticDataRepository::Instance().ContentLocks().ContentLockStaticDatas().Count(), 24);
 }
 
+// The unlock popup flies a content's icon to where the content is; a content with nowhere to fly does not ask for it.
+TEST(ContentLockTable, ContentsWithoutAnIconAreNotAnnounced) {
+    for (const ContentType type :
+         {ContentType::ShopLevelUpPackage, ContentType::ShopLegendaryPackage, ContentType::BattlePass,
+          ContentType::Attendance, ContentType::ShopRateUpPackage, ContentType::DailyShop, ContentType::MailBox,
+          ContentType::Disguise, ContentType::DisguiseEffectSlotReset, ContentType::DisguiseAffinity,
+          ContentType::ChapterBookmark})
+        EXPECT_FALSE(SampleData().ContentLocks().Get(type)->DisplayContentOpenPopup) << EnumName(type);
+}
+
 // Every condition needs the account level first; kits also open after chapter 3, a guild also opens by membership.
 TEST(ContentLockTable, ConditionsReadTheRowAndThePlayer) {
     const Shared::ContentLockStaticData row{.OpenConditionAccountLevel = 3, .OpenConditionValue = 2};
