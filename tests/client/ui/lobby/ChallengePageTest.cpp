@@ -242,6 +242,26 @@ TEST_F(ChallengePageTest, TheSurvivalRewardTrophyRestsWhileNoRewardCanBeTaken) {
     EXPECT_EQ(clip->Name, "unidle");
 }
 
+// A claim answered "already taken" refreshes the popup and restarts nothing; only codes that a sound client never
+// meets count as abuse.
+TEST(SurvivalRewardTargets, AClaimAlreadyTakenOnlyRefreshes) {
+    using Code = Shared::AcquireConquestRewardResultCode;
+    using Reaction = ConquestRewardClaimReaction;
+    const struct {
+        Code Answer;
+        Reaction Expected;
+    } cases[] = {
+        {Code::Success, Reaction::ShowAndRefresh},
+        {Code::AlreadyAcquired, Reaction::Refresh},
+        {Code::InvalidSessionInfo, Reaction::InvalidSession},
+        {Code::SystemError, Reaction::Abuse},
+        {Code::ConditionsFail, Reaction::Abuse},
+        {Code::NotFoundConquestRewardItem, Reaction::Abuse},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ReactionToClaim(c.Answer), c.Expected) << EnumName(c.Answer);
+}
+
 // Each tier of a chapter's survival rewards asks for a longer survival than the one before it, so that no two tiers
 // read the same time.
 TEST(SurvivalRewardTargets, EachTierOfAChapterAsksForALongerSurvival) {

@@ -150,6 +150,16 @@ void SurvivalRewardPopup::Initialize(LobbySceneUIRoot& root, CloseRequester clos
     _statusText->SetText(Localize(targets.AllClaimed ? "UI_SURVIVALREWARD_GET_LAST" : "UI_SURVIVALREWARD_GET"));
 }
 
+ConquestRewardClaimReaction ReactionToClaim(Shared::AcquireConquestRewardResultCode code) {
+    using Code = Shared::AcquireConquestRewardResultCode;
+    switch (code) {
+        case Code::Success: return ConquestRewardClaimReaction::ShowAndRefresh;
+        case Code::AlreadyAcquired: return ConquestRewardClaimReaction::Refresh;
+        case Code::InvalidSessionInfo: return ConquestRewardClaimReaction::InvalidSession;
+        default: return ConquestRewardClaimReaction::Abuse;
+    }
+}
+
 void SurvivalRewardPopup::AcquireConquestRewardRequest() {
     if (!_currentTarget)
         return;
@@ -170,18 +180,23 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
             if (!handle.Get())
                 return;
             unlock();
-            switch (response.ResultCode) {
-                case Code::Success: {
-                    LobbySceneUIRoot& root = *_root;
+            LobbySceneUIRoot& root = *_root;
+            switch (ReactionToClaim(response.ResultCode)) {
+                case ConquestRewardClaimReaction::ShowAndRefresh:
                     root.DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
                     Initialize(root, [this](bool skip) { _root->ClosePopupOfKind(TEMPLATE_PATH, skip); });
                     return;
-                }
-                case Code::InvalidSessionInfo:
+                case ConquestRewardClaimReaction::Refresh:
+                    Log::I().Warn("이미 수령한 보상을 다시 받으려 함. 무시합니다.");
+                    Initialize(root, [this](bool skip) { _root->ClosePopupOfKind(TEMPLATE_PATH, skip); });
+                    return;
+                case ConquestRewardClaimReaction::InvalidSession:
                     EngineGlobal::HandleInvalidSessionInfo("AcquireConquestRewardRequest", cs.ApplicationVersion(),
                                                            cs.CachedAccountId());
                     return;
-                default:
+                case ConquestRewardClaimReaction::Abuse:
+                    Log::I().Warn(Format("AcquireConquestRewardRequest Error [{0}]. 어뷰징 유저로 판단하고 대응합니다.",
+                                         EnumName(response.ResultCode)));
                     EngineGlobal::HandleAbusingUser("AcquireConquestRewardRequest", cs.ApplicationVersion(),
                                                     cs.CachedAccountId());
                     return;

@@ -5,6 +5,7 @@
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/RigView.h"
+#include "shared/protocols/ChapterOperations.h"
 
 namespace Vexel {
 
@@ -24,6 +25,11 @@ bool CheckConquestRewardRedDotStatus(const Shared::UserGameData& data);
 // A target's time cut to whole seconds for its panel. A third of a stage's whole minutes lands a hair below the
 // whole second in floating point, which must not cost it a second.
 int TargetSecondsOf(float conditionClearTime);
+
+// What the popup does with the server's answer to a claim: a reward already taken only refreshes the popup, as a
+// taken one does; a code that a sound client never meets is handled as abuse.
+enum class ConquestRewardClaimReaction { ShowAndRefresh, Refresh, InvalidSession, Abuse };
+ConquestRewardClaimReaction ReactionToClaim(Shared::AcquireConquestRewardResultCode code);
 
 class SurvivalRewardPopup final : public BasePopup {
 public:
