@@ -552,3 +552,19 @@ TEST_F(LobbyShellTest, TheBackKeyClosesTheFirstOpenPopupOfItsOrder) {
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The main page's chapter card reads "Cleared!" for a cleared chapter and the best time otherwise, its caption up to
+// the colon in white.
+TEST_F(LobbyShellTest, TheChapterCardReadsItsRecord) {
+    EXPECT_EQ(ChapterRecordText(4, 4, 125), "Cleared!");
+    EXPECT_EQ(ChapterRecordText(5, 4, 125), "<color=#FFFFFF>Best 2:</color>05");
+    EXPECT_EQ(ChapterRecordText(0, -1, 0), "<color=#FFFFFF>Best 0:</color>00");
+    OpenLobby(Player(3));
+    EXPECT_EQ(UIProbe::TextOf(*Lobby->MainPage()._chapterNumberText), "Chapter 4");
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -269,11 +269,8 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     _currentPage = LobbyPageType::MainLobbyPage;
     const Shared::UserGameData& data = PlayerData();
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
-    _mainLobbyPage->_chapterRecordText->SetText(data.ClearedHighestChapter >= _seletedChapterNumber
-                                                    ? Localize("UI_CHAPTER_CLEARED")
-                                                    : Localize("UI_CHAPTER_BEST_TIME",
-                                                               data.HighestStageTimeInSeconds / 60,
-                                                               data.HighestStageTimeInSeconds % 60));
+    _mainLobbyPage->_chapterRecordText->SetText(
+        ChapterRecordText(_seletedChapterNumber, data.ClearedHighestChapter, data.HighestStageTimeInSeconds));
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
     ShowOnly(LobbyPageType::MainLobbyPage);
     CheckAndOpenAutoPopups();

@@ -88,10 +88,21 @@ void MainLobbyPage::ShowChapter(int chapterNumber) {
     if (!chapter)
         throw LogicErrorException(
             Format("The lobby shows chapter {0}, which is not in the static data.", chapterNumber));
-    _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER", chapterNumber));
+    _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER_LABEL", chapterNumber));
     _chapterNameText->SetText(chapter->ChapterName);
     _prevChapterButton->SetActive(chapterNumber > 1);
     _nextChapterButton->SetActive(chapterNumber < FinalChapterNumber());
+}
+
+std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {
+    if (clearedHighestChapter >= chapterNumber)
+        return Localize("UI_CLEAR");
+    const std::string record =
+        Localize("UI_BEST_RECORD", highestStageTimeInSeconds / 60, highestStageTimeInSeconds % 60);
+    const std::size_t colon = record.find(':');
+    if (colon == std::string::npos)
+        return record;
+    return "<color=#FFFFFF>" + record.substr(0, colon + 1) + "</color>" + record.substr(colon + 1);
 }
 
 }  // namespace Vexel

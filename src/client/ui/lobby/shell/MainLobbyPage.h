@@ -26,4 +26,7 @@ public:
     UnlimitedStaminaEventButton* _unlimitedStaminaEventButton = nullptr;
 };
 
+// The chapter card's record: cleared, or the best time with its caption up to the colon in white.
+std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds);
+
 }  // namespace Vexel
