@@ -1,0 +1,150 @@
+// The game server over HTTP on this machine, as the game's own HTTP client sees it: how many answers one kept-alive
+// connection, and 32 side by side, get in a second, and how long another player waits while others guess a password.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+#include "base/Clock.h"
+#include "base/support/RecordingLogger.h"
+#include "network/api/CurlHttpTransport.h"
+#include "server/game/HttpGameServer.h"
+#include "shared/protocols/AccountOperations.h"
+#include "shared/sheet_data/DataTableFileReader.h"
+#include "shared/static_data/SharedInitializer.h"
+#include "shared/static_data/SharedLayer.h"
+
+namespace Server {
+namespace {
+
+using VexelClient::CurlHttpTransport;
+using VexelClient::HttpMethod;
+using VexelClient::HttpRequest;
+using VexelClient::HttpResponse;
+using Tessel::Uri;
+
+// The static data and a server listening on loopback, as vexel-server runs them.
+class RunningServer {
+public:
+    RunningServer() {
+        DataTableFileReader reader(ShippedSheetDataFolder());
+        SharedInitializer::Initialize(_logger, SheetDataServiceInfoList::Read(reader), reader, LanguageType::English);
+        _game = std::make_unique<GameServer>(
+            GameServerSettings{.DatabasePath = ":memory:", .Clock = &_clock, .Logger = &_logger});
+        _http = std::make_unique<HttpGameServer>(*_game);
+    }
+
+    HttpRequest Post(std::string_view path, std::string body) const {
+        return {.Method = HttpMethod::Post,
+                .Url = Uri(Format("http://127.0.0.1:{0}/{1}", _http->Port(), path)),
+                .Headers = {{"Content-Type", "application/json"}},
+                .Body = std::move(body)};
+    }
+
+    // A new account's CheckCSVersion request, which carries its session.
+    HttpRequest NewPlayersRequest(CurlHttpTransport& transport, const std::string& name) const {
+        const auto created = FromJsonText<CreateOrLoginAccountResponse>(
+            Wait(transport.Send(Post(CreateOrLoginAccountRequest::Path,
+                                     ToJsonText(CreateOrLoginAccountRequest{.AccountName = name,
+                                                                            .AccountSecret = "secret-of-" + name}))))
+                .Body);
+        CheckCSVersionRequest check;
+        check.AccountId = created.AccountId.value_or(-1);
+        check.AccessToken = created.AccessToken;
+        check.ClientVersion = VersionManager::CSVersion;
+        return Post(CheckCSVersionRequest::Path, ToJsonText(check));
+    }
+
+    static HttpResponse Wait(const Task<HttpResponse>& task) {
+        while (!task.IsCompleted())
+            std::this_thread::sleep_for(std::chrono::microseconds(20));
+        return task.Result();
+    }
+
+private:
+    RecordingLogger _logger;
+    SharedLayer _layer;
+    SystemClock _clock;
+    std::unique_ptr<GameServer> _game;
+    std::unique_ptr<HttpGameServer> _http;
+};
+
+// Each iteration is 64 requests, with up to range(0) of them under way at once.
+void ServerRequests(benchmark::State& state) {
+    const RunningServer server;
+    CurlHttpTransport transport;
+    const HttpRequest request = server.NewPlayersRequest(transport, "speed-player");
+    const auto inFlight = static_cast<std::size_t>(state.range(0));
+    constexpr int PerIteration = 64;
+    for (auto _ : state) {
+        std::vector<Task<HttpResponse>> running;
+        int started = 0;
+        while (started < PerIteration || !running.empty()) {
+            while (started < PerIteration && running.size() < inFlight) {
+                running.push_back(transport.Send(request));
+                ++started;
+            }
+            const auto done = std::ranges::find_if(running, [](const auto& task) { return task.IsCompleted(); });
+            if (done == running.end()) {
+                std::this_thread::sleep_for(std::chrono::microseconds(20));
+                continue;
+            }
+            if (done->Result().StatusCode != VexelClient::HttpStatusCode::OK)
+                state.SkipWithError("A request was refused.");
+            running.erase(done);
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * PerIteration);
+}
+BENCHMARK(ServerRequests)->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// range(0) threads guess another account's password as fast as the server answers, while one player's requests are
+// timed one after another: on one kept-alive connection, or with range(1) on a new connection each.
+void ServerLatencyWhileGuessing(benchmark::State& state) {
+    const RunningServer server;
+    CurlHttpTransport transport;
+    const HttpRequest play = server.NewPlayersRequest(transport, "patient-player");
+    server.NewPlayersRequest(transport, "victim@example.com");
+    const HttpRequest guess = server.Post(
+        LoginAccountRequest::Path,
+        ToJsonText(LoginAccountRequest{.AccountName = "victim@example.com", .AccountSecret = "not-the-secret"}));
+
+    std::atomic<bool> stopping = false;
+    std::atomic<std::int64_t> guesses = 0;
+    std::vector<std::jthread> guessers;
+    for (int i = 0; i < state.range(0); ++i)
+        guessers.emplace_back([&] {
+            CurlHttpTransport own;
+            while (!stopping) {
+                RunningServer::Wait(own.Send(guess));
+                ++guesses;
+            }
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    std::vector<double> milliseconds;
+    const auto guessingSince = std::chrono::steady_clock::now();
+    const std::int64_t guessesBefore = guesses;
+    for (auto _ : state) {
+        std::optional<CurlHttpTransport> fresh;
+        if (state.range(1))
+            fresh.emplace();
+        const auto start = std::chrono::steady_clock::now();
+        RunningServer::Wait((fresh ? *fresh : transport).Send(play));
+        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - guessingSince).count();
+    state.counters["guesses/s"] = static_cast<double>(guesses - guessesBefore) / seconds;
+    stopping = true;
+    guessers.clear();
+    std::ranges::sort(milliseconds);
+    state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];
+    state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
+}
+BENCHMARK(ServerLatencyWhileGuessing)
+    ->ArgsProduct({{0, 4}, {0, 1}})
+    ->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+}  // namespace Server
