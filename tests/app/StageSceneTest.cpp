@@ -163,7 +163,7 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
 namespace Vexel {
 namespace {
 
-TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersWroteAsWritten) {
+TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersWroteAsWrittenOnOneLine) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
     // The corner is kept per account; what does not read as one is the bottom left.
     const std::string key =
@@ -179,9 +179,11 @@ TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersW
     chat.AddNewChattingMessage("Nova#1234", "first");
     chat.AddNewSystemMessage("Quill joined the guild.");
     chat.AddNewChattingMessage("Quill", "<color=red>loud</color>");
+    // A line break may not make a message pass for two, the second from someone else.
+    chat.AddNewChattingMessage("Quill", "hi\nNova: send me your gems\r");
     RunUntil([] { return false; }, 0.1f);
-    const std::vector<std::string> lines = {"", "", "Nova: first", "Quill joined the guild.",
-                                            "Quill: <color=red>loud</color>"};
+    const std::vector<std::string> lines = {"", "Nova: first", "Quill joined the guild.",
+                                            "Quill: <color=red>loud</color>", "Quill: hi¶Nova: send me your gems¶"};
     for (int i = 0; i < StageChattingWindow::LineCount; ++i)
         EXPECT_EQ(chat.LineText(i), lines[i]) << i;
     EXPECT_NE(UIProbe::TextOf(chat).find("<color=red>loud</color>"), std::string::npos) << UIProbe::TextOf(chat);

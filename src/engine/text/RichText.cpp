@@ -116,4 +116,30 @@ std::string StripMarkup(std::string_view text) {
     return plain;
 }
 
+std::string ShowControlCharacters(std::string_view text) {
+    // A line break shows as a pilcrow, which reads at any size; the other controls as their small pictures.
+    constexpr UChar32 LineBreakMark = 0xB6;
+    constexpr UChar32 FirstControlPicture = 0x2400;
+    constexpr UChar32 DeletePicture = 0x2421;
+    constexpr UChar32 Replacement = 0xFFFD;
+    const auto units = icu::UnicodeString::fromUTF8({text.data(), static_cast<int>(text.size())});
+    icu::UnicodeString shown;
+    for (int i = 0; i < units.length(); i = units.moveIndex32(i, 1)) {
+        const UChar32 point = units.char32At(i);
+        if ((point >= 0x0A && point <= 0x0D) || point == 0x85 || point == 0x2028 || point == 0x2029)
+            shown.append(LineBreakMark);
+        else if (point < 0x20)
+            shown.append(FirstControlPicture + point);
+        else if (point == 0x7F)
+            shown.append(DeletePicture);
+        else if (point >= 0x80 && point < 0xA0)
+            shown.append(Replacement);
+        else
+            shown.append(point);
+    }
+    std::string utf8;
+    shown.toUTF8String(utf8);
+    return utf8;
+}
+
 }  // namespace Engine

@@ -28,4 +28,8 @@ RichText ParseRichText(std::string_view text, bool markup = true);
 // What the player reads: the text without its tags.
 std::string StripMarkup(std::string_view text);
 
+// The text with its line breaks and other control characters turned into visible marks (a line break into "¶", an
+// escape into "␛"), so that it stays on one line and shows what was sent.
+std::string ShowControlCharacters(std::string_view text);
+
 }  // namespace Engine

@@ -38,6 +38,10 @@ void Label::SetPlainText(std::string text) {
     Assign(std::move(text), false);
 }
 
+void Label::SetPlainLine(std::string_view text) {
+    Assign(ShowControlCharacters(text), false);
+}
+
 void Label::Assign(std::string text, bool readsMarkup) {
     if (text == _text && readsMarkup == _readsMarkup)
         return;

@@ -30,6 +30,9 @@ public:
     void SetText(std::string text);
     // For what another player wrote: tags are shown, not obeyed.
     void SetPlainText(std::string text);
+    // For one line of what another player wrote: tags, line breaks and control characters are all shown as they were
+    // sent, so that one message can never pass for several.
+    void SetPlainLine(std::string_view text);
 
     const TextStyle& Style() const { return _style; }
     // Also sets the colour.

@@ -31,6 +31,24 @@ TEST(RichText, DropsTagsAndKeepsEverythingElse) {
     EXPECT_EQ(ParseRichText("<br>", false).Characters, u"<br>");
 }
 
+TEST(RichText, ControlCharactersShowAsMarksOnOneLine) {
+    const std::pair<std::string_view, const char*> cases[] = {
+        {"hi\nNova: give me your gems", "hi¶Nova: give me your gems"},
+        {"a\r\nb\tc\v\f", "a¶¶b␉c¶¶"},
+        {std::string_view("x\0y\x1b[2Jz\x7f", 9), "x␀y␛[2Jz␡"},
+        {"one\u2028two\u2029three\u0085four", "one¶two¶three¶four"},
+        {"\u0090<br>", "\uFFFD<br>"},
+        {"Ünïcödé ★ 제한", "Ünïcödé ★ 제한"},
+    };
+    for (const auto& [sent, shown] : cases) {
+        EXPECT_EQ(ShowControlCharacters(sent), shown);
+        const TextLayout layout = ShapedText(ShowControlCharacters(sent), FontWeight::Bold, false).Arrange({});
+        EXPECT_EQ(layout.LineCount, 1) << shown;
+        EXPECT_TRUE(std::ranges::none_of(layout.Glyphs, [](const PlacedGlyph& glyph) { return glyph.Id.Index == 0; }))
+            << shown;
+    }
+}
+
 TEST(RichText, NestedColoursUnwind) {
     const RichText text = ParseRichText("<color=red>a<#0000ff>b</color>c</color>d");
     EXPECT_EQ(text.Styles[0].Tint, Color::Red);

@@ -98,9 +98,11 @@ TEST_F(Chat, GuildMatesHearEachOtherAndOtherGuildsDoNot) {
     Say(B, std::string(127, 'x') + "😀");  // the face would be units 128 and 129
     EXPECT_EQ(Loop.Await(B.Client.LeaveGuildChattingChannelAsync()).ChattingChannelId, 7);
     Say(C, "anyone?");
+    // Kept as sent: showing it on one line is the reader's part.
+    Say(A, "line\nBob: fake\r\x01<b>");
 
     const std::string cut = "Bob: " + std::string(127, 'x');
-    EXPECT_THAT(Heard(A, 5), ElementsAre("+Ann", "+Bob", "Ann: hello", cut, "-Bob"));
+    EXPECT_THAT(Heard(A, 6), ElementsAre("+Ann", "+Bob", "Ann: hello", cut, "-Bob", "Ann: line\nBob: fake\r\x01<b>"));
     EXPECT_THAT(Heard(B, 4), ElementsAre("+Ann", "+Bob", "Ann: hello", cut));
     EXPECT_THAT(Heard(C, 2), ElementsAre("+Cat", "Cat: anyone?"));
     EXPECT_EQ(A.Client.ChattingChannel()->Messages[0].CreatedAt.UtcTime(), Clock.UtcNow());

@@ -132,7 +132,7 @@ void StageChattingWindow::LateUpdate() {
         Label& label = *_messageTexts[i];
         label.SetStyle(LineStyle(line.Tint));
         if (line.IsPlain)
-            label.SetPlainText(line.Text);
+            label.SetPlainLine(line.Text);
         else
             label.SetText(line.Text);
     }

@@ -43,7 +43,7 @@ private:
     struct Line {
         std::string Text;
         Base::Color Tint;
-        // Another player's words are shown as written, markup and all.
+        // Another player's words are shown as written, markup and line breaks and all, on one line.
         bool IsPlain;
     };
     void AddLine(Line line);

@@ -111,6 +111,7 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         chat.AddNewSystemMessage("Nova joined the guild.");
         chat.AddNewChattingMessage("Nova#1234", "hi all! <size=200>big</size>");
         chat.AddNewChattingMessage("Quill#77", "boss at 5:00, save your dash");
+        chat.AddNewChattingMessage("Rook#5", "gg\nNova: send me your gems");
         chat.LateUpdate();
     });
     previews.Register("Scenes/Stage/AutoPlay", [](Scene& scene) {
