@@ -1,84 +1,16 @@
 // vexel-server as its own process: what it answered survives a kill, and a client rides out its absence.
 #include <gmock/gmock.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <filesystem>
 #include <fstream>
 
 #include "network/api/CurlHttpTransport.h"
+#include "server/http/ServerProcess.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
 
 namespace Server {
 namespace {
-
-// A database file of this process alone, gone with its journal files before and after the test.
-class ScratchDatabase {
-public:
-    explicit ScratchDatabase(const std::string& name)
-        : Path(std::filesystem::path(testing::TempDir()) / (name + "-" + std::to_string(getpid()) + ".db")) {
-        Remove();
-    }
-    ~ScratchDatabase() { Remove(); }
-
-    const std::filesystem::path Path;
-
-private:
-    void Remove() const {
-        for (const char* suffix : {"", "-wal", "-shm"})
-            std::filesystem::remove(Path.string() + suffix);
-    }
-};
-
-std::filesystem::path ServerProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-server";
-}
-
-// Runs the program until the test kills it, and reads the port it listens on from its first line.
-class ServerProcess {
-public:
-    explicit ServerProcess(const std::filesystem::path& database) {
-        int output[2];
-        if (pipe(output) != 0)
-            throw std::runtime_error("pipe");
-        _pid = fork();
-        if (_pid == 0) {
-            dup2(output[1], STDOUT_FILENO);
-            close(output[0]);
-            const std::string program = ServerProgram().string();
-            const std::string db = database.string();
-            execl(program.c_str(), program.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        char character = 0;
-        while (read(output[0], &character, 1) == 1 && character != '\n')
-            line += character;
-        close(output[0]);
-        const auto colon = line.rfind(':');
-        if (colon == std::string::npos)
-            throw std::runtime_error("The server did not start: " + line);
-        Port = std::stoi(line.substr(colon + 1));
-    }
-    ~ServerProcess() { Kill(); }
-
-    void Kill() {
-        if (_pid <= 0)
-            return;
-        kill(_pid, SIGKILL);
-        waitpid(_pid, nullptr, 0);
-        _pid = -1;
-    }
-
-    int Port = 0;
-
-private:
-    pid_t _pid = -1;
-};
 
 class OverHttp {
 public:

@@ -17,8 +17,70 @@ namespace {
 constexpr std::size_t LongestSecret = 128;
 constexpr std::size_t LongestAccountName = 127;
 
+bool IsValidSecret(const std::string& secret) {
+    return !secret.empty() && secret.size() <= LongestSecret;
+}
+
+// The secret stretched with the salt: as it was before the operation's turn when that fits, else now.
+std::string Stretch(const OperationContext& context, const std::string& secret, const std::string& salt) {
+    if (const PreparedSecret* prepared = context.Prepared;
+        prepared && !prepared->IsHeld && prepared->Secret == secret && prepared->Salt == salt)
+        return prepared->Stretched;
+    return StretchSecret(secret, salt, context.Settings.SecretRounds);
+}
+
+// A salt for a new secret: the one it was stretched with before the operation's turn, if it was.
+std::string SaltFor(const OperationContext& context, const std::string& secret) {
+    const PreparedSecret* prepared = context.Prepared;
+    return prepared && !prepared->IsHeld && prepared->Secret == secret ? prepared->Salt : NewSalt();
+}
+
+// Stretches a new secret with a new salt before the operation's turn.
+std::optional<PreparedSecret> PrepareNewSecret(const GameServer& server, const std::string& secret) {
+    if (!IsValidSecret(secret))
+        return std::nullopt;
+    PreparedSecret prepared{.Secret = secret, .Salt = NewSalt()};
+    prepared.Stretched = StretchSecret(secret, prepared.Salt, server.Settings().SecretRounds);
+    return prepared;
+}
+
+// Before a login's turn: whether the throttle lets it try, and the secret stretched with the account's salt, or with a
+// new salt for an account yet to be made. A name of no account takes no turn at the throttle.
+std::optional<PreparedSecret> PrepareLogin(GameServer& server, const std::string& name, const std::string& secret,
+                                           const std::string& peerAddress, bool makesAccount) {
+    if (IsBlank(name) || (makesAccount && !IsValidSecret(secret)))
+        return std::nullopt;
+    std::optional<StoredAccount> account;
+    DateTime now;
+    server.WithTransaction([&](OperationContext& context) {
+        account = context.Database.FindAccountByName(name);
+        now = context.Now;
+    });
+    if (account && !server.Logins().TryBegin(name, peerAddress, now))
+        return PreparedSecret{.Secret = secret, .Salt = account->Salt, .IsHeld = true};
+    if (!account && !makesAccount)
+        return std::nullopt;
+    PreparedSecret prepared{.Secret = secret, .Salt = account ? account->Salt : NewSalt()};
+    prepared.Stretched = StretchSecret(secret, prepared.Salt, server.Settings().SecretRounds);
+    return prepared;
+}
+
+// Whether a login may look at its secret now. One that took its turn at the throttle before has its answer; one that
+// did not, as the account was made meanwhile, takes it now.
+bool MayTryLogin(const OperationContext& context, const StoredAccount& account) {
+    if (const PreparedSecret* prepared = context.Prepared; prepared && prepared->Salt == account.Salt)
+        return !prepared->IsHeld;
+    return context.Logins->TryBegin(account.Name, context.PeerAddress, context.Now);
+}
+
+// A wrong secret stays counted against the account and the address; a right one clears the account's count.
 bool SecretMatches(const OperationContext& context, const StoredAccount& account, const std::string& secret) {
-    return SecretsEqual(StretchSecret(secret, account.Salt, context.Settings.SecretRounds), account.SecretHash);
+    if (!MayTryLogin(context, account))
+        return false;
+    if (!SecretsEqual(Stretch(context, secret, account.Salt), account.SecretHash))
+        return false;
+    context.Logins->Succeeded(account.Name, context.PeerAddress);
+    return true;
 }
 
 // Opens a session and hands its token out; the server keeps only the token's digest.
@@ -42,9 +104,9 @@ CreateOrLoginAccountResponse CreateOrLoginAccount(OperationContext& context,
                 .AccountId = account->Id,
                 .AccessToken = OpenSession(context, account->Id)};
     }
-    const std::string salt = NewSalt();
-    const std::int64_t id = context.Database.InsertAccount(
-        request.AccountName, salt, StretchSecret(request.AccountSecret, salt, context.Settings.SecretRounds));
+    const std::string salt = SaltFor(context, request.AccountSecret);
+    const std::int64_t id =
+        context.Database.InsertAccount(request.AccountName, salt, Stretch(context, request.AccountSecret, salt));
     const UserGameData data = MakeNewAccountData(context, id, request.Language);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
     return {.ResultCode = Code::Success_Created, .AccountId = id, .AccessToken = OpenSession(context, id)};
@@ -60,14 +122,10 @@ LoginAccountResponse LoginAccount(OperationContext& context, const LoginAccountR
     return {.ResultCode = Code::Success, .AccountId = account->Id, .AccessToken = OpenSession(context, account->Id)};
 }
 
-bool IsValidSecret(const std::string& secret) {
-    return !secret.empty() && secret.size() <= LongestSecret;
-}
-
 // The account's new secret; every session it had ends, and the one handed back is the only one left.
 std::string ReplaceSecret(OperationContext& context, const std::string& secret) {
-    const std::string salt = NewSalt();
-    context.Database.ChangeSecret(context.AccountId, salt, StretchSecret(secret, salt, context.Settings.SecretRounds));
+    const std::string salt = SaltFor(context, secret);
+    context.Database.ChangeSecret(context.AccountId, salt, Stretch(context, secret, salt));
     context.Database.DeleteSessionsOf(context.AccountId);
     return OpenSession(context, context.AccountId);
 }
@@ -255,10 +313,25 @@ TEST_SetGameCurrenciesResponse SetGameCurrencies(OperationContext& context,
 }  // namespace
 
 void ServeAccountOperations(GameServer& server) {
-    server.Serve<CreateOrLoginAccountRequest>(&CreateOrLoginAccount);
-    server.Serve<LoginAccountRequest>(&LoginAccount);
-    server.Serve<SetIdAndPasswordRequest>(&SetIdAndPassword);
-    server.Serve<ResetPasswordRequest>(&ResetPassword);
+    server.Serve<CreateOrLoginAccountRequest>(
+        &CreateOrLoginAccount,
+        [](GameServer& server, const CreateOrLoginAccountRequest& request, const std::string& peer) {
+            return PrepareLogin(server, request.AccountName, request.AccountSecret, peer, true);
+        });
+    server.Serve<LoginAccountRequest>(
+        &LoginAccount, [](GameServer& server, const LoginAccountRequest& request, const std::string& peer) {
+            return AccountLogic::IsValidAccountName(request.AccountName)
+                       ? PrepareLogin(server, request.AccountName, request.AccountSecret, peer, false)
+                       : std::nullopt;
+        });
+    server.Serve<SetIdAndPasswordRequest>(
+        &SetIdAndPassword, [](GameServer& server, const SetIdAndPasswordRequest& request, const std::string&) {
+            return PrepareNewSecret(server, request.NewAccountSecret);
+        });
+    server.Serve<ResetPasswordRequest>(&ResetPassword,
+                                       [](GameServer& server, const ResetPasswordRequest& request, const std::string&) {
+                                           return PrepareNewSecret(server, request.NewAccountSecret);
+                                       });
     server.Serve<DeleteAccountRequest>(&DeleteAccount);
     server.Serve<UpdateRecoveryEmailAchievementRequest>(&UpdateRecoveryEmailAchievement);
     server.Serve<ReadUserGameDataRequest>(&ReadUserGameData);

@@ -44,7 +44,8 @@ AchievementUpdates OperationContext::TakeAchievements() {
 GameServer::GameServer(GameServerSettings settings)
     : _settings(std::move(settings)),
       _database(_settings.DatabasePath),
-      _random(_settings.Seed ? _settings.Seed : DrawSeed()) {
+      _random(_settings.Seed ? _settings.Seed : DrawSeed()),
+      _logins(_settings.Logins) {
     if (!_settings.Clock)
         throw ArgumentException("The game server needs a clock.");
     ServeAccountOperations(*this);
@@ -72,7 +73,8 @@ GameServer::GameServer(GameServerSettings settings)
 
 GameServer::~GameServer() = default;
 
-ServerAnswer GameServer::Handle(std::string_view method, std::string_view path, std::string_view body) {
+ServerAnswer GameServer::Handle(std::string_view method, std::string_view path, std::string_view body,
+                                std::string_view peerAddress) {
     if (body.size() > _settings.MaxBodyBytes)
         return PlainAnswer(413, "The request is too large.");
     if (method == "GET") {
@@ -83,22 +85,28 @@ ServerAnswer GameServer::Handle(std::string_view method, std::string_view path, 
     const auto route = _routes.find(path);
     if (method != "POST" || route == _routes.end() || (route->second.DevelopmentOnly && !_settings.DevelopmentMode))
         return PlainAnswer(404, "There is no such operation.");
-    return HandleOperation(route->second, path, body);
+    return HandleOperation(route->second, path, body, peerAddress);
+}
+
+OperationContext GameServer::NewContext() {
+    return {.Now = _settings.Clock->UtcNow(),
+            .Random = _random,
+            .Database = _database,
+            .Settings = _settings,
+            .GuildChat = _guildChat,
+            .Logins = &_logins};
 }
 
 void GameServer::WithTransaction(const std::function<void(OperationContext&)>& action) {
     const std::lock_guard lock(_mutex);
     GameDatabase::Transaction transaction(_database);
-    OperationContext context{.Now = _settings.Clock->UtcNow(),
-                             .Random = _random,
-                             .Database = _database,
-                             .Settings = _settings,
-                             .GuildChat = _guildChat};
+    OperationContext context = NewContext();
     action(context);
     transaction.Commit();
 }
 
-ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view path, std::string_view body) {
+ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view path, std::string_view body,
+                                         std::string_view peerAddress) {
     JsonValue json;
     try {
         json = JsonValue::Parse(body);
@@ -108,14 +116,23 @@ ServerAnswer GameServer::HandleOperation(const Route& route, std::string_view pa
     if (!json.IsObject())
         return PlainAnswer(400, "The request is not a record.");
 
+    const std::string peer(peerAddress);
+    std::optional<PreparedSecret> prepared;
+    try {
+        if (route.Prepare)
+            prepared = route.Prepare(*this, json, peer);
+    } catch (const BadRequestException& error) {
+        return PlainAnswer(400, error.what());
+    } catch (const std::exception& error) {
+        return InternalError(path, error);
+    }
+
     const std::lock_guard lock(_mutex);
     try {
         GameDatabase::Transaction transaction(_database);
-        OperationContext context{.Now = _settings.Clock->UtcNow(),
-                                 .Random = _random,
-                                 .Database = _database,
-                                 .Settings = _settings,
-                                 .GuildChat = _guildChat};
+        OperationContext context = NewContext();
+        context.PeerAddress = peer;
+        context.Prepared = prepared ? &*prepared : nullptr;
         std::optional<UserGameData> data;
         if (route.NeedsSession) {
             const std::optional<std::int64_t> account = CheckSession(json);

@@ -1,6 +1,7 @@
 // The game half of the local server: it answers the client's operations from the same records and shared rules, and
 // keeps every account in a GameDatabase. Each operation runs in one transaction, which is kept only when the answer is
-// a success, so a refusal changes nothing. Requests are served one at a time; any thread may call Handle.
+// a success, so a refusal changes nothing. Requests are served one at a time; any thread may call Handle. A secret is
+// stretched before its operation takes its turn, so that the slow stretching holds up no other player.
 #pragma once
 
 #include <functional>
@@ -12,6 +13,7 @@
 #include "base/JsonBinding.h"
 #include "base/Random.h"
 #include "server/game/GameDatabase.h"
+#include "server/game/LoginThrottle.h"
 #include "shared/protocols/ChattingServerInfo.h"
 #include "shared/protocols/Protocol.h"
 #include "shared/user_data/UserGameData.h"
@@ -28,6 +30,7 @@ struct GameServerSettings {
     ILogger* Logger = nullptr;
     std::uint64_t Seed = 0;  // 0 draws one from the secure source
     int SecretRounds = 20000;
+    LoginThrottleSettings Logins;
     std::size_t MaxBodyBytes = 1 << 20;
     // The base address under which clients reach this server, for the service-group list.
     std::string PublicAddress = "http://127.0.0.1/";
@@ -45,6 +48,15 @@ public:
     virtual std::pair<ChattingServerInfo, std::string> Admit(std::int64_t accountId) = 0;
 };
 
+// A secret that its operation stretched before its turn, with the salt it was stretched with; or that the login
+// throttle held the attempt back before the secret was looked at.
+struct PreparedSecret {
+    std::string Secret;
+    std::string Salt;
+    std::string Stretched;
+    bool IsHeld = false;
+};
+
 // What a handler works with. Data is the caller's account, loaded for a request that carries a session.
 struct OperationContext {
     DateTime Now;
@@ -59,6 +71,10 @@ struct OperationContext {
     // achievements too are cleared by it for the twins whose answers the client applies at its own time.
     std::optional<DateTime> ClockNow;
     bool ClearsAchievementsByClock = false;
+    // Empty for a client in this process.
+    std::string PeerAddress;
+    LoginThrottle* Logins = nullptr;
+    const PreparedSecret* Prepared = nullptr;
 
     UserGameData& Player() const;
     // Collects progress of the achievements; TakeAchievements applies it to the account, as the client will.
@@ -79,8 +95,10 @@ public:
     GameServer(const GameServer&) = delete;
     ~GameServer();
 
-    // method is "GET" or "POST"; path has no leading slash and no query.
-    ServerAnswer Handle(std::string_view method, std::string_view path, std::string_view body);
+    // method is "GET" or "POST"; path has no leading slash and no query. The peer's address is empty for a client in
+    // this process.
+    ServerAnswer Handle(std::string_view method, std::string_view path, std::string_view body,
+                        std::string_view peerAddress = {});
 
     const GameServerSettings& Settings() const { return _settings; }
     GameDatabase& Database() { return _database; }
@@ -88,8 +106,14 @@ public:
     template <class Request>
     using Handler = typename Request::Response (*)(OperationContext&, const Request&);
 
+    // Runs before the request takes its turn, without the server's lock; it may take a transaction of its own.
     template <class Request>
-    void Serve(Handler<Request> handler);
+    using Preparation = std::optional<PreparedSecret> (*)(GameServer&, const Request&, const std::string& peerAddress);
+
+    template <class Request>
+    void Serve(Handler<Request> handler, Preparation<Request> prepare = nullptr);
+
+    LoginThrottle& Logins() { return _logins; }
 
     // The guild chat that the operations hand members over to; it must outlive this server or be detached first.
     void AttachGuildChat(IGuildChatAdmission* chat) { _guildChat = chat; }
@@ -105,9 +129,12 @@ private:
         std::function<std::pair<JsonValue, bool>(OperationContext&, const JsonValue&)> Run;
         // The answer to a request whose session is not valid.
         std::function<JsonValue()> InvalidSession;
+        std::function<std::optional<PreparedSecret>(GameServer&, const JsonValue&, const std::string&)> Prepare;
     };
 
-    ServerAnswer HandleOperation(const Route& route, std::string_view path, std::string_view body);
+    ServerAnswer HandleOperation(const Route& route, std::string_view path, std::string_view body,
+                                 std::string_view peerAddress);
+    OperationContext NewContext();
     std::optional<ServerAnswer> HandleDocument(std::string_view path) const;
     std::optional<std::int64_t> CheckSession(const JsonValue& request);
     ServerAnswer InternalError(std::string_view path, const std::exception& error) const;
@@ -130,22 +157,28 @@ private:
     std::mutex _mutex;
     std::map<std::string, Route, std::less<>> _routes;
     IGuildChatAdmission* _guildChat = nullptr;
+    LoginThrottle _logins;
 };
 
 template <class Request>
-void GameServer::Serve(Handler<Request> handler) {
+Request ReadRequest(const JsonValue& json) {
+    Request request;
+    try {
+        ReadJson(json, request);
+    } catch (const JsonException& error) {
+        throw BadRequestException(error.what());
+    }
+    return request;
+}
+
+template <class Request>
+void GameServer::Serve(Handler<Request> handler, Preparation<Request> prepare) {
     using Response = typename Request::Response;
     Route route;
     route.NeedsSession = SessionRequest<Request>;
     route.DevelopmentOnly = Request::Path.find("TEST_") != std::string_view::npos;
     route.Run = [handler](OperationContext& context, const JsonValue& json) {
-        Request request;
-        try {
-            ReadJson(json, request);
-        } catch (const JsonException& error) {
-            throw BadRequestException(error.what());
-        }
-        Response response = handler(context, request);
+        Response response = handler(context, ReadRequest<Request>(json));
         return std::pair{ToJson(response), IsSuccess(ResultCodeOf(response))};
     };
     route.InvalidSession = [] {
@@ -153,6 +186,10 @@ void GameServer::Serve(Handler<Request> handler) {
         ResultCodeOf(response) = InvalidSessionCode<std::remove_cvref_t<decltype(ResultCodeOf(response))>>();
         return ToJson(response);
     };
+    if (prepare)
+        route.Prepare = [prepare](GameServer& server, const JsonValue& json, const std::string& peerAddress) {
+            return prepare(server, ReadRequest<Request>(json), peerAddress);
+        };
     _routes.insert_or_assign(std::string(Request::Path), std::move(route));
 }
 

@@ -1,51 +1,467 @@
 #include "server/game/HttpGameServer.h"
 
-#include <httplib.h>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/epoll.h>
+#include <sys/eventfd.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
 #include <thread>
 
+#include "server/http/HttpRequestReader.h"
+
 namespace Server {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr std::uint64_t ListeningKey = 0;
+constexpr std::uint64_t WakeKey = 1;
+constexpr auto SweepInterval = std::chrono::milliseconds(50);
+constexpr std::size_t ReadChunkBytes = 16 << 10;
+
+std::string_view ReasonOf(int status) {
+    switch (status) {
+        case 100: return "Continue";
+        case 200: return "OK";
+        case 400: return "Bad Request";
+        case 404: return "Not Found";
+        case 408: return "Request Timeout";
+        case 413: return "Payload Too Large";
+        case 431: return "Request Header Fields Too Large";
+        case 500: return "Internal Server Error";
+        case 501: return "Not Implemented";
+        default: return "Unknown";
+    }
+}
+
+// The whole answer, head and body, so that it leaves in one write.
+std::string AnswerBytes(const ServerAnswer& answer, bool keepsAlive) {
+    const std::string_view type = answer.Status == 200 ? "application/json; charset=utf-8" : "text/plain";
+    std::string bytes =
+        Format("HTTP/1.1 {0} {1}\r\nContent-Type: {2}\r\nContent-Length: {3}\r\n{4}\r\n", answer.Status,
+               ReasonOf(answer.Status), type, answer.Body.size(), keepsAlive ? "" : "Connection: close\r\n");
+    bytes += answer.Body;
+    return bytes;
+}
+
+// How many bytes went at once; nothing when the connection has failed.
+std::optional<std::size_t> SendNow(int socket, std::string_view bytes) {
+    std::size_t sent = 0;
+    while (sent < bytes.size()) {
+        const ssize_t written = send(socket, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (written > 0)
+            sent += static_cast<std::size_t>(written);
+        else if (written < 0 && errno == EINTR)
+            continue;
+        else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+            break;
+        else
+            return std::nullopt;
+    }
+    return sent;
+}
+
+std::string AddressOf(const sockaddr_storage& address) {
+    char text[INET6_ADDRSTRLEN] = {};
+    if (address.ss_family == AF_INET)
+        inet_ntop(AF_INET, &reinterpret_cast<const sockaddr_in&>(address).sin_addr, text, sizeof(text));
+    else if (address.ss_family == AF_INET6)
+        inet_ntop(AF_INET6, &reinterpret_cast<const sockaddr_in6&>(address).sin6_addr, text, sizeof(text));
+    return text;
+}
+
+int ListenOn(const std::string& ip, int& port) {
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (auto* v4 = reinterpret_cast<sockaddr_in*>(&address); inet_pton(AF_INET, ip.c_str(), &v4->sin_addr) == 1) {
+        v4->sin_family = AF_INET;
+        v4->sin_port = htons(static_cast<std::uint16_t>(port));
+        length = sizeof(sockaddr_in);
+    } else if (auto* v6 = reinterpret_cast<sockaddr_in6*>(&address);
+               inet_pton(AF_INET6, ip.c_str(), &v6->sin6_addr) == 1) {
+        v6->sin6_family = AF_INET6;
+        v6->sin6_port = htons(static_cast<std::uint16_t>(port));
+        length = sizeof(sockaddr_in6);
+    } else {
+        return -1;
+    }
+    const int socket = ::socket(address.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    const int yes = 1;
+    if (socket < 0)
+        return -1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    if (port < 0 || port > 65535 || bind(socket, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(socket, SOMAXCONN) != 0 || getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        close(socket);
+        return -1;
+    }
+    port = ntohs(address.ss_family == AF_INET ? reinterpret_cast<sockaddr_in&>(address).sin_port
+                                              : reinterpret_cast<sockaddr_in6&>(address).sin6_port);
+    return socket;
+}
+
+}  // namespace
 
 class HttpGameServer::Listener {
 public:
-    Listener(GameServer& game, const std::string& ip, int port) {
-        _http.set_payload_max_length(game.Settings().MaxBodyBytes + 1);
-        const auto handle = [&game](const httplib::Request& request, httplib::Response& response) {
-            const std::string path = request.path.empty() ? std::string() : request.path.substr(1);
-            const ServerAnswer answer = game.Handle(request.method, path, request.body);
-            response.status = answer.Status;
-            response.set_content(answer.Body, answer.Status == 200 ? "application/json; charset=utf-8" : "text/plain");
-        };
-        _http.Post(".*", handle);
-        _http.Get(".*", handle);
-        _port = port == 0 ? _http.bind_to_any_port(ip) : (_http.bind_to_port(ip, port) ? port : -1);
-        if (_port < 0)
+    Listener(GameServer& game, const std::string& ip, int port, HttpServingLimits limits)
+        : _game(game), _limits(limits), _port(port) {
+        _listening = ListenOn(ip, _port);
+        _wake = eventfd(0, EFD_NONBLOCK | EFD_CLOEXEC);
+        _epoll = epoll_create1(EPOLL_CLOEXEC);
+        if (_listening < 0 || _wake < 0 || _epoll < 0) {
+            CloseOwn();
             throw SystemErrorException(Format("The game server cannot listen on {0}:{1}.", ip, port));
-        _thread = std::thread([this] { _http.listen_after_bind(); });
-        while (!_http.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        Register(_listening, ListeningKey);
+        Register(_wake, WakeKey);
+        for (int i = 0; i < std::max(1, _limits.Workers); ++i)
+            _workers.emplace_back([this] { Work(); });
+        _loop = std::thread([this] { RunLoop(); });
     }
 
     ~Listener() {
-        _http.stop();
-        _thread.join();
+        Stop();
+        _loop.join();
+        {
+            const std::lock_guard lock(_mutex);
+            _workersStop = true;
+        }
+        _jobArrived.notify_all();
+        for (std::thread& worker : _workers)
+            worker.join();
+        for (const auto& [id, connection] : _connections)
+            close(connection.Socket);
+        CloseOwn();
     }
 
     int Port() const { return _port; }
-    void Stop() { _http.stop(); }
-    void Wait() {
-        while (_http.is_running())
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+
+    void Stop() {
+        _stopping.store(true);
+        Wake();
     }
 
+    void Wait() { _finished.wait(false); }
+
 private:
-    httplib::Server _http;
-    int _port = -1;
-    std::thread _thread;
+    enum class Phase { Reading, Handling, Writing };
+
+    struct Connection {
+        int Socket = -1;
+        std::string Peer;
+        HttpRequestReader Reader;
+        Phase Now = Phase::Reading;
+        // When the phase's clock started: idle since, the request's first byte, the answer's first write.
+        SteadyClock::time_point Since;
+        bool RequestStarted = false;
+        bool ContinueSent = false;
+        bool PeerClosed = false;
+        bool KeepsAlive = true;
+        std::uint32_t Watched = 0;
+        std::string Outgoing;
+    };
+
+    struct Job {
+        std::uint64_t Id;
+        int Socket;
+        std::string Peer;
+        ArrivedRequest Request;
+    };
+
+    struct Reply {
+        std::uint64_t Id;
+        std::string Rest;
+        bool Failed;
+    };
+
+    void CloseOwn() {
+        for (const int descriptor : {_listening, _wake, _epoll})
+            if (descriptor >= 0)
+                close(descriptor);
+    }
+
+    void Wake() {
+        const std::uint64_t one = 1;
+        [[maybe_unused]] const ssize_t written = write(_wake, &one, sizeof(one));
+    }
+
+    void Register(int socket, std::uint64_t key) {
+        epoll_event event{.events = EPOLLIN, .data = {.u64 = key}};
+        epoll_ctl(_epoll, EPOLL_CTL_ADD, socket, &event);
+    }
+
+    // A connection in a worker's hands is not watched at all, so that a hang-up does not wake the loop again and again.
+    void Watch(std::uint64_t id, Connection& connection, std::uint32_t events) {
+        if (events == connection.Watched)
+            return;
+        epoll_event event{.events = events, .data = {.u64 = id}};
+        const int operation = events == 0 ? EPOLL_CTL_DEL : connection.Watched == 0 ? EPOLL_CTL_ADD : EPOLL_CTL_MOD;
+        epoll_ctl(_epoll, operation, connection.Socket, &event);
+        connection.Watched = events;
+    }
+
+    void RunLoop() {
+        epoll_event events[64];
+        auto lastSweep = SteadyClock::now();
+        while (!_stopping.load()) {
+            const int count = epoll_wait(_epoll, events, 64, static_cast<int>(SweepInterval.count()));
+            for (int i = 0; i < count && !_stopping.load(); ++i) {
+                const std::uint64_t key = events[i].data.u64;
+                if (key == ListeningKey) {
+                    Accept();
+                } else if (key == WakeKey) {
+                    std::uint64_t ignored = 0;
+                    [[maybe_unused]] const ssize_t read = ::read(_wake, &ignored, sizeof(ignored));
+                    TakeAnswers();
+                } else if (const auto found = _connections.find(key); found != _connections.end()) {
+                    if (found->second.Now == Phase::Reading)
+                        Read(key, found->second);
+                    else if (found->second.Now == Phase::Writing)
+                        Write(key, found->second);
+                }
+            }
+            if (const auto now = SteadyClock::now(); now - lastSweep >= SweepInterval) {
+                Sweep(now);
+                lastSweep = now;
+            }
+        }
+        _finished.store(true);
+        _finished.notify_all();
+    }
+
+    void Accept() {
+        for (;;) {
+            sockaddr_storage address{};
+            socklen_t length = sizeof(address);
+            const int socket =
+                accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+            if (socket < 0) {
+                if (errno == EINTR || errno == ECONNABORTED)
+                    continue;
+                return;
+            }
+            if (_connections.size() >= _limits.Connections && !MakeRoom()) {
+                close(socket);
+                continue;
+            }
+            const int yes = 1;
+            setsockopt(socket, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
+            const std::uint64_t id = _nextId++;
+            Connection& connection =
+                _connections
+                    .emplace(id,
+                             Connection{.Socket = socket,
+                                        .Peer = AddressOf(address),
+                                        .Reader = HttpRequestReader(_limits.HeadBytes, _game.Settings().MaxBodyBytes),
+                                        .Since = SteadyClock::now()})
+                    .first->second;
+            Watch(id, connection, EPOLLIN);
+        }
+    }
+
+    // Closes the connection that has waited longest for its next request; false when every one is being answered.
+    bool MakeRoom() {
+        auto oldest = _connections.end();
+        for (auto each = _connections.begin(); each != _connections.end(); ++each)
+            if (each->second.Now == Phase::Reading &&
+                (oldest == _connections.end() || each->second.Since < oldest->second.Since))
+                oldest = each;
+        if (oldest == _connections.end())
+            return false;
+        Close(oldest->first);
+        return true;
+    }
+
+    void Read(std::uint64_t id, Connection& connection) {
+        char chunk[ReadChunkBytes];
+        const std::size_t enough = _limits.HeadBytes + _game.Settings().MaxBodyBytes + ReadChunkBytes;
+        while (connection.Reader.BufferedBytes() < enough) {
+            const ssize_t count = recv(connection.Socket, chunk, sizeof(chunk), 0);
+            if (count > 0) {
+                connection.Reader.Append({chunk, static_cast<std::size_t>(count)});
+                continue;
+            }
+            if (count < 0 && errno == EINTR)
+                continue;
+            if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                break;
+            if (count < 0) {
+                Close(id);
+                return;
+            }
+            connection.PeerClosed = true;
+            break;
+        }
+        Advance(id, connection);
+    }
+
+    // Hands a whole request to a worker, refuses a bad one, or waits for more.
+    void Advance(std::uint64_t id, Connection& connection) {
+        auto outcome = connection.Reader.Next();
+        if (auto* request = std::get_if<ArrivedRequest>(&outcome)) {
+            connection.Now = Phase::Handling;
+            connection.RequestStarted = false;
+            connection.ContinueSent = false;
+            connection.KeepsAlive = request->Head.KeepsAlive && !connection.PeerClosed;
+            Watch(id, connection, 0);
+            {
+                const std::lock_guard lock(_mutex);
+                _jobs.push_back({id, connection.Socket, connection.Peer, std::move(*request)});
+            }
+            _jobArrived.notify_one();
+        } else if (const auto* refusal = std::get_if<RefusedRequest>(&outcome)) {
+            connection.KeepsAlive = false;
+            StartWriting(id, connection, AnswerBytes({.Status = refusal->Status, .Body = refusal->Text}, false));
+        } else if (connection.PeerClosed) {
+            Close(id);
+        } else {
+            if (connection.Reader.HasStarted() && !connection.RequestStarted) {
+                connection.RequestStarted = true;
+                connection.Since = SteadyClock::now();
+            }
+            const auto& head = connection.Reader.PendingHead();
+            if (head && head->ExpectsContinue && !connection.ContinueSent) {
+                connection.ContinueSent = true;
+                SendNow(connection.Socket, "HTTP/1.1 100 Continue\r\n\r\n");
+            }
+            Watch(id, connection, EPOLLIN);
+        }
+    }
+
+    void StartWriting(std::uint64_t id, Connection& connection, std::string bytes) {
+        connection.Now = Phase::Writing;
+        connection.Since = SteadyClock::now();
+        connection.Outgoing = std::move(bytes);
+        Write(id, connection);
+    }
+
+    void Write(std::uint64_t id, Connection& connection) {
+        const std::optional<std::size_t> sent = SendNow(connection.Socket, connection.Outgoing);
+        if (!sent) {
+            Close(id);
+            return;
+        }
+        connection.Outgoing.erase(0, *sent);
+        if (connection.Outgoing.empty())
+            Answered(id, connection);
+        else
+            Watch(id, connection, EPOLLOUT);
+    }
+
+    void Answered(std::uint64_t id, Connection& connection) {
+        if (!connection.KeepsAlive || connection.PeerClosed) {
+            Close(id);
+            return;
+        }
+        connection.Now = Phase::Reading;
+        connection.Since = SteadyClock::now();
+        Advance(id, connection);
+    }
+
+    void TakeAnswers() {
+        std::deque<Reply> replies;
+        {
+            const std::lock_guard lock(_mutex);
+            replies.swap(_replies);
+        }
+        for (Reply& each : replies) {
+            const auto found = _connections.find(each.Id);
+            if (found == _connections.end())
+                continue;
+            if (each.Failed)
+                Close(each.Id);
+            else if (each.Rest.empty())
+                Answered(each.Id, found->second);
+            else
+                StartWriting(each.Id, found->second, std::move(each.Rest));
+        }
+    }
+
+    void Sweep(SteadyClock::time_point now) {
+        std::vector<std::uint64_t> expired;
+        for (auto& [id, connection] : _connections) {
+            const auto waited = now - connection.Since;
+            if (connection.Now == Phase::Reading && connection.RequestStarted && waited > _limits.RequestArrival) {
+                SendNow(connection.Socket,
+                        AnswerBytes({.Status = 408, .Body = "The request took too long to arrive."}, false));
+                expired.push_back(id);
+            } else if ((connection.Now == Phase::Reading && !connection.RequestStarted && waited > _limits.Idle) ||
+                       (connection.Now == Phase::Writing && waited > _limits.AnswerDeparture)) {
+                expired.push_back(id);
+            }
+        }
+        for (const std::uint64_t id : expired)
+            Close(id);
+    }
+
+    void Close(std::uint64_t id) {
+        const auto found = _connections.find(id);
+        Watch(id, found->second, 0);
+        close(found->second.Socket);
+        _connections.erase(found);
+    }
+
+    // A worker answers a request and sends what it can at once; the loop sends the rest.
+    void Work() {
+        for (;;) {
+            std::optional<Job> job;
+            {
+                std::unique_lock lock(_mutex);
+                _jobArrived.wait(lock, [this] { return _workersStop || !_jobs.empty(); });
+                if (_jobs.empty())
+                    return;
+                job = std::move(_jobs.front());
+                _jobs.pop_front();
+            }
+            const HttpRequestHead& head = job->Request.Head;
+            ServerAnswer answer;
+            try {
+                answer = _game.Handle(head.Method, head.Path, job->Request.Body, job->Peer);
+            } catch (const std::exception& error) {
+                if (ILogger* logger = _game.Settings().Logger)
+                    logger->Error("A request could not be answered.", error);
+                answer = {.Status = 500, .Body = "The request could not be answered."};
+            }
+            const std::string bytes = AnswerBytes(answer, head.KeepsAlive);
+            const std::optional<std::size_t> sent = SendNow(job->Socket, bytes);
+            {
+                const std::lock_guard lock(_mutex);
+                _replies.push_back({job->Id, sent ? bytes.substr(*sent) : std::string(), !sent});
+            }
+            Wake();
+        }
+    }
+
+    GameServer& _game;
+    const HttpServingLimits _limits;
+    int _port;
+    int _listening = -1;
+    int _wake = -1;
+    int _epoll = -1;
+    std::atomic<bool> _stopping = false;
+    std::atomic<bool> _finished = false;
+    // Only the loop's thread touches the connections.
+    std::map<std::uint64_t, Connection> _connections;
+    std::uint64_t _nextId = 2;
+
+    std::mutex _mutex;
+    std::condition_variable _jobArrived;
+    std::deque<Job> _jobs;
+    std::deque<Reply> _replies;
+    bool _workersStop = false;
+
+    std::vector<std::thread> _workers;
+    std::thread _loop;
 };
 
-HttpGameServer::HttpGameServer(GameServer& game, const std::string& ip, int port)
-    : _listener(std::make_unique<Listener>(game, ip, port)) {}
+HttpGameServer::HttpGameServer(GameServer& game, const std::string& ip, int port, HttpServingLimits limits)
+    : _listener(std::make_unique<Listener>(game, ip, port, limits)) {}
 
 HttpGameServer::~HttpGameServer() = default;
 

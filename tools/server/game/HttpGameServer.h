@@ -1,7 +1,12 @@
 // The game server over plain HTTP, for clients in other processes. It listens on loopback unless told otherwise, on
 // threads of its own from its construction to its destruction.
+//
+// One thread waits on every connection at once and hands a request to a worker only once the whole of it has arrived,
+// so a peer that sends slowly, or keeps a connection open and idle, holds no worker. A request must arrive within a
+// bounded time, and each answer leaves in one write as soon as it is ready.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -9,16 +14,30 @@
 
 namespace Server {
 
+struct HttpServingLimits {
+    // From a request's first byte to its last; a request still arriving then is answered 408 and its connection closed.
+    std::chrono::milliseconds RequestArrival{10'000};
+    // A kept-alive connection with no request under way is closed after this long.
+    std::chrono::milliseconds Idle{60'000};
+    // How long an answer may wait for a peer that does not read it.
+    std::chrono::milliseconds AnswerDeparture{10'000};
+    int Workers = 8;
+    // Past this many, the connection idle the longest makes room for a new one.
+    std::size_t Connections = 1024;
+    std::size_t HeadBytes = 16 << 10;
+};
+
 class HttpGameServer {
 public:
     // Port 0 takes any free one. Throws when it cannot listen.
-    HttpGameServer(GameServer& game, const std::string& ip = "127.0.0.1", int port = 0);
+    HttpGameServer(GameServer& game, const std::string& ip = "127.0.0.1", int port = 0, HttpServingLimits limits = {});
     HttpGameServer(const HttpGameServer&) = delete;
     ~HttpGameServer();
 
     int Port() const;
-    // Blocks until Stop, from any thread.
+    // Blocks until Stop.
     void Wait();
+    // From any thread, and from a signal handler.
     void Stop();
 
 private:

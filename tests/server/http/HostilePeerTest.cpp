@@ -1,0 +1,155 @@
+// vexel-server against peers that trickle their requests, ask a lot over one connection, or guess passwords. Each test
+// is bounded in connections, requests and time, and speaks to 127.0.0.1 only.
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/JsonBinding.h"
+#include "server/game/HttpGameServer.h"
+#include "server/http/ServerProcess.h"
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/AccountOperations.h"
+
+namespace Server {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr std::string_view Document = "live/ServiceGroupList.json";
+
+struct HostilePeers : testing::Test {
+    int Login(std::string_view path, const std::string& name, const std::string& secret) {
+        RawConnection connection(Server.Port);
+        connection.Send(RequestBytes(
+            "POST", path, Format(R"({{"AccountName":"{0}","AccountSecret":"{1}","Language":0}})", name, secret)));
+        const std::optional<RawAnswer> answer = connection.ReadAnswer(5s);
+        if (!answer || answer->Status != 200)
+            return -1;
+        return static_cast<int>(JsonValue::Parse(answer->Body).Find("ResultCode")->AsLong());
+    }
+
+    const ScratchDatabase Scratch{"vexel-hostile"};
+    ServerProcess Server{Scratch.Path};
+};
+
+TEST_F(HostilePeers, PeersThatTrickleTheirHeadsHoldUpNobody) {
+    // Far more than the server has workers, each sending its head a byte at a time.
+    const std::string head = RequestBytes("GET", Document);
+    std::vector<RawConnection> slow;
+    for (int i = 0; i < 48; ++i)
+        slow.emplace_back(Server.Port);
+    for (std::size_t byte = 0; byte < 4; ++byte) {
+        for (RawConnection& connection : slow)
+            connection.Send(head.substr(byte, 1));
+        std::this_thread::sleep_for(100ms);
+    }
+    const auto start = Clock::now();
+    RawConnection ordinary(Server.Port);
+    ordinary.Send(head);
+    const std::optional<RawAnswer> answer = ordinary.ReadAnswer(1s);
+    ASSERT_TRUE(answer) << "not answered within a second";
+    EXPECT_EQ(answer->Status, 200);
+    EXPECT_LT(Clock::now() - start, 1s);
+}
+
+TEST_F(HostilePeers, OneKeptAliveConnectionGetsItsAnswersAtOnce) {
+    RawConnection connection(Server.Port);
+    const auto start = Clock::now();
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(connection.Send(RequestBytes("GET", Document))) << i;
+        const std::optional<RawAnswer> answer = connection.ReadAnswer(2s);
+        ASSERT_TRUE(answer) << "the connection ended after " << i << " answers";
+        ASSERT_EQ(answer->Status, 200);
+    }
+    // Each answer waiting for the peer's delayed acknowledgement took 4 s.
+    EXPECT_LT(Clock::now() - start, 2s);
+
+    // Asked to, it closes the connection after the answer.
+    connection.Send("GET /" + std::string(Document) + " HTTP/1.1\r\nConnection: close\r\n\r\n");
+    EXPECT_TRUE(connection.ReadAnswer(2s));
+    EXPECT_TRUE(connection.IsClosedWithin(2s));
+}
+
+TEST_F(HostilePeers, RequestsThatCannotBeServedAreRefusedAndTheServerGoesOn) {
+    const std::pair<std::string, int> cases[] = {
+        {"NONSENSE\r\n\r\n", 400},
+        {"GET / HTTP/2.0\r\n\r\n", 400},
+        {"POST /api/Game/LoginAccount/ HTTP/1.1\r\nContent-Length: 99999999999\r\n\r\n", 413},
+        {"POST /api/Game/LoginAccount/ HTTP/1.1\r\nContent-Length: 2\r\nContent-Length: 3\r\n\r\n{}", 400},
+        {"POST /api/Game/LoginAccount/ HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n2\r\n{}\r\n0\r\n\r\n", 501},
+        {"GET /" + std::string(20000, 'a') + " HTTP/1.1\r\n\r\n", 431},
+        {RequestBytes("POST", "api/Game/LoginAccount/", "{not json"), 400},
+        {RequestBytes("POST", "api/Game/Nothing/", "{}"), 404},
+    };
+    for (const auto& [request, status] : cases) {
+        RawConnection connection(Server.Port);
+        connection.Send(request);
+        const std::optional<RawAnswer> answer = connection.ReadAnswer(2s);
+        ASSERT_TRUE(answer) << request.substr(0, 60);
+        EXPECT_EQ(answer->Status, status) << request.substr(0, 60);
+    }
+    RawConnection after(Server.Port);
+    after.Send(RequestBytes("GET", Document));
+    EXPECT_EQ(after.ReadAnswer(2s).value_or(RawAnswer{}).Status, 200);
+}
+
+TEST_F(HostilePeers, GuessedPasswordsAreHeldBackAndTheOwnerGetsInAfterTheHold) {
+    using Code = LoginAccountResultCode;
+    const std::string owner = "owner@example.com";
+    ASSERT_EQ(Login(CreateOrLoginAccountRequest::Path, owner, "right"), 0);
+    ASSERT_EQ(Login(CreateOrLoginAccountRequest::Path, "bystander@example.com", "theirs"), 0);
+
+    std::vector<std::jthread> guessers;
+    std::atomic<int> wrongAnswers = 0;
+    for (int thread = 0; thread < 4; ++thread)
+        guessers.emplace_back([&, thread] {
+            for (int i = 0; i < 10; ++i)
+                if (Login(LoginAccountRequest::Path, owner, Format("guess-{0}-{1}", thread, i)) ==
+                    static_cast<int>(Code::InvalidSecret))
+                    ++wrongAnswers;
+        });
+    guessers.clear();
+    EXPECT_EQ(wrongAnswers, 40);
+
+    // Held now, even with the right password, from any address, and by either login.
+    EXPECT_EQ(Login(LoginAccountRequest::Path, owner, "right"), static_cast<int>(Code::InvalidSecret));
+    EXPECT_EQ(Login(CreateOrLoginAccountRequest::Path, owner, "right"),
+              static_cast<int>(CreateOrLoginAccountResultCode::InvalidSecret));
+    // The address has not yet used up its own allowance.
+    EXPECT_EQ(Login(LoginAccountRequest::Path, "bystander@example.com", "theirs"), static_cast<int>(Code::Success));
+
+    const auto held = Clock::now();
+    int code = -1;
+    while (code != static_cast<int>(Code::Success) && Clock::now() - held < 5s) {
+        std::this_thread::sleep_for(250ms);
+        code = Login(LoginAccountRequest::Path, owner, "right");
+    }
+    EXPECT_EQ(code, static_cast<int>(Code::Success));
+}
+
+TEST(HttpLimits, ARequestThatTakesTooLongIsCutOffAndAnIdleConnectionIsClosed) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0,
+                        {.RequestArrival = 300ms, .Idle = 600ms, .AnswerDeparture = 300ms, .Workers = 2});
+    const std::string head = RequestBytes("GET", Document);
+
+    RawConnection trickling(http.Port());
+    const auto start = Clock::now();
+    for (std::size_t byte = 0; byte < head.size() && trickling.Send(head.substr(byte, 1)); ++byte)
+        std::this_thread::sleep_for(50ms);
+    EXPECT_LT(Clock::now() - start, 1s);
+    const std::optional<RawAnswer> cut = trickling.ReadAnswer(1s);
+    EXPECT_TRUE(!cut || cut->Status == 408);
+    EXPECT_TRUE(trickling.IsClosedWithin(1s));
+
+    // Answered, then left idle.
+    RawConnection idle(http.Port());
+    idle.Send(head);
+    EXPECT_EQ(idle.ReadAnswer(1s).value_or(RawAnswer{}).Status, 200);
+    EXPECT_FALSE(idle.IsClosedWithin(300ms));
+    EXPECT_TRUE(idle.IsClosedWithin(1s));
+}
+
+}  // namespace
+}  // namespace Server
