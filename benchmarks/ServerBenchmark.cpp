@@ -18,20 +18,23 @@
 namespace Server {
 namespace {
 
+using Tessel::Uri;
 using VexelClient::CurlHttpTransport;
 using VexelClient::HttpMethod;
 using VexelClient::HttpRequest;
 using VexelClient::HttpResponse;
-using Tessel::Uri;
 
 // The static data and a server listening on loopback, as vexel-server runs them.
 class RunningServer {
 public:
-    RunningServer() {
+    // Without the throttle, every wrong password is stretched and checked.
+    explicit RunningServer(bool throttlesLogins = true) {
         DataTableFileReader reader(ShippedSheetDataFolder());
         SharedInitializer::Initialize(_logger, SheetDataServiceInfoList::Read(reader), reader, LanguageType::English);
-        _game = std::make_unique<GameServer>(
-            GameServerSettings{.DatabasePath = ":memory:", .Clock = &_clock, .Logger = &_logger});
+        GameServerSettings settings{.DatabasePath = ":memory:", .Clock = &_clock, .Logger = &_logger};
+        if (!throttlesLogins)
+            settings.Logins.FreeFailuresPerAccount = settings.Logins.FreeFailuresPerAddress = 1 << 30;
+        _game = std::make_unique<GameServer>(settings);
         _http = std::make_unique<HttpGameServer>(*_game);
     }
 
@@ -100,9 +103,10 @@ void ServerRequests(benchmark::State& state) {
 BENCHMARK(ServerRequests)->Arg(1)->Arg(32)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // range(0) threads guess another account's password as fast as the server answers, while one player's requests are
-// timed one after another: on one kept-alive connection, or with range(1) on a new connection each.
+// timed one after another: on one kept-alive connection, or with range(1) on a new connection each. range(2) 0 turns
+// the login throttle off.
 void ServerLatencyWhileGuessing(benchmark::State& state) {
-    const RunningServer server;
+    const RunningServer server(state.range(2) != 0);
     CurlHttpTransport transport;
     const HttpRequest play = server.NewPlayersRequest(transport, "patient-player");
     server.NewPlayersRequest(transport, "victim@example.com");
@@ -132,7 +136,8 @@ void ServerLatencyWhileGuessing(benchmark::State& state) {
             fresh.emplace();
         const auto start = std::chrono::steady_clock::now();
         RunningServer::Wait((fresh ? *fresh : transport).Send(play));
-        milliseconds.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+        milliseconds.push_back(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - guessingSince).count();
     state.counters["guesses/s"] = static_cast<double>(guesses - guessesBefore) / seconds;
@@ -143,8 +148,15 @@ void ServerLatencyWhileGuessing(benchmark::State& state) {
     state.counters["p90_ms"] = milliseconds[milliseconds.size() * 9 / 10];
 }
 BENCHMARK(ServerLatencyWhileGuessing)
-    ->ArgsProduct({{0, 4}, {0, 1}})
-    ->Iterations(300)->Unit(benchmark::kMillisecond)->UseRealTime();
+    ->Args({0, 0, 1})
+    ->Args({4, 0, 1})
+    ->Args({4, 0, 0})
+    ->Args({0, 1, 1})
+    ->Args({4, 1, 1})
+    ->Args({4, 1, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace Server
