@@ -1,4 +1,5 @@
-// Inca skills shot by shot: when and where Inti's tentacles burst and his archers come.
+// Inca skills shot by shot: when and where Inti's tentacles burst and his archers come, how far Illaro shoves the hero
+// and where Montevar's arrows cross.
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
@@ -40,6 +41,38 @@ TEST_F(IncaBossesTest, IntisTentaclesBurstUnderTheHeroThenRingItWhileHisArchersC
     const std::vector<float> angles = SortedAnglesFrom({0, 1}, hero, ring);
     for (std::size_t i = 0; i < angles.size(); ++i)
         EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 1e-2f) << i;
+}
+
+class IncaRowTest : public testing::Test, public BossRowArena {};
+
+TEST_F(IncaRowTest, IllaroShovesEveryoneInHisCircleFifteenUnitsAwayAndThenThrowsSixteenSlashes) {
+    Monster& illaro = Spawn(MonsterAIType::IncaIllaroAI, {0, 4});
+    // The push goes from his centre through the hero's: level with his, it goes straight right.
+    const float heroCentre = Hero->CenterPos().Y - Hero->Pos().Y;
+    Hero->GetNode().SetPosition({4, illaro.CenterPos().Y - heroCentre});
+    const Vec2 before = Hero->Pos();
+    Start(illaro, "IllaroKnobackAttackAction");
+    // Ready, hold and the strike's hit at 0.3 s: 2.3 s.
+    Seconds(2.28f);
+    EXPECT_TRUE(ShotsWithin(illaro.CenterPos(), 3).empty());
+    Seconds(0.04f);
+    EXPECT_EQ(ShotsWithin(illaro.CenterPos(), 3).size(), 16u);
+    Seconds(0.5f);
+    EXPECT_NEAR(Hero->Pos().X - before.X, 15, 1);
+    EXPECT_NEAR(Hero->Pos().Y, before.Y, 0.1f);
+}
+
+TEST_F(IncaRowTest, MontevarsArrowsAllCrossTheGroundWithinSevenOfWhereTheHeroStoodAsHeBegan) {
+    Monster& montevar = Spawn(MonsterAIType::IncaMontevarAI, {0, 4});
+    const Vec2 stood = Hero->Pos();
+    Start(montevar, "MontevarArrowAction");
+    Frames(1);
+    Hero->GetNode().SetPosition({60, 60});  // the lanes were laid as the skill began
+    // Loosed at the attack's hit, 1.3 s in, from 30 units off at 25 a second: 1.2 s later each is at its mark.
+    Seconds(1.32f);
+    EXPECT_TRUE(ShotsWithin(stood, 22).empty());
+    Seconds(1.2f);
+    EXPECT_EQ(ShotsWithin(stood, 7.5f).size(), 10u);
 }
 
 }  // namespace

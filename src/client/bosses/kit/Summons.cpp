@@ -31,6 +31,17 @@ void SetCircleLook(Engine::Node& circle, float alpha, SortingLayer layer, int or
 
 }  // namespace
 
+SummonRecord BesideRecord(Shared::CharacterType type, float hpWeight, float attackPowerWeight, const char* smoke) {
+    static constexpr float SummonIndicatorRadius = 2, SummonDelay = 0.2f;
+    return {.Type = type,
+            .HpWeight = hpWeight,
+            .AttackPowerWeight = attackPowerWeight,
+            .MarkerRadius = SummonIndicatorRadius,
+            .AppearTime = SummonDelay,
+            .Smoke = smoke,
+            .SmokeScale = 2};
+}
+
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn) {
     if (summon.MarkerRadius < 0)
         return;

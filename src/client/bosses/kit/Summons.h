@@ -35,6 +35,10 @@ struct SummonRecord {
     float SmokeScale = 1.5f;
 };
 
+// A monster of the call beside the boss: its circle of 2 shows until it comes, it appears for 0.2 s, and its smoke is
+// twice the size.
+SummonRecord BesideRecord(Shared::CharacterType type, float hpWeight, float attackPowerWeight, const char* smoke);
+
 // Warning circles at the points now, lasting until the monsters arrive.
 void MarkSummons(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2>& points, float arriveIn);
 // The monsters, in the order of the points, then the smoke at each; they appear for the record's time unless told.
