@@ -19,6 +19,7 @@ void RegisterRaidBosses();
 void RegisterEarthGuardianBosses();
 void RegisterDungeonBosses();
 void RegisterArabianBosses();
+void RegisterModernBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
@@ -38,6 +39,7 @@ void RegisterBosses() {
     RegisterEarthGuardianBosses();
     RegisterDungeonBosses();
     RegisterArabianBosses();
+    RegisterModernBosses();
 }
 
 }  // namespace Vexel

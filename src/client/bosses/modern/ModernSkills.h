@@ -1,0 +1,20 @@
+// What the modern bosses share: the pair of quick runs of the investment king and the whiskered singer, the call that
+// brings monsters in all over the arena, and the fire pillars of the rock star.
+#pragma once
+
+#include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/Summons.h"
+
+namespace Vexel {
+
+// Two runs of 0.8 s at 18 at the hero, each with its wind-up and landing.
+void TwoQuickDashes(BossSkill& skill);
+
+// The call of the city's bosses: the monsters come at random points of the arena a second after the wind-up.
+void CallInAcrossTheArena(BossSkill& skill, SummonRecord summon, int amount);
+
+// A pillar that warns for the seconds, then hits and burns for 2 s whoever is in it, both at the boss's special
+// attack.
+void RaiseFirePillar(const Cast& cast, Vec2 at, float radius, float warning);
+
+}  // namespace Vexel
