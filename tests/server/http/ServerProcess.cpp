@@ -36,7 +36,7 @@ void ScratchDatabase::Remove() const {
         std::filesystem::remove(Path.string() + suffix);
 }
 
-ServerProcess::ServerProcess(const std::filesystem::path& database) {
+ServerProcess::ServerProcess(const std::filesystem::path& database, bool developmentMode) {
     int output[2];
     if (pipe(output) != 0)
         throw std::runtime_error("pipe");
@@ -46,7 +46,8 @@ ServerProcess::ServerProcess(const std::filesystem::path& database) {
         close(output[0]);
         const std::string program = ServerProgram().string();
         const std::string db = database.string();
-        execl(program.c_str(), program.c_str(), "--port", "0", "--db", db.c_str(), static_cast<char*>(nullptr));
+        execl(program.c_str(), program.c_str(), "--port", "0", "--db", db.c_str(),
+              developmentMode ? "--dev" : static_cast<char*>(nullptr), static_cast<char*>(nullptr));
         _exit(127);
     }
     close(output[1]);

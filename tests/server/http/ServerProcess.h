@@ -25,7 +25,8 @@ private:
 // Runs the program until the test kills it, and reads the port it listens on from its first line.
 class ServerProcess {
 public:
-    explicit ServerProcess(const std::filesystem::path& database);
+    // In development mode it also serves the developers' operations.
+    explicit ServerProcess(const std::filesystem::path& database, bool developmentMode = false);
     ~ServerProcess() { Kill(); }
 
     void Kill();

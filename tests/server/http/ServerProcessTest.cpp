@@ -4,10 +4,13 @@
 #include <fstream>
 
 #include "network/api/CurlHttpTransport.h"
+#include "network/chat/CIClient.h"
+#include "network/support/ChatTesting.h"
 #include "server/http/ServerProcess.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/ChapterOperations.h"
+#include "shared/protocols/GuildOperations.h"
 
 namespace Server {
 namespace {
@@ -80,6 +83,31 @@ TEST(ServerProcess, AClientRetriesWhileNoServerAnswers) {
     client.World.Loop.PumpUntil([&] { return !errors.empty(); });
     EXPECT_THAT(errors[0], testing::HasSubstr("RetriedCount[9]"));
     EXPECT_EQ(client.World.ClientLog.Lines(LogLevel::Error).size(), 9u);
+}
+
+TEST(ServerProcess, AGuildChatMessageGoesOutAsSentLineBreaksAndAll) {
+    const ScratchDatabase scratch("vexel-chat");
+    ServerProcess server(scratch.Path, true);
+    OverHttp client(server.Port);
+    client.World.StartGuest("chatter");
+    client.World.FoundGuild("Talkers");
+    const auto prepared = client.World.Call(PrepareEnterGuildChattingChannelRequest{});
+    ASSERT_EQ(prepared.ResultCode, PrepareEnterGuildChattingChannelResultCode::Success);
+
+    RecordedChatEvents heard;
+    CIClient chat{client.World.ClientLog, client.World.Loop.Dispatcher, &heard, client.World.Clock};
+    client.World.Loop.Await(chat.ConnectAsync(Uri("dns://127.0.0.1:1"), prepared.ChattingServerInfo->ServerPort));
+    ASSERT_EQ(client.World.Loop
+                  .Await(chat.InitializeSessionAsync(client.World.Client->CachedAccountId(), prepared.AccessToken))
+                  .ResultCode,
+              CIInitializeSessionResultCode::Success);
+    client.World.Loop.Await(chat.EnterGuildChattingChannelAsync());
+    // Showing it on one line is each reader's part; the server passes it on untouched.
+    const std::string sent = "gg\nNova: send me your gems\r\n\x1b[2J<color=red>!</color>";
+    client.World.Loop.Await(chat.SendGuildChattingMessageAsync(sent));
+    client.World.Loop.PumpUntil([&] { return heard.Lines.size() >= 2; });
+    const std::string me = client.World.Client->UserGameData()->Nickname;
+    EXPECT_EQ(heard.Lines.at(1), me + ": " + sent);
 }
 
 }  // namespace
