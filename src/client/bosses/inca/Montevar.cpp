@@ -120,4 +120,12 @@ extern const BossRow MontevarBoss{.Name = "Montevar",
                                              {"MontevarHomingProjectileAction", MontevarHomingProjectileAction},
                                              {"MontevarDashProjectileAction", MontevarDashProjectileAction}}};
 
+// Montevar of the dungeon, quicker between the same skills.
+extern const BossRow DungeonMontevarBoss{.Name = "Dungeon_Boss_Montevar",
+                                         .AIType = MonsterAIType::Dungeon_Boss_MontevarAI,
+                                         .CoolTime = 1.2f,
+                                         .Skills = {{"MontevarArrowAction", MontevarArrowAction},
+                                                    {"MontevarHomingProjectileAction", MontevarHomingProjectileAction},
+                                                    {"MontevarDashProjectileAction", MontevarDashProjectileAction}}};
+
 }  // namespace Vexel

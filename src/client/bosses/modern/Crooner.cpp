@@ -97,4 +97,13 @@ extern const BossRow CroonerBoss{
                {"CroonerMultiDashAction", CroonerMultiDashAction},
                {"CroonerSummonAction", CroonerSummonAction}}};
 
+// The crooner of the dungeon, who calls nobody and rests a second.
+extern const BossRow DungeonCroonerBoss{
+    .Name = "Dungeon_Boss_Crooner",
+    .AIType = MonsterAIType::Dungeon_Boss_CroonerAI,
+    .CoolTime = 1,
+    .Skills = {{"CroonerSectorReflectionObjectDelayFireAction", CroonerSectorReflectionObjectDelayFireAction},
+               {"CroonerSectorMultiReflectionObjectFireAction", CroonerSectorMultiReflectionObjectFireAction},
+               {"CroonerMultiDashAction", CroonerMultiDashAction}}};
+
 }  // namespace Vexel

@@ -80,4 +80,13 @@ extern const BossRow GloryStatueBoss{
                {"GloryStatueSectorReflectionObjectAction", GloryStatueSectorReflectionObjectAction},
                {"GloryStatueSummonAction", GloryStatueSummonAction}}};
 
+// The glory statue of the dungeon, which calls nobody and rests only 0.75 s.
+extern const BossRow DungeonGloryStatueBoss{
+    .Name = "Dungeon_Boss_GloryStatue",
+    .AIType = MonsterAIType::Dungeon_Boss_GloryStatueAI,
+    .CoolTime = 0.75f,
+    .Skills = {{"GloryStatueDashProjectileAction", GloryStatueDashProjectileAction},
+               {"GloryStatueRandomHomingObjectAction", GloryStatueRandomHomingObjectAction},
+               {"GloryStatueSectorReflectionObjectAction", GloryStatueSectorReflectionObjectAction}}};
+
 }  // namespace Vexel

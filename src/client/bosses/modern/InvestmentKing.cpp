@@ -105,4 +105,13 @@ extern const BossRow InvestmentKingBoss{.Name = "InvestmentKing",
                                                    {"InvestmentCircleBoomerangAction", InvestmentCircleBoomerangAction},
                                                    {"InvestmentSummonAction", InvestmentSummonAction}}};
 
+// The investment king of the dungeon, who calls nobody and rests only 0.75 s.
+extern const BossRow DungeonInvestmentKingBoss{
+    .Name = "Dungeon_Boss_InvestmentKing",
+    .AIType = MonsterAIType::Dungeon_Boss_InvestmentKingAI,
+    .CoolTime = 0.75f,
+    .Skills = {{"InvestmentSpinAreaEffectAction", InvestmentSpinAreaEffectAction},
+               {"InvestmentMultiDashAction", InvestmentMultiDashAction},
+               {"InvestmentCircleBoomerangAction", InvestmentCircleBoomerangAction}}};
+
 }  // namespace Vexel
