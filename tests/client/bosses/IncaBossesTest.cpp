@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -73,6 +74,30 @@ TEST_F(IncaRowTest, MontevarsArrowsAllCrossTheGroundWithinSevenOfWhereTheHeroSto
     EXPECT_TRUE(ShotsWithin(stood, 22).empty());
     Seconds(1.2f);
     EXPECT_EQ(ShotsWithin(stood, 7.5f).size(), 10u);
+}
+
+TEST_F(IncaRowTest, RuydelCarriesHisFlameFromHisFirstRunToHisLastAndGivesItBackWhenStunned) {
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "to the end");
+        Monster& ruydel = Spawn(MonsterAIType::IncaRuydelAI, {0, 4});
+        const int carried = ruydel.GetNode().ChildCount();
+        Start(ruydel, "RuydelDashAction");
+        Frames(1);
+        ASSERT_EQ(ruydel.GetNode().ChildCount(), carried + 1);
+        const Engine::Node& flame = *ruydel.GetNode().Children().back();
+        // Hidden through the wind-up, shown from the first run's start, 1 s in.
+        Seconds(0.9f);
+        EXPECT_FALSE(flame.IsActive());
+        Seconds(0.2f);
+        EXPECT_TRUE(flame.IsActive());
+        if (stunned)
+            ruydel.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(ruydel.AnimationController(), 1));
+        Seconds(7);
+        EXPECT_TRUE(ruydel.Action().IsIdle() || ruydel.Action().IsStunned());
+        EXPECT_EQ(ruydel.GetNode().ChildCount(), carried);
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(1);
+    }
 }
 
 }  // namespace
