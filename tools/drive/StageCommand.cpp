@@ -123,8 +123,9 @@ int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int s
 Server::SampleAccountProgress ProgressOf(const std::string& account, int chapterNumber) {
     if (account == "new")
         return {.ClearedHighestChapter = std::max(chapterNumber, 1) - 1, .HeroLevel = 1};
-    return Server::ProgressOfSampleAccount(account == "mid" ? Server::SampleAccountStage::MidGame
-                                                            : Server::SampleAccountStage::LateGame);
+    return Server::ProgressOfSampleAccount(account == "mid"   ? Server::SampleAccountStage::MidGame
+                                           : account == "end" ? Server::SampleAccountStage::EndGame
+                                                              : Server::SampleAccountStage::LateGame);
 }
 
 // The hero as the account brings it: a new account's at level 1, a sample account's at its level, with the skill

@@ -23,6 +23,10 @@ struct Progress {
 Progress ProgressOf(SampleAccountStage stage) {
     if (stage == SampleAccountStage::MidGame)
         return {.ClearedChapters = 4, .AccountLevel = 8, .Gold = 25000, .Gems = 1800, .HeroLevel = 12, .Rivals = 3};
+    // Past the eras of the first twelve chapters, at the level that the later ones ask for.
+    if (stage == SampleAccountStage::EndGame)
+        return {
+            .ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroLevel = 130, .Rivals = 6};
     return {.ClearedChapters = 11, .AccountLevel = 25, .Gold = 400000, .Gems = 12000, .HeroLevel = 40, .Rivals = 6};
 }
 

@@ -6,7 +6,7 @@
 
 namespace Server {
 
-VEXEL_ENUM(SampleAccountStage, MidGame, LateGame);
+VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame);
 
 struct SampleAccount {
     std::int64_t AccountId = 0;
