@@ -151,5 +151,21 @@ TEST(HttpLimits, ARequestThatTakesTooLongIsCutOffAndAnIdleConnectionIsClosed) {
     EXPECT_TRUE(idle.IsClosedWithin(1s));
 }
 
+TEST(HttpLimits, PastTheMostConnectionsTheOneIdleLongestMakesRoom) {
+    GameWorld world;
+    HttpGameServer http(*world.Game, "127.0.0.1", 0, {.Connections = 3});
+    std::vector<RawConnection> held;
+    for (int i = 0; i < 3; ++i) {
+        held.emplace_back(http.Port());
+        std::this_thread::sleep_for(20ms);
+    }
+    RawConnection newcomer(http.Port());
+    newcomer.Send(RequestBytes("GET", Document));
+    EXPECT_EQ(newcomer.ReadAnswer(1s).value_or(RawAnswer{}).Status, 200);
+    EXPECT_TRUE(held[0].IsClosedWithin(1s));
+    held[2].Send(RequestBytes("GET", Document));
+    EXPECT_EQ(held[2].ReadAnswer(1s).value_or(RawAnswer{}).Status, 200);
+}
+
 }  // namespace
 }  // namespace Server

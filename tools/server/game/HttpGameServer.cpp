@@ -242,7 +242,9 @@ private:
             const int socket =
                 accept4(_listening, reinterpret_cast<sockaddr*>(&address), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket < 0) {
-                if (errno == EINTR || errno == ECONNABORTED)
+                // Out of descriptors, the connection idle the longest makes room, or the waiting one would wake the
+                // loop again at once.
+                if (errno == EINTR || errno == ECONNABORTED || ((errno == EMFILE || errno == ENFILE) && MakeRoom()))
                     continue;
                 return;
             }

@@ -23,7 +23,7 @@ struct HttpServingLimits {
     std::chrono::milliseconds AnswerDeparture{10'000};
     int Workers = 8;
     // Past this many, the connection idle the longest makes room for a new one.
-    std::size_t Connections = 1024;
+    std::size_t Connections = 512;
     std::size_t HeadBytes = 16 << 10;
 };
 
