@@ -203,19 +203,28 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     // The countdown waits while the advert plays.
     RunUntil([] { return false; }, ResurrectionPopup::RealCountdownSeconds + 2);
     ASSERT_NE(root.OpenResurrection(), nullptr);
+    // Its close ends the offer; without a reward the run has failed.
     closeAdvert();
     closeAdvert = nullptr;
-    RunUntil([] { return false; }, 0.5f);
-    ASSERT_NE(root.OpenResurrection(), nullptr) << "the offer stands again";
-    EXPECT_FALSE(Scene()->CurrentStage()->HasStagePlayResult() && root.OpenResult());
+    ASSERT_TRUE(RunUntil([&] { return root.OpenResult() != nullptr; }, 10)) << UIProbe::DumpTree();
+    EXPECT_EQ(root.OpenResurrection(), nullptr);
+    EXPECT_TRUE(Hero()->IsDead());
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_confirmButton") != nullptr; }, 60)) << UIProbe::DumpTree();
+    UIProbe::Tap("_confirmButton");
+    ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }));
 
     ads.TryPlayAdUnit = realAdverts;
+    Healing = true;
+    StartRun(chapter);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(Fall()) << UIProbe::DumpTree();
+    StageSceneUIRoot& second = Scene()->UIRootOfStage();
     ASSERT_TRUE(RunUntil(adReady, 60)) << UIProbe::DumpTree();
     UIProbe::Tap("_vvipAdButton");
-    ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
+    ASSERT_TRUE(RunUntil([&] { return second.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
     EXPECT_FALSE(Hero()->IsDead());
-    EXPECT_EQ(root.OpenResult(), nullptr);
+    EXPECT_EQ(second.OpenResult(), nullptr);
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     EXPECT_FALSE(Shared::ChapterLogic::IsAbleToResurrectByWatchingAd(data.ResurrectedByWatchingAdAt,
                                                                      GameClient::Instance().CS().UtcNow(), {}));
@@ -254,7 +263,7 @@ TEST_F(StageModesTest, AFallenHeroRisesByAnAdvertOnlyOnceItsRewardIsGrantedAndBy
     }
 }
 
-TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndANoTappedDuringThePaymentWaitsForIt) {
+TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndTheCountdownRunsOnWhileThePaymentIsOnItsWay) {
     EditPlayerAndRestart([](Shared::UserGameData& data) { data.ResurrectionCoin = 1; });
     ASSERT_FALSE(HasFatalFailure());
     StartRun(Modes().front());
@@ -263,12 +272,24 @@ TEST_F(StageModesTest, AFallenHeroRisesForARevivalCoinBeforeItsGemsAndANoTappedD
     const Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
     const std::int64_t gems = data.GetTotalGemAmount();
     EXPECT_EQ(UIProbe::Find("_payButtonPriceText")->FindComponent<Label>()->Text(), "1/1");
-    UIProbe::Tap("_payButton");
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
-    // While the payment is on its way, a tap on "No" waits for it.
-    ASSERT_TRUE(root.OpenResurrection() && root.OpenResurrection()->IsRequesting());
+    RunUntil([] { return false; }, 1);
+    const float fill = root.OpenResurrection()->CountdownFill();
+    UIProbe::Tap("_payButton");
+    // While the payment is on its way the countdown runs on, and a tap on "No" waits for the answer.
+    ASSERT_TRUE(root.OpenResurrection() && root.OpenResurrection()->IsPaying());
     UIProbe::Tap("_exitButton");
     EXPECT_FALSE(root.OpenResurrection()->IsClosing());
+    float shown = fill;
+    RunUntil(
+        [&] {
+            const ResurrectionPopup* popup = root.OpenResurrection();
+            if (popup)
+                shown = popup->CountdownFill();
+            return !popup || !popup->IsPaying();
+        },
+        60);
+    EXPECT_LT(shown, fill);
     ASSERT_TRUE(RunUntil([&] { return root.OpenResurrection() == nullptr; }, 60)) << UIProbe::DumpTree();
     RunUntil([] { return false; }, 1);
     EXPECT_FALSE(Hero()->IsDead());

@@ -137,13 +137,19 @@ TEST_F(StageSceneTest, TheTutorialsPauseMenuShowsTheHerosSkillsAndCannotGiveUp) 
 namespace Vexel {
 namespace {
 
-TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened) {
+TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpenedAlsoAfterARefusedPayment) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
     StageSceneUIRoot& root = Scene()->UIRootOfStage();
     std::vector<bool> answers;
+    // The client believes in a coin that the server knows nothing of, and the tutorial has no revivals.
+    GameClient::Instance().CS().UserGameData()->ResurrectionCoin = 1;
     root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });
     root.AddResurrectionPopup(2, [&](bool revived) { answers.push_back(revived); });  // refused: one is open
     EXPECT_EQ(GameTime::Scale(), 0);
+    UIProbe::Tap("_payButton");
+    ASSERT_TRUE(RunUntil([&] { return !root.OpenResurrection()->IsPaying(); }, 2));
+    EXPECT_EQ(UIProbe::Find("_payButton"), nullptr) << "the refused payment is not offered again";
+    EXPECT_TRUE(answers.empty());
     // The ring empties with the shown countdown, which reaches 0 halfway.
     RunUntil([] { return false; }, ResurrectionPopup::ShowCountdownSeconds / 2);
     EXPECT_NEAR(root.OpenResurrection()->CountdownFill(), 0.5f, 0.02f);

@@ -63,7 +63,8 @@ void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByW
                                    CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester));
     _isPlayingAds = false;
-    _isRequesting = false;
+    _isAdRewarded = false;
+    _isPaying = false;
     _isRevived = false;
     _stageNumber = stageNumber;
     _onRevived = std::move(onRevived);
@@ -96,11 +97,19 @@ void ResurrectionPopup::InitializeAdButton(bool isAbleToUseResurrectByWatchingAd
         AdContent::Resurrection,
         [this](const std::string&) {
             _vvipAd->SetEnabled(false);
+            _isAdRewarded = true;
             RequestResurrect(true);
         },
-        [this] { _isPlayingAds = true; },
-        // An advert closed without its reward, or whose revival was refused, goes back to the offer.
-        [this] { _isPlayingAds = false; });
+        [this] { _isPlayingAds = true; }, [this] { OnAdClosed(); });
+}
+
+// The advert's close ends the offer. Without its reward nothing is on its way to the server, so the run goes on to
+// its result; with it, the server's answer decides.
+void ResurrectionPopup::OnAdClosed() {
+    _isPlayingAds = false;
+    Close(false);
+    if (!_isAdRewarded && _addResultPopup)
+        _addResultPopup();
 }
 
 void ResurrectionPopup::InitializePayButton() {
@@ -127,14 +136,16 @@ void ResurrectionPopup::InitializePayButton() {
 }
 
 void ResurrectionPopup::Pay() {
-    if (!_payButton->IsActive() || _isRequesting)
+    if (!_payButton->IsActive())
         return;
     _payButton->SetActive(false);
+    _isPaying = true;
     RequestResurrect(false);
 }
 
 void ResurrectionPopup::Decline() {
-    if (!_exitButton->IsActive() || _isRequesting || _isRevived)
+    // A payment on its way would revive a hero whose run had already ended: "No" waits for its answer.
+    if (!_exitButton->IsActive() || _isPaying || _isRevived)
         return;
     _exitButton->SetActive(false);
     Close(false);
@@ -143,44 +154,45 @@ void ResurrectionPopup::Decline() {
 }
 
 void ResurrectionPopup::RequestResurrect(bool payByWatchingAd) {
-    _isRequesting = true;
     Shared::ResurrectRequest request;
     request.StageNumber = _stageNumber;
     request.PayByWatchingAd = payByWatchingAd;
     Handle<ResurrectionPopup> self(*this);
     const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
+    // The advert's close may have taken the popup away before the answer comes: the stage hears of it all the same.
     GameClient::Instance().CS().Call(
         std::move(request),
-        [self, noted, payByWatchingAd, stageNumber = _stageNumber](Shared::ResurrectResponse& response) {
-            const bool revived = response.ResultCode == Shared::ResurrectResultCode::Success;
-            // What was paid is the player's, whether or not the popup is still there.
-            if (revived)
-                AnalyticsClient::CheckAndLogMoneyChanged(
-                    MoneyChangeReason::Resurrect,
-                    payByWatchingAd ? MoneyChangeCategory::IAA : MoneyChangeCategory::Content,
-                    std::to_string(stageNumber), stageNumber, noted, GameClient::Instance().CS().UserGameData());
-            if (ResurrectionPopup* popup = self.Get())
-                popup->OnAnswered(revived);
+        [self, noted, payByWatchingAd, stageNumber = _stageNumber, onRevived = _onRevived,
+         addResultPopup = _addResultPopup](Shared::ResurrectResponse& response) {
+            ResurrectionPopup* popup = self.Get();
+            if (popup && !payByWatchingAd)
+                popup->_isPaying = false;
+            if (response.ResultCode != Shared::ResurrectResultCode::Success) {
+                // A refused payment leaves the offer as it is, the countdown running. A refused advert revival ends
+                // the run: at once if its advert has closed, else when it closes.
+                if (!payByWatchingAd)
+                    return;
+                if (popup && !popup->IsClosing())
+                    popup->_isAdRewarded = false;
+                else if (addResultPopup)
+                    addResultPopup();
+                return;
+            }
+            AnalyticsClient::CheckAndLogMoneyChanged(
+                MoneyChangeReason::Resurrect, payByWatchingAd ? MoneyChangeCategory::IAA : MoneyChangeCategory::Content,
+                std::to_string(stageNumber), stageNumber, noted, GameClient::Instance().CS().UserGameData());
+            if (popup)
+                popup->_isRevived = true;
+            if (onRevived)
+                onRevived();
+            if (popup && !payByWatchingAd)
+                popup->Close(false);
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }
 
-void ResurrectionPopup::OnAnswered(bool revived) {
-    _isRequesting = false;
-    if (!revived) {
-        // Refused: the offer stands again, with what the player can still pay.
-        InitializeAdButton(_vvipAdButton->IsActive());
-        InitializePayButton();
-        return;
-    }
-    _isRevived = true;
-    if (_onRevived)
-        _onRevived();
-    Close(false);
-}
-
 void ResurrectionPopup::UpdateLogic(float deltaTime) {
-    if (_isPlayingAds || _isRequesting || _isRevived || IsClosing())
+    if (_isPlayingAds || _isRevived || IsClosing())
         return;
     if (_showCountdownTime > 0) {
         _showCountdownTime -= deltaTime;

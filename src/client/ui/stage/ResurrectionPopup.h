@@ -30,7 +30,8 @@ public:
     // On unscaled time, as play is paused.
     void UpdateLogic(float deltaTime);
 
-    bool IsRequesting() const { return _isRequesting; }
+    // A payment has been asked of the server and not yet answered.
+    bool IsPaying() const { return _isPaying; }
     // The ring's share of its circle, which empties with the shown countdown.
     float CountdownFill() const { return _countdownRing->FillAmount(); }
 
@@ -39,8 +40,8 @@ private:
     void InitializePayButton();
     void Pay();
     void Decline();
+    void OnAdClosed();
     void RequestResurrect(bool payByWatchingAd);
-    void OnAnswered(bool revived);
 
     VexelButton* _vvipAdButton;
     VexelAdButton* _vvipAd;
@@ -58,8 +59,9 @@ private:
     float _showCountdownTime = ShowCountdownSeconds;
     float _realCountdownTime = RealCountdownSeconds;
     bool _isPlayingAds = false;
-    // A revival has been asked of the server and not yet answered: the countdown and the exit wait for it.
-    bool _isRequesting = false;
+    // The advert granted its reward, so a revival by it is on its way to the server.
+    bool _isAdRewarded = false;
+    bool _isPaying = false;
     bool _isRevived = false;
     int _stageNumber = 0;
     std::function<void()> _onRevived;
