@@ -38,6 +38,10 @@ std::string ResultTimeText(float seconds) {
     return Format("{0:D1}:{1:D2}", whole / 60, whole % 60);
 }
 
+std::string GoldBuffPercentText(float percent) {
+    return "+" + ToText(percent, "N0") + "%";
+}
+
 StageResultPopup::StageResultPopup() {
     BuildLayout();
 }
@@ -118,7 +122,7 @@ void StageResultPopup::SetPreviousAccountForPreview(int level, std::int64_t exp,
     _previousAccountLevel = level;
     _previousAccountExp = exp;
     _mainChapterGoldBuffPercent = goldBuffPercent;
-    _goldBuffPercentText->SetText("+" + ToText(static_cast<std::int64_t>(goldBuffPercent), "N0") + "%");
+    _goldBuffPercentText->SetText(GoldBuffPercentText(goldBuffPercent));
 }
 
 void StageResultPopup::SetOneMoreButton(const Shared::ChapterStaticData* chapter) {

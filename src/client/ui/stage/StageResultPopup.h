@@ -53,6 +53,8 @@ struct StageResultSetup {
 std::string ObjectiveAmountText(float achievedAmount, float targetAmount, bool isAchieved);
 // "2:05": whole minutes, then seconds; 60:00 after an hour.
 std::string ResultTimeText(float seconds);
+// The subscription's gold bonus on its badge, rounded to whole percent: 12.9 reads "+13%".
+std::string GoldBuffPercentText(float percent);
 
 class StageResultPopup : public BasePopup {
 public:

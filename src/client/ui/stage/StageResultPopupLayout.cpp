@@ -208,7 +208,7 @@ void StageResultPopup::ResetWidgets() {
     _goldLabelText->SetText(Localize("UI_GOLD"));
     _clearLabelText->SetText(Localize("UI_CLEAR"));
     _goldBuffLabelText->SetText(Localize("UI_STAGERESULT_BUFF"));
-    _goldBuffPercentText->SetText("+" + ToText(static_cast<std::int64_t>(_mainChapterGoldBuffPercent), "N0") + "%");
+    _goldBuffPercentText->SetText(GoldBuffPercentText(_mainChapterGoldBuffPercent));
 }
 
 }  // namespace Vexel

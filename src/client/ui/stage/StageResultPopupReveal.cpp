@@ -245,7 +245,7 @@ Tween StageResultPopup::ConquerorLine(bool cleared) {
         line.AppendInterval(0.03f);
         line.Append(MoveSlider(*_expSlider, 1, 0.4f));
         line.Join(CountUp(*_currentExpText, start, required, 0.4f));
-        levelUp(level, std::min(exp - required, next), next, 0.3f);
+        levelUp(level, exp - required, next, 0.3f);
         exp -= required;
         required = next;
         start = 0;

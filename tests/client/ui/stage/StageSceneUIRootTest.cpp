@@ -1,3 +1,4 @@
+#include "base/Text.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/stage/AutoPlayHUDGroup.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
@@ -429,6 +430,13 @@ TEST_F(StageResultPopupTest, TimesReadAsWholeMinutesAndSeconds) {
         EXPECT_EQ(ResultTimeText(c.Seconds), c.Expected) << c.Seconds;
     EXPECT_EQ(ObjectiveAmountText(5, 5, true), "<color=green>5</color> / 5");
     EXPECT_EQ(ObjectiveAmountText(3.7f, 5, false), "<color=red>4</color> / 5");
+    // The badge rounds its percent, while the base amounts divide by its whole part.
+    const struct {
+        float Percent;
+        const char* Expected;
+    } badges[] = {{12.9f, "+13%"}, {12.4f, "+12%"}, {50, "+50%"}, {1250, "+1,250%"}};
+    for (const auto& c : badges)
+        EXPECT_EQ(GoldBuffPercentText(c.Percent), c.Expected) << c.Percent;
 }
 
 TEST_F(StageResultPopupTest, NothingShowsUntilTheServerAnswersAndTheButtonComesLast) {
@@ -533,6 +541,8 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureT
         StageResultPopup& popup = Open(c.Result);
         popup.OnSaved({.IncrementAccountExp = gain});
         std::vector<std::string> shown;
+        // Each level-up counts all that the run carried past the requirement before the next one.
+        std::map<std::string, std::int64_t> highestCount;
         for (int frame = 0; frame < 1000 && popup.IsRevealing(); ++frame) {
             Step();
             if (!Shown("_levelText"))
@@ -540,8 +550,11 @@ TEST_F(StageResultPopupTest, AClearFillsTheLevelBarThroughEveryLevelAndAFailureT
             const std::string level = Text("_levelText");
             if (shown.empty() || shown.back() != level)
                 shown.push_back(level);
+            if (const std::string count = Replace(Text("_currentExpText"), ",", ""); !count.empty())
+                highestCount[level] = std::max<std::int64_t>(highestCount[level], std::stoll(count));
         }
         EXPECT_EQ(shown, c.Levels);
+        EXPECT_EQ(highestCount["Lv 3"], levels.GetExpForLevelUp(3) + levels.GetExpForLevelUp(4));
         if (c.FinalExp) {
             EXPECT_EQ(Text("_currentExpText"), c.FinalExp) << "ending on the requirement leaves the bar empty";
             EXPECT_EQ(Text("_maxExpText"), ToText(levels.GetExpForLevelUp(5), "N0"));
