@@ -255,6 +255,39 @@ TEST_F(StageSceneTest, ALevelUpWithNothingLeftToLearnOffersMeatThatHealsAQuarter
     EXPECT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
 }
 
+TEST_F(StageSceneTest, TheRefreshButtonOffersAFullSetWhileChancesRemainAndLeavesWithTheLastChance) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
+    PlayerCharacter& hero = *Hero();
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    hero.IncreaseSkillRefreshChances(1);
+    const std::vector<std::vector<Shared::SkillKey>> sets = hero.GetSkillCandidates(*Scene()->CurrentStage());
+    ASSERT_EQ(sets.size(), 2u);
+    ASSERT_EQ(sets[0].size(), 3u);
+    const struct {
+        std::vector<std::vector<Shared::SkillKey>> Offer;
+        bool Shown;
+    } cases[] = {
+        {{sets[0]}, true},  // whatever the sets after it
+        {{{sets[0][0], sets[0][1]}, sets[1]}, false},
+    };
+    for (const auto& c : cases) {
+        root.AskSkillChoice(hero, c.Offer);
+        ASSERT_NE(root.OpenSkillSelector(), nullptr);
+        EXPECT_EQ(UIProbe::Find("_skillRefreshButton") != nullptr, c.Shown) << c.Offer.size();
+        root.OpenSkillSelector()->Select(0);
+        ASSERT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
+    }
+    root.AskSkillChoice(hero, hero.GetSkillCandidates(*Scene()->CurrentStage()));
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_skillRefreshButton") != nullptr; }, 2));
+    ASSERT_TRUE(RunUntil(
+        [] { return dynamic_cast<const VexelButton*>(UIProbe::Find("_skillRefreshButton"))->Interactable(); }, 2));
+    UIProbe::Tap("_skillRefreshButton");
+    EXPECT_EQ(hero.LeftSkillRefreshChances(), 0);
+    EXPECT_EQ(UIProbe::Find("_skillRefreshButton"), nullptr);
+    root.OpenSkillSelector()->Select(0);
+    EXPECT_TRUE(RunUntil([&] { return root.OpenSkillSelector() == nullptr; }, 2));
+}
+
 TEST_F(StageSceneTest, ASkillBoxTeachesItsSkillsInOrderOnlyOnContinueAndASkipEndsTheRevealSooner) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetEntryStatus() == EntryStatus::Entered; }));
     StageSceneUIRoot& root = Scene()->UIRootOfStage();

@@ -216,17 +216,21 @@ void SkillSelectorPopup::InitializeSkillButtons() {
     PlayCardEntrance();
 }
 
-// Shown while the hero has chances left and another set to show.
+// Offered for a full set of cards while the hero has chances left; the hero's candidates hold a set for each.
 void SkillSelectorPopup::UpdateRefreshButton() {
     const PlayerCharacter* owner = _owner.Get();
     const int chances = owner ? owner->LeftSkillRefreshChances() : 0;
-    const bool hasNext = _currentRefreshCount + 1 < static_cast<int>(_skillCandidates.size());
-    _skillRefreshButton->SetActive(owner && Candidates().size() > 2 && chances > 0 && hasNext);
+    _skillRefreshButton->SetActive(owner && Candidates().size() > 2 && chances > 0);
+    WriteRefreshCaption(chances);
+}
+
+void SkillSelectorPopup::WriteRefreshCaption(int chances) {
     _skillRefreshButton->ButtonText()->SetText(Format("{0} ({1})", Localize("UI_REFRESH_BUTTON"), chances));
 }
 
 void SkillSelectorPopup::Refresh() {
     PlayerCharacter* owner = _owner.Get();
+    // The hero's draw holds a set for every chance; a shorter list is not read past its end.
     if (!owner || IsClosing() || !_skillRefreshButton->IsActive() ||
         _currentRefreshCount + 1 >= static_cast<int>(_skillCandidates.size()))
         return;
@@ -234,7 +238,8 @@ void SkillSelectorPopup::Refresh() {
     InitializeSkillButtons();
     _acquiredSkillGroup->PlayAcquiredAnimationRelatedToSkillCandidates(Candidates());
     owner->DecreaseSkillRefreshChances(1);
-    UpdateRefreshButton();
+    _skillRefreshButton->SetActive(owner->LeftSkillRefreshChances() > 0);
+    WriteRefreshCaption(owner->LeftSkillRefreshChances());
     _skillRefreshButton->SetInteractable(false);
     _refreshButtonInteractableActivateAt = GameTime::UnscaledNow() + REFRESH_BUTTON_DELAY;
 }

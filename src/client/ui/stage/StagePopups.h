@@ -80,6 +80,7 @@ private:
     void PlayCardEntrance();
     void StartAutoSelect(bool isAutoPlay, AutoSelectPace& pace);
     void UpdateRefreshButton();
+    void WriteRefreshCaption(int chances);
     void CreateDropSticker();
     void MoveDownAndScaleChangeStickers();
     void RemoveDropStickerPushPool();
