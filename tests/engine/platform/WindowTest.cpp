@@ -1,16 +1,14 @@
 // A real window, worked by real key presses and clicks. It needs a display and xdotool, so it runs only where both
 // are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`. The display libraries keep a few
 // allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
-#include <array>
 #include <atomic>
-#include <cstdio>
-#include <cstdlib>
 #include <thread>
 
 #include "base/Files.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/support/DesktopHand.h"
 #include "engine/support/Pictures.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/InputField.h"
@@ -19,21 +17,6 @@
 
 namespace Engine {
 namespace {
-
-std::string RunCommand(const std::string& command) {
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        std::array<char, 256> buffer{};
-        while (fgets(buffer.data(), buffer.size(), pipe))
-            output += buffer.data();
-        pclose(pipe);
-    }
-    return output;
-}
-
-bool CanOpenWindows() {
-    return std::getenv("DISPLAY") && !RunCommand("command -v xdotool").empty() && !RunCommand("command -v xwd").empty();
-}
 
 // A screen with a button, a list of buttons and a text field.
 class CheckApp final : public IHostedApp {
@@ -90,47 +73,6 @@ private:
     Canvas& _canvas = Node::Create<Canvas>("Canvas");
 };
 
-// Works the window from outside, in desktop pixels.
-class Player {
-public:
-    Player(std::string window, const CheckApp& app) : _window(std::move(window)), _app(app) {}
-
-    void Tap(Vec2 canvasPoint) const { Xdotool("mousemove --window " + _window + " " + At(canvasPoint) + " click 1"); }
-    void Drag(Vec2 from, Vec2 to) const {
-        Xdotool("mousemove --window " + _window + " " + At(from) + " mousedown 1");
-        for (int step = 1; step <= 8; ++step)
-            Xdotool("mousemove --window " + _window + " " + At(Lerp(from, to, step / 8.0f)));
-        Xdotool("mouseup 1");
-    }
-    void Type(const std::string& text) const { Xdotool("type --delay 30 '" + text + "'"); }
-    void Press(const std::string& key) const { Xdotool("key " + key); }
-    void Resize(int width, int height) const {
-        Xdotool("windowsize " + _window + " " + std::to_string(width) + " " + std::to_string(height));
-        for (int wait = 0; wait < 100 && (_app.LastWidth != width || _app.LastHeight != height); ++wait)
-            Pause(0.02f);
-    }
-    Bitmap Screenshot(const std::filesystem::path& file) const {
-        RunCommand("xwd -silent -id " + _window + " | convert xwd:- png:" + file.string());
-        return Bitmap::Load(file);
-    }
-    static void Pause(float seconds) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(static_cast<int>(seconds * 1000)));
-    }
-
-private:
-    static void Xdotool(const std::string& arguments) {
-        RunCommand("xdotool " + arguments);
-        Pause(0.06f);
-    }
-    std::string At(Vec2 canvasPoint) const {
-        const Vec2 pixel = Viewport{_app.LastWidth, _app.LastHeight}.ToOutput(canvasPoint);
-        return std::to_string(RoundToInt(pixel.X)) + " " + std::to_string(RoundToInt(pixel.Y));
-    }
-
-    std::string _window;
-    const CheckApp& _app;
-};
-
 // Average difference per channel, 0 to 255.
 float Difference(const Bitmap& a, const Bitmap& b) {
     double total = 0;
@@ -150,10 +92,9 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
     const TemporaryFolder folder;
     Bitmap tall, wide, drawnWide;
     std::thread player([&] {
-        const std::string window = RunCommand("xdotool search --sync --name 'Vexel window check' | head -1");
-        Player hand(window.substr(0, window.find('\n')), app);
-        for (int wait = 0; wait < 100 && app.LastWidth == 0; ++wait)
-            Player::Pause(0.02f);
+        const DesktopHand hand = DesktopHand::FindWindow("Vexel window check", [&app] {
+            return Vec2(static_cast<float>(app.LastWidth), static_cast<float>(app.LastHeight));
+        });
         hand.Tap(app.Button->CanvasRect().Center());
         hand.Drag(app.List->CanvasRect().Center() + Vec2{0, -200}, app.List->CanvasRect().Center() + Vec2{0, 250});
         hand.Tap(app.Field->CanvasRect().Center());
@@ -161,10 +102,10 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
         hand.Press("BackSpace");
         hand.Press("Escape");  // ends the editing
         hand.Press("Escape");  // goes back
-        Player::Pause(0.2f);
+        DesktopHand::Pause(0.2f);
         tall = hand.Screenshot(folder.Path() / "tall.png");
         hand.Resize(900, 600);
-        Player::Pause(0.3f);
+        DesktopHand::Pause(0.3f);
         wide = hand.Screenshot(folder.Path() / "wide.png");
         drawnWide = HeadlessHost::Capture(app, {900, 600});
         app.Quit = true;

@@ -15,6 +15,8 @@ constexpr float HandleSize = 150;
 }  // namespace
 
 StageJoystick::StageJoystick() {
+    // The whole lower part of the stage takes the thumb, not only the drawn base.
+    BlocksPointer = true;
     _background = &AddChild<Image>("_background", Shape{.Top = Colors::Inset.WithAlpha(0.45f),
                                                         .Radius = BackgroundSize,
                                                         .Border = Colors::Secondary.WithAlpha(0.7f),

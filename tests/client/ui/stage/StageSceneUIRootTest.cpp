@@ -73,6 +73,17 @@ TEST_F(StageSceneUIRootTest, JoystickPointsWithinItsRimAndOnlyTheFreeModesMoveTh
     }
 }
 
+// Through the same hit-testing as a mouse: a press on bare ground, away from the drawn base, takes the thumb.
+TEST_F(StageSceneUIRootTest, ADragAnywhereOnTheLowerStageSteers) {
+    StageRoot->Joystick().SetActive(true);
+    StageRoot->Joystick().SetType(JoystickType::Dynamic);
+    Input.HandleEvent({.Type = InputEventType::PointerDown, .Position = {300, -700}});
+    Input.HandleEvent({.Type = InputEventType::PointerMove, .Position = {300, -400}});
+    EXPECT_NEAR(StageRoot->JoystickDirection().Y, 1, 1e-4f);
+    Input.HandleEvent({.Type = InputEventType::PointerUp, .Position = {300, -400}});
+    EXPECT_EQ(StageRoot->JoystickDirection(), Vec2{});
+}
+
 TEST_F(StageSceneUIRootTest, DynamicBaseFollowsAThumbThatPushesPastTheRim) {
     StageJoystick& joystick = StageRoot->Joystick();
     joystick.SetType(JoystickType::Dynamic);

@@ -1,0 +1,42 @@
+// Works a real window from outside, as a person at the desktop would: the mouse and the keyboard through xdotool, and
+// pictures of the window through xwd. Positions are given on the canvas.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "base/Vec2.h"
+#include "engine/render/Bitmap.h"
+
+namespace Engine {
+
+std::string RunCommand(const std::string& command);
+// A display, xdotool and xwd are there.
+bool CanOpenWindows();
+
+class DesktopHand {
+public:
+    // `outputSize` gives the window's drawn size in pixels, as the last frame saw it; zero before the first.
+    DesktopHand(std::string window, std::function<Vec2()> outputSize)
+        : _window(std::move(window)), _outputSize(std::move(outputSize)) {}
+    // The first window whose title holds `name`, once it is drawn.
+    static DesktopHand FindWindow(const std::string& name, std::function<Vec2()> outputSize);
+
+    void Tap(Vec2 canvasPoint) const;
+    // Presses, moves there in `steps` even steps, holds still for `holdSeconds` and lets go, as a mouse does.
+    void Drag(Vec2 from, Vec2 to, int steps = 8, float holdSeconds = 0) const;
+    void Type(const std::string& text) const;
+    void Press(const std::string& key) const;
+    void Resize(int width, int height) const;
+    Bitmap Screenshot(const std::filesystem::path& file) const;
+    static void Pause(float seconds);
+
+private:
+    static void Xdotool(const std::string& arguments);
+    std::string At(Vec2 canvasPoint) const;
+
+    std::string _window;
+    std::function<Vec2()> _outputSize;
+};
+
+}  // namespace Engine
