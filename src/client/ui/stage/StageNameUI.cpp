@@ -31,8 +31,10 @@ void SetAlphaOf(Graphic& graphic, float alpha) {
 
 StageNameUI::StageNameUI() {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 14};
-    // Below the hero, clear of the panel that counts up its stats above it as the stage starts, and above the stick.
-    SetAnchors({0.5f, 0.39f}, {0.5f, 0.39f});
+    // Above the hero and the panel that counts up its stats as the stage starts, below the clock, and narrow enough to
+    // pass between the stage buttons on the right and the quest rows on the left: the auto-play figures and its hint
+    // take the band below the hero.
+    SetAnchors({0.5f, 0.725f}, {0.5f, 0.725f});
     _challengeTypeLabel = &AddChild<Image>("_challengeTypeLabel", PillShape(ChallengeRed));
     _challengeTypeLabel->SetSize({300, 64});
     _challengeTypeText = &_challengeTypeLabel->AddChild<Label>("_challengeTypeText", "", HeadingText().OnOneLine());
@@ -40,7 +42,7 @@ StageNameUI::StageNameUI() {
     _stageNameBackground = &AddChild<Image>(
         "_stageNameBackground",
         Shape{.Top = Colors::Inset.WithAlpha(0), .Bottom = Colors::Inset.WithAlpha(0.92f), .Radius = 18});
-    _stageNameBackground->SetSize({1000, 120});
+    _stageNameBackground->SetSize({740, 120});
     _stageNumberAndNameText =
         &_stageNameBackground->AddChild<Label>("_stageNumberAndNameText", "", TitleText().Sized(64).OnOneLine());
     _stageNumberAndNameText->StretchOverParent(Insets(30, 0, 30, 0));

@@ -79,6 +79,25 @@ TEST_F(StageHUDTest, TheElementBonusIsGreenWhereTheHeroGainsAndPlainWhereItDoesN
         EXPECT_EQ(StageNameUI::ElementBonusText(c.Hero, c.Stage), c.Expected);
 }
 
+// As a chapter begins on auto-play: the title with its element line, the figures of auto-play and its hint.
+TEST_F(StageHUDTest, TheTitleStandsClearOfTheAutoPlayFiguresAndHint) {
+    StageSceneUIRoot& root = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
+    root.InitializeHUD(SceneType::Stage, Shared::HeroType::Zavod, StageType::Chapter, 3);
+    root.ShowHUDForPreview(1, 0, 0);
+    root.AutoPlayPanel().Initialize(true, {});
+    root.NameUI().ShowStageNameUI("Chapter 3. Valley of the Kings", Shared::ElementType::Fire, std::nullopt, false);
+    StepSeconds(2);
+    const auto rectOf = [&root](const char* name) {
+        const Widget* widget = root.FindDescendant(name)->FindComponent<Widget>();
+        EXPECT_TRUE(widget->IsActiveInHierarchy()) << name;
+        return widget->CanvasRect();
+    };
+    for (const char* title : {"_stageNameBackground", "_elementBackground", "_playerStatDescriptionLabel"})
+        for (const char* other : {"_descriptionBackground", "_dps", "_maxDps", "_activeSkillPiece",
+                                  "_passiveSkillPiece", "_accelerationButton", "_pauseButton"})
+            EXPECT_FALSE(rectOf(title).Overlaps(rectOf(other))) << title << " over " << other;
+}
+
 TEST_F(StageHUDTest, TheTitleFadesInStepByStepHoldsAndHidesItself) {
     StageSceneUIRoot& root = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
     root.InitializeHUD(SceneType::Stage, Shared::HeroType::Zavod, StageType::ChapterChallenge, 1);
