@@ -383,9 +383,9 @@ std::string Character::GetPoolingKey() const {
     return _poolingKey.empty() ? GetNode().Name() : _poolingKey;
 }
 
-void Character::ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor) {
+void Character::ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor, bool isHero) {
     if (!_hpBar)
-        _hpBar = std::make_unique<HPBar>(GetNode(), offset, scale, fillColor);
+        _hpBar = std::make_unique<HPBar>(GetNode(), offset, scale, fillColor, isHero);
     _hpBar->Show(true);
 }
 

@@ -146,7 +146,8 @@ public:
     void SetPoolingKey(std::string key) { _poolingKey = std::move(key); }
     std::string GetPoolingKey() const;
 
-    void ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor);
+    // The hero's own bar stays above every other.
+    void ShowHPBar(Vec2 offset, Vec2 scale, Color fillColor, bool isHero = false);
     void HideHPBar();
     HPBar* GetHPBar() const { return _hpBar.get(); }
 

@@ -5,11 +5,12 @@
 
 namespace Vexel {
 
-HPBar::HPBar(Node& parent, Vec2 offset, Vec2 scale, Color fillColor) : _node(parent.AddChild("HPBar")) {
+HPBar::HPBar(Node& parent, Vec2 offset, Vec2 scale, Color fillColor, bool isHero)
+    : _node(parent.AddChild("HPBar")), _isHero(isHero) {
     _node->SetLocalPosition(offset);
     _node->SetLocalScale(scale);
     _bar = _node->AddComponent<BarRenderer>();
-    _bar->SetSorting(SortingLayer::HighParticle, 0);
+    _bar->SetSorting(SortingLayer::Object, isHero ? HERO_BAR_ORDER : OTHER_BAR_ORDER);
     _bar->SetColor(fillColor);
 }
 
@@ -19,8 +20,11 @@ HPBar::~HPBar() {
 }
 
 void HPBar::UpdateLogic(float currentHP, float maxHP) {
-    if (_bar)
-        _bar->SetFillAmount(maxHP > 0 ? currentHP / maxHP : 0);
+    if (!_bar)
+        return;
+    _bar->SetFillAmount(maxHP > 0 ? currentHP / maxHP : 1);
+    if (!_isHero && _node && _node->Parent())
+        _bar->Order = static_cast<int>(-100 * _node->Parent()->Position().Y);
 }
 
 void HPBar::Show(bool show) {
@@ -34,6 +38,10 @@ bool HPBar::IsShown() const {
 
 float HPBar::FillAmount() const {
     return _bar ? _bar->FillAmount() : 0;
+}
+
+int HPBar::SortingOrder() const {
+    return _bar ? _bar->Order : 0;
 }
 
 }  // namespace Vexel

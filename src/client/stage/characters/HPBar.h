@@ -16,25 +16,31 @@ using namespace Base;
 
 class HPBar {
 public:
-    static constexpr Color PC_COLOR{0.3f, 0.85f, 0.35f, 1};
-    static constexpr Color AIPC_COLOR{0.3f, 0.7f, 1, 1};
-    static constexpr Color HP_BUFFER_COLOR{1, 0.85f, 0.3f, 1};
-    static constexpr Color MONSTER_COLOR{0.95f, 0.25f, 0.2f, 1};
+    static constexpr Color PC_COLOR = Color::FromBytes(11, 197, 42, 255);
+    static constexpr Color AIPC_COLOR = Color::FromBytes(11, 83, 255, 255);
+    static constexpr Color HP_BUFFER_COLOR = Color::FromBytes(71, 79, 255, 255);
+    static constexpr Color MONSTER_COLOR = Color::FromBytes(255, 52, 52, 255);
+    // The hero's bars stay above every other; the others draw by their owner's height, lower ones in front.
+    static constexpr int HERO_BAR_ORDER = 32767;
+    static constexpr int OTHER_BAR_ORDER = 32766;
 
     // Under the parent, at the offset from it.
-    HPBar(Engine::Node& parent, Vec2 offset, Vec2 scale, Color fillColor);
+    HPBar(Engine::Node& parent, Vec2 offset, Vec2 scale, Color fillColor, bool isHero = false);
     ~HPBar();
     HPBar(const HPBar&) = delete;
     HPBar& operator=(const HPBar&) = delete;
 
+    // Full for a maximum of 0 or less.
     void UpdateLogic(float currentHP, float maxHP);
     void Show(bool show);
     bool IsShown() const;
     float FillAmount() const;
+    int SortingOrder() const;
 
 private:
     Handle<Engine::Node> _node;
     Handle<Engine::BarRenderer> _bar;
+    bool _isHero = false;
 };
 
 }  // namespace Vexel

@@ -10,7 +10,7 @@ namespace Vexel {
 HPBuffer::HPBuffer(PlayerCharacter& owner, float baseMaxHp, float maxHpPercentage)
     : MaxHP(baseMaxHp),
       _owner(owner),
-      _hpBar(std::make_unique<HPBar>(owner.GetNode(), Vec2{0, -0.18f}, Vec2{1, 1}, HPBar::HP_BUFFER_COLOR)) {
+      _hpBar(std::make_unique<HPBar>(owner.GetNode(), Vec2{0, -0.18f}, Vec2{1, 1}, HPBar::HP_BUFFER_COLOR, true)) {
     MaxHP.AddModifier(MakeModifier(maxHpPercentage - 1, StatModType::PercentAdd));
     _currentHP = MaxHP.Value();
     ToggleHPBar(_currentHP > 0);

@@ -1,3 +1,4 @@
+#include "client/stage/characters/HPBar.h"
 #include "client/ui/stage/StageHUD.h"
 #include "client/ui/stage/StageNameUI.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
@@ -77,6 +78,27 @@ TEST_F(StageHUDTest, TheElementBonusIsGreenWhereTheHeroGainsAndPlainWhereItDoesN
     };
     for (const auto& c : cases)
         EXPECT_EQ(StageNameUI::ElementBonusText(c.Hero, c.Stage), c.Expected);
+}
+
+TEST_F(StageHUDTest, TheHerosBarStaysOnTopAndOtherBarsDrawByTheirOwnersHeight) {
+    Node& hero = Frame.ActiveScene().CreateNode("Hero");
+    Node& ally = Frame.ActiveScene().CreateNode("Ally");
+    HPBar heroBar(hero, {0, -0.4f}, {1, 1}, HPBar::PC_COLOR, true);
+    HPBar allyBar(ally, {0, -0.4f}, {1, 1}, HPBar::AIPC_COLOR);
+    const struct {
+        float Y;
+        int AllyOrder;
+    } cases[] = {{2.5f, -250}, {-0.004f, 0}, {-3, 300}};
+    for (const auto& c : cases) {
+        hero.SetPosition({0, c.Y});
+        ally.SetPosition({1, c.Y});
+        heroBar.UpdateLogic(50, 100);
+        allyBar.UpdateLogic(50, 100);
+        EXPECT_EQ(heroBar.SortingOrder(), 32767) << c.Y;
+        EXPECT_EQ(allyBar.SortingOrder(), c.AllyOrder) << c.Y;
+    }
+    allyBar.UpdateLogic(10, 0);
+    EXPECT_EQ(allyBar.FillAmount(), 1) << "nothing to lose shows a full bar";
 }
 
 // As a chapter begins on auto-play: the title with its element line, the figures of auto-play and its hint.

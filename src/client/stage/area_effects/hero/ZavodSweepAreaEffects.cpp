@@ -5,6 +5,7 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -115,6 +116,12 @@ void RideOnHero(Node& effect, AnimationStrike& body, PlayerCharacter& owner, flo
     body.BodyNode().SetLocalRotation(std::atan2(imageDirection.Y, imageDirection.X) * Rad2Deg);
 }
 
+// The tentacles come out of the hero and never hide it: they draw just behind it, wherever it walks.
+void DrawBehindHero(AnimationStrike& body, const Character* owner) {
+    if (auto* renderer = body.BodyNode().FindComponent<Engine::RigRenderer>(); renderer && owner)
+        renderer->SetSorting(renderer->Layer, FloorOrder(owner->Pos().Y) - 1);
+}
+
 SquareTargetArea StripFrom(Vec2 center, Vec2 direction, float angle, Vec2 size) {
     return {center + direction * (size.X / 2), size, angle};
 }
@@ -141,6 +148,7 @@ void ZavodSweepAreaEffectObject::Initialize(AllianceType alliance, PlayerCharact
     _use = hit;
     _attackSize = Vec2{BaseAttackAreaWidth, BaseAttackAreaHeight} * hit.AreaRatio;
     RideOnHero(GetNode(), _attackEffectBody, owner, hit.AreaRatio, attackDirection);
+    DrawBehindHero(_attackEffectBody, &owner);
     _hittedCharacters.clear();
 }
 
@@ -149,6 +157,7 @@ bool ZavodSweepAreaEffectObject::IsAlive() const {
 }
 
 void ZavodSweepAreaEffectObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    DrawBehindHero(_attackEffectBody, _owner.Get());
     if (_attackEffectBody.TakeHit(GameTime::Now(), true))
         AttackToTargetArea(stage);
 }
@@ -184,6 +193,7 @@ void ZavodSweepTranscandentObject::Initialize(AllianceType alliance, PlayerChara
     _directions = &directions;
     _attackSize = Vec2{BaseAttackAreaWidth, BaseAttackAreaHeight} * hit.AreaRatio;
     RideOnHero(GetNode(), _attackEffectBody, owner, hit.AreaRatio, imageDirection);
+    DrawBehindHero(_attackEffectBody, &owner);
 }
 
 bool ZavodSweepTranscandentObject::IsAlive() const {
@@ -191,6 +201,7 @@ bool ZavodSweepTranscandentObject::IsAlive() const {
 }
 
 void ZavodSweepTranscandentObject::UpdateLogic(Stage& stage, float /*deltaTime*/) {
+    DrawBehindHero(_attackEffectBody, _owner.Get());
     if (_attackEffectBody.TakeHit(GameTime::Now(), true))
         AttackToTargetArea(stage);
 }
