@@ -56,10 +56,12 @@ void HudBar::SetValue(float value) {
 
 ExpBarGroup::ExpBarGroup() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing / 2};
+    // The level label holds the number alone; the badge puts "Lv." before it.
     Image& badge = AddChild<Image>("_levelBadge", PillShape(Colors::SecondaryLow));
     badge.SetSize({150, 64});
-    _levelText = &badge.AddChild<Label>("_levelText", "", NumberText());
-    _levelText->StretchOverParent();
+    badge.ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 2, .Horizontal = Align::Center, .Vertical = Align::Center};
+    badge.AddChild<Label>("_levelPrefix", "Lv.", NumberText().OnOneLine());
+    _levelText = &badge.AddChild<Label>("_levelText", "", NumberText().OnOneLine());
     _expSlider = &AddChild<HudBar>("_expSlider", ExpFill, BarHeight);
     _expSlider->SetWidth(BarWidth - 150 - Spacing / 2);
 }
@@ -71,7 +73,7 @@ void ExpBarGroup::Initialize(Shared::HeroType) {
 void ExpBarGroup::UpdateLevelExp(int level, std::int64_t currentExp, std::int64_t expToNextLevel) {
     if (!_isInitialize)
         return;
-    _levelText->SetText("Lv." + std::to_string(level));
+    _levelText->SetText(std::to_string(level));
     const float ratio =
         expToNextLevel >= 1 ? static_cast<float>(currentExp) / static_cast<float>(expToNextLevel) : 1.0f;
     _expSlider->SetValue(std::min(ratio, 1.0f));

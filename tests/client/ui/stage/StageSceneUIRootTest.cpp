@@ -128,6 +128,8 @@ TEST_F(StageSceneUIRootTest, BarsShowFullForAnEmptyMaximumAndNeverPastFull) {
         expBar.UpdateLevelExp(3, c.Exp, c.Needed);
         EXPECT_FLOAT_EQ(expBar.ExpSlider().Value(), c.Expected);
     }
+    // The level label takes the number alone, before which the badge writes "Lv.".
+    EXPECT_EQ(expBar.FindDescendant("_levelText")->FindComponent<Label>()->Text(), "3");
 
     BossHPBarGroup bossBar;
     const struct {
