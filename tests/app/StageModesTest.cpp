@@ -1,4 +1,5 @@
 #include "app/StageSceneFixture.h"
+#include "client/ui/stage/StageServerRequests.h"
 
 namespace Vexel {
 namespace {
@@ -416,6 +417,7 @@ TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightU
 }
 
 TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheLobby) {
+    std::vector<std::string> reasons;
     for (const Mode& mode : Modes()) {
         SCOPED_TRACE(EnumName(mode.Setup.Type));
         StartRun(mode);
@@ -434,7 +436,17 @@ TEST_F(StageModesTest, GivingUpEndsTheRunOfEveryModeOnTheServerAndGoesBackToTheL
         ASSERT_TRUE(RunUntil([] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() != nullptr; }))
             << UIProbe::DumpTree();
         EXPECT_EQ(GameClient::Instance().CS().UserGameData()->StagePlayStatus, Shared::StagePlayStatus::NotInStage);
+        reasons.push_back("씬 전환 이유: " + GiveUpReason(mode.Setup.Type));
     }
+    // Each scene change names the mode that was given up; the log is complete once the client has closed.
+    Client.reset();
+    std::ifstream log(Home / "Logs" / "vexel.log");
+    std::vector<std::string> logged;
+    for (std::string line; std::getline(log, line);)
+        if (line.find("Stage 씬에서 Lobby 씬으로 전환합니다") != std::string::npos)
+            logged.push_back(line.substr(line.find("씬 전환 이유: ")));
+    EXPECT_EQ(logged, reasons);
+    Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
 }
 
 TEST_F(StageModesTest, AFallenHeroEndsTheRunOfEveryModeWithItsResultKeptOnTheServer) {

@@ -247,7 +247,7 @@ private:
     // Sends the finish request of the run's mode; the gold it reports back is what the player keeps.
     void SendFinish(const StageRunTotals& totals, std::function<void()> onSaved);
     StageResultSetup MakeResultSetup(Stage& stage, StagePlayResult result) const;
-    void GoToLobby();
+    void GoToLobby(std::string reason = "스테이지 종료");
     // The auto-play panel's icons follow what the hero holds once a popup has taught it skills.
     void UpdateAcquiredSkills();
     void GiveUp();

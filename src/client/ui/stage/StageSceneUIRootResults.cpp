@@ -171,22 +171,22 @@ void StageSceneUIRoot::GiveUp() {
         return;
     LogStageGivenUp(Run, stage->StageRunningTime());
     Handle<StageSceneUIRoot> self(*this);
-    SendGiveUpRequest(Run.Type, [self] {
+    SendGiveUpRequest(Run.Type, [self, reason = GiveUpReason(Run.Type)] {
         if (StageSceneUIRoot* root = self.Get()) {
             root->ClearCurrentStageProgress();
-            root->GoToLobby();
+            root->GoToLobby(reason);
         }
     });
 }
 
-void StageSceneUIRoot::GoToLobby() {
-    FadeOut([] {
+void StageSceneUIRoot::GoToLobby(std::string reason) {
+    FadeOut([reason = std::move(reason)] {
         SceneChanger& scenes = EngineGlobal::Scenes();
         const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
         if (scenes.HasScene(SceneType::Lobby) && data)
-            scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), "스테이지 종료");
+            scenes.ChangeTo(SceneType::Lobby, std::make_shared<LobbySceneInitialData>(*data), reason);
         else
-            scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), "스테이지 종료");
+            scenes.ChangeTo(SceneType::Restarter, std::make_shared<RestarterSceneInitialData>(), reason);
     });
 }
 

@@ -390,6 +390,19 @@ void SendGiveUpRequest(StageType type, std::function<void()> onGivenUp) {
     throw NotImplementedException(Format("{0} 구현이 안 됨. 구현해주세요.", EnumName(type)));
 }
 
+std::string GiveUpReason(StageType type) {
+    switch (type) {
+        case StageType::Chapter: return "챕터 포기";
+        case StageType::ChapterChallenge: return "챕터 도전 포기";
+        case StageType::Raid: return "습격 포기";
+        case StageType::Defence: return "우주 방어 포기";
+        case StageType::Dungeon: return "지하 은신처 포기";
+        case StageType::Laboratory: return "실험실 포기";
+        default: break;
+    }
+    throw NotImplementedException(Format("{0} 구현이 안 됨. 구현해주세요.", EnumName(type)));
+}
+
 std::string StageRunName(const StageRun& run) {
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     switch (run.Type) {

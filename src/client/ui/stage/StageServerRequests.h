@@ -83,6 +83,8 @@ void SendMonsterBaseStatsReport(Shared::GetDynamicMonsterBaseStatsRequest reques
 void LogStageGivenUp(const StageRun& run, float stageRunningTime);
 // `onGivenUp` runs once the server has closed the run; a laboratory has nothing to close.
 void SendGiveUpRequest(StageType type, std::function<void()> onGivenUp);
+// Why the scene changes to the lobby once a run of the type is given up, as the scene change logs it.
+std::string GiveUpReason(StageType type);
 // The name of the run on the result screen.
 std::string StageRunName(const StageRun& run);
 
