@@ -1,10 +1,13 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shell/ReviewPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/GameConstants.h"
@@ -564,6 +567,28 @@ TEST_F(LobbyShellTest, TheChapterCardReadsItsRecord) {
     EXPECT_EQ(ChapterRecordText(0, -1, 0), "<color=#FFFFFF>Best 0:</color>00");
     OpenLobby(Player(3));
     EXPECT_EQ(UIProbe::TextOf(*Lobby->MainPage()._chapterNumberText), "Chapter 4");
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// The space-coin shop lets taps through around it: its kind opens without the blocking layer, as others do not.
+TEST_F(LobbyShellTest, AKindWithoutTheBlockerLeavesTheLobbyOpenToTaps) {
+    LobbySceneUIRoot& root = OpenLobby(Player(1));
+    const auto blocks = [&root](const LobbyPopupKind& kind) {
+        BasePopup::CloseRequester close;
+        auto* popup = root.AddPopupOfKind<ReviewPopup>(kind, close);
+        EXPECT_NE(popup, nullptr);
+        const bool blocked = root.Blocker() && root.Blocker()->IsActiveInHierarchy();
+        root.ClosePopupOfKind(kind.TemplatePath, true);
+        return blocked;
+    };
+    EXPECT_FALSE(blocks({.TemplatePath = ReviewPopup::TEMPLATE_PATH, .UseUIBlocker = false}));
+    EXPECT_TRUE(blocks({.TemplatePath = ReviewPopup::TEMPLATE_PATH}));
+    EXPECT_FALSE(SpaceCoinExchangeShopPopup::Kind.UseUIBlocker);
 }
 
 }  // namespace

@@ -59,7 +59,8 @@ public:
 class SpaceCoinExchangeShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SpaceCoinExchangeShops/SpaceCoinExchangeShopPopup";
-    static constexpr LobbySceneUIRoot::PopupKind Kind{.TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true};
+    static constexpr LobbySceneUIRoot::PopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .UseUIBlocker = false};
 
     SpaceCoinExchangeShopPopup();
     void Initialize(LobbySceneUIRoot& root, CloseRequester closeRequester,

@@ -36,6 +36,7 @@ public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/SurvivalReward/SurvivalRewardPopup";
     static constexpr LobbySceneUIRoot::PopupKind Kind{
         .TemplatePath = TEMPLATE_PATH,
+        .PlaySound = false,
         .OpenTwiceError = "생존 보상창이 이미 있는데 또 열려고 했음. 로직 잘못됨. 수정하세요.",
         .BackKeyOrder = BackKeyOrder::SurvivalReward};
 

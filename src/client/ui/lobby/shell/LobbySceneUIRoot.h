@@ -59,6 +59,8 @@ struct LobbyPopupKind {
     const char* TemplatePath;
     bool SkipOpenAnimation = false;
     bool PlaySound = true;
+    // Off for a popup that lets taps through around it.
+    bool UseUIBlocker = true;
     // Locked, the kind shows the lock's notice and opens nothing.
     std::optional<Shared::ContentType> Gate;
     LobbyPopupFollowUp FollowUp = LobbyPopupFollowUp::Forget;
@@ -157,7 +159,7 @@ public:
     T* AddPopupOfKind(const PopupKind& kind, BasePopup::CloseRequester& closeRequester) {
         if (!MayOpenKind(kind))
             return nullptr;
-        T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound);
+        T& popup = CreateAndAddPopup<T>(kind.TemplatePath, kind.SkipOpenAnimation, kind.PlaySound, kind.UseUIBlocker);
         _kindPopups.push_back({kind.TemplatePath, Handle<BasePopup>(&popup), kind.FollowUp, kind.BackKeyOrder});
         const char* path = kind.TemplatePath;
         closeRequester = [this, path](bool skipAnimation) { ClosePopupOfKind(path, skipAnimation); };
