@@ -116,6 +116,16 @@ TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFi
     EXPECT_FALSE(twoHeroes._enterDefenceStageButton->IsClickable());
 }
 
+// Without a rocket fuel the entry asks for the missing one and offers the way to get it.
+TEST_F(SpaceDefenceTest, AnEntryWithoutFuelOpensTheInsufficientItemPopup) {
+    DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);
+    popup.AutoDeploy();
+    StepSeconds(0.5f);
+    UIProbe::Tap(*popup._enterDefenceStageButton);
+    StepSeconds(0.5f);
+    EXPECT_NE(dynamic_cast<InsufficientItemPopup*>(Lobby->Popups().back()), nullptr);
+}
+
 TEST_F(SpaceDefenceTest, TheAssignmentRerollShowsItsPriceAndChancesAndAStartLocksEveryCard) {
     using Id = Shared::SpecialDefenceAssignmentId;
     constexpr Color Red{1, 0, 0, 1};

@@ -92,8 +92,7 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
     _enterDefenceStageButton->onClick().Add([this] {
         const Shared::UserGameData& player = _root->PlayerData();
         if (player.RocketFuelData.RocketFuels < 1) {
-            _root->AddCommonMessagePopup(Localize("UI_INSUFFICIENT_ROCKET_FUEL_TITLE"),
-                                         Localize("UI_INSUFFICIENT_ROCKET_FUEL_MESSAGE", 1), Localize("UI_OK"), [] {});
+            _root->AddInsufficientItemPopup(InsufficientItemType::RocketFuel, 1);
             return;
         }
         Shared::UserGameData* cached = GameClient::CachedPlayerData();
