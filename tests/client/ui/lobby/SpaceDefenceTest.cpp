@@ -1,3 +1,5 @@
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
@@ -7,6 +9,7 @@
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/game_logic/ElementLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 
@@ -114,6 +117,19 @@ TEST_F(SpaceDefenceTest, AutomaticDeploymentSendsTheStrongestWhereHeroesArriveFi
     twoHeroes.AutoDeploy();
     EXPECT_EQ(twoHeroes.Sectors()[arrivals[2].second], std::nullopt);
     EXPECT_FALSE(twoHeroes._enterDefenceStageButton->IsClickable());
+}
+
+// The main hero stands as the leader, marked so and never tapped, and the defence's element names the one to bring.
+TEST_F(SpaceDefenceTest, TheLeaderIsShownMarkedAndTheRecommendedElementIsTheDefencesEven) {
+    DeployCharactersPopup& popup = OpenDeployment(Player({5, 6, 7}), 1);
+    const Node& dimmed = *popup._deployMainCharacterButton->FindChild("_dimmedScreen");
+    EXPECT_TRUE(dimmed.IsActive());
+    EXPECT_EQ(UIProbe::TextOf(dynamic_cast<const Widget&>(*dimmed.FindChild("_sectorText"))), "Leader");
+    EXPECT_FALSE(popup._deployMainCharacterButton->IsClickable());
+    const auto& defence = *Shared::StaticDataRepository::Instance().Defences().FindDefence(1);
+    EXPECT_EQ(popup._recommendedElementIcon->GetSprite(),
+              ResourcePool::Instance().LoadResource<Sprite>(
+                  IconPathExtensions::IconPath(Shared::ElementLogic::GetEvenElement(defence.StageElement))));
 }
 
 // Without a rocket fuel the entry asks for the missing one and offers the way to get it.

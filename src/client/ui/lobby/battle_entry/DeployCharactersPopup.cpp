@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/RequestButtonLock.h"
@@ -13,6 +14,7 @@
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
+#include "shared/game_logic/ElementLogic.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -24,6 +26,53 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
+namespace {
+
+// A hero's button: its face on the left, its name and level on the right, its grade underneath. A deployed hero's
+// button is darkened and names the place it holds.
+VexelButton& AddHeroButton(Widget& parent, std::string name) {
+    VexelButton& button = SecondaryButton(parent, std::move(name));
+    button.SetSize({280, 160});
+    Image& face = button.AddChild<Image>("_characterImage");
+    face.SetSize({100, 100});
+    face.PinTo(Anchor::Left, {14, 12});
+    face.ReceivesInput = false;
+    button.ButtonText()->SetSize({160, 110});
+    button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
+    auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
+    stars.PinTo(Anchor::Bottom, {0, 6});
+    auto& dimmed = button.AddChild<Image>("_dimmedScreen", Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
+    dimmed.StretchOverParent();
+    dimmed.ReceivesInput = false;
+    Label& sectorText = AddText(dimmed, "_sectorText", "", HeadingText().OnOneLine());
+    sectorText.StretchOverParent(Insets(10, 0));
+    dimmed.SetActive(false);
+    return button;
+}
+
+void ShowDimmedScreen(VexelButton& button, const std::string& text) {
+    Node& dimmed = *button.FindChild("_dimmedScreen");
+    dimmed.SetActive(!text.empty());
+    static_cast<Label&>(*dimmed.FindChild("_sectorText")).SetText(text);
+}
+
+// The hero's face, name, level and grade on its button.
+void ShowHero(VexelButton& button, const Shared::HeroData& hero, const Shared::UserGameData& data) {
+    button.ButtonText()->SetText(Format(
+        "{0}\nLV.{1}", Shared::StaticDataRepository::Instance().Heroes().Get(hero.HeroType).HeroName, hero.Level));
+    const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+        data.SelectedDisguiseKits, data.HiddenDisguiseKits, hero.HeroType);
+    auto& face = static_cast<Image&>(*button.FindChild("_characterImage"));
+    face.SetActive(true);
+    face.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+        Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
+    auto& stars = static_cast<CharacterGradeStarDisplayer&>(*button.FindChild("_characterGradeStarDisplayer"));
+    stars.SetActive(true);
+    stars.Initialize(hero.Grade, false);
+}
+
+}  // namespace
+
 DeployCharactersPopup::DeployCharactersPopup() {
     StretchOverParent();
     Image& panel = PopupPanel(*this, "_panel", 980);
@@ -32,6 +81,17 @@ DeployCharactersPopup::DeployCharactersPopup() {
     AddTitle(panel, "_titleText", Localize("UI_DEPLOY_ALIENS"));
     _descriptionText = &AddText(panel, "_descriptionText", "", BodyText());
     _descriptionText->SetSize({900, 80});
+    Widget& element = AddRow(panel, "_recommendedElement");
+    element.ChildLayout.Vertical = Align::Center;
+    _recommendedElementText =
+        &AddText(element, "_recommendedElementText", Localize("UI_CHAPTER_CHALLENGE_RECOMMENDED_ELEMENT_LABEL"),
+                 BodyText().Tinted(Colors::TextDim).OnOneLine());
+    _recommendedElementText->SetSize({460, 70});
+    _recommendedElementIcon = &element.AddChild<Image>("_recommendedElementIcon");
+    _recommendedElementIcon->SetSize({70, 70});
+    _recommendedElementIcon->ReceivesInput = false;
+    AddText(panel, "_mainCharacterText", Localize("UI_MAIN_ALIEN"), HeadingText().Tinted(Colors::Gold));
+    _deployMainCharacterButton = &AddHeroButton(panel, "_deployMainCharacterButton");
     Widget& sectors = AddRow(panel, "_sectors");
     for (int sector = 0; sector < SectorCount; ++sector) {
         Label& text = AddText(sectors, Format("_sector{0}", sector), "", BodyText());
@@ -40,27 +100,8 @@ DeployCharactersPopup::DeployCharactersPopup() {
     }
     AddText(panel, "_subAliensText", Localize("UI_SUB_ALIENS"), HeadingText().Tinted(Colors::Gold));
     Widget& heroes = AddRow(panel, "_subCharacterButtons");
-    for (int index = 0; index < SectorCount; ++index) {
-        VexelButton& button = SecondaryButton(heroes, Format("_deploySubCharacterButton{0}", index));
-        button.SetSize({280, 160});
-        // The hero's face on the left, its name and level on the right, its grade underneath.
-        Image& face = button.AddChild<Image>("_characterImage");
-        face.SetSize({100, 100});
-        face.PinTo(Anchor::Left, {14, 12});
-        face.ReceivesInput = false;
-        button.ButtonText()->SetSize({160, 110});
-        button.ButtonText()->PinTo(Anchor::Right, {-10, 12});
-        auto& stars = button.AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer");
-        stars.PinTo(Anchor::Bottom, {0, 6});
-        // A deployed hero's button is darkened and names the sector it holds.
-        auto& dimmed = button.AddChild<Image>("_dimmedScreen", Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
-        dimmed.StretchOverParent();
-        dimmed.ReceivesInput = false;
-        Label& sectorText = AddText(dimmed, "_sectorText", "", HeadingText().OnOneLine());
-        sectorText.StretchOverParent(Insets(10, 0));
-        dimmed.SetActive(false);
-        _subHeroButtons.push_back(&button);
-    }
+    for (int index = 0; index < SectorCount; ++index)
+        _subHeroButtons.push_back(&AddHeroButton(heroes, Format("_deploySubCharacterButton{0}", index)));
     Widget& tools = AddRow(panel, "_tools");
     _resetButton = &SecondaryButton(tools, "_resetButton", Localize("UI_RESET"));
     _autoDeployButton = &SecondaryButton(tools, "_autoDeployButton", Localize("UI_AUTO_DEPLOY"));
@@ -106,23 +147,19 @@ void DeployCharactersPopup::Initialize(LobbySceneUIRoot& root, CloseRequester cl
         }
         EnterDefenceStage(Shared::SpecialDefenceAssignmentId::Invalid);
     });
-    const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
+    _recommendedElementIcon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+        IconPathExtensions::IconPath(Shared::ElementLogic::GetEvenElement(defence.StageElement))));
+    // The main hero leads from the middle: shown, never tapped, always marked as the leader.
+    ShowHero(*_deployMainCharacterButton, data.CreateUserInventory().MainHero(), data);
+    _deployMainCharacterButton->onClick().Clear();
+    _deployMainCharacterButton->SetInteractable(false, false);
+    ShowDimmedScreen(*_deployMainCharacterButton, Localize("UI_DEFENCE_SECTOR_LEADER"));
     for (int index = 0; index < SectorCount; ++index) {
         VexelButton& button = *_subHeroButtons[index];
         button.onClick().Clear();
         ToggleDimmedScreen(index, std::nullopt);
         if (index < static_cast<int>(_subHeroes.size())) {
-            const Shared::HeroData& hero = _subHeroes[index];
-            button.ButtonText()->SetText(Format("{0}\nLV.{1}", heroes.Get(hero.HeroType).HeroName, hero.Level));
-            const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
-                data.SelectedDisguiseKits, data.HiddenDisguiseKits, hero.HeroType);
-            auto& face = static_cast<Image&>(*button.FindChild("_characterImage"));
-            face.SetActive(true);
-            face.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
-                Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
-            auto& stars = static_cast<CharacterGradeStarDisplayer&>(*button.FindChild("_characterGradeStarDisplayer"));
-            stars.SetActive(true);
-            stars.Initialize(hero.Grade, false);
+            ShowHero(button, _subHeroes[index], data);
             button.onClick().Add([this, index] { WithdrawOrDeployCharacter(index); });
             button.SetInteractable(true);
         } else {
@@ -145,10 +182,8 @@ void DeployCharactersPopup::ShowSector(int sector) {
 }
 
 void DeployCharactersPopup::ToggleDimmedScreen(int subHeroIndex, std::optional<int> sector) {
-    Node& dimmed = *_subHeroButtons[subHeroIndex]->FindChild("_dimmedScreen");
-    dimmed.SetActive(sector.has_value());
-    static_cast<Label&>(*dimmed.FindChild("_sectorText"))
-        .SetText(sector ? Localize("UI_DEFENCE_SECTOR_AREA", *sector + 1) : std::string());
+    ShowDimmedScreen(*_subHeroButtons[subHeroIndex],
+                     sector ? Localize("UI_DEFENCE_SECTOR_AREA", *sector + 1) : std::string());
 }
 
 void DeployCharactersPopup::UpdateCharacterDeploymentStatus() {

@@ -40,6 +40,9 @@ public:
     VexelButton* _resetButton = nullptr;
     VexelButton* _closeButton = nullptr;
     std::vector<VexelButton*> _subHeroButtons;
+    VexelButton* _deployMainCharacterButton = nullptr;
+    Label* _recommendedElementText = nullptr;
+    Image* _recommendedElementIcon = nullptr;
     std::vector<Label*> _sectorTexts;
 
 private:
