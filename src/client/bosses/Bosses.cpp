@@ -20,6 +20,7 @@ void RegisterEarthGuardianBosses();
 void RegisterDungeonBosses();
 void RegisterArabianBosses();
 void RegisterModernBosses();
+void RegisterSpaceshipBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
@@ -40,6 +41,7 @@ void RegisterBosses() {
     RegisterDungeonBosses();
     RegisterArabianBosses();
     RegisterModernBosses();
+    RegisterSpaceshipBosses();
 }
 
 }  // namespace Vexel
