@@ -1,8 +1,16 @@
 // The first mate: a dash, two fans of bouncing mushrooms, eight homing thorns to either side of the hero from his
 // gun arm, and two bosuns called in at random spots. His hard twin throws two big homing mushrooms instead of the fans.
+#include <cmath>
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
+
+#include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
 namespace {
@@ -62,7 +70,7 @@ constexpr SummonRecord Bosun{.Type = CharacterType::Spaceship_EliteBosun,
 
 void FirstMateSummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 2;
-    SummonAtRandomPoints(skill, {}, Bosun, SummonAmount);
+    SummonAtRandomPoints(skill, Skill04Summon, Bosun, SummonAmount);
 }
 
 // Two big mushrooms that bounce towards the hero off every wall: the first at the hero, the second straight away.
@@ -91,7 +99,148 @@ void FirstMateHardSummonAction(BossSkill& skill) {
     SummonRecord bosun = Bosun;
     bosun.HpWeight = 1507.84f;
     bosun.Strategy = MonsterAIType::MeleeAttackAI;
-    SummonAtRandomPoints(skill, {}, bosun, SummonAmount);
+    SummonAtRandomPoints(skill, Skill04Summon, bosun, SummonAmount);
+}
+
+void Spaceship_Boss_FirstMateHard2DashAction(BossSkill& skill) {
+    static constexpr float DASH_SPEED = 15, DASH_DURATION = 0.8f;
+    Dash(skill, {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warned = false});
+}
+
+// Whoever a mushroom hits is stunned and shoved away from it for a moment.
+void ShoveAwayFromTheMushroom(Stage& stage, Character& hit, ReactiveReflectionAreaEffectObject& mushroom) {
+    static constexpr float REFLECTION_0BJECT_PUSH_BACK_DURATION = 0.15f, REFLECTION_0BJECT_PUSH_BACK_SPEED = 15;
+    const Vec2 away = (hit.CenterPos() - mushroom.Position()).Normalized();
+    const float now = stage.Now();
+    hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::PushedBack,
+                                                REFLECTION_0BJECT_PUSH_BACK_DURATION, now, std::atan2(away.Y, away.X),
+                                                REFLECTION_0BJECT_PUSH_BACK_SPEED);
+    hit.StatusEffects().AddOrUpdateStatusEffect(stage, hit, StatusEffectType::Stun,
+                                                REFLECTION_0BJECT_PUSH_BACK_DURATION, now, 0, 0);
+}
+
+// Two fans of shoving mushrooms, each aimed anew at the hero's feet at its own strike.
+void FireShovingMushrooms(BossSkill& skill, int amount, float speed) {
+    static constexpr float DAMAGE_COEFFICIENT = 0.2f, REFLECTION_OBJECT_FIRE_SECTOR_ANGLE = 100;
+    skill.Play("skill02_ready");
+    skill.Play("skill02_ready_idle");
+    const Span attacks[] = {skill.Play("skill02_attack"), skill.Play("skill02_attack2")};
+    skill.Play("skill02_end");
+    for (const Span& attack : attacks)
+        skill.After(attack.Hit(), [amount, speed](Cast& cast) {
+            for (const Vec2 direction : CentredFan(cast.AimFrom(cast.Center()),
+                                                   {.Count = amount, .Sector = REFLECTION_OBJECT_FIRE_SECTOR_ANGLE}))
+                CreateReactiveReflectionAreaEffectObject(
+                    cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                               .ObjectRadius = 1,
+                                               .StartPosition = cast.Center(),
+                                               .MovingDirection = direction,
+                                               .MovingSpeed = speed,
+                                               .RotatingSpeed = 720,
+                                               .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                               .LifeTime = 15,
+                                               .MoveRect = cast.Arena(),
+                                               .BodyImagePath = "Stages/Projectiles/MushroomRadius1_0"},
+                                      .OnHitCharacter = ShoveAwayFromTheMushroom});
+        });
+}
+
+void Spaceship_Boss_FirstMateHard2SectorReflectionObjectAction(BossSkill& skill) {
+    FireShovingMushrooms(skill, 4, 6);
+}
+
+void Spaceship_Boss_FirstMateHard3SectorReflectionObjectAction(BossSkill& skill) {
+    FireShovingMushrooms(skill, 6, 8);
+}
+
+void Spaceship_Boss_FirstMateHard2SummonAction(BossSkill& skill) {
+    static constexpr int SUMMON_AMOUNT = 2;
+    static constexpr SummonRecord Predator{.Type = CharacterType::Spaceship_ElitePredator,
+                                           .Strategy = MonsterAIType::PoisonousAreaAI,
+                                           .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
+    SummonElitesAtRandomPoints(skill, Skill04Summon, Predator, SUMMON_AMOUNT);
+}
+
+constexpr float AREA_EFFECT_DELAY = 3, INDICATOR_INTERVAL = 1, INDICATOR_DURATION = 0.5f,
+                AREA_EFFECT_DAMAGE_COEFFICIENT = 10;
+constexpr int ATTACK_COUNT = 3;
+constexpr float WAIT_ANIMATION_DURATION = AREA_EFFECT_DELAY + (INDICATOR_INTERVAL * ATTACK_COUNT - 1);
+
+// The summoning clip held while three waves 1 s apart each mark their stripes for half a second and fill them with
+// touching explosions 3 s later.
+void CallWavesOfExplosions(BossSkill& skill, std::function<void(Cast& cast, int wave)> wave) {
+    const Span ready = skill.Play("skill04_ready");
+    skill.Loop("skill04_summon", WAIT_ANIMATION_DURATION);
+    skill.Play("skill04_end");
+    skill.Times({.First = ready.End, .Count = ATTACK_COUNT, .Period = INDICATOR_INTERVAL, .Strict = true},
+                std::move(wave));
+}
+
+void Explode(Cast& cast, Vec2 at, float radius) {
+    Strike(cast,
+           {.Radius = radius, .Warning = 0, .Delay = AREA_EFFECT_DELAY, .Particle = "Stages/ETCEffects/missile_boom"},
+           at, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
+}
+
+// Five columns between margins of 2; in each wave all but one safe column light up, the safe one moving a column or
+// two from wave to wave.
+void Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction(BossSkill& skill) {
+    static constexpr int INDICATOR_GRID_AMOUNT = 5, SafeLaneReach = 2;
+    static constexpr float AREA_EFFECT_SIDE_SPACE = 2;
+    const std::vector<int> safe = SafeLanes(INDICATOR_GRID_AMOUNT, ATTACK_COUNT, SafeLaneReach, skill.Present().Dice());
+    CallWavesOfExplosions(skill, [safe](Cast& cast, int wave) {
+        const Rect arena = cast.Arena();
+        const float width = (arena.Width - 2 * AREA_EFFECT_SIDE_SPACE) / INDICATOR_GRID_AMOUNT, radius = width / 2;
+        for (int lane = 0; lane < INDICATOR_GRID_AMOUNT; ++lane) {
+            if (lane == safe[static_cast<std::size_t>(wave)])
+                continue;
+            const float x = width * static_cast<float>(lane) + (arena.XMin() + AREA_EFFECT_SIDE_SPACE + radius);
+            CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = {x, arena.YMin() + arena.Height * 0.5f},
+                                                               .Width = width,
+                                                               .Height = arena.Height,
+                                                               .Duration = INDICATOR_DURATION});
+            const float count = std::ceil(arena.Height / (2 * radius));
+            if (std::isinf(count) || count < 1)
+                continue;
+            for (int k = 0; k < static_cast<int>(count); ++k)
+                Explode(cast, {x, arena.YMin() + radius + 2 * radius * static_cast<float>(k)}, radius);
+        }
+    });
+}
+
+// Every other of seven stripes, from the first or the second at random: upright, then lying, then upright again.
+// The boss wears a shield of 50 while it casts.
+void Spaceship_Boss_FirstMateHard3GridAreaEffectAction(BossSkill& skill) {
+    static constexpr int INDICATOR_GRID_AMOUNT = 7, SHIELD_AMOUNT = 50;
+    Monster& boss = skill.Owner();
+    if (!boss.GetShield())
+        boss.CreateShield();
+    boss.GetShield()->ChangeShieldAmount(SHIELD_AMOUNT);
+    skill.Guard([owner = CharacterHandle(boss)] {
+        if (Character* held = owner.Get(); held && held->GetShield())
+            held->GetShield()->ChangeShieldAmount(0);
+    });
+    CallWavesOfExplosions(skill, [](Cast& cast, int wave) {
+        const Rect arena = cast.Arena();
+        const bool upright = wave != 1;
+        const int first = cast.Dice().Value() < 0.5f ? 1 : 0;
+        const float across = (upright ? arena.Width : arena.Height) / INDICATOR_GRID_AMOUNT, radius = across / 2;
+        const float along = upright ? arena.Height : arena.Width;
+        for (int k = first; k < INDICATOR_GRID_AMOUNT; k += 2) {
+            const float middle = (upright ? arena.XMin() : arena.YMin()) + across * static_cast<float>(k) + radius;
+            const Vec2 centre = upright ? Vec2{middle, (arena.YMin() + (arena.Height + arena.YMin())) * 0.5f}
+                                        : Vec2{(arena.XMin() + (arena.Width + arena.XMin())) * 0.5f, middle};
+            CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = centre,
+                                                               .Width = upright ? across : arena.Width,
+                                                               .Height = upright ? arena.Height : across,
+                                                               .Duration = INDICATOR_DURATION});
+            const float start = (upright ? arena.YMin() : arena.XMin()) + radius;
+            for (int f = 0; static_cast<float>(f) < along / (2 * radius); ++f) {
+                const float at = start + 2 * radius * static_cast<float>(f);
+                Explode(cast, upright ? Vec2{middle, at} : Vec2{at, middle}, radius);
+            }
+        }
+    });
 }
 
 }  // namespace
@@ -113,5 +262,29 @@ extern const BossRow FirstMateHardBoss{
                {"FirstMateHardReflectionHomingObjectAction", FirstMateHardReflectionHomingObjectAction},
                {"FirstMateHomingProjectileAction", FirstMateHomingProjectileAction},
                {"FirstMateHardSummonAction", FirstMateHardSummonAction}}};
+
+extern const BossRow FirstMateHard2Boss{
+    .Name = "Spaceship_Boss_FirstMateHard2",
+    .AIType = MonsterAIType::Spaceship_Boss_FirstMateHard2AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"Spaceship_Boss_FirstMateHard2DashAction", Spaceship_Boss_FirstMateHard2DashAction},
+               {"Spaceship_Boss_FirstMateHard2SectorReflectionObjectAction",
+                Spaceship_Boss_FirstMateHard2SectorReflectionObjectAction},
+               {"Spaceship_Boss_FirstMateHard2SummonAction", Spaceship_Boss_FirstMateHard2SummonAction},
+               {"Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction",
+                Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction}}};
+
+extern const BossRow FirstMateHard3Boss{
+    .Name = "Spaceship_Boss_FirstMateHard3",
+    .AIType = MonsterAIType::Spaceship_Boss_FirstMateHard3AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {
+        {"Spaceship_Boss_FirstMateHard2DashAction", Spaceship_Boss_FirstMateHard2DashAction},
+        {"Spaceship_Boss_FirstMateHard2SummonAction", Spaceship_Boss_FirstMateHard2SummonAction},
+        {"Spaceship_Boss_FirstMateHard3SectorReflectionObjectAction",
+         Spaceship_Boss_FirstMateHard3SectorReflectionObjectAction},
+        {"Spaceship_Boss_FirstMateHard3GridAreaEffectAction", Spaceship_Boss_FirstMateHard3GridAreaEffectAction}}};
 
 }  // namespace Vexel

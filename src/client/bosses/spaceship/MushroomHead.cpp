@@ -50,7 +50,7 @@ void MushroomHeadSummonAction(BossSkill& skill) {
                                              .AttackPowerWeight = 260,
                                              .Strategy = MonsterAIType::ShieldMeleeAI,
                                              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    SummonAtRandomPoints(skill, {}, Researcher, SummonAmount);
+    SummonAtRandomPoints(skill, Skill04Summon, Researcher, SummonAmount);
 }
 
 // A circle of 8 six units to the side he last walked towards and three down, slammed after half a second's wait;
@@ -83,6 +83,38 @@ void MushroomHead2CircleAreaEffectAction(BossSkill& skill) {
     });
 }
 
+void Spaceship_Boss_MushroomHeadHardDashAction(BossSkill& skill) {
+    static constexpr float DASH_SPEED = 20, DASH_DURATION = 1;
+    Dash(skill, {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warned = false});
+}
+
+// Three lopsided fans of five stones, one at each attack loop's hit, aimed anew: none flies at the hero.
+void Spaceship_Boss_MushroomHeadHardSectorReflectionObjectAction(BossSkill& skill) {
+    static constexpr int ATTACK_COUNT = 3;
+    static constexpr SectorReflection Volley{.Fan = {.Count = 5, .Sector = 90},
+                                             .Lopsided = true,
+                                             .Body = {.Type = AreaEffectType::MushroomHeadReflectionObject,
+                                                      .Radius = 0.75f,
+                                                      .Speed = 8,
+                                                      .LifeTime = 10,
+                                                      .RotateSpeed = 720},
+                                             .DamageCoefficient = 1};
+    const Span attack =
+        RepeatedStrikes(skill, {"skill02_ready", "skill02_ready_idle", "skill02_attack", "skill02_end"}, ATTACK_COUNT);
+    skill.AtEachHit(attack, [](Cast& cast, int) {
+        FireSectorReflection(cast, Volley, cast.Center(), cast.AimFrom(cast.Center()));
+    });
+}
+
+// Sixteen rocks within 20 of the hero at the first clip's hit, each warned of for a second only.
+void Spaceship_Boss_MushroomHeadHardMultiAreaEffectObjectAction(BossSkill& skill) {
+    static constexpr RockRain Rocks{.Amount = 16, .Radius = 2.5f, .Reach = 20, .Warning = 1, .DamageCoefficient = 1};
+    const Span attack = skill.Play("skill03_ready");
+    skill.Play("skill03_idle");
+    skill.Play("skill03_end");
+    skill.After(attack.Hit(), [](Cast& cast) { RockVolley(cast, Rocks); });
+}
+
 }  // namespace
 
 extern const BossRow MushroomHeadBoss{
@@ -101,6 +133,18 @@ extern const BossRow MushroomHead2Boss{
     .Skills = {{"MushroomHeadDashAction", MushroomHeadDashAction},
                {"MushroomHeadSectorReflectionObjectAction", MushroomHeadSectorReflectionObjectAction},
                {"MushroomHeadRandomMultiAreaEffectObjectAction", MushroomHeadRandomMultiAreaEffectObjectAction},
+               {"MushroomHead2CircleAreaEffectAction", MushroomHead2CircleAreaEffectAction}}};
+
+extern const BossRow MushroomHeadHardBoss{
+    .Name = "Spaceship_Boss_MushroomHeadHard",
+    .AIType = MonsterAIType::Spaceship_Boss_MushroomHeadHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"Spaceship_Boss_MushroomHeadHardMultiAreaEffectObjectAction",
+                Spaceship_Boss_MushroomHeadHardMultiAreaEffectObjectAction},
+               {"Spaceship_Boss_MushroomHeadHardDashAction", Spaceship_Boss_MushroomHeadHardDashAction},
+               {"Spaceship_Boss_MushroomHeadHardSectorReflectionObjectAction",
+                Spaceship_Boss_MushroomHeadHardSectorReflectionObjectAction},
                {"MushroomHead2CircleAreaEffectAction", MushroomHead2CircleAreaEffectAction}}};
 
 }  // namespace Vexel

@@ -12,22 +12,97 @@ void SpaceHunterMultiDashAction(BossSkill& skill) {
     Dashes(skill, {.Speed = 15, .Duration = 1.5f}, static_cast<int>(DashCount));
 }
 
-// One ball from the "ball" bone, at the hero's feet.
-void SpaceHunterReflectionHomingObjectAction(BossSkill& skill) {
+// Balls from the "ball" bone over a lopsided fan about the aim at the hero's feet.
+void LaunchLightningBalls(BossSkill& skill, float speed, const FanShape& fan) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr ReflectingHoming Ball{.Type = AreaEffectType::SpaceHunterReflectionHomingObject,
-                                           .Radius = 1.8f,
-                                           .Speed = 6,
-                                           .LifeTime = 12,
-                                           .AttackPeriod = 0.5f};
+    const ReflectingHoming ball{.Type = AreaEffectType::SpaceHunterReflectionHomingObject,
+                                .Radius = 1.8f,
+                                .Speed = speed,
+                                .LifeTime = 12,
+                                .AttackPeriod = 0.5f};
     skill.Play("skill02_ready");
     skill.Play("skill02_idle");
     const Span attack = skill.Play("skill02_attack");
     skill.Play("skill02_end");
-    skill.After(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [ball, fan](Cast& cast) {
         const Vec2 hand = cast.Bone("ball");
-        Fire(cast, Ball, hand, cast.AimFrom(hand), cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        for (const Vec2 direction : LopsidedFan(cast.AimFrom(hand), fan))
+            Fire(cast, ball, hand, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
+}
+
+// One ball, straight at the hero.
+void SpaceHunterReflectionHomingObjectAction(BossSkill& skill) {
+    LaunchLightningBalls(skill, 6, {.Count = 1, .Sector = 0});
+}
+
+// Three, at −15°, −5° and 5° off the aim.
+void Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction(BossSkill& skill) {
+    static constexpr int HOMING_OBJECT_AMOUNT = 3;
+    static constexpr float HOMING_OBJECT_MOVE_SPEED = 12, HOMING_OBJECT_FIRE_SECTOR_ANGLE = 30;
+    LaunchLightningBalls(skill, HOMING_OBJECT_MOVE_SPEED,
+                         {.Count = HOMING_OBJECT_AMOUNT, .Sector = HOMING_OBJECT_FIRE_SECTOR_ANGLE});
+}
+
+// Two dashes unwarned, each ending in a ring of slashes from −180° about the way to the hero's feet.
+void DashThenSlashRing(BossSkill& skill, int slashes) {
+    static constexpr float DASH_DURATION = 1, DASH_SPEED = 20, PROJECTILE_DAMAGE_COEFFICIENT = 1,
+                           PROJECTILE_FIRE_SECTOR_ANGLE = 360;
+    static constexpr int DASH_COUNT = 2;
+    static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius2_0",
+                                    .Radius = 2,
+                                    .Speed = 5,
+                                    .AliveDistance = 30,
+                                    .HitChances = 9999,
+                                    .RemovableBySpinBlade = false};
+    for (int i = 0; i < DASH_COUNT; ++i) {
+        const DashSpan run = Dash(skill, {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warned = false});
+        skill.After(run.End, [slashes](Cast& cast) {
+            for (const Vec2 direction :
+                 LopsidedFan(cast.AimFrom(cast.Center()), {.Count = slashes, .Sector = PROJECTILE_FIRE_SECTOR_ANGLE}))
+                Fire(cast, Slash, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
+    }
+}
+
+void Spaceship_Boss_SpaceHunterHard2DashSlashAction(BossSkill& skill) {
+    DashThenSlashRing(skill, 9);
+}
+
+void Spaceship_Boss_SpaceHunterHard3DashSlashAction(BossSkill& skill) {
+    DashThenSlashRing(skill, 12);
+}
+
+// Waves of three slashes 0.1 s apart from the attack's start, each flying its own random way from his centre.
+void SprayRandomSlashes(BossSkill& skill, int waves) {
+    static constexpr int PROJECTILE_FIRE_AMOUNT = 3;
+    static constexpr float PROJECTILE_FIRE_DELAY = 0.1f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlash2Radius0_9",
+                                    .Radius = 0.9f,
+                                    .Speed = 20,
+                                    .AliveDistance = 50,
+                                    .RemovableBySpinBlade = false};
+    const Cast now = skill.Present();
+    skill.Face(now.TargetPos() - now.Feet());
+    skill.Play("skill03_ready");
+    const Span wait = skill.Play("skill03_ready_idle");
+    skill.Loop("skill03_attack", PROJECTILE_FIRE_DELAY * static_cast<float>(waves));
+    skill.Play("skill03_end");
+    skill.Times({.First = wait.End, .Count = waves, .Period = PROJECTILE_FIRE_DELAY, .Strict = true},
+                [](Cast& cast, int) {
+                    const Vec2 centre = cast.Center();
+                    for (int i = 0; i < PROJECTILE_FIRE_AMOUNT; ++i)
+                        Fire(cast, Slash, centre, cast.AimFrom(centre).Rotated(cast.Dice().Range(0.0f, 360.0f)),
+                             cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
+}
+
+void Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionProjectileAction(BossSkill& skill) {
+    SprayRandomSlashes(skill, 36);
+}
+
+void Spaceship_Boss_SpaceHunterHard3MassiveRandomDirectionProjectileAction(BossSkill& skill) {
+    SprayRandomSlashes(skill, 48);
 }
 
 struct RandomDirectionStream {
@@ -68,6 +143,10 @@ void SpaceHunterRandomDirectionHomingObjectAction(BossSkill& skill) {
     FireRandomDirectionStream(skill, {.StopsFirst = true, .LifeTime = 3});
 }
 
+void Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionHomingObjectAction(BossSkill& skill) {
+    FireRandomDirectionStream(skill, {.StopsFirst = false, .LifeTime = 6});
+}
+
 void SpaceHunterSummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 1;
     static constexpr SummonRecord MaceBearer{.Type = CharacterType::Spaceship_EliteMace,
@@ -75,7 +154,8 @@ void SpaceHunterSummonAction(BossSkill& skill) {
                                              .AttackPowerWeight = 310,
                                              .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI,
                                              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3"};
-    SummonAtRandomPoints(skill, {.Summon = "skill04_Summon"}, MaceBearer, SummonAmount);
+    SummonAtRandomPoints(skill, {.Ready = "skill04_ready", .Repeat = "skill04_Summon", .End = "skill04_end"},
+                         MaceBearer, SummonAmount);
 }
 
 // Eight rocks round the hero as the summoning clip begins, each warned of for 3 s.
@@ -106,5 +186,30 @@ extern const BossRow SpaceHunterHardBoss{
                {"SpaceHunterReflectionHomingObjectAction", SpaceHunterReflectionHomingObjectAction},
                {"SpaceHunterRandomDirectionHomingObjectAction", SpaceHunterRandomDirectionHomingObjectAction},
                {"SpaceHunterHardRandomAreaEffectAction", SpaceHunterHardRandomAreaEffectAction}}};
+
+extern const BossRow SpaceHunterHard2Boss{
+    .Name = "Spaceship_Boss_SpaceHunterHard2",
+    .AIType = MonsterAIType::Spaceship_Boss_SpaceHunterHard2AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"Spaceship_Boss_SpaceHunterHard2DashSlashAction", Spaceship_Boss_SpaceHunterHard2DashSlashAction},
+               {"Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionHomingObjectAction",
+                Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionHomingObjectAction},
+               {"Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionProjectileAction",
+                Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionProjectileAction},
+               {"SpaceHunterReflectionHomingObjectAction", SpaceHunterReflectionHomingObjectAction}}};
+
+extern const BossRow SpaceHunterHard3Boss{
+    .Name = "Spaceship_Boss_SpaceHunterHard3",
+    .AIType = MonsterAIType::Spaceship_Boss_SpaceHunterHard3AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"Spaceship_Boss_SpaceHunterHard3DashSlashAction", Spaceship_Boss_SpaceHunterHard3DashSlashAction},
+               {"Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionHomingObjectAction",
+                Spaceship_Boss_SpaceHunterHard2MassiveRandomDirectionHomingObjectAction},
+               {"Spaceship_Boss_SpaceHunterHard3MassiveRandomDirectionProjectileAction",
+                Spaceship_Boss_SpaceHunterHard3MassiveRandomDirectionProjectileAction},
+               {"Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction",
+                Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction}}};
 
 }  // namespace Vexel

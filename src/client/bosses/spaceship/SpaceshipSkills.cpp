@@ -1,10 +1,13 @@
 #include "client/bosses/spaceship/SpaceshipSkills.h"
 
 #include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 
@@ -22,28 +25,61 @@ void Dashes(BossSkill& skill, const SpaceshipDash& dash, int count) {
         Dash(skill, dash);
 }
 
-void SummonAtRandomPoints(BossSkill& skill, const SummonClips& clips, SummonRecord summon, int amount) {
-    summon.AppearTime = skill.Measure(clips.End);
-    const Span ready = skill.Play(clips.Ready);
-    skill.Loop(clips.Summon, clips.SummonTime);
-    skill.Play(clips.End);
+void OffsetLoop(BossSkill& skill, float start, const OffsetSteps& steps, IndexedStep step) {
+    auto shared = std::make_shared<IndexedStep>(std::move(step));
+    int index = 0;
+    for (float s = 0; steps.ToTheEnd ? s <= steps.Duration : s < steps.Duration; s += steps.Period, ++index)
+        skill.After(start + s, [shared, index](Cast& cast) { (*shared)(cast, index); });
+}
+
+void Airborne::TakeOff() {
+    if (_up)
+        return;
+    _up = true;
+    _boss.SetImmuneToHit();
+    _boss.SetCheckHitOnCollisionArea(false);
+    if (auto* collider = _boss.GetNode().FindComponent<Engine::CircleCollider>())
+        collider->SetEnabled(false);
+}
+
+void Airborne::Land() {
+    if (!_up)
+        return;
+    _up = false;
+    _boss.UnsetImmuneToHit();
+    _boss.SetCheckHitOnCollisionArea(true);
+    if (auto* collider = _boss.GetNode().FindComponent<Engine::CircleCollider>())
+        collider->SetEnabled(true);
+}
+
+std::shared_ptr<Airborne> TakeToTheAir(BossSkill& skill) {
+    auto airborne = std::make_shared<Airborne>(skill.Owner());
+    skill.Guard([airborne] { airborne->Land(); });
+    return airborne;
+}
+
+void SummonAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount) {
+    summon.AppearTime = skill.Measure(chain.End);
+    const Span ready = skill.Play(chain.Ready);
+    skill.Loop(chain.Repeat, SummonTime);
+    skill.Play(chain.End);
     const Cast now = skill.Present();
     std::vector<Vec2> points = PointsInRect(now.Arena(), amount, now.Dice());
-    const float arrival = ready.End + clips.SummonTime;
+    const float arrival = ready.End + SummonTime;
     skill.After(skill.Start(), [summon, points, warnFor = arrival - skill.Start()](Cast& cast) {
         MarkSummons(cast, summon, points, warnFor);
     });
     skill.After(arrival, [summon, points](Cast& cast) { Summon(cast, summon, points); });
 }
 
-void SummonElitesAtRandomPoints(BossSkill& skill, const SummonClips& clips, SummonRecord summon, int amount) {
-    summon.AppearTime = skill.Measure(clips.End);
+void SummonElitesAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount) {
+    summon.AppearTime = skill.Measure(chain.End);
     summon.InheritWeights = true;
-    const Span ready = skill.Play(clips.Ready);
-    skill.Stretch(clips.Summon, clips.SummonTime);
-    skill.Play(clips.End);
+    const Span ready = skill.Play(chain.Ready);
+    skill.Stretch(chain.Repeat, SummonTime);
+    skill.Play(chain.End);
     const Cast now = skill.Present();
-    SummonAt(skill, ready.End + clips.SummonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
+    SummonAt(skill, ready.End + SummonTime, summon, PointsInRect(now.Arena(), amount, now.Dice()));
 }
 
 Span RepeatedStrikes(BossSkill& skill, const VolleyClips& clips, int times) {
@@ -58,6 +94,49 @@ void FireSectorReflection(Cast& cast, const SectorReflection& volley, Vec2 from,
     const auto directions = volley.Lopsided ? LopsidedFan(aim, volley.Fan) : CentredFan(aim, volley.Fan);
     for (const Vec2 direction : directions)
         Fire(cast, volley.Body, from, direction, cast.SpecialAttack() * volley.DamageCoefficient);
+}
+
+void SpiralRings(BossSkill& skill, const SpiralRingsRecord& rings) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    const SpiralRing ring{.Type = rings.Type,
+                          .Count = 8,
+                          .AttackRadius = rings.AttackRadius,
+                          .LifeTime = 15,
+                          .Spiral = {.StartRadius = 1,
+                                     .RadiusUpSpeed = rings.RadiusUpSpeed,
+                                     .AngleUpSpeed = 45,
+                                     .RadiusUpAcceleration = 1,
+                                     .AngleUpAcceleration = 1}};
+    skill.Play(rings.Ready);
+    const Span wait = skill.Play(rings.Wait);
+    const Span attack = skill.LoopTimes(rings.Attack, rings.FireCount);
+    skill.Play(rings.End);
+    if (!rings.CountsTheWait)
+        skill.SetLength(skill.Cursor() - skill.Start() - wait.Length());
+    auto fired = std::make_shared<int>(0);
+    skill.AtEachHit(attack, [ring, fired](Cast& cast, int) {
+        const bool mirrored = (*fired)++ % 2 == 1;
+        FireSpiralRing(cast, ring, cast.Center(), mirrored, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
+}
+
+void LobPoisonBalls(BossSkill& skill, const char* swing) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, POISON_BALL_ATTACK_DURATION = 12, POISON_BALL_ATTACK_RADIUS = 2.5f,
+                           POISON_BALL_CREATE_DISTANCE = 15, POISON_BALL_CREATE_DELAY = 0.075f;
+    static constexpr int POISON_BALL_CREATE_AMOUNT = 13, Tries = 50;
+    const Span attack = skill.Play(swing);
+    const Cast now = skill.Present();
+    const float hit = attack.Hit() - attack.Start;
+    const std::vector<Vec2> spots = SpacedInDisc(now.Center(), POISON_BALL_CREATE_DISTANCE, POISON_BALL_CREATE_AMOUNT,
+                                                 1.5f * POISON_BALL_ATTACK_RADIUS, Tries, now.Dice());
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        CreatePoisonBall(now.GetStage(), {.Owner = &now.Owner(),
+                                          .StartPosition = now.Center(),
+                                          .EndPosition = spots[i],
+                                          .WaitTime = hit + POISON_BALL_CREATE_DELAY * static_cast<float>(i),
+                                          .AttackRadius = POISON_BALL_ATTACK_RADIUS,
+                                          .Damage = now.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                          .AttackDuration = POISON_BALL_ATTACK_DURATION});
 }
 
 Vec2 SpotNearTarget(const Cast& cast, float reach) {

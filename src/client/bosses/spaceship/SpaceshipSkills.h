@@ -5,6 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 
 namespace Vexel {
@@ -23,17 +24,35 @@ DashSpan Dash(BossSkill& skill, const SpaceshipDash& dash);
 // The same dash the times over, each aimed anew.
 void Dashes(BossSkill& skill, const SpaceshipDash& dash, int count);
 
-struct SummonClips {
-    const char* Ready = "skill04_ready";
-    const char* Summon = "skill04_summon";
-    const char* End = "skill04_end";
-    float SummonTime = 1;
+// Steps from the start at s = 0, S, 2S, ..., s summed as floats, while s stays within the duration, or below it.
+struct OffsetSteps {
+    float Period = 0;
+    float Duration = 0;
+    bool ToTheEnd = true;
 };
-// The summon clip looped for the summoning time; the monsters come at random points of the arena as it is over,
+void OffsetLoop(BossSkill& skill, float start, const OffsetSteps& steps, IndexedStep step);
+
+// A boss in the air: untouchable, harmless and not solid from its take-off until it lands, which every exit of the
+// skill also does.
+class Airborne {
+public:
+    explicit Airborne(Monster& boss) : _boss(boss) {}
+    void TakeOff();
+    void Land();
+
+private:
+    Monster& _boss;
+    bool _up = false;
+};
+std::shared_ptr<Airborne> TakeToTheAir(BossSkill& skill);
+
+inline constexpr SummonChain Skill04Summon{.Ready = "skill04_ready", .Repeat = "skill04_summon", .End = "skill04_end"};
+inline constexpr float SummonTime = 1;
+// The summon clip looped for the summoning time of 1 s; the monsters come at random points of the arena as it is over,
 // appearing for as long as the end clip, and the circles show from the next frame until then.
-void SummonAtRandomPoints(BossSkill& skill, const SummonClips& clips, SummonRecord summon, int amount);
+void SummonAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount);
 // The summon clip stretched to the summoning time and circles shown at once; the elites take the boss's weights.
-void SummonElitesAtRandomPoints(BossSkill& skill, const SummonClips& clips, SummonRecord summon, int amount);
+void SummonElitesAtRandomPoints(BossSkill& skill, const SummonChain& chain, SummonRecord summon, int amount);
 
 struct VolleyClips {
     const char* Ready = "";
@@ -53,6 +72,27 @@ struct SectorReflection {
     float DamageCoefficient = 1;
 };
 void FireSectorReflection(Cast& cast, const SectorReflection& volley, Vec2 from, Vec2 aim);
+
+struct SpiralRingsRecord {
+    const char* Ready = "";
+    const char* Wait = "";
+    const char* Attack = "";
+    const char* End = "";
+    int FireCount = 0;
+    float AttackRadius = 0;
+    float RadiusUpSpeed = 0;
+    AreaEffectType Type{};
+    // Whether the wait clip counts towards the skill's length.
+    bool CountsTheWait = true;
+};
+
+// A ring of eight at the hit of each attack loop, a unit out from the boss's centre; the second ring is the mirror
+// of the first and turns clockwise.
+void SpiralRings(BossSkill& skill, const SpiralRingsRecord& rings);
+
+// Thirteen poison balls lobbed 0.075 s apart from the swing's hit onto spots kept 3.75 apart within 15 of the boss;
+// each spot blinks until its ball is thrown, and each ball leaves a puddle for 12 s.
+void LobPoisonBalls(BossSkill& skill, const char* swing);
 
 // A spot round the hero's centre: a uniform way, and a distance uniform up to the reach, so spots crowd in.
 Vec2 SpotNearTarget(const Cast& cast, float reach);
