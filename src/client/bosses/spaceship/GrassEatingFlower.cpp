@@ -36,28 +36,25 @@ void GrassEatingFlowerSectorReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-void GrassEatingFlowerSpinObjectAction(BossSkill& skill) {
+// Rings of thorns that open out at the radius speed, the wait clip not counted in the skill's length.
+void SpiralThorns(BossSkill& skill, float radiusUpSpeed) {
     SpiralRings(skill, {.Ready = "skill02_ready",
                         .Wait = "skill02_ready_idle",
                         .Attack = "skill02_attack",
                         .End = "skill02_end",
                         .FireCount = 3,
                         .AttackRadius = 0.45f,
-                        .RadiusUpSpeed = 3,
+                        .RadiusUpSpeed = radiusUpSpeed,
                         .Type = AreaEffectType::GrassEatingFlowerSpinObject,
                         .CountsTheWait = false});
 }
 
+void GrassEatingFlowerSpinObjectAction(BossSkill& skill) {
+    SpiralThorns(skill, 3);
+}
+
 void Spaceship_Boss_GressEatingFlowerHardSpinMoveObjectAction(BossSkill& skill) {
-    SpiralRings(skill, {.Ready = "skill02_ready",
-                        .Wait = "skill02_ready_idle",
-                        .Attack = "skill02_attack",
-                        .End = "skill02_end",
-                        .FireCount = 3,
-                        .AttackRadius = 0.45f,
-                        .RadiusUpSpeed = 1,
-                        .Type = AreaEffectType::GrassEatingFlowerSpinObject,
-                        .CountsTheWait = false});
+    SpiralThorns(skill, 1);
 }
 
 // A missile at the hit of each of three attack loops, at where the hero is then.

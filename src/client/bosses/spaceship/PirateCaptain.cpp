@@ -3,7 +3,6 @@
 // the arena. His hard twin runs faster, rains more, fires six lopsided fans from his gun and calls three elites.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -92,24 +91,12 @@ void Spaceship_Boss_PirateCaptainHardSummonAction(BossSkill& skill) {
 // Ninety carrots over 11 s along twelve lanes 14 wide; the attack is held for half a second, and the rain starts
 // halfway through it.
 void PirateCaptainDiagonalMultipleProjectileAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1, AttackAnimationDuration = 0.5f;
+    static constexpr float AttackAnimationDuration = 0.5f;
     skill.Play("skill03_ready");
     const Span attack = skill.Loop("skill03_attack", AttackAnimationDuration);
     skill.Play("skill03_end");
     skill.After(attack.At(0.5f), [](Cast& cast) {
-        CreateDiagonalProjectileCreateObject(
-            cast.GetStage(), {.Owner = &cast.Owner(),
-                              .FireCount = 90,
-                              .FireDuration = 11,
-                              .HorizontalWidth = 14,
-                              .FireLineCount = 12,
-                              .BodyProjectileResourcePath = "Stages/Projectiles/SpaceshipCarrotRadius0_5",
-                              .BaseDamage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                              .Speed = 10,
-                              .Acceleration = 0.1f,
-                              .CollidingRadius = 0.5f,
-                              .AliveDistance = 50,
-                              .IsRemovableBySpinBladeObject = false});
+        RainCarrots(cast, {.FireCount = 90, .FireDuration = 11, .HorizontalWidth = 14, .FireLineCount = 12});
     });
 }
 

@@ -3,7 +3,6 @@
 // arena. His hard twin lays explosions beside his dash; the second hard twin leaps further and warns less.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -89,25 +88,12 @@ void Spaceship_Boss_PirateViceCaptainHard2RandomMultiAreaEffectObjectAction(Boss
 
 // Eighty carrots over 9 s along ten lanes 12 wide about where he stands at the attack's hit.
 void PirateViceCaptainDiagonalMultipleProjectileAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
     skill.Play("skill04_ready");
     skill.Play("skill04_idle");
     const Span attack = skill.Play("skill04_attack");
     skill.Play("skill04_end");
     skill.After(attack.Hit(), [](Cast& cast) {
-        CreateDiagonalProjectileCreateObject(
-            cast.GetStage(), {.Owner = &cast.Owner(),
-                              .FireCount = 80,
-                              .FireDuration = 9,
-                              .HorizontalWidth = 12,
-                              .FireLineCount = 10,
-                              .BodyProjectileResourcePath = "Stages/Projectiles/SpaceshipCarrotRadius0_5",
-                              .BaseDamage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                              .Speed = 10,
-                              .Acceleration = 0.1f,
-                              .CollidingRadius = 0.5f,
-                              .AliveDistance = 50,
-                              .IsRemovableBySpinBladeObject = false});
+        RainCarrots(cast, {.FireCount = 80, .FireDuration = 9, .HorizontalWidth = 12, .FireLineCount = 10});
     });
 }
 

@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -137,6 +138,23 @@ void LobPoisonBalls(BossSkill& skill, const char* swing) {
                                           .AttackRadius = POISON_BALL_ATTACK_RADIUS,
                                           .Damage = now.SpecialAttack() * DAMAGE_COEFFICIENT,
                                           .AttackDuration = POISON_BALL_ATTACK_DURATION});
+}
+
+void RainCarrots(Cast& cast, const CarrotRain& rain) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    CreateDiagonalProjectileCreateObject(cast.GetStage(),
+                                         {.Owner = &cast.Owner(),
+                                          .FireCount = rain.FireCount,
+                                          .FireDuration = rain.FireDuration,
+                                          .HorizontalWidth = rain.HorizontalWidth,
+                                          .FireLineCount = rain.FireLineCount,
+                                          .BodyProjectileResourcePath = "Stages/Projectiles/SpaceshipCarrotRadius0_5",
+                                          .BaseDamage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                          .Speed = 10,
+                                          .Acceleration = 0.1f,
+                                          .CollidingRadius = 0.5f,
+                                          .AliveDistance = 50,
+                                          .IsRemovableBySpinBladeObject = false});
 }
 
 Vec2 SpotNearTarget(const Cast& cast, float reach) {

@@ -94,6 +94,16 @@ void SpiralRings(BossSkill& skill, const SpiralRingsRecord& rings);
 // each spot blinks until its ball is thrown, and each ball leaves a puddle for 12 s.
 void LobPoisonBalls(BossSkill& skill, const char* swing);
 
+// Carrots up and to the right across the arena along lanes about where the boss stands, the shots spread evenly
+// over the time.
+struct CarrotRain {
+    int FireCount = 0;
+    float FireDuration = 0;
+    float HorizontalWidth = 0;
+    int FireLineCount = 0;
+};
+void RainCarrots(Cast& cast, const CarrotRain& rain);
+
 // A spot round the hero's centre: a uniform way, and a distance uniform up to the reach, so spots crowd in.
 Vec2 SpotNearTarget(const Cast& cast, float reach);
 
