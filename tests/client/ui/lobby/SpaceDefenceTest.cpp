@@ -85,8 +85,17 @@ TEST_F(SpaceDefenceTest, SectorsFillInOrderAndEntryNeedsAllThree) {
     };
     EXPECT_EQ(dimmedText(2), "Sector 1");
     EXPECT_EQ(dimmedText(1), "Sector 3");
+    // The arrow stands over the first sector without a hero, and over none once all three hold one.
+    const auto arrowAt = [&popup] {
+        for (int sector = 0; sector < DeployCharactersPopup::SectorCount; ++sector)
+            if (popup._sectorTexts[sector]->FindChild("_arrow")->IsActive())
+                return sector;
+        return -1;
+    };
+    EXPECT_EQ(arrowAt(), -1);
     popup.WithdrawOrDeployCharacter(0);
     EXPECT_EQ(popup.Sectors()[1], std::nullopt);
+    EXPECT_EQ(arrowAt(), 1);
     EXPECT_EQ(dimmedText(0), "");
     EXPECT_FALSE(popup._enterDefenceStageButton->IsClickable());
     popup.WithdrawOrDeployCharacter(0);

@@ -96,6 +96,12 @@ DeployCharactersPopup::DeployCharactersPopup() {
     for (int sector = 0; sector < SectorCount; ++sector) {
         Label& text = AddText(sectors, Format("_sector{0}", sector), "", BodyText());
         text.SetSize({280, 120});
+        // Points at the sector to fill next.
+        Label& arrow = AddText(text, "_arrow", "▼", HeadingText().Tinted(Colors::Gold).OnOneLine());
+        arrow.SetSize({80, 50});
+        arrow.PinTo(Anchor::Top, {0, 22});
+        arrow.ReceivesInput = false;
+        arrow.SetActive(false);
         _sectorTexts.push_back(&text);
     }
     AddText(panel, "_subAliensText", Localize("UI_SUB_ALIENS"), HeadingText().Tinted(Colors::Gold));
@@ -188,8 +194,11 @@ void DeployCharactersPopup::ToggleDimmedScreen(int subHeroIndex, std::optional<i
 
 void DeployCharactersPopup::UpdateCharacterDeploymentStatus() {
     _enterDefenceStageButton->SetInteractable(false);
+    for (Label* text : _sectorTexts)
+        text->FindChild("_arrow")->SetActive(false);
     for (int sector = 0; sector < SectorCount; ++sector) {
         if (!_sectors[sector]) {
+            _sectorTexts[sector]->FindChild("_arrow")->SetActive(true);
             _descriptionText->SetText(Localize("UI_CHOOSE_ALIEN_TO_DEFEND_DESCRIPTION", sector + 1));
             return;
         }
