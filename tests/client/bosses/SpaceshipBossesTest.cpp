@@ -1,0 +1,189 @@
+// The spaceship's bosses: the ways their fans leave, the lanes and stripes the first mate's twins fill, the shield and
+// the leap that every exit gives back, and the hacked robot's blades that come once.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/Shield.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+class SpaceshipBossesTest : public testing::Test, public BossRowArena {
+protected:
+    void Stun(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+
+    std::vector<Vec2> Explosions() const { return AreaEffectsOf<ExplosionAreaEffect>(); }
+};
+
+// The hero stands straight below each boss, so every aim points down.
+TEST_F(SpaceshipBossesTest, EachFanLeavesItsOwnWayAboutTheAim) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::vector<float> Angles;
+    } cases[] = {
+        // Centred: S / n apart about the aim.
+        {MonsterAIType::Spaceship_FirstMateAI, "FirstMateSectorReflectionObjectAction", {-33.33f, 0, 33.33f}},
+        {MonsterAIType::Spaceship_MushroomHeadAI, "MushroomHeadSectorReflectionObjectAction", {-36, -18, 0, 18, 36}},
+        // Lopsided: from −S / 2, none at the hero.
+        {MonsterAIType::Spaceship_Boss_MushroomHeadHardAI,
+         "Spaceship_Boss_MushroomHeadHardSectorReflectionObjectAction",
+         {-45, -27, -9, 9, 27}},
+        {MonsterAIType::Spaceship_Boss_FirstMateHard2AI,
+         "Spaceship_Boss_FirstMateHard2SectorReflectionObjectAction",
+         {-37.5f, -12.5f, 12.5f, 37.5f}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss, {0, 4});
+        const Vec2 centre = boss.CenterPos();
+        Start(boss, c.Skill);
+        // The first volley comes at the first attack's hit, 2.3 s in; the bodies fly 0.2 s or so.
+        Seconds(2.5f);
+        std::vector<Vec2> bodies;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            bodies.push_back(effect.Position());
+            return true;
+        });
+        const std::vector<float> angles = SortedAnglesFrom({0, -1}, centre, bodies);
+        ASSERT_EQ(angles.size(), c.Angles.size());
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 0.5f) << i;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
+}
+
+TEST_F(SpaceshipBossesTest, TheVerticalGridLeavesOneLaneSafeInEachWaveAndFillsTheOthersFromTheBottomUp) {
+    // The arena is 44 wide: five lanes of 8 between margins of 2, each a column of six explosions of radius 4.
+    Monster& mate = Spawn(MonsterAIType::Spaceship_Boss_FirstMateHard2AI, {0, 4});
+    Start(mate, "Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction");
+    Seconds(1.1f);  // the first wave, as the summoning clip begins
+    const std::vector<Vec2> wave = Explosions();
+    ASSERT_EQ(wave.size(), 24u);
+    std::vector<int> lanes(5);
+    for (const Vec2 at : wave) {
+        const float lane = (at.X + 22 - 2 - 4) / 8;
+        EXPECT_NEAR(lane, std::round(lane), 0.01f);
+        ++lanes[static_cast<std::size_t>(std::round(lane))];
+        EXPECT_NEAR(std::fmod(at.Y + 22 - 4, 8), 0, 0.01f);
+    }
+    EXPECT_EQ(std::ranges::count(lanes, 0), 1);
+    EXPECT_EQ(std::ranges::count(lanes, 6), 4);
+    Seconds(7);
+    EXPECT_TRUE(mate.Action().IsIdle());
+    EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{});
+}
+
+TEST_F(SpaceshipBossesTest, TheGridsShieldIsGoneHoweverTheSkillEnds) {
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "stunned" : "to its end");
+        Monster& mate = Spawn(MonsterAIType::Spaceship_Boss_FirstMateHard3AI, {0, 4});
+        Start(mate, "Spaceship_Boss_FirstMateHard3GridAreaEffectAction");
+        Frames(1);
+        ASSERT_NE(mate.GetShield(), nullptr);
+        EXPECT_EQ(mate.GetShield()->Amount(), 50);
+        Seconds(2);
+        if (cutShort)
+            Stun(mate);
+        Seconds(6);
+        EXPECT_TRUE(mate.Action().IsIdle());
+        EXPECT_EQ(mate.GetShield()->Amount(), 0);
+        mate.ForceKillSelf(*TheStage);
+        Seconds(5);
+    }
+}
+
+TEST_F(SpaceshipBossesTest, TheLeapLeavesTheBossUntouchableOnlyWhileItIsInTheAir) {
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "stunned in the air" : "landed");
+        Monster& captain = Spawn(MonsterAIType::Spaceship_PirateViceCaptainAI, {0, 4});
+        const Vec2 heroCentre = Hero->CenterPos();
+        Start(captain, "PirateViceCaptainJumpLandingAction");
+        Seconds(1.2f);  // past the take-off
+        EXPECT_TRUE(captain.IsImmuneToHit());
+        EXPECT_FALSE(captain.IsCheckHitOnCollisionArea());
+        EXPECT_FALSE(captain.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+        EXPECT_LT(Distance(captain.Pos(), heroCentre), 0.01f);
+        if (cutShort)
+            Stun(captain);
+        else
+            Seconds(2.8f);  // through the landing's hit, 3.8 s in
+        EXPECT_FALSE(captain.IsImmuneToHit());
+        EXPECT_TRUE(captain.IsCheckHitOnCollisionArea());
+        EXPECT_TRUE(captain.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
+        // Six explosions on the rim of the landing circle after a landing, none after a stun in the air.
+        EXPECT_EQ(Explosions().size(), cutShort ? 0u : 6u);
+        captain.ForceKillSelf(*TheStage);
+        Seconds(5);
+    }
+}
+
+TEST_F(SpaceshipBossesTest, TheHardRobotsBladesComeOnceBeforeItsFirstSkillAndStayThroughItsReturnsToIdle) {
+    const BossRow& row = *FindBoss(MonsterAIType::Spaceship_Boss_HackedRobotHardAI);
+    Monster& robot = SpawnBoss(row, CreateBossIdleStrategy(row, true), {0, 4});
+    const auto blades = [this] { return AreaEffectsOf<MonsterInfinitySpinBladeObject>().size(); };
+    Seconds(0.4f);
+    EXPECT_EQ(blades(), 0u);
+    Seconds(0.3f);  // half a second into its second of idling
+    EXPECT_EQ(blades(), 12u);
+    Seconds(10);
+    // Out of reach, so it goes back to its idle, and back within it.
+    Hero->GetNode().SetPosition({0, 80});
+    Seconds(4);
+    Hero->GetNode().SetPosition({0, -8});
+    Seconds(6);
+    EXPECT_EQ(blades(), 12u);
+    robot.ForceKillSelf(*TheStage);
+    Seconds(1);
+    EXPECT_EQ(blades(), 0u);
+}
+
+TEST_F(SpaceshipBossesTest, TheHardViceCaptainLaysFourPairsOfExplosionsFourUnitsEitherSideOfHisRun) {
+    // The hero straight below, so the run goes down the y axis.
+    Monster& captain = Spawn(MonsterAIType::Spaceship_PirateViceCaptainHardAI, {0, 8});
+    Start(captain, "PirateViceCaptainHardAreaEffectDashAction");
+    std::vector<Vec2> seen;
+    while (!captain.Action().IsIdle()) {
+        Frames(1);
+        for (const Vec2 at : Explosions())
+            if (std::ranges::none_of(seen, [&](Vec2 known) { return Distance(known, at) < 0.01f; }))
+                seen.push_back(at);
+    }
+    // At 0, 0.4, 0.8 and 1.2 s of the 1.5 s run; the next would come at 1.6.
+    ASSERT_EQ(seen.size(), 8u);
+    for (const Vec2 at : seen)
+        EXPECT_NEAR(std::abs(at.X), 4, 0.05f) << at.Y;
+}
+
+TEST_F(SpaceshipBossesTest, TheHardBalephantsStampSendsSixRaysOfFiftyExplosionsOutToAHundredUnits) {
+    Monster& balephant = Spawn(MonsterAIType::Spaceship_Boss_SpaceBalephantHardAI, {0, 4});
+    Start(balephant, "Spaceship_Boss_BalephanatHardMultiDashAction");
+    // The stamp comes a whole second's clip after the second run starts, 4.5 s in, though the run lasts half of it.
+    Seconds(4.4f);
+    EXPECT_TRUE(Explosions().empty());
+    Seconds(0.2f);
+    const Vec2 centre = balephant.Pos();
+    const std::vector<Vec2> rays = Explosions();
+    ASSERT_EQ(rays.size(), 300u);
+    float farthest = 0;
+    for (const Vec2 at : rays)
+        farthest = std::max(farthest, Distance(at, centre));
+    EXPECT_NEAR(farthest, 100, 0.01f);
+    // The first ray goes straight up.
+    EXPECT_EQ(
+        std::ranges::count_if(rays, [&](Vec2 at) { return std::abs(at.X - centre.X) < 0.01f && at.Y > centre.Y; }), 50);
+}
+
+}  // namespace
+}  // namespace Vexel
