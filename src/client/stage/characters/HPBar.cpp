@@ -2,6 +2,7 @@
 
 #include "engine/render/ShapeRenderers.h"
 #include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -42,6 +43,28 @@ float HPBar::FillAmount() const {
 
 int HPBar::SortingOrder() const {
     return _bar ? _bar->Order : 0;
+}
+
+Color HPBar::FillColor() const {
+    return _bar ? _bar->GetColor() : Color{};
+}
+
+void HPBar::PlayInvincibleEffect() {
+    BarRenderer* bar = _bar.Get();
+    if (!bar)
+        return;
+    const Tween loop = Tweens::Sequence(*bar);
+    for (const Color color : INVINCIBLE_EFFECT_COLOR)
+        loop.Append(Tweens::Tint(*bar, color, 0.1f).SetEase(Ease::Linear));
+    loop.SetLoops(-1).OnKill([handle = _bar] {
+        if (BarRenderer* killed = handle.Get())
+            Tweens::Tint(*killed, PC_COLOR, 0.1f);
+    });
+}
+
+void HPBar::StopInvincibleEffect() {
+    if (BarRenderer* bar = _bar.Get())
+        Tweens::Kill(*bar);
 }
 
 }  // namespace Vexel

@@ -23,6 +23,11 @@ public:
     // The hero's bars stay above every other; the others draw by their owner's height, lower ones in front.
     static constexpr int HERO_BAR_ORDER = 32767;
     static constexpr int OTHER_BAR_ORDER = 32766;
+    // The hero's bar runs through these while the hero cannot be hurt.
+    static constexpr Color INVINCIBLE_EFFECT_COLOR[] = {
+        Color::FromBytes(58, 255, 95, 255),  Color::FromBytes(71, 189, 255, 255), Color::FromBytes(112, 76, 255, 255),
+        Color::FromBytes(184, 91, 255, 255), Color::FromBytes(255, 66, 66, 255),  Color::FromBytes(255, 153, 33, 255),
+        Color::FromBytes(167, 229, 92, 255)};
 
     // Under the parent, at the offset from it.
     HPBar(Engine::Node& parent, Vec2 offset, Vec2 scale, Color fillColor, bool isHero = false);
@@ -36,6 +41,10 @@ public:
     bool IsShown() const;
     float FillAmount() const;
     int SortingOrder() const;
+    Color FillColor() const;
+    // Each call starts a colour loop of its own; stopping ends every loop, and each goes back to `PC_COLOR`.
+    void PlayInvincibleEffect();
+    void StopInvincibleEffect();
 
 private:
     Handle<Engine::Node> _node;

@@ -98,6 +98,12 @@ PlayerCharacterStatCalculators& PlayerCharacter::HeroStats() const {
     return static_cast<PlayerCharacterStatCalculators&>(Stats());
 }
 
+void PlayerCharacter::SetInvincible(bool invincible) {
+    _isInvincible = invincible;
+    if (HPBar* bar = GetHPBar())
+        invincible ? bar->PlayInvincibleEffect() : bar->StopInvincibleEffect();
+}
+
 void PlayerCharacter::CreateHologram(Stage& stage, std::function<Vec2()> getUserPlayerCharacterPosition) {
     DestroyHologram();
     auto& hologram = ResourcePool::Instance().InstantiateFromResource<Hologram>(Hologram::TEMPLATE_PATH);

@@ -122,7 +122,8 @@ public:
     bool IsAbleToRangeAttackNow(float now) const override;
     Shield& CreateShield() override;
     float LastDamageTakenAt() const { return _lastDamageTakenAt; }
-    void SetInvincible(bool invincible) { _isInvincible = invincible; }
+    // The hero's health bar blinks while it holds.
+    void SetInvincible(bool invincible);
     bool IsInvincible() const { return _isInvincible; }
 
     // Resurrection

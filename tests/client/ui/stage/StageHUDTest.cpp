@@ -101,6 +101,24 @@ TEST_F(StageHUDTest, TheHerosBarStaysOnTopAndOtherBarsDrawByTheirOwnersHeight) {
     EXPECT_EQ(allyBar.FillAmount(), 1) << "nothing to lose shows a full bar";
 }
 
+TEST_F(StageHUDTest, AnInvincibleHerosBarRunsThroughItsColoursAndGoesBackToItsOwnOnceEveryLoopIsStopped) {
+    Node& hero = Frame.ActiveScene().CreateNode("Hero");
+    HPBar bar(hero, {0, -0.4f}, {1, 1}, HPBar::PC_COLOR, true);
+    bar.PlayInvincibleEffect();
+    bar.PlayInvincibleEffect();  // switched on twice
+    StepSeconds(0.1f);
+    EXPECT_EQ(bar.FillColor(), HPBar::INVINCIBLE_EFFECT_COLOR[0]);
+    StepSeconds(0.1f);
+    EXPECT_EQ(bar.FillColor(), HPBar::INVINCIBLE_EFFECT_COLOR[1]);
+    StepSeconds(0.7f);  // a cycle later, the same colour again
+    EXPECT_EQ(bar.FillColor(), HPBar::INVINCIBLE_EFFECT_COLOR[1]);
+    bar.StopInvincibleEffect();
+    StepSeconds(0.2f);
+    EXPECT_EQ(bar.FillColor(), HPBar::PC_COLOR);
+    StepSeconds(1);
+    EXPECT_EQ(bar.FillColor(), HPBar::PC_COLOR) << "no loop is left";
+}
+
 // As a chapter begins on auto-play: the title with its element line, the figures of auto-play and its hint.
 TEST_F(StageHUDTest, TheTitleStandsClearOfTheAutoPlayFiguresAndHint) {
     StageSceneUIRoot& root = Frame.ActiveScene().CreateNode<StageSceneUIRoot>("@StageUIRoot");
