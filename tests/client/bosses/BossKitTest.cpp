@@ -256,17 +256,20 @@ void Dashing(BossSkill& skill) {
     skill.Dash({.Speed = 10, .Duration = 1, .Ready = "dash_ready", .Move = "dash", .Landing = "dash_end"});
 }
 
-TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndStaysInTheArena) {
+TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndRunsItsTimeOutPastTheArenasEdge) {
     static const SkillDefinition skill{"Dash", Dashing};
-    Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
-    Hero->GetNode().SetPosition({0, -5});
-    StartBossSkill(*TheStage, boss, Hero, skill);
-    Seconds(0.5f);  // the wind-up: the hero steps aside before the move
-    Hero->GetNode().SetPosition({30, 0});
-    Seconds(3);
-    EXPECT_NEAR(boss.Pos().Y, 0, 0.01f);
-    // A 10-unit run from the centre to the right; the arena's edge is 22 away.
-    EXPECT_NEAR(boss.Pos().X, 10, 0.5f);
+    // The arena's edge is 22 from the centre: the first run ends inside it, the second 3 units beyond it.
+    for (const float from : {0.0f, 15.0f}) {
+        SCOPED_TRACE(from);
+        Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {from, 0});
+        Hero->GetNode().SetPosition({from, -5});
+        StartBossSkill(*TheStage, boss, Hero, skill);
+        Seconds(0.5f);  // the wind-up: the hero steps aside before the move
+        Hero->GetNode().SetPosition({30, 0});
+        Seconds(3);
+        EXPECT_NEAR(boss.Pos().Y, 0, 0.01f);
+        EXPECT_NEAR(boss.Pos().X, from + 10, 0.5f);
+    }
 }
 
 // How long a dash runs and how often it shoots.

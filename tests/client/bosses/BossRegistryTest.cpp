@@ -34,6 +34,24 @@ bool IsSolid(Monster& boss) {
     return collider && collider->IsEnabled();
 }
 
+// No wall stops a dash, so a skill may leave its boss beyond the arena's edge; under its own strategy it must come
+// back to where the hero can reach it.
+bool ComesBackOntoTheArena(BossArena& arena, Monster& boss, const BossRow& row) {
+    const auto onTheArena = [&] { return arena.TheStage->WalkableArea().Contains(boss.Pos()); };
+    if (onTheArena())
+        return true;
+    boss.Controller()->InitializeWith(boss, *arena.TheStage, CreateBossIdleStrategy(row));
+    for (int frame = 0; frame < 20 * 50; ++frame) {
+        // A hero killed by the skill leaves the boss nobody to come back for.
+        if (arena.Hero->IsDead())
+            arena.Hero = &arena.SpawnHero({0, -8});
+        arena.Frames(1);
+        if (onTheArena())
+            return true;
+    }
+    return false;
+}
+
 TEST(BossRegistry, EveryBossHasABodyAndSkills) {
     BossArena arena;
     ASSERT_FALSE(RegisteredBosses().empty());
@@ -65,9 +83,9 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         most = std::max(most, arena.Things());
         // It fired, warned or called in something, or at least ran somewhere.
         EXPECT_TRUE(most > before || farthest > 1) << "nothing happened";
-        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
         EXPECT_TRUE(IsHoldingNothing(boss));
         EXPECT_EQ(IsSolid(boss), solid);
+        EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
         // A step that would come after the skill's end is reported as an error.
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
@@ -87,7 +105,7 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
         EXPECT_EQ(IsSolid(boss), solid);
         arena.Seconds(1.5f);
         EXPECT_TRUE(boss.Action().IsIdle());
-        EXPECT_TRUE(arena.TheStage->WalkableArea().Contains(boss.Pos()));
+        EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
         EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
     }
 }

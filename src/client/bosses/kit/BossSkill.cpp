@@ -441,9 +441,8 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
                 *direction = cast.AimFromFeet();
                 _animator->UpdateBodyDirectionByMoveDirection(*direction);
             }
+            // No wall or fence stops a dash: it runs its time out wherever that takes the boss.
             _owner.GetNode().Translate(*direction * (speed * cast.Delta));
-            // However far the dash would carry it, the boss stays where the hero can reach it.
-            cast.GetStage().ForceClampCharacterToCurrentRect(_owner);
         };
     };
     if (dash.ApproachDuration > 0)
