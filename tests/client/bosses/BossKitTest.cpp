@@ -314,6 +314,35 @@ TEST_F(BossKitTest, ADashsShotsAreCountedByIndexWithOrWithoutTheRunsEnd) {
     }
 }
 
+std::vector<Vec2> ShotFrom;
+
+void FiringCharge(BossSkill& skill) {
+    skill.Dash({.Speed = 10,
+                .Duration = 1,
+                .Ready = "dash_ready",
+                .Move = "dash",
+                .Landing = "dash_end",
+                .ShotPeriod = 0.5f,
+                .ShotsStrict = false,
+                .ShotsBeforeMove = true,
+                .Shot = [](Cast& cast, Vec2) { ShotFrom.push_back(cast.Feet()); }});
+}
+
+TEST_F(BossKitTest, AChargeFiresWhatIsDueFromWhereItStandsBeforeEachFramesStepAndStopsBeforeItsEnd) {
+    static const SkillDefinition skill{"Charge", FiringCharge};
+    ShotFrom.clear();
+    Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+    Hero->GetNode().SetPosition({20, 0});
+    BossSkill& charge = StartBossSkill(*TheStage, boss, Hero, skill);
+    // The run is due 1 s in (the wind-up's length), with shots then and half a second later; each frame steps 0.2.
+    UpdateAt(charge, {0.99f, 1.01f, 1.21f, 1.51f, 1.99f, 2.01f});
+    ASSERT_EQ(ShotFrom.size(), 2u);
+    EXPECT_NEAR(ShotFrom[0].X, 0, 0.001f);
+    EXPECT_NEAR(ShotFrom[1].X, 0.4f, 0.001f);
+    // Four frames of the run, none at or past its end.
+    EXPECT_NEAR(boss.Pos().X, 0.8f, 0.001f);
+}
+
 void BouncerWithARider(BossSkill& skill) {
     static constexpr Reflecting Bouncer{
         .Type = AreaEffectType::GrimwaldReflectionObject, .Radius = 0.4f, .Speed = 1, .LifeTime = 2};

@@ -200,6 +200,7 @@ void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
                     .Warning = DashWarning::None,
                     .ShotPeriod = ProjectilePeriod,
                     .ShotsStrict = false,
+                    .ShotsBeforeMove = true,
                     .Shot = [laserBall, damage](Cast& cast, Vec2 direction) {
                         for (const Vec2 side : Sides(direction))
                             Fire(cast, laserBall, cast.Center(), side, damage);

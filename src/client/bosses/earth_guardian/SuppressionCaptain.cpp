@@ -39,6 +39,7 @@ void SuppressionCaptainDashProjectileAction(BossSkill& skill) {
                 .LaneThickness = 2 * skill.Owner().CollisionAttackRadius(),
                 .ShotPeriod = ProjectilePeriod,
                 .ShotsStrict = false,
+                .ShotsBeforeMove = true,
                 .Shot = [damage](Cast& cast, Vec2) {
                     for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
                         GrowIn(Fire(cast, Muzzle, cast.Center(), direction, damage).GetNode(),

@@ -42,6 +42,7 @@ void AnubisMaskHardProjectileDashAction(BossSkill& skill) {
                 .Warning = DashWarning::None,
                 .ShotPeriod = ProjectilePeriod,
                 .ShotsStrict = false,
+                .ShotsBeforeMove = true,
                 .Shot = [projectileDamage](Cast& cast, Vec2 direction) {
                     for (const Vec2 side : Sides(direction))
                         Fire(cast, SunBall, cast.Center(), side, projectileDamage);

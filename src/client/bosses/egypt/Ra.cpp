@@ -117,6 +117,8 @@ void BossRaProjectileDashAction(BossSkill& skill) {
                 .ApproachSpeed = 2,
                 .ApproachDuration = 1,
                 .ShotPeriod = ProjectilePeriod,
+                .ShotsStrict = false,
+                .ShotsBeforeMove = true,
                 .Shot = [damage](Cast& cast, Vec2 direction) {
                     for (const Vec2 side : Sides(direction))
                         Fire(cast, Ball, cast.Center(), side, damage);

@@ -292,7 +292,7 @@ void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
 }
 
 void BossSkill::During(const Window& window, Step step) {
-    After(window.Start, [this, window, step = std::move(step)](Cast& cast) {
+    Add(window.Start, !window.FromStart, [this, window, step = std::move(step)](Cast& cast) {
         // The first run comes even when the frame is already past the end.
         step(cast);
         if (cast.Now < window.End && !_isOver)
@@ -371,6 +371,31 @@ Engine::RigBone& BossSkill::MoveBone(std::string_view name) {
 
 // Motion
 
+namespace {
+
+// The moments of a dash's shots in a run of that many seconds of movement.
+std::vector<float> ShotMoments(const DashRecord& dash, const Span& run, float duration) {
+    std::vector<float> moments;
+    if (!dash.Shot || dash.ShotPeriod <= 0)
+        return moments;
+    if (dash.ShotsBeforeMove) {
+        // A charge sums its moments as floats from its start and keeps those before its end.
+        for (float t = run.Start; t < run.End; t += dash.ShotPeriod)
+            moments.push_back(t);
+        return moments;
+    }
+    // Counted by index against the run's own length, so that no drift of summed moments adds or drops one.
+    const float runLength = duration + dash.Overrun;
+    for (int i = 0;; ++i) {
+        const float offset = dash.ShotPeriod * static_cast<float>(i);
+        if (dash.ShotsToTheEnd ? offset > runLength : offset >= runLength)
+            return moments;
+        moments.push_back(run.Start + offset);
+    }
+}
+
+}  // namespace
+
 DashSpan BossSkill::Dash(const DashRecord& dash) {
     float duration = dash.Distance > 0 ? dash.Distance / dash.Speed : dash.Duration;
     if (!dash.RunClips.empty()) {
@@ -435,26 +460,36 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     } else {
         At(ready.Start, windUp);
     }
-    const auto mover = [this, aim = dash.Aim, direction](float speed) {
-        return [this, aim, direction, speed](Cast& cast) {
+    std::vector<float> shotMoments = ShotMoments(dash, run, duration);
+    const auto mover = [this, aim = dash.Aim, direction](float speed, std::function<void(Cast&)> beforeMove) {
+        return [this, aim, direction, speed, beforeMove](Cast& cast) {
             if (aim == DashAim::FirstMove && direction->SqrMagnitude() < 1e-10f) {
                 *direction = cast.AimFromFeet();
                 _animator->UpdateBodyDirectionByMoveDirection(*direction);
             }
+            if (beforeMove)
+                beforeMove(cast);
             // No wall or fence stops a dash: it runs its time out wherever that takes the boss.
             _owner.GetNode().Translate(*direction * (speed * cast.Delta));
         };
     };
     if (dash.ApproachDuration > 0)
-        During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed));
-    During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed));
-    // Shots are counted by index against the run's own length, so that no drift of summed moments adds or drops one.
-    const float runLength = duration + dash.Overrun;
-    for (int i = 0; dash.Shot && dash.ShotPeriod > 0; ++i) {
-        const float offset = dash.ShotPeriod * static_cast<float>(i);
-        if (dash.ShotsToTheEnd ? offset > runLength : offset >= runLength)
-            break;
-        Add(run.Start + offset, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
+        During({.Start = moving.Start, .End = run.Start}, mover(dash.ApproachSpeed, nullptr));
+    if (dash.ShotsBeforeMove) {
+        const auto fired = std::make_shared<std::size_t>(0);
+        const auto fireDue = [shot = dash.Shot, strict = dash.ShotsStrict, moments = std::move(shotMoments), fired,
+                              direction](Cast& cast) {
+            while (*fired < moments.size() && (strict ? cast.Now > moments[*fired] : cast.Now >= moments[*fired])) {
+                ++*fired;
+                shot(cast, *direction);
+            }
+        };
+        During({.Start = run.Start, .End = run.End, .FromStart = true}, mover(dash.Speed, fireDue));
+        return run;
+    }
+    During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed, nullptr));
+    for (const float t : shotMoments)
+        Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
             // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
             if (direction->SqrMagnitude() < 1e-10f) {
                 *direction = cast.AimFromFeet();
@@ -462,7 +497,6 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
             }
             shot(cast, *direction);
         });
-    }
     return run;
 }
 

@@ -140,6 +140,9 @@ struct DashRecord {
     bool ShotsToTheEnd = false;
     // Each shot in the first frame past its moment, or at it.
     bool ShotsStrict = true;
+    // A charge: the run takes the frames from its start, the one landing on it included, up to before its end, and
+    // each fires what has come due from where the boss stands before it moves on.
+    bool ShotsBeforeMove = false;
     std::function<void(Cast&, Vec2 direction)> Shot;
 };
 
@@ -208,11 +211,12 @@ public:
     };
     void Every(const Periodic& periodic, IndexedStep step);
     // Every frame past the start and before the end, the first such frame even when it is past the end; with
-    // `ClosingFrame` also the first frame at or past the end.
+    // `ClosingFrame` also the first frame at or past the end, and with `FromStart` also a frame landing on the start.
     struct Window {
         float Start = 0;
         float End = 0;
         bool ClosingFrame = false;
+        bool FromStart = false;
     };
     void During(const Window& window, Step step);
     // At the hit of each loop of the span.
