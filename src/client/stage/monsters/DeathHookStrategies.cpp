@@ -56,8 +56,9 @@ void SummonOnDie(Stage& stage, Monster& owner) {
         points.push_back(center +
                          3 * r * Vec2{0, 1}.Rotated(static_cast<float>(i) * 360.0f / static_cast<float>(n - 1)));
     points.push_back(center);
-    for (const Vec2 point : points)
-        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(SummonOnDieEffectPrefabPath, point,
+    // A row counting none or fewer still leaves the middle one, but unannounced.
+    for (int i = 0; i < n; ++i)
+        EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(SummonOnDieEffectPrefabPath, points[i],
                                                                       {0.6263048f, 0.6263048f});
     // The body is recycled long before its newcomers may come; only its side is asked again, through the handle.
     stage.Delays().At(GameTime::Now() + SummonOnDieEffectDuration, stage,

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "client/foundation/EngineGlobal.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/DeathHookStrategies.h"
@@ -56,6 +57,26 @@ TEST_F(DeathHookTest, NewcomersStandOnARingAndInTheMiddleASecondAfterADeathEvenW
         EXPECT_LT(Distance(raptors[i]->Pos(), expected[i]), 0.6f) << i;
         EXPECT_FLOAT_EQ(raptors[i]->InitialHPWeight, 2);
         EXPECT_EQ(raptors[i]->DropExp, 0);
+    }
+}
+
+TEST_F(DeathHookTest, EveryNewcomerIsMarkedBeforehandExceptTheLoneOneOfARowCountingNone) {
+    const struct {
+        float Count;
+        int Newcomers;
+        int Marks;
+    } cases[] = {{5, 5, 5}, {2, 2, 2}, {1, 1, 1}, {0, 1, 0}, {-2, 1, 0}};
+    PlayerCharacter& hero = SpawnHero({0, 0});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Count);
+        Monster& summoner = SpawnWith(MonsterAIType::MeleeSummonOnDieAI, {6, 0});
+        summoner.StaticData.Param3 = c.Count;
+        const std::size_t raptorsBefore = Raptors().size();
+        const int marksBefore = EngineGlobal::SpriteAnimations().AliveCount();
+        Kill(summoner, hero);
+        EXPECT_EQ(EngineGlobal::SpriteAnimations().AliveCount() - marksBefore, c.Marks);
+        RunFor(1.1f);
+        EXPECT_EQ(static_cast<int>(Raptors().size() - raptorsBefore), c.Newcomers);
     }
 }
 
