@@ -35,17 +35,16 @@ void StageEventBase::Begin(Stage&) {
 }
 
 void StageEventBase::RunBegin(Stage& stage) {
-    _hasBegun = true;
     Begin(stage);
 }
 
 void StageEventBase::RunUpdate(Stage& stage, int tick) {
-    if (_hasBegun && !_hasEnded)
+    if (!_hasEnded)
         Update(stage, tick);
 }
 
 void StageEventBase::RunEnd(Stage& stage) {
-    if (!_hasBegun || _hasEnded)
+    if (_hasEnded)
         return;
     _hasEnded = true;
     End(stage);

@@ -39,12 +39,12 @@ public:
     virtual void Begin(Stage& stage);
     virtual void End(Stage& stage) = 0;
 
-    // Calls from the schedule: a tick or an end without a begin (a resumed stage replays only its last seconds) does
-    // nothing, and neither does a second end.
+    // Calls from the schedule. A resumed stage replays only its last seconds, so an event that began before them
+    // gets its later ticks and its end without a begin; an event that has ended (a boss fight ends itself) takes no
+    // more calls.
     void RunBegin(Stage& stage);
     void RunUpdate(Stage& stage, int tick);
     void RunEnd(Stage& stage);
-    bool HasBegun() const { return _hasBegun; }
     bool HasEnded() const { return _hasEnded; }
 
     const StageEventStaticData& Row() const { return _row; }
@@ -57,7 +57,6 @@ public:
 
 private:
     StageEventStaticData _row;
-    bool _hasBegun = false;
     bool _hasEnded = false;
 };
 

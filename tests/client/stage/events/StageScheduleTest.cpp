@@ -86,23 +86,27 @@ TEST_F(StageScheduleTest, AWaveDropsExactlyItsExperienceAndItsLastMonsterTakesTh
     EXPECT_EQ(TheStage->EliminatedMonsters(), 10);
 }
 
-TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndSkipsCallsOfEventsThatNeverBegan) {
+TEST_F(StageScheduleTest, AResumedStageReplaysItsLastTenSecondsAndRunsTheLaterCallsOfEventsThatBeganBefore) {
     SpawnHero({0, 0});
     StageEventController& schedule = Install({
         Row(StageEventType::StageEnterInit, std::numeric_limits<float>::lowest(), 0, 0, Primitive_Caveman, 4, 40),
         Row(StageEventType::MonsterSpawn, 50, 102, 0, Primitive_Caveman, 6, 60),
         Row(StageEventType::MonsterSpawn, 95, 101, 0, Primitive_Raptor, 3, 30),
-        // A crowd that would have begun before the replay: its end, had it run, would report the experience left.
+        // A crowd that began before the replay: its ticks call in nobody, but its end reports the experience left.
         Row(StageEventType::AutoRespawnMonster, 60, 101.5f, 0.166f, Primitive_Raptor, 10, 500),
     });
     EXPECT_TRUE(schedule.StartStageTimer(100));
     RunFor(2.5f);
-    // The entry ring never comes, the wave that began at 50 stays away, the one from 95 arrives whole.
+    // The entry ring never comes, the wave that began at 50 ends with nobody left to send, the one from 95 arrives
+    // whole.
     EXPECT_EQ(MonstersOnStage(), 3);
     EXPECT_EQ(TheStage->CharactersOf(AllianceType::Monsters).front()->Type, Primitive_Raptor);
     EXPECT_GT(schedule.StageRunningTime(), 101.5f);
+    std::vector<std::string> crowdEnds;
     for (const std::string& line : Logger.Lines(LogLevel::Info))
-        EXPECT_EQ(line.find("AutoRespawnMonsterStageEvent"), std::string::npos) << line;
+        if (line.find("AutoRespawnMonsterStageEvent") != std::string::npos)
+            crowdEnds.push_back(line);
+    EXPECT_EQ(crowdEnds, std::vector<std::string>{"AutoRespawnMonsterStageEvent Stage[4] [60] 남은 경험치 500 / 500"});
 }
 
 TEST_F(StageScheduleTest, TheAutoRespawnCrowdRefillsAfterEveryRemovalNotOnlyDeaths) {
