@@ -92,10 +92,12 @@ void Stage::UpdateAreaEffects(float now, float deltaTime) {
         IStageAreaEffect& areaEffect = *_aliveAreaEffects[i];
         if (areaEffect.IsAlive()) {
             areaEffect.UpdateLogic(*this, deltaTime);
-        } else if (!Contains(_areaEffectsToRemove, &areaEffect)) {
-            areaEffect.End(*this, now);
-            _areaEffectsToRemove.push_back(&areaEffect);
+            continue;
         }
+        // One that an earlier effect reserved in this pass still ends here, and goes back once.
+        areaEffect.End(*this, now);
+        if (!Contains(_areaEffectsToRemove, &areaEffect))
+            _areaEffectsToRemove.push_back(&areaEffect);
     }
     DoRemoveReservedAreaEffects();
 }

@@ -58,12 +58,15 @@ public:
     Vec2 Position() const override { return SceneObject().Position(); }
     bool IsAlive() const override { return LifeFrames > 0; }
     void Begin(Stage&, float) override { Note("begin"); }
-    void UpdateLogic(Stage&, float) override {
+    void UpdateLogic(Stage& stage, float) override {
         --LifeFrames;
         Note("update");
+        if (OnUpdate)
+            std::exchange(OnUpdate, nullptr)(stage);
     }
     void End(Stage&, float) override { Note("end"); }
     int LifeFrames = 1;
+    std::function<void(Stage&)> OnUpdate;
 };
 
 class FakePickup final : public FakeObject, public IStageAcquirableItem {
@@ -116,6 +119,28 @@ TEST_F(StageLoopTest, AreaEffectsBeginUpdateAndEndOnceEvenWhenRemovedTwice) {
     EXPECT_EQ(Log.Lines, (std::vector<std::string>{"zone begin", "zone update"}));
     EXPECT_EQ(zone.PutBacks, 1);
     EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
+}
+
+TEST_F(StageLoopTest, AnEffectReservedByAnEarlierOneInTheSamePassIsStillUpdatedOrEndedThere) {
+    auto& first = Make<FakeAreaEffect>(TheScene(), "first", Log);
+    auto& living = Make<FakeAreaEffect>(TheScene(), "living", Log);
+    auto& dead = Make<FakeAreaEffect>(TheScene(), "dead", Log);
+    first.LifeFrames = living.LifeFrames = dead.LifeFrames = 5;
+    for (FakeAreaEffect* zone : {&first, &living, &dead})
+        TheStage->AddAreaEffect(*zone);
+    Step();
+    Log.Lines.clear();
+    dead.LifeFrames = 0;
+    first.OnUpdate = [&](Stage& stage) {
+        stage.ReserveToRemoveAreaEffect(living);
+        stage.ReserveToRemoveAreaEffect(dead);
+    };
+    Step();
+    EXPECT_EQ(Log.Lines, (std::vector<std::string>{"first update", "living update", "dead end"}));
+    EXPECT_EQ(living.PutBacks, 1);
+    EXPECT_EQ(dead.PutBacks, 1);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 1);
+    EXPECT_TRUE(Logger.Lines(LogLevel::Warn).empty());
 }
 
 TEST_F(StageLoopTest, HeroesPickUpWhatIsInReachAndAIHeroesLeaveTheValuables) {
