@@ -124,10 +124,7 @@ CollectableObject& CreateCollectable(Stage& stage, DropItemType key, Vec2 positi
 }  // namespace
 
 ExpObject& CreateExpObject(Stage& stage, std::int64_t expAmount, Vec2 position) {
-    // Only the new drop earns the hero's bonus: what it merges with has had its own already.
     std::int64_t total = expAmount;
-    if (PlayerCharacter* hero = stage.PC())
-        total = ToLong(static_cast<double>(total) * (1 + hero->HeroStats().AdditionalExpRate.Value()));
     for (IStageAcquirableItem* item : std::vector(stage.AcquirableItems())) {
         if (item->IsReserved() || !AcquirableItemObject::IsExpObjectType(item->ItemType()) ||
             SqrDistance(item->Position(), position) > 0.1f)
@@ -135,6 +132,9 @@ ExpObject& CreateExpObject(Stage& stage, std::int64_t expAmount, Vec2 position) 
         stage.RemoveAcquirableItemObject(*item);
         total += static_cast<ExpObject*>(item)->ExpAmount();
     }
+    // The hero's bonus raises the merged total, what lay there already included.
+    if (PlayerCharacter* hero = stage.PC())
+        total = ToLong(static_cast<double>(total) * (1 + hero->HeroStats().AdditionalExpRate.Value()));
     auto& exp = TakePickup<ExpObject>(stage, ExpObject::GetItemTypeByAmount(total));
     exp.InitializeExpObject(total, position);
     return Place(stage, exp);

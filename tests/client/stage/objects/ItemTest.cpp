@@ -39,12 +39,13 @@ TEST_F(ItemTest, ExperienceDroppedOnOneSpotMergesIntoTheTierOfItsSum) {
     Step();
     EXPECT_EQ(PickupsOnTheFloor(), 2);
 
-    // The hero's bonus raises each drop once, however often the spot is merged again.
+    // The hero's bonus raises the merged total, so what lies on a spot merged again is raised again:
+    // 100 gives 110, 110 + 100 gives 231, 231 + 100 gives 364.
     PlayerCharacter& hero = SpawnHero({-20, -20});
     hero.HeroStats().AdditionalExpRate.SetBaseValue(0.1f);
     for (int i = 0; i < 2; ++i)
         CreateExpObject(*TheStage, 100, {-5, 5});
-    EXPECT_EQ(CreateExpObject(*TheStage, 100, {-5, 5}).ExpAmount(), 330);
+    EXPECT_EQ(CreateExpObject(*TheStage, 100, {-5, 5}).ExpAmount(), 364);
 }
 
 TEST_F(ItemTest, ExperiencePaysWhenItsFlightEnds) {
