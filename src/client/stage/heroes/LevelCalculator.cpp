@@ -24,9 +24,10 @@ void LevelCalculator::CalculateAndConveyExp() {
     const std::int64_t reserve = _reservedExp;
     if (reserve < 1)
         return;
-    // At least one point a frame: by tenths alone a reserve of 5 to 9 would never reach the bar.
+    // A twentieth of the level and a tenth of the reserve at most, so a reserve of 5 to 9 waits for more. A level
+    // needing less than 20 still lets one point a frame through.
     const std::int64_t moved =
-        reserve <= 4 ? reserve : std::max<std::int64_t>(1, std::min(_expToNextLevel / 20, reserve / 10));
+        reserve <= 4 ? reserve : std::min(std::max<std::int64_t>(_expToNextLevel / 20, 1), reserve / 10);
     _exp += moved;
     _reservedExp -= moved;
 }
