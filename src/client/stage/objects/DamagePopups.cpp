@@ -182,6 +182,22 @@ DamagePopupBehaviour& DamagePopupManager::CreateDamagePopup(const Character* att
                                                             Vec2 hitVector, bool isAttack) {
     DamagePopupBehaviour& popup = Take({false, DamageType::Normal});
     popup.Show(attacker, pos, 1, damage, GetDamageString(damage), hitVector, isAttack);
+    return KeepOnScreen(popup);
+}
+
+DamagePopupBehaviour& DamagePopupManager::CreateAvoidPopup(const Character* attacker, Vec2 pos, Vec2 hitVector) {
+    DamagePopupBehaviour& popup = Take({false, DamageType::Normal});
+    popup.Show(attacker, pos, 1, 0, "AVOID!", hitVector, true);
+    return KeepOnScreen(popup);
+}
+
+DamagePopupBehaviour& DamagePopupManager::CreateFatalBleedingPopup(Vec2 pos, Vec2 hitVector) {
+    DamagePopupBehaviour& popup = Take({false, DamageType::Critical});
+    popup.ShowWithFixedColor(pos, 1.2f, "FATAL!", hitVector, {1, 0, 1, 1});
+    return KeepOnScreen(popup);
+}
+
+DamagePopupBehaviour& DamagePopupManager::KeepOnScreen(DamagePopupBehaviour& popup) {
     _aliveDamagePopups.emplace_back(popup);
     while (static_cast<int>(_aliveDamagePopups.size()) > MAX_DAMAGEPOPUPS_ON_SCREEN) {
         const Handle<DamagePopupBehaviour> oldest = _aliveDamagePopups.front();
@@ -189,20 +205,6 @@ DamagePopupBehaviour& DamagePopupManager::CreateDamagePopup(const Character* att
         if (oldest)
             _pool.PutBack(*oldest);
     }
-    return popup;
-}
-
-DamagePopupBehaviour& DamagePopupManager::CreateAvoidPopup(const Character* attacker, Vec2 pos, Vec2 hitVector) {
-    DamagePopupBehaviour& popup = Take({false, DamageType::Normal});
-    popup.Show(attacker, pos, 1, 0, "AVOID!", hitVector, true);
-    _aliveDamagePopups.emplace_back(popup);
-    return popup;
-}
-
-DamagePopupBehaviour& DamagePopupManager::CreateFatalBleedingPopup(Vec2 pos, Vec2 hitVector) {
-    DamagePopupBehaviour& popup = Take({false, DamageType::Critical});
-    popup.ShowWithFixedColor(pos, 1.2f, "FATAL!", hitVector, {1, 0, 1, 1});
-    _aliveDamagePopups.emplace_back(popup);
     return popup;
 }
 

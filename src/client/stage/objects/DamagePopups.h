@@ -89,6 +89,8 @@ public:
 
 private:
     DamagePopupBehaviour& Take(DamagePopupKey key);
+    // Puts the popup on screen, giving back the oldest beyond the limit.
+    DamagePopupBehaviour& KeepOnScreen(DamagePopupBehaviour& popup);
     void Release(DamagePopupBehaviour& popup);
 
     ObjectPool<DamagePopupKey, DamagePopupBehaviour> _pool;

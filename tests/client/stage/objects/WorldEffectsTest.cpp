@@ -12,16 +12,37 @@ protected:
     ParticleManager& Particles() { return TheStage->Extension<ParticleManager>(); }
 };
 
-TEST_F(WorldEffectsTest, KeepsSixtyNumbersOnScreenAndNeverGivesOneBackTwice) {
+TEST_F(WorldEffectsTest, KeepsSixtyPopupsOfEveryKindOnScreenAndNeverGivesOneBackTwice) {
+    using Create = DamagePopupBehaviour& (*)(DamagePopupManager&);
+    const struct {
+        const char* Kind;
+        Create Last;
+    } cases[] = {
+        {"number", [](DamagePopupManager & p) -> auto& {return p.CreateDamagePopup(nullptr, {0, 0}, 10, {}, true);
+}
+}  // namespace
+, {"avoid", [](DamagePopupManager& p) -> auto& {return p.CreateAvoidPopup(nullptr, {0, 0}, {});
+}  // namespace Vexel
+}
+, {"fatal", [](DamagePopupManager& p) -> auto& {return p.CreateFatalBleedingPopup({0, 0}, {});
+}
+}
+,
+}
+;
+for (const auto& c : cases) {
+    SCOPED_TRACE(c.Kind);
     std::vector<DamagePopupBehaviour*> shown;
-    for (int i = 0; i < 61; ++i)
+    for (int i = 0; i < 60; ++i)
         shown.push_back(&Popups().CreateDamagePopup(nullptr, {0, 0}, 10, {}, true));
+    shown.push_back(&c.Last(Popups()));
     EXPECT_EQ(Popups().AliveCount(), 60);
     EXPECT_TRUE(shown.front()->IsInPool());
     EXPECT_FALSE(shown.back()->IsInPool());
     RunFor(2);
     EXPECT_EQ(Popups().AliveCount(), 0);
     // the first one's own release came after it was recycled: the pool would have logged a second return
+}
 }
 
 TEST_F(WorldEffectsTest, CachesTheTextOfEachWholeValue) {
