@@ -1,5 +1,6 @@
 #include "shared/sheet_data/TypeMap.h"
 
+#include <cctype>
 #include <ostream>
 
 #include "base/Format.h"
@@ -26,14 +27,26 @@ const auto& ReaderNamed(const Readers& readers, std::string_view name) {
 }  // namespace
 
 std::int32_t EnumType::Read(std::string_view text) const {
-    if (const auto single = _table->TryParse(text))
+    const auto fails = [&] { return ArgumentException(Format("{0}를 {1}으로 해석할 수 없습니다.", text, EnumName())); };
+    const std::string_view trimmed = Trim(text);
+    if (trimmed.empty())
+        throw fails();
+    // A number is any value of the underlying type, a member or not; a name never starts like one.
+    if (std::isdigit(static_cast<unsigned char>(trimmed.front())) || trimmed.front() == '+' || trimmed.front() == '-') {
+        if (const auto number = TryParseLong(trimmed)) {
+            if (*number < _least || *number > _most)
+                throw fails();
+            return static_cast<std::int32_t>(*number);
+        }
+    }
+    if (const auto single = _table->TryParse(trimmed))
         return *single;
 
     std::int32_t combined = 0;
     for (const std::string_view name : SplitViews(text, ",")) {
         const auto member = _table->TryParse(name);
         if (!member || TryParseInt(name))
-            throw ArgumentException(Format("{0}를 {1}으로 해석할 수 없습니다.", text, EnumName()));
+            throw fails();
         combined |= *member;
     }
     return combined;
@@ -49,15 +62,16 @@ const TypeMap& TypeMap::Init() {
 }
 
 TypeMap::TypeMap(std::vector<IType> readers, std::ostream* console) {
-    for (const EnumTable* table : SheetEnums())
-        EnumTypeInjection(*table, console);
+    for (const SheetEnum& sheetEnum : SheetEnums())
+        EnumTypeInjection(sheetEnum, console);
     for (IType& reader : readers)
         AddReader(std::move(reader), console);
 }
 
-void TypeMap::EnumTypeInjection(const EnumTable& table, std::ostream* console) {
-    if (_enumMap.emplace(table.TypeName(), table).second)
-        WriteLine(console, Format("[EnumMap] Added  {0}", table.TypeName()));
+void TypeMap::EnumTypeInjection(const SheetEnum& sheetEnum, std::ostream* console) {
+    const std::string_view name = sheetEnum.Table->TypeName();
+    if (_enumMap.emplace(name, sheetEnum).second)
+        WriteLine(console, Format("[EnumMap] Added  {0}", name));
 }
 
 void TypeMap::AddReader(IType reader, std::ostream* console) {

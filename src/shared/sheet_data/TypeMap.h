@@ -8,21 +8,26 @@
 
 #include "base/Enum.h"
 #include "shared/sheet_data/CellValues.h"
+#include "shared/types/SheetEnums.h"
 
 namespace Shared {
 
 // The cell reader of one enumeration.
 class EnumType {
 public:
-    explicit EnumType(const EnumTable& table) : _table(&table) {}
+    explicit EnumType(const SheetEnum& sheetEnum)
+        : _table(sheetEnum.Table), _least(sheetEnum.Least), _most(sheetEnum.Most) {}
 
     std::string_view EnumName() const { return _table->TypeName(); }
-    // Any number, a member's name, or names separated by commas, whose values are combined bit by bit.
+    // Any number the underlying type holds, a member's name, or names separated by commas, whose values are combined
+    // bit by bit.
     std::int32_t Read(std::string_view text) const;
     std::string Write(std::int32_t value) const { return _table->NameOf(value); }
 
 private:
     const EnumTable* _table;
+    std::int64_t _least;
+    std::int64_t _most;
 };
 
 // What a column header's type text stands for: exactly one of the two is set.
@@ -52,7 +57,7 @@ public:
     ColumnType Resolve(std::string_view typeText) const;
 
 private:
-    void EnumTypeInjection(const EnumTable& table, std::ostream* console);
+    void EnumTypeInjection(const SheetEnum& sheetEnum, std::ostream* console);
     void AddReader(IType reader, std::ostream* console);
 
     std::map<std::string_view, IType> _map;

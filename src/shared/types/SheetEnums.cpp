@@ -31,14 +31,30 @@
 namespace Shared {
 namespace {
 
+// Every enumeration is a 32-bit signed number but the stage's form, which is 8-bit unsigned.
+template <class E>
+struct Underlying {
+    using Type = std::int32_t;
+};
+template <>
+struct Underlying<StageFormType> {
+    using Type = std::uint8_t;
+};
+
+template <class E>
+SheetEnum SheetEnumOf() {
+    using Number = typename Underlying<E>::Type;
+    return {&EnumTableOf(E{}), std::numeric_limits<Number>::min(), std::numeric_limits<Number>::max()};
+}
+
 template <class... Enums>
-std::array<const EnumTable*, sizeof...(Enums)> TablesOf() {
-    return {&EnumTableOf(Enums{})...};
+std::array<SheetEnum, sizeof...(Enums)> TablesOf() {
+    return {SheetEnumOf<Enums>()...};
 }
 
 }  // namespace
 
-std::span<const EnumTable* const> SheetEnums() {
+std::span<const SheetEnum> SheetEnums() {
     static const auto tables = TablesOf<
         AchievementId, AcquisitionSource, AcquisitionType, AdventureGoal, AdventureId, AlchemyAdditionalEffectTier,
         AlchemyAdditionalEffectType, AlchemyEffectType, AlchemyGrade, AttendanceEventId, AttendanceRepeatType,

@@ -41,6 +41,10 @@ TEST(CellTypes, ReadValuesAndWriteThemBack) {
         {"Enum<ElementType>", "2", "Earth"},
         {"Enum<ElementType>", "9", "9"},
         {"Enum<ElementType>", "Wind, Earth", "Fire"},
+        {"Enum<ElementType>", "+2", "Earth"},
+        {"Enum<ElementType>", "-2147483648", "-2147483648"},
+        {"Enum<StageFormType>", " 255", "255"},
+        {"Enum<StageFormType>", "2", "Vertical"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ReadAndWrite(c.Type, c.Cell), c.Written) << c.Type << " " << c.Cell;
@@ -81,6 +85,18 @@ TEST(CellTypes, ReportTheirOtherFailuresEachInItsOwnWay) {
     EXPECT_THROW(ReadAndWrite("Enum<ElementType>", "1,2"), ArgumentException);
     EXPECT_THAT([] { ReadAndWrite("Enum<ElementType>", " fire"); },
                 testing::ThrowsMessage<ArgumentException>(" fire를 ElementType으로 해석할 수 없습니다."));
+    // A number beyond what the enumeration's underlying type holds: 32-bit signed, or 8-bit unsigned for the form.
+    const struct {
+        std::string_view Type, Cell, Message;
+    } outOfRange[] = {
+        {"Enum<ElementType>", "2147483648", "2147483648를 ElementType으로 해석할 수 없습니다."},
+        {"Enum<StageFormType>", "256", "256를 StageFormType으로 해석할 수 없습니다."},
+        {"Enum<StageFormType>", "-1", "-1를 StageFormType으로 해석할 수 없습니다."},
+    };
+    for (const auto& c : outOfRange)
+        EXPECT_THAT([&] { ReadAndWrite(c.Type, c.Cell); },
+                    testing::ThrowsMessage<ArgumentException>(std::string(c.Message)))
+            << c.Cell;
     EXPECT_THAT([] { ReadAndWrite("Vector2", "1"); },
                 testing::ThrowsMessage<DataErrorException>("Vector2타입에 이상한 값[1]이 들어옴."));
 }
