@@ -139,6 +139,15 @@ protected:
         return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
     }
 
+    // A full bar of stamina: how many chapters the round trips get through before a kill depends on how the runs
+    // go, and what they spend is not what is looked at.
+    void FillStamina() {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        Shared::UserGameData data = StoredPlayer();
+        data.Stamina = 30;
+        database.SaveAccountData(1, data.ToJson().Dump());
+    }
+
     const std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "killed";
     const std::filesystem::path Home = Folder / "home";
 };
@@ -226,6 +235,7 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
     // finishing it, or back in the lobby.
     for (const bool atAnAnswer : {true, false, true, false}) {
         const int after = std::uniform_int_distribution(0, 25'000)(draw);
+        FillStamina();
         {
             KilledRun run(Home, roundTrips);
             ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), atAnAnswer ? serverWrote : gameSaves, run,
