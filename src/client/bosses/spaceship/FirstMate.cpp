@@ -287,4 +287,14 @@ extern const BossRow FirstMateHard3Boss{
          Spaceship_Boss_FirstMateHard3SectorReflectionObjectAction},
         {"Spaceship_Boss_FirstMateHard3GridAreaEffectAction", Spaceship_Boss_FirstMateHard3GridAreaEffectAction}}};
 
+// The first mate of the dungeon calls nobody in and rests less between the same skills.
+extern const BossRow DungeonFirstMateBoss{
+    .Name = "Dungeon_Boss_FirstMate",
+    .AIType = MonsterAIType::Dungeon_Boss_FirstMateAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.75f,
+    .Skills = {{"FirstMateDashAction", FirstMateDashAction},
+               {"FirstMateSectorReflectionObjectAction", FirstMateSectorReflectionObjectAction},
+               {"FirstMateHomingProjectileAction", FirstMateHomingProjectileAction}}};
+
 }  // namespace Vexel

@@ -147,4 +147,15 @@ extern const BossRow PirateCaptainHardBoss{
          Spaceshipt_Boss_PirateCaptainHardSectorProjectileAction},
         {"Spaceship_Boss_PirateCaptainHardSummonAction", Spaceship_Boss_PirateCaptainHardSummonAction}}};
 
+// The captain of the dungeon calls nobody in and rests less between the same skills.
+extern const BossRow DungeonPirateCaptainBoss{
+    .Name = "Dungeon_Boss_PirateCaptain",
+    .AIType = MonsterAIType::Dungeon_Boss_PirateCaptainAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.8f,
+    .Skills = {{"PirateCaptainProjectileDashAction", PirateCaptainProjectileDashAction},
+               {"PirateCaptainSectorHomingProjectileAction", PirateCaptainSectorHomingProjectileAction},
+               {"PirateCaptainRandomMultipleAreaEffectAction", PirateCaptainRandomMultipleAreaEffectAction},
+               {"PirateCaptainDiagonalMultipleProjectileAction", PirateCaptainDiagonalMultipleProjectileAction}}};
+
 }  // namespace Vexel

@@ -149,4 +149,16 @@ extern const BossRow PirateViceCaptainHard2Boss{
         {"Spaceship_Boss_PirateViceCaptainHard2RandomMultiAreaEffectObjectAction",
          Spaceship_Boss_PirateViceCaptainHard2RandomMultiAreaEffectObjectAction}}};
 
+// The vice-captain of the dungeon rests less between the same skills.
+extern const BossRow DungeonPirateViceCaptainBoss{
+    .Name = "Dungeon_Boss_PirateViceCaptain",
+    .AIType = MonsterAIType::Dungeon_Boss_PirateViceCaptainAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.8f,
+    .Skills = {
+        {"PirateViceCaptainMultiDashAction", PirateViceCaptainMultiDashAction},
+        {"PirateViceCaptainJumpLandingAction", PirateViceCaptainJumpLandingAction},
+        {"PirateViceCaptainRandomMultiAreaEffectObjectAction", PirateViceCaptainRandomMultiAreaEffectObjectAction},
+        {"PirateViceCaptainDiagonalMultipleProjectileAction", PirateViceCaptainDiagonalMultipleProjectileAction}}};
+
 }  // namespace Vexel

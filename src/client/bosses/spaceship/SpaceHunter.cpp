@@ -212,4 +212,14 @@ extern const BossRow SpaceHunterHard3Boss{
                {"Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction",
                 Spaceship_Boss_SpaceHunterHard3SectorReflectionHomingObjectAction}}};
 
+// The space hunter of the dungeon calls nobody in and rests less between the same skills.
+extern const BossRow DungeonSpaceHunterBoss{
+    .Name = "Dungeon_Boss_SpaceHunter",
+    .AIType = MonsterAIType::Dungeon_Boss_SpaceHunterAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.75f,
+    .Skills = {{"SpaceHunterMultiDashAction", SpaceHunterMultiDashAction},
+               {"SpaceHunterReflectionHomingObjectAction", SpaceHunterReflectionHomingObjectAction},
+               {"SpaceHunterRandomDirectionHomingObjectAction", SpaceHunterRandomDirectionHomingObjectAction}}};
+
 }  // namespace Vexel

@@ -1,4 +1,4 @@
-// The bosses of the spaceship chapter.
+// The bosses of the spaceship chapters, and their twins of the dungeon.
 #include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {
@@ -7,7 +7,8 @@ extern const BossRow SpaceBalephanatBoss, MushroomHeadBoss, SpaceHunterBoss, Gra
     FirstMateBoss, HackedRobotBoss, FirstMateHardBoss, PirateViceCaptainBoss, PepperAssaultTrooperBoss,
     MushroomHead2Boss, PirateViceCaptainHardBoss, PirateCaptainBoss, SpaceBalephantHardBoss, MushroomHeadHardBoss,
     SpaceHunterHard2Boss, GrassEatingFlowerHardBoss, SpaceHunterHard3Boss, FirstMateHard2Boss, HackedRobotHardBoss,
-    FirstMateHard3Boss, PirateViceCaptainHard2Boss, PepperAssaultTrooperHardBoss, PirateCaptainHardBoss;
+    FirstMateHard3Boss, PirateViceCaptainHard2Boss, PepperAssaultTrooperHardBoss, PirateCaptainHardBoss,
+    DungeonFirstMateBoss, DungeonSpaceHunterBoss, DungeonPirateViceCaptainBoss, DungeonPirateCaptainBoss;
 
 void RegisterSpaceshipBosses() {
     for (const BossRow* row : {&SpaceBalephanatBoss,
@@ -33,7 +34,11 @@ void RegisterSpaceshipBosses() {
                                &FirstMateHard3Boss,
                                &PirateViceCaptainHard2Boss,
                                &PepperAssaultTrooperHardBoss,
-                               &PirateCaptainHardBoss})
+                               &PirateCaptainHardBoss,
+                               &DungeonFirstMateBoss,
+                               &DungeonSpaceHunterBoss,
+                               &DungeonPirateViceCaptainBoss,
+                               &DungeonPirateCaptainBoss})
         RegisterBoss(*row);
 }
 
