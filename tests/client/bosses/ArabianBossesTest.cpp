@@ -1,11 +1,14 @@
 // Sinbad's potions, which all fly in from beyond the left edge of the arena, and his veteran warriors, who come at
-// strengths of their own whatever his.
+// strengths of their own whatever his; Qasimir's warriors, who come at his; the witch queen's orbs, which leave her
+// staff in a circle, a cross or a fan; and Duvedudor's sand, which follows the hero.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -14,8 +17,10 @@ namespace {
 
 class ArabianBossesTest : public testing::Test, public BossArena {
 protected:
-    Monster& SpawnSinbad(Vec2 at, float hpWeight = 1) {
-        _row = FindBoss(MonsterAIType::Arabian_SinbadAI);
+    Monster& SpawnSinbad(Vec2 at, float hpWeight = 1) { return Spawn(MonsterAIType::Arabian_SinbadAI, at, hpWeight); }
+
+    Monster& Spawn(MonsterAIType type, Vec2 at, float hpWeight = 1) {
+        _row = FindBoss(type);
         Monster& boss = CreateMonster(
             *TheStage, {.Type = BossBodyOf(*TheStage, *_row),
                         .Data = MonsterInstanceInitialData::CreateForStageMonster(at, hpWeight, 1, 0, 0, {}),
@@ -86,6 +91,73 @@ TEST_F(ArabianBossesTest, TheVeteranWarriorsComeAtTheirOwnWeightsNotSinbads) {
     const float baseHp = TheStage->Data().Monsters().Get(CharacterType::Arabian_EliteVeteranWarrior).MaxHP;
     for (const Character* warrior : warriors)
         EXPECT_FLOAT_EQ(warrior->MaxHP(), baseHp * 238.22f);
+}
+
+TEST_F(ArabianBossesTest, QasimirsWarriorsComeAsStrongAsHeIs) {
+    Monster& qasimir = Spawn(MonsterAIType::Arabian_QasimirAI, {0, 4}, 5);
+    Start(qasimir, "QasimirSummonAction");
+    while (!qasimir.Action().IsIdle())
+        Frames(1);
+    std::vector<Character*> warriors;
+    for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+        if (character->Type == CharacterType::Arabian_Warrior)
+            warriors.push_back(character);
+    ASSERT_EQ(warriors.size(), 2u);
+    const float baseHp = TheStage->Data().Monsters().Get(CharacterType::Arabian_Warrior).MaxHP;
+    for (const Character* warrior : warriors)
+        EXPECT_FLOAT_EQ(warrior->MaxHP(), baseHp * 5);
+}
+
+TEST_F(ArabianBossesTest, TheWitchQueensOrbsLeaveHerStaffInOneFrame) {
+    const struct {
+        const char* Skill;
+        bool AtTheHero;
+        std::vector<float> Angles;
+    } cases[] = {
+        {"WitchQueenCircleSplitObjectAction", false, {-180, -120, -60, 0, 60, 120}},
+        {"WitchQueenCrossSplitObjectAction", false, {-180, -90, 0, 90}},
+        {"WitchQueenSectorSplitObjectAction", true, {-48, -24, 0, 24, 48}},
+    };
+    for (const auto& c : cases) {
+        Monster& queen = Spawn(MonsterAIType::Arabian_WitchQueenAI, {0, 4});
+        Start(queen, c.Skill);
+        while (AreaEffectsOf<SplitAreaEffectObject>().empty() && !queen.Action().IsIdle())
+            Frames(1);
+        const CharacterHandle hero(Hero);
+        const Vec2 staff = Cast(*TheStage, queen, hero, 0, 0).Bone("fire");
+        ASSERT_GT(Distance(staff, queen.CenterPos()), 1) << "the stand-in's staff should stand clear of her body";
+        const std::vector<Vec2> thrown = AreaEffectsOf<SplitAreaEffectObject>();
+        ASSERT_EQ(thrown.size(), c.Angles.size()) << c.Skill;
+        // A tenth of a second later, at 10 units a second, each is one unit out from the tip.
+        Seconds(0.1f);
+        const std::vector<Vec2> flying = AreaEffectsOf<SplitAreaEffectObject>();
+        ASSERT_EQ(flying.size(), c.Angles.size()) << c.Skill;
+        for (const Vec2 orb : flying)
+            EXPECT_NEAR(Distance(orb, staff), 1, 0.25f) << c.Skill;
+        const Vec2 axis = c.AtTheHero ? (Hero->Pos() - staff).Normalized() : Vec2{0, 1};
+        const std::vector<float> angles = SortedAnglesFrom(axis, staff, flying);
+        for (std::size_t i = 0; i < angles.size(); ++i)
+            EXPECT_NEAR(angles[i], c.Angles[i], 1) << c.Skill << " " << i;
+        queen.ForceKillSelf(*TheStage);
+        Seconds(6);
+    }
+}
+
+TEST_F(ArabianBossesTest, DuvedudorsSandFallsWhereTheHeroStoodAtEachHit) {
+    Monster& duvedudor = Spawn(MonsterAIType::Arabian_DuvedudorAI, {0, 4});
+    Start(duvedudor, "DuvedudorAreaEffectAction");
+    // The stand-in's wind-up and each loop of the attack last 1 s, the hit 0.3 s into a loop.
+    const Vec2 spots[] = {{-6, -8}, {0, -10}, {6, -8}};
+    Seconds(0.5f);
+    for (const Vec2 spot : spots) {
+        Hero->GetNode().SetPosition(spot);
+        Seconds(1);
+    }
+    std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+    ASSERT_EQ(fields.size(), 3u);
+    std::ranges::sort(fields, [](Vec2 a, Vec2 b) { return a.X < b.X; });
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_LT(Distance(fields[i], spots[i]), 0.01f) << i;
 }
 
 }  // namespace

@@ -6,9 +6,12 @@ namespace Vexel {
 extern const BossRow AlibabaBoss;
 extern const BossRow GenieBoss;
 extern const BossRow SinbadBoss;
+extern const BossRow QasimirBoss;
+extern const BossRow WitchQueenBoss;
+extern const BossRow DuvedudorBoss;
 
 void RegisterArabianBosses() {
-    for (const BossRow* row : {&AlibabaBoss, &GenieBoss, &SinbadBoss})
+    for (const BossRow* row : {&AlibabaBoss, &GenieBoss, &SinbadBoss, &QasimirBoss, &WitchQueenBoss, &DuvedudorBoss})
         RegisterBoss(*row);
 }
 
