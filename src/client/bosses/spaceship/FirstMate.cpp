@@ -75,10 +75,10 @@ void FirstMateSummonAction(BossSkill& skill) {
 
 // Two big mushrooms that bounce towards the hero off every wall: the first at the hero, the second straight away.
 void FirstMateHardReflectionHomingObjectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectMoveSpeed = 8;
     static constexpr ReflectingHoming Mushroom{.Type = AreaEffectType::FirstMateHardReflectionHomingObject,
                                                .Radius = 1.5f,
-                                               .Speed = 8,
+                                               .Speed = AreaEffectMoveSpeed,
                                                .LifeTime = 12,
                                                .AttackPeriod = 0.5f};
     skill.Play("skill02_ready");

@@ -45,7 +45,7 @@ void PepperAssaultTrooperBoomerangAction(BossSkill& skill) {
 
 // A bomb 0.1 s apart through the skill's last moments, each from his centre onto its own spot within 10 of it.
 void DashThrowingPepperBombs(BossSkill& skill, float speed, bool warned, int amount) {
-    static constexpr float DAMAGE_COEFFICIENT = 1, ThrowDelay = 0.1f, CreateDistance = 10;
+    static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectThrowDelay = 0.1f, AreaEffectCreateDistance = 10;
     static constexpr Lobbed Bomb{.Type = AreaEffectType::PepperAssaultExplosiveObject, .AttackRadius = 2, .Wait = 1};
     Dash(skill, {.Ready = "skill02_DashBegin",
                  .Move = "skill02_DashRepeat",
@@ -54,13 +54,16 @@ void DashThrowingPepperBombs(BossSkill& skill, float speed, bool warned, int amo
                  .Duration = 1,
                  .Warned = warned});
     const float end = skill.Cursor();
-    skill.Times(
-        {.First = end - ThrowDelay * static_cast<float>(amount), .Count = amount, .Period = ThrowDelay, .Strict = true},
-        [](Cast& cast, int) {
-            const Vec2 from = cast.Center();
-            Throw(cast, Bomb, from, PointInDisc(from, CreateDistance, DiscSpread::Uniform, cast.Dice()),
-                  cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-        });
+    skill.Times({.First = end - AreaEffectThrowDelay * static_cast<float>(amount),
+                 .Count = amount,
+                 .Period = AreaEffectThrowDelay,
+                 .Strict = true},
+                [](Cast& cast, int) {
+                    const Vec2 from = cast.Center();
+                    Throw(cast, Bomb, from,
+                          PointInDisc(from, AreaEffectCreateDistance, DiscSpread::Uniform, cast.Dice()),
+                          cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+                });
 }
 
 void PepperAssaultTrooperDashAreaEffectAction(BossSkill& skill) {

@@ -33,7 +33,8 @@ void LaunchLightningBalls(BossSkill& skill, float speed, const FanShape& fan) {
 
 // One ball, straight at the hero.
 void SpaceHunterReflectionHomingObjectAction(BossSkill& skill) {
-    LaunchLightningBalls(skill, 6, {.Count = 1, .Sector = 0});
+    static constexpr float AreaEffectMoveSpeed = 6;
+    LaunchLightningBalls(skill, AreaEffectMoveSpeed, {.Count = 1, .Sector = 0});
 }
 
 // Three, at −15°, −5° and 5° off the aim.
