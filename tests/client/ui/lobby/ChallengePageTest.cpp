@@ -323,3 +323,24 @@ TEST_F(ChallengePageTest, TheNavigationBadgeLightsForADefenceRewardLeftOnceThePa
 
 }  // namespace
 }  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// On the challenge page its navigation button still takes a tap, which brings the page back to the choice of modes;
+// the other pages' buttons take none while their page is shown.
+TEST_F(ChallengePageTest, ASecondTapOnTheChallengeButtonReturnsToTheChoiceOfModes) {
+    ChallengePage& page = OpenChallenges(Player(4));
+    page.ScrollToChapterChallengeGroup(false);
+    ASSERT_EQ(page.CurrentGroup(), ChallengePage::Group::ChapterChallengeGroup);
+    VexelButton& button = *Lobby->NavigationBar().ButtonOf(LobbyPageType::ChallengePage);
+    EXPECT_TRUE(button.IsEnabled());
+    EXPECT_FALSE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    EXPECT_EQ(page.CurrentGroup(), ChallengePage::Group::SelectChallengeGroup);
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::ChallengePage);
+    Lobby->ChangeToMainLobbyPage();
+    EXPECT_FALSE(Lobby->NavigationBar().ButtonOf(LobbyPageType::MainLobbyPage)->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -268,8 +268,9 @@ void NavigationBarGroup::SelectButton(LobbyPageType page) {
         const bool selected = type == page;
         button->SetShape(selected ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
         button->SetButtonScale(Vec2{1, 1} * (selected ? 1.1f : 0.925f));
-        // The current page's button takes no tap, so the page is not rebuilt under the player.
-        button->SetEnabled(!selected);
+        // The current page's button takes no tap, so the page is not rebuilt under the player; the challenge page's
+        // takes it to bring its page back to the choice of modes.
+        button->SetEnabled(!selected || type == LobbyPageType::ChallengePage);
     }
 }
 

@@ -22,6 +22,9 @@ public:
     virtual void OnPageOpened(LobbySceneUIRoot& /*root*/, int /*selectedChapter*/) {}
     // Right after opening, when the player asked for the chapter beside the selected one.
     virtual void SetSelectedChapterAndTransition(int /*selectedChapter*/) {}
+    // When the page's button on the navigation bar is tapped while the page is shown; only a page whose button
+    // stays tappable then hears it.
+    virtual void OnPageTappedAgain() {}
     virtual void UpdateLogic() {}
 };
 

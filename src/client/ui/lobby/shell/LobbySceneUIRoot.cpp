@@ -282,8 +282,12 @@ bool LobbySceneUIRoot::ChangeToPage(LobbyPageType page) {
         return true;
     }
     LobbyPage* built = PageOf(page);
-    if (!built || _currentPage == page)
+    if (!built)
         return false;
+    if (_currentPage == page) {
+        built->OnPageTappedAgain();
+        return false;
+    }
     _currentPage = page;
     ShowOnly(page);
     built->OnPageOpened(*this, _seletedChapterNumber);
