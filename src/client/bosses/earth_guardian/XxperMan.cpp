@@ -84,7 +84,6 @@ void XxperManMultiDashAction(BossSkill& skill) {
                                  charge->Direction = cast.AimFromFeet();
                              }
                              cast.Owner().GetNode().Translate(charge->Direction * (DashSpeed * cast.Delta));
-                             cast.GetStage().ForceClampCharacterToCurrentRect(cast.Owner());
                              if (cast.Now > charge->DashAt + charge->DashDuration)
                                  charge->State = ActionState::Randing;
                              break;

@@ -74,7 +74,6 @@ void BossRaMultiDashAction(BossSkill& skill) {
                     rush->Direction = cast.AimFromFeet();
                 }
                 cast.Owner().GetNode().Translate(rush->Direction * (DashSpeed * cast.Delta));
-                cast.GetStage().ForceClampCharacterToCurrentRect(cast.Owner());
                 if (cast.Now > rush->At + rush->Duration)
                     rush->Phase = 2;
                 break;

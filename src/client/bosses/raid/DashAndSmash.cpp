@@ -72,11 +72,9 @@ void DashOnShownLine(BossSkill& skill, const DashAndSmashWarnings& warnings, flo
                              *window = {.Open = true, .Start = cast.Now, .Stop = cast.Now + dashDuration};
                          return;
                      }
-                     if (window->Start < cast.Now && cast.Now < window->Stop) {
+                     // No edge of the arena stops the slide.
+                     if (window->Start < cast.Now && cast.Now < window->Stop)
                          owner.GetNode().Translate(direction * (dashSpeed * cast.Delta));
-                         // Kept where the hero can reach it, as every boss dash is.
-                         cast.GetStage().ForceClampCharacterToCurrentRect(owner);
-                     }
                  });
 }
 

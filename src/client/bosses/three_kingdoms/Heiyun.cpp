@@ -104,8 +104,6 @@ void BossHeiyunDashSlashSectorProjectileAction(BossSkill& skill) {
             rig.ScaleX = FacingOf(cast);
         }
         cast.Owner().GetNode().Translate(*direction * (DashSpeed * cast.Delta));
-        // However far the dash would carry him, he stays where the hero can reach him.
-        cast.GetStage().ForceClampCharacterToCurrentRect(cast.Owner());
     });
     skill.At(dashEnd, [&trail](Cast&) { trail.SetActive(false); });
     skill.At(attack.Hit(), [slashDamage, damage, &slash](Cast& cast) {
