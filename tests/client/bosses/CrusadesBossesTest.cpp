@@ -1,8 +1,10 @@
-// The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, and Zaydun's ballista
-// comes near him on the hero's side.
+// The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, Zaydun's ballista comes
+// near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, and Kadirun's rings and arrow
+// lines fall where they should.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "client/bosses/BossArena.h"
@@ -64,6 +66,73 @@ TEST_F(CrusadesBossesTest, ZaydunsBallistaComesWithinEightOnTheHerosSide) {
         EXPECT_GE(offset.Magnitude(), zaydun.ColliderRadius() - 0.001f);
         EXPECT_GE(Dot(offset, towardsHero), -0.001f);
         Seconds(2);
+    }
+}
+
+TEST_F(CrusadesBossesTest, OnlyTheHardHochmeisterThrowsSlashes) {
+    // The stand-in's wind-up lasts 1 s: the wave comes then, and the first dash runs from then for 1.5 s.
+    const struct {
+        MonsterAIType Type;
+        std::size_t Ring;
+        std::size_t FirstDash;
+    } cases[] = {
+        {MonsterAIType::CrusadesHochmeisterAI, 0, 0},
+        {MonsterAIType::CrusadesHochmeisterHardAI, 8, 10},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type, {0, 4});
+        Start(boss, "AreaAttack");
+        Seconds(1.1f);
+        const std::vector<Vec2> ring = ShotsWithin(boss.CenterPos(), 3);
+        EXPECT_EQ(ring.size(), c.Ring) << Row->Name;
+        if (!ring.empty()) {
+            const std::vector<float> angles = SortedAnglesFrom({0, 1}, boss.CenterPos(), ring);
+            for (std::size_t i = 0; i < angles.size(); ++i)
+                EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 1) << i;
+        }
+        Seconds(6);
+        // Five pairs in the first dash, 0.3 s apart from its start, each square to its way.
+        Start(boss, "MultipleDashes");
+        Hero->SetImmuneToHit();
+        Seconds(2.45f);
+        EXPECT_EQ(static_cast<std::size_t>(TheStage->AliveProjectileCount()), c.FirstDash) << Row->Name;
+        Hero->UnsetImmuneToHit();
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
+TEST_F(CrusadesBossesTest, KadirunsTwoRingsLeaveInFifteenDegreeSteps) {
+    Monster& kadirun = Spawn(MonsterAIType::CrusadesKadirunAI, {0, 4});
+    Start(kadirun, "CircleProjectiles");
+    // The stand-in's wind-up lasts 1 s; the rings leave then and 0.4 s later.
+    Seconds(1.5f);
+    const std::vector<Vec2> slashes = ShotsWithin(kadirun.CenterPos(), 20);
+    ASSERT_EQ(slashes.size(), 24u);
+    const std::vector<float> angles = SortedAnglesFrom({1, 0}, kadirun.CenterPos(), slashes);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], -180 + 15 * static_cast<float>(i), 1) << i;
+}
+
+TEST_F(CrusadesBossesTest, KadirunsArrowsCrossWithinFiveOfWhereTheHeroStoodAsHeBegan) {
+    Monster& kadirun = Spawn(MonsterAIType::CrusadesKadirunAI, {0, 4});
+    const Vec2 hero = Hero->Pos();
+    Start(kadirun, "RandomRangeAttacks");
+    Hero->GetNode().SetPosition({8, -8});
+    // The arrows leave at the shot's hit, 1.3 s in, 35 behind their points; a frame later each has flown one unit.
+    Seconds(1.3f);
+    const std::vector<Vec2> starts = ShotsWithin(hero, 100);
+    ASSERT_EQ(starts.size(), 7u);
+    Frames(1);
+    const std::vector<Vec2> next = ShotsWithin(hero, 100);
+    ASSERT_EQ(next.size(), 7u);
+    for (const Vec2 start : starts) {
+        EXPECT_NEAR(Distance(start, hero), 35, 5.1f);
+        const Vec2 on = *std::ranges::min_element(next, {}, [&](Vec2 p) { return Distance(p, start); });
+        const Vec2 way = (on - start).Normalized();
+        const Vec2 toHero = hero - start;
+        EXPECT_LE(std::abs(way.X * toHero.Y - way.Y * toHero.X), 5.01f) << "the line misses the hero's circle";
+        EXPECT_GT(Dot(way, toHero), 0) << "flies away from the hero";
     }
 }
 

@@ -3,10 +3,11 @@
 
 namespace Vexel {
 
-extern const BossRow HochmeisterBoss, EdmarrBoss, ZaydunBoss;
+extern const BossRow HochmeisterBoss, HochmeisterHardBoss, KadirunBoss, EdmarrBoss, CrusadesCaptainBoss, ZaydunBoss;
 
 void RegisterCrusadesBosses() {
-    for (const BossRow* row : {&HochmeisterBoss, &EdmarrBoss, &ZaydunBoss})
+    for (const BossRow* row :
+         {&HochmeisterBoss, &HochmeisterHardBoss, &KadirunBoss, &EdmarrBoss, &CrusadesCaptainBoss, &ZaydunBoss})
         RegisterBoss(*row);
 }
 

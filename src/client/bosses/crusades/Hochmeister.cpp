@@ -1,9 +1,12 @@
-// Hochmeister: three warned dashes in a row, each aimed anew at the hero, and a shock wave of radius 10 about his feet
-// that hurts and shoves away everyone inside it.
+// Hochmeister: three warned dashes in a row, each aimed anew at the hero, and a shock wave of radius 10 that hurts and
+// shoves away everyone inside it. His hard twin measures the wave from his centre rather than his feet, follows it
+// with a ring of eight red slashes and throws a pair of them sideways every 0.3 s of each dash.
 #include <vector>
 
 #include "client/bosses/crusades/CrusadesSkills.h"
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
 #include "client/stage/characters/AllianceType.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -13,40 +16,87 @@
 namespace Vexel {
 namespace {
 
-// The warning blinks through the wind-up; as it ends, not at the attack's hit, everyone within 10 of his feet is
-// shoved away and then hurt.
-void HochmeisterAreaAttackAction(BossSkill& skill) {
+struct HochmeisterStyle {
+    // The wave is measured from centre to centre instead of from feet to feet.
+    bool FromCentre = false;
+    bool Slashes = false;
+};
+constexpr HochmeisterStyle Plain{}, Hard{.FromCentre = true, .Slashes = true};
+
+void RedSlash(const Cast& cast, Vec2 way) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlashObject_Radius0_75",
+                                    .Radius = 0.75f,
+                                    .Speed = 10,
+                                    .Acceleration = 1,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 50,
+                                    .RemovableBySpinBlade = false};
+    Fire(cast, Slash, cast.Center(), way, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+}
+
+// The warning blinks through the wind-up; as it ends, not at the attack's hit, everyone within 10 is shoved away and
+// then hurt.
+void AreaAttack(BossSkill& skill, HochmeisterStyle style) {
     static constexpr float AttackRadius = 10, DamageCoefficient = 1;
+    static constexpr int ProjectileAmount = 8;
     skill.Owner().StopMovement();
     const Span ready = skill.Play("attack02_ready");
     skill.Play("attack02");
     const Cast now = skill.Present();
-    now.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(now.Feet(), AttackRadius,
+    const Vec2 from = style.FromCentre ? now.Center() : now.Feet();
+    now.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(from, AttackRadius,
                                                                                              ready.Length());
-    skill.Face(now.TargetPos() - now.Feet());
-    skill.At(ready.End, [](Cast& cast) {
+    skill.Face((style.FromCentre ? now.TargetCenter() : now.TargetPos()) - from);
+    skill.At(ready.End, [style](Cast& cast) {
+        const Vec2 centre = style.FromCentre ? cast.Center() : cast.Feet();
         std::vector<Character*> caught;
         cast.GetStage().FindAliveCharactersInArea(ToEnemyAlliance(cast.Owner().Alliance()),
-                                                  CircularTargetArea(cast.Feet(), AttackRadius), caught);
+                                                  CircularTargetArea(centre, AttackRadius), caught);
         for (Character* character : caught) {
-            PushAway(cast, *character, cast.Feet(), character->Pos());
+            PushAway(cast, *character, centre, style.FromCentre ? character->CenterPos() : character->Pos());
             character->Hitted(cast.GetStage(), &cast.Owner(), cast.SpecialAttack() * DamageCoefficient, false, {},
                               character->Pos(), "");
         }
+        if (style.Slashes)
+            for (const Vec2 way : Ring({.Count = ProjectileAmount}))
+                RedSlash(cast, way);
     });
 }
 
 // Dashes of 1.5 s at 20. The first is warned through the wind-up and each later one through the stop before it;
 // each keeps the way it took as it began.
-void HochmeisterMultipleDashesAction(BossSkill& skill) {
-    static constexpr float DashesCount = 3, DashSpeed = 20, DashDuration = 1.5f;
+void MultipleDashes(BossSkill& skill, HochmeisterStyle style) {
+    static constexpr float DashesCount = 3, DashSpeed = 20, DashDuration = 1.5f, ProjectilePeriod = 0.3f;
     skill.Owner().StopMovement();
-    for (int dash = 0; dash < DashesCount; ++dash)
-        skill.Dash({.Speed = DashSpeed,
-                    .Duration = DashDuration,
-                    .Ready = dash == 0 ? "attack01_ready" : "attack01_stop",
-                    .Move = "attack01_dash",
-                    .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2"});
+    for (int dash = 0; dash < DashesCount; ++dash) {
+        DashRecord run{.Speed = DashSpeed,
+                       .Duration = DashDuration,
+                       .Ready = dash == 0 ? "attack01_ready" : "attack01_stop",
+                       .Move = "attack01_dash",
+                       .Landing = dash + 1 < DashesCount ? "" : "attack01_stop2"};
+        if (style.Slashes) {
+            run.ShotPeriod = ProjectilePeriod;
+            run.Shot = [](Cast& cast, Vec2 direction) {
+                for (const Vec2 way : Sides(direction))
+                    RedSlash(cast, way);
+            };
+        }
+        skill.Dash(run);
+    }
+}
+
+void HochmeisterAreaAttackAction(BossSkill& skill) {
+    AreaAttack(skill, Plain);
+}
+void HochmeisterMultipleDashesAction(BossSkill& skill) {
+    MultipleDashes(skill, Plain);
+}
+void HochmeisterHardAreaAttackAction(BossSkill& skill) {
+    AreaAttack(skill, Hard);
+}
+void HochmeisterHardMultipleDashesAction(BossSkill& skill) {
+    MultipleDashes(skill, Hard);
 }
 
 }  // namespace
@@ -57,5 +107,12 @@ extern const BossRow HochmeisterBoss{
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"MultipleDashes", HochmeisterMultipleDashesAction}, {"AreaAttack", HochmeisterAreaAttackAction}}};
+
+extern const BossRow HochmeisterHardBoss{.Name = "HochmeisterHard",
+                                         .AIType = MonsterAIType::CrusadesHochmeisterHardAI,
+                                         .Family = BossFamily::StaticList,
+                                         .CoolTime = 1.5f,
+                                         .Skills = {{"MultipleDashes", HochmeisterHardMultipleDashesAction},
+                                                    {"AreaAttack", HochmeisterHardAreaAttackAction}}};
 
 }  // namespace Vexel
