@@ -23,6 +23,25 @@ VexelButton& Button(Widget& parent, std::string name, const Shape& shape, const 
 
 }  // namespace
 
+Widget& Place(Widget& widget, const Placement& placement) {
+    if (placement.Size.X > 0)
+        widget.SetWidth(placement.Size.X);
+    if (placement.Size.Y > 0)
+        widget.SetHeight(placement.Size.Y);
+    if (placement.Pin.IsSet)
+        widget.PinTo(placement.Pin.At, placement.Pin.Offset);
+    widget.ReceivesInput = placement.Input;
+    return widget;
+}
+
+Image& AddImage(Widget& parent, std::string name, const Placement& placement) {
+    return Place(parent.AddChild<Image>(std::move(name)), placement);
+}
+
+Label& AddText(Widget& parent, std::string name, std::string text, const TextStyle& style, const Placement& placement) {
+    return Place(Theme::AddText(parent, std::move(name), std::move(text), style), placement);
+}
+
 Image& PopupPanel(Widget& parent, std::string name, float width) {
     Image& panel = AddPanel(parent, std::move(name));
     panel.SetWidth(width);

@@ -19,6 +19,32 @@ using namespace Engine::Theme;
 inline constexpr float PopupWidth = 920;
 inline constexpr float FieldHeight = 112;
 
+// Where a widget stands on its parent and how large it is, in one record, so that a layout takes a line per widget:
+// `Place(AddImage(panel, "_iconImage"), {.Size = {160, 160}, .Pin = Anchor::Center, .Input = false})`.
+struct PinPoint {
+    PinPoint() = default;
+    PinPoint(Vec2 at, Vec2 offset = {}) : IsSet(true), At(at), Offset(offset) {}
+    bool IsSet = false;
+    Vec2 At;
+    Vec2 Offset;
+};
+struct Placement {
+    // A zero length keeps the widget's own.
+    Vec2 Size;
+    // Unset leaves the widget to the parent's layout.
+    PinPoint Pin;
+    bool Input = true;
+};
+Widget& Place(Widget& widget, const Placement& placement);
+template <class W>
+requires std::derived_from<W, Widget> W& Place(W& widget, const Placement& placement) {
+    Place(static_cast<Widget&>(widget), placement);
+    return widget;
+}
+Image& AddImage(Widget& parent, std::string name, const Placement& placement = {});
+using Engine::Theme::AddText;
+Label& AddText(Widget& parent, std::string name, std::string text, const TextStyle& style, const Placement& placement);
+
 // A popup's panel: the themed panel at the popup width, centred in the popup.
 Image& PopupPanel(Widget& parent, std::string name, float width = PopupWidth);
 VexelButton& PrimaryButton(Widget& parent, std::string name, const std::string& text = {});
