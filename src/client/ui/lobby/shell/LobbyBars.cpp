@@ -4,6 +4,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/Theme.h"
@@ -97,26 +98,70 @@ LobbyWalletBarGroup::LobbyWalletBarGroup() {
         &Counter(*this, "_hologramDiscAmountText", Theme::Colors::Secondary, "Commons/Icon/HologramDiscIcon");
     _energyCoreAmountText =
         &Counter(*this, "_energyCoreAmountText", Theme::Colors::Positive, "Commons/Icon/EnergyCoreIcon");
+    _heroElementAmountText =
+        &Counter(*this, "_heroElementAmountText", Theme::Colors::Primary, "Commons/Icon/CharacterTicketIcon");
+    _subHeroElementAmountText =
+        &Counter(*this, "_subHeroElementAmountText", Theme::Colors::Secondary, "Commons/Icon/SubCharacterTicketIcon");
+    for (int slot = 0; slot < std::ssize(_equipmentElementAmountTexts); ++slot) {
+        const auto equipmentSlot = static_cast<Shared::EquipmentSlot>(slot);
+        _equipmentElementAmountTexts[slot] =
+            &Counter(*this, "_equipmentElement" + EnumName(equipmentSlot) + "AmountText", Theme::Colors::Text,
+                     IconPathExtensions::TicketIconPath(equipmentSlot).c_str());
+    }
     SetDefaultMode();
 }
 
 void LobbyWalletBarGroup::ShowGroups(std::initializer_list<const Label*> shown) {
-    for (Label* counter :
-         {_staminaAmountText, _gemAmountText, _goldAmountText, _rocketFuelAmountText, _temporarySpaceCoinAmountText,
-          _permanentSpaceCoinAmountText, _hologramDiscAmountText, _energyCoreAmountText})
+    std::vector<Label*> counters{_staminaAmountText,
+                                 _gemAmountText,
+                                 _goldAmountText,
+                                 _rocketFuelAmountText,
+                                 _temporarySpaceCoinAmountText,
+                                 _permanentSpaceCoinAmountText,
+                                 _hologramDiscAmountText,
+                                 _energyCoreAmountText,
+                                 _heroElementAmountText,
+                                 _subHeroElementAmountText};
+    counters.insert(counters.end(), _equipmentElementAmountTexts.begin(), _equipmentElementAmountTexts.end());
+    for (Label* counter : counters)
         counter->Parent()->SetActive(std::ranges::find(shown, counter) != shown.end());
 }
 
+// The avatar page hides the user's bar, so its wallet takes that place.
+void LobbyWalletBarGroup::PlaceAt(float anchoredY) {
+    if (ParentWidget())
+        PinTo(Anchor::Top, {0, anchoredY});
+}
+
 void LobbyWalletBarGroup::SetDefaultMode() {
+    PlaceAt(DefaultY);
     ShowGroups({_gemAmountText, _goldAmountText, _staminaAmountText});
 }
 
 void LobbyWalletBarGroup::SetSpaceDefenceGroupMode() {
+    PlaceAt(DefaultY);
     ShowGroups({_rocketFuelAmountText, _temporarySpaceCoinAmountText, _permanentSpaceCoinAmountText});
 }
 
 void LobbyWalletBarGroup::SetDungeonGroupMode() {
+    PlaceAt(DefaultY);
     ShowGroups({_hologramDiscAmountText, _energyCoreAmountText});
+}
+
+void LobbyWalletBarGroup::SetAvatarPageCharacterMode(bool showMainHeroElement) {
+    _showsMainHeroElement = showMainHeroElement;
+    PlaceAt(AvatarPageY);
+    ShowGroups({_goldAmountText, showMainHeroElement ? _heroElementAmountText : _subHeroElementAmountText});
+}
+
+void LobbyWalletBarGroup::SetAvatarPageEquipmentMode(Shared::EquipmentSlot targetSlot) {
+    PlaceAt(AvatarPageY);
+    Label* element = _showsMainHeroElement ? _heroElementAmountText : _subHeroElementAmountText;
+    const int slot = static_cast<int>(targetSlot);
+    if (slot < 0 || slot >= std::ssize(_equipmentElementAmountTexts))
+        ShowGroups({_goldAmountText, element});
+    else
+        ShowGroups({_goldAmountText, element, _equipmentElementAmountTexts[slot]});
 }
 
 void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {
@@ -136,6 +181,11 @@ void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNo
     _temporarySpaceCoinRemainingTimeText->SetText(TemporarySpaceCoinRemainingTimeText(data, utcNow));
     _permanentSpaceCoinAmountText->SetText(GemAmountText(data.PermanentSpaceCoin));
     _energyCoreAmountText->SetText(GemAmountText(data.EnergyCore));
+    _heroElementAmountText->SetText(Shared::NumericText::ToShortNumericText(data.HeroElement));
+    _subHeroElementAmountText->SetText(Shared::NumericText::ToShortNumericText(data.SubHeroElement));
+    for (int slot = 0; slot < std::ssize(_equipmentElementAmountTexts); ++slot)
+        _equipmentElementAmountTexts[slot]->SetText(Shared::NumericText::ToShortNumericText(
+            data.GetEquipmentElementAmount(static_cast<Shared::EquipmentSlot>(slot))));
     data.HologramDiscData.CheckAndRefillChances(utcNow);
     _hologramDiscAmountText->SetText(
         Format("{0} / {1}", data.HologramDiscData.HologramDiscs, Shared::GameConstants::HOLOGRAM_DISC_REFILL_AMOUNT));

@@ -2,6 +2,8 @@
 // cached data, and the user info, which shows what the screens last told it; below them the navigation bar.
 #pragma once
 
+#include <array>
+
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "shared/user_data/UserGameData.h"
@@ -14,6 +16,9 @@ class LobbyWalletBarGroup final : public Widget {
 public:
     static constexpr std::int64_t GEM_THRESHOLD_TO_SHORTEN = 100000;
     static constexpr TimeSpan ONE_DAY = TimeSpan::FromDays(1);
+    // From the top of the screen.
+    static constexpr float DefaultY = -190;
+    static constexpr float AvatarPageY = -40;
 
     LobbyWalletBarGroup();
     // Applies the hologram discs' refill when it has come due, to the player's data itself.
@@ -21,6 +26,10 @@ public:
     void SetDefaultMode();
     void SetSpaceDefenceGroupMode();
     void SetDungeonGroupMode();
+    // The avatar page's hero panel: gold and the element that levels the hero on show.
+    void SetAvatarPageCharacterMode(bool showMainHeroElement);
+    // Its equipment panel: gold, the element last chosen and the scrolls of the slot; for all slots no scroll.
+    void SetAvatarPageEquipmentMode(Shared::EquipmentSlot targetSlot);
 
     Label* _goldAmountText = nullptr;
     Label* _gemAmountText = nullptr;
@@ -33,9 +42,16 @@ public:
     Label* _permanentSpaceCoinAmountText = nullptr;
     Label* _hologramDiscAmountText = nullptr;
     Label* _energyCoreAmountText = nullptr;
+    Label* _heroElementAmountText = nullptr;
+    Label* _subHeroElementAmountText = nullptr;
+    // By slot, Armor first.
+    std::array<Label*, 6> _equipmentElementAmountTexts{};
 
 private:
     void ShowGroups(std::initializer_list<const Label*> shown);
+    void PlaceAt(float anchoredY);
+
+    bool _showsMainHeroElement = true;
 };
 
 class LobbyUserInfoGroup final : public Widget {

@@ -92,7 +92,7 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _userInfoGroup->PinTo(Anchor::Top, {0, -40});
     _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
     _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
-    _walletBarGroup->PinTo(Anchor::Top, {0, -190});
+    _walletBarGroup->PinTo(Anchor::Top, {0, LobbyWalletBarGroup::DefaultY});
     _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);
