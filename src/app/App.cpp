@@ -32,6 +32,7 @@
 #include "client/ui/common/CommonTemplates.h"
 #include "client/ui/common/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
@@ -167,6 +168,7 @@ struct App::Services {
         RegisterCommonScreenPreviews(Previews);
         RegisterLobbyScreenPreviews(Previews);
         RegisterBattleEntryScreenPreviews(Previews);
+        RegisterAvatarScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

@@ -122,8 +122,8 @@ TEST_F(LobbyPages, EveryVisibleButtonOfTheLobbysPagesDoesSomething) {
         {"", "_nextChapterButton", "_selectButton"},
         {"", "_menuButton", "OptionPopup"},
         {"", "_mailBoxButton", "MailBoxPopup"},
-        // A hero short of the chapter's recommendation is warned first.
-        {"", "_battleStartButton", "ChapterGuidePopup"},
+        // A player who wears no equipment gets the growth tips first, one of which leads to the avatar page.
+        {"", "_battleStartButton", "GrowthGuidePopup"},
         {"", "_raidButton", "RaidPopup"},
         {"", "_survivalRewardButton", "SurvivalRewardPopup"},
         {"", "_goToChallengePageButton", "_chapterChallengeButton"},

@@ -8,6 +8,7 @@
 #include "client/scenes/StageScene.h"
 #include "client/services/AdvertisementService.h"
 #include "client/services/GameService.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
@@ -82,6 +83,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterChallengeEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterAvatarFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

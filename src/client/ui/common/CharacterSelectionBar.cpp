@@ -109,6 +109,7 @@ void CharacterSelectionButton::ToggleDisplayedIndicator(bool isDisplayed) {
 }
 
 CharacterSelectionBar::CharacterSelectionBar() {
+    ChildLayout = {.Kind = LayoutKind::Stack};
     _horizontalContent = &AddRow(*this, "_horizontalContent");
     _horizontalContent->ChildLayout.Vertical = Align::Center;
     _horizontalContent->ChildLayout.Spacing = 12;
