@@ -178,7 +178,7 @@ shot )" + (Folder / "lobby.png").string() + "\nrun 600\n"));
     // player back in, and giving it up leaves the account as it was.
     const std::filesystem::path inChapter = Folder / "in-chapter.png";
     const std::filesystem::path chapter = WriteScript(Folder, "chapter.txt", R"(
-until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton
+until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton
 run 12
 shot )" + inChapter.string() + "\nrun 600\n");
     for (const bool resume : {true, false}) {
@@ -206,7 +206,7 @@ until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_
 until !ReviewPopup ReviewPopup/_closeButton
 )");
     const std::string roundTrip = R"(
-until _pauseButton _battleStartButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton UnlockContentPopup/_backgroundButton ChapterGuidePopup/_continueButton
+until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton UnlockContentPopup/_backgroundButton ChapterGuidePopup/_continueButton
 pilot StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton ErrorMessagePopup/_centerButton
 )";

@@ -31,7 +31,7 @@ tap _backButton
 run 1
 expect _chapterNumberText Chapter 1
 tap _battleStartButton
-wait _pauseButton
+until _pauseButton GrowthGuidePopup/_ignoreButton
 tap _pauseButton
 wait _giveUpButton
 tap _giveUpButton

@@ -23,7 +23,7 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 expect _staminaAmountText 22/30
 expect _staminaRecoveryTime 10:
 tap _battleStartButton
-wait _pauseButton
+until _pauseButton GrowthGuidePopup/_ignoreButton
 tap _pauseButton
 wait _giveUpButton
 tap _giveUpButton
