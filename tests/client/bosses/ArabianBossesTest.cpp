@@ -1,6 +1,7 @@
 // Sinbad's potions, which all fly in from beyond the left edge of the arena, and his veteran warriors, who come at
 // strengths of their own whatever his; Qasimir's warriors, who come at his; the witch queen's orbs, which leave her
-// staff in a circle, a cross or a fan; and Duvedudor's sand, which follows the hero.
+// staff in a circle, a cross or a fan; Duvedudor's sand, which follows the hero; Aladdin's ring of pillars; the black
+// cyclops's smashes on the side he last moved to; and Ruvovuru's eighteen fields about one point.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,6 +10,7 @@
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
@@ -158,6 +160,51 @@ TEST_F(ArabianBossesTest, DuvedudorsSandFallsWhereTheHeroStoodAtEachHit) {
     std::ranges::sort(fields, [](Vec2 a, Vec2 b) { return a.X < b.X; });
     for (std::size_t i = 0; i < fields.size(); ++i)
         EXPECT_LT(Distance(fields[i], spots[i]), 0.01f) << i;
+}
+
+TEST_F(ArabianBossesTest, AladdinsPillarsStandFiveFromHisCentreTheFirstStraightAbove) {
+    Monster& aladdin = Spawn(MonsterAIType::Arabian_AladdinAI, {0, 4});
+    Start(aladdin, "AladdinFireAreaEffectAction");
+    // The stand-in's wind-up lasts 1 s and the attack's hit falls 0.3 s into it.
+    Seconds(1.4f);
+    const std::vector<Vec2> pillars = AreaEffectsOf<FirePillarAreaEffectObject>();
+    ASSERT_EQ(pillars.size(), 6u);
+    for (const Vec2 pillar : pillars)
+        EXPECT_NEAR(Distance(pillar, aladdin.CenterPos()), 5, 1e-3f);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, aladdin.CenterPos(), pillars);
+    for (std::size_t i = 0; i < angles.size(); ++i)
+        EXPECT_NEAR(angles[i], -180 + 60 * static_cast<float>(i), 0.1f) << i;
+}
+
+TEST_F(ArabianBossesTest, TheCyclopsSmashesSixToTheSideHeLastMovedToAndThreeBelow) {
+    const struct {
+        Vec2 MoveDir;
+        float Side;
+    } cases[] = {{{1, 0}, 6}, {{-1, 0}, -6}, {{0, 1}, -6}, {{0, 0}, -6}};
+    for (const auto& c : cases) {
+        Monster& cyclops = Spawn(MonsterAIType::Arabian_BlackCyclopsAI, {0, 4});
+        cyclops.MoveDir = c.MoveDir;
+        const Vec2 smash = cyclops.CenterPos() + Vec2{c.Side, -3};
+        Start(cyclops, "BlackCyclopsCircleProjectileAction");
+        // Wind-up, wait and the smash's hit: 2.3 s with the stand-in; the slashes leave the smash point.
+        Seconds(2.32f);
+        EXPECT_EQ(ShotsWithin(smash, 1.5f).size(), 8u) << c.MoveDir.X << "," << c.MoveDir.Y;
+        cyclops.ForceKillSelf(*TheStage);
+        Seconds(6);
+    }
+}
+
+TEST_F(ArabianBossesTest, RuvovurusThreeSmashesScatterEighteenFieldsAboutOnePoint) {
+    Monster& ruvovuru = Spawn(MonsterAIType::Arabian_RuvovuruAI, {0, 4});
+    const Vec2 point = ruvovuru.CenterPos() + Vec2{-5, -3};
+    Start(ruvovuru, "RuvovuruMultiAreaEffectAction");
+    // The boss walks off meanwhile: the point stays where it was taken.
+    ruvovuru.GetNode().SetPosition({8, 4});
+    Seconds(4.1f);
+    const std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+    ASSERT_EQ(fields.size(), 18u);
+    for (const Vec2 field : fields)
+        EXPECT_LE(Distance(field, point), 15.001f);
 }
 
 }  // namespace

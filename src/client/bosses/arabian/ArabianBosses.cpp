@@ -9,9 +9,13 @@ extern const BossRow SinbadBoss;
 extern const BossRow QasimirBoss;
 extern const BossRow WitchQueenBoss;
 extern const BossRow DuvedudorBoss;
+extern const BossRow AladdinBoss;
+extern const BossRow BlackCyclopsBoss;
+extern const BossRow RuvovuruBoss;
 
 void RegisterArabianBosses() {
-    for (const BossRow* row : {&AlibabaBoss, &GenieBoss, &SinbadBoss, &QasimirBoss, &WitchQueenBoss, &DuvedudorBoss})
+    for (const BossRow* row : {&AlibabaBoss, &GenieBoss, &SinbadBoss, &QasimirBoss, &WitchQueenBoss, &DuvedudorBoss,
+                               &AladdinBoss, &BlackCyclopsBoss, &RuvovuruBoss})
         RegisterBoss(*row);
 }
 

@@ -1,5 +1,9 @@
 #include "client/bosses/arabian/ArabianSkills.h"
 
+#include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/monsters/Monster.h"
+
 namespace Vexel {
 
 Span ReadyWaitExecution(BossSkill& skill) {
@@ -8,6 +12,24 @@ Span ReadyWaitExecution(BossSkill& skill) {
     const Span action = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
     return action;
+}
+
+void SandField(Cast& cast, const SandBurst& burst, Vec2 at) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                 .Delay = 0,
+                                                 .IndicatorDuration = burst.SandIndicatorDuration,
+                                                 .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                 .AttackPeriod = burst.SandAttackPeriod,
+                                                 .LifeTime = burst.SandLifeTime,
+                                                 .ObjectRadius = burst.SandObjectRadius,
+                                                 .Position = at,
+                                                 .SlowMoveSpeedRate = 0});
+}
+
+void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre) {
+    for (int i = 0; i < burst.SandAreaEffectAmount; ++i)
+        SandField(cast, burst, PointInDisc(centre, burst.SandCreateRadius, DiscSpread::CentreHeavy, cast.Dice()));
 }
 
 }  // namespace Vexel

@@ -5,6 +5,22 @@
 
 namespace Vexel {
 
+struct SandBurst {
+    int SandAreaEffectAmount = 0;
+    float SandCreateRadius = 0;
+    float SandIndicatorDuration = 0;
+    float SandAttackPeriod = 0;
+    float SandLifeTime = 0;
+    float SandObjectRadius = 0;
+};
+
+// One field at the point, hurting the boss's enemies in it every attack period once its warning is over, and slowing
+// nobody.
+void SandField(Cast& cast, const SandBurst& burst, Vec2 at);
+// Fields at a random direction and a uniform distance from the centre, so that they crowd towards it; a field may
+// fall on the centre itself or outside the arena.
+void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre);
+
 // The wind-up, its waiting clip once, the action and the end; the span of the action.
 Span ReadyWaitExecution(BossSkill& skill);
 

@@ -4,7 +4,6 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -13,23 +12,13 @@ namespace {
 // One field at the hit of each loop of the attack, on where the hero stands then; a hero who keeps moving leaves
 // them behind in a line.
 void DuvedudorAreaEffectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1, AreaEffectRadius = 2.5f, IndicatorDuration = 1,
-                           AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 5;
     static constexpr int AttackCount = 3;
+    static constexpr SandBurst Sand{
+        .SandIndicatorDuration = 1, .SandAttackPeriod = 0.25f, .SandLifeTime = 5, .SandObjectRadius = 2.5f};
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
     skill.Play("PeriodicExecutionEnd");
-    skill.AtEachHit(attack, [](Cast& cast, int) {
-        CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                     .Delay = 0,
-                                                     .IndicatorDuration = IndicatorDuration,
-                                                     .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                     .AttackPeriod = AreaEffectAttackPeriod,
-                                                     .LifeTime = AreaEffectLifeTime,
-                                                     .ObjectRadius = AreaEffectRadius,
-                                                     .Position = cast.TargetPos(),
-                                                     .SlowMoveSpeedRate = 0});
-    });
+    skill.AtEachHit(attack, [](Cast& cast, int) { SandField(cast, Sand, cast.TargetPos()); });
 }
 
 // The ring is not turned at the hero: its first shot leaves straight up, and each turns towards the hero on its way.

@@ -1,39 +1,12 @@
 // The genie: an unwarned dash that scatters sand where it stops, a homing sand ball that leaves sand on its way, and
 // three bursts of sand about the hero.
+#include "client/bosses/arabian/ArabianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/GroundLeavingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
 namespace {
-
-struct SandBurst {
-    int SandAreaEffectAmount = 0;
-    float SandCreateRadius = 0;
-    float SandIndicatorDuration = 0;
-    float SandAttackPeriod = 0;
-    float SandLifeTime = 0;
-    float SandObjectRadius = 0;
-};
-
-// Fields at a random direction and a uniform distance from the centre, so that they crowd towards it; a field may
-// fall on the centre itself or outside the arena.
-void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    for (int i = 0; i < burst.SandAreaEffectAmount; ++i)
-        CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                     .Delay = 0,
-                                                     .IndicatorDuration = burst.SandIndicatorDuration,
-                                                     .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                     .AttackPeriod = burst.SandAttackPeriod,
-                                                     .LifeTime = burst.SandLifeTime,
-                                                     .ObjectRadius = burst.SandObjectRadius,
-                                                     .Position = PointInDisc(centre, burst.SandCreateRadius,
-                                                                             DiscSpread::CentreHeavy, cast.Dice()),
-                                                     .SlowMoveSpeedRate = 0});
-}
 
 // No warning: the genie turns, winds up and rushes at where the hero stands as it sets off, then five fields
 // scatter about the spot where it stopped.
