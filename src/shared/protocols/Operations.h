@@ -19,6 +19,7 @@
 #include "shared/protocols/RaidOperations.h"
 #include "shared/protocols/RankingOperations.h"
 #include "shared/protocols/ShopOperations.h"
+#include "shared/protocols/StoreOperations.h"
 
 // Calls X(Request) once for each operation.
 // clang-format off
@@ -159,5 +160,6 @@
     X(BuyStaminaShopProductRequest) \
     X(BuyPackageShopProductRequest) \
     X(GetPackageShopProductByWatchingAdRequest) \
-    X(BuyConsumableProductRequest)
+    X(BuyConsumableProductRequest) \
+    X(DeliverStorePurchaseRequest)
 // clang-format on

@@ -69,6 +69,7 @@ GameServer::GameServer(GameServerSettings settings)
     ServeDisguiseOperations(*this);
     ServePiecesShopOperations(*this);
     ServePackageShopOperations(*this);
+    ServeStoreOperations(*this);
 }
 
 GameServer::~GameServer() = default;

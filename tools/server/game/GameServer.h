@@ -215,5 +215,6 @@ void ServeDiceBoardGameOperations(GameServer& server);
 void ServeDisguiseOperations(GameServer& server);
 void ServePiecesShopOperations(GameServer& server);
 void ServePackageShopOperations(GameServer& server);
+void ServeStoreOperations(GameServer& server);
 
 }  // namespace Server

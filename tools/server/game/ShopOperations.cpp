@@ -2,6 +2,7 @@
 // sale windows, the periodic products and the consumable packages, for gems.
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
+#include "server/game/StoreDeliveries.h"
 #include "shared/game_logic/ShopLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/DefenceOperations.h"
@@ -220,6 +221,21 @@ StartLimitedTimeIAPProductSaleResponse TestStartLimitedTimeIAPProductSale(
 }
 
 // A started offer sold for gems, bought once before its sale ends.
+// Null while the offer's sale runs and it has not been bought; the status is then the offer's own.
+std::optional<PurchaseLimitedTimeIAPProductByGemResultCode> CheckOfferOnSale(OperationContext& context,
+                                                                             LimitedTimeIAPProductId id,
+                                                                             LimitedTimeIAPProductStatusData*& status) {
+    using Code = PurchaseLimitedTimeIAPProductByGemResultCode;
+    status = context.Player().LimitedTimeIAPProductStatusesData.Find(id);
+    if (!status)
+        return Code::SaleNotStarted;
+    if (context.Now >= status->EndOfSaleAt)
+        return Code::SaleEnded;
+    if (status->HasPurchased)
+        return Code::AlreadyPurchased;
+    return std::nullopt;
+}
+
 PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
     OperationContext& context, const PurchaseLimitedTimeIAPProductByGemRequest& request) {
     using Code = PurchaseLimitedTimeIAPProductByGemResultCode;
@@ -230,14 +246,9 @@ PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
     if (product.ProductSaleType != ProductSaleType::ByGem || !product.Items)
         return {.ResultCode = Code::InvalidProductSaleType};
     UserGameData& data = context.Player();
-    LimitedTimeIAPProductStatusData* status =
-        data.LimitedTimeIAPProductStatusesData.Find(request.TargetLimitedTimeIAPProduct);
-    if (!status)
-        return {.ResultCode = Code::SaleNotStarted};
-    if (context.Now >= status->EndOfSaleAt)
-        return {.ResultCode = Code::SaleEnded};
-    if (status->HasPurchased)
-        return {.ResultCode = Code::AlreadyPurchased};
+    LimitedTimeIAPProductStatusData* status = nullptr;
+    if (const std::optional<Code> refusal = CheckOfferOnSale(context, product.Id, status))
+        return {.ResultCode = *refusal};
     if (data.GetTotalGemAmount() < product.GemPrice)
         return {.ResultCode = Code::NotEnoughGem};
     SpendGems(data, product.GemPrice);
@@ -299,6 +310,24 @@ PurchasePeriodicProductByGemResponse PurchasePeriodicProductByGem(OperationConte
 }
 
 }  // namespace
+
+std::optional<StoreDelivery> DeliverLimitedTimeOffer(OperationContext& context, std::string_view platformProductId) {
+    const LimitedTimeIAPProductStaticData* product =
+        StaticDataRepository::Instance().Shops().FindLimitedTimeIAPProductByProductId(platformProductId);
+    if (!product || product->ProductSaleType != ProductSaleType::ByIAP)
+        return std::nullopt;
+    LimitedTimeIAPProductStatusData* status = nullptr;
+    if (const auto refusal = CheckOfferOnSale(context, product->Id, status)) {
+        return StoreDelivery{.ResultCode = *refusal == PurchaseLimitedTimeIAPProductByGemResultCode::AlreadyPurchased
+                                               ? DeliverStorePurchaseResultCode::AlreadyPurchased
+                                               : DeliverStorePurchaseResultCode::NotOnSale};
+    }
+    status->HasPurchased = true;
+    StoreDelivery delivery;
+    if (product->Items)
+        delivery.Items = GrantItemWrapper(context, *product->Items);
+    return delivery;
+}
 
 void ServeShopOperations(GameServer& server) {
     server.Serve<BuyDailyShopProductRequest>(&BuyDailyShopProduct);

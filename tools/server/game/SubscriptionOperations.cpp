@@ -1,6 +1,7 @@
 // Subscriptions sold for gems: subscribing pays its reward and starts its days, extending near the end adds days and
 // pays the extension's reward, and every day it runs pays one daily reward, claimed whenever the player comes by.
 #include "server/game/Grants.h"
+#include "server/game/StoreDeliveries.h"
 #include "shared/protocols/OfferOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -8,6 +9,38 @@
 
 namespace Server {
 namespace {
+
+// Starts the subscription's days or, while it runs, adds a period, and pays the matching reward.
+std::pair<std::vector<std::string>, AcquiredItemWrapper> Subscribe(OperationContext& context,
+                                                                   const SubscriptionRewardsStaticData& row,
+                                                                   bool extends) {
+    SubscriptionStatusData& status = context.Player().Subscriptions.GetOrAdd(row.SubscriptionId);
+    status.Id = row.SubscriptionId;
+    if (extends) {
+        status.EndAt = status.EndAt + TimeSpan::FromDays(row.Days);
+    } else {
+        status.EndAt = context.Now + TimeSpan::FromDays(row.Days);
+        // The first day's reward waits to be claimed.
+        status.RewardReceivedAt = context.Now.AddDays(-1);
+    }
+    const ItemWrapperStaticData* reward = extends ? row.ExtensionReward : row.SubscriptionReward;
+    std::vector<const ItemWrapperStaticData*> bundles;
+    if (reward)
+        bundles.push_back(reward);
+    std::vector<std::string> ids;
+    for (const ItemWrapperStaticData* bundle : bundles)
+        ids.push_back(bundle->Id);
+    return {std::move(ids), GrantItemWrappers(context, bundles)};
+}
+
+// Whether a subscription runs now, and whether it may be bought again: not while it runs unless near its end.
+std::optional<bool> ExtendsOrRefuses(const UserGameData& data, const SubscriptionRewardsStaticData& row, DateTime now) {
+    const SubscriptionStatusData* running = data.Subscriptions.Find(row.SubscriptionId);
+    const bool extends = running && running->IsActivated(now);
+    if (extends && !running->IsExtendable(now, row.ExtendableDays))
+        return std::nullopt;
+    return extends;
+}
 
 PurchaseSubscriptionByGemResponse PurchaseSubscriptionByGem(OperationContext& context,
                                                             const PurchaseSubscriptionByGemRequest& request) {
@@ -22,31 +55,14 @@ PurchaseSubscriptionByGemResponse PurchaseSubscriptionByGem(OperationContext& co
     if (row->ProductSaleType != ProductSaleType::ByGem)
         return refuse(Code::InvalidProductSaleType);
     UserGameData& data = context.Player();
-    SubscriptionStatusData* running = data.Subscriptions.Find(request.SubscriptionId);
-    const bool extends = running && running->IsActivated(context.Now);
-    if (extends && !running->IsExtendable(context.Now, row->ExtendableDays))
+    const std::optional<bool> extends = ExtendsOrRefuses(data, *row, context.Now);
+    if (!extends)
         return refuse(Code::NotExtendable);
     if (data.GetTotalGemAmount() < row->GemPrice)
         return refuse(Code::NotEnoughGem);
     SpendGems(data, row->GemPrice);
     context.Achieve(AchievementId::ConsumeGem, row->GemPrice);
-    SubscriptionStatusData& status = data.Subscriptions.GetOrAdd(request.SubscriptionId);
-    status.Id = request.SubscriptionId;
-    if (extends) {
-        status.EndAt = status.EndAt + TimeSpan::FromDays(row->Days);
-    } else {
-        status.EndAt = context.Now + TimeSpan::FromDays(row->Days);
-        // The first day's reward waits to be claimed.
-        status.RewardReceivedAt = context.Now.AddDays(-1);
-    }
-    const ItemWrapperStaticData* reward = extends ? row->ExtensionReward : row->SubscriptionReward;
-    std::vector<const ItemWrapperStaticData*> bundles;
-    if (reward)
-        bundles.push_back(reward);
-    std::vector<std::string> ids;
-    for (const ItemWrapperStaticData* bundle : bundles)
-        ids.push_back(bundle->Id);
-    AcquiredItemWrapper items = GrantItemWrappers(context, bundles);
+    auto [ids, items] = Subscribe(context, *row, *extends);
     return {.ResultCode = Code::Success,
             .SubscriptionId = request.SubscriptionId,
             .ResultPaidGem = data.PaidGem,
@@ -101,6 +117,17 @@ AcquireSubscriptionDailyRewardResponse TestAcquireSubscriptionDailyReward(
 }
 
 }  // namespace
+
+std::optional<StoreDelivery> DeliverSubscription(OperationContext& context, std::string_view platformProductId) {
+    const SubscriptionRewardsStaticData* row =
+        StaticDataRepository::Instance().SubscriptionRewards().FindByIAPProductId(platformProductId);
+    if (!row || row->ProductSaleType != ProductSaleType::ByIAP)
+        return std::nullopt;
+    const std::optional<bool> extends = ExtendsOrRefuses(context.Player(), *row, context.Now);
+    if (!extends)
+        return StoreDelivery{.ResultCode = DeliverStorePurchaseResultCode::AlreadyPurchased};
+    return StoreDelivery{.Items = Subscribe(context, *row, *extends).second};
+}
 
 void ServeSubscriptionOperations(GameServer& server) {
     server.Serve<PurchaseSubscriptionByGemRequest>(&PurchaseSubscriptionByGem);

@@ -1,0 +1,42 @@
+// The store that sells products for real money. This build has none, so a stand-in takes its place: it names its
+// prices from a small catalogue of its own, and a purchase the player confirms is delivered by the game server, which
+// has changed the player's data by the time the buyer hears of it.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/platform/Platform.h"
+#include "shared/protocols/StoreOperations.h"
+
+namespace Vexel {
+
+class StoreService final : public IStore {
+public:
+    // Success, or why the purchase did not go through.
+    using OnPurchased = std::function<void(Shared::DeliverStorePurchaseResultCode)>;
+
+    static StoreService& Instance();
+
+    // Whether the store has named its prices.
+    bool HasInitialized() const { return true; }
+    // Empty for a product the store does not sell.
+    std::string GetLocalizedPriceString(const std::string& productId) const;
+    std::string GenerateLocalizedOriginalPriceString(const std::string& productId, float originalPriceMultiplier) const;
+
+    // Reports once, on the main thread. A second purchase of a product whose first has not been answered is refused.
+    void Purchase(const std::string& productId, OnPurchased onDone);
+
+    // Reviews go to the platform's store.
+    void RequestReview(OnResult onDone) override;
+    void LaunchReview(OnResult onDone) override;
+    std::optional<StorePrice> PriceOf(const std::string& productId) const override;
+    void Purchase(const std::string& productId, OnResult onDone) override;
+
+private:
+    std::set<std::string> _pending;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,90 @@
+#include <gmock/gmock.h>
+
+#include "server/support/GameServerTesting.h"
+#include "shared/protocols/OfferOperations.h"
+#include "shared/protocols/StoreOperations.h"
+
+namespace Server {
+namespace {
+
+using Code = DeliverStorePurchaseResultCode;
+
+DeliverStorePurchaseRequest Buying(std::string productId) {
+    DeliverStorePurchaseRequest request;
+    request.PlatformProductId = std::move(productId);
+    return request;
+}
+
+TEST(Store, AGemProductPaysDoubleOnlyTheFirstTime) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) {
+        data.PaidGem = 0;
+        data.FreeGem = 0;
+    });
+    // 500 paid and 50 free gems, and as much again the first time.
+    const auto first = world.Call(Buying("vexel.gem_500"));
+    ASSERT_EQ(first.ResultCode, Code::Success);
+    EXPECT_EQ(world.Client->UserGameData()->PaidGem, 500);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, 600);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    ASSERT_EQ(world.Call(Buying("vexel.gem_500")).ResultCode, Code::Success);
+    EXPECT_EQ(world.Client->UserGameData()->PaidGem, 1000);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, 650);
+    EXPECT_TRUE(world.Client->UserGameData()->BonusReceivedGemIAPProducts.contains(GemIAPProductId::gem_500));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+TEST(Store, ALevelUpPackageIsSoldOnceAndOnlyFromTheChapterBeforeIt) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+    EXPECT_EQ(world.CallRefused(Buying("vexel.level3_package")), Code::NotOnSale);
+    const auto bought = world.Call(Buying("vexel.level2_package"));
+    ASSERT_EQ(bought.ResultCode, Code::Success);
+    EXPECT_TRUE(bought.AcquiredItemWrapper.has_value());
+    EXPECT_TRUE(world.Client->UserGameData()->PurchasedLevelUpPackageChapterNumbers.contains(2));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.level2_package")), Code::AlreadyPurchased);
+}
+
+TEST(Store, ALimitedTimeOfferIsDeliveredOnlyWhileItsSaleRuns) {
+    GameWorld world;
+    world.StartGuest();
+    EXPECT_EQ(world.CallRefused(Buying("vexel.do_not_give_up")), Code::NotOnSale);
+    StartLimitedTimeIAPProductSaleRequest start;
+    start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;
+    ASSERT_EQ(world.Call(start).ResultCode, StartLimitedTimeIAPProductSaleResultCode::Success);
+    ASSERT_EQ(world.Call(Buying("vexel.do_not_give_up")).ResultCode, Code::Success);
+    EXPECT_TRUE(world.Client->UserGameData()
+                    ->LimitedTimeIAPProductStatusesData.Find(LimitedTimeIAPProductId::DoNotGiveUp)
+                    ->HasPurchased);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.do_not_give_up")), Code::AlreadyPurchased);
+}
+
+TEST(Store, AStoreSubscriptionStartsItsDaysAndIsNotSoldAgainWhileFarFromItsEnd) {
+    GameWorld world;
+    world.StartGuest();
+    ASSERT_EQ(world.Call(Buying("vexel.vip")).ResultCode, Code::Success);
+    const SubscriptionStatusData* vip =
+        world.Client->UserGameData()->Subscriptions.Find(SubscriptionId::Monthly_Gem_VIP);
+    ASSERT_NE(vip, nullptr);
+    EXPECT_TRUE(vip->IsActivated(world.Clock.UtcNow()));
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.vip")), Code::AlreadyPurchased);
+    AcquireSubscriptionDailyRewardRequest claim;
+    claim.SubscriptionId = SubscriptionId::Monthly_Gem_VIP;
+    EXPECT_EQ(world.Call(claim).ResultCode, AcquireSubscriptionDailyRewardResultCode::Success);
+}
+
+TEST(Store, AProductTheStoreDoesNotKnowChangesNothing) {
+    GameWorld world;
+    world.StartGuest();
+    // A gem-priced offer is no store product.
+    for (const char* id : {"vexel.nothing", "", "AlphaPowerUp"})
+        EXPECT_EQ(world.CallRefused(Buying(id)), Code::UnknownProduct) << id;
+}
+
+}  // namespace
+}  // namespace Server
