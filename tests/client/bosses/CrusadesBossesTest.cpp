@@ -1,6 +1,7 @@
 // The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, Zaydun's ballista comes
-// near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, and Kadirun's rings and arrow
-// lines fall where they should.
+// near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, Kadirun's rings and arrow
+// lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
+// scatter eighteen fields about him.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/characters/StatusEffect.h"
 
 namespace Vexel {
@@ -134,6 +136,30 @@ TEST_F(CrusadesBossesTest, KadirunsArrowsCrossWithinFiveOfWhereTheHeroStoodAsHeB
         EXPECT_LE(std::abs(way.X * toHero.Y - way.Y * toHero.X), 5.01f) << "the line misses the hero's circle";
         EXPECT_GT(Dot(way, toHero), 0) << "flies away from the hero";
     }
+}
+
+TEST_F(CrusadesBossesTest, TheBatteringRamThrowsFourRingsOfArrowsInItsTwoSecondRam) {
+    Monster& ram = Spawn(MonsterAIType::Crusades_BatteringRamAI, {0, 4});
+    Start(ram, "ProjectileDash");
+    Hero->SetImmuneToHit();
+    // The stand-in's wind-up lasts 1 s; rings leave 0, 0.5, 1 and 1.5 s into the ram, and none as it ends at 2 s.
+    // Each is caught just after it leaves, still about the ram's centre.
+    Seconds(1.04f);
+    for (const std::size_t ring : {8u, 8u, 8u, 8u, 0u}) {
+        EXPECT_EQ(ShotsWithin(ram.CenterPos(), 1.5f).size(), ring);
+        Seconds(0.5f);
+    }
+}
+
+TEST_F(CrusadesBossesTest, CorvainsThreeStrikesScatterEighteenFieldsWithinFifteenOfHim) {
+    Monster& corvain = Spawn(MonsterAIType::Crusades_CorvainAI, {0, 4});
+    Start(corvain, "AreaAttack");
+    // Wind-up and three strikes of 1 s each with the stand-in.
+    Seconds(4.05f);
+    const std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+    ASSERT_EQ(fields.size(), 18u);
+    for (const Vec2 field : fields)
+        EXPECT_LE(Distance(field, corvain.CenterPos()), 15.001f);
 }
 
 }  // namespace

@@ -3,11 +3,12 @@
 
 namespace Vexel {
 
-extern const BossRow HochmeisterBoss, HochmeisterHardBoss, KadirunBoss, EdmarrBoss, CrusadesCaptainBoss, ZaydunBoss;
+extern const BossRow HochmeisterBoss, HochmeisterHardBoss, KadirunBoss, EdmarrBoss, CrusadesCaptainBoss, ZaydunBoss,
+    TheodrinBoss, BatteringRamBoss, CorvainBoss;
 
 void RegisterCrusadesBosses() {
-    for (const BossRow* row :
-         {&HochmeisterBoss, &HochmeisterHardBoss, &KadirunBoss, &EdmarrBoss, &CrusadesCaptainBoss, &ZaydunBoss})
+    for (const BossRow* row : {&HochmeisterBoss, &HochmeisterHardBoss, &KadirunBoss, &EdmarrBoss, &CrusadesCaptainBoss,
+                               &ZaydunBoss, &TheodrinBoss, &BatteringRamBoss, &CorvainBoss})
         RegisterBoss(*row);
 }
 
