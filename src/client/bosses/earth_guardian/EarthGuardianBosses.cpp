@@ -22,6 +22,9 @@ extern const BossRow LightningMachinecsBoss;
 extern const BossRow LeaderBHardBoss;
 extern const BossRow PoisonMachineHardBoss;
 extern const BossRow StarCloakHardBoss;
+extern const BossRow DrLeeHardBoss;
+extern const BossRow GruffinHardBoss;
+extern const BossRow LavaMachineHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -33,7 +36,8 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row :
          {&LeaderBBoss, &PoisonMachineBoss, &StarCloakBoss, &LavaMachineBoss, &LightningMachinecsBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss})
+    for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss, &DrLeeHardBoss,
+                               &GruffinHardBoss, &LavaMachineHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

@@ -1,13 +1,20 @@
 // The lava machine stands where it is and fires from its launcher: two rings of eight slow lava balls that bounce
 // about the arena for 12 s, a fan of five bodies that burst into crosses of lava drops, and three quick rings of
-// sixteen small red balls, each turned a little further to fill the gaps of the last.
+// sixteen small red balls, each turned a little further to fill the gaps of the last. The hard one throws a
+// boomerang from its launcher in place of the quick rings.
+#include "base/Errors.h"
+#include "base/Format.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/objects/ProjectileObject.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -86,6 +93,30 @@ void LavaMachineFastProjectileAction(BossSkill& skill) {
     }
 }
 
+// A bar grows from the launcher towards the hero until the hit; the boomerang then leaves along the way to where the
+// hero stands, 15 out and back in 3 s.
+void LavaHardBoomerangObjectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr float BoomernagDuration = 3, AttackDistance = 15, BoomerangRadius = 0.5f;
+    const Span attack = skill.Play("attack");
+    Engine::RigBone* fireBone = skill.Animator().Body().FindBone(FireBone);
+    if (!fireBone)
+        throw DataErrorException(Format("{0} has no bone \"{1}\".", skill.Owner().Type, FireBone));
+    if (Character* target = skill.Target())
+        CreateBoneToTargetIndicator(skill.GetStage(), skill.Owner(), *fireBone, *target,
+                                    {.Thickness = 2, .Distance = AttackDistance, .Duration = attack.Hit() - attack.Start});
+    skill.At(attack.Hit(), [](Cast& cast) {
+        const Vec2 from = cast.Bone(FireBone);
+        CreateBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                          .Type = AreaEffectType::LavaMachineHardBoomerangObject,
+                                                          .Duration = BoomernagDuration,
+                                                          .StartPosition = from,
+                                                          .EndPosition = from + cast.AimFrom(from) * AttackDistance,
+                                                          .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                          .AttackRadius = BoomerangRadius});
+    });
+}
+
 }  // namespace
 
 extern const BossRow LavaMachineBoss{
@@ -94,6 +125,15 @@ extern const BossRow LavaMachineBoss{
     .Skills = {{"SlowReflectionSkill", LavaMachineSlowReflectionProjectileAction},
                {"SectorCrossSplitProjectileSkill", LavaMachineSectorCrossSplitProjectileAction},
                {"FastProjectileSkill", LavaMachineFastProjectileAction}},
+    .Mover = BossMover::Stand};
+
+
+extern const BossRow LavaMachineHardBoss{
+    .Name = "LavaMachineHard",
+    .AIType = MonsterAIType::EarthGuardian_LavaMachineHardAI,
+    .Skills = {{"DoLavaMachineSectorCrossSplitProjectileAction", LavaMachineSectorCrossSplitProjectileAction},
+               {"DoLavaMachineSlowReflectionAction", LavaMachineSlowReflectionProjectileAction},
+               {"LavaHardBoomerangObjectAction", LavaHardBoomerangObjectAction}},
     .Mover = BossMover::Stand};
 
 }  // namespace Vexel

@@ -1,0 +1,89 @@
+// The hard Gruffin: a ring of twelve lightning balls, a charge that sheds bouncing orbs to both sides every half
+// second, and a fan of three orbs that each burst into eight shards.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+
+namespace Vexel {
+namespace {
+
+// The attack clip's hit, after the wind-up and before the end clip.
+Span PeriodicExecution(BossSkill& skill) {
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.Play("PeriodicExecutionRepeat");
+    skill.Play("PeriodicExecutionEnd");
+    return attack;
+}
+
+// Every 30 degrees from straight up, whatever the hero's side.
+void GruffinHardCircleProjectileAction(BossSkill& skill) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr int ProjectileAmount = 12;
+    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_0",
+                                            .Radius = 1,
+                                            .Speed = 15,
+                                            .Acceleration = 1,
+                                            .KnockBack = 0.1f,
+                                            .AliveDistance = 60,
+                                            .RemovableBySpinBlade = false};
+    const Span attack = PeriodicExecution(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+// Four pairs from the start of the run to its end, square to the way it took, left first.
+void GruffinHardDashSideReflectionObjectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr float DashDuration = 1.5f, DashSpeed = 15, ProjectileFireDelay = 0.5f;
+    static constexpr Reflecting Orb{
+        .Type = AreaEffectType::GruffinHardReflectionObject, .Radius = 0.7f, .Speed = 15, .LifeTime = 6,
+        .KnockBack = 0.1f, .RotateSpeed = 0};
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .ShotPeriod = ProjectileFireDelay,
+                .ShotsToTheEnd = true,
+                .ShotsStrict = false,
+                .Shot = [](Cast& cast, Vec2 direction) {
+                    for (const Vec2 side : Sides(direction))
+                        Fire(cast, Orb, cast.Center(), side, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+                }});
+}
+
+// Three at −30, 0 and 30 degrees about the way from his middle to the hero's feet.
+void GruffinHardSectorSplitObjectAction(BossSkill& skill) {
+    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 3, .Sector = 90};
+    static constexpr Splitting Orb{.Type = AreaEffectType::GruffinHardSplitObject,
+                                   .Radius = 0.6f,
+                                   .Speed = 10,
+                                   .Bounces = false,
+                                   .AliveDistance = 30,
+                                   .Shards = {.Amount = 8,
+                                              .Radius = 0.3f,
+                                              .Speed = 15,
+                                              .Acceleration = 1,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 50,
+                                              .RemovableBySpinBlade = true}};
+    const Span attack = PeriodicExecution(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
+            Fire(cast, Orb, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+    });
+}
+
+}  // namespace
+
+extern const BossRow GruffinHardBoss{
+    .Name = "GruffinHard",
+    .AIType = MonsterAIType::EarthGuardian_GruffinHardAI,
+    .Skills = {{"GruffinHardCircleProjectileAction", GruffinHardCircleProjectileAction},
+               {"GruffinHardDashSideReflectionObjectAction", GruffinHardDashSideReflectionObjectAction},
+               {"GruffinHardSectorSplitObjectAction", GruffinHardSectorSplitObjectAction}}};
+
+}  // namespace Vexel
