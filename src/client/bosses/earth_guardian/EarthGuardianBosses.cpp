@@ -25,6 +25,9 @@ extern const BossRow StarCloakHardBoss;
 extern const BossRow DrLeeHardBoss;
 extern const BossRow GruffinHardBoss;
 extern const BossRow LavaMachineHardBoss;
+extern const BossRow SearchLeaderBoss;
+extern const BossRow SearchLeaderHardBoss;
+extern const BossRow EliminationSquadLeaderBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -38,6 +41,8 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss, &DrLeeHardBoss,
                                &GruffinHardBoss, &LavaMachineHardBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&SearchLeaderBoss, &SearchLeaderHardBoss, &EliminationSquadLeaderBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

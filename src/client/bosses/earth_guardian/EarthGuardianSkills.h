@@ -70,4 +70,8 @@ void EyeLaserRings(BossSkill& skill, float growIn);
 // Charges of 1.5 s at 20, each aimed as it starts to move, that shed a laser ball to either side every 0.3 s.
 void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed);
 
+// Two stars thrown at random within 45 degrees of the hero, each bursting into eight spiralling bodies where it
+// touches someone or where its flight ends; the search leaders' and the elimination squad leaders' alike.
+void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -24,6 +24,8 @@ bool CountsTheTouchOnly(Stage&, Character&, Vec2, ProjectileObject&) {
     return true;
 }
 
+}  // namespace
+
 ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
     return {.Alliance = cast.Owner().Alliance(),
             .Owner = &cast.Owner(),
@@ -38,8 +40,6 @@ ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, 
             .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade,
             .OnHitCharacter = body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr};
 }
-
-}  // namespace
 
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage) {
     return CreateProjectile(
@@ -122,9 +122,11 @@ SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, 
                                                   .RotatingSpeed = body.RotateSpeed,
                                                   .Damage = damage,
                                                   .LifeTime = body.LifeTime,
-                                                  .MoveRect = cast.Arena()},
+                                                  .MoveRect = cast.Arena(),
+                                                  .BodyImagePath = body.Body},
                                          .AliveDistance = body.AliveDistance,
-                                         .Projectiles = {.Amount = body.Shards.Amount,
+                                         .Projectiles = {.BodyPath = body.Shards.Body,
+                                                         .Amount = body.Shards.Amount,
                                                          .Radius = body.Shards.Radius,
                                                          .Speed = body.Shards.Speed,
                                                          .Acceleration = body.Shards.Acceleration,

@@ -17,6 +17,7 @@ class DrHomingMissileAreaEffectObject;
 class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
+struct ProjectileSetup;
 class ReflectionAreaEffectObject;
 class ReflectionHomingAreaEffectObject;
 class ReturningAreaEffectObject;
@@ -37,6 +38,8 @@ struct Straight {
     bool HarmlessTouch = false;
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
+// The flight of such a projectile, for a shot that brings handlers of its own.
+ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage);
 // With a rider that runs once as the projectile ends, hit or spent, with where it ended and its scale.
 using FinishRider = std::function<void(Cast& cast, Vec2 at, float scale)>;
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
@@ -72,6 +75,8 @@ struct ShardRing {
     float KnockBack = 0;
     float AliveDistance = 50;
     bool RemovableBySpinBlade = true;
+    // The picture of each shard, when not the kind's own.
+    const char* Body = "";
 };
 
 // Bursts into its shards on its first hit or as its flight ends: a bouncing one bounces off the edges of the arena
@@ -86,6 +91,8 @@ struct Splitting {
     bool Bounces = true;
     float AliveDistance = 0;
     ShardRing Shards;
+    // The picture of the generic kind.
+    const char* Body = "";
 };
 SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
                             float shardDamage);

@@ -1,0 +1,143 @@
+// The search leader: a ring of twelve large lightning balls, and six homing balls that leave by turns to the left
+// and the right of the hero. The hard one's balls live longer, and it throws two stars that burst into spirals
+// where they touch someone or as their flight ends; the elimination squad leader throws the same stars.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/ShotHandlers.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+namespace {
+
+// The wind-up, its waiting clip, the attack and the end, each once; the attack's span.
+Span ReadyWaitAttack(BossSkill& skill, const char* prefix) {
+    const std::string name(prefix);
+    skill.Play(name + "_ready");
+    skill.Play(name + "_ready_idle");
+    const Span attack = skill.Play(name + "_attack");
+    skill.Play(name + "_end");
+    return attack;
+}
+
+void SearchLeaderCircleProjectileAction(BossSkill& skill) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr int ProjectileAmount = 12;
+    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_0",
+                                            .Radius = 1,
+                                            .Speed = 15,
+                                            .Acceleration = 1,
+                                            .KnockBack = 0.1f,
+                                            .AliveDistance = 80,
+                                            .RemovableBySpinBlade = false};
+    const Span attack = ReadyWaitAttack(skill, "skill02");
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+// One ball at each of the attack's "hit1" to "hit6", 45 degrees to the left of the way from the boss's feet to the
+// hero's for the first, third and fifth, to the right for the others, whatever order the events come in.
+void FireHomingByTurns(BossSkill& skill, float projectileLifeTime) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr const char* Hits[] = {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6"};
+    Homing ball{.Body = "Stages/Projectiles/LaserBallRadius0_5",
+                .Radius = 0.5f,
+                .Speed = 10,
+                .HomingPower = 2,
+                .LifeTime = projectileLifeTime};
+    skill.Owner().StopMovement();
+    skill.Face(skill.Present().TargetPos() - skill.Owner().Pos());
+    const Span attack = ReadyWaitAttack(skill, "skill01");
+    for (int k = 0; k < 6; ++k)
+        skill.At(attack.Event(Hits[k]), [ball, angle = k % 2 == 0 ? 45.f : -45.f](Cast& cast) {
+            Fire(cast, ball, cast.Center(), cast.AimFromFeet().Rotated(angle),
+                 cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
+}
+
+void SearchLeaderMultipleHomingProjectionAction(BossSkill& skill) {
+    FireHomingByTurns(skill, 6);
+}
+
+void SearchLeaderHardHomingProjectileAction(BossSkill& skill) {
+    FireHomingByTurns(skill, 8);
+}
+
+// Eight bodies spiralling out from the point, every 45 degrees, each ending at its first hit or after 9 s.
+void CreateSpinMoveObject(Cast& cast, Vec2 position) {
+    static constexpr float SPINMOVEOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr int SpinMoveObjectAmount = 8;
+    for (int i = 0; i < SpinMoveObjectAmount; ++i)
+        CreateSpinMoveObject(cast.GetStage(),
+                             {.Owner = &cast.Owner(),
+                              .Type = AreaEffectType::SearchLeaderHardSpinObject,
+                              .Damage = cast.SpecialAttack() * SPINMOVEOBJECT_DAMAGE_COEFFICIENT,
+                              .StartPosition = position,
+                              .LifeTime = 9,
+                              .AttackRadius = 0.3f,
+                              .Spiral = {.StartRadius = 0.5f,
+                                         .StartAngle = 360.f / SpinMoveObjectAmount * static_cast<float>(i),
+                                         .RadiusUpSpeed = 3,
+                                         .AngleUpSpeed = 180,
+                                         .RadiusUpAcceleration = 1,
+                                         .AngleUpAcceleration = 1,
+                                         .BodyRotatingSpeed = 0,
+                                         .MaxRadius = 4,
+                                         .MaxRadiusUpSpeed = 9999,
+                                         .MaxAngleUpSpeed = 9999}});
+}
+
+}  // namespace
+
+// A star hurts nobody itself: it bursts where it touches someone, or where it has flown its 8 units; one taken away
+// with travel left and no touch does not burst.
+void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr float SectorAngle = 90;
+    static constexpr int ProjectileAmount = 2;
+    static constexpr Straight Star{.Body = "Stages/Projectiles/StarRadius0_6",
+                                   .Radius = 0.6f,
+                                   .Speed = 5,
+                                   .Acceleration = 1,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 8,
+                                   .RemovableBySpinBlade = false};
+    static const ShotHandlers Bursts{.OnHit =
+                                         [](Cast& cast, Character&, Vec2 at) {
+                                             CreateSpinMoveObject(cast, at);
+                                             return true;
+                                         },
+                                     .OnFinish =
+                                         [](Cast& cast, Vec2 at, bool endedEarly) {
+                                             if (!endedEarly)
+                                                 CreateSpinMoveObject(cast, at);
+                                         }};
+    const Span attack = ReadyWaitAttack(skill, "skill02");
+    skill.At(attack.Hit(), [](Cast& cast) {
+        const Vec2 aim = cast.AimFromCenter();
+        for (int i = 0; i < ProjectileAmount; ++i)
+            Fire(cast, Star, cast.Center(), Jitter(aim, SectorAngle / 2, cast.Dice()),
+                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT, Bursts);
+    });
+}
+
+extern const BossRow SearchLeaderBoss{
+    .Name = "SearchLeader",
+    .AIType = MonsterAIType::EarthGuardian_SearchLeaderAI,
+    .Skills = {{"SearchLeaderCircleProjectileAction", SearchLeaderCircleProjectileAction},
+               {"SearchLeaderMultipleHomingProjectionAction", SearchLeaderMultipleHomingProjectionAction}}};
+
+extern const BossRow SearchLeaderHardBoss{
+    .Name = "SearchLeaderHard",
+    .AIType = MonsterAIType::EarthGuardian_SearchLeaderHardAI,
+    .CoolTime = 1.5f,
+    .Skills = {{"SearchLeaderHardHomingProjectileAction", SearchLeaderHardHomingProjectileAction},
+               {"SearchLeaderHardSplitSpinMoveObjectAction", SearchLeaderHardSplitSpinMoveObjectAction}}};
+
+}  // namespace Vexel
