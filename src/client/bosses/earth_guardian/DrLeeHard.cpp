@@ -1,5 +1,6 @@
 // The hard Dr. Lee: a charge that ends in a ground slam and six sand pools about him, three salvos of small homing
 // missiles, and a pair of orbs that bounce about the arena and turn on the hero off every wall.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -63,13 +64,10 @@ void DrLeeHardDashAction(BossSkill& skill) {
 void DrLeeHardHomingMissileAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 45};
     static constexpr float DAMAGE_COEFFICIENT = 0.3f;
-    static constexpr Missile SmallMissile{
-        .Radius = 0.25f, .Speed = 20, .HomingPower = 3, .LifeTime = 5, .Small = true};
+    static constexpr Missile SmallMissile{.Radius = 0.25f, .Speed = 20, .HomingPower = 3, .LifeTime = 5, .Small = true};
     static constexpr const char* Hits[] = {"hit1", "hit2", "hit3"};
     static constexpr const char* Rockets[] = {"r_missile_sa", "r_missile_sb", "r_missile_sc"};
-    skill.Play("PeriodicExecutionBegin");
-    const Span attack = skill.Play("PeriodicExecutionRepeat");
-    skill.Play("PeriodicExecutionEnd");
+    const Span attack = PeriodicExecution(skill);
     for (int salvo = 0; salvo < 3; ++salvo)
         skill.At(attack.Event(Hits[salvo]), [rocket = Rockets[salvo]](Cast& cast) {
             const Vec2 from = cast.Bone(rocket);

@@ -207,4 +207,25 @@ void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
                     }});
 }
 
+Span PeriodicExecution(BossSkill& skill) {
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.Play("PeriodicExecutionRepeat");
+    skill.Play("PeriodicExecutionEnd");
+    return attack;
+}
+
+void LightningBallRing(Cast& cast, float aliveDistance) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr int ProjectileAmount = 12;
+    const Straight lightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_0",
+                                 .Radius = 1,
+                                 .Speed = 15,
+                                 .Acceleration = 1,
+                                 .KnockBack = 0.1f,
+                                 .AliveDistance = aliveDistance,
+                                 .RemovableBySpinBlade = false};
+    for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+        Fire(cast, lightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+}
+
 }  // namespace Vexel

@@ -70,6 +70,13 @@ void EyeLaserRings(BossSkill& skill, float growIn);
 // Charges of 1.5 s at 20, each aimed as it starts to move, that shed a laser ball to either side every 0.3 s.
 void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed);
 
+// The wind-up, the attack and the end of a periodic execution, once each; the attack's span.
+Span PeriodicExecution(BossSkill& skill);
+
+// Twelve large lightning balls from the boss's middle, every 30 degrees from straight up whatever the hero's side,
+// each hurting by the boss's range attack.
+void LightningBallRing(Cast& cast, float aliveDistance);
+
 // Two stars thrown at random within 45 degrees of the hero, each bursting into eight spiralling bodies where it
 // touches someone or where its flight ends; the search leaders' and the elimination squad leaders' alike.
 void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill);

@@ -67,9 +67,9 @@ void EliminationSquadLeaderSectorSplitObjectAction(BossSkill& skill) {
 extern const BossRow EliminationSquadLeaderBoss{
     .Name = "EliminationSquadLeader",
     .AIType = MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI,
-    .Skills = {{"SearchLeaderHardSplitSpinMoveObjectAction", SearchLeaderHardSplitSpinMoveObjectAction},
-               {"EliminationSquadLeaderSectorSplitObjectAction", EliminationSquadLeaderSectorSplitObjectAction},
-               {"EliminationSquadLeaderRandomDirHomingObjectAction",
-                EliminationSquadLeaderRandomDirHomingObjectAction}}};
+    .Skills = {
+        {"SearchLeaderHardSplitSpinMoveObjectAction", SearchLeaderHardSplitSpinMoveObjectAction},
+        {"EliminationSquadLeaderSectorSplitObjectAction", EliminationSquadLeaderSectorSplitObjectAction},
+        {"EliminationSquadLeaderRandomDirHomingObjectAction", EliminationSquadLeaderRandomDirHomingObjectAction}}};
 
 }  // namespace Vexel

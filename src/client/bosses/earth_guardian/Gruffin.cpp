@@ -1,6 +1,7 @@
 // Gruffin: spinning orbs that bounce about the arena and burst into four shards on their first hit or at the end of
 // their life, thrown in a ring of six, in a cross and in a fan of five at the hero. After each throw he idles for two
 // seconds before the skill is over.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -30,9 +31,7 @@ void ThrowOrbs(BossSkill& skill, Directions directions) {
     static constexpr float IdleDuration = 2;
     const float projectileDamage = skill.Present().RangeAttack();
     const float splitedProjectileDamage = skill.Present().RangeAttack();
-    skill.Play("PeriodicExecutionBegin");
-    const Span attack = skill.Play("PeriodicExecutionRepeat");
-    skill.Play("PeriodicExecutionEnd");
+    const Span attack = PeriodicExecution(skill);
     skill.Loop("idle", IdleDuration);
     skill.At(attack.Hit(), [directions, projectileDamage, splitedProjectileDamage](Cast& cast) {
         for (const Vec2 direction : directions(cast))

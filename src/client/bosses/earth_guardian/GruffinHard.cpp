@@ -1,5 +1,6 @@
 // The hard Gruffin: a ring of twelve lightning balls, a charge that sheds bouncing orbs to both sides every half
 // second, and a fan of three orbs that each burst into eight shards.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -9,39 +10,22 @@
 namespace Vexel {
 namespace {
 
-// The attack clip's hit, after the wind-up and before the end clip.
-Span PeriodicExecution(BossSkill& skill) {
-    skill.Play("PeriodicExecutionBegin");
-    const Span attack = skill.Play("PeriodicExecutionRepeat");
-    skill.Play("PeriodicExecutionEnd");
-    return attack;
-}
-
-// Every 30 degrees from straight up, whatever the hero's side.
 void GruffinHardCircleProjectileAction(BossSkill& skill) {
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr int ProjectileAmount = 12;
-    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_0",
-                                            .Radius = 1,
-                                            .Speed = 15,
-                                            .Acceleration = 1,
-                                            .KnockBack = 0.1f,
-                                            .AliveDistance = 60,
-                                            .RemovableBySpinBlade = false};
+    static constexpr float ProjectileAliveDistance = 60;
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-    });
+    skill.At(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
 }
 
 // Four pairs from the start of the run to its end, square to the way it took, left first.
 void GruffinHardDashSideReflectionObjectAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
     static constexpr float DashDuration = 1.5f, DashSpeed = 15, ProjectileFireDelay = 0.5f;
-    static constexpr Reflecting Orb{
-        .Type = AreaEffectType::GruffinHardReflectionObject, .Radius = 0.7f, .Speed = 15, .LifeTime = 6,
-        .KnockBack = 0.1f, .RotateSpeed = 0};
+    static constexpr Reflecting Orb{.Type = AreaEffectType::GruffinHardReflectionObject,
+                                    .Radius = 0.7f,
+                                    .Speed = 15,
+                                    .LifeTime = 6,
+                                    .KnockBack = 0.1f,
+                                    .RotateSpeed = 0};
     skill.Dash({.Speed = DashSpeed,
                 .Duration = DashDuration,
                 .ShotPeriod = ProjectileFireDelay,

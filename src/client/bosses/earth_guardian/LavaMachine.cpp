@@ -103,8 +103,9 @@ void LavaHardBoomerangObjectAction(BossSkill& skill) {
     if (!fireBone)
         throw DataErrorException(Format("{0} has no bone \"{1}\".", skill.Owner().Type, FireBone));
     if (Character* target = skill.Target())
-        CreateBoneToTargetIndicator(skill.GetStage(), skill.Owner(), *fireBone, *target,
-                                    {.Thickness = 2, .Distance = AttackDistance, .Duration = attack.Hit() - attack.Start});
+        CreateBoneToTargetIndicator(
+            skill.GetStage(), skill.Owner(), *fireBone, *target,
+            {.Thickness = 2, .Distance = AttackDistance, .Duration = attack.Hit() - attack.Start});
     skill.At(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone(FireBone);
         CreateBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
@@ -126,7 +127,6 @@ extern const BossRow LavaMachineBoss{
                {"SectorCrossSplitProjectileSkill", LavaMachineSectorCrossSplitProjectileAction},
                {"FastProjectileSkill", LavaMachineFastProjectileAction}},
     .Mover = BossMover::Stand};
-
 
 extern const BossRow LavaMachineHardBoss{
     .Name = "LavaMachineHard",

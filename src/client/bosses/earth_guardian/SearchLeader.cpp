@@ -25,20 +25,9 @@ Span ReadyWaitAttack(BossSkill& skill, const char* prefix) {
 }
 
 void SearchLeaderCircleProjectileAction(BossSkill& skill) {
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr int ProjectileAmount = 12;
-    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_0",
-                                            .Radius = 1,
-                                            .Speed = 15,
-                                            .Acceleration = 1,
-                                            .KnockBack = 0.1f,
-                                            .AliveDistance = 80,
-                                            .RemovableBySpinBlade = false};
+    static constexpr float ProjectileAliveDistance = 80;
     const Span attack = ReadyWaitAttack(skill, "skill02");
-    skill.At(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-    });
+    skill.At(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
 }
 
 // One ball at each of the attack's "hit1" to "hit6", 45 degrees to the left of the way from the boss's feet to the

@@ -36,7 +36,7 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
         };
     if (handlers.OnFinish)
         setup.OnFinished = [owner, target, onFinish = handlers.OnFinish](Stage& stage, ProjectileObject& finished,
-                                                                          bool isHit) {
+                                                                         bool isHit) {
             AsOwner(stage, owner, target, [&](Cast& riding) { onFinish(riding, finished.Position(), isHit); });
         };
     return CreateProjectile(cast.GetStage(),

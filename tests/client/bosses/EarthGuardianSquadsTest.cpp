@@ -1,0 +1,130 @@
+// The search and elimination squads and the hard doctor, eagle and lava machine: how many bodies each skill looses,
+// the stars that burst where their flight ends, the slam's sand that a stun stops, and the boomerang's reach.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianSquadsTest : public testing::Test, public BossRowArena {
+protected:
+    // The most bodies of the kind alive at once while the skill runs.
+    template <class T>
+    std::size_t MostUntilIdle(Monster& boss) {
+        std::size_t most = 0;
+        while (!boss.Action().IsIdle()) {
+            Frames(1);
+            most = std::max(most, AreaEffectsOf<T>().size());
+        }
+        return most;
+    }
+
+    void Stun(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+};
+
+TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
+    using Count = std::size_t (EarthGuardianSquadsTest::*)(Monster&);
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        Count Most;
+        std::size_t Expected;
+    } cases[] = {
+        // Four pairs, from the start of the run to its end.
+        {MonsterAIType::EarthGuardian_GruffinHardAI, "GruffinHardDashSideReflectionObjectAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardian_GruffinHardAI, "GruffinHardSectorSplitObjectAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<SplitAreaEffectObject>, 3},
+        // Three salvos of five.
+        {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardHomingMissileAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<DrHomingSmallMissileAreaEffectObject>, 15},
+        {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardReflectionObjectAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionHomingAreaEffectObject>, 2},
+        {MonsterAIType::EarthGuardian_SearchLeaderAI, "SearchLeaderMultipleHomingProjectionAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<HomingProjectileAreaEffectObject>, 6},
+        // Six events in each of two plays of the attack.
+        {MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI,
+         "EliminationSquadLeaderRandomDirHomingObjectAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<HomingProjectileAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI, "EliminationSquadLeaderSectorSplitObjectAction",
+         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionSplitAreaEffectObject>, 5},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Boss);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        EXPECT_EQ((this->*c.Most)(boss), c.Expected) << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
+}
+
+// With the hero out of reach each star flies its 8 units and bursts there into eight spiralling bodies.
+TEST_F(EarthGuardianSquadsTest, StarsThatMeetNobodyBurstWhereTheirFlightEnds) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_SearchLeaderHardAI, {0, 10});
+    Hero->GetNode().SetPosition({0, -14});
+    const Vec2 centre = boss.CenterPos();
+    Start(boss, "SearchLeaderHardSplitSpinMoveObjectAction");
+    std::vector<Vec2> spirals;
+    for (int frame = 0; frame < 400 && spirals.size() < 16; ++frame) {
+        Frames(1);
+        spirals = AreaEffectsOf<SpinMoveObject>();
+    }
+    ASSERT_EQ(spirals.size(), 16u);
+    // Fresh spirals stand within their start radius of 0.5 and a frame's growth of the burst point.
+    for (const Vec2 spiral : spirals)
+        EXPECT_NEAR(Distance(spiral, centre), 8, 0.8f);
+}
+
+TEST_F(EarthGuardianSquadsTest, TheHardDoctorsSlamLeavesSixSandPoolsUnlessAStunStopsIt) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_DrLeeHardAI);
+    Start(boss, "DrLeeHardDashAction");
+    EXPECT_EQ(MostUntilIdle<SkeletalBodyAreaEffectObject>(boss), 6u);
+    Seconds(6);
+    ASSERT_TRUE(AreaEffectsOf<SkeletalBodyAreaEffectObject>().empty());
+
+    Start(boss, "DrLeeHardDashAction");
+    Seconds(1.5f);
+    Stun(boss);
+    Seconds(6);
+    EXPECT_TRUE(AreaEffectsOf<SkeletalBodyAreaEffectObject>().empty());
+}
+
+// Out in 1.8 s, slowing, to 15 units along the way from the launcher to the hero as it was thrown.
+TEST_F(EarthGuardianSquadsTest, TheHardLavaMachinesBoomerangTurnsFifteenUnitsOut) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_LavaMachineHardAI);
+    Hero->GetNode().SetPosition({10, -6});
+    Start(boss, "LavaHardBoomerangObjectAction");
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    std::vector<Vec2> boomerangs;
+    while (boomerangs.empty()) {
+        Frames(1);
+        boomerangs = AreaEffectsOf<BoomerangAreaEffectObject>();
+    }
+    const Vec2 launcher = body.FindBone("attack")->WorldPosition();
+    const Vec2 way = (Hero->Pos() - launcher).Normalized();
+    float farthest = 0;
+    for (int frame = 0; frame < 150 && !AreaEffectsOf<BoomerangAreaEffectObject>().empty(); ++frame) {
+        Frames(1);
+        for (const Vec2 at : AreaEffectsOf<BoomerangAreaEffectObject>()) {
+            farthest = std::max(farthest, Distance(at, launcher));
+            EXPECT_NEAR(Dot((at - launcher).Normalized(), way), 1, 0.01f);
+        }
+    }
+    EXPECT_NEAR(farthest, 15, 0.1f);
+}
+
+}  // namespace
+}  // namespace Vexel
