@@ -66,6 +66,7 @@ void BastiarReflectionProjectileAction(BossSkill& skill) {
 
 extern const BossRow BastiarBoss{.Name = "Bastiar",
                                  .AIType = MonsterAIType::IncaBastiarAI,
+                                 .Family = BossFamily::StaticList,
                                  .Skills = {{"BastiarDashAction", BastiarDashAction},
                                             {"BastiarSummonAction", BastiarSummonAction},
                                             {"BastiarReflectionProjectileAction", BastiarReflectionProjectileAction}}};

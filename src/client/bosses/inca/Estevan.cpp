@@ -65,6 +65,7 @@ void EstevanMeleeProjectileAction(BossSkill& skill) {
 
 extern const BossRow EstevanBoss{.Name = "Estevan",
                                  .AIType = MonsterAIType::IncaEstevanAI,
+                                 .Family = BossFamily::StaticList,
                                  .CoolTime = 3,
                                  .Skills = {{"EstevanDashProjectileAction", EstevanDashProjectileAction},
                                             {"EstevanMeleeProjectileAction", EstevanMeleeProjectileAction}}};

@@ -101,6 +101,7 @@ void IllaroDashProjectileAction(BossSkill& skill) {
 
 extern const BossRow IllaroBoss{.Name = "Illaro",
                                 .AIType = MonsterAIType::IncaIllaroAI,
+                                .Family = BossFamily::StaticList,
                                 .Skills = {{"IllaroCircleProjectileAction", IllaroCircleProjectileAction},
                                            {"IllaroKnobackAttackAction", IllaroKnobackAttackAction},
                                            {"IllaroDashProjectileAction", IllaroDashProjectileAction}}};

@@ -109,6 +109,7 @@ void IntiHomingProjectileAction(BossSkill& skill) {
 
 extern const BossRow IntiBoss{.Name = "Inti",
                               .AIType = MonsterAIType::IncaIntiAI,
+                              .Family = BossFamily::StaticList,
                               .CoolTime = 1,
                               .Skills = {{"PoisonSummonAndAreaEffect", IntiPoisonSummonAndAreaEffectAction},
                                          {"RangeSummonAndAreaEffect", IntiRangeSummonAndAreaEffectAction},

@@ -115,6 +115,7 @@ void MontevarDashProjectileAction(BossSkill& skill) {
 
 extern const BossRow MontevarBoss{.Name = "Montevar",
                                   .AIType = MonsterAIType::IncaMontevarAI,
+                                  .Family = BossFamily::StaticList,
                                   .CoolTime = 2.5f,
                                   .Skills = {{"MontevarArrowAction", MontevarArrowAction},
                                              {"MontevarHomingProjectileAction", MontevarHomingProjectileAction},
@@ -123,6 +124,7 @@ extern const BossRow MontevarBoss{.Name = "Montevar",
 // Montevar of the dungeon, quicker between the same skills.
 extern const BossRow DungeonMontevarBoss{.Name = "Dungeon_Boss_Montevar",
                                          .AIType = MonsterAIType::Dungeon_Boss_MontevarAI,
+                                         .Family = BossFamily::StaticList,
                                          .CoolTime = 1.2f,
                                          .Skills = {{"MontevarArrowAction", MontevarArrowAction},
                                                     {"MontevarHomingProjectileAction", MontevarHomingProjectileAction},

@@ -84,6 +84,7 @@ void QollanFireAction(BossSkill& skill) {
 
 extern const BossRow QollanBoss{.Name = "Qollan",
                                 .AIType = MonsterAIType::IncaQollanAI,
+                                .Family = BossFamily::StaticList,
                                 .Skills = {{"QollanRandomSandAttackAction", QollanRandomSandAttackAction},
                                            {"QollanProjectileSandAction", QollanProjectileSandAction},
                                            {"QollanFireAction", QollanFireAction}}};

@@ -98,6 +98,7 @@ void RuydelDashAction(BossSkill& skill) {
 
 extern const BossRow RuydelBoss{.Name = "Ruydel",
                                 .AIType = MonsterAIType::IncaRuydelAI,
+                                .Family = BossFamily::StaticList,
                                 .CoolTime = 1.5f,
                                 .Skills = {{"RuydelProjectileAction", RuydelProjectileAction},
                                            {"RuydelSplitObjectAction", RuydelSplitObjectAction},

@@ -80,6 +80,7 @@ void Tomaz1SummonAction(BossSkill& skill) {
 
 extern const BossRow Tomaz1Boss{.Name = "Tomaz1",
                                 .AIType = MonsterAIType::IncaTomaz1AI,
+                                .Family = BossFamily::StaticList,
                                 .Skills = {{"Tomaz1DashAction", Tomaz1DashAction},
                                            {"Tomaz1ReflectionObjectAction", Tomaz1ReflectionObjectAction},
                                            {"Tomaz1SummonAction", Tomaz1SummonAction}}};

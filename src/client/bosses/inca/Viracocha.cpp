@@ -77,6 +77,7 @@ void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
 
 extern const BossRow ViracochaBoss{.Name = "Viracocha",
                                    .AIType = MonsterAIType::IncaViracochaAI,
+                                   .Family = BossFamily::StaticList,
                                    .Skills = {{"Summon", ViracochaSummonAction},
                                               {"Lightning", ViracochaLightningAction},
                                               {"HomingProjectile", ViracochaHomingProjectileAction}}};

@@ -50,6 +50,7 @@ void WayrakProjectileAction(BossSkill& skill) {
 extern const BossRow WayrakBoss{
     .Name = "Wayrak",
     .AIType = MonsterAIType::IncaWayrakAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"DashProjectile", WayrakDashProjectileAction}, {"Projectile", WayrakProjectileAction}}};
 
 }  // namespace Vexel

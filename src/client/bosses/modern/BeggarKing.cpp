@@ -101,6 +101,7 @@ void BeggarKingSectorPoisonObjectAction(BossSkill& skill) {
 extern const BossRow BeggarKingBoss{
     .Name = "BeggarKing",
     .AIType = MonsterAIType::Modern_BeggarKingAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"BeggarKingDashAction", BeggarKingDashAction},
                {"BeggarKingSectorReflectionObjectAction", BeggarKingSectorReflectionObjectAction},
                {"BeggarKingSectorPoisonObjectAction", BeggarKingSectorPoisonObjectAction}}};

@@ -92,6 +92,7 @@ void CroonerSummonAction(BossSkill& skill) {
 extern const BossRow CroonerBoss{
     .Name = "Crooner",
     .AIType = MonsterAIType::Modern_CroonerAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"CroonerSectorReflectionObjectDelayFireAction", CroonerSectorReflectionObjectDelayFireAction},
                {"CroonerSectorMultiReflectionObjectFireAction", CroonerSectorMultiReflectionObjectFireAction},
                {"CroonerMultiDashAction", CroonerMultiDashAction},
@@ -101,6 +102,7 @@ extern const BossRow CroonerBoss{
 extern const BossRow DungeonCroonerBoss{
     .Name = "Dungeon_Boss_Crooner",
     .AIType = MonsterAIType::Dungeon_Boss_CroonerAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1,
     .Skills = {{"CroonerSectorReflectionObjectDelayFireAction", CroonerSectorReflectionObjectDelayFireAction},
                {"CroonerSectorMultiReflectionObjectFireAction", CroonerSectorMultiReflectionObjectFireAction},

@@ -95,6 +95,7 @@ void DriverSummonAction(BossSkill& skill) {
 
 extern const BossRow DriverBoss{.Name = "Driver",
                                 .AIType = MonsterAIType::Modern_DriverAI,
+                                .Family = BossFamily::StaticList,
                                 .Skills = {{"DriverDashSectorProjectileAction", DriverDashSectorProjectileAction},
                                            {"DriverReflectionObjectAction", DriverReflectionObjectAction},
                                            {"DriverBoomerangAction", DriverBoomerangAction},

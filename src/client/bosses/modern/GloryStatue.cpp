@@ -74,6 +74,7 @@ void GloryStatueSummonAction(BossSkill& skill) {
 extern const BossRow GloryStatueBoss{
     .Name = "GloryStatue",
     .AIType = MonsterAIType::Modern_GloryStatueAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"GloryStatueDashProjectileAction", GloryStatueDashProjectileAction},
                {"GloryStatueRandomHomingObjectAction", GloryStatueRandomHomingObjectAction},
@@ -84,6 +85,7 @@ extern const BossRow GloryStatueBoss{
 extern const BossRow DungeonGloryStatueBoss{
     .Name = "Dungeon_Boss_GloryStatue",
     .AIType = MonsterAIType::Dungeon_Boss_GloryStatueAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 0.75f,
     .Skills = {{"GloryStatueDashProjectileAction", GloryStatueDashProjectileAction},
                {"GloryStatueRandomHomingObjectAction", GloryStatueRandomHomingObjectAction},

@@ -100,6 +100,7 @@ void InvestmentSummonAction(BossSkill& skill) {
 
 extern const BossRow InvestmentKingBoss{.Name = "InvestmentKing",
                                         .AIType = MonsterAIType::Modern_InvestmentKingAI,
+                                        .Family = BossFamily::StaticList,
                                         .Skills = {{"InvestmentSpinAreaEffectAction", InvestmentSpinAreaEffectAction},
                                                    {"InvestmentMultiDashAction", InvestmentMultiDashAction},
                                                    {"InvestmentCircleBoomerangAction", InvestmentCircleBoomerangAction},
@@ -109,6 +110,7 @@ extern const BossRow InvestmentKingBoss{.Name = "InvestmentKing",
 extern const BossRow DungeonInvestmentKingBoss{
     .Name = "Dungeon_Boss_InvestmentKing",
     .AIType = MonsterAIType::Dungeon_Boss_InvestmentKingAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 0.75f,
     .Skills = {{"InvestmentSpinAreaEffectAction", InvestmentSpinAreaEffectAction},
                {"InvestmentMultiDashAction", InvestmentMultiDashAction},

@@ -74,6 +74,7 @@ void ShiningRockStarCircleAreaEffectAction(BossSkill& skill) {
 extern const BossRow ShiningRockStarBoss{
     .Name = "ShiningRockStar",
     .AIType = MonsterAIType::Modern_ShiningRockStarAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"ShiningRockStarDashAreaEffectAction", ShiningRockStarDashAreaEffectAction},
                {"ShiningRockStarSectorFireAreaEffectAction", ShiningRockStarSectorFireAreaEffectAction},
                {"ShiningRockStarCircleAreaEffectAction", ShiningRockStarCircleAreaEffectAction}}};

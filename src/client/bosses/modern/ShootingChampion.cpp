@@ -71,6 +71,7 @@ void ShootingChampionHomingProjectileAction(BossSkill& skill) {
 extern const BossRow ShootingChampionBoss{
     .Name = "ShootingChampion",
     .AIType = MonsterAIType::Modern_ShootingChampionAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"ShootingChampionSplitProjectileAction", ShootingChampionSplitProjectileAction},
                {"ShootingChampionHomingProjectileAction", ShootingChampionHomingProjectileAction}}};
 

@@ -66,6 +66,7 @@ void WeightliftingGiantSummonAction(BossSkill& skill) {
 extern const BossRow WeightliftingGiantBoss{
     .Name = "WeightliftingGiant",
     .AIType = MonsterAIType::Modern_WeightliftingGiantAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"WeightliftingGiantRandomDirectionProjectileFireAction",
                 WeightliftingGiantRandomDirectionProjectileFireAction},
                {"WeightliftingGiantReflectionObjectAction", WeightliftingGiantReflectionObjectAction},

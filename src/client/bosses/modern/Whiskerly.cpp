@@ -83,6 +83,7 @@ void WhiskerlySummonAction(BossSkill& skill) {
 
 extern const BossRow WhiskerlyBoss{.Name = "Whiskerly",
                                    .AIType = MonsterAIType::Modern_WhiskerlyAI,
+                                   .Family = BossFamily::StaticList,
                                    .Skills = {{"WhiskerlyMultiDashAction", WhiskerlyMultiDashAction},
                                               {"WhiskerlyMultiSplitObjectAction", WhiskerlyMultiSplitObjectAction},
                                               {"WhiskerlyHomingObjectAction", WhiskerlyHomingObjectAction},
