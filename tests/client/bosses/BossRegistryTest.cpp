@@ -91,22 +91,43 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
     }
 }
 
+// What the boss carries once the skill has run its whole length and the boss has stood idle a while.
+int ChildrenAfterTheWholeSkill(const Case& c) {
+    BossArena arena;
+    Monster& boss = arena.SpawnBoss(*c.Row);
+    StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+    for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame)
+        arena.Frames(1);
+    arena.Seconds(1.5f);
+    return boss.GetNode().ChildCount();
+}
+
 TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
     for (const Case& c : AllSkills()) {
         SCOPED_TRACE(c.Row->Name + " " + c.Skill->Name);
-        BossArena arena;
-        Monster& boss = arena.SpawnBoss(*c.Row);
-        const bool solid = IsSolid(boss);
-        BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
-        // Halfway, or a few seconds into one that ends itself.
-        arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
-        boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
-        EXPECT_TRUE(IsHoldingNothing(boss));
-        EXPECT_EQ(IsSolid(boss), solid);
-        arena.Seconds(1.5f);
-        EXPECT_TRUE(boss.Action().IsIdle());
-        EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
-        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+        int children = 0, left = 0;
+        {
+            BossArena arena;
+            Monster& boss = arena.SpawnBoss(*c.Row);
+            const bool solid = IsSolid(boss);
+            children = boss.GetNode().ChildCount();
+            BossSkill& skill = StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
+            // Halfway, or a few seconds into one that ends itself.
+            arena.Seconds(std::min(skill.Duration(), 6.0f) / 2);
+            boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+            EXPECT_TRUE(IsHoldingNothing(boss));
+            EXPECT_EQ(IsSolid(boss), solid);
+            arena.Seconds(1.5f);
+            EXPECT_TRUE(boss.Action().IsIdle());
+            left = boss.GetNode().ChildCount();
+            EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));
+            EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+        }
+        // Nothing the skill held stays on the boss, beyond what it leaves there when it runs its whole length; a
+        // slash struck before the stun plays on the boss only until then.
+        if (left > children) {
+            EXPECT_LE(left, ChildrenAfterTheWholeSkill(c));
+        }
     }
 }
 
