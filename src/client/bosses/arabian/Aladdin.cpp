@@ -90,4 +90,15 @@ extern const BossRow AladdinBoss{
                {"AladdinSummonAction", AladdinSummonAction}},
 };
 
+// Aladdin of the dungeon calls nobody in and rests less.
+extern const BossRow DungeonAladdinBoss{
+    .Name = "Dungeon_Boss_Aladdin",
+    .AIType = MonsterAIType::Dungeon_Boss_AladdinAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"AladdinDashAction", AladdinDashAction},
+               {"AladdinFireAreaEffectAction", AladdinFireAreaEffectAction},
+               {"AladdinMultiSandAreaEffectAction", AladdinMultiSandAreaEffectAction}},
+};
+
 }  // namespace Vexel

@@ -12,10 +12,13 @@ extern const BossRow DuvedudorBoss;
 extern const BossRow AladdinBoss;
 extern const BossRow BlackCyclopsBoss;
 extern const BossRow RuvovuruBoss;
+extern const BossRow DungeonAladdinBoss;
+extern const BossRow DungeonRuvovuruBoss;
 
 void RegisterArabianBosses() {
-    for (const BossRow* row : {&AlibabaBoss, &GenieBoss, &SinbadBoss, &QasimirBoss, &WitchQueenBoss, &DuvedudorBoss,
-                               &AladdinBoss, &BlackCyclopsBoss, &RuvovuruBoss})
+    for (const BossRow* row :
+         {&AlibabaBoss, &GenieBoss, &SinbadBoss, &QasimirBoss, &WitchQueenBoss, &DuvedudorBoss, &AladdinBoss,
+          &BlackCyclopsBoss, &RuvovuruBoss, &DungeonAladdinBoss, &DungeonRuvovuruBoss})
         RegisterBoss(*row);
 }
 

@@ -116,4 +116,15 @@ extern const BossRow RuvovuruBoss{
                {"RuvovuruSummonAction", RuvovuruSummonAction}},
 };
 
+// Ruvovuru of the dungeon calls nobody in and rests less.
+extern const BossRow DungeonRuvovuruBoss{
+    .Name = "Dungeon_Boss_Ruvovuru",
+    .AIType = MonsterAIType::Dungeon_Boss_RuvovuruAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"RuvovuruDashHomingObjectAction", RuvovuruDashHomingObjectAction},
+               {"RuvovuruMultiAreaEffectAction", RuvovuruMultiAreaEffectAction},
+               {"RuvovuruReflectionObjectAction", RuvovuruReflectionObjectAction}},
+};
+
 }  // namespace Vexel
