@@ -192,6 +192,9 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
         setup.ChapterNumber = archived->MainChapterKey;
         _resumed = std::move(archived);
     }
+    // The lobby that follows opens where this mode is entered.
+    if (GameService* service = ProcessWide<GameService>::TryGet())
+        service->SetLastPlayedStageType(setup.Type);
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     Scene& scene = GetScene();
     _root = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);

@@ -1,4 +1,6 @@
 #include <map>
+#include "client/services/ClientSettings.h"
+#include "client/services/GameService.h"
 
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
@@ -340,6 +342,44 @@ TEST_F(ChallengePageTest, ASecondTapOnTheChallengeButtonReturnsToTheChoiceOfMode
     EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::ChallengePage);
     Lobby->ChangeToMainLobbyPage();
     EXPECT_FALSE(Lobby->NavigationBar().ButtonOf(LobbyPageType::MainLobbyPage)->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// Back from a defence the lobby opens on the challenge page at space defence, from a dungeon at the dungeon, and from
+// any other stage on the main page.
+TEST_F(ChallengePageTest, TheLobbyOpensAtTheModeOfTheStageItComesBackFrom) {
+    const ClientSettings settings;
+    GameService service(GameServiceDevice{.Settings = &settings});
+    const struct {
+        std::optional<Shared::StageType> Played;
+        LobbyPageType Page;
+        ChallengePage::Group Group;
+    } cases[] = {
+        {std::nullopt, LobbyPageType::MainLobbyPage, ChallengePage::Group::SelectChallengeGroup},
+        {Shared::StageType::Chapter, LobbyPageType::MainLobbyPage, ChallengePage::Group::SelectChallengeGroup},
+        {Shared::StageType::Defence, LobbyPageType::ChallengePage, ChallengePage::Group::SpaceDefenceGroup},
+        {Shared::StageType::Dungeon, LobbyPageType::ChallengePage, ChallengePage::Group::DungeonGroup},
+    };
+    for (const auto& c : cases) {
+        if (c.Played)
+            service.SetLastPlayedStageType(*c.Played);
+        Shared::UserGameData data = Player(6);
+        data.GuildId = -1;
+        OpenLobby(data);
+        // The challenge page opens only once the lobby has found it unlocked.
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        Lobby->ReturnToTheModesPage();
+        EXPECT_EQ(Lobby->CurrentPage(), c.Page) << (c.Played ? EnumName(*c.Played) : "none");
+        EXPECT_EQ(static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage)).CurrentGroup(), c.Group);
+        Lobby->Destroy();
+        Step();
+    }
 }
 
 }  // namespace

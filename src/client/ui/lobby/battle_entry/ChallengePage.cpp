@@ -172,6 +172,13 @@ void ChallengePage::OnPageOpened(LobbySceneUIRoot&, int) {
     ScrollToSelectChallengeGroup(false);
 }
 
+void ChallengePage::OnReturnedFromStage(Shared::StageType stageType) {
+    if (stageType == Shared::StageType::Defence)
+        ScrollToSpaceDefenceGroup(false);
+    else if (stageType == Shared::StageType::Dungeon)
+        ScrollToDungeonGroup(false);
+}
+
 // The mode's group takes the right screen, and the strip slides one screen to show it.
 void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) {
     LobbyWalletBarGroup& wallet = _root->WalletBarGroup();

@@ -61,6 +61,7 @@ public:
     void Initialize(LobbySceneUIRoot& root);
     void OnPageOpened(LobbySceneUIRoot& root, int selectedChapter) override;
     void OnPageTappedAgain() override { ScrollToSelectChallengeGroup(true); }
+    void OnReturnedFromStage(Shared::StageType stageType) override;
     void ScrollToSelectChallengeGroup(bool withAnimation);
     void ScrollToChapterChallengeGroup(bool withAnimation);
     void ScrollToDungeonGroup(bool withAnimation);

@@ -10,6 +10,7 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
+#include "shared/types/StageTypes.h"
 
 namespace Vexel {
 
@@ -25,6 +26,8 @@ public:
     // When the page's button on the navigation bar is tapped while the page is shown; only a page whose button
     // stays tappable then hears it.
     virtual void OnPageTappedAgain() {}
+    // Right after the lobby has opened on the page on its way back from a stage of this type.
+    virtual void OnReturnedFromStage(Shared::StageType /*stageType*/) {}
     virtual void UpdateLogic() {}
 };
 

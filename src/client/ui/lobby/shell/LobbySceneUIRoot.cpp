@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/AcquisitionMessages.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
@@ -111,7 +112,22 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
 
     ChangeToMainLobbyPage();
     ShowNavigationBar(true);
+    ReturnToTheModesPage();
     _isCompleteInitialize = true;
+}
+
+// Back from a defence or a dungeon, the lobby opens on the challenge page at that mode, as its button would.
+void LobbySceneUIRoot::ReturnToTheModesPage() {
+    const GameService* service = ProcessWide<GameService>::TryGet();
+    const std::optional<Shared::StageType> played = service ? service->LastPlayedStageType() : std::nullopt;
+    if (played != Shared::StageType::Defence && played != Shared::StageType::Dungeon)
+        return;
+    if (VexelButton* button = _navigationBarGroup->ButtonOf(LobbyPageType::ChallengePage)) {
+        button->OnClick.Invoke();
+        if (LobbyPage* page = PageOf(LobbyPageType::ChallengePage);
+            page && _currentPage == LobbyPageType::ChallengePage)
+            page->OnReturnedFromStage(*played);
+    }
 }
 
 void LobbySceneUIRoot::CheckAndOpenAutoPopups() {

@@ -84,6 +84,9 @@ public:
     void Initialize(const Shared::UserGameData& userGameData, Hooks hooks);
     void UpdateLogic();
     void OnLoadingSceneRemoved() override { CheckAndOpenAutoPopups(); }
+    // Back from a defence or a dungeon, the challenge page at that mode, as its button would open it; the lobby does
+    // it as it is built.
+    void ReturnToTheModesPage();
     // One pass of the automatic popups; what a check opens runs the next pass when it closes.
     void CheckAndOpenAutoPopups();
     bool CheckAndOpenRecoveryEmailWarningPopup();
