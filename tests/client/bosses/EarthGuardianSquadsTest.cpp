@@ -1,6 +1,9 @@
-// The search and elimination squads and the hard doctor, eagle and lava machine: how many bodies each skill looses,
-// the stars that burst where their flight ends, the slam's sand that a stun stops, and the boomerang's reach.
+// The search and elimination squads, the rangers, the thunderbolts and the hard doctor, eagle and lava machine: how
+// many bodies each skill looses, the stars that burst where their flight ends, the slam's sand that a stun stops,
+// and the boomerang's reach.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
@@ -10,6 +13,8 @@
 #include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
 
@@ -18,15 +23,24 @@ namespace {
 
 class EarthGuardianSquadsTest : public testing::Test, public BossRowArena {
 protected:
-    // The most bodies of the kind alive at once while the skill runs.
+    // The bodies of the kind that came while the skill ran: each frame's living ones that the frame before lacked.
     template <class T>
-    std::size_t MostUntilIdle(Monster& boss) {
-        std::size_t most = 0;
+    std::size_t CameUntilIdle(Monster& boss) {
+        std::set<const IStageAreaEffect*> before;
+        std::size_t came = 0;
         while (!boss.Action().IsIdle()) {
             Frames(1);
-            most = std::max(most, AreaEffectsOf<T>().size());
+            std::set<const IStageAreaEffect*> alive;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<T*>(&effect))
+                    alive.insert(&effect);
+                return true;
+            });
+            for (const IStageAreaEffect* effect : alive)
+                came += before.contains(effect) ? 0 : 1;
+            before = std::move(alive);
         }
-        return most;
+        return came;
     }
 
     void Stun(Monster& boss) {
@@ -39,33 +53,65 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
     const struct {
         MonsterAIType Boss;
         const char* Skill;
-        Count Most;
+        Count Came;
         std::size_t Expected;
     } cases[] = {
         // Four pairs, from the start of the run to its end.
         {MonsterAIType::EarthGuardian_GruffinHardAI, "GruffinHardDashSideReflectionObjectAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionAreaEffectObject>, 8},
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 8},
         {MonsterAIType::EarthGuardian_GruffinHardAI, "GruffinHardSectorSplitObjectAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<SplitAreaEffectObject>, 3},
+         &EarthGuardianSquadsTest::CameUntilIdle<SplitAreaEffectObject>, 3},
         // Three salvos of five.
         {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardHomingMissileAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<DrHomingSmallMissileAreaEffectObject>, 15},
+         &EarthGuardianSquadsTest::CameUntilIdle<DrHomingSmallMissileAreaEffectObject>, 15},
         {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardReflectionObjectAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionHomingAreaEffectObject>, 2},
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionHomingAreaEffectObject>, 2},
         {MonsterAIType::EarthGuardian_SearchLeaderAI, "SearchLeaderMultipleHomingProjectionAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<HomingProjectileAreaEffectObject>, 6},
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 6},
         // Six events in each of two plays of the attack.
         {MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI,
          "EliminationSquadLeaderRandomDirHomingObjectAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<HomingProjectileAreaEffectObject>, 12},
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 12},
         {MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI, "EliminationSquadLeaderSectorSplitObjectAction",
-         &EarthGuardianSquadsTest::MostUntilIdle<ReflectionSplitAreaEffectObject>, 5},
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionSplitAreaEffectObject>, 5},
+        // Six pairs 0.3 s apart, the last as the run ends.
+        {MonsterAIType::EarthGuardianValorRangerAI, "ValorRangerDashAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardianValorRangerAI, "ValorRangerHomingObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 2},
+        {MonsterAIType::EarthGuardianValorRangerAI, "ValorRangerSplitObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<SplitAreaEffectObject>, 3},
+        // Every 0.1 s over a second, both ends included.
+        {MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI, "ValorRangerHardHomingProjectileAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 11},
+        // Four fans of ten over 0.3 s.
+        {MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI, "ValorRangerHardSectorProjectileAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
+        {MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI, "ValorRangerHardSectorProjectileAction2",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 6},
+        {MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI, "ValorRangerHardStoneDropAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<FallingRockAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardianThunderboltAI, "ThunderboltDashAreaEffectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ExplosionAreaEffect>, 6},
+        {MonsterAIType::EarthGuardianThunderboltAI, "ThunderboltReflectionObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 3},
+        {MonsterAIType::EarthGuardianThunderboltAI, "ThunderboltSandAreaAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<SkeletalBodyAreaEffectObject>, 18},
+        {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI, "ThunderboltHardCircleHomingObjectAndProjectileAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardianSuppressionCaptainHardAI, "SuppressionCaptainHardReflectionObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI, "SuppressionCaptainHardSpinAreaEffectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 30},
+        // Eight fans of five over 0.7 s of an end clip that lasts a second.
+        {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI, "ThunderboltHardSectorReflectionObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
     };
     for (const auto& c : cases) {
         Monster& boss = Spawn(c.Boss);
         Hero->GetNode().SetPosition({12, -12});
         Start(boss, c.Skill);
-        EXPECT_EQ((this->*c.Most)(boss), c.Expected) << c.Skill;
+        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
         boss.ForceKillSelf(*TheStage);
         Seconds(20);
     }
@@ -91,7 +137,7 @@ TEST_F(EarthGuardianSquadsTest, StarsThatMeetNobodyBurstWhereTheirFlightEnds) {
 TEST_F(EarthGuardianSquadsTest, TheHardDoctorsSlamLeavesSixSandPoolsUnlessAStunStopsIt) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_DrLeeHardAI);
     Start(boss, "DrLeeHardDashAction");
-    EXPECT_EQ(MostUntilIdle<SkeletalBodyAreaEffectObject>(boss), 6u);
+    EXPECT_EQ(CameUntilIdle<SkeletalBodyAreaEffectObject>(boss), 6u);
     Seconds(6);
     ASSERT_TRUE(AreaEffectsOf<SkeletalBodyAreaEffectObject>().empty());
 
@@ -124,6 +170,19 @@ TEST_F(EarthGuardianSquadsTest, TheHardLavaMachinesBoomerangTurnsFifteenUnitsOut
         }
     }
     EXPECT_NEAR(farthest, 15, 0.1f);
+}
+
+// Three rings of eight as the run begins, halfway and as it ends, the last once the boss has stopped.
+TEST_F(EarthGuardianSquadsTest, TheHardSuppressionCaptainsChargeDropsThreeRings) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianSuppressionCaptainHardAI);
+    Start(boss, "SuppressionCaptainHardDashProjectileAction");
+    int launched = 0;
+    while (!boss.Action().IsIdle()) {
+        const int before = TheStage->AliveProjectileCount();
+        Frames(1);
+        launched += std::max(0, TheStage->AliveProjectileCount() - before);
+    }
+    EXPECT_EQ(launched, 24);
 }
 
 }  // namespace

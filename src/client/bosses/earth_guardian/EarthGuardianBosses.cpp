@@ -28,6 +28,12 @@ extern const BossRow LavaMachineHardBoss;
 extern const BossRow SearchLeaderBoss;
 extern const BossRow SearchLeaderHardBoss;
 extern const BossRow EliminationSquadLeaderBoss;
+extern const BossRow ValorRangerBoss;
+extern const BossRow ValorRangerHardBoss;
+extern const BossRow ThunderboltBoss;
+extern const BossRow ThunderboltHardBoss;
+extern const BossRow SuppressionCaptainHardBoss;
+extern const BossRow SuppressionCaptainHard2Boss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -42,7 +48,10 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row : {&LeaderBHardBoss, &PoisonMachineHardBoss, &StarCloakHardBoss, &DrLeeHardBoss,
                                &GruffinHardBoss, &LavaMachineHardBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&SearchLeaderBoss, &SearchLeaderHardBoss, &EliminationSquadLeaderBoss})
+    for (const BossRow* row : {&SearchLeaderBoss, &SearchLeaderHardBoss, &EliminationSquadLeaderBoss, &ValorRangerBoss,
+                               &ValorRangerHardBoss, &ThunderboltBoss, &ThunderboltHardBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

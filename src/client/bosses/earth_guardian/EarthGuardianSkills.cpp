@@ -53,6 +53,7 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
     const SummonRecord soldier{.Type = call.Type,
                                .HpWeight = call.HpWeight,
                                .AttackPowerWeight = call.AttackPowerWeight,
+                               .InheritWeights = call.InheritWeights,
                                .MarkerRadius = -1,
                                .AppearTime = end.Length(),
                                .Strategy = call.Strategy};

@@ -18,6 +18,8 @@ struct SoldierCall {
     int Count = 3;
     float HpWeight = 1;
     float AttackPowerWeight = 1;
+    // The boss's own weights in place of the two above.
+    bool InheritWeights = false;
     Shared::MonsterAIType Strategy = Shared::MonsterAIType::MeleeAttackAI;
     // Whether the boss stops for the call or goes on as it was.
     bool Stops = true;

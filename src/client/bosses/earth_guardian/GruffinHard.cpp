@@ -30,7 +30,6 @@ void GruffinHardDashSideReflectionObjectAction(BossSkill& skill) {
                 .Duration = DashDuration,
                 .ShotPeriod = ProjectileFireDelay,
                 .ShotsToTheEnd = true,
-                .ShotsStrict = false,
                 .Shot = [](Cast& cast, Vec2 direction) {
                     for (const Vec2 side : Sides(direction))
                         Fire(cast, Orb, cast.Center(), side, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

@@ -1,0 +1,200 @@
+// The thunderbolt: a charge that ends in a ring of six explosions, three bouncing bolts from the eye, three waves of
+// sand patches about him, and a beast warrior called in. The hard one keeps the charge and the sand, and adds a ring
+// of homing and straight balls and a fast stream of bouncing fans; it opens the fight with six blades that circle it
+// for good.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+// The explosions stand round where the charge ended, the first straight above him, at the landing clip's hit.
+void ThunderboltDashAreaEffectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, DashDuration = 1, DashSpeed = 20;
+    static constexpr int AreaAttackAmount = 6;
+    static constexpr float AreaAttackRadius = 2, AreaAttackDistance = 5, AreaAttackIndicatorDuration = 0.5f;
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
+    skill.At(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
+        for (const Vec2 way : Ring({.Count = AreaAttackAmount}))
+            CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                        .IndicatorDuration = AreaAttackIndicatorDuration,
+                                                        .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                        .AttackRadius = AreaAttackRadius,
+                                                        .Position = cast.Center() + way * AreaAttackDistance,
+                                                        .ExplosionParticlePath = "Stages/ETCEffects/missile_boom",
+                                                        .ExplosionParticleScale = AreaAttackRadius / 1.5f});
+    });
+}
+
+// One bolt at the hit of each of three plays of the attack, each aimed anew from the eye at the hero's feet.
+void ThunderboltReflectionObjectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int AttackCount = 3;
+    static constexpr Reflecting Bolt{.Type = AreaEffectType::ThunderboltReflectionObject,
+                                     .Radius = 0.7f,
+                                     .Speed = 13,
+                                     .LifeTime = 8,
+                                     .KnockBack = 0.1f,
+                                     .RotateSpeed = 0};
+    skill.Play("PrepareSingleExecutionBegin");
+    const Span attack = skill.LoopTimes("SingleExecutionAction", AttackCount);
+    skill.Play("SingleExecutionEnd");
+    skill.AtEachHit(attack, [](Cast& cast, int) {
+        const Vec2 eye = cast.Bone("Laser_eye_attack02");
+        Fire(cast, Bolt, eye, cast.AimFrom(eye), cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
+}
+
+// Three waves of six, 0.5 s apart: each patch a point of the unit disc scaled by a distance drawn from 2 to 15, so
+// anywhere from under him to 15 away, the arena's edge not minded.
+void ThunderboltSandAreaAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, AttackDelay = 0.5f;
+    static constexpr int AttackCount = 3, AreaEffectAmount = 6;
+    static constexpr float AreaEffectRadius = 2, AreaEffectCreateDistance = 15, IndicatorDuration = 0.5f;
+    static constexpr float AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 8;
+    skill.Play("PrepareSingleExecutionBegin");
+    const Span attack = skill.Loop("PrepareSingleExecutionRepeat", AttackDelay * AttackCount);
+    skill.Play("SingleExecutionEnd");
+    skill.Times(
+        {.First = attack.Start, .Count = AttackCount, .Period = AttackDelay, .Strict = true}, [](Cast& cast, int) {
+            for (int i = 0; i < AreaEffectAmount; ++i) {
+                const Vec2 u = PointInDisc({}, 1, DiscSpread::Uniform, cast.Dice());
+                const float d = cast.Dice().Range(AreaEffectRadius, AreaEffectCreateDistance);
+                CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .IndicatorDuration = IndicatorDuration,
+                                                             .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                             .AttackPeriod = AreaEffectAttackPeriod,
+                                                             .LifeTime = AreaEffectLifeTime,
+                                                             .ObjectRadius = AreaEffectRadius,
+                                                             .Position = cast.Center() + u * d});
+            }
+        });
+}
+
+void ThunderboltSummonAction(BossSkill& skill) {
+    static constexpr float SummonHPWeight = 933, SummonAttackPowerWeight = 255;
+    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_BeastWarrior,
+                         .Count = 1,
+                         .HpWeight = SummonHPWeight,
+                         .AttackPowerWeight = SummonAttackPowerWeight});
+}
+
+// Eight homing balls every 45 degrees from straight up, each followed by a straight red ball half a step further on.
+void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
+    static constexpr int CircleFireAmount = 8;
+    static constexpr float HomingProjectileDamageRatio = 1, PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr Homing HomingBall{.Body = "Stages/Projectiles/LightningBallRadius0_5",
+                                       .Radius = 0.5f,
+                                       .Speed = 15,
+                                       .HomingPower = 1.5f,
+                                       .LifeTime = 10,
+                                       .HitChances = 1};
+    static constexpr Straight RedBall{.Body = "Stages/Projectiles/LightningBallRedRadius0_5",
+                                      .Radius = 0.5f,
+                                      .Speed = 10,
+                                      .Acceleration = 0.1f,
+                                      .KnockBack = 0.1f,
+                                      .AliveDistance = 50,
+                                      .RemovableBySpinBlade = false};
+    const Span attack = SingleExecution(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        static constexpr float Step = 360.f / CircleFireAmount;
+        for (int i = 0; i < CircleFireAmount; ++i) {
+            const float angle = Step * static_cast<float>(i);
+            Fire(cast, HomingBall, cast.Center(), Vec2{0, 1}.Rotated(angle),
+                 cast.SpecialAttack() * HomingProjectileDamageRatio);
+            Fire(cast, RedBall, cast.Center(), Vec2{0, 1}.Rotated(angle + Step / 2),
+                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        }
+    });
+}
+
+// Eight fans of five 0.1 s apart from the end of the waiting clip, all along the way the first took; they fall in
+// the end clip, and any at or past the skill's end is lost.
+void ThunderboltHardSectorReflectionObjectAction(BossSkill& skill) {
+    static constexpr int SectorFireCount = 7;
+    static constexpr float SectorFireInterval = 0.1f, ReflectionObjectDamageRatio = 1;
+    static constexpr FanShape Fan{.Count = 5, .Sector = 100};
+    static constexpr Reflecting Bouncer{.Radius = 0.5f,
+                                        .Speed = 12,
+                                        .LifeTime = 10,
+                                        .KnockBack = 0.1f,
+                                        .RotateSpeed = 0,
+                                        .Body = "Stages/Projectiles/LaserBallRadius0_5"};
+    skill.Play("PrepareSingleExecutionBegin");
+    const Span wait = skill.Play("PrepareSingleExecutionRepeat");
+    const Span end = skill.Play("SingleExecutionEnd");
+    auto fireDir = std::make_shared<Vec2>();
+    for (int i = 0; i <= SectorFireCount; ++i) {
+        const float moment = wait.End + SectorFireInterval * static_cast<float>(i);
+        if (moment >= end.End)
+            break;
+        skill.After(moment, [fireDir](Cast& cast) {
+            if (fireDir->SqrMagnitude() < 9.9999994e-11f)
+                *fireDir = cast.AimFromCenter();
+            for (const Vec2 direction : CentredFan(*fireDir, Fan))
+                Fire(cast, Bouncer, cast.Center(), direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
+        });
+    }
+}
+
+// Six lava balls that circle the boss for the rest of the fight, from 0, 60, ... 300 degrees.
+void ThunderboltHardSpinBladeAction(BossSkill& skill) {
+    static constexpr int CircleFireAmount = 6;
+    static constexpr float SpinBladeDamageRatio = 1;
+    skill.Play("SummonExecutionBegin");
+    const Span attack = skill.Play("SummonExecutionRepeat");
+    skill.Play("SummonExecutionEnd");
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (int i = 0; i < CircleFireAmount; ++i)
+            CreateMonsterInfinitySpinBladeObject(
+                cast.GetStage(), {.Owner = &cast.Owner(),
+                                  .Damage = cast.SpecialAttack() * SpinBladeDamageRatio,
+                                  .LifeTime = 9999,
+                                  .AttackRadius = 0.5f,
+                                  .Spiral = {.StartRadius = 1,
+                                             .StartAngle = 360.f / CircleFireAmount * static_cast<float>(i),
+                                             .RadiusUpSpeed = 3,
+                                             .AngleUpSpeed = 45,
+                                             .RadiusUpAcceleration = 1,
+                                             .AngleUpAcceleration = 1,
+                                             .BodyRotatingSpeed = 720,
+                                             .MaxRadius = 4,
+                                             .MaxRadiusUpSpeed = 10,
+                                             .MaxAngleUpSpeed = 180},
+                                  .BodyPath = "Stages/Projectiles/LavaBallRadius0_5"});
+    });
+}
+
+const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHardSpinBladeAction};
+
+}  // namespace
+
+extern const BossRow ThunderboltBoss{
+    .Name = "Thunderbolt",
+    .AIType = MonsterAIType::EarthGuardianThunderboltAI,
+    .Skills = {{"ThunderboltDashAreaEffectAction", ThunderboltDashAreaEffectAction},
+               {"ThunderboltSandAreaAction", ThunderboltSandAreaAction},
+               {"ThunderboltReflectionObjectAction", ThunderboltReflectionObjectAction},
+               {"ThunderboltSummonAction", ThunderboltSummonAction}}};
+
+extern const BossRow ThunderboltHardBoss{
+    .Name = "ThunderboltHard",
+    .AIType = MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI,
+    .Skills = {{"ThunderboltHardCircleHomingObjectAndProjectileAction",
+                ThunderboltHardCircleHomingObjectAndProjectileAction},
+               {"ThunderboltHardSectorReflectionObjectAction", ThunderboltHardSectorReflectionObjectAction},
+               {"ThunderboltDashAreaEffectAction", ThunderboltDashAreaEffectAction},
+               {"ThunderboltSandAreaAction", ThunderboltSandAreaAction}},
+    .Opening = &SpinBlade};
+
+}  // namespace Vexel
