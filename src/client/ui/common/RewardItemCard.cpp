@@ -239,13 +239,19 @@ void RewardItemCard::SetEffect(Grade grade) {
 void RewardItemCard::SetEffectScaleAndTrackTime() {
     if (!HasGlow())
         return;
-    const float scale = Size().X * 0.005263158f;
+    _glowWidth = Size().X;
+    const float scale = _glowWidth * 0.005263158f;
     for (RigView* effect : {_backEffect, _frontEffect}) {
         effect->SetLocalScale(scale);
         // Every card on screen pulses in the same phase.
         if (TrackEntry* running = effect->GetRig().GetCurrent(0))
             running->TrackTime = GameTime::Now();
     }
+}
+
+void RewardItemCard::LateUpdate() {
+    if (HasGlow() && Size().X != _glowWidth)
+        SetEffectScaleAndTrackTime();
 }
 
 void RewardItemCard::InitializeItemTypeAndBriefPopup(ItemType itemType) {

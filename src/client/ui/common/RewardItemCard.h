@@ -72,6 +72,8 @@ public:
 
     bool HasGlow() const { return _backEffect && _frontEffect; }
     void OnEnable() override { SetEffectScaleAndTrackTime(); }
+    // A screen often sizes the card after filling it; the glows follow its width.
+    void LateUpdate() override;
 
 private:
     void SetBackground(RewardItemType kind);
@@ -99,6 +101,7 @@ private:
     RigView* _backEffect = nullptr;
     RigView* _frontEffect = nullptr;
     ItemType _itemType{};
+    float _glowWidth = 0;
 };
 
 // Registers the card and its glows.

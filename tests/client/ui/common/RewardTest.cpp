@@ -63,6 +63,18 @@ TEST_F(RewardTest, TheGlowComesFromGradeAAndGoesBackToThePool) {
     EXPECT_FALSE(UIProbe::Find(RewardItemCard::EFFECT_BACK));
 }
 
+TEST_F(RewardTest, TheGlowScalesWithTheCardWidthAlsoWhenTheCardIsSizedLater) {
+    RewardItemCard& card = Card();
+    card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
+    Widget* glow = UIProbe::Find(RewardItemCard::EFFECT_FRONT);
+    ASSERT_TRUE(glow);
+    EXPECT_FLOAT_EQ(glow->LocalScale().X, 1) << "a 190-wide card shows its glow at full size";
+    card.SetSize({95, 95});
+    Step();
+    EXPECT_FLOAT_EQ(glow->LocalScale().X, 0.5f);
+    EXPECT_FLOAT_EQ(UIProbe::Find(RewardItemCard::EFFECT_BACK)->LocalScale().Y, 0.5f);
+}
+
 TEST_F(RewardTest, ACardWithoutATapActionIgnoresTapsAndStaysBright) {
     RewardItemCard& card = Card();
     card.Initialize(RewardItemType::Gold, 10);
