@@ -11,6 +11,7 @@
 #include "client/scenes/LobbyScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/scenes/StartUpScenes.h"
+#include "client/services/ClientSettings.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/Monster.h"
@@ -103,7 +104,12 @@ TEST_F(DevToolsTest, TheLoginPopupsStageCommandsEnterTheDevelopmentAndTestChapte
     ASSERT_TRUE(RunUntil(
         [] { return EngineGlobal::Scenes().GetCurrentScene<LobbyScene>() && !EngineGlobal::Scenes().IsLoading(); },
         60));
-    for (const auto& [command, chapter] : {std::pair{"EnterDevStage", -2}, std::pair{"EnterTestStage", -1}}) {
+    // The commands as the shipped settings name them for the first two developer logins.
+    const auto& logins = UIServices::Current().Settings->DeveloperLogins;
+    for (const auto& [account, chapter] : {std::pair{"qualimopr@zyk", -2}, std::pair{"plomikvaryb@jw", -1}}) {
+        const auto login = std::ranges::find(logins, std::string(account), &DeveloperLogin::AccountName);
+        ASSERT_NE(login, logins.end()) << account;
+        const std::string& command = login->Command;
         UIServices::Current().RunStageCommand(command);
         ASSERT_TRUE(RunUntil([] {
             auto* scene = EngineGlobal::Scenes().GetCurrentScene<StageScene>();

@@ -53,7 +53,7 @@ void CloseBlockingStagePopups(StageSceneUIRoot& root) {
 }  // namespace
 
 void RunDevelopmentStageCommand(const std::string& command) {
-    if (command == "EnterDevStage") {
+    if (command == "EnterDevelopmentStage") {
         EnterChapter(DevelopmentStageChapter, "Enter Dev Stage 실행");
     } else if (command == "EnterTestStage") {
         EnterChapter(TestStageChapter, "Enter Test Stage 실행");

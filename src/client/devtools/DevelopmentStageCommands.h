@@ -11,7 +11,7 @@ namespace Vexel {
 inline constexpr int DevelopmentStageChapter = -2;
 inline constexpr int TestStageChapter = -1;
 
-// "EnterDevStage", "EnterTestStage" or "RunStageTestJob"; another command is logged and ignored.
+// "EnterDevelopmentStage", "EnterTestStage" or "RunStageTestJob"; another command is logged and ignored.
 void RunDevelopmentStageCommand(const std::string& command);
 
 // From the highest chapter down to chapter 0: enters each, lets it run past its first seconds at triple speed with the
