@@ -48,6 +48,9 @@ void CloseBlockingStagePopups(StageSceneUIRoot& root) {
         root.CloseSkillBoxPopup(true);
     if (root.OpenSkillSelector())
         root.CloseSkillSelectorPopup(true);
+    // An open talk pauses the stage, whose running time would then never reach the end of the test.
+    if (root.OpenDialog())
+        root.CloseDialogPopup(true);
 }
 
 }  // namespace
