@@ -7,6 +7,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -38,9 +39,61 @@ bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data) {
     return next && data.ClearedHighestChapter >= next->OpenConditionChapter;
 }
 
+namespace {
+
+// The daily shop as it reads after a refill due within the next three seconds. The cached data is left alone.
+Shared::DailyShopStatusData RefilledDailyShop(const Shared::UserGameData& data) {
+    Shared::DailyShopStatusData shop = data.DailyShopStatusData;
+    shop.CheckAndRefillChances(UIServices::Current().UtcNow() + TimeSpan::FromSeconds(3));
+    return shop;
+}
+
+RedDotStatus CheckWatchProduct(const Shared::UserGameData& data, const Shared::DailyShopStatusData& shop,
+                               const Shared::WatchDailyShopProductStaticData& product) {
+    using enum Shared::DailyShopProductAvailability;
+    switch (shop.CheckProductAvailabilityOnWatchSlot(product.SlotNumber)) {
+        case Free: return RedDotStatus::Updated;
+        case Available: {
+            const auto [energyCores, gems] = product.GetPrices(shop.GetLeftChanceOnWatchSlot(product.SlotNumber));
+            return energyCores > 0 && data.EnergyCore >= energyCores && data.GetTotalGemAmount() >= gems
+                       ? RedDotStatus::Updated
+                       : RedDotStatus::None;
+        }
+        default: return RedDotStatus::None;
+    }
+}
+
+}  // namespace
+
+RedDotStatus CheckCreateWatchButtonRedDotStatus(const Shared::UserGameData* data) {
+    return data && data->EnergyCore >= Shared::GameConstants::WATCH_CREATOR_ENERGYCORE_COST ? RedDotStatus::Updated
+                                                                                            : RedDotStatus::None;
+}
+
+RedDotStatus CheckWatchDailyShopProductRedDotStatus(const Shared::UserGameData* data,
+                                                    const Shared::WatchDailyShopProductStaticData& product) {
+    return data ? CheckWatchProduct(*data, RefilledDailyShop(*data), product) : RedDotStatus::None;
+}
+
+RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data) {
+    if (!data)
+        return RedDotStatus::None;
+    if (const RedDotStatus create = CheckCreateWatchButtonRedDotStatus(data); create != RedDotStatus::None)
+        return create;
+    const Shared::DailyShopStatusData shop = RefilledDailyShop(*data);
+    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
+    for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot)
+        if (const auto* product = shops.FindWatchDailyShopProductBySlotNumber(slot))
+            if (const RedDotStatus status = CheckWatchProduct(*data, shop, *product); status != RedDotStatus::None)
+                return status;
+    return RedDotStatus::None;
+}
+
 bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data) {
     if (!locker.IsUnlocked(Shared::ContentType::Dungeon))
         return false;
+    if (CheckDungeonShopRedDotStatus(&data) != RedDotStatus::None)
+        return true;
     const auto* next =
         Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(data.ClearedHighestDungeonNumber + 1);
     return next && data.ClearedHighestChapter >= next->OpenConditionChapter;

@@ -5,6 +5,10 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
+namespace Shared {
+struct WatchDailyShopProductStaticData;
+}
+
 namespace Vexel {
 
 // Lit while the raid is open and, after the day's refill three seconds early, a standard entry is left.
@@ -13,7 +17,14 @@ RedDotStatus CheckRaidBadge(const ContentLocker& locker, Shared::UserGameData* d
 bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data);
 // A cleared defence's reward waits, or the next defence's chapter is cleared.
 bool CheckSpaceDefenceGroupRedDotStatus(const Shared::UserGameData& data);
-// The dungeon is open and the next dungeon's chapter is cleared.
+// Enough energy cores to create a watch.
+RedDotStatus CheckCreateWatchButtonRedDotStatus(const Shared::UserGameData* data);
+// The watch shop's product of one slot is free today, or its next purchase costs energy cores the player has.
+RedDotStatus CheckWatchDailyShopProductRedDotStatus(const Shared::UserGameData* data,
+                                                    const Shared::WatchDailyShopProductStaticData& product);
+// A watch can be created, or a product of the watch shop lights.
+RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data);
+// The dungeon is open, and its shop lights or the next dungeon's chapter is cleared.
 bool CheckDungeonGroupRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);
 // The challenge page's button: it is open and one of its open modes is lit.
 bool CheckChallengeNavigationRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data);

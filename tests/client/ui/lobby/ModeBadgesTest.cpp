@@ -1,0 +1,71 @@
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
+
+#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class ModeBadgesTest : public LobbyFixture {
+protected:
+    ModeBadgesTest() { RegisterChallengeEntry(Features, Resources); }
+};
+
+// Every dungeon is cleared, so only the dungeon's watch shop can light the dungeon group: a watch to create, the
+// ticket free on a new day, or a watch whose next price in energy cores the player has.
+TEST_F(ModeBadgesTest, TheDungeonGroupLightsForItsWatchShop) {
+    Shared::UserGameData data;
+    data.Nickname = "Rook#77";
+    data.AccountLevel = 5;
+    data.ClearedHighestChapter = 10;
+    const auto& dungeons = Shared::StaticDataRepository::Instance().Dungeons();
+    while (dungeons.FindDungeon(data.ClearedHighestDungeonNumber + 1))
+        ++data.ClearedHighestDungeonNumber;
+    OpenLobby(data);
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
+    ASSERT_TRUE(Lobby->Locker().IsUnlocked(Shared::ContentType::Dungeon));
+    const auto today = [](int leftOnEachSlot) {
+        Shared::DailyShopStatusData shop;
+        shop.UpdatedAt = UIServices::Current().UtcNow();
+        for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_WATCH_SLOTS; ++slot)
+            shop.LeftChancesOnWatchSlots.Set(slot, leftOnEachSlot);
+        return shop;
+    };
+    const struct {
+        Shared::DailyShopStatusData Shop;
+        std::int64_t EnergyCores;
+        bool Lit;
+    } cases[] = {
+        {today(0), 0, false},                      // nothing left in the shop today
+        {today(0), 2, true},                       // enough to create a watch
+        {today(0), 1, false},                      // one short of a watch
+        {Shared::DailyShopStatusData{}, 0, true},  // a new day makes the ticket free
+        {today(1), 1, false},                      // the ticket only for an advert, the watches at 300 cores
+    };
+    for (const auto& c : cases) {
+        data.DailyShopStatusData = c.Shop;
+        data.EnergyCore = c.EnergyCores;
+        EXPECT_EQ(CheckDungeonGroupRedDotStatus(Lobby->Locker(), data), c.Lit) << c.EnergyCores;
+    }
+
+    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
+    const Shared::WatchDailyShopProductStaticData& drone = *shops.FindWatchDailyShopProductBySlotNumber(1);
+    data.DailyShopStatusData = today(2);
+    data.EnergyCore = 5000;
+    EXPECT_EQ(CheckWatchDailyShopProductRedDotStatus(&data, drone), RedDotStatus::None) << "its first costs gems only";
+    data.DailyShopStatusData = today(1);
+    data.EnergyCore = 300;
+    EXPECT_EQ(CheckWatchDailyShopProductRedDotStatus(&data, drone), RedDotStatus::Updated);
+    data.EnergyCore = 299;
+    EXPECT_EQ(CheckWatchDailyShopProductRedDotStatus(&data, drone), RedDotStatus::None);
+}
+
+}  // namespace
+}  // namespace Vexel
