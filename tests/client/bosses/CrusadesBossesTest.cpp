@@ -1,7 +1,8 @@
 // The crusades bosses: Hochmeister's and Zaydun's shock waves shove the hero away from them, Zaydun's ballista comes
 // near him on the hero's side, Hochmeister's hard twin adds red slashes to both skills, Kadirun's rings and arrow
 // lines fall where they should, the battering ram's ram throws out four rings, not five, and Corvain's three strikes
-// scatter eighteen fields about him.
+// scatter eighteen fields about him, and the eastern-empire ship's hull pieces pass their hits on to it and go with
+// it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -160,6 +161,30 @@ TEST_F(CrusadesBossesTest, CorvainsThreeStrikesScatterEighteenFieldsWithinFiftee
     ASSERT_EQ(fields.size(), 18u);
     for (const Vec2 field : fields)
         EXPECT_LE(Distance(field, corvain.CenterPos()), 15.001f);
+}
+
+TEST_F(CrusadesBossesTest, TheShipsHullPiecesPassTheirHitsOnAndDieWithIt) {
+    const BossRow& row = *FindBoss(MonsterAIType::Crusades_EasternEmpireShipAI);
+    Monster& ship = SpawnBoss(row, CreateBossIdleStrategy(row, true), {0, 4});
+    const auto pieces = [this] {
+        std::vector<Character*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Crusades_EasternEmpireShip_Collider && !character->IsDead())
+                found.push_back(character);
+        return found;
+    };
+    EXPECT_TRUE(pieces().empty()) << "none while it waits";
+    // Past its first wait of 2 s it fights, and two pieces come.
+    Seconds(2.5f);
+    ASSERT_EQ(pieces().size(), 2u);
+    Character& piece = *pieces().front();
+    const float shipHp = ship.CurrentHP(), pieceHp = piece.CurrentHP();
+    piece.Hitted(*TheStage, Hero, 100, false, {}, piece.Pos(), "");
+    EXPECT_LT(ship.CurrentHP(), shipHp);
+    EXPECT_FLOAT_EQ(piece.CurrentHP(), pieceHp);
+    ship.ForceKillSelf(*TheStage);
+    Seconds(1);
+    EXPECT_TRUE(pieces().empty()) << "the pieces go with the ship";
 }
 
 }  // namespace

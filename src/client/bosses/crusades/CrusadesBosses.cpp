@@ -4,11 +4,12 @@
 namespace Vexel {
 
 extern const BossRow HochmeisterBoss, HochmeisterHardBoss, KadirunBoss, EdmarrBoss, CrusadesCaptainBoss, ZaydunBoss,
-    TheodrinBoss, BatteringRamBoss, CorvainBoss;
+    TheodrinBoss, BatteringRamBoss, CorvainBoss, EasternEmpireShipBoss, DungeonEasternEmpireShipBoss;
 
 void RegisterCrusadesBosses() {
-    for (const BossRow* row : {&HochmeisterBoss, &HochmeisterHardBoss, &KadirunBoss, &EdmarrBoss, &CrusadesCaptainBoss,
-                               &ZaydunBoss, &TheodrinBoss, &BatteringRamBoss, &CorvainBoss})
+    for (const BossRow* row :
+         {&HochmeisterBoss, &HochmeisterHardBoss, &KadirunBoss, &EdmarrBoss, &CrusadesCaptainBoss, &ZaydunBoss,
+          &TheodrinBoss, &BatteringRamBoss, &CorvainBoss, &EasternEmpireShipBoss, &DungeonEasternEmpireShipBoss})
         RegisterBoss(*row);
 }
 
