@@ -1,9 +1,19 @@
 // What the Arabian-nights bosses share.
 #pragma once
 
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 
 namespace Vexel {
+
+// The ring of six bolts that the witch queen's and the cyclops's orbs burst into.
+inline constexpr ShardRing SixBolts{.Amount = 6,
+                                    .Radius = 0.4f,
+                                    .Speed = 15,
+                                    .Acceleration = 1,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 45,
+                                    .RemovableBySpinBlade = true};
 
 struct SandBurst {
     int SandAreaEffectAmount = 0;

@@ -3,6 +3,7 @@
 // flash rides on him and goes back to its pool however the skill ends.
 #include <memory>
 
+#include "client/bosses/arabian/ArabianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -113,13 +114,7 @@ void BlackCyclopsSplitObjectAction(BossSkill& skill) {
                                    .Speed = 10,
                                    .Bounces = false,
                                    .AliveDistance = 20,
-                                   .Shards = {.Amount = 6,
-                                              .Radius = 0.4f,
-                                              .Speed = 15,
-                                              .Acceleration = 1,
-                                              .KnockBack = 0.1f,
-                                              .AliveDistance = 45,
-                                              .RemovableBySpinBlade = true}};
+                                   .Shards = SixBolts};
     Engine::Node& flash = HoldFlash(skill);
     skill.Play("PrepareSingleExecutionBegind");
     skill.Loop("PrepareSingleExecutionRepeatd", WaitAnimationDuration);

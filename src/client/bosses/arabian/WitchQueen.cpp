@@ -21,13 +21,7 @@ void ThrowFromStaff(BossSkill& skill, Spread spread) {
                                    .Speed = 10,
                                    .Bounces = false,
                                    .AliveDistance = 20,
-                                   .Shards = {.Amount = 6,
-                                              .Radius = 0.4f,
-                                              .Speed = 15,
-                                              .Acceleration = 1,
-                                              .KnockBack = 0.1f,
-                                              .AliveDistance = 45,
-                                              .RemovableBySpinBlade = true}};
+                                   .Shards = SixBolts};
     const Span attack = ReadyWaitExecution(skill);
     skill.At(attack.Hit(), [spread](Cast& cast) {
         const Vec2 staff = cast.Bone("fire");
