@@ -9,6 +9,7 @@
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ReturningBodies.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
@@ -103,6 +104,17 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 12},
         {MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI, "SuppressionCaptainHardSpinAreaEffectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 30},
+        // Two squares of sixteen, the second folding into a cross.
+        {MonsterAIType::EarthGuardian_LightningMachineHardAI, "LightningMachineHardSpinMoveObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 32},
+        {MonsterAIType::EarthGuardian_LightningMachineHardAI, "LightningMachineHardAreaEffectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ZeusLightningAreaEffectObject>, 5},
+        {MonsterAIType::EarthGuardianSuperSoldierAI, "SuperSoldierBoomerangAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<BoomerangObject>, 4},
+        {MonsterAIType::EarthGuardian_SuperSoldierHardAI, "SuperSoldierHomingProjectileAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI, "SuperSoldierHard2ReflectionHomingBoomerangAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<ReflectionHomingBoomerangObject>, 4},
         // Eight fans of five over 0.7 s of an end clip that lasts a second.
         {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI, "ThunderboltHardSectorReflectionObjectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
@@ -170,6 +182,32 @@ TEST_F(EarthGuardianSquadsTest, TheHardLavaMachinesBoomerangTurnsFifteenUnitsOut
         }
     }
     EXPECT_NEAR(farthest, 15, 0.1f);
+}
+
+// Sand every half second of the axe's 12 s but the last, long after the skill, and a wider patch as it goes.
+TEST_F(EarthGuardianSquadsTest, TheSecondHardSuperSoldiersAxeLaysTwentyFivePatchesOfSand) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI);
+    Start(boss, "SuperSoldierHard2ReflectionHomingObjectAction");
+    std::set<const IStageAreaEffect*> before;
+    std::size_t laid = 0;
+    float widest = 0;
+    for (int frame = 0; frame < 15 * 50; ++frame) {
+        Frames(1);
+        std::set<const IStageAreaEffect*> alive;
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (auto* sand = dynamic_cast<SkeletalBodyAreaEffectObject*>(&effect)) {
+                alive.insert(sand);
+                if (!before.contains(sand)) {
+                    ++laid;
+                    widest = std::max(widest, sand->ObjectRadius());
+                }
+            }
+            return true;
+        });
+        before = std::move(alive);
+    }
+    EXPECT_EQ(laid, 25u);
+    EXPECT_FLOAT_EQ(widest, 3);
 }
 
 // Three rings of eight as the run begins, halfway and as it ends, the last once the boss has stopped.

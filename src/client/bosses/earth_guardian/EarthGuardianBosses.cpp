@@ -34,6 +34,10 @@ extern const BossRow ThunderboltBoss;
 extern const BossRow ThunderboltHardBoss;
 extern const BossRow SuppressionCaptainHardBoss;
 extern const BossRow SuppressionCaptainHard2Boss;
+extern const BossRow LightningMachineHardBoss;
+extern const BossRow SuperSoldierBoss;
+extern const BossRow SuperSoldierHardBoss;
+extern const BossRow SuperSoldierHard2Boss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -51,7 +55,8 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row : {&SearchLeaderBoss, &SearchLeaderHardBoss, &EliminationSquadLeaderBoss, &ValorRangerBoss,
                                &ValorRangerHardBoss, &ThunderboltBoss, &ThunderboltHardBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss})
+    for (const BossRow* row : {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss, &LightningMachineHardBoss,
+                               &SuperSoldierBoss, &SuperSoldierHardBoss, &SuperSoldierHard2Boss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

@@ -1,0 +1,103 @@
+// The hard lightning machine stands where it is: five strikes that trail the hero, a large homing lightning ball
+// that bursts into spinning sparks, and two squares of spinning red balls from its launcher, the second turning the
+// other way and so folding into a cross.
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/stage/area_effects/monster/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+
+namespace Vexel {
+namespace {
+
+constexpr const char* FireBone = "attack";
+
+// Warning circles follow the hero every 0.1 s until 0.3 s before the last strike; each strike lands where the hero
+// stood 0.3 s before it.
+void LightningMachineHardAreaEffectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, FireDelay = 0.5f, AreaEffectRadius = 1.5f;
+    static constexpr int FireCount = 5;
+    static constexpr float IndicatorDealy = 0.1f, IndicatorDuration = 0.3f, AimLead = 0.3f;
+    const Span attack = skill.Play("attack");
+    skill.Loop("idle", FireDelay * FireCount);
+    const float hit = attack.Hit() - attack.Start;
+    for (int i = 0; IndicatorDealy * static_cast<float>(i) < hit + FireDelay * (FireCount - 1) - IndicatorDuration; ++i)
+        skill.After(attack.Start + IndicatorDealy * static_cast<float>(i), [](Cast& cast) {
+            CreateCircularAttackRangeIndicator(cast.GetStage(), cast.TargetPos(), AreaEffectRadius, IndicatorDuration);
+        });
+    auto attackPos = std::make_shared<Vec2>();
+    for (int k = 0; k < FireCount; ++k) {
+        const float strikeAt = attack.Hit() + FireDelay * static_cast<float>(k);
+        skill.After(strikeAt - AimLead, [attackPos](Cast& cast) { *attackPos = cast.TargetPos(); });
+        skill.After(strikeAt, [attackPos](Cast& cast) {
+            CreateZeusLightningAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                  .AttackPosition = *attackPos,
+                                                                  .AttackRadius = AreaEffectRadius,
+                                                                  .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT});
+        });
+    }
+}
+
+// Thrown from the launcher at the hero's feet at the attack's hit.
+void LightningMachineHardHomingSplitSpinMoveObjectAction(BossSkill& skill) {
+    const Span attack = skill.Play("attack");
+    skill.After(attack.Hit(), [](Cast& cast) {
+        const Vec2 from = cast.Bone(FireBone);
+        CreateLightningMachineHardHomingSplitSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                              .Target = cast.Target(),
+                                                                              .StartPosition = from,
+                                                                              .StartDirection = cast.AimFrom(from)});
+    });
+}
+
+// Four lines of four balls on the four sides of the launcher, turning counter-clockwise and widening; turned the
+// other way the same offsets start as a cross through the launcher whose pairs part outwards.
+void CreateSquareFiring(Cast& cast, Vec2 firePosition, bool isLeftRotate) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, AttackRadius = 0.5f;
+    static constexpr int SideProjectileAmount = 4;
+    static constexpr SpiralParameters Spiral{.StartRadius = 1,
+                                             .RadiusUpSpeed = 3,
+                                             .AngleUpSpeed = 90,
+                                             .RadiusUpAcceleration = 1,
+                                             .AngleUpAcceleration = 1,
+                                             .BodyRotatingSpeed = 0,
+                                             .MaxRadius = 9999,
+                                             .MaxRadiusUpSpeed = 9999,
+                                             .MaxAngleUpSpeed = 9999};
+    for (int side = 0; side < 4; ++side)
+        for (int j = 1 - SideProjectileAmount; j <= SideProjectileAmount - 1; j += 2) {
+            SpiralParameters spiral = Spiral;
+            spiral.StartAngle = 90.f * static_cast<float>(side);
+            spiral.OffsetPosition = Vec2{0, -1} * (static_cast<float>(j) * AttackRadius) +
+                                    Vec2{-1, 0} * (AttackRadius * SideProjectileAmount / 2);
+            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                   .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                   .StartPosition = firePosition,
+                                                   .LifeTime = 15,
+                                                   .AttackRadius = AttackRadius,
+                                                   .Spiral = isLeftRotate ? spiral : spiral.Mirrored(),
+                                                   .BodyPath = "Stages/Projectiles/LightningBallRedRadius0_5"});
+        }
+}
+
+void LightningMachineHardSpinMoveObjectAction(BossSkill& skill) {
+    const Span first = skill.Play("attack");
+    const Span second = skill.Play("attack");
+    skill.After(first.Hit(), [](Cast& cast) { CreateSquareFiring(cast, cast.Bone(FireBone), true); });
+    skill.After(second.Hit(), [](Cast& cast) { CreateSquareFiring(cast, cast.Bone(FireBone), false); });
+}
+
+}  // namespace
+
+extern const BossRow LightningMachineHardBoss{
+    .Name = "LightningMachineHard",
+    .AIType = MonsterAIType::EarthGuardian_LightningMachineHardAI,
+    .CoolTime = 1.5f,
+    .Skills = {{"LightningMachineHardHomingSplitSpinMoveObjectAction",
+                LightningMachineHardHomingSplitSpinMoveObjectAction},
+               {"LightningMachineHardSpinMoveObjectAction", LightningMachineHardSpinMoveObjectAction},
+               {"LightningMachineHardAreaEffectAction", LightningMachineHardAreaEffectAction}},
+    .Mover = BossMover::Stand};
+
+}  // namespace Vexel

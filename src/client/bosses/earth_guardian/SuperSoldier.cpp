@@ -1,0 +1,166 @@
+// The super soldier: a ring of eight large lightning balls, and four boomerangs thrown one a clip at where the hero
+// stands. The hard one rings homing slashes instead; the second hard one throws bouncing boomerangs that come home
+// after two walls, and a slow bouncing axe that leaves sand behind it every half second.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+Span AttackOnce(BossSkill& skill) {
+    skill.Play("attack01_ready");
+    const Span attack = skill.Play("attack01");
+    skill.Play("attack01_end");
+    return attack;
+}
+
+void SuperSoldierProjectileAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int ProjectileAmount = 8;
+    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_5",
+                                            .Radius = 1.5f,
+                                            .Speed = 15,
+                                            .Acceleration = 1,
+                                            .KnockBack = 0.1f,
+                                            .AliveDistance = 30,
+                                            .RemovableBySpinBlade = false};
+    const Span attack = AttackOnce(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
+    });
+}
+
+void SuperSoldierHomingProjectileAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int HomingProjectileAmount = 8;
+    static constexpr Homing Slash{.Body = "Stages/Projectiles/RedSlash2Radius0_9",
+                                  .Radius = 0.9f,
+                                  .Speed = 12,
+                                  .HomingPower = 1,
+                                  .LifeTime = 8,
+                                  .HitChances = 1};
+    const Span attack = AttackOnce(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))
+            Fire(cast, Slash, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
+}
+
+// The four throwing clips, the second and the fourth alike, between the wind-up and the end; a throw at each hit.
+void FourThrows(BossSkill& skill, const std::function<void(Cast&)>& thrown) {
+    skill.Play("attack02_ready");
+    for (const char* clip : {"attack02_1", "attack02_2_4", "attack02_3", "attack02_2_4"})
+        skill.At(skill.Play(clip).Hit(), thrown);
+    skill.Play("attack02_end");
+}
+
+// Out 15 units towards where the hero stands and back in 2 s; one on the hero's spot stays put for its time.
+void SuperSoldierBoomerangAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, BoomerangDuration = 2, BoomerangSpeed = 15;
+    static constexpr float BoomerangRadius = 0.7f, BoomerangRotateSpeed = -1440;
+    FourThrows(skill, [](Cast& cast) {
+        const Vec2 from = cast.Center();
+        CreateBoomerangObject(cast.GetStage(),
+                              {.Owner = &cast.Owner(),
+                               .Type = AreaEffectType::SuperSolderBoomerangObject,
+                               .Duration = BoomerangDuration,
+                               .StartPosition = from,
+                               .EndPosition = from + cast.AimFrom(from) * (BoomerangSpeed * BoomerangDuration * 0.5f),
+                               .Damage = cast.RangeAttack() * DAMAGE_COEFFICIENT,
+                               .AttackRadius = BoomerangRadius,
+                               .RotatingSpeed = BoomerangRotateSpeed});
+    });
+}
+
+void SuperSoldierHard2ReflectionHomingBoomerangAction(BossSkill& skill) {
+    static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
+    FourThrows(skill, [](Cast& cast) {
+        CreateReflectionHomingBoomerangObject(
+            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                       .Target = cast.Target(),
+                                       .ObjectRadius = 0.5f,
+                                       .StartPosition = cast.Center(),
+                                       .MovingDirection = cast.AimFromCenter(),
+                                       .MovingSpeed = 15,
+                                       .RotatingSpeed = 720,
+                                       .Damage = cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio,
+                                       .MoveRect = cast.Arena(),
+                                       .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/VikingSmallAxe"},
+                              .ReflectionCount = 2,
+                              .AttackPeriod = 0.25f});
+    });
+}
+
+// The axe drops sand where it is every half second of its life but the last, and a wider patch just before it
+// goes; each patch hurts by the boss's power as it is laid, and none is laid once the boss is gone.
+void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
+    static constexpr float ReflectionHomingAreaEffectDamageRatio = 1, ReflectionHomingAreaEffectLifeTime = 12;
+    static constexpr float AreaEffectCreateInterval = 0.5f, AreaEffectDamageRatio = 0.5f;
+    static constexpr float AreaEffectRadius = 2, LastAreaEffectRadius = 3;
+    const Span attack = AttackOnce(skill);
+    skill.At(attack.Hit(), [](Cast& cast) {
+        auto& axe = CreateReflectionHomingAreaEffectObject(
+            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                       .Target = cast.Target(),
+                                       .ObjectRadius = 1.5f,
+                                       .StartPosition = cast.Center(),
+                                       .MovingDirection = cast.AimFromCenter(),
+                                       .MovingSpeed = 5,
+                                       .RotatingSpeed = 720,
+                                       .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
+                                       .LifeTime = ReflectionHomingAreaEffectLifeTime,
+                                       .MoveRect = cast.Arena(),
+                                       .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerang"},
+                              .AttackPeriod = 0.25f,
+                              .IsDisappearOnOwnerDead = false});
+        const auto sand = [](float radius) {
+            return [radius](Cast& rider, Vec2 at) {
+                CreateSandAreaEffectObject(rider.GetStage(), {.Owner = &rider.Owner(),
+                                                              .Damage = rider.SpecialAttack() * AreaEffectDamageRatio,
+                                                              .AttackPeriod = 0.25f,
+                                                              .LifeTime = 6,
+                                                              .ObjectRadius = radius,
+                                                              .Position = at});
+            };
+        };
+        RideEvery(cast, axe,
+                  {.First = cast.Now,
+                   .Duration = ReflectionHomingAreaEffectLifeTime - AreaEffectCreateInterval,
+                   .Period = AreaEffectCreateInterval},
+                  sand(AreaEffectRadius));
+        RideEvery(cast, axe,
+                  {.First = cast.Now + ReflectionHomingAreaEffectLifeTime - 0.05f, .Duration = 0, .Period = 1},
+                  sand(LastAreaEffectRadius));
+    });
+}
+
+}  // namespace
+
+extern const BossRow SuperSoldierBoss{.Name = "SuperSoldier",
+                                      .AIType = MonsterAIType::EarthGuardianSuperSoldierAI,
+                                      .CoolTime = 1.5f,
+                                      .Skills = {{"SuperSoldierProjectileAction", SuperSoldierProjectileAction},
+                                                 {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
+
+extern const BossRow SuperSoldierHardBoss{
+    .Name = "SuperSoldierHard",
+    .AIType = MonsterAIType::EarthGuardian_SuperSoldierHardAI,
+    .Skills = {{"SuperSoldierHomingProjectileAction", SuperSoldierHomingProjectileAction},
+               {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
+
+extern const BossRow SuperSoldierHard2Boss{
+    .Name = "SuperSoldierHard2",
+    .AIType = MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI,
+    .CoolTime = 1.5f,
+    .Skills = {{"SuperSoldierHard2ReflectionHomingBoomerangAction", SuperSoldierHard2ReflectionHomingBoomerangAction},
+               {"SuperSoldierProjectileAction", SuperSoldierProjectileAction},
+               {"SuperSoldierHard2ReflectionHomingObjectAction", SuperSoldierHard2ReflectionHomingObjectAction}}};
+
+}  // namespace Vexel
