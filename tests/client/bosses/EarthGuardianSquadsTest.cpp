@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigDefinition.h"
 
 namespace Vexel {
 namespace {
@@ -208,6 +209,21 @@ TEST_F(EarthGuardianSquadsTest, TheSecondHardSuperSoldiersAxeLaysTwentyFivePatch
     }
     EXPECT_EQ(laid, 25u);
     EXPECT_FLOAT_EQ(widest, 3);
+}
+
+// Each of six plays squeezed to 0.2 s fires at the hit of its own play. With the hit late in the clip, dividing it by
+// the interval put four shots past the skill's end.
+TEST_F(EarthGuardianSquadsTest, TheStarCloaksVolleyFiresAllSixShotsWhateverItsClipsHit) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardianStarCloakAI);
+    auto& animator = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController());
+    auto& clip = const_cast<Engine::RigClip&>(*animator.FindAnimation("SingleExecutionAction"));
+    const std::vector<Engine::RigEvent> events = clip.Events;
+    for (Engine::RigEvent& event : clip.Events)
+        event.Time = event.Name == "hit" ? 0.9f : event.Time;
+    Start(boss, "MultipleHomingProjectiles");
+    const std::size_t fired = CameUntilIdle<HomingProjectileAreaEffectObject>(boss);
+    clip.Events = events;
+    EXPECT_EQ(fired, 6u);
 }
 
 // Three rings of eight as the run begins, halfway and as it ends, the last once the boss has stopped.

@@ -63,9 +63,7 @@ void StarCloakHomingProjectileAction(BossSkill& skill) {
     });
 }
 
-// The attack clip is squeezed into 0.2 s six times over. Each shot waits the clip's own hit time divided by that
-// interval, as the volley has always done, so with a late hit the last shots fall past the skill's end and are never
-// fired.
+// The attack clip is squeezed into 0.2 s six times over, and each shot leaves at the hit of its own squeezed play.
 void StarCloakMultipleHomingProjectilesAction(BossSkill& skill) {
     static constexpr int PROJECTILES_COUNT = 6;
     static constexpr float PROJECTILES_TIME_INTERVAL = 0.2f;
@@ -78,7 +76,10 @@ void StarCloakMultipleHomingProjectilesAction(BossSkill& skill) {
     for (int i = 0; i < PROJECTILES_COUNT; ++i)
         skill.Stretch("SingleExecutionAction", PROJECTILES_TIME_INTERVAL);
     const Span end = skill.Play("SingleExecutionEnd");
-    const float delay = skill.MeasureHit("SingleExecutionAction") / PROJECTILES_TIME_INTERVAL;
+    // The hit as it falls in a play squeezed to the interval. Dividing the clip's hit time by the interval instead,
+    // as the volley once did, pushed a late hit's shots past the skill's end and lost most of them.
+    const float delay =
+        skill.MeasureHit("SingleExecutionAction") * PROJECTILES_TIME_INTERVAL / skill.Measure("SingleExecutionAction");
     for (int i = 0; i < PROJECTILES_COUNT; ++i) {
         const float moment = ready.End + PROJECTILES_TIME_INTERVAL * static_cast<float>(i) + delay;
         if (!(moment < end.End))
