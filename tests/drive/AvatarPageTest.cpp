@@ -2,6 +2,7 @@
 // server keeps. The steps are tests/drive/scripts/avatar.txt, run in sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "drive/LobbyModes.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
@@ -99,6 +101,82 @@ TEST_F(AvatarPageDrive, AHeroIsLevelledResetAndMadeMainThenSub) {
     ASSERT_EQ(Play("make main"), 0) << Out.str();
     data = StoredPlayer();
     EXPECT_EQ(data.Heroes.At(data.SelectedHero).HeroType, Shared::HeroType::Direraz);
+}
+
+// Gloves of grade A1 to wear and grow, three plain armours to combine by hand and three more for the automatic
+// combining, with the gold, tickets and gems they cost.
+TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
+    Shared::EquipmentInstanceId gloves;
+    EditPlayer([&gloves](Shared::UserGameData& data) {
+        data.Gold = 50000;
+        data.FreeGem = 500;
+        data.EquipmentElementGloves = 20;
+        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
+            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                              .EquipmentId = id,
+                                              .Grade = grade,
+                                              .Level = 1,
+                                              .CreateAt = DriveClock::FirstMorning()};
+            data.Equipments.Add(piece.InstanceId, piece);
+            return piece.InstanceId;
+        };
+        gloves = add(Shared::EquipmentId::PredatorGloves, Grade::A1);
+        for (int i = 0; i < 3; ++i) {
+            add(Shared::EquipmentId::PredatorArmor, Grade::D);
+            add(Shared::EquipmentId::InvaderArmor, Grade::D);
+        }
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    const auto countOf = [](const Shared::UserGameData& data, Shared::EquipmentId id, Grade grade) {
+        return std::ranges::count_if(data.Equipments, [&](const auto& entry) {
+            return entry.second.EquipmentId == id && entry.second.Grade == grade;
+        });
+    };
+
+    ASSERT_EQ(Play("equip"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    ASSERT_NE(data.EquipmentSlots.Find(Shared::EquipmentSlot::Gloves), nullptr);
+    EXPECT_EQ(*data.EquipmentSlots.Find(Shared::EquipmentSlot::Gloves), gloves);
+
+    // A double tap on the reinforce button raises one level, paid once.
+    ASSERT_EQ(Play("reinforce"), 0) << Out.str();
+    const auto& equipments = Shared::StaticDataRepository::Instance().Equipments();
+    const Shared::EquipmentReinforcementCostStaticData& cost = equipments.GetReinforcementCostForTargetLevel(2);
+    data = StoredPlayer();
+    EXPECT_EQ(data.Equipments.At(gloves).Level, 2);
+    EXPECT_EQ(data.Gold, before.Gold - cost.RequiredGoldsForReinforcement);
+    EXPECT_EQ(data.EquipmentElementGloves, before.EquipmentElementGloves - cost.RequiredElementsForReinforcement);
+
+    // The reset pays back to the gold what the levels cost; a second tap sends nothing more.
+    ASSERT_EQ(Play("reset"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.Equipments.At(gloves).Level, 1);
+    EXPECT_EQ(data.Gold, before.Gold);
+    EXPECT_EQ(data.EquipmentElementGloves, before.EquipmentElementGloves);
+
+    ASSERT_EQ(Play("disassemble"), 0) << Out.str();
+    data = StoredPlayer();
+    const Shared::EquipmentDisassemblyStaticData& disassembly = *equipments.FindEquipmentDisassemblyData(Grade::A1);
+    EXPECT_EQ(data.Equipments.At(gloves).Grade, disassembly.DisassembledGrade);
+    EXPECT_EQ(data.GetTotalGemAmount(), before.GetTotalGemAmount() - disassembly.RequiredGems);
+    EXPECT_EQ(data.EquipmentMaterialsData.GetAmount(Shared::EquipmentSlot::Gloves, disassembly.DisassembledGrade),
+              disassembly.EquipmentMaterialsAmount);
+
+    // By hand, a double tap combines once: three plain armours of one kind become one of grade C.
+    ASSERT_EQ(Play("combine"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(countOf(data, Shared::EquipmentId::PredatorArmor, Grade::C) +
+                  countOf(data, Shared::EquipmentId::InvaderArmor, Grade::C),
+              1);
+    EXPECT_EQ(data.Equipments.Count(), before.Equipments.Count() - 2);
+
+    // Automatically, the other three; an empty second round leaves the button working.
+    ASSERT_EQ(Play("auto-combine"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(countOf(data, Shared::EquipmentId::PredatorArmor, Grade::C), 1);
+    EXPECT_EQ(countOf(data, Shared::EquipmentId::InvaderArmor, Grade::C), 1);
+    EXPECT_EQ(countOf(data, Shared::EquipmentId::PredatorArmor, Grade::D), 0);
+    EXPECT_EQ(countOf(data, Shared::EquipmentId::InvaderArmor, Grade::D), 0);
 }
 
 }  // namespace

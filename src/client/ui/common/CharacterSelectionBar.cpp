@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/common/CharacterCardRedDotSensor.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
@@ -59,6 +60,8 @@ CharacterSelectionButton::CharacterSelectionButton() {
     _notOwnedIndicator->StretchOverParent();
     _notOwnedIndicator->ReceivesInput = false;
     AddText(*_notOwnedIndicator, "_lockIcon", "🔒", HeadingText().OnOneLine()).StretchOverParent();
+    _redDotSensor = &_button->AddChild<CharacterCardRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {6, 6});
 }
 
 void CharacterSelectionButton::Initialize(const Shared::HeroData& heroData, Shared::DisguiseKitId disguiseKitId,
@@ -88,8 +91,10 @@ void CharacterSelectionButton::Initialize(const Shared::HeroData& heroData, Shar
     }
     _elementIcon->SetSprite(SpriteAt(IconPathExtensions::IconPath(hero.ElementType)));
     SetSize({isSelected ? SelectedWidth : Width, Size().Y});
+    _redDotSensor->Initialize(heroData);
     _button->onClick().Clear();
     _button->onClick().Add([this, displayCharacter = std::move(displayCharacter)] {
+        _redDotSensor->OnClicked();
         if (displayCharacter)
             displayCharacter(HeroData);
     });

@@ -17,6 +17,8 @@ class UserInventory;
 
 namespace Vexel {
 
+class CharacterCardRedDotSensor;
+
 using DisplayCharacterAction = std::function<void(const Shared::HeroData&)>;
 
 class CharacterSelectionButton final : public Widget {
@@ -60,6 +62,7 @@ public:
     CharacterGradeStarDisplayer* _characterGradeStarDisplayer = nullptr;
     Image* _selectedIndicator = nullptr;
     Widget* _notOwnedIndicator = nullptr;
+    CharacterCardRedDotSensor* _redDotSensor = nullptr;
 };
 
 class CharacterSelectionBar final : public Widget {

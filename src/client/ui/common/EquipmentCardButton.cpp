@@ -5,6 +5,7 @@
 #include "client/foundation/display/GradeExtension.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
+#include "client/services/GameService.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/common/SeenItems.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -32,8 +33,9 @@ bool IsEmptySlot(const Shared::UserGameData& data, Shared::EquipmentSlot slot) {
     return !worn || *worn == Shared::EquipmentInstanceId::Invalid;
 }
 
-// The combining rule of the badges: some piece of the slot, or of any slot for `Invalid`, has its sources.
-RedDotStatus CheckCombine(Shared::EquipmentSlot slot, const Shared::EquipmentsGroup& group) {
+}  // namespace
+
+RedDotStatus EquipmentCardRedDotSensor::CheckCombine(Shared::EquipmentSlot slot, const Shared::EquipmentsGroup& group) {
     for (const auto& [pieceSlot, grades] : group.GroupedEquipments) {
         if (slot != Shared::EquipmentSlot::Invalid && pieceSlot != slot)
             continue;
@@ -47,8 +49,6 @@ RedDotStatus CheckCombine(Shared::EquipmentSlot slot, const Shared::EquipmentsGr
     }
     return RedDotStatus::None;
 }
-
-}  // namespace
 
 AlchemyGradeDisplayer::AlchemyGradeDisplayer() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 0, .Vertical = Align::Center};
@@ -124,7 +124,7 @@ RedDotStatus EquipmentCardRedDotSensor::Check() {
 }
 
 void EquipmentCardRedDotSensor::OnClicked() {
-    if (_equipmentData)
+    if (_equipmentData && ProcessWide<GameService>::TryGet())
         SeenItems::OnClicked(_equipmentData->InstanceId);
 }
 

@@ -41,6 +41,8 @@ public:
 
     // The rule of one piece against the player's data.
     static RedDotStatus CheckEquipment(const Shared::UserGameData& data, const Shared::EquipmentData& equipment);
+    // Some piece of the slot, or of any slot for `Invalid`, has every source it needs to be combined.
+    static RedDotStatus CheckCombine(Shared::EquipmentSlot slot, const Shared::EquipmentsGroup& group);
 
 private:
     bool _isSlotMode = false;

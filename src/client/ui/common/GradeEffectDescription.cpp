@@ -30,7 +30,10 @@ GradeEffectDescription::GradeEffectDescription() {
     _lockerIcon = &AddText(*_iconRectTransform, "_lockerIcon", "🔒", CaptionText().OnOneLine());
     _lockerIcon->PinTo(Anchor::TopLeft, {-6, 6});
     _lockerIcon->SetSize({48, 48});
-    _descriptionText = &AddText(*this, "_descriptionText", "", BodyText().Aligned(TextAlign::Left));
+    // Dark type on the light row of an effect reached, so no outline.
+    TextStyle description = BodyText().Sized(32).Aligned(TextAlign::Left);
+    description.Outline = {};
+    _descriptionText = &AddText(*this, "_descriptionText", "", description);
 }
 
 void GradeEffectDescription::SetShares(float badgeEnd, float textStart) {

@@ -42,6 +42,21 @@ Label& AddText(Widget& parent, std::string name, std::string text, const TextSty
     return Place(Theme::AddText(parent, std::move(name), std::move(text), style), placement);
 }
 
+ThemedToggle::ThemedToggle(const std::string& text) {
+    SetSize({300, SmallButtonHeight});
+    _caption = &AddChild<Label>("Label", text, ButtonText().Sized(40).OnOneLine());
+    _caption->StretchOverParent({12, 0, 12, 8});
+    ShowState();
+}
+
+void ThemedToggle::ShowState() {
+    SetShape(IsOn() ? PrimaryButtonShape() : SecondaryButtonShape());
+}
+
+ThemedToggle& AddToggle(Widget& parent, std::string name, const Placement& placement) {
+    return Place(parent.AddChild<ThemedToggle>(std::move(name)), placement);
+}
+
 Image& PopupPanel(Widget& parent, std::string name, float width) {
     Image& panel = AddPanel(parent, std::move(name));
     panel.SetWidth(width);

@@ -45,6 +45,20 @@ Image& AddImage(Widget& parent, std::string name, const Placement& placement = {
 using Engine::Theme::AddText;
 Label& AddText(Widget& parent, std::string name, std::string text, const TextStyle& style, const Placement& placement);
 
+// A toggle of a tab row or a choice of two: the primary look while it is on, the secondary one while off.
+class ThemedToggle final : public Toggle {
+public:
+    explicit ThemedToggle(const std::string& text = {});
+    Label& Caption() const { return *_caption; }
+
+protected:
+    void ShowState() override;
+
+private:
+    Label* _caption = nullptr;
+};
+ThemedToggle& AddToggle(Widget& parent, std::string name, const Placement& placement = {});
+
 // A popup's panel: the themed panel at the popup width, centred in the popup.
 Image& PopupPanel(Widget& parent, std::string name, float width = PopupWidth);
 VexelButton& PrimaryButton(Widget& parent, std::string name, const std::string& text = {});

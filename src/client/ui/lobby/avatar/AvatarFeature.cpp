@@ -1,18 +1,67 @@
+#include <memory>
+
 #include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/CharacterCardRedDotSensor.h"
 #include "client/ui/common/EquipmentCardButton.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
+#include "client/ui/lobby/avatar/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
+
+namespace {
+
+// The combining scan walks every piece, so the navigation badge asks it again at most every 3 s.
+struct CombineCache {
+    static constexpr float Period = 3;
+    float CheckedAt = 0;
+    RedDotStatus Status = RedDotStatus::None;
+};
+
+RedDotStatus CheckAvatarNavigation(LobbySceneUIRoot& root, CombineCache& cache) {
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
+    if (!data || !root.Locker().IsUnlocked(Shared::ContentType::Avatar))
+        return RedDotStatus::None;
+    for (const auto& [id, piece] : data->Equipments)
+        if (const RedDotStatus status = EquipmentCardRedDotSensor::CheckEquipment(*data, piece);
+            status != RedDotStatus::None)
+            return status;
+    for (const auto& [id, hero] : data->Heroes)
+        if (const RedDotStatus status = CharacterCardRedDotSensor::Check(hero, data); status != RedDotStatus::None)
+            return status;
+    const float now = GameTime::Now();
+    if (cache.CheckedAt != 0 && now - cache.CheckedAt < CombineCache::Period)
+        return cache.Status;
+    cache.CheckedAt = now;
+    cache.Status = CombiningButtonRedDotSensor::Check(Shared::EquipmentSlot::Invalid,
+                                                      data->CreateUserInventory().EquipmentsGroup());
+    return cache.Status;
+}
+
+}  // namespace
 
 void RegisterAvatarFeature(LobbyFeatures& features, ResourcePool& pool) {
     RegisterCharacterPopupTemplates(pool);
     RegisterEquipmentCardTemplates(pool);
+    pool.RegisterTemplate<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CombinePopup>(CombinePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::AvatarPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<AvatarPage>("_avatarPage");
         page.Initialize(root);
         return page;
     });
+    features.RegisterNavigationBadge(LobbyPageType::AvatarPage,
+                                     [cache = std::make_shared<CombineCache>()](LobbySceneUIRoot& root) {
+                                         return CheckAvatarNavigation(root, *cache);
+                                     });
     features.RegisterGoToContent(GoToContentType::Avatar, [](LobbySceneUIRoot& root) {
         if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage))
             button->onClick().Invoke();

@@ -2,12 +2,15 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/CharacterSelectionBar.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
+#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
@@ -81,8 +84,7 @@ void AvatarPage::BuildLayout() {
     _displayCharacterPortraitDetailButton = &Place(SecondaryButton(top, "_displayCharacterPortraitDetailButton", "🔍"),
                                                    {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-40, -320}}});
     _displayCharacterPortraitDetailButton->MinSize = {};
-    _battlePowerGroup =
-        &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::TopLeft, {40, -300}}});
+    _battlePowerGroup = &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::Top, {0, -290}}});
     _attackPowerChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_attackPowerChangeAnimationStartPoint"),
                                                    {.Pin = {Anchor::Top, {-200, -700}}, .Input = false});
     _maxHPChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_maxHPChangeAnimationStartPoint"),
@@ -90,6 +92,10 @@ void AvatarPage::BuildLayout() {
     _equipmentSlotGroupBackgroundLayer = &AddImage(top, "_equipmentSlotGroupBackgroundLayer", {.Input = false});
     _equipmentSlotGroupBackgroundLayer->SetShape(Theme::ScrimShape());
     _equipmentSlotGroupBackgroundLayer->StretchOverParent({0, 280, 0, 0});
+    // The slots stand in two columns either side of the portrait.
+    _equipmentSlotGroup =
+        &Place(top.AddChild<EquipmentSlotGroup>("_equipmentSlotGroup"), {.Pin = {Anchor::Top, {0, -290}}});
+    _equipmentSidePopup = &_equipmentSlotGroup->AddChild<EquipmentSidePopup>("_equipmentSidePopup");
 
     Widget& selectButtons = Place(Theme::AddRow(top, "_selectButtons"), {.Pin = {Anchor::Top, {0, -800}}});
     _showCharacterButton = &CaptionedButton(selectButtons, "_showCharacterButton", false, 460);
@@ -113,6 +119,7 @@ void AvatarPage::BuildLayout() {
     _dynamicBottomBackground->StretchOverParent();
     _characterDetailTabGroup =
         &_dynamicBottomSizeTracker->AddChild<CharacterDetailTabGroup>("_characterDetailTabGroup");
+    _equipmentCardTabGroup = &_dynamicBottomSizeTracker->AddChild<EquipmentCardTabGroup>("_equipmentCardTabGroup");
 }
 
 void AvatarPage::RebuildInventory() {
@@ -127,6 +134,9 @@ void AvatarPage::Initialize(LobbySceneUIRoot& root) {
     _equipmentSlotGroupBackgroundLayer->SetActive(false);
     _characterSelectionBar->Initialize(*_inventory, data.SelectedDisguiseKits, data.HiddenDisguiseKits,
                                        [this](const Shared::HeroData& hero) { DisplayCharacter(hero); });
+    _equipmentCardTabGroup->Initialize(*this, Shared::EquipmentSlot::Armor,
+                                       [this] { UpdateContentSizeByOpenedTabContentHeight(); });
+    _equipmentSidePopup->Initialize(*this);
     SetUpButtons();
     // Lobbies of players who have not started yet have no main hero, and nothing to show here.
     if (!HasMainHero())
@@ -159,7 +169,17 @@ void AvatarPage::SetUpButtons() {
 }
 
 void AvatarPage::OnPageOpened(LobbySceneUIRoot& /*root*/, int /*selectedChapter*/) {
+    _wasOpened = true;
     Refresh(true);
+}
+
+void AvatarPage::OnDisable() {
+    if (_wasOpened && _root)
+        EquipmentSlotGroup::MarkAsSeenEquipments(_root->PlayerData(), Shared::EquipmentSlot::Invalid);
+}
+
+Shared::EquipmentSlot AvatarPage::DisplayedSlot() const {
+    return _equipmentCardTabGroup->TargetSlot();
 }
 
 void AvatarPage::UpdateLogic() {
@@ -178,6 +198,7 @@ void AvatarPage::DisplayCharacter(const Shared::HeroData& heroData, Shared::Disg
     DisplayingCharacter = heroData;
     _controlStatus = AvatarPageControlStatus::DisplayingCharacter;
     _equipmentSlotGroupBackgroundLayer->SetActive(false);
+    _equipmentCardTabGroup->SetActive(false);
     _characterDetailTabGroup->SetActive(true);
     UpdateContentSizeByOpenedTabContentHeight();
     MoveDownDynamicBottom(previous == AvatarPageControlStatus::DisplayingEquipment);
@@ -205,6 +226,10 @@ void AvatarPage::DisplayCharacter(const Shared::HeroData& heroData, Shared::Disg
     _characterLevelInfoGroup->Initialize(*this, heroData, Shared::DisguiseKitId::Invalid, attack, hp, isMain,
                                          isSelected, isOwned);
     UpdateAvatarStats(attack, hp);
+    _equipmentSlotGroup->TurnOffAllSelectedDisplayer();
+    _equipmentSlotGroup->Initialize(*this, heroData.InstanceId, isSelected,
+                                    _inventory->GetEquippedEquipments(heroData.InstanceId),
+                                    _inventory->EquipmentsGroup());
     ShowSelectButtons(heroData, isMain, isSelected, isOwned);
     // The wallet shows the page's counters while the page is the current one.
     if (_root->CurrentPage() == LobbyPageType::AvatarPage)
@@ -223,26 +248,44 @@ void AvatarPage::ShowSelectButtons(const Shared::HeroData& heroData, bool isMain
     _selectSubCharacterButtonRedDot->Initialize(heroData);
 }
 
-void AvatarPage::DisplayEquipment(Shared::EquipmentSlot targetSlot, bool /*isSidePopupOpen*/) {
+void AvatarPage::DisplayEquipment(Shared::EquipmentSlot targetSlot, bool isSidePopupOpen) {
     const AvatarPageControlStatus previous = _controlStatus;
     _controlStatus = AvatarPageControlStatus::DisplayingEquipment;
-    _displayedSlot = targetSlot;
     _equipmentSlotGroupBackgroundLayer->SetActive(true);
+    _equipmentCardTabGroup->SetActive(true);
     _characterDetailTabGroup->SetActive(false);
     UpdateContentSizeByOpenedTabContentHeight();
+    _equipmentCardTabGroup->ShowEquipmentsForSlot(targetSlot, DisplayingCharacter.InstanceId);
+    _equipmentSlotGroup->TurnOffAllSelectedDisplayer();
+    _equipmentSlotGroup->TurnOnSelectedDisplayer(targetSlot, isSidePopupOpen);
     _showCharacterButton->SetActive(true);
     if (_root->CurrentPage() == LobbyPageType::AvatarPage)
         _root->WalletBarGroup().SetAvatarPageEquipmentMode(targetSlot);
     MoveUpDynamicBottom(previous != AvatarPageControlStatus::DisplayingEquipment);
 }
 
-void AvatarPage::AttachEquipmentSidePopup(Shared::EquipmentSlot /*targetSlot*/,
-                                          EquipmentCardButton& /*equipmentCardButton*/) {}
+void AvatarPage::AttachEquipmentSidePopup(Shared::EquipmentSlot targetSlot, EquipmentCardButton& equipmentCardButton) {
+    // A second tap on the same slot puts the panel away.
+    if (targetSlot == _equipmentSidePopup->TargetSlot) {
+        DetachEquipmentSidePopup();
+        return;
+    }
+    _equipmentSidePopup->SetActive(true);
+    _equipmentSidePopup->AttachEquipmentSidePopup(targetSlot, equipmentCardButton, DisplayingCharacter.InstanceId);
+}
 
-void AvatarPage::DetachEquipmentSidePopup() {}
+void AvatarPage::DetachEquipmentSidePopup() {
+    if (!_equipmentSidePopup) {
+        Log::I().Warn("equipmentSidePopup이 없으면 안됨 로직 오류 확인 필요합니다.");
+        return;
+    }
+    _equipmentSidePopup->DetachEquipmentSidePopup();
+}
 
 void AvatarPage::UpdateContentSizeByOpenedTabContentHeight() {
-    const float height = _characterDetailTabGroup->IsActive() ? _characterDetailTabGroup->TabContentHeight() : 0;
+    const float height = _characterDetailTabGroup->IsActive()
+                             ? _characterDetailTabGroup->TabContentHeight()
+                             : _equipmentCardTabGroup->TabContentHeight() - EquipmentCardTabGroup::ExtraHeight;
     _dynamicBottomSizeTracker->SetHeight(height);
     _contentSize->SetHeight(std::max(height + _fixedRatioTopSizeTracker->Size().Y, MinContentHeight));
 }
@@ -332,9 +375,10 @@ void AvatarPage::Refresh(bool displayMainCharacter) {
 
 void AvatarPage::Refresh(const Shared::HeroData& heroData, Shared::EvolutionData evolutionData) {
     const AvatarPageControlStatus status = _controlStatus;
-    const Shared::EquipmentSlot slot = _displayedSlot;
+    const Shared::EquipmentSlot slot = _equipmentCardTabGroup->TargetSlot();
     const Shared::UserGameData& data = _root->PlayerData();
     _characterSelectionBar->Refresh(*_inventory, data.SelectedDisguiseKits, data.HiddenDisguiseKits);
+    _equipmentCardTabGroup->Refresh(*_inventory);
     DisplayCharacter(heroData, DisplayedKitOf(data, heroData.HeroType), evolutionData);
     UpdateContentSizeByOpenedTabContentHeight();
     if (status == AvatarPageControlStatus::DisplayingEquipment)

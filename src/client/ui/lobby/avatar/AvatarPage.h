@@ -94,6 +94,10 @@ public:
     const Shared::UserInventory& HeroInventory() const { return *_inventory; }
     const Shared::UserInventory& EquipmentInventory() const { return *_inventory; }
     LobbySceneUIRoot& Root() const { return *_root; }
+    // The slot whose cards the equipment panel shows, `Invalid` for all.
+    Shared::EquipmentSlot DisplayedSlot() const;
+    // Leaving the page counts every piece as seen.
+    void OnDisable() override;
 
     Shared::HeroData DisplayingCharacter;
 
@@ -114,6 +118,9 @@ public:
     CharacterDetailTabGroup* _characterDetailTabGroup = nullptr;
     BattlePowerGroup* _battlePowerGroup = nullptr;
     CharacterLevelInfoGroup* _characterLevelInfoGroup = nullptr;
+    EquipmentSlotGroup* _equipmentSlotGroup = nullptr;
+    EquipmentCardTabGroup* _equipmentCardTabGroup = nullptr;
+    EquipmentSidePopup* _equipmentSidePopup = nullptr;
     Widget* _attackPowerChangeAnimationStartPoint = nullptr;
     Widget* _maxHPChangeAnimationStartPoint = nullptr;
 
@@ -132,9 +139,9 @@ private:
     // A view on the cached player data, or on the lobby's copy where there is none.
     std::optional<Shared::UserInventory> _inventory;
     AvatarPageControlStatus _controlStatus = AvatarPageControlStatus::DisplayingCharacter;
-    Shared::EquipmentSlot _displayedSlot = Shared::EquipmentSlot::Invalid;
     std::string _characterPortraitPath;
     Tween _dynamicBottomTween;
+    bool _wasOpened = false;
     int _currentAttackPower = 0;
     int _currentHP = 0;
 };

@@ -62,16 +62,14 @@ void CharacterDetailTabGroup::Initialize(const Shared::HeroData& heroData) {
 }
 
 BattlePowerGroup::BattlePowerGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 6, .Horizontal = Align::Start};
+    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Center};
     ReceivesInput = false;
     Widget& name = Theme::AddRow(*this, "_nameRow");
     name.ChildLayout.Vertical = Align::Center;
     _characterElementImage = &AddImage(name, "_characterElementImage", {.Size = {80, 80}});
-    _characterNameText = &AddText(name, "_characterNameText", "", HeadingText().Aligned(TextAlign::Left).OnOneLine(),
-                                  {.Size = {420, 90}});
-    _characterBattlePowerText =
-        &AddText(*this, "_characterBattlePowerText", "",
-                 TitleText().Tinted(Colors::Gold).Aligned(TextAlign::Left).OnOneLine(), {.Size = {520, 100}});
+    _characterNameText = &AddText(name, "_characterNameText", "", HeadingText().OnOneLine(), {.Size = {420, 80}});
+    _characterBattlePowerText = &AddText(*this, "_characterBattlePowerText", "",
+                                         TitleText().Tinted(Colors::Gold).OnOneLine(), {.Size = {520, 90}});
     Widget& team = Theme::AddRow(*this, "_teamRow");
     team.ChildLayout.Vertical = Align::Center;
     AddText(team, "_teamBattlePowerTitle", Localize("UI_AVATAR_TEAM_BATTLE_POWER_TITLE"),

@@ -4,6 +4,12 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
+#include "client/ui/lobby/avatar/CombinationGuidePopup.h"
+#include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -51,7 +57,15 @@ Shared::UserGameData SamplePlayer() {
         if (!data.EquipmentSlots.Find(equipment.Slot) && data.EquipmentSlots.Count() < 4)
             data.EquipmentSlots.Set(equipment.Slot, piece.InstanceId);
     }
+    data.EquipmentMaterialsData.SetAmount(Shared::EquipmentSlot::Armor, Grade::A, 2);
     return data;
+}
+
+// The armour the main hero wears.
+Shared::EquipmentData WornPiece(const Shared::UserGameData& data) {
+    for (const auto& [slot, id] : data.EquipmentSlots)
+        return data.Equipments.At(id);
+    return data.Equipments.begin()->second;
 }
 
 LobbySceneUIRoot& PreviewLobby(Scene& scene) {
@@ -67,7 +81,74 @@ AvatarPage& OpenAvatarPage(LobbySceneUIRoot& root) {
 
 }  // namespace
 
+namespace {
+
+void RegisterEquipmentPreviews(ScreenPreviews& previews) {
+    previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/Equipment", [](Scene& scene) {
+        AvatarPage& page = OpenAvatarPage(PreviewLobby(scene));
+        page._equipmentSlotGroup->EquipmentSlotTouched(Shared::EquipmentSlot::Armor);
+        Tweens::Complete(*page._dynamicBottomSizeTracker, true);
+        Tweens::Complete(*page._equipmentSlotGroup, true);
+    });
+    previews.Register(EquipmentCardDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        const Shared::EquipmentData worn = WornPiece(root.PlayerData());
+        AddEquipmentCardDetailPopup(root, page,
+                                    {.TargetHero = root.PlayerData().SelectedHero,
+                                     .Equipment = worn,
+                                     .EquipmentOnSlot = worn,
+                                     .IsEquipped = true});
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(ResetEquipmentPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        AddResetEquipmentPopup(root, page, WornPiece(root.PlayerData()), {});
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(std::string(ResetEquipmentPopup::TEMPLATE_PATH) + "/Disassemble", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        AddResetEquipmentPopup(root, page, WornPiece(root.PlayerData()), {});
+        auto* popup = root.OpenPopupOfKind<ResetEquipmentPopup>(ResetEquipmentPopup::Kind);
+        popup->_disassembleEquipmentToggle->SetIsOn(true);
+        Tweens::Complete(*popup, true);
+    });
+    previews.Register(CombinePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        AddCombinePopup(root, page, Shared::EquipmentSlot::Invalid);
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(std::string(CombinePopup::TEMPLATE_PATH) + "/Target", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        AddCombinePopup(root, page, WornPiece(root.PlayerData()), {});
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+    previews.Register(std::string(CombinePopup::TEMPLATE_PATH) + "/Result", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        AddCombinePopup(root, page, Shared::EquipmentSlot::Invalid);
+        auto* popup = root.OpenPopupOfKind<CombinePopup>(CombinePopup::Kind);
+        popup->_resultPopup->SetActive(true);
+        popup->_resultPopup->Initialize(WornPiece(root.PlayerData()), [] {});
+        Tweens::Complete(*popup, true);
+        Tweens::Complete(*popup->_resultPopup->_whiteBlinkScreen, true);
+    });
+    previews.Register(CombinationGuidePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        OpenAvatarPage(root);
+        AddCombinationGuidePopup(root);
+        Tweens::Complete(*root.Popups().back(), true);
+    });
+}
+
+}  // namespace
+
 void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
+    RegisterEquipmentPreviews(previews);
     previews.Register(AvatarPage::TEMPLATE_PATH, [](Scene& scene) { OpenAvatarPage(PreviewLobby(scene)); });
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/SubHero", [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

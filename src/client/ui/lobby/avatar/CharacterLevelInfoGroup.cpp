@@ -9,6 +9,7 @@
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/AvatarRequests.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/CharacterCardLogic.h"
 #include "shared/protocols/HeroOperations.h"
@@ -311,14 +312,7 @@ void CharacterLevelInfoGroup::RequestResetHeroLevel(const Shared::HeroData& targ
                 return;
             }
             if (response.ResultCode == Code::SystemError || response.ResultCode == Code::InvalidHeroInstanceId) {
-                const std::string code = EnumName(response.ResultCode);
-                ShowCommonMessage(Localize("UI_INVALID_REQUEST"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
-                                  Localize("UI_OK"), [code] {
-                                      const CSClient& client = GameClient::Instance().CS();
-                                      EngineGlobal::HandleInternalServerError_LogAndRestart(
-                                          code, "ResetHeroLevelRequest", client.ApplicationVersion(),
-                                          client.CachedAccountId());
-                                  });
+                ShowRestartPopup(EnumName(response.ResultCode), "ResetHeroLevelRequest");
                 return;
             }
             if (response.ResultCode == Code::HeroLevelOne) {

@@ -1,0 +1,31 @@
+#include "client/ui/lobby/avatar/AvatarRequests.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/SceneActions.h"
+
+namespace Vexel {
+
+void ShowRestartPopup(const std::string& resultCode, const char* requestName) {
+    ShowCommonMessage(Localize("UI_INVALID_REQUEST"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"), Localize("UI_OK"),
+                      [resultCode, requestName] {
+                          const CSClient& client = GameClient::Instance().CS();
+                          EngineGlobal::HandleInternalServerError_LogAndRestart(
+                              resultCode, requestName, client.ApplicationVersion(), client.CachedAccountId());
+                      });
+}
+
+bool IsAnsweredWithSuccess(int resultCode, const std::string& codeName, const char* requestName) {
+    if (resultCode == 0)
+        return true;
+    if (resultCode == 1) {
+        const CSClient& cs = GameClient::Instance().CS();
+        EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+        return false;
+    }
+    ShowRestartPopup(codeName, requestName);
+    return false;
+}
+
+}  // namespace Vexel

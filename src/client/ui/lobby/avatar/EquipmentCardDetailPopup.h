@@ -1,0 +1,115 @@
+// One owned piece in full: card, name, stat with what a level adds, level against the grade's cap, grade effects and
+// the cost of the next level. From here the piece is worn or taken off, reinforced, reset or disassembled, combined
+// and alchemised; the popups it opens hand the changed piece back so that it redraws.
+#pragma once
+
+#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tween.h"
+
+namespace Vexel {
+
+class AvatarPage;
+class GradeEffectDescription;
+
+// The redraw that a popup opened from the detail popup calls with the piece as it now is.
+using RefreshEquipmentCardDetail = std::function<void(const Shared::EquipmentData&)>;
+
+// Lit while the main hero wears nothing on the piece's slot.
+class EquipEquipmentButtonRedDotSensor final : public RedDotSensorBase {
+public:
+    EquipEquipmentButtonRedDotSensor() : RedDotSensorBase(false) {}
+    void Initialize(const Shared::EquipmentData& equipment);
+    RedDotStatus Check() override;
+
+private:
+    std::optional<Shared::EquipmentData> _equipment;
+};
+
+// Lit while the main hero wears the piece and can pay for its next level.
+class EquipmentLevelUpButtonRedDotSensor final : public RedDotSensorBase {
+public:
+    EquipmentLevelUpButtonRedDotSensor() : RedDotSensorBase(false) {}
+    void Initialize(const Shared::EquipmentData& equipment);
+    RedDotStatus Check() override;
+
+private:
+    std::optional<Shared::EquipmentData> _equipment;
+};
+
+struct EquipmentDetailTarget {
+    Shared::HeroInstanceId TargetHero;
+    Shared::EquipmentData Equipment;
+    // What the target hero wears on the piece's slot.
+    std::optional<Shared::EquipmentData> EquipmentOnSlot;
+    bool IsEquipped = false;
+};
+
+class EquipmentCardDetailPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/AvatarPages/EquipmentCardDetailPopup";
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr float LevelUpSeconds = 0.7f;
+
+    EquipmentCardDetailPopup();
+    void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, AvatarPage& page,
+                    const EquipmentDetailTarget& target);
+    void UpdateReinforcementAndResettingStates(const Shared::EquipmentData& equipment, bool playLevelUpEffect = false);
+    void UpdateRemainingInfo(Shared::EquipmentSlot slot);
+    void SetBasicEffectText(const Shared::EquipmentData& equipment);
+    void UpdateReinforceButton(const Shared::EquipmentData& equipment, Shared::EquipmentSlot slot);
+    void PlayLevelUpStatIncreasingAnimation(const Shared::EquipmentData& equipment);
+    void EquipEquipment(Shared::HeroInstanceId targetHero, const Shared::EquipmentData& toEquip,
+                        const std::optional<Shared::EquipmentData>& toUnequip);
+    void UnequipEquipment(Shared::HeroInstanceId targetHero, Shared::EquipmentSlot slot);
+    void ReinforceEquipment(const Shared::EquipmentData& equipment);
+    // The redraw to hand to the popups opened from here; it does nothing once this popup is gone.
+    RefreshEquipmentCardDetail Refresher();
+    VexelButton& EquipButton() const { return *_equipButton; }
+    VexelButton& ReinforceButton() const { return *_reinforceButton; }
+
+    Label* _titleText = nullptr;
+    Image* _titleBackground = nullptr;
+    VexelButton* _closeButton = nullptr;
+    Label* _equippedStatusText = nullptr;
+    EquipmentCardButton* _cardIconButton = nullptr;
+    Image* _basicEffectIcon = nullptr;
+    Label* _basicEffectText = nullptr;
+    Image* _levelUpBlinkImage = nullptr;
+    Label* _shortDescriptionText = nullptr;
+    Label* _levelText = nullptr;
+    Label* _requiredGoldText = nullptr;
+    Image* _requiredElementIcon = nullptr;
+    Label* _requiredElementsText = nullptr;
+    Widget* _elementCostBarObject = nullptr;
+    VexelButton* _equipButton = nullptr;
+    EquipEquipmentButtonRedDotSensor* _equipButtonRedDot = nullptr;
+    VexelButton* _reinforceButton = nullptr;
+    EquipmentLevelUpButtonRedDotSensor* _reinforceButtonRedDot = nullptr;
+    VexelButton* _resetEquipmentButton = nullptr;
+    Widget* _gradeEffectGroup = nullptr;
+    Label* _gradeLabel = nullptr;
+    Label* _gradeText = nullptr;
+    Image* _gradeBarBackground = nullptr;
+    VexelButton* _combineButton = nullptr;
+    std::vector<GradeEffectDescription*> _gradeEffectDescriptions;
+    Image* _levelUpButtonGlowImage = nullptr;
+    Image* _levelTextGlowImage = nullptr;
+    Label* _goldRemainingAmountText = nullptr;
+    Image* _elementRemainingIcon = nullptr;
+    Label* _elementRemainingAmountText = nullptr;
+
+private:
+    void BuildLayout();
+    const Shared::UserGameData& Data() const;
+
+    AvatarPage* _page = nullptr;
+    Shared::EquipmentData _equipmentData;
+    Tween _levelUpEffectAnimation;
+};
+
+void AddEquipmentCardDetailPopup(LobbySceneUIRoot& root, AvatarPage& page, const EquipmentDetailTarget& target);
+// Re-initialises an open one instead of leaving it as it is.
+void AddOrUpdateEquipmentCardDetailPopup(LobbySceneUIRoot& root, AvatarPage& page, const EquipmentDetailTarget& target);
+
+}  // namespace Vexel
