@@ -3,6 +3,7 @@
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/HeroOperations.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Server {
 namespace {
@@ -44,6 +45,24 @@ TEST(Heroes, AFollowerTakesTheLeadAndLevelsAreBoughtAndRefunded) {
     EXPECT_EQ(world.Client->UserGameData()->Gold, 100000);
     EXPECT_EQ(world.Client->UserGameData()->HeroElement, 1000);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+}
+
+// A grade-D hero stops at level 10 whatever the gold, as its level panel shows; grade C goes on to 20.
+TEST(Heroes, LevelUpStopsAtTheGradesCap) {
+    GameWorld world;
+    world.StartGuest();
+    const HeroInstanceId zavod = world.Client->UserGameData()->SelectedHero;
+    world.EditStoredData([&](UserGameData& data) {
+        data.Heroes.Find(zavod)->Level = GameConstants::HeroMaxLevel(Grade::D);
+        data.Gold = 1000000;
+        data.HeroElement = 10000;
+    });
+    ReinforceHeroRequest reinforce;
+    reinforce.TargetHero = zavod;
+    EXPECT_EQ(world.CallRefused(reinforce), ReinforceHeroResultCode::MaxLevel);
+    world.EditStoredData([&](UserGameData& data) { data.Heroes.Find(zavod)->Grade = Grade::C; });
+    EXPECT_EQ(world.Call(reinforce).ResultCode, ReinforceHeroResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->Heroes.At(zavod).Level, GameConstants::HeroMaxLevel(Grade::D) + 1);
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ ReinforceHeroResponse ReinforceHero(OperationContext& context, const ReinforceHe
     if (!IsInTeam(data, request.TargetHero))
         return {.ResultCode = Code::NotSelectedHero};
     const HeroStaticDataRepository& heroes = StaticDataRepository::Instance().Heroes();
-    if (hero->Level >= heroes.MAX_HERO_LEVEL())
+    // A hero levels up to its grade's cap, as the page shows it.
+    if (hero->Level >= std::min(heroes.MAX_HERO_LEVEL(), GameConstants::HeroMaxLevel(hero->Grade)))
         return {.ResultCode = Code::MaxLevel};
     const HeroReinforcementCostStaticData& cost = heroes.GetReinforcementCostForTargetLevel(hero->Level + 1);
     std::int64_t& elements = ElementsFor(data, request.TargetHero);
