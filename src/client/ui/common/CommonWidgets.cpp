@@ -15,6 +15,7 @@ namespace Vexel {
 namespace {
 
 constexpr float IconSize = 100;
+constexpr float StarsScale = 0.55f;
 constexpr float BarMoveSeconds = 0.45f;
 constexpr float FlashFadeSeconds = 0.75f;
 
@@ -39,8 +40,10 @@ PlayerProfileIcon::PlayerProfileIcon() {
     _elementIcon = &AddChild<Image>("_elementIcon");
     _elementIcon->PinTo(Anchor::TopLeft, {-8, 8});
     _elementIcon->SetSize({IconSize * 0.38f, IconSize * 0.38f});
-    _gradeStarDisplayer = &AddChild<Widget>("_gradeStarDisplayer");
+    _gradeStarDisplayer = &AddChild<CharacterGradeStarDisplayer>("_gradeStarDisplayer");
     _gradeStarDisplayer->PinTo(Anchor::Bottom, {0, -10});
+    // Four stars of the displayer's own size would overhang the portrait.
+    _gradeStarDisplayer->SetLocalScale(StarsScale);
 }
 
 void PlayerProfileIcon::Initialize(HeroType heroType, Grade grade) {
@@ -53,18 +56,7 @@ void PlayerProfileIcon::Initialize(HeroType heroType, Grade grade) {
     _elementIcon->SetSprite(
         pool.LoadResource<Sprite>(IconPathExtensions::IconPath(data.Heroes().Get(heroType).ElementType)));
     _elementIcon->SetColor(Color::White);
-    // The stars of the grade, in its colour, without the unlit ones.
-    _gradeStarDisplayer->DestroyChildren();
-    const int stars = 1 + GradeExtension::DetailedGrade(grade).value_or(0);
-    _gradeStarDisplayer
-        ->AddChild<Label>("Stars", std::string(),
-                          Theme::CaptionText().Tinted(GradeExtension::ToColor(grade)).OnOneLine())
-        .SetText([&] {
-            std::string text;
-            for (int star = 0; star < stars; ++star)
-                text += "★";
-            return text;
-        }());
+    _gradeStarDisplayer->Initialize(grade, false);
 }
 
 WhiteWipeEffect::WhiteWipeEffect() {

@@ -2,6 +2,7 @@
 // portrait with its element and grade stars, and the white sweep-and-flash of the result popups.
 #pragma once
 
+#include "client/ui/common/CharacterGradeStarDisplayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shared/types/Grade.h"
@@ -31,11 +32,12 @@ public:
     void Initialize(HeroType heroType, Grade grade);
 
     Grade GetGrade() const { return _grade; }
+    const CharacterGradeStarDisplayer& GradeStars() const { return *_gradeStarDisplayer; }
 
 private:
     Image* _profileImage;
     Image* _elementIcon;
-    Widget* _gradeStarDisplayer;
+    CharacterGradeStarDisplayer* _gradeStarDisplayer;
     Grade _grade{};
 };
 

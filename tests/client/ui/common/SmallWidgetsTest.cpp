@@ -41,6 +41,25 @@ TEST_F(SmallWidgetsTest, AShortToastStillSlidesAllTheWayInBeforeItLeaves) {
     EXPECT_EQ(Gone, 1);
 }
 
+// The portrait shows the grade's lit stars in the grade's colour, and none of the stars still to come.
+TEST_F(SmallWidgetsTest, AToastPortraitShowsOnlyTheLitStarsOfItsGrade) {
+    const struct {
+        Shared::Grade Of;
+        int Lit;
+    } cases[] = {{Grade::B, 3}, {Grade::A1, 2}, {Grade::S, 1}, {Grade::S3, 4}, {Grade::SS, 1}};
+    for (const auto& c : cases) {
+        auto& icon = Root->AddChild<PlayerProfileIcon>("_playerProfileIcon");
+        icon.Initialize(HeroType::Zavod, c.Of);
+        EXPECT_EQ(icon.GradeStars().EnabledStars(), c.Lit) << EnumName(c.Of);
+        int shown = 0;
+        for (const auto& slot : icon.GradeStars().Children())
+            shown += slot->IsActive() ? 1 : 0;
+        EXPECT_EQ(shown, c.Lit) << EnumName(c.Of);
+        icon.Destroy();
+        Step();
+    }
+}
+
 TEST_F(SmallWidgetsTest, AHeldToastStaysAndGoesAsSoonAsItIsLetGo) {
     ToastMessageDisplayer& toast = Toast(0.5f);
     toast.OnPointerDown({});  // while it slides in: ignored
