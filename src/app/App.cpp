@@ -36,6 +36,7 @@
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
+#include "client/ui/lobby/shop/ShopScreenPreviews.h"
 #include "client/ui/stage/StageScreens.h"
 #include "engine/assets/AssetLibrary.h"
 #include "engine/audio/Audio.h"
@@ -169,6 +170,7 @@ struct App::Services {
         RegisterLobbyScreenPreviews(Previews);
         RegisterBattleEntryScreenPreviews(Previews);
         RegisterAvatarScreenPreviews(Previews);
+        RegisterShopScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

@@ -15,6 +15,7 @@
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 
 namespace Vexel {
 
@@ -84,6 +85,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterAvatarFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterShopFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -97,6 +97,22 @@ TEST(Shops, ALimitedTimeSaleEndsInsideItsWindow) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
+TEST(Shops, TheDailyShopRefillsAsTheScreenDoesThreeSecondsBeforeMidnight) {
+    GameWorld world;
+    world.StartGuest();
+    BuyDailyShopProductRequest request;
+    request.SlotNumber = 1;
+    request.DailyShopProductId = DailyShopProductId::FreeGem;
+    for (int chance = 0; chance < 2; ++chance)
+        ASSERT_EQ(world.Call(request).ResultCode, BuyDailyShopProductResultCode::Success);
+    const DateTime midnight = world.Clock.UtcNow().Date().AddDays(1);
+    world.Clock.Advance(midnight - world.Clock.UtcNow() - TimeSpan::FromSeconds(4));
+    EXPECT_EQ(world.CallRefused(request), BuyDailyShopProductResultCode::NoChanceLeft);
+    world.Clock.Advance(TimeSpan::FromSeconds(2));
+    ASSERT_EQ(world.Call(request).ResultCode, BuyDailyShopProductResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->DailyShopStatusData.GetLeftChance(1), 1);
+}
+
 TEST(Shops, TheDailyShopSellsTheDaysProductsWithTheFirstChancesFree) {
     GameWorld world;
     world.StartGuest();

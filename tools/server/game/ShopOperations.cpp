@@ -93,7 +93,8 @@ BuyDailyShopProductResponse BuyDailyShopProduct(OperationContext& context, const
         return refuse(Code::InvalidProductId);
     UserGameData& data = context.Player();
     DailyShopStatusData& status = data.DailyShopStatusData;
-    status.CheckAndRefillChances(context.Now);
+    // The shop screen refills its slots three seconds before midnight, and a purchase in those seconds is honest.
+    status.CheckAndRefillChances(context.Now + TimeSpan::FromSeconds(3));
     const ShopStaticDataRepository& shops = StaticDataRepository::Instance().Shops();
     const int dayNumber = (static_cast<int>(context.Now.DayOfWeek()) + 6) % 7;
     const int left = status.GetLeftChance(request.SlotNumber);

@@ -193,9 +193,10 @@ public:
     NavigationBarGroup& NavigationBar() const { return *_navigationBarGroup; }
     LobbyWalletBarGroup& WalletBarGroup() const { return *_walletBarGroup; }
     LobbyUserInfoGroup& UserInfoGroup() const { return *_userInfoGroup; }
+    // The cached data, or the data the lobby was built with when no client runs; the shops refill their chances in it.
+    Shared::UserGameData& MutablePlayerData();
 
 private:
-    Shared::UserGameData& MutablePlayerData();
     void ShowOnly(LobbyPageType page);
     LobbyPage* OpenBattlePage();
     void HandleBackKey();

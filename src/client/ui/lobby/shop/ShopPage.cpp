@@ -1,0 +1,144 @@
+#include "client/ui/lobby/shop/ShopPage.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shell/LobbyBars.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/scene/GameTime.h"
+#include "shared/static_data/GameConstants.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+const Vec2 ShopPage::LOGO_MOVE_VELOCITY = Vec2{4, 7}.Normalized() * 30;
+
+ShopPage::ShopPage(LobbySceneUIRoot& root) {
+    StretchOverParent();
+    Image& backdrop = Theme::AddBackdrop(*this, "_backgroundImage");
+    backdrop.StretchOverParent();
+    // The page lies over the main page, whose buttons must not take the taps meant for this one.
+    backdrop.BlocksPointer = true;
+    Widget& logos = AddChild<Widget>("_logos");
+    logos.PinTo(Anchor::Center, {0, 0});
+    logos.ReceivesInput = false;
+    const Sprite* logo = ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/ShopPages/Sprites/Logo");
+    for (std::size_t i = 0; i < _logos.size(); ++i) {
+        _logos[i] = &AddImage(logos, "_logo" + std::to_string(i), {.Size = {1400, 2600}, .Input = false});
+        _logos[i]->SetSprite(logo);
+        _logos[i]->SetPivot({0, 0});
+    }
+    _scroll = &AddChild<ScrollView>("_scroll");
+    // Below the user info and the wallet.
+    _scroll->StretchOverParent({0, 330, 0, NavigationBarHeight});
+    _contentRect = &_scroll->Content();
+    _contentRect->ChildLayout = {.Kind = LayoutKind::Column,
+                                 .Spacing = 60,
+                                 .Padding = Insets(0, 40),
+                                 .Horizontal = Align::Center,
+                                 .Vertical = Align::Start};
+    _contentRect->SetWidth(1080);
+    _dailyShopProducts = &_contentRect->AddChild<DailyShopProductGroup>("_dailyShopProducts", root);
+    _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts", root);
+    _goldProducts = &_contentRect->AddChild<GoldProductGroup>("_goldProducts", root);
+}
+
+void ShopPage::Initialize(Shared::UserGameData& data) {
+    // A two by two mosaic that ends at the origin.
+    const std::array<Vec2, 4> corners = {Vec2{0, 0}, Vec2{-1, 0}, Vec2{-1, -1}, Vec2{0, -1}};
+    for (std::size_t i = 0; i < _logos.size(); ++i) {
+        const Vec2 size = _logos[i]->Size();
+        _logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
+    }
+    _dailyShopProducts->Initialize(data.DailyShopStatusData);
+    _gemIAPProducts->Initialize(data.BonusReceivedGemIAPProducts);
+    _goldProducts->Initialize(data.GoldShopStatusData, data.ClearedHighestChapter);
+    UpdateLayouts();
+}
+
+void ShopPage::Update() {
+    LobbyPage::Update();
+    const float dt = GameTime::Delta();
+    for (Image* logo : _logos) {
+        const Vec2 size = logo->Size();
+        Vec2 at = logo->AnchoredPosition() + LOGO_MOVE_VELOCITY * dt;
+        if (at.X > 0.9f * size.X)
+            at.X -= 2 * size.X;
+        if (at.Y > 0.95f * size.Y)
+            at.Y -= 2 * size.Y;
+        logo->SetAnchoredPosition(at);
+    }
+}
+
+void ShopPage::UpdateLayouts() {
+    _contentRect->RebuildLayout();
+}
+
+Widget& ShopPage::GroupOf(ShopPageGroup group) const {
+    switch (group) {
+        case ShopPageGroup::DailyShop: return *_dailyShopProducts;
+        case ShopPageGroup::Gem: return *_gemIAPProducts;
+        case ShopPageGroup::Gold: return *_goldProducts;
+        default: throw NotImplementedException(Format("상점 페이지 그룹 {0}이 구현되지 않았습니다.", group));
+    }
+}
+
+void ShopPage::ScrollTo(ShopPageGroup targetGroup) {
+    UpdateLayouts();
+    const Widget& group = GroupOf(targetGroup);
+    // The group's top, summed up to the content from local positions.
+    const Rect own = group.LocalRect();
+    Vec2 top{0, own.Y + own.Height};
+    for (const Node* node = &group; node && node != _contentRect; node = node->Parent())
+        top = node->LocalPosition() + top * node->LocalScale();
+    _scroll->SetOffset(-top.Y - SCROLL_TOP_OFFSET);
+}
+
+void ShopPage::SetLockDailyShop(ShopContentLockState lockState) {
+    switch (lockState) {
+        case ShopContentLockState::Hidden:
+        case ShopContentLockState::Locked: _dailyShopProducts->SetActive(false); break;
+        case ShopContentLockState::Unlocked: _dailyShopProducts->SetActive(true); break;
+        default: throw NotImplementedException(Format("{0} 구현 안 됨.", lockState));
+    }
+    UpdateLayouts();
+}
+
+RedDotStatus CheckShopNavigationRedDotStatus(Shared::UserGameData* data) {
+    if (!data)
+        return RedDotStatus::None;
+    for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_SLOTS; ++slot)
+        if (DailyShopProductRedDotSensor::Check(slot, data) != RedDotStatus::None)
+            return RedDotStatus::Updated;
+    return GoldProductRedDotSensor::Check(data);
+}
+
+namespace {
+
+void GoToShopGroup(LobbySceneUIRoot& root, ShopPageGroup group) {
+    if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::ShopPage))
+        button->onClick().Invoke();
+    if (auto* page = dynamic_cast<ShopPage*>(root.PageOf(LobbyPageType::ShopPage)))
+        page->ScrollTo(group);
+}
+
+}  // namespace
+
+void RegisterShopFeature(LobbyFeatures& features, ResourcePool&) {
+    features.RegisterPage(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
+        auto& page = parent.AddChild<ShopPage>("_shopPage", root);
+        page.Initialize(root.MutablePlayerData());
+        return page;
+    });
+    features.RegisterNavigationBadge(LobbyPageType::ShopPage, [](LobbySceneUIRoot&) {
+        return CheckShopNavigationRedDotStatus(GameClient::CachedPlayerData());
+    });
+    features.RegisterGoToContent(GoToContentType::GemShop,
+                                 [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
+    features.RegisterGoToContent(GoToContentType::GoldShop,
+                                 [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gold); });
+}
+
+}  // namespace Vexel
