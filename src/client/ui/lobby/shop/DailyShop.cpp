@@ -27,6 +27,16 @@ std::string RefreshLeftTimeText(DateTime utcNow) {
     return Format("{0:D2}h {1:D2}m", left.Hours(), left.Minutes());
 }
 
+void AddRefreshHeader(Widget& group, Label*& title, Label*& refreshMessage, Label*& refreshLeftTime) {
+    Widget& header = Place(group.AddChild<Widget>("_header"), {.Size = {1000, 90}});
+    title = &AddText(header, "_titleText", "", HeadingText().OnOneLine(),
+                     {.Size = {560, 90}, .Pin = {Anchor::Left, {0, 0}}});
+    refreshMessage = &AddText(header, "_refreshMessageText", "", CaptionText().OnOneLine(),
+                              {.Size = {260, 60}, .Pin = {Anchor::Right, {-150, 0}}});
+    refreshLeftTime = &AddText(header, "_refreshLeftTimeText", "", NumberText().OnOneLine(),
+                               {.Size = {150, 60}, .Pin = {Anchor::Right, {0, 0}}});
+}
+
 bool HasActiveVVIPSubscription(const Shared::UserGameData& data, DateTime utcNow) {
     const Shared::SubscriptionStatusData* vvip = data.Subscriptions.Find(Shared::SubscriptionId::Monthly_Gem_VVIP);
     return vvip && vvip->IsActivated(utcNow);
@@ -323,13 +333,7 @@ void DailyShopProductButton::RequestBuyProduct() {
 DailyShopProductGroup::DailyShopProductGroup(LobbySceneUIRoot& root) {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
     SetWidth(1080);
-    Widget& header = Place(AddChild<Widget>("_header"), {.Size = {1000, 90}});
-    _titleText = &AddText(header, "_titleText", "", HeadingText().OnOneLine(),
-                          {.Size = {560, 90}, .Pin = {Anchor::Left, {0, 0}}});
-    _refreshMessageText = &AddText(header, "_refreshMessageText", "", CaptionText().OnOneLine(),
-                                   {.Size = {260, 60}, .Pin = {Anchor::Right, {-150, 0}}});
-    _refreshLeftTimeText = &AddText(header, "_refreshLeftTimeText", "", NumberText().OnOneLine(),
-                                    {.Size = {150, 60}, .Pin = {Anchor::Right, {0, 0}}});
+    AddRefreshHeader(*this, _titleText, _refreshMessageText, _refreshLeftTimeText);
     for (int row = 0; row < 2; ++row) {
         Widget& line = Theme::AddRow(*this, "_row" + std::to_string(row));
         for (int column = 0; column < 3; ++column) {

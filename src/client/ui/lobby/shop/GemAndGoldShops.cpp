@@ -388,13 +388,7 @@ void GoldProductButton::RequestBuyGoldShopProduct(GoldShopProductId id) {
 GoldProductGroup::GoldProductGroup(LobbySceneUIRoot& root) {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
     SetWidth(1080);
-    Widget& header = Place(AddChild<Widget>("_header"), {.Size = {1000, 90}});
-    _titleText = &AddText(header, "_titleText", "", HeadingText().OnOneLine(),
-                          {.Size = {560, 90}, .Pin = {Anchor::Left, {0, 0}}});
-    _refreshMessageText = &AddText(header, "_refreshMessageText", "", CaptionText().OnOneLine(),
-                                   {.Size = {260, 60}, .Pin = {Anchor::Right, {-150, 0}}});
-    _refreshLeftTimeText = &AddText(header, "_refreshLeftTimeText", "", NumberText().OnOneLine(),
-                                    {.Size = {150, 60}, .Pin = {Anchor::Right, {0, 0}}});
+    AddRefreshHeader(*this, _titleText, _refreshMessageText, _refreshLeftTimeText);
     Widget& line = Theme::AddRow(*this, "_row");
     _freeGoldButton = &line.AddChild<GoldProductButton>("_freeGoldButton", root);
     _smallGoldButton = &line.AddChild<GoldProductButton>("_smallGoldButton", root);

@@ -39,6 +39,8 @@ public:
 // The shop's price colours and the text of a time left until midnight.
 inline constexpr Color UnaffordablePriceColor{1, 0, 0, 1};
 std::string RefreshLeftTimeText(DateTime utcNow);
+// A group's title on the left and the time until its refresh on the right.
+void AddRefreshHeader(Widget& group, Label*& title, Label*& refreshMessage, Label*& refreshLeftTime);
 bool HasActiveVVIPSubscription(const Shared::UserGameData& data, DateTime utcNow);
 
 class DailyShopProductButton final : public Widget {
