@@ -3,6 +3,7 @@
 // and the boomerang's reach.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "client/bosses/BossArena.h"
@@ -224,6 +225,31 @@ TEST_F(EarthGuardianSquadsTest, TheStarCloaksVolleyFiresAllSixShotsWhateverItsCl
     const std::size_t fired = CameUntilIdle<HomingProjectileAreaEffectObject>(boss);
     clip.Events = events;
     EXPECT_EQ(fired, 6u);
+}
+
+// Six patches within 1.25 of the middles of cells of 5 laid over the middle 90 % of the stage, no two cells sharing
+// an edge.
+TEST_F(EarthGuardianSquadsTest, TheHardAssaultLeadersSandFallsOnCellsThatShareNoEdge) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_AssaultLeaderHardAI);
+    Start(boss, "AssaultLeaderHardRandomAreaEffectsAction");
+    std::vector<Vec2> patches;
+    while (patches.empty() && !boss.Action().IsIdle()) {
+        Frames(1);
+        patches = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+    }
+    ASSERT_EQ(patches.size(), 6u);
+    const Rect walkable = TheStage->WalkableArea();
+    const Vec2 corner{-0.45f * walkable.Width, -0.45f * walkable.Height};
+    std::vector<std::pair<int, int>> cells;
+    for (const Vec2 patch : patches) {
+        const Vec2 inCells = (patch - corner - Vec2{2.5f, 2.5f}) * (1 / 5.f);
+        const std::pair cell{static_cast<int>(std::lround(inCells.X)), static_cast<int>(std::lround(inCells.Y))};
+        EXPECT_LE(std::abs(patch.X - (corner.X + 5.f * static_cast<float>(cell.first) + 2.5f)), 1.25f + 1e-4f);
+        EXPECT_LE(std::abs(patch.Y - (corner.Y + 5.f * static_cast<float>(cell.second) + 2.5f)), 1.25f + 1e-4f);
+        for (const auto& [x, y] : cells)
+            EXPECT_GT((x - cell.first) * (x - cell.first) + (y - cell.second) * (y - cell.second), 1);
+        cells.push_back(cell);
+    }
 }
 
 // Three rings of eight as the run begins, halfway and as it ends, the last once the boss has stopped.

@@ -38,6 +38,7 @@ extern const BossRow LightningMachineHardBoss;
 extern const BossRow SuperSoldierBoss;
 extern const BossRow SuperSoldierHardBoss;
 extern const BossRow SuperSoldierHard2Boss;
+extern const BossRow AssaultLeaderHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -55,8 +56,9 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row : {&SearchLeaderBoss, &SearchLeaderHardBoss, &EliminationSquadLeaderBoss, &ValorRangerBoss,
                                &ValorRangerHardBoss, &ThunderboltBoss, &ThunderboltHardBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss, &LightningMachineHardBoss,
-                               &SuperSoldierBoss, &SuperSoldierHardBoss, &SuperSoldierHard2Boss})
+    for (const BossRow* row :
+         {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss, &LightningMachineHardBoss, &SuperSoldierBoss,
+          &SuperSoldierHardBoss, &SuperSoldierHard2Boss, &AssaultLeaderHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }
