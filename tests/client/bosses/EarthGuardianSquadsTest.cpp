@@ -106,6 +106,11 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 12},
         {MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI, "SuppressionCaptainHardSpinAreaEffectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 30},
+        // Three bursts of six arms each way.
+        {MonsterAIType::EarthGuardian_SolderManHardAI, "SolderManHardSpinAreaEffectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 36},
+        {MonsterAIType::EarthGuardian_SolderManHardAI, "SolderManHardRandomDirectionHomingObjectAction",
+         &EarthGuardianSquadsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 10},
         // Two squares of sixteen, the second folding into a cross.
         {MonsterAIType::EarthGuardian_LightningMachineHardAI, "LightningMachineHardSpinMoveObjectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<SpinMoveObject>, 32},

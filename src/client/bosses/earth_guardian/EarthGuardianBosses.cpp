@@ -39,6 +39,7 @@ extern const BossRow SuperSoldierBoss;
 extern const BossRow SuperSoldierHardBoss;
 extern const BossRow SuperSoldierHard2Boss;
 extern const BossRow AssaultLeaderHardBoss;
+extern const BossRow SolderManHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -58,7 +59,7 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     for (const BossRow* row :
          {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss, &LightningMachineHardBoss, &SuperSoldierBoss,
-          &SuperSoldierHardBoss, &SuperSoldierHard2Boss, &AssaultLeaderHardBoss})
+          &SuperSoldierHardBoss, &SuperSoldierHard2Boss, &AssaultLeaderHardBoss, &SolderManHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

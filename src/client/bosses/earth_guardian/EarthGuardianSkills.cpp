@@ -39,11 +39,14 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
             skill.Guard([rig] { rig->SetEmptyAnimation(0); });
         }
     }
-    Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
-    signal.SetPosition(now.Feet());
-    signal.SetLocalScale({1, 1});
-    signal.SetActive(true);
-    auto* signalRig = signal.FindComponent<Engine::Rig>();
+    Engine::Rig* signalRig = nullptr;
+    if (call.Signal) {
+        Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
+        signal.SetPosition(now.Feet());
+        signal.SetLocalScale({1, 1});
+        signal.SetActive(true);
+        signalRig = signal.FindComponent<Engine::Rig>();
+    }
     if (signalRig) {
         signalRig->SetAnimation(0, "SummonExecutionBegin", false);
         signalRig->AddAnimation(0, "SummonExecutionRepeat", true, 0);

@@ -23,6 +23,8 @@ struct SoldierCall {
     Shared::MonsterAIType Strategy = Shared::MonsterAIType::MeleeAttackAI;
     // Whether the boss stops for the call or goes on as it was.
     bool Stops = true;
+    // Whether the signal pulses at the boss's feet while it calls.
+    bool Signal = true;
 };
 // The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
 // strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.

@@ -1,9 +1,12 @@
 // SolderMan: a warned charge and three narrowing fans of muzzle flashes, a charge and a fan of bursting balls from
-// his glow, and one fixing man called in.
+// his glow, and one fixing man called in. The hard one keeps the first charge and adds ten missiles, three bursts of
+// mirrored spirals and a shield-bearing elite called in without a signal.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileObject.h"
@@ -90,6 +93,69 @@ void Dungeon_Boss_SolderManSummonAction(BossSkill& skill) {
                          .AttackPowerWeight = boss.InitialAttackPowerWeight});
 }
 
+// Ten missiles 0.1 s apart, each turned off the hero by an angle drawn for it as the skill begins.
+void SolderManHardRandomDirectionHomingObjectAction(BossSkill& skill) {
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, ProjectileFireDelay = 0.1f;
+    static constexpr int ProjectileFireCount = 10;
+    static constexpr Homing Missile{.Body = "Stages/Projectiles/MissileRadius0_25",
+                                    .Radius = 0.5f,
+                                    .Speed = 15,
+                                    .HomingPower = 2,
+                                    .LifeTime = 6,
+                                    .HitChances = 1};
+    skill.Owner().StopMovement();
+    skill.Face(skill.Present().TargetPos() - skill.Owner().Pos());
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.Loop("PeriodicExecutionRepeat", ProjectileFireDelay * ProjectileFireCount);
+    skill.Play("PeriodicExecutionEnd");
+    for (int i = 0; i < ProjectileFireCount; ++i)
+        skill.After(attack.Start + ProjectileFireDelay * static_cast<float>(i),
+                    [angle = skill.Present().Dice().Range(-45.f, 45.f)](Cast& cast) {
+                        Fire(cast, Missile, cast.Center(), cast.AimFromCenter().Rotated(angle),
+                             cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                    });
+}
+
+// Three bursts half a second apart, each six arms turning clockwise and six counter-clockwise from his middle.
+void SolderManHardSpinAreaEffectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1, FireDelay = 0.5f;
+    static constexpr int FireCount = 3, FireAmount = 6;
+    static constexpr SpiralParameters Spiral{.StartRadius = 0.5f,
+                                             .RadiusUpSpeed = 3,
+                                             .AngleUpSpeed = 45,
+                                             .RadiusUpAcceleration = 1,
+                                             .AngleUpAcceleration = 1,
+                                             .BodyRotatingSpeed = 0};
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
+    skill.Play("SingleExecutionEnd");
+    skill.Times({.First = attack.Start, .Count = FireCount, .Period = FireDelay, .Strict = true}, [](Cast& cast, int) {
+        for (int k = 0; k < FireAmount; ++k) {
+            SpiralParameters spiral = Spiral;
+            spiral.StartAngle = 360.f / FireAmount * static_cast<float>(k);
+            for (const SpiralParameters& arm : {spiral.Mirrored(), spiral})
+                CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                       .Type = AreaEffectType::SolderManHardSpinObject,
+                                                       .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                       .StartPosition = cast.Center(),
+                                                       .LifeTime = 15,
+                                                       .AttackRadius = 0.5f,
+                                                       .Spiral = arm});
+        }
+    });
+}
+
+void SolderManHardSummonAction(BossSkill& skill) {
+    static constexpr float SummonHPWeight = 2273.6f, SummonAttackPowerWeight = 235;
+    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_DW,
+                         .Count = 1,
+                         .HpWeight = SummonHPWeight,
+                         .AttackPowerWeight = SummonAttackPowerWeight,
+                         .Strategy = MonsterAIType::ShieldEliteSummonAI,
+                         .Signal = false});
+}
+
 }  // namespace
 
 extern const BossRow SolderManBoss{.Name = "SolderMan",
@@ -107,5 +173,14 @@ extern const BossRow DungeonSolderManBoss{
     .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
                {"DoSolderManSplitProjectileAction", SolderManSplitProjectileAction},
                {"Dungeon_Boss_SolderManSummonAction", Dungeon_Boss_SolderManSummonAction}}};
+
+extern const BossRow SolderManHardBoss{
+    .Name = "SolderManHard",
+    .AIType = MonsterAIType::EarthGuardian_SolderManHardAI,
+    .CoolTime = 1.5f,
+    .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
+               {"SolderManHardSpinAreaEffectAction", SolderManHardSpinAreaEffectAction},
+               {"SolderManHardRandomDirectionHomingObjectAction", SolderManHardRandomDirectionHomingObjectAction},
+               {"SolderManHardSummonAction", SolderManHardSummonAction}}};
 
 }  // namespace Vexel
