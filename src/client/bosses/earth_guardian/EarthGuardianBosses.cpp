@@ -40,6 +40,11 @@ extern const BossRow SuperSoldierHardBoss;
 extern const BossRow SuperSoldierHard2Boss;
 extern const BossRow AssaultLeaderHardBoss;
 extern const BossRow SolderManHardBoss;
+extern const BossRow DungeonValorRangerBoss;
+extern const BossRow DungeonValorRangerHardBoss;
+extern const BossRow DungeonThunderboltBoss;
+extern const BossRow DungeonThunderboltHardBoss;
+extern const BossRow DungeonSolderManHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -60,6 +65,9 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row :
          {&SuppressionCaptainHardBoss, &SuppressionCaptainHard2Boss, &LightningMachineHardBoss, &SuperSoldierBoss,
           &SuperSoldierHardBoss, &SuperSoldierHard2Boss, &AssaultLeaderHardBoss, &SolderManHardBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&DungeonValorRangerBoss, &DungeonValorRangerHardBoss, &DungeonThunderboltBoss,
+                               &DungeonThunderboltHardBoss, &DungeonSolderManHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

@@ -183,4 +183,13 @@ extern const BossRow SolderManHardBoss{
                {"SolderManHardRandomDirectionHomingObjectAction", SolderManHardRandomDirectionHomingObjectAction},
                {"SolderManHardSummonAction", SolderManHardSummonAction}}};
 
+// The hard solder man of the dungeon calls nobody and rests only 0.75 s.
+extern const BossRow DungeonSolderManHardBoss{
+    .Name = "Dungeon_Boss_SolderManHard",
+    .AIType = MonsterAIType::Dungeon_Boss_SolderManHardAI,
+    .CoolTime = 0.75f,
+    .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
+               {"SolderManHardSpinAreaEffectAction", SolderManHardSpinAreaEffectAction},
+               {"SolderManHardRandomDirectionHomingObjectAction", SolderManHardRandomDirectionHomingObjectAction}}};
+
 }  // namespace Vexel

@@ -197,4 +197,16 @@ extern const BossRow ThunderboltHardBoss{
                {"ThunderboltSandAreaAction", ThunderboltSandAreaAction}},
     .Opening = &SpinBlade};
 
+// The thunderbolts of the dungeon rest 1.2 s and a second; the hard one opens with its blades as well.
+extern const BossRow DungeonThunderboltBoss{.Name = "Dungeon_Boss_Thunderbolt",
+                                            .AIType = MonsterAIType::Dungeon_Boss_ThunderboltAI,
+                                            .CoolTime = 1.2f,
+                                            .Skills = ThunderboltBoss.Skills};
+
+extern const BossRow DungeonThunderboltHardBoss{.Name = "Dungeon_Boss_ThunderboltHard",
+                                                .AIType = MonsterAIType::Dungeon_Boss_ThunderboltHardAI,
+                                                .CoolTime = 1,
+                                                .Skills = ThunderboltHardBoss.Skills,
+                                                .Opening = &SpinBlade};
+
 }  // namespace Vexel

@@ -216,4 +216,17 @@ extern const BossRow ValorRangerHardBoss{
                {"ValorRangerHardHomingProjectileAction", ValorRangerHardHomingProjectileAction},
                {"ValorRangerHardStoneDropAction", ValorRangerHardStoneDropAction}}};
 
+// The valor rangers of the dungeon: the first calls nobody and rests 1.2 s, the hard one rests a second.
+extern const BossRow DungeonValorRangerBoss{.Name = "Dungeon_Boss_ValorRanger",
+                                            .AIType = MonsterAIType::Dungeon_Boss_ValorRangerAI,
+                                            .CoolTime = 1.2f,
+                                            .Skills = {{"ValorRangerDashAction", ValorRangerDashAction},
+                                                       {"ValorRangerHomingObjectAction", ValorRangerHomingObjectAction},
+                                                       {"ValorRangerSplitObjectAction", ValorRangerSplitObjectAction}}};
+
+extern const BossRow DungeonValorRangerHardBoss{.Name = "Dungeon_Boss_ValorRangerHard",
+                                                .AIType = MonsterAIType::Dungeon_Boss_ValorRangerHardAI,
+                                                .CoolTime = 1,
+                                                .Skills = ValorRangerHardBoss.Skills};
+
 }  // namespace Vexel
