@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "base/Files.h"
+#include "base/Math.h"
 #include "drive/LobbyModes.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -61,6 +62,11 @@ protected:
             return _driver->RunSteps(start, Name());
         }
         return _driver->Continue(steps, Name());
+    }
+
+    int Continue(const std::string& steps) {
+        std::istringstream in(steps);
+        return _driver->Continue(in, Name());
     }
 
     static std::int64_t BattlePower(const Shared::UserGameData& data) {
@@ -177,6 +183,18 @@ TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
     EXPECT_EQ(countOf(data, Shared::EquipmentId::InvaderArmor, Grade::C), 1);
     EXPECT_EQ(countOf(data, Shared::EquipmentId::PredatorArmor, Grade::D), 0);
     EXPECT_EQ(countOf(data, Shared::EquipmentId::InvaderArmor, Grade::D), 0);
+
+    // The chapter that follows fights with what the hero now wears.
+    std::vector<Shared::EquipmentData> worn;
+    for (const auto& [slot, piece] : data.EquipmentInventory().GetEquippedEquipments())
+        worn.push_back(piece);
+    const int attack =
+        ToInt(Shared::AvatarLogic::CalculateAttackPower(data.Heroes.At(data.SelectedHero), worn, data.EvolutionData()));
+    // In the chapter the gloves' grade effects add to it: +10 from grade D, then +5% from grade C beside the 5% that
+    // the first chapter's element gives Zavod, so (126 + 10) x 1.10 = 149.6; without the gloves it would read 105.
+    EXPECT_EQ(attack, 126);
+    ASSERT_EQ(Play("stage"), 0) << Out.str();
+    EXPECT_EQ(Continue("expect _stagePCStatGroup/_attackPowerText 149\n"), 0) << Out.str();
 }
 
 }  // namespace

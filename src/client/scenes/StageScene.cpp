@@ -91,9 +91,13 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType
                         .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(heroType)};
     const Shared::UserGameData* userData = cs.UserGameData();
     const Shared::HeroData* owned = userData ? userData->GetSelectedHeroData() : nullptr;
-    if (owned && owned->HeroType == heroType)
+    if (owned && owned->HeroType == heroType) {
         loadout.HeroData = *owned;
-    else
+        // The main hero fights with what it wears and what has been researched, as its page counts them.
+        for (const auto& [slot, equipment] : userData->EquipmentInventory().GetEquippedEquipments())
+            loadout.EquippedEquipments.push_back(equipment);
+        loadout.EvolutionData = userData->EvolutionData();
+    } else
         loadout.HeroData = {.HeroType = heroType, .Level = 1};
     return loadout;
 }
