@@ -181,13 +181,6 @@ void ChallengePage::OnReturnedFromStage(Shared::StageType stageType) {
 
 // The mode's group takes the right screen, and the strip slides one screen to show it.
 void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) {
-    LobbyWalletBarGroup& wallet = _root->WalletBarGroup();
-    if (group == Group::SpaceDefenceGroup)
-        wallet.SetSpaceDefenceGroupMode();
-    else if (group == Group::DungeonGroup)
-        wallet.SetDungeonGroupMode();
-    else
-        wallet.SetDefaultMode();
     if (_currentGroup == group)
         return;
     _currentGroup = group;
@@ -207,6 +200,13 @@ void ChallengePage::SlideTo(Group group, Widget* modeGroup, bool withAnimation) 
         });
     if (group == Group::SpaceDefenceGroup)
         slide.OnComplete([this] { _spaceDefenceGroup->OnSelected(); });
+    LobbyWalletBarGroup& wallet = _root->WalletBarGroup();
+    if (group == Group::SpaceDefenceGroup)
+        wallet.SetSpaceDefenceGroupMode();
+    else if (group == Group::DungeonGroup)
+        wallet.SetDungeonGroupMode();
+    else
+        wallet.SetDefaultMode();
 }
 
 void ChallengePage::ScrollToSelectChallengeGroup(bool withAnimation) {
