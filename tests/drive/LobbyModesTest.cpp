@@ -22,7 +22,7 @@ run 1
 expect ChapterChallengeBar1/_challengeCompleted All challenges cleared
 tap ChapterChallengeBar2/_challengeButton
 wait ChapterChallengeDetailPopup/_startButton
-expect ChapterChallengeDetailPopup/_titleText Hard
+expect ChapterChallengeDetailPopup/_titleText Chapter 2 challenge
 key Escape
 run 1
 tap ChapterChallengeBar2/_challengeButton
@@ -255,7 +255,7 @@ tap _chapterChallengeButton/_button
 run 1
 tap ChapterChallengeBar6/_challengeButton
 wait ChapterChallengeDetailPopup/_characterQuickSelectButton
-expect ChapterChallengeDetailPopup/_titleText Hell
+expect ChapterChallengeDetailPopup/_titleText Chapter 6 challenge
 tap ChapterChallengeDetailPopup/_characterQuickSelectButton
 wait ChapterChallengeCharacterQuickSelectPopup/_yesButton
 tap ChapterChallengeCharacterQuickSelectPopup/_yesButton

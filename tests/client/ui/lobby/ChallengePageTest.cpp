@@ -135,7 +135,9 @@ TEST_F(ChallengePageTest, TheDetailPopupOpensOnceAndTheBackKeyClosesIt) {
     bar._challengeButton->onClick().Invoke();
     Step();
     EXPECT_EQ(Lobby->Popups().size(), 1u);
-    EXPECT_NE(Lobby->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind), nullptr);
+    auto* detail = Lobby->OpenPopupOfKind<ChapterChallengeDetailPopup>(ChapterChallengeDetailPopup::Kind);
+    ASSERT_NE(detail, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*detail->_titleText), "Chapter 1 challenge");
     EXPECT_TRUE(Lobby->CheckAndCloseAnyPopup());
     for (int frame = 0; frame < 60; ++frame)
         Step();
@@ -201,6 +203,15 @@ TEST_F(ChallengePageTest, TheWalletShowsWhatTheGroupInViewSpendsAndEarns) {
     page.ScrollToSelectChallengeGroup(false);
     Step();
     EXPECT_EQ(shown(), (Names{"_staminaAmountText", "_gemAmountText", "_goldAmountText"}));
+    // A slide to the group already in view leaves the wallet alone.
+    page.ScrollToDungeonGroup(false);
+    Step();
+    wallet.SetDefaultMode();
+    page.ScrollToDungeonGroup(false);
+    Step();
+    EXPECT_EQ(shown(), (Names{"_staminaAmountText", "_gemAmountText", "_goldAmountText"}));
+    page.ScrollToSelectChallengeGroup(false);
+    Step();
     if (const char* folder = std::getenv("VEXEL_PICTURES")) {
         page.ScrollToSpaceDefenceGroup(false);
         StepSeconds(0.5f);

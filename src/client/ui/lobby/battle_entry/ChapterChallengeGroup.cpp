@@ -265,8 +265,7 @@ void ChapterChallengeDetailPopup::Initialize(LobbySceneUIRoot& root,
     _challengeObjectivesGroup->DestroyChildren();
     _difficultyEffectsGroup->DestroyChildren();
     ReturnCards(_cards);
-    _titleText->SetText(Localize("UI_CHALLENGE_DETAILPOPUP_TITLE", chapterNumber) + " · " +
-                        GetDisplayText(chapterChallenge.ChallengeType));
+    _titleText->SetText(Localize("UI_CHALLENGE_DETAILPOPUP_TITLE", chapterNumber));
     for (const std::string& line : {ObjectiveDescription(chapterChallenge), Localize("UI_CHALLENGE_CLEAR_GAME")})
         AddText(*_challengeObjectivesGroup, "DifficultyEffectText", line, BodyText()).SetSize({860, 64});
     for (const Shared::DifficultyEffectType type : chapterChallenge.DifficultyEffectTypes)
