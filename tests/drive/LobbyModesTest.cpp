@@ -115,8 +115,9 @@ run 1
 expect _dungeonNumberText Dungeon 1
 expect _hologramDiscsText 0
 tap _dungeonGroup/_enterButton
-wait CommonPopup/_leftButton
-tap CommonPopup/_leftButton
+wait InsufficientItemPopup/_goToContentDisplayer1/_goToContentButton
+expect InsufficientItemPopup/_goToContentDisplayer1 Hologram disc shop
+tap InsufficientItemPopup/_goToContentDisplayer1/_goToContentButton
 wait HologramDiscShopPopup/_buyHologramDiscButton
 expect _remainingChancesToRefillText 3 purchases left
 tap HologramDiscShopPopup/_buyHologramDiscButton

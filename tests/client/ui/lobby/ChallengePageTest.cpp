@@ -6,6 +6,7 @@
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
+#include "client/ui/lobby/battle_entry/DungeonGroup.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "engine/tween/Tweens.h"
@@ -217,6 +218,23 @@ TEST_F(ChallengePageTest, TheWalletShowsWhatTheGroupInViewSpendsAndEarns) {
         StepSeconds(0.5f);
         SavePicture(std::filesystem::path(folder) / "WalletSpaceDefenceMode.png");
     }
+}
+
+// Short of a disc, the dungeon's enter button shows what is missing and the way to the disc shop.
+TEST_F(ChallengePageTest, WithoutADiscTheDungeonAsksForOne) {
+    Shared::UserGameData data = Player(12);
+    data.HologramDiscData = {
+        .HologramDiscs = 0, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = DateTime(2100, 1, 1)};
+    ChallengePage& page = OpenChallenges(data);
+    page.ScrollToDungeonGroup(false);
+    Step();
+    page.GetDungeonGroup()._enterButton->onClick().Invoke();
+    Step();
+    auto* popup = dynamic_cast<InsufficientItemPopup*>(UIProbe::Find("InsufficientItemPopup"));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(UIProbe::TextOf(*popup->_descriptionText), "You are 1 hologram discs short.");
+    EXPECT_TRUE(popup->_goToContentDisplayer1->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup->_goToContentDisplayer1->_contentName), "Hologram disc shop");
 }
 
 // Beside the survival rewards the main page shows the first-clear reward of its chapter, while that chapter is

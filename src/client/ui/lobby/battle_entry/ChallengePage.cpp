@@ -286,8 +286,18 @@ void RegisterChallengeEntry(LobbyFeatures& features, ResourcePool& pool) {
         BasePopup::CloseRequester close;
         if (!data)
             return;
-        if (auto* shop = root.AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close))
-            shop->Initialize(root, close, data->HologramDiscData);
+        auto* shop = root.AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close);
+        if (!shop)
+            return;
+        // Once the shop closes, the dungeon's enter button takes the discs bought.
+        shop->Initialize(
+            root,
+            [&root, close](bool skipAnimation) {
+                close(skipAnimation);
+                if (ChallengePage* page = ChallengePageOf(root))
+                    page->GetDungeonGroup().UpdateEnterButtonValidity();
+            },
+            data->HologramDiscData);
     });
     features.RegisterPage(LobbyPageType::ChallengePage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ChallengePage>("_challengePage");

@@ -69,6 +69,7 @@ public:
     Group CurrentGroup() const { return _currentGroup; }
     ChapterChallengeGroup& GetChapterChallengeGroup() const { return *_chapterChallengeGroup; }
     SpaceDefenceGroup& GetSpaceDefenceGroup() const { return *_spaceDefenceGroup; }
+    DungeonGroup& GetDungeonGroup() const { return *_dungeonGroup; }
 
     Widget* _challengeGroups = nullptr;
     Widget* _selectChallengeGroup = nullptr;

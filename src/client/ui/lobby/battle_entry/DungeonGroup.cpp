@@ -205,28 +205,9 @@ void DungeonGroup::UpdateEnterButtonValidity() {
     if (hasDisc) {
         _enterButton->onClick().Add([this] { RequestEnterDungeon(); });
     } else {
-        // Short of a disc, the player is offered the disc shop.
+        // Short of a disc, the player is shown the way to the disc shop.
         _enterButton->onClick().Add([this] {
-            _root->AddOKCancelPopup(
-                Localize("UI_INSUFFICIENT_HOLOGRAM_DISC_TITLE"),
-                Localize("UI_INSUFFICIENT_HOLOGRAM_DISC_MESSAGE", RequiredEntryHologramDiscCount),
-                Localize("UI_GO_TO_SHOP"),
-                [this] {
-                    BasePopup::CloseRequester close;
-                    auto* shop = _root->AddPopupOfKind<HologramDiscShopPopup>(HologramDiscShopPopup::Kind, close);
-                    if (!shop)
-                        return;
-                    // After the shop the enter button takes the discs bought.
-                    shop->Initialize(
-                        *_root,
-                        [this, close, handle = Handle<DungeonGroup>(this)](bool skipAnimation) {
-                            close(skipAnimation);
-                            if (handle.Get())
-                                UpdateEnterButtonValidity();
-                        },
-                        *_hologramDiscData);
-                },
-                Localize("UI_CANCEL"), [] {});
+            _root->AddInsufficientItemPopup(InsufficientItemType::HologramDisc, RequiredEntryHologramDiscCount);
         });
     }
     _requiredHologramDiscText->SetStyle(NumberText().Tinted(hasDisc ? Color::White : Color{1, 0, 0, 1}));
