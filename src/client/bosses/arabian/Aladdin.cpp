@@ -12,15 +12,7 @@ namespace {
 
 // A dash of 1 s at 15, warned by a lane through the wind-up; as it ends five fields fall about his centre.
 void AladdinDashAction(BossSkill& skill) {
-    static constexpr float DashDuration = 1, DashSpeed = 15;
-    static constexpr SandBurst Sand{.SandAreaEffectAmount = 5,
-                                    .SandCreateRadius = 8,
-                                    .SandIndicatorDuration = 0.5f,
-                                    .SandAttackPeriod = 0.25f,
-                                    .SandLifeTime = 5,
-                                    .SandObjectRadius = 2};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.End, [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); });
+    DashAndStrewSand(skill, {});
 }
 
 // At the attack's hit, six pillars 5 from his centre, the first straight above him; each warns for 1 s, then hits

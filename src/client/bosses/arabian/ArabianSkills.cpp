@@ -32,4 +32,20 @@ void ScatterSand(Cast& cast, const SandBurst& burst, Vec2 centre) {
         SandField(cast, burst, PointInDisc(centre, burst.SandCreateRadius, DiscSpread::CentreHeavy, cast.Dice()));
 }
 
+void DashAndStrewSand(BossSkill& skill, const SandDash& dash) {
+    static constexpr float DashDuration = 1, DashSpeed = 15;
+    static constexpr SandBurst Sand{.SandAreaEffectAmount = 5,
+                                    .SandCreateRadius = 8,
+                                    .SandIndicatorDuration = 0.5f,
+                                    .SandAttackPeriod = 0.25f,
+                                    .SandLifeTime = 5,
+                                    .SandObjectRadius = 2};
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = dash.Warning});
+    const auto strew = [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); };
+    if (dash.AfterTheEnd)
+        skill.After(run.End, strew);
+    else
+        skill.At(run.End, strew);
+}
+
 }  // namespace Vexel

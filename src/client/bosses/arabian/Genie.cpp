@@ -11,15 +11,7 @@ namespace {
 // No warning: the genie turns, winds up and rushes at where the hero stands as it sets off, then five fields
 // scatter about the spot where it stopped.
 void GenieDashAction(BossSkill& skill) {
-    static constexpr float DashDuration = 1, DashSpeed = 15;
-    static constexpr SandBurst Sand{.SandAreaEffectAmount = 5,
-                                    .SandCreateRadius = 8,
-                                    .SandIndicatorDuration = 0.5f,
-                                    .SandAttackPeriod = 0.25f,
-                                    .SandLifeTime = 5,
-                                    .SandObjectRadius = 2};
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = DashWarning::None});
-    skill.After(run.End, [](Cast& cast) { ScatterSand(cast, Sand, cast.Center()); });
+    DashAndStrewSand(skill, {.Warning = DashWarning::None, .AfterTheEnd = true});
 }
 
 // One big ball thrown at the hit of the last clip; it chases the hero for 8 s, long after the skill, dropping sand.
