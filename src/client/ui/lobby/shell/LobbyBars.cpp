@@ -164,6 +164,17 @@ void LobbyWalletBarGroup::SetAvatarPageEquipmentMode(Shared::EquipmentSlot targe
         ShowGroups({_goldAmountText, element, _equipmentElementAmountTexts[slot]});
 }
 
+void LobbyWalletBarGroup::BindShopButtons(const std::function<void(GoToContentType)>& goTo) {
+    const auto bind = [&](Label& counter, std::string name, GoToContentType type) {
+        auto& button = static_cast<Widget*>(counter.Parent())->AddChild<Button>(std::move(name));
+        button.StretchOverParent();
+        button.SetOnClick([goTo, type] { goTo(type); });
+        return &button;
+    };
+    _gemShopButton = bind(*_gemAmountText, "_gemShopButton", GoToContentType::GemShop);
+    _goldShopButton = bind(*_goldAmountText, "_goldShopButton", GoToContentType::GoldShop);
+}
+
 void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {
     _goldAmountText->SetText(Shared::NumericText::ToShortNumericText(data.Gold));
     _gemAmountText->SetText(GemAmountText(data.GetTotalGemAmount()));

@@ -30,9 +30,13 @@ public:
     void SetAvatarPageCharacterMode(bool showMainHeroElement);
     // Its equipment panel: gold, the element last chosen and the scrolls of the slot; for all slots no scroll.
     void SetAvatarPageEquipmentMode(Shared::EquipmentSlot targetSlot);
+    // The gem and gold counters take the player to the shop's group of that currency.
+    void BindShopButtons(const std::function<void(GoToContentType)>& goTo);
 
     Label* _goldAmountText = nullptr;
     Label* _gemAmountText = nullptr;
+    Button* _gemShopButton = nullptr;
+    Button* _goldShopButton = nullptr;
     Label* _staminaAmountText = nullptr;
     Label* _staminaRecoveryTime = nullptr;
     Image* _staminaFillImage = nullptr;

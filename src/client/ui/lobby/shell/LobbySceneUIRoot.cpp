@@ -94,6 +94,10 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
     _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
     _walletBarGroup->PinTo(Anchor::Top, {0, LobbyWalletBarGroup::DefaultY});
+    _walletBarGroup->BindShopButtons([this](GoToContentType type) {
+        if (const LobbyFeatures::GoToContent* go = LobbyFeatures::Current().FindGoToContent(type))
+            (*go)(*this);
+    });
     _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);

@@ -245,8 +245,12 @@ void DailyShopProductButton::InitializeProductButton() {
         }
         const bool byGem = _productStaticData->RequiredGem >= 1;
         const Shared::ItemWrapperStaticData* items = _productStaticData->Items;
+        // A free chance costs nothing, even of a product that is priced once the free chances are gone.
+        const std::int64_t price = _availability == DailyShopProductAvailability::Free ? 0
+                                   : byGem                                             ? _productStaticData->RequiredGem
+                                           : _productStaticData->RequiredGold;
         _root.AddConfirmPurchasePopup(
-            name, description, byGem ? _productStaticData->RequiredGem : _productStaticData->RequiredGold,
+            name, description, price,
             byGem ? ConfirmPurchasePopup::CurrencyType::Gem : ConfirmPurchasePopup::CurrencyType::Gold,
             [items](RewardItemCard& card) {
                 if (items)

@@ -1,0 +1,97 @@
+// The shop as a player goes through it, one script step at a time, each checked against the account that the server
+// keeps: tests/drive/scripts/shop.txt, run in sections, with a restart after the purchases.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "base/Files.h"
+#include "drive/LobbyModes.h"
+#include "shared/game_logic/ShopLogic.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class ShopDrive : public LobbyModes {
+protected:
+    ShopDrive() {
+        std::ifstream in(ShareFolder() / "tests" / "drive" / "scripts" / "shop.txt");
+        std::string line;
+        std::string* section = nullptr;
+        while (std::getline(in, line)) {
+            if (line.starts_with("## "))
+                section = &Sections[line.substr(3)];
+            else if (section)
+                *section += line + "\n";
+        }
+    }
+
+    // Each section goes on in the client that the first one started.
+    int Play(const std::string& section) {
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
+            return _driver->RunSteps(start, Name());
+        }
+        std::istringstream steps(Sections.at(section));
+        return _driver->Continue(steps, Name());
+    }
+
+    std::map<std::string, std::string> Sections;
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 0;
+        data.PaidGem = 0;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+
+    // Slot 2 opens the day with four chances, the first star candies free.
+    ASSERT_EQ(Play("daily"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.DailyShopStatusData.GetLeftChance(2), 3);
+    EXPECT_GT(data.StarCandy, before.StarCandy);
+
+    // Two quick taps buy once: 500 paid gems, and the first time 550 free beside their own 50.
+    ASSERT_EQ(Play("gems"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.PaidGem, 500);
+    EXPECT_EQ(data.FreeGem, 600);
+    EXPECT_TRUE(data.BonusReceivedGemIAPProducts.contains(Shared::GemIAPProductId::gem_500));
+
+    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
+    const std::int64_t smallPrice =
+        shops.GetGoldShopProduct(Shared::GoldShopProductId::SmallGold).RequiredGemsForEachPurchase[0];
+    const std::int64_t goldBefore = data.Gold;
+    ASSERT_EQ(Play("gold"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(*data.GoldShopStatusData.ProductPurchaseCounts.Find(Shared::GoldShopProductId::FreeGold), 1);
+    EXPECT_EQ(*data.GoldShopStatusData.ProductPurchaseCounts.Find(Shared::GoldShopProductId::SmallGold), 1);
+    EXPECT_EQ(data.GetTotalGemAmount(), 1100 - smallPrice);
+    const auto hoursGold = [&](Shared::GoldShopProductId id) {
+        return Shared::ShopLogic::GetHarvestHoursGolds(shops.GetGoldShopProduct(id).HarvestGoldsHours, 3);
+    };
+    EXPECT_EQ(data.Gold, goldBefore + hoursGold(Shared::GoldShopProductId::FreeGold) +
+                             hoursGold(Shared::GoldShopProductId::SmallGold));
+
+    // The client that comes back shows what the server kept.
+    _driver.reset();
+    std::istringstream again(
+        "wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
+        "tap _gemShopButton\nrun 1\nexpect _gemAmountText 1\nexpect _smallGoldButton/_priceText " +
+        std::to_string(shops.GetGoldShopProduct(Shared::GoldShopProductId::SmallGold).RequiredGemsForEachPurchase[1]) +
+        "\n");
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+    EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), data.GetTotalGemAmount());
+}
+
+}  // namespace
+}  // namespace Vexel
