@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/bosses/BossArena.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -99,6 +100,7 @@ TEST_F(SpaceshipBossesTest, TheGridsShieldIsGoneHoweverTheSkillEnds) {
         Seconds(6);
         EXPECT_TRUE(mate.Action().IsIdle());
         EXPECT_EQ(mate.GetShield()->Amount(), 0);
+        EXPECT_FALSE(mate.GetShield()->IsShown());
         mate.ForceKillSelf(*TheStage);
         Seconds(5);
     }
@@ -183,6 +185,24 @@ TEST_F(SpaceshipBossesTest, TheHardBalephantsStampSendsSixRaysOfFiftyExplosionsO
     // The first ray goes straight up.
     EXPECT_EQ(
         std::ranges::count_if(rays, [&](Vec2 at) { return std::abs(at.X - centre.X) < 0.01f && at.Y > centre.Y; }), 50);
+}
+
+// The slam's flash shows at the circle's centre, six units to the side the boss last moved to and three down.
+TEST_F(SpaceshipBossesTest, TheSlamBesideTheMushroomHeadFlashesAtTheCirclesCentre) {
+    static constexpr const char* FlashPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    Monster& head = Spawn(MonsterAIType::SpaceShip_MushroomHead2AI, {0, 4});
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(FlashPath);
+    ResourcePool::Instance().PutBackInstance(FlashPath, lent);
+    const Vec2 slam = head.CenterPos() + Vec2{-6, -3};  // it has never moved, so to its left
+    Start(head, "MushroomHead2CircleAreaEffectAction");
+    while (!lent.IsActive() && !head.Action().IsIdle())
+        Frames(1);
+    ASSERT_TRUE(lent.IsActive());
+    EXPECT_LT(Distance(lent.Position(), slam), 0.01f);
+    EXPECT_FLOAT_EQ(lent.LocalScale().X, 0.8f);
+    EXPECT_EQ(Explosions().size(), 6u);
+    head.ForceKillSelf(*TheStage);
+    Seconds(5);
 }
 
 }  // namespace

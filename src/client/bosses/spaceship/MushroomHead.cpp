@@ -6,6 +6,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -75,6 +76,8 @@ void MushroomHead2CircleAreaEffectAction(BossSkill& skill) {
                                       {.Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT});
         for (const Vec2 direction : Ring({.Count = AreaEffectAmount}))
             Strike(cast, Explosion, centre + direction * MeleeAttackRadius, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        if (auto* rig = particle.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
         if (auto* renderer = particle.FindComponent<Renderer>())
             renderer->SetSorting(SortingLayer::LowParticle, 0);
         particle.SetPosition(centre);
