@@ -11,6 +11,8 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UIProbe.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/stages/ConquestRewardStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
@@ -235,6 +237,37 @@ TEST_F(ChallengePageTest, WithoutADiscTheDungeonAsksForOne) {
     EXPECT_EQ(UIProbe::TextOf(*popup->_descriptionText), "You are 1 hologram discs short.");
     EXPECT_TRUE(popup->_goToContentDisplayer1->IsActive());
     EXPECT_EQ(UIProbe::TextOf(*popup->_goToContentDisplayer1->_contentName), "Hologram disc shop");
+}
+
+// The dungeon's arrows light towards the highest dungeon the player may enter once its chapter is cleared, and the
+// enter button while the dungeon in view is open and the day's discs are not all spent.
+TEST_F(ChallengePageTest, TheDungeonBadgesPointTowardsTheEnterableDungeon) {
+    ASSERT_EQ(Shared::StaticDataRepository::Instance().Dungeons().FindDungeon(3)->OpenConditionChapter, 6);
+    const auto lit = [](VexelButton& button) {
+        auto* badge = dynamic_cast<CustomFuncRedDotSensor*>(button.FindChild("_redDotSensor"));
+        return badge && badge->Check() != RedDotStatus::None;
+    };
+    const struct {
+        int ClearedChapter;
+        int Discs;
+        int Shown;
+        bool Previous, Next, Enter;
+    } cases[] = {
+        {7, 1, 3, false, false, true}, {7, 0, 3, false, false, false}, {7, 1, 1, false, true, true},
+        {7, 1, 4, true, false, false}, {5, 1, 1, false, false, true},  {5, 1, 3, false, false, false},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Player(c.ClearedChapter);
+        data.ClearedHighestDungeonNumber = 2;
+        data.HologramDiscData = {
+            .HologramDiscs = c.Discs, .LeftDailyGemPurchaseCount = 0, .LastRefilledAt = DateTime(2100, 1, 1)};
+        DungeonGroup& group = OpenChallenges(data).GetDungeonGroup();
+        group.UpdateDungeonInformation(c.Shown);
+        const std::string at = Format("chapter {0}, {1} discs, dungeon {2}", c.ClearedChapter, c.Discs, c.Shown);
+        EXPECT_EQ(lit(*group._previousDungeonButton), c.Previous) << at;
+        EXPECT_EQ(lit(*group._nextDungeonButton), c.Next) << at;
+        EXPECT_EQ(lit(*group._enterButton), c.Enter) << at;
+    }
 }
 
 // Beside the survival rewards the main page shows the first-clear reward of its chapter, while that chapter is

@@ -1,5 +1,6 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
@@ -287,6 +288,63 @@ TEST_F(SpaceDefenceTest, PackagesBoughtThisPeriodAreLeftOutAndNoneCanBeBoughtWit
         EXPECT_FALSE(package->_purchaseButton->Interactable());
         EXPECT_EQ(UIProbe::TextOf(*package->_priceText), "-");
         EXPECT_GE(package->ItemCount(), 1u);
+    }
+}
+
+// The minus and plus badges point from the defence in view towards a cleared defence with a reward left, else towards
+// the next defence once its chapter is cleared; the deploy badge lights on that next defence itself.
+TEST_F(SpaceDefenceTest, TheBadgesPointTowardsARewardLeftOrTheNextDefence) {
+    ASSERT_EQ(Shared::StaticDataRepository::Instance().Defences().FindDefence(2)->OpenConditionChapter, 6);
+    const auto lit = [](VexelButton& button) {
+        auto* badge = dynamic_cast<CustomFuncRedDotSensor*>(button.FindChild("_redDotSensor"));
+        return badge && badge->Check() != RedDotStatus::None;
+    };
+    const struct {
+        int ClearedChapter;
+        bool RewardsOfOneTaken;
+        int Shown;
+        bool Minus, Plus, Deploy;
+    } cases[] = {
+        {10, true, 1, false, true, false}, {10, true, 2, false, false, true}, {10, true, 3, true, false, false},
+        {5, false, 2, true, false, false}, {5, true, 1, false, false, false}, {5, false, 3, true, false, false},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Player({});
+        data.ClearedHighestChapter = c.ClearedChapter;
+        data.ClearedHighestDefenceNumber = 1;
+        if (c.RewardsOfOneTaken)
+            data.DefenceRewardStatuses.Set(1, 5);
+        OpenLobby(data);
+        ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+        SpaceDefenceGroup& group =
+            static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage)).GetSpaceDefenceGroup();
+        group.DisplaySpaceDefenceInformationAndRewards(c.Shown);
+        const std::string at = Format("chapter {0}, defence {1}", c.ClearedChapter, c.Shown);
+        EXPECT_EQ(lit(*group._minusButton), c.Minus) << at;
+        EXPECT_EQ(lit(*group._plusButton), c.Plus) << at;
+        EXPECT_EQ(lit(*group._deployCharactersButton), c.Deploy) << at;
+    }
+}
+
+// The special assignment's badge rests 1.66 s, beats twice and rests a second before the next round.
+TEST_F(SpaceDefenceTest, TheSpecialAssignmentBadgeBeatsTwiceEachRound) {
+    Shared::UserGameData data = Player({});
+    data.ClearedHighestDefenceNumber = 1;
+    OpenLobby(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ChallengePage));
+    Widget& badge = *static_cast<ChallengePage&>(*Lobby->PageOf(LobbyPageType::ChallengePage))
+                         .GetSpaceDefenceGroup()
+                         ._specialDefenceAssignment;
+    const struct {
+        float After;
+        float Scale;
+    } beats[] = {{1.6f, 1.0f},   {0.159f, 1.25f}, {0.166f, 0.95f}, {0.165f, 1.25f},
+                 {0.166f, 1.0f}, {1.6f, 1.0f},    {1.159f, 1.25f}};
+    float at = 0;
+    for (const auto& beat : beats) {
+        StepSeconds(beat.After);
+        at += beat.After;
+        EXPECT_NEAR(badge.LocalScale().X, beat.Scale, 0.02f) << at;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -160,12 +161,15 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
     _nextDungeonButton->PinTo(Anchor::Right, {0, 80});
     _nextDungeonButton->onClick().Clear();
     _nextDungeonButton->onClick().Add([this] { UpdateDungeonInformation(_currentDungeonNumber + 1); });
+    AddBadge(*_previousDungeonButton, [this] { return PointsTowardsEnterable(false); });
+    AddBadge(*_nextDungeonButton, [this] { return PointsTowardsEnterable(true); });
 
     auto& enter = AddColumn(*this, "EnterSection");
     enter.ChildLayout.Horizontal = Align::Center;
     enter.PinTo(Anchor::Bottom, {0, 230});
     _enterButton = &PrimaryButton(enter, "_enterButton", Localize("UI_DUNGEON_ENTER"));
     _enterButton->SetWidth(520);
+    AddBadge(*_enterButton, [this] { return _enterBadge; });
     _requiredHologramDiscText =
         &AddText(enter, "_requiredHologramDiscText", Format("💿 {0}", RequiredEntryHologramDiscCount), NumberText());
     _requiredHologramDiscText->SetSize({300, 60});
@@ -195,6 +199,16 @@ void DungeonGroup::UpdateDungeonInformation(int dungeonNumber) {
     _nextDungeonButton->SetActive(_currentDungeonNumber + 1 <= Dungeons().FINAL_DUNGEON_NUMBER());
     _enterButton->SetInteractable(!_isDimmed);
     _hologramDiscData->CheckAndRefillChances(UIServices::Current().UtcNow());
+    const bool chancesUsedUp =
+        _hologramDiscData->HologramDiscs == 0 && _hologramDiscData->LeftDailyGemPurchaseCount == 0;
+    _enterBadge = !_isDimmed && !chancesUsedUp;
+}
+
+bool DungeonGroup::PointsTowardsEnterable(bool forward) const {
+    if (forward ? _currentDungeonNumber >= _maxDungeonNumberToEnter : _maxDungeonNumberToEnter >= _currentDungeonNumber)
+        return false;
+    const Shared::DungeonStaticData* enterable = Dungeons().FindDungeon(_maxDungeonNumberToEnter);
+    return enterable && _clearedHighestChapter >= enterable->OpenConditionChapter;
 }
 
 void DungeonGroup::UpdateEnterButtonValidity() {

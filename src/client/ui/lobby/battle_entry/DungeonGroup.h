@@ -41,6 +41,8 @@ public:
     void UpdateEnterButtonValidity();
     void RequestEnterDungeon();
     bool IsDimmed() const { return _isDimmed; }
+    // The highest dungeon the player may enter has its chapter cleared, and lies beyond the one in view that way.
+    bool PointsTowardsEnterable(bool forward) const;
 
     Label* _titleText = nullptr;
     VexelButton* _backButton = nullptr;
@@ -62,6 +64,7 @@ private:
     int _maxDungeonNumberToEnter = 1;
     int _currentDungeonNumber = 1;
     bool _isDimmed = false;
+    bool _enterBadge = false;
 };
 
 // The daily shop of hologram discs, bought with gems a few times a day.

@@ -8,6 +8,7 @@
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -24,6 +25,27 @@ bool CheckChapterChallengeGroupRedDotStatus(const Shared::UserGameData& data) {
         if (!cleared || *cleared != Shared::ChapterChallengeType::Hell)
             return true;
     }
+    return false;
+}
+
+bool CheckSpaceCoinExchangeShopRedDotStatus(const Shared::UserGameData* data) {
+    if (!data)
+        return false;
+    const DateTime now = UIServices::Current().UtcNow();
+    if (data->SpaceCoinExchangeShopStatusData.IsResetRequired(now))
+        return false;
+    const auto& shops = Shared::StaticDataRepository::Instance().SpaceCoinExchangeShops();
+    const auto* schedule = shops.FindSpaceCoinExchangeShopScheduleInProgress(now);
+    if (!schedule)
+        return false;
+    const std::int64_t coins = data->GetTotalSpaceCoinAmount();
+    for (const auto& row : schedule->ProductsInRows)
+        for (const Shared::SpaceCoinExchangeShopProductId id : row) {
+            const auto* product = shops.FindSpaceCoinExchangeShopProduct(id);
+            if (product && coins >= product->RequiredSpaceCoins &&
+                data->SpaceCoinExchangeShopStatusData.ProductPurchaseCount.GetOr(id, 0) < product->PurchasableCount)
+                return true;
+        }
     return false;
 }
 

@@ -22,6 +22,9 @@ RedDotStatus CheckCreateWatchButtonRedDotStatus(const Shared::UserGameData* data
 // The watch shop's product of one slot is free today, or its next purchase costs energy cores the player has.
 RedDotStatus CheckWatchDailyShopProductRedDotStatus(const Shared::UserGameData* data,
                                                     const Shared::WatchDailyShopProductStaticData& product);
+// No shop reset is due, and some product of the running exchange shop is affordable with the player's space coins
+// and not sold out.
+bool CheckSpaceCoinExchangeShopRedDotStatus(const Shared::UserGameData* data);
 // A watch can be created, or a product of the watch shop lights.
 RedDotStatus CheckDungeonShopRedDotStatus(const Shared::UserGameData* data);
 // The dungeon is open, and its shop lights or the next dungeon's chapter is cleared.

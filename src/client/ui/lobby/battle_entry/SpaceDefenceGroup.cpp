@@ -12,9 +12,11 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
+#include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
+#include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
@@ -40,7 +42,36 @@ std::string MinutesAndSeconds(const char* key, int seconds) {
     return Localize(key, seconds / 60, seconds % 60);
 }
 
+// Some defence from `first` to `last` still has a time reward to take.
+bool AnyRewardLeft(int first, int last, const OrderedMap<int, int>& defenceRewardStatuses) {
+    for (int number = first; number <= last; ++number)
+        if (defenceRewardStatuses.GetOr(number, 0) < RewardCountOf(number))
+            return true;
+    return false;
+}
+
+// The defence after the highest cleared one exists and its chapter is cleared.
+bool NextDefenceOpens(int clearedHighestDefenceNumber, int clearedHighestChapter) {
+    const Shared::DefenceStaticData* next = Defences().FindDefence(clearedHighestDefenceNumber + 1);
+    return next && next->OpenConditionChapter <= clearedHighestChapter;
+}
+
 }  // namespace
+
+void StartSpecialDefenceAssignmentPulse(Widget& badge) {
+    Tweens::Kill(badge);
+    Tweens::Sequence(badge)
+        .AppendInterval(1.66f)
+        .Append(Tweens::Scale(badge, 1.25f, 0.099f))
+        .AppendInterval(0.033f)
+        .Append(Tweens::Scale(badge, 0.95f, 0.133f))
+        .AppendInterval(0.099f)
+        .Append(Tweens::Scale(badge, 1.25f, 0.066f))
+        .AppendInterval(0.033f)
+        .Append(Tweens::Scale(badge, 1.0f, 0.133f))
+        .AppendInterval(1.0f)
+        .SetLoops(-1);
+}
 
 int DefaultDefenceNumber(int clearedHighestDefenceNumber, const OrderedMap<int, int>& defenceRewardStatuses) {
     const int limit = std::min(clearedHighestDefenceNumber + 1, Defences().FINAL_DEFENCE_NUMBER());
@@ -218,6 +249,13 @@ void DefenceRewardsDisplayer::RequestAcquireDefenceReward(int defenceNumber, int
 
 void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToSelectChallengeGroup) {
     _root = &root;
+    // Fuel and quick escapes refill at the first look of a new day.
+    if (Shared::UserGameData* cached = GameClient::CachedPlayerData()) {
+        const DateTime now = UIServices::Current().UtcNow();
+        cached->RocketFuelData.CheckAndUpdateFuels(now, cached->Subscriptions);
+        cached->QuickEscapeStatusData.CheckAndUpdateStatus(now, cached->Subscriptions,
+                                                           GameClient::Instance().CS().GuildReputationLevel());
+    }
     const Shared::UserGameData& data = root.PlayerData();
     _clearedHighestDefenceNumber = data.ClearedHighestDefenceNumber;
     _highestDefenceTime = data.HighestDefenceTime;
@@ -238,6 +276,7 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _defenceRewardsDisplayer = &column.AddChild<DefenceRewardsDisplayer>("_defenceRewardsDisplayer");
     _specialDefenceAssignment = &AddText(column, "_specialDefenceAssignment", Localize("UI_SPECIAL_DEFENCE_ASSIGNMENT"),
                                          HeadingText().Tinted(Colors::Gold));
+    StartSpecialDefenceAssignmentPulse(*_specialDefenceAssignment);
     _deployCharactersButton = &PrimaryButton(column, "_deployCharactersButton", Localize("UI_DEPLOY_ALIENS"));
     _deployCharactersButton->SetWidth(520);
     _deployCharactersButton->onClick().Clear();
@@ -248,6 +287,12 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
         BasePopup::CloseRequester close;
         if (auto* popup = _root->AddPopupOfKind<DeployCharactersPopup>(DeployCharactersPopup::Kind, close))
             popup->Initialize(*_root, close, *defence, _withSpecialDefenceAssignment);
+    });
+    // Lit on the next defence to play once its chapter is cleared.
+    AddBadge(*_deployCharactersButton, [this] {
+        const Shared::DefenceStaticData* defence = Defences().FindDefence(_displayingDefenceNumber);
+        return defence && _displayingDefenceNumber == _clearedHighestDefenceNumber + 1 &&
+               _clearedHighestChapter >= defence->OpenConditionChapter;
     });
 
     _quickEscapeButton = &SecondaryButton(column, "_quickEscapeButton", Localize("UI_LOOT_RETRIEVAL"));
@@ -265,6 +310,8 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _spaceCoinExchangeShopButton->SetInteractable(false);
     _spaceCoinExchangeShopButton->onClick().Clear();
     _spaceCoinExchangeShopButton->onClick().Add([this] { OpenSpaceCoinExchangeShop(); });
+    AddBadge(*_spaceCoinExchangeShopButton,
+             [] { return CheckSpaceCoinExchangeShopRedDotStatus(GameClient::CachedPlayerData()); });
 
     _minusButton = &SecondaryButton(*this, "_minusButton", "<");
     _minusButton->MinSize = {};
@@ -272,12 +319,28 @@ void SpaceDefenceGroup::Initialize(LobbySceneUIRoot& root, std::function<void()>
     _minusButton->PinTo(Anchor::Left, {0, 340});
     _minusButton->onClick().Clear();
     _minusButton->onClick().Add([this] { DisplaySpaceDefenceInformationAndRewards(_displayingDefenceNumber - 1); });
+    // The badges point from the defence in view towards a reward left or the next defence to play.
+    AddBadge(*_minusButton, [this] {
+        const int shown = _displayingDefenceNumber;
+        if (AnyRewardLeft(1, std::min(_clearedHighestDefenceNumber, shown - 1), _defenceRewardStatuses))
+            return true;
+        return shown > _clearedHighestDefenceNumber + 1 &&
+               NextDefenceOpens(_clearedHighestDefenceNumber, _clearedHighestChapter);
+    });
     _plusButton = &SecondaryButton(*this, "_plusButton", ">");
     _plusButton->MinSize = {};
     _plusButton->SetSize({100, 160});
     _plusButton->PinTo(Anchor::Right, {0, 340});
     _plusButton->onClick().Clear();
     _plusButton->onClick().Add([this] { DisplaySpaceDefenceInformationAndRewards(_displayingDefenceNumber + 1); });
+    AddBadge(*_plusButton, [this] {
+        const int shown = _displayingDefenceNumber;
+        if (AnyRewardLeft(shown + 1, std::min(_clearedHighestDefenceNumber, Defences().FINAL_DEFENCE_NUMBER()),
+                          _defenceRewardStatuses))
+            return true;
+        return shown < _clearedHighestDefenceNumber + 1 &&
+               NextDefenceOpens(_clearedHighestDefenceNumber, _clearedHighestChapter);
+    });
     DisplayDefaultSpaceDefenceInformationAndRewards();
 }
 

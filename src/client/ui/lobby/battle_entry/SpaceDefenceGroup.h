@@ -84,6 +84,9 @@ private:
     bool _withSpecialDefenceAssignment = false;
 };
 
+// The special assignment's badge beats now and then while it is offered.
+void StartSpecialDefenceAssignmentPulse(Widget& badge);
+
 // The defence group opens on the lowest cleared defence with a reward left, else the next one to play.
 int DefaultDefenceNumber(int clearedHighestDefenceNumber, const OrderedMap<int, int>& defenceRewardStatuses);
 
