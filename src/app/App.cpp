@@ -34,6 +34,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
+#include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
@@ -171,6 +172,7 @@ struct App::Services {
         RegisterBattleEntryScreenPreviews(Previews);
         RegisterAvatarScreenPreviews(Previews);
         RegisterShopScreenPreviews(Previews);
+        RegisterEvolutionScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

@@ -14,6 +14,7 @@
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 
@@ -86,6 +87,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterAvatarFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterShopFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterEvolutionFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

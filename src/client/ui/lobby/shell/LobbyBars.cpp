@@ -102,6 +102,8 @@ LobbyWalletBarGroup::LobbyWalletBarGroup() {
         &Counter(*this, "_heroElementAmountText", Theme::Colors::Primary, "Commons/Icon/CharacterTicketIcon");
     _subHeroElementAmountText =
         &Counter(*this, "_subHeroElementAmountText", Theme::Colors::Secondary, "Commons/Icon/SubCharacterTicketIcon");
+    _specialDNAAmountText =
+        &Counter(*this, "_specialDNAAmountText", Theme::Colors::Positive, "Commons/Icon/SpecialDNAIcon");
     for (int slot = 0; slot < std::ssize(_equipmentElementAmountTexts); ++slot) {
         const auto equipmentSlot = static_cast<Shared::EquipmentSlot>(slot);
         _equipmentElementAmountTexts[slot] =
@@ -121,7 +123,8 @@ void LobbyWalletBarGroup::ShowGroups(std::initializer_list<const Label*> shown) 
                                  _hologramDiscAmountText,
                                  _energyCoreAmountText,
                                  _heroElementAmountText,
-                                 _subHeroElementAmountText};
+                                 _subHeroElementAmountText,
+                                 _specialDNAAmountText};
     counters.insert(counters.end(), _equipmentElementAmountTexts.begin(), _equipmentElementAmountTexts.end());
     for (Label* counter : counters)
         counter->Parent()->SetActive(std::ranges::find(shown, counter) != shown.end());
@@ -146,6 +149,11 @@ void LobbyWalletBarGroup::SetSpaceDefenceGroupMode() {
 void LobbyWalletBarGroup::SetDungeonGroupMode() {
     PlaceAt(DefaultY);
     ShowGroups({_hologramDiscAmountText, _energyCoreAmountText});
+}
+
+void LobbyWalletBarGroup::SetEvolutionPageMode() {
+    PlaceAt(DefaultY);
+    ShowGroups({_gemAmountText, _goldAmountText, _specialDNAAmountText});
 }
 
 void LobbyWalletBarGroup::SetAvatarPageCharacterMode(bool showMainHeroElement) {
@@ -178,6 +186,7 @@ void LobbyWalletBarGroup::BindShopButtons(const std::function<void(GoToContentTy
 void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {
     _goldAmountText->SetText(Shared::NumericText::ToShortNumericText(data.Gold));
     _gemAmountText->SetText(GemAmountText(data.GetTotalGemAmount()));
+    _specialDNAAmountText->SetText(Shared::NumericText::ToShortNumericText(data.SpecialDNA));
     const StaminaDisplay stamina = DescribeStamina(data, utcNow);
     _staminaAmountText->SetText(stamina.Amount);
     _staminaRecoveryTime->SetActive(!stamina.RecoveryTime.empty());

@@ -26,6 +26,8 @@ public:
     void SetDefaultMode();
     void SetSpaceDefenceGroupMode();
     void SetDungeonGroupMode();
+    // The evolution page: gems, gold and the special DNA that special evolutions cost.
+    void SetEvolutionPageMode();
     // The avatar page's hero panel: gold and the element that levels the hero on show.
     void SetAvatarPageCharacterMode(bool showMainHeroElement);
     // Its equipment panel: gold, the element last chosen and the scrolls of the slot; for all slots no scroll.
@@ -48,6 +50,7 @@ public:
     Label* _energyCoreAmountText = nullptr;
     Label* _heroElementAmountText = nullptr;
     Label* _subHeroElementAmountText = nullptr;
+    Label* _specialDNAAmountText = nullptr;
     // By slot, Armor first.
     std::array<Label*, 6> _equipmentElementAmountTexts{};
 

@@ -1,0 +1,587 @@
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+constexpr float H = EvolutionResearchPage::BasicEvolutionButtonHeight;
+
+const Sprite* SpriteAt(const std::string& path) {
+    return ResourcePool::Instance().LoadResource<Sprite>(path);
+}
+
+// Chart positions are measured from the bottom centre of the scroll content, upwards.
+void PlaceOnChart(Widget& widget, Vec2 position) {
+    widget.PinTo(Anchor::Bottom, position);
+}
+
+Vec2 ChartPosition(const Widget& widget) {
+    return widget.AnchoredPosition();
+}
+
+// The chart's empty area: a tap there closes the research popup.
+class ChartTapArea final : public Widget {
+public:
+    ChartTapArea() { BlocksPointer = true; }
+    bool TakesPresses() const override { return true; }
+    void OnPointerUp(const PointerEvent&) override {
+        if (OnTap)
+            OnTap();
+    }
+    std::function<void()> OnTap;
+};
+
+}  // namespace
+
+void BasicEvolutionButtonRedDotSensor::Initialize(const Shared::BasicEvolutionStaticData& data,
+                                                  const LobbySceneUIRoot& root) {
+    InitializeBase();
+    _data = &data;
+    _root = &root;
+}
+
+RedDotStatus BasicEvolutionButtonRedDotSensor::Check() {
+    if (!_data || !_root)
+        return RedDotStatus::None;
+    const Shared::UserGameData& data = _root->PlayerData();
+    return _data->IsResearchable(data.HighestBasicEvolutionID, data.AccountLevel, data.Gold) ? RedDotStatus::Updated
+                                                                                             : RedDotStatus::None;
+}
+
+void SpecialEvolutionButtonRedDotSensor::Initialize(const Shared::SpecialEvolutionStaticData& data,
+                                                    const LobbySceneUIRoot& root) {
+    InitializeBase();
+    _data = &data;
+    _root = &root;
+}
+
+RedDotStatus SpecialEvolutionButtonRedDotSensor::Check() {
+    if (!_data || !_root)
+        return RedDotStatus::None;
+    const Shared::UserGameData& data = _root->PlayerData();
+    return _data->IsResearchable(data.HighestSpecialEvolutionID, data.AccountLevel, data.Gold, data.SpecialDNA)
+               ? RedDotStatus::Updated
+               : RedDotStatus::None;
+}
+
+BasicEvolutionResearchButton::BasicEvolutionResearchButton() {
+    SetSize({220, 220});
+    _buttonBackground =
+        &AddImage(*this, "_buttonBackground", {.Size = {220, 220}, .Pin = Anchor::Center, .Input = false});
+    _buttonIcon = &AddImage(*this, "_buttonIcon", {.Size = {130, 130}, .Pin = Anchor::Center, .Input = false});
+    _button = &Place(AddChild<VexelButton>("_button"), {.Size = {220, 220}, .Pin = Anchor::Center});
+    _redDotSensor = &AddChild<BasicEvolutionButtonRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {-16, -16});
+}
+
+void BasicEvolutionResearchButton::Initialize(const LobbySceneUIRoot& root,
+                                              const Shared::BasicEvolutionStaticData& data, int highestBasicEvolutionID,
+                                              int accountLevel, std::int64_t goldAmount,
+                                              std::function<void(BasicEvolutionResearchButton&)> onClick) {
+    _basicEvolutionData = &data;
+    _basicEvolutionButtonClickAction = std::move(onClick);
+    _button->onClick().Clear();
+    _button->onClick().Add([this] { OnClickBasicEvolutionButton(); });
+    _redDotSensor->Initialize(data, root);
+    UpdateBasicEvolutionResearchButton(highestBasicEvolutionID, accountLevel, goldAmount);
+}
+
+void BasicEvolutionResearchButton::UpdateBasicEvolutionResearchButton(int highestBasicEvolutionID, int accountLevel,
+                                                                      std::int64_t goldAmount) {
+    _highestBasicEvolutionID = highestBasicEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    UpdateButtonImage();
+}
+
+void BasicEvolutionResearchButton::UpdateButtonImage() {
+    const bool researched = _basicEvolutionData->basicEvolutionID <= _highestBasicEvolutionID;
+    _buttonBackground->SetSprite(
+        SpriteAt(researched ? _researchedEvolutionImagePath : _unResearchedEvolutionImagePath));
+    _buttonIcon->SetSprite(SpriteAt(researched ? _basicEvolutionData->EnableIconResourcePath
+                                               : _basicEvolutionData->DisableIconResourcePath));
+}
+
+void BasicEvolutionResearchButton::OnClickBasicEvolutionButton() {
+    if (_basicEvolutionButtonClickAction)
+        _basicEvolutionButtonClickAction(*this);
+}
+
+SpecialEvolutionResearchButton::SpecialEvolutionResearchButton() {
+    SetSize({260, 260});
+    _image = &AddImage(*this, "_image", {.Size = {260, 260}, .Pin = Anchor::Center, .Input = false});
+    _buttonBackground =
+        &AddImage(*this, "_buttonBackground", {.Size = {240, 240}, .Pin = Anchor::Center, .Input = false});
+    _buttonIcon = &AddImage(*this, "_buttonIcon", {.Size = {150, 150}, .Pin = Anchor::Center, .Input = false});
+    _button = &Place(AddChild<VexelButton>("_button"), {.Size = {260, 260}, .Pin = Anchor::Center});
+    _redDotSensor = &AddChild<SpecialEvolutionButtonRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {-16, -16});
+}
+
+void SpecialEvolutionResearchButton::Initialize(const LobbySceneUIRoot& root,
+                                                const Shared::SpecialEvolutionStaticData& data,
+                                                int highestSpecialEvolutionID, int accountLevel,
+                                                std::int64_t goldAmount, std::int64_t specialDNAAmount,
+                                                std::function<void(SpecialEvolutionResearchButton&)> open) {
+    _specialEvolutionData = &data;
+    _researchPopupOpenAction = std::move(open);
+    _button->onClick().Clear();
+    _button->onClick().Add([this] { OnClickSpecialEvolutionButton(); });
+    _redDotSensor->Initialize(data, root);
+    UpdateSpecialEvolutionResearchButton(highestSpecialEvolutionID, accountLevel, goldAmount, specialDNAAmount);
+}
+
+void SpecialEvolutionResearchButton::UpdateSpecialEvolutionResearchButton(int highestSpecialEvolutionID,
+                                                                          int accountLevel, std::int64_t goldAmount,
+                                                                          std::int64_t specialDNAAmount) {
+    _highestSpecialEvolutionID = highestSpecialEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    _specialDNAAmount = specialDNAAmount;
+    UpdateButtonImage();
+}
+
+void SpecialEvolutionResearchButton::UpdateButtonImage() {
+    const bool researched = _specialEvolutionData->specialEvolutionID <= _highestSpecialEvolutionID;
+    _buttonBackground->SetSprite(
+        SpriteAt(researched ? _researchedEvolutionImagePath : _unResearchedEvolutionImagePath));
+    _buttonIcon->SetSprite(SpriteAt(researched ? _specialEvolutionData->EnableIconResourcePath
+                                               : _specialEvolutionData->DisableIconResourcePath));
+}
+
+void SpecialEvolutionResearchButton::OnClickSpecialEvolutionButton() {
+    if (_researchPopupOpenAction)
+        _researchPopupOpenAction(*this);
+}
+
+ResearchLevelLabel::ResearchLevelLabel() {
+    SetSize({170, 110});
+    _image = &AddImage(*this, "_image", {.Size = {170, 110}, .Pin = Anchor::Center, .Input = false});
+    _levelText = &AddText(*this, "_levelText", "", TitleText().OnOneLine(),
+                          {.Size = {150, 90}, .Pin = Anchor::Center, .Input = false});
+}
+
+void ResearchLevelLabel::Initialize(int levelData, int accountLevel) {
+    _level = levelData;
+    _accountLevel = accountLevel;
+    _levelText->SetText(std::to_string(levelData));
+    UpdateImage();
+}
+
+void ResearchLevelLabel::UpdateImage() {
+    _image->SetSprite(SpriteAt(_accountLevel < _level ? _levelOverImagePath : _levelBelowImagePath));
+}
+
+SpecialEvolutionNavigationPopup::SpecialEvolutionNavigationPopup() {
+    SetSize({560, 120});
+    Image& panel = AddImage(*this, "_panel", {.Size = {560, 120}, .Pin = Anchor::Center, .Input = false});
+    panel.SetShape(Theme::PanelShape());
+    _navigationButton = &Place(AddChild<VexelButton>("_navigationButton"), {.Size = {560, 120}, .Pin = Anchor::Center});
+    _arrowImage = &AddImage(*this, "_arrowImage", {.Size = {70, 70}, .Pin = {Anchor::Left, {60, 0}}, .Input = false});
+    _arrowImage->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/NavigationArrow"));
+    _text = &AddText(*this, "_text", "", BodyText().OnOneLine(),
+                     {.Size = {420, 90}, .Pin = {Anchor::Right, {-20, 0}}, .Input = false});
+    _redDot = &AddChild<SpecialEvolutionButtonRedDotSensor>("_redDot");
+    _redDot->PinTo(Anchor::TopRight, {-10, -10});
+}
+
+void SpecialEvolutionNavigationPopup::Initialize(const LobbySceneUIRoot& root,
+                                                 const Shared::SpecialEvolutionStaticData& data, bool isArrowUp,
+                                                 std::function<void()> onClickNavigationButton) {
+    _isArrowUp = isArrowUp;
+    _navigationButton->onClick().Clear();
+    _navigationButton->onClick().Add(std::move(onClickNavigationButton));
+    _text->SetText(Localize("UI_SPECIALEVOLUTION_NAVIGATION_MESSAGE"));
+    _arrowImage->SetLocalRotation(isArrowUp ? 0.0f : 180.0f);
+    _redDot->Initialize(data, root);
+}
+
+EvolutionResearchPage::EvolutionResearchPage() {
+    StretchOverParent();
+    Image& backdrop = Theme::AddBackdrop(*this, "_pageBackground");
+    backdrop.StretchOverParent();
+    backdrop.BlocksPointer = true;
+    _scrollRect = &AddChild<ScrollView>("_scrollRect");
+    _scrollRect->StretchOverParent({0, 190, 0, 200});
+    _contentTransform = &_scrollRect->Content();
+    _contentTransform->SetWidth(1080);
+    // A tap on the chart outside the popup closes it.
+    auto& tapArea = _contentTransform->AddChild<ChartTapArea>("_pageTapArea");
+    tapArea.StretchOverParent();
+    tapArea.OnTap = [this] { OnPageTapped(); };
+    _backgroundTransform = &Place(_contentTransform->AddChild<Widget>("_backgroundTransform"), {.Input = false});
+    _backgroundTransform->StretchOverParent();
+    _lineTransform = &_contentTransform->AddChild<Widget>("_lineTransform");
+    _lineTransform->StretchOverParent();
+    _levelLabelTransform = &_contentTransform->AddChild<Widget>("_levelLabelTransform");
+    _levelLabelTransform->StretchOverParent();
+    _basicButtonTransform = &_contentTransform->AddChild<Widget>("_basicButtonTransform");
+    _basicButtonTransform->StretchOverParent();
+    _specialButtonTransform = &_contentTransform->AddChild<Widget>("_specialButtonTransform");
+    _specialButtonTransform->StretchOverParent();
+    _lineTransform->ReceivesInput = false;
+    _levelLabelTransform->ReceivesInput = false;
+}
+
+void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::EvolutionData evolutionData, int accountLevel,
+                                       std::int64_t goldAmount, std::int64_t specialDNAAmount) {
+    _root = &root;
+    _highestBasicEvolutionID = evolutionData.HighestBasicEvolutionID;
+    _highestSpecialEvolutionID = evolutionData.HighestSpecialEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    _specialDNAAmount = specialDNAAmount;
+    _width = root.Size().X > 0 ? root.Size().X : 1080;
+    const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
+    // Room above the last button for the button itself and its popup.
+    _contentTransform->SetHeight(H * static_cast<float>(basics.Count()) + 2 * H);
+
+    _evolutionWave = &AddImage(*_backgroundTransform, "_evolutionWave", {.Input = false});
+    _evolutionWave->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/EvolutionWave"));
+    _evolutionWave->SetPivot({0.5f, 0});
+    _evolutionWave->SetSize({_width, H});
+    PlaceWave(H + H * static_cast<float>(_highestBasicEvolutionID));
+    _evolutionWaveBubble = &AddImage(*_evolutionWave, "_evolutionWaveBubble", {.Size = {200, 200}, .Input = false});
+    _evolutionWaveBubble->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/EvolutionBubble"));
+    _evolutionWaveBubble->PinTo(Anchor::Top, {0, 0});
+    _evolutionWaveBubble->SetActive(false);
+
+    BuildLevelLabels();
+
+    _evolutionResearchPopup = &_contentTransform->AddChild<EvolutionResearchPopup>("_evolutionResearchPopup");
+    _evolutionResearchPopup->SetPage(*this);
+    _evolutionResearchPopup->SetLocalScale(0.3f);
+    _evolutionResearchPopup->SetActive(false);
+
+    BuildBasicButtons();
+    BuildSpecialButtons();
+
+    _specialEvolutionNavigationPopup = &AddChild<SpecialEvolutionNavigationPopup>("_specialEvolutionNavigationPopup");
+    _specialEvolutionNavigationPopup->PinTo(Anchor::Bottom, {0, 260});
+    _specialEvolutionNavigationPopup->SetActive(false);
+}
+
+void EvolutionResearchPage::PlaceWave(float height) {
+    _evolutionWave->SetHeight(height);
+    PlaceOnChart(*_evolutionWave, {0, 0});
+}
+
+void EvolutionResearchPage::BuildLevelLabels() {
+    const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
+    if (basics.Count() == 0)
+        return;
+    int index = 0;
+    int level = basics.begin()->second.learnLevel;
+    for (const auto& [id, record] : basics) {
+        if (record.learnLevel != level) {
+            auto& label = _levelLabelTransform->AddChild<ResearchLevelLabel>("_levelLabel" + std::to_string(level));
+            PlaceOnChart(label, {0, H * 1.5f + H * static_cast<float>(index - 1)});
+            label.Initialize(level, _accountLevel);
+            _researchLevelLabelsByLevel[level] = &label;
+            level = record.learnLevel;
+        }
+        ++index;
+    }
+    PlaceCanResearchLine();
+}
+
+const ResearchLevelLabel* EvolutionResearchPage::LabelForLevel(int level) const {
+    if (_researchLevelLabelsByLevel.empty())
+        return nullptr;
+    auto above = _researchLevelLabelsByLevel.upper_bound(level);
+    // Below the first label there is none lower; the first one stands for it.
+    if (above == _researchLevelLabelsByLevel.begin())
+        return above->second;
+    return std::prev(above)->second;
+}
+
+void EvolutionResearchPage::PlaceCanResearchLine() {
+    const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
+    if (basics.Count() == 0 || _accountLevel < basics.begin()->second.learnLevel)
+        return;
+    const ResearchLevelLabel* label = LabelForLevel(_accountLevel);
+    if (!label)
+        return;
+    if (!_canResearchLine) {
+        _canResearchLine = &AddImage(*_backgroundTransform, "_canResearchLine", {.Size = {_width, 12}, .Input = false});
+        _canResearchLine->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/CanResearchLine"));
+    }
+    PlaceOnChart(*_canResearchLine, ChartPosition(*label));
+}
+
+void EvolutionResearchPage::BuildBasicButtons() {
+    const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
+    const float count = static_cast<float>(basics.Count());
+    _basicEvolutionLineSlider = &_lineTransform->AddChild<Slider>("_basicEvolutionLineSlider");
+    _basicEvolutionLineSlider->SetPivot({0.5f, 0});
+    _basicEvolutionLineSlider->SetSize({91, H * (count - 1)});
+    PlaceOnChart(*_basicEvolutionLineSlider, {-_width * 0.25f, H * 1.5f - 37});
+    _basicEvolutionLineSlider->SetRange(1, std::max(count, 1.0f));
+    _basicEvolutionLineSlider->SetValue(static_cast<float>(_highestBasicEvolutionID), false);
+    _basicEvolutionLineSlider->SetInteractable(false);
+    int index = 0;
+    for (const auto& [id, record] : basics) {
+        auto& button =
+            _basicButtonTransform->AddChild<BasicEvolutionResearchButton>("_basicEvolutionButton" + std::to_string(id));
+        PlaceOnChart(button, {-_width * 0.25f, H * 1.5f + H * static_cast<float>(index)});
+        button.Initialize(*_root, record, _highestBasicEvolutionID, _accountLevel, _goldAmount,
+                          [this](BasicEvolutionResearchButton& tapped) { OnBasicEvolutionButtonClick(tapped); });
+        _basicEvolutionButtons.push_back(&button);
+        ++index;
+    }
+}
+
+void EvolutionResearchPage::BuildSpecialButtons() {
+    const auto& specials = Shared::StaticDataRepository::Instance().SpecialEvolutions().SpecialEvolutionStaticDatas();
+    for (const auto& [id, record] : specials) {
+        auto& button = _specialButtonTransform->AddChild<SpecialEvolutionResearchButton>("_specialEvolutionButton" +
+                                                                                         std::to_string(id));
+        const ResearchLevelLabel* label = LabelForLevel(record.learnLevel);
+        PlaceOnChart(button, {_width * 0.25f, label ? ChartPosition(*label).Y : 0});
+        button.Initialize(
+            *_root, record, _highestSpecialEvolutionID, _accountLevel, _goldAmount, _specialDNAAmount,
+            [this](SpecialEvolutionResearchButton& tapped) { OpenSpecialEvolutionResearchPopup(tapped); });
+        _specialEvolutionButtons.push_back(&button);
+    }
+    FindResearchableSpecialButton();
+    for (std::size_t i = 0; i + 1 < _specialEvolutionButtons.size(); ++i) {
+        Image& line = AddImage(*_lineTransform, "_specialEvolutionLine" + std::to_string(i), {.Input = false});
+        const bool researched = _highestSpecialEvolutionID >= static_cast<int>(i) + 2;
+        line.SetSprite(SpriteAt(researched ? "Lobbys/UIs/EvolutionPages/Special_Evolution_ON02"
+                                           : "Lobbys/UIs/EvolutionPages/Special_Evolution_OFF02"));
+        line.SetPivot({0.5f, 0});
+        const Vec2 from = ChartPosition(*_specialEvolutionButtons[i]);
+        const Vec2 to = ChartPosition(*_specialEvolutionButtons[i + 1]);
+        // Half of the pitch of two buttons is taken up by the buttons themselves.
+        line.SetSize({24, std::max(0.0f, to.Y - from.Y - 150)});
+        PlaceOnChart(line, {from.X, from.Y + 75});
+        _specialEvolutionResearchLines.push_back(&line);
+    }
+}
+
+void EvolutionResearchPage::FindResearchableSpecialButton() {
+    const Shared::UserGameData& data = _root->PlayerData();
+    _canResearchSpecialEvolutionButton = nullptr;
+    for (SpecialEvolutionResearchButton* button : _specialEvolutionButtons)
+        if (button->ButtonSpecialEvolutionStaticData().IsResearchable(data.HighestSpecialEvolutionID, data.AccountLevel,
+                                                                      data.Gold, data.SpecialDNA)) {
+            _canResearchSpecialEvolutionButton = button;
+            _bottomNotResearchSpecialEvolutionButtonRectTransform = button;
+            return;
+        }
+    constexpr std::int64_t Unlimited = std::numeric_limits<std::int64_t>::max();
+    for (SpecialEvolutionResearchButton* button : _specialEvolutionButtons)
+        if (button->ButtonSpecialEvolutionStaticData().IsResearchable(data.HighestSpecialEvolutionID, data.AccountLevel,
+                                                                      Unlimited, Unlimited)) {
+            _bottomNotResearchSpecialEvolutionButtonRectTransform = button;
+            return;
+        }
+}
+
+void EvolutionResearchPage::OnPageOpened(LobbySceneUIRoot& root, int /*selectedChapter*/) {
+    const Shared::UserGameData& data = root.PlayerData();
+    RefreshEvolutionResearchPage(data.EvolutionData(), data.AccountLevel, data.Gold);
+    if (root.CurrentPage() == LobbyPageType::EvolutionPage)
+        root.WalletBarGroup().SetEvolutionPageMode();
+}
+
+void EvolutionResearchPage::RefreshEvolutionResearchPage(Shared::EvolutionData evolutionData, int accountLevel,
+                                                         std::int64_t goldAmount) {
+    _highestBasicEvolutionID = evolutionData.HighestBasicEvolutionID;
+    _highestSpecialEvolutionID = evolutionData.HighestSpecialEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    for (BasicEvolutionResearchButton* button : _basicEvolutionButtons)
+        button->UpdateBasicEvolutionResearchButton(_highestBasicEvolutionID, _accountLevel, _goldAmount);
+    if (!_basicEvolutionButtons.empty()) {
+        RebuildLayout();
+        _scrollRect->SetNormalizedPosition(
+            {0, static_cast<float>(_highestBasicEvolutionID) / static_cast<float>(_basicEvolutionButtons.size())});
+    }
+    PlaceWave(H + H * static_cast<float>(_highestBasicEvolutionID));
+    _basicEvolutionLineSlider->SetValue(static_cast<float>(_highestBasicEvolutionID), false);
+    if (_canResearchLine && !_researchLevelLabelsByLevel.empty() &&
+        _accountLevel >= _researchLevelLabelsByLevel.begin()->first)
+        PlaceCanResearchLine();
+}
+
+void EvolutionResearchPage::UpdateBasicEvolutionResearchPage(int highestBasicEvolutionID, int accountLevel,
+                                                             std::int64_t goldAmount) {
+    _highestBasicEvolutionID = highestBasicEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    for (BasicEvolutionResearchButton* button : _basicEvolutionButtons)
+        button->UpdateBasicEvolutionResearchButton(_highestBasicEvolutionID, _accountLevel, _goldAmount);
+    _waveTween.Kill();
+    _waveTween = Tweens::Value(*this, _evolutionWave->Size().Y, H + H * static_cast<float>(highestBasicEvolutionID), 1,
+                               [this](float height) { PlaceWave(height); });
+    _lineTween.Kill();
+    _lineTween = Tweens::Value(*this, _basicEvolutionLineSlider->Value(), static_cast<float>(highestBasicEvolutionID),
+                               1, [this](float value) { _basicEvolutionLineSlider->SetValue(value, false); });
+    _evolutionWaveBubble->SetActive(true);
+    _bubbleDelay.Kill();
+    _bubbleDelay = Tweens::Delay(*this, 2, [this] { _evolutionWaveBubble->SetActive(false); }).SetUnscaled();
+}
+
+void EvolutionResearchPage::UpdateSpecialEvolutionResearchPage(int highestSpecialEvolutionID, int accountLevel,
+                                                               std::int64_t goldAmount, std::int64_t specialDNAAmount) {
+    _highestSpecialEvolutionID = highestSpecialEvolutionID;
+    _accountLevel = accountLevel;
+    _goldAmount = goldAmount;
+    _specialDNAAmount = specialDNAAmount;
+    _canResearchSpecialEvolutionButton = nullptr;
+    for (SpecialEvolutionResearchButton* button : _specialEvolutionButtons)
+        button->UpdateSpecialEvolutionResearchButton(_highestSpecialEvolutionID, _accountLevel, _goldAmount,
+                                                     _specialDNAAmount);
+    FindResearchableSpecialButton();
+    const int line = highestSpecialEvolutionID - 2;
+    if (highestSpecialEvolutionID >= 2 && line < std::ssize(_specialEvolutionResearchLines))
+        _specialEvolutionResearchLines[line]->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/Special_Evolution_ON02"));
+}
+
+void EvolutionResearchPage::ScrollMoveResearchEvolutionButton(const Widget* rect) {
+    if (!rect)
+        return;
+    const float contentHeight = _contentTransform->Size().Y;
+    if (contentHeight <= 0)
+        return;
+    const float screenHeight = _root->Size().Y;
+    const float target = (ChartPosition(*rect).Y - 0.3f * screenHeight) / contentHeight;
+    _scrollTween.Kill();
+    _scrollTween = Tweens::Value(*this, _scrollRect->NormalizedPosition().Y, std::clamp(target, 0.0f, 1.0f), 0.2f,
+                                 [this](float y) {
+                                     _scrollRect->SetNormalizedPosition({0, y});
+                                 });
+}
+
+void EvolutionResearchPage::OnBasicEvolutionButtonClick(BasicEvolutionResearchButton& button) {
+    ScrollMoveResearchEvolutionButton(&button);
+    _evolutionResearchPopup->SetActive(true);
+    _evolutionResearchPopup->InitializeFromBasicEvolution(button.ButtonBasicEvolutionStaticData(),
+                                                          _highestBasicEvolutionID, _accountLevel, _goldAmount,
+                                                          [this] { CloseEvolutionResearchPopup(); });
+    const Vec2 at = ChartPosition(button);
+    PlaceOnChart(*_evolutionResearchPopup, {at.X + _evolutionResearchPopup->Size().X * 0.5f - 171, at.Y + 132.5f});
+    // Over the buttons of both columns.
+    _evolutionResearchPopup->SetAsLastSibling();
+    _popupTween.Kill();
+    _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
+                      .Append(Tweens::Scale(*_evolutionResearchPopup, 1.05f, 0.065f).SetEase(Ease::InCubic))
+                      .Append(Tweens::Scale(*_evolutionResearchPopup, 1.0f, 0.05f).SetEase(Ease::InCubic))
+                      .SetUnscaled();
+}
+
+void EvolutionResearchPage::OpenSpecialEvolutionResearchPopup(SpecialEvolutionResearchButton& button) {
+    ScrollMoveResearchEvolutionButton(&button);
+    _evolutionResearchPopup->SetActive(true);
+    _evolutionResearchPopup->InitializeFromSpecialEvolution(
+        button.ButtonSpecialEvolutionStaticData(), _highestSpecialEvolutionID, _accountLevel, _goldAmount,
+        _specialDNAAmount,
+        [this] { ScrollMoveResearchEvolutionButton(_bottomNotResearchSpecialEvolutionButtonRectTransform); },
+        [this] { CloseEvolutionResearchPopup(); });
+    const Vec2 at = ChartPosition(button);
+    PlaceOnChart(*_evolutionResearchPopup, {at.X - _evolutionResearchPopup->Size().X * 0.5f + 171, at.Y + 169});
+    // Over the buttons of both columns.
+    _evolutionResearchPopup->SetAsLastSibling();
+    _popupTween.Kill();
+    _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
+                      .Append(Tweens::Scale(*_evolutionResearchPopup, 1.05f, 0.065f).SetEase(Ease::InCubic))
+                      .Append(Tweens::Scale(*_evolutionResearchPopup, 1.0f, 0.05f).SetEase(Ease::InCubic))
+                      .SetUnscaled();
+}
+
+void EvolutionResearchPage::CloseEvolutionResearchPopup() {
+    _popupTween.Kill();
+    _popupTween =
+        Tweens::Scale(*_evolutionResearchPopup, 0.0f, 0.075f).SetEase(Ease::InCubic).SetUnscaled().OnComplete([this] {
+            _evolutionResearchPopup->SetActive(false);
+        });
+}
+
+bool EvolutionResearchPage::IsEvolutionResearchPopupOpen() const {
+    return _evolutionResearchPopup && _evolutionResearchPopup->IsActive();
+}
+
+void EvolutionResearchPage::OnPageTapped() {
+    if (IsEvolutionResearchPopupOpen())
+        CloseEvolutionResearchPopup();
+}
+
+Widget* EvolutionResearchPage::FindBasicEvolutionButton(int basicEvolutionID) const {
+    for (BasicEvolutionResearchButton* button : _basicEvolutionButtons)
+        if (button->ButtonBasicEvolutionStaticData().basicEvolutionID == basicEvolutionID)
+            return button;
+    return nullptr;
+}
+
+Widget* EvolutionResearchPage::FindSpecialEvolutionButton(int specialEvolutionID) const {
+    for (SpecialEvolutionResearchButton* button : _specialEvolutionButtons)
+        if (button->ButtonSpecialEvolutionStaticData().specialEvolutionID == specialEvolutionID)
+            return button;
+    return nullptr;
+}
+
+void EvolutionResearchPage::OpenSpecialEvolutionNavigationPopup(const Shared::SpecialEvolutionStaticData& data,
+                                                                bool isArrowUp) {
+    _specialEvolutionNavigationPopup->SetActive(true);
+    _specialEvolutionNavigationPopup->Initialize(*_root, data, isArrowUp, [this] {
+        ScrollMoveResearchEvolutionButton(_bottomNotResearchSpecialEvolutionButtonRectTransform);
+    });
+    _specialEvolutionNavigationPopup->SetLocalScale(0.0f);
+    _hintTween.Kill();
+    _hintTween = Tweens::Scale(*_specialEvolutionNavigationPopup, 1.0f, 0.1f).SetEase(Ease::InCubic).SetUnscaled();
+    _isOpenSpecialEvolutionNavigationPopup = true;
+}
+
+void EvolutionResearchPage::CloseSpecialEvolutionNavigationPopup() {
+    _isOpenSpecialEvolutionNavigationPopup = false;
+    _hintTween.Kill();
+    _hintTween = Tweens::Scale(*_specialEvolutionNavigationPopup, 0.0f, 0.1f)
+                     .SetEase(Ease::InCubic)
+                     .SetUnscaled()
+                     .OnComplete([this] { _specialEvolutionNavigationPopup->SetActive(false); });
+}
+
+void EvolutionResearchPage::UpdateLogic() {
+    if (!IsActiveInHierarchy()) {
+        if (_isOpenSpecialEvolutionNavigationPopup)
+            CloseSpecialEvolutionNavigationPopup();
+        return;
+    }
+    if (!_canResearchSpecialEvolutionButton)
+        return;
+    // The visible part of the chart, in the same canvas space as the button.
+    const Rect view = _scrollRect->CanvasRect();
+    const Rect button = _canResearchSpecialEvolutionButton->CanvasRect();
+    const bool open = _isOpenSpecialEvolutionNavigationPopup;
+    const auto& data = _canResearchSpecialEvolutionButton->ButtonSpecialEvolutionStaticData();
+    if (button.YMin() > view.YMax()) {
+        if (!open)
+            OpenSpecialEvolutionNavigationPopup(data, true);
+    } else if (button.YMax() - view.YMin() < 100) {
+        if (!open)
+            OpenSpecialEvolutionNavigationPopup(data, false);
+    } else if (open) {
+        CloseSpecialEvolutionNavigationPopup();
+    }
+}
+
+void RegisterEvolutionFeature(LobbyFeatures& features, ResourcePool& /*pool*/) {
+    features.RegisterPage(LobbyPageType::EvolutionPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
+        auto& page = parent.AddChild<EvolutionResearchPage>("_evolutionResearchPage");
+        const Shared::UserGameData& data = root.PlayerData();
+        page.Initialize(root, data.EvolutionData(), data.AccountLevel, data.Gold, data.SpecialDNA);
+        return page;
+    });
+}
+
+}  // namespace Vexel
