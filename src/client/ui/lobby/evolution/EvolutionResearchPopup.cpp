@@ -37,6 +37,17 @@ void ShowSystemErrorMessage() {
     ShowCommonMessage("실패", "시스템 오류 확인이 필요한 에러 코드입니다.", "확인");
 }
 
+void HandleInvalidSession(const char* requestName) {
+    const CSClient& cs = GameClient::Instance().CS();
+    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+}
+
+// The insufficient-item popup for what the player still lacks.
+void ShowShortfall(EvolutionResearchPage* page, InsufficientItemType type, std::int64_t required, std::int64_t owned) {
+    if (page)
+        page->Root().AddInsufficientItemPopup(type, static_cast<int>(required - owned));
+}
+
 void ShowLevelMessage() {
     ShowCommonMessage(Localize("UI_FAILED"), Localize("UI_LACKING_IN_COUQUERING_LEVEL"), Localize("UI_OK"));
 }
@@ -310,23 +321,13 @@ void EvolutionResearchPopup::ResearchSpecialEvolutionRequest(const Shared::Speci
                                                                       response.ResultGold.value_or(0),
                                                                       response.ResultSpecialDNA.value_or(0));
                         break;
-                    case Code::InvalidSessionInfo: {
-                        const CSClient& cs = GameClient::Instance().CS();
-                        EngineGlobal::HandleInvalidSessionInfo("ResearchSpecialEvolutionRequest",
-                                                               cs.ApplicationVersion(), cs.CachedAccountId());
-                        break;
-                    }
+                    case Code::InvalidSessionInfo: HandleInvalidSession("ResearchSpecialEvolutionRequest"); break;
                     case Code::InsufficientGold:
-                        if (_page)
-                            _page->Root().AddInsufficientItemPopup(
-                                InsufficientItemType::Gold,
-                                static_cast<int>(data.requiredGold - (player ? player->Gold : 0)));
+                        ShowShortfall(_page, InsufficientItemType::Gold, data.requiredGold, player ? player->Gold : 0);
                         break;
                     case Code::InsufficientSpecialDNA:
-                        if (_page)
-                            _page->Root().AddInsufficientItemPopup(
-                                InsufficientItemType::SpecialDNA,
-                                static_cast<int>(data.requiredSpecialDNA - (player ? player->SpecialDNA : 0)));
+                        ShowShortfall(_page, InsufficientItemType::SpecialDNA, data.requiredSpecialDNA,
+                                      player ? player->SpecialDNA : 0);
                         break;
                     case Code::InsufficientAccountLevel: ShowLevelMessage(); break;
                     default: ShowSystemErrorMessage(); break;

@@ -1,0 +1,151 @@
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class EvolutionResearchPageTest : public LobbyFixture {
+protected:
+    EvolutionResearchPageTest() { RegisterEvolutionFeature(Features, Resources); }
+
+    EvolutionResearchPage& OpenPage(const Shared::UserGameData& data) {
+        OpenLobby(data);
+        EXPECT_TRUE(Lobby->ChangeToPage(LobbyPageType::EvolutionPage));
+        Step();
+        return static_cast<EvolutionResearchPage&>(*Lobby->PageOf(LobbyPageType::EvolutionPage));
+    }
+
+    static Shared::UserGameData Researcher(int accountLevel, int highestBasic, int highestSpecial) {
+        Shared::UserGameData data = Player(5);
+        data.AccountLevel = accountLevel;
+        data.Gold = 100000;
+        data.SpecialDNA = 100;
+        data.HighestBasicEvolutionID = highestBasic;
+        data.HighestSpecialEvolutionID = highestSpecial;
+        return data;
+    }
+
+    static int LastBasicLevel() {
+        const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
+        int level = 0;
+        for (const auto& [id, record] : basics)
+            level = record.learnLevel;
+        return level;
+    }
+};
+
+// The last group of basic evolutions has no label of its own: an account at that level, and a special evolution of
+// that level, stand beside the label below it instead of breaking the chart.
+TEST_F(EvolutionResearchPageTest, ALevelWithoutALabelTakesTheNearestLowerOne) {
+    const int last = LastBasicLevel();
+    EvolutionResearchPage& page = OpenPage(Researcher(last, 0, 0));
+    ASSERT_FALSE(page._researchLevelLabelsByLevel.contains(last));
+    const ResearchLevelLabel* below = page._researchLevelLabelsByLevel.rbegin()->second;
+    EXPECT_EQ(page.LabelForLevel(last), below);
+    EXPECT_EQ(page.LabelForLevel(last + 40), below);
+    ASSERT_NE(page._canResearchLine, nullptr);
+    EXPECT_EQ(page._canResearchLine->AnchoredPosition().Y, below->AnchoredPosition().Y);
+    for (SpecialEvolutionResearchButton* button : page._specialEvolutionButtons) {
+        const int level = button->ButtonSpecialEvolutionStaticData().learnLevel;
+        const ResearchLevelLabel* label = page.LabelForLevel(level);
+        ASSERT_NE(label, nullptr) << level;
+        EXPECT_EQ(button->AnchoredPosition().Y, label->AnchoredPosition().Y) << level;
+    }
+}
+
+TEST_F(EvolutionResearchPageTest, AnAccountBelowTheFirstLevelHasNoCanResearchLineEvenAfterARefresh) {
+    EvolutionResearchPage& page = OpenPage(Researcher(1, 0, 0));
+    EXPECT_EQ(page._canResearchLine, nullptr);
+    page.RefreshEvolutionResearchPage({0, 0}, 1, 0);
+    EXPECT_EQ(page._canResearchLine, nullptr);
+    // With nothing researched the wave is one pitch high and the line shows its minimum.
+    EXPECT_EQ(page._evolutionWave->Size().Y, EvolutionResearchPage::BasicEvolutionButtonHeight);
+    EXPECT_EQ(page._basicEvolutionLineSlider->Value(), page._basicEvolutionLineSlider->MinValue());
+}
+
+// What the popup shows for each kind of record: the costs that matter, red where short, and the research button only
+// for the next research whose level is reached.
+TEST_F(EvolutionResearchPageTest, ThePopupShowsTheCostsAndTheButtonThatTheRecordCallsFor) {
+    const Color red{1, 0, 0, 1};
+    const Color white{1, 1, 1, 1};
+    // Level 4 with basic 1 to 6 (levels 2 and 3) and specials 1 (level 3) done.
+    EvolutionResearchPage& page = OpenPage(Researcher(4, 6, 1));
+    EvolutionResearchPopup& popup = page.ResearchPopup();
+    const auto shown = [](const Widget* widget) { return widget->IsActive(); };
+
+    page.OnBasicEvolutionButtonClick(*static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(7)));
+    EXPECT_TRUE(shown(popup._researchButtonParent));
+    EXPECT_TRUE(popup.ResearchButton().Interactable());
+    EXPECT_FALSE(shown(popup._researchLevelInfo));
+    EXPECT_TRUE(shown(popup._researchGoldInfo));
+    EXPECT_EQ(popup.BasicEvolutionStaticData->basicEvolutionID, 7);
+    EXPECT_EQ(popup.SpecialEvolutionStaticData, nullptr);
+
+    // Next after 9 is 10 (level 5): above the account, so the level shows in red and nothing can be pressed.
+    page.UpdateBasicEvolutionResearchPage(9, 4, 100000);
+    page.OnBasicEvolutionButtonClick(*static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(10)));
+    EXPECT_FALSE(shown(popup._researchButtonParent));
+    EXPECT_TRUE(shown(popup._researchLevelInfo));
+    EXPECT_EQ(popup._researchLevelInfoText->Style().Tint, red);
+    EXPECT_EQ(popup._researchGoldInfoText->Style().Tint, white);
+    EXPECT_FALSE(shown(popup._specialEvolutionNavigationGroup));
+
+    page.OnBasicEvolutionButtonClick(*static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(3)));
+    EXPECT_FALSE(shown(popup._researchIngredientGroup));
+    EXPECT_FALSE(shown(popup._researchButtonParent));
+
+    // Special 3 (level 7) with the level reached but special 2 still to do: every cost and the way to special 2.
+    page.UpdateBasicEvolutionResearchPage(9, 8, 100000);
+    page.UpdateSpecialEvolutionResearchPage(1, 8, 100000, 100);
+    page.OpenSpecialEvolutionResearchPopup(
+        *static_cast<SpecialEvolutionResearchButton*>(page.FindSpecialEvolutionButton(3)));
+    EXPECT_EQ(popup.SpecialEvolutionStaticData->specialEvolutionID, 3);
+    EXPECT_EQ(popup.BasicEvolutionStaticData, nullptr);
+    EXPECT_FALSE(shown(popup._researchButtonParent));
+    EXPECT_TRUE(shown(popup._specialEvolutionNavigationGroup));
+    EXPECT_TRUE(shown(popup._researchLevelInfo) && shown(popup._researchGoldInfo) &&
+                shown(popup._researchSpecialDNAInfo));
+    EXPECT_EQ(popup._spacingLayoutElement->Size().X, EvolutionResearchPopup::SpecialNavigationWidth);
+    popup._specialEvolutionNavigationButton->onClick().Invoke();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(page.IsEvolutionResearchPopupOpen());
+}
+
+TEST_F(EvolutionResearchPageTest, TheFirstOpeningGrowsFromAThirdAndLaterOnesFromNothing) {
+    EvolutionResearchPage& page = OpenPage(Researcher(4, 6, 1));
+    EvolutionResearchPopup& popup = page.ResearchPopup();
+    EXPECT_FLOAT_EQ(popup.LocalScale().X, 0.3f);
+    auto& button = *static_cast<BasicEvolutionResearchButton*>(page.FindBasicEvolutionButton(7));
+    page.OnBasicEvolutionButtonClick(button);
+    StepSeconds(0.3f);
+    EXPECT_FLOAT_EQ(popup.LocalScale().X, 1.0f);
+    page.CloseEvolutionResearchPopup();
+    StepSeconds(0.3f);
+    EXPECT_FALSE(popup.IsActive());
+    EXPECT_FLOAT_EQ(popup.LocalScale().X, 0.0f);
+}
+
+// Line i joins special i + 1 and i + 2 (counting from 1) and lights once the upper one is researched; a research
+// lights the line that ends at it and no other.
+TEST_F(EvolutionResearchPageTest, ASpecialLineLightsWhenTheEvolutionItLeadsToIsResearched) {
+    EvolutionResearchPage& page = OpenPage(Researcher(20, 30, 3));
+    const auto lit = [&page] {
+        std::vector<bool> lines;
+        for (const Image* line : page._specialEvolutionResearchLines)
+            lines.push_back(line->GetSprite() == ResourcePool::Instance().LoadResource<Sprite>(
+                                                     "Lobbys/UIs/EvolutionPages/Special_Evolution_ON02"));
+        return lines;
+    };
+    std::vector<bool> expected(page._specialEvolutionResearchLines.size(), false);
+    expected[0] = expected[1] = true;
+    EXPECT_EQ(lit(), expected);
+    page.UpdateSpecialEvolutionResearchPage(4, 20, 100000, 100);
+    expected[2] = true;
+    EXPECT_EQ(lit(), expected);
+}
+
+}  // namespace
+}  // namespace Vexel
