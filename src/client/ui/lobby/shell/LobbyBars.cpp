@@ -308,6 +308,8 @@ void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {
             ScreenKit::SecondaryButton(*this, "_goTo" + EnumName(page) + "Button", Localize(NavigationCaption(page)));
         button.MinSize = {};
         button.SetSize({width, 136});
+        // Five pages leave narrow buttons: the caption takes all but a thin edge.
+        button.ChildLayout.Padding = Insets(8, 0, 8, 12);
         button.onClick().Clear();
         button.onClick().Add([&root, page] {
             if (const std::optional<Shared::ContentType> content = ContentOfPage(page);
