@@ -6,6 +6,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/VexelAdButton.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shop/ShopGroups.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/GameConstants.h"
 
@@ -56,6 +57,7 @@ ResurrectionPopup::ResurrectionPopup() {
     _payButtonIcon = &price.AddChild<Label>("_payButtonIcon", "", BodyText().OnOneLine());
     _payButtonPriceText = &price.AddChild<Label>("_payButtonPriceText", "", NumberText().OnOneLine());
     _exitButton = &SecondaryButton(buttons, "_exitButton");
+    _gemIAPProductGroup = &panel.AddChild<GemIAPProductGroup>("_gemIAPProductGroup");
 }
 
 void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByWatchingAd,
@@ -71,6 +73,8 @@ void ResurrectionPopup::Initialize(int stageNumber, bool isAbleToUseResurrectByW
     _addResultPopup = std::move(addResultPopup);
     InitializeAdButton(isAbleToUseResurrectByWatchingAd);
     InitializePayButton();
+    _isGemProductButtonClick = false;
+    InitializeGemIAPProductGroup();
     _exitButton->SetActive(true);
     _exitButton->ButtonText()->SetText(Localize("UI_NO"));
     _exitButton->onClick().Clear();
@@ -135,6 +139,19 @@ void ResurrectionPopup::InitializePayButton() {
         _payButton->onClick().Add([this] { Pay(); });
 }
 
+void ResurrectionPopup::InitializeGemIAPProductGroup() {
+    const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
+    const bool canPay = data && (data->ResurrectionCoin >= 1 ||
+                                 data->GetTotalGemAmount() >= Shared::GameConstants::RESURRECTION_GEM_COST);
+    _gemIAPProductGroup->SetActive(!canPay);
+    if (canPay)
+        return;
+    _gemIAPProductGroup->InitializeWithResurrectionPopup(
+        data ? data->BonusReceivedGemIAPProducts : std::set<Shared::GemIAPProductId>{},
+        [this] { _isGemProductButtonClick = true; }, [this] { InitializePayButton(); });
+    _gemIAPProductGroup->RebuildLayout();
+}
+
 void ResurrectionPopup::Pay() {
     if (!_payButton->IsActive())
         return;
@@ -192,7 +209,7 @@ void ResurrectionPopup::RequestResurrect(bool payByWatchingAd) {
 }
 
 void ResurrectionPopup::UpdateLogic(float deltaTime) {
-    if (_isPlayingAds || _isRevived || IsClosing())
+    if (_isPlayingAds || _isGemProductButtonClick || _isRevived || IsClosing())
         return;
     if (_showCountdownTime > 0) {
         _showCountdownTime -= deltaTime;

@@ -14,6 +14,7 @@ namespace Vexel {
 using namespace Engine;
 
 class VexelAdButton;
+class GemIAPProductGroup;
 
 class ResurrectionPopup : public BasePopup {
 public:
@@ -38,6 +39,7 @@ public:
 private:
     void InitializeAdButton(bool isAbleToUseResurrectByWatchingAd);
     void InitializePayButton();
+    void InitializeGemIAPProductGroup();
     void Pay();
     void Decline();
     void OnAdClosed();
@@ -56,9 +58,12 @@ private:
     Label* _countdownText;
     Label* _titleText;
     Label* _messageText;
+    GemIAPProductGroup* _gemIAPProductGroup;
     float _showCountdownTime = ShowCountdownSeconds;
     float _realCountdownTime = RealCountdownSeconds;
     bool _isPlayingAds = false;
+    // A gem offer was tapped: the countdown stops for good, so a store purchase is not cut short.
+    bool _isGemProductButtonClick = false;
     // The advert granted its reward, so a revival by it is on its way to the server.
     bool _isAdRewarded = false;
     bool _isPaying = false;

@@ -6,6 +6,7 @@
 #include "client/services/StoreService.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -25,9 +26,10 @@ using Shared::GoldShopProductId;
 
 namespace {
 
-void ShowPurchaseFailure(BaseSceneUIRoot& root) {
-    root.AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"), Localize("UI_PURCHASE_FAILURE_MESSAGE"),
-                               Localize("UI_OK"), {});
+void ShowPurchaseFailure() {
+    if (BaseSceneUIRoot* root = CurrentSceneUIRoot())
+        root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"), Localize("UI_PURCHASE_FAILURE_MESSAGE"),
+                                    Localize("UI_OK"), {});
 }
 
 const char* SaleBandTextOf(GemIAPProductId id) {
@@ -60,21 +62,21 @@ RedDotStatus GoldProductRedDotSensor::Check() {
 
 // Gems
 
-GemIAPProductButton::GemIAPProductButton(BaseSceneUIRoot& root, GemIAPProductId productId)
-    : _productId(productId), _root(root) {
-    SetSize({320, 400});
+GemIAPProductButton::GemIAPProductButton(GemIAPProductId productId) : _productId(productId) {
+    // Narrow enough for three in a row on the stage's revival popup too.
+    SetSize({260, 330});
     _button = &SecondaryButton(*this, "_button");
     _button->StretchOverParent();
     _button->ButtonText()->SetActive(false);
     _background = &AddImage(*_button, "_background", {.Input = false});
     _background->StretchOverParent({14, 14, 14, 120});
     _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Lobbys/UIs/ShopPages/Sprites/GemProduct"));
-    _icon = &AddImage(*_button, "_icon", {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -70}}, .Input = false});
+    _icon = &AddImage(*_button, "_icon", {.Size = {110, 110}, .Pin = {Anchor::Top, {0, -50}}, .Input = false});
     _icon->SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_BackupIcon.png"));
     _iconAmountText = &AddText(*_button, "_iconAmountText", "", NumberText().OnOneLine().Tinted(Theme::Colors::Gem),
-                               {.Size = {300, 60}, .Pin = {Anchor::Bottom, {0, 130}}, .Input = false});
+                               {.Size = {250, 60}, .Pin = {Anchor::Bottom, {0, 115}}, .Input = false});
     _priceText = &AddText(*_button, "_priceText", "-", ButtonText().OnOneLine(),
-                          {.Size = {300, 80}, .Pin = {Anchor::Bottom, {0, 20}}, .Input = false});
+                          {.Size = {250, 80}, .Pin = {Anchor::Bottom, {0, 20}}, .Input = false});
     _saleBand = &AddImage(*this, "_saleBand", {.Size = {200, 50}, .Pin = {Anchor::TopLeft, {40, 10}}, .Input = false});
     _saleBand->SetShape(Theme::PillShape(Theme::Colors::Negative));
     _saleBandText = &AddText(*_saleBand, "_saleBandText", "", CaptionText().OnOneLine(), {.Size = {200, 50}});
@@ -159,7 +161,7 @@ void GemIAPProductButton::SetButtonAction(std::function<void()> onClickAction,
                         return;
                     if (result != Shared::DeliverStorePurchaseResultCode::Success) {
                         Log::I().Error(Format("Failed to purchase IAP Item. ProductId[{0}]. [{1}]", productId, result));
-                        ShowPurchaseFailure(_root);
+                        ShowPurchaseFailure();
                         return;
                     }
                     _gemBonusTag->SetActive(false);
@@ -171,15 +173,14 @@ void GemIAPProductButton::SetButtonAction(std::function<void()> onClickAction,
     });
 }
 
-GemIAPProductGroup::GemIAPProductGroup(BaseSceneUIRoot& root) {
+GemIAPProductGroup::GemIAPProductGroup() {
     ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
-    SetWidth(1080);
-    _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {1000, 90}});
+    _titleText = &AddText(*this, "_titleText", "", HeadingText().OnOneLine(), {.Size = {820, 90}});
     const auto ids = EnumValues<GemIAPProductId>();
     for (std::size_t row = 0; row * 3 < ids.size(); ++row) {
         Widget& line = Theme::AddRow(*this, "_row" + std::to_string(row));
         for (std::size_t i = row * 3; i < std::min(ids.size(), row * 3 + 3); ++i)
-            _products.push_back(&line.AddChild<GemIAPProductButton>("_" + EnumName(ids[i]), root, ids[i]));
+            _products.push_back(&line.AddChild<GemIAPProductButton>("_" + EnumName(ids[i]), ids[i]));
     }
 }
 

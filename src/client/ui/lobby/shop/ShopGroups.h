@@ -13,7 +13,6 @@
 
 namespace Vexel {
 
-class BaseSceneUIRoot;
 class LobbySceneUIRoot;
 
 // Lit while the slot's product is free.
@@ -108,7 +107,7 @@ public:
 
 class GemIAPProductButton final : public Widget {
 public:
-    GemIAPProductButton(BaseSceneUIRoot& root, Shared::GemIAPProductId productId);
+    explicit GemIAPProductButton(Shared::GemIAPProductId productId);
     void Initialize(bool withBonus);
     void InitializeWithResurrectionPopup(bool withBonus, std::function<void()> onClickAction,
                                          std::function<void()> productBuySuccessAction);
@@ -134,15 +133,13 @@ private:
     void InitializeCommon(bool withBonus);
     void SetButtonAction(std::function<void()> onClickAction, std::function<void()> productBuySuccessAction);
     void ShowSaleBand();
-
-    BaseSceneUIRoot& _root;
 };
 
 // Gems sold in the store; the stage's resurrection prompt shows it too, with its own title.
 class GemIAPProductGroup final : public Widget {
 public:
-    // The root of the scene that shows it, the lobby's or the stage's.
-    explicit GemIAPProductGroup(BaseSceneUIRoot& root);
+    // A failed purchase shows through the root of the scene that shows the group, the lobby's or the stage's.
+    GemIAPProductGroup();
     void Initialize(const std::set<Shared::GemIAPProductId>& bonusReceivedGemIAPProducts);
     void InitializeWithResurrectionPopup(const std::set<Shared::GemIAPProductId>& bonusReceivedGemIAPProducts,
                                          std::function<void()> onClickAction,

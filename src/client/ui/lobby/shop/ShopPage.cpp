@@ -41,7 +41,7 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) {
                                  .Vertical = Align::Start};
     _contentRect->SetWidth(1080);
     _dailyShopProducts = &_contentRect->AddChild<DailyShopProductGroup>("_dailyShopProducts", root);
-    _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts", root);
+    _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts");
     _goldProducts = &_contentRect->AddChild<GoldProductGroup>("_goldProducts", root);
 }
 
