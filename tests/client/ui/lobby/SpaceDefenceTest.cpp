@@ -1,18 +1,22 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 #include "client/ui/lobby/battle_entry/QuickEscapePopup.h"
+#include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinPackages.h"
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/ElementLogic.h"
+#include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
+#include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -346,6 +350,42 @@ TEST_F(SpaceDefenceTest, TheSpecialAssignmentBadgeBeatsTwiceEachRound) {
         at += beat.After;
         EXPECT_NEAR(badge.LocalScale().X, beat.Scale, 0.02f) << at;
     }
+}
+
+// The exchange shop counts down its period in days and hours above a day, else hours and minutes, for the reset and
+// the temporary coins alike, and writes its balances in full up to 100000.
+TEST_F(SpaceDefenceTest, TheExchangeShopsTimersAndBalancesReadAsTheirKeysSay) {
+    const struct {
+        TimeSpan Remaining;
+        const char* Reset;
+        const char* Expiry;
+    } timers[] = {
+        {TimeSpan::FromHours(26), "1d 2h", "1d 2h"},
+        {TimeSpan::FromMinutes(330), "5h 30m", "5h 30m"},
+        {TimeSpan::FromMinutes(-5), "0h 0m", "0h 0m"},
+    };
+    for (const auto& t : timers) {
+        EXPECT_NE(RemainingTimeForResetText(t.Remaining).find(t.Reset), std::string::npos)
+            << RemainingTimeForResetText(t.Remaining);
+        EXPECT_EQ(TemporarySpaceCoinRemainingTimeText(t.Remaining), t.Expiry);
+    }
+    Shared::UserGameData data = Player({});
+    data.FreeGem = 100001;
+    data.TemporarySpaceCoin = 100000;
+    LobbySceneUIRoot& root = OpenLobby(data);
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::SpaceCoinExchangeShopScheduleStaticData schedule{
+        .BeginAt = now - TimeSpan::FromHours(1), .EndAt = now + TimeSpan::FromMinutes(330), .ProductsInRows = {}};
+    BasePopup::CloseRequester close;
+    auto* shop = root.AddPopupOfKind<SpaceCoinExchangeShopPopup>(SpaceCoinExchangeShopPopup::Kind, close);
+    ASSERT_NE(shop, nullptr);
+    shop->Initialize(root, close, schedule, [] { return false; });
+    Step();
+    EXPECT_EQ(UIProbe::TextOf(*shop->_gemAmountText),
+              "💎 " + Shared::NumericText::ToShortNumericText(std::int64_t{100001}));
+    EXPECT_NE(UIProbe::TextOf(*shop->_gemAmountText), "💎 100001");
+    EXPECT_EQ(UIProbe::TextOf(*shop->_temporarySpaceCoinText), "⏳🪙 100000");
+    EXPECT_EQ(UIProbe::TextOf(*shop->_temporarySpaceCoinRemainingTimeText).substr(0, 2), "5h");
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/protocols/DefenceOperations.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
@@ -22,12 +24,29 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
-std::string RemainingTimeForResetText(TimeSpan remaining) {
+namespace {
+
+std::string RemainingTimeText(TimeSpan remaining, const char* daysAndHours, const char* hoursAndMinutes) {
     if (remaining > TimeSpan::FromDays(1))
-        return Localize("UI_REMAINING_TIME_FOR_RESET_DAYS_HOURS", remaining.Days(), remaining.Hours());
+        return Localize(daysAndHours, remaining.Days(), remaining.Hours());
     if (remaining > TimeSpan())
-        return Localize("UI_REMAINING_TIME_FOR_RESET_HOURS_MINUTES", remaining.Hours(), remaining.Minutes());
-    return Localize("UI_REMAINING_TIME_FOR_RESET_HOURS_MINUTES", 0, 0);
+        return Localize(hoursAndMinutes, remaining.Hours(), remaining.Minutes());
+    return Localize(hoursAndMinutes, 0, 0);
+}
+
+}  // namespace
+
+std::string RemainingTimeForResetText(TimeSpan remaining) {
+    return RemainingTimeText(remaining, "UI_REMAINING_TIME_FOR_RESET_DAYS_HOURS",
+                             "UI_REMAINING_TIME_FOR_RESET_HOURS_MINUTES");
+}
+
+std::string TemporarySpaceCoinRemainingTimeText(TimeSpan remaining) {
+    return RemainingTimeText(remaining, "UI_TIMESPAN_FORMAT_DAYS_HOURS", "UI_TIMESPAN_FORMAT_HOURS_MINUTES");
+}
+
+std::string ShopBalanceText(std::int64_t amount) {
+    return Shared::NumericText::ToShortNumericText(amount, Shared::GameConstants::GEM_THRESHOLD_TO_SHORTEN);
 }
 
 // A product
@@ -195,10 +214,16 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     _descriptionButton->MinSize = {};
     _descriptionButton->SetWidth(SmallButtonHeight);
     Widget& wallet = AddRow(panel, "Wallet");
+    wallet.ChildLayout.Vertical = Align::Center;
+    _gemAmountText = &AddText(wallet, "_gemAmountText", "", NumberText());
+    _gemAmountText->SetSize({240, 60});
     _temporarySpaceCoinText = &AddText(wallet, "_temporarySpaceCoinText", "", NumberText());
-    _temporarySpaceCoinText->SetSize({300, 60});
+    _temporarySpaceCoinText->SetSize({240, 60});
+    _temporarySpaceCoinRemainingTimeText =
+        &AddText(wallet, "_temporarySpaceCoinRemainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
+    _temporarySpaceCoinRemainingTimeText->SetSize({160, 60});
     _permanentSpaceCoinText = &AddText(wallet, "_permanentSpaceCoinText", "", NumberText());
-    _permanentSpaceCoinText->SetSize({300, 60});
+    _permanentSpaceCoinText->SetSize({240, 60});
     _remainingTimeText = &AddText(panel, "_remainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
     _remainingTimeText->SetSize({900, 50});
     // The shop is longer than the screen: the exchange, the buff and the packages scroll under the wallet.
@@ -302,9 +327,12 @@ void SpaceCoinExchangeShopPopup::Animate() {
     if (!_root || !_schedule)
         return;
     const Shared::UserGameData& data = _root->PlayerData();
-    _temporarySpaceCoinText->SetText(Format("⏳🪙 {0}", data.TemporarySpaceCoin));
-    _permanentSpaceCoinText->SetText(Format("🪙 {0}", data.PermanentSpaceCoin));
-    _remainingTimeText->SetText(RemainingTimeForResetText(_schedule->EndAt - UIServices::Current().UtcNow()));
+    _gemAmountText->SetText("💎 " + ShopBalanceText(data.GetTotalGemAmount()));
+    _temporarySpaceCoinText->SetText("⏳🪙 " + ShopBalanceText(data.TemporarySpaceCoin));
+    _permanentSpaceCoinText->SetText("🪙 " + ShopBalanceText(data.PermanentSpaceCoin));
+    const TimeSpan remaining = _schedule->EndAt - UIServices::Current().UtcNow();
+    _temporarySpaceCoinRemainingTimeText->SetText(TemporarySpaceCoinRemainingTimeText(remaining));
+    _remainingTimeText->SetText(RemainingTimeForResetText(remaining));
 }
 
 }  // namespace Vexel

@@ -70,7 +70,9 @@ public:
     void ShowDescription();
     void Animate() override;
 
+    Label* _gemAmountText = nullptr;
     Label* _temporarySpaceCoinText = nullptr;
+    Label* _temporarySpaceCoinRemainingTimeText = nullptr;
     Label* _permanentSpaceCoinText = nullptr;
     Label* _remainingTimeText = nullptr;
     Widget* _rows = nullptr;
@@ -98,5 +100,9 @@ private:
 
 // The time to a period's end: days and hours above a day, else hours and minutes, and 0 and 0 once it has passed.
 std::string RemainingTimeForResetText(TimeSpan remaining);
+// The same time, as the temporary coins' expiry beside their balance.
+std::string TemporarySpaceCoinRemainingTimeText(TimeSpan remaining);
+// A balance of the shop's wallet: in full up to 100000, shortened above.
+std::string ShopBalanceText(std::int64_t amount);
 
 }  // namespace Vexel
