@@ -216,14 +216,14 @@ SpaceCoinExchangeShopPopup::SpaceCoinExchangeShopPopup() {
     Widget& wallet = AddRow(panel, "Wallet");
     wallet.ChildLayout.Vertical = Align::Center;
     _gemAmountText = &AddText(wallet, "_gemAmountText", "", NumberText());
-    _gemAmountText->SetSize({240, 60});
+    _gemAmountText->SetSize({210, 60});
     _temporarySpaceCoinText = &AddText(wallet, "_temporarySpaceCoinText", "", NumberText());
-    _temporarySpaceCoinText->SetSize({240, 60});
+    _temporarySpaceCoinText->SetSize({210, 60});
     _temporarySpaceCoinRemainingTimeText =
         &AddText(wallet, "_temporarySpaceCoinRemainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
-    _temporarySpaceCoinRemainingTimeText->SetSize({160, 60});
+    _temporarySpaceCoinRemainingTimeText->SetSize({150, 60});
     _permanentSpaceCoinText = &AddText(wallet, "_permanentSpaceCoinText", "", NumberText());
-    _permanentSpaceCoinText->SetSize({240, 60});
+    _permanentSpaceCoinText->SetSize({210, 60});
     _remainingTimeText = &AddText(panel, "_remainingTimeText", "", CaptionText().Tinted(Colors::TextDim));
     _remainingTimeText->SetSize({900, 50});
     // The shop is longer than the screen: the exchange, the buff and the packages scroll under the wallet.
