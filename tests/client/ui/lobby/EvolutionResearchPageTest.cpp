@@ -147,5 +147,34 @@ TEST_F(EvolutionResearchPageTest, ASpecialLineLightsWhenTheEvolutionItLeadsToIsR
     EXPECT_EQ(lit(), expected);
 }
 
+// The navigation button lights for the next research of either kind that the player can pay for, and for no other.
+TEST_F(EvolutionResearchPageTest, TheNavigationBadgeLightsForAResearchThePlayerCanPayFor) {
+    const auto& specials = Shared::StaticDataRepository::Instance().SpecialEvolutions();
+    const int specialGold = specials.FindSpecialEvolutionStaticData(1)->requiredGold;
+    const struct {
+        int Level, HighestBasic;
+        std::int64_t Gold, SpecialDNA;
+        RedDotStatus Expected;
+    } cases[] = {
+        {2, 0, 100000, 0, RedDotStatus::Updated},  // basic 1
+        {2, 0, 0, 0, RedDotStatus::None},          // no gold for it
+        {2, 6, 100000, 100, RedDotStatus::None},   // level 2 done, special 1 needs level 3
+        {3, 9, specialGold, 100, RedDotStatus::Updated},
+        {3, 9, specialGold, 0, RedDotStatus::None},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Researcher(c.Level, c.HighestBasic, 0);
+        data.Gold = c.Gold;
+        data.SpecialDNA = c.SpecialDNA;
+        OpenLobby(data);
+        // The page opens at account level 2, once the lobby has announced it.
+        while (Lobby->CheckAndOpenContentUnlockPopup()) {
+        }
+        EXPECT_EQ(CheckEvolutionNavigation(*Lobby), c.Expected) << c.Level << " " << c.HighestBasic << " " << c.Gold;
+        Lobby->Destroy();
+        Step();
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -575,7 +575,25 @@ void EvolutionResearchPage::UpdateLogic() {
     }
 }
 
+RedDotStatus CheckEvolutionNavigation(const LobbySceneUIRoot& root) {
+    if (!root.Locker().IsUnlocked(Shared::ContentType::Evolution))
+        return RedDotStatus::None;
+    const Shared::UserGameData& data = root.PlayerData();
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    const auto* basic = repository.BasicEvolutions().FindBasicEvolutionStaticData(data.HighestBasicEvolutionID + 1);
+    if (basic && basic->IsResearchable(data.HighestBasicEvolutionID, data.AccountLevel, data.Gold))
+        return RedDotStatus::Updated;
+    const auto* special =
+        repository.SpecialEvolutions().FindSpecialEvolutionStaticData(data.HighestSpecialEvolutionID + 1);
+    if (special &&
+        special->IsResearchable(data.HighestSpecialEvolutionID, data.AccountLevel, data.Gold, data.SpecialDNA))
+        return RedDotStatus::Updated;
+    return RedDotStatus::None;
+}
+
 void RegisterEvolutionFeature(LobbyFeatures& features, ResourcePool& /*pool*/) {
+    features.RegisterNavigationBadge(LobbyPageType::EvolutionPage,
+                                     [](LobbySceneUIRoot& root) { return CheckEvolutionNavigation(root); });
     features.RegisterPage(LobbyPageType::EvolutionPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<EvolutionResearchPage>("_evolutionResearchPage");
         const Shared::UserGameData& data = root.PlayerData();

@@ -213,6 +213,10 @@ private:
     Tween _bubbleDelay;
 };
 
+// The badge of the page's button on the navigation bar: lit while the next basic or special evolution can be
+// researched.
+RedDotStatus CheckEvolutionNavigation(const LobbySceneUIRoot& root);
+
 // The page, its popup and its badges.
 void RegisterEvolutionFeature(LobbyFeatures& features, ResourcePool& pool);
 
