@@ -66,8 +66,8 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
     const struct {
         const char* Mode;
         int Number;
-    } stages[] = {{"chapter", 1},    {"challenge", 1}, {"raid", 1001},
-                  {"defence", 2001}, {"dungeon", 1},   {"laboratory", 4001}};
+    } stages[] = {{"chapter", 1},    {"challenge", 1},  {"raid", 1001},
+                  {"defence", 2001}, {"dungeon", 3001}, {"laboratory", 4001}};
     for (const auto& stage : stages) {
         const std::string name = std::string(stage.Mode) + std::to_string(stage.Number);
         const Ending first = PlayStage(stage.Mode, stage.Number, 5, name + "-first");
@@ -85,6 +85,17 @@ TEST(StageRun, TheSameSeedEndsEveryModeInTheSameStateAndAnotherSeedElsewhere) {
 TEST(StageRun, ADungeonHeroFightsWithTheStartingSkillsItDrew) {
     const Ending ending = PlayStage("dungeon", 3001, 5, "dungeon3001");
     EXPECT_GT(ending.Kills, 50) << ending.Line;
+}
+
+// A dungeon is named by its stage: a chapter's stage or one that no sheet holds is refused by name, before the stage
+// is looked up.
+TEST(StageRun, ADungeonRunRefusesAStageThatNoDungeonPlays) {
+    for (const int number : {1, 40, 3999}) {
+        const Ending ending = PlayStage("dungeon", number, 5, "dungeon-refused" + std::to_string(number));
+        EXPECT_TRUE(ending.StateHash.empty()) << number << ": " << ending.Line;
+        EXPECT_NE(ending.Line.find("No dungeon plays stage " + std::to_string(number) + "."), std::string::npos)
+            << ending.Line;
+    }
 }
 
 // A laboratory's hero cannot die, and a mid-game one takes minutes over each boss, longer in all than the stage's time

@@ -98,7 +98,8 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageRun& run)
     return chapter->StageStaticData->StageNumber;
 }
 
-// Raids, defences and laboratories are named by their stage here, and their own numbers hold their skill counts.
+// Raids, defences, dungeons and laboratories are named by their stage here, and their own numbers hold their skill
+// counts, elements and boss timers.
 template <typename Find>
 int ModeOfStage(const char* mode, int stageNumber, Find find) {
     for (int number = 1; const auto* row = find(number); ++number)
@@ -115,6 +116,8 @@ int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int s
         return ModeOfStage("defence", stageNumber, [&](int number) { return data.Defences().FindDefence(number); });
     if (type == StageType::Raid)
         return ModeOfStage("raid", stageNumber, [&](int number) { return data.Raids().FindRaid(number); });
+    if (type == StageType::Dungeon)
+        return ModeOfStage("dungeon", stageNumber, [&](int number) { return data.Dungeons().FindDungeon(number); });
     return stageNumber;
 }
 
@@ -202,13 +205,10 @@ void PostGuards(Stage& stage, const Shared::DefenceStaticData& defence, std::vec
 }
 
 // The seconds that a dungeon gives its boss, or none for another mode.
-float DungeonBossTimerOf(const Shared::StaticDataRepository& data, StageType type, int stageNumber) {
-    if (type != StageType::Dungeon)
+float DungeonBossTimerOf(const Shared::StaticDataRepository& data, const StageSceneInitialData& setup) {
+    if (setup.Type != StageType::Dungeon)
         return 0;
-    for (int number = 1; const auto* dungeon = data.Dungeons().FindDungeon(number); ++number)
-        if (dungeon->StageStaticData && dungeon->StageStaticData->StageNumber == stageNumber)
-            return dungeon->BossTimer;
-    return 0;
+    return data.Dungeons().FindDungeon(setup.ModeNumber)->BossTimer;
 }
 
 // Tells a run that goes on, however slowly, from one that stands still: it moves on while the stage's clock runs or,
@@ -320,7 +320,7 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     // as much again, and a dungeon's boss's countdown too, whose end fails the run, without moving on: neither the
     // stage's clock nor a boss's life going lower. A weak hero who cannot die, as in a laboratory, may take minutes
     // over each boss and still finish.
-    const float stallLimit = schedule.MaxStageTime() * 2 + 60 + DungeonBossTimerOf(data, type, stage.StageNumber());
+    const float stallLimit = schedule.MaxStageTime() * 2 + 60 + DungeonBossTimerOf(data, setup);
     StallWatch stall;
     std::int64_t frames = 0;
     float nextShotAt = 0;
