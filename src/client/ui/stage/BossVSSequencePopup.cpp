@@ -89,7 +89,7 @@ void BossVSSequencePopup::Initialize(Shared::CharacterType bossType, Shared::Her
     _bossName->SetText(UpperCase(data.Monsters().Get(bossType).MonsterName));
     _bossName->SetColor(_transparentColor);
     _bossLabelText->SetText("BOSS");
-    _bossLabelText->SetAlpha(0);
+    _bossLabelText->SetColor(_transparentColor);
 
     _playerImage->SetActive(false);
     _playerImage->SetSprite(
@@ -97,7 +97,7 @@ void BossVSSequencePopup::Initialize(Shared::CharacterType bossType, Shared::Her
                        "플레이어 일러스트 정보가 없습니다. 확인이 필요합니다."));
     _playerImage->SetColor({0, 0, 0, 1});
     _playerName->SetText(UpperCase(data.Heroes().Get(heroType).HeroName));
-    _playerName->SetAlpha(0);
+    _playerName->SetColor(_transparentColor);
 
     _backgroundImage->SetColor({0, 0, 0, 0});
     _backgroundPattern1->SetColor(_transparentColor);

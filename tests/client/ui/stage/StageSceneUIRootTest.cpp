@@ -394,7 +394,11 @@ TEST_F(StageSceneUIRootTest, ABossEntranceClosesByItselfUnlessAStartedDungeonWai
                                       false);
     ASSERT_NE(StageRoot->OpenBossVSSequence(), nullptr);
     EXPECT_EQ(GameTime::Scale(), 0);
-    StepSeconds(3.4f);
+    // The names and the word come in white, whatever the label's own style.
+    StepSeconds(2.5f);
+    for (const char* name : {"_bossName", "_bossLabelText", "_playerName"})
+        EXPECT_EQ(UIProbe::Find(name)->FindComponent<Label>()->GetColor(), Color::White) << name;
+    StepSeconds(0.9f);
     EXPECT_NE(StageRoot->OpenBossVSSequence(), nullptr);
     StepSeconds(0.5f);
     EXPECT_EQ(StageRoot->OpenBossVSSequence(), nullptr);
