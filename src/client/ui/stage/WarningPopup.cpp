@@ -91,8 +91,23 @@ WarningPopup::WarningPopup(TopSpace& topSpace) : _topSpace(topSpace) {
 }
 
 void WarningPopup::Initialize() {
-    for (Tween* tween : {&_repeatBackgroundSequence, &_repeatTextScalingSequence, &_endSequence})
+    for (Tween* tween : {&_beginSequence, &_repeatLineFadeSequence, &_repeatBackgroundSequence,
+                         &_repeatTextScalingSequence, &_endSequence})
         tween->Kill();
+    const float stripeAlpha = _warningLineDownImage->GetColor().A;
+    _beginSequence = Tweens::Sequence(*this)
+                         .Append(Tweens::Fade(*_warningLineUpImage, stripeAlpha, 0.3f))
+                         .Join(Tweens::Fade(*_warningLineDownImage, stripeAlpha, 0.3f))
+                         .SetAutoKill(false)
+                         .Pause();
+    _repeatLineFadeSequence = Tweens::Sequence(*this)
+                                  .Append(Tweens::Fade(*_warningLineUpImage, 0.4f, 0.3f).From(1.0f))
+                                  .Join(Tweens::Fade(*_warningLineDownImage, 0.4f, 0.3f).From(1.0f))
+                                  .Append(Tweens::Fade(*_warningLineUpImage, 1, 0.3f))
+                                  .Join(Tweens::Fade(*_warningLineDownImage, 1, 0.3f))
+                                  .SetLoops(-1)
+                                  .SetAutoKill(false)
+                                  .Pause();
     _background->SetColor(DarkRed);
     _repeatBackgroundSequence = Tweens::Sequence(*_background)
                                     .Append(Tweens::Tint(*_background, Black, 0.3f))
@@ -105,7 +120,9 @@ void WarningPopup::Initialize() {
     for (Label* text : {_warningBossText, _warningRushText, _warningStageEffectText, _warningBossEnragedText})
         scaling.Join(Tweens::Sequence(*text)
                          .Append(Tweens::Scale(*text, Vec2{1.1f, 1.1f}, 0.3f))
-                         .Append(Tweens::Scale(*text, Vec2{1, 1}, 0.3f)));
+                         .Join(Tweens::Fade(*text, 1, 0.3f).From(0.6f))
+                         .Append(Tweens::Scale(*text, Vec2{1, 1}, 0.3f))
+                         .Join(Tweens::Fade(*text, 0.6f, 0.3f)));
     _repeatTextScalingSequence = scaling.SetLoops(-1).SetAutoKill(false).Pause();
     _endSequence = Tweens::Sequence(*this).AppendInterval(EndSeconds).OnComplete([this] { OnCompleteEndSequence(); });
     _endSequence.SetAutoKill(false).Pause();
@@ -139,7 +156,8 @@ void WarningPopup::StartWarning(WarningType type) {
         PlayEnragedAlarm();
     // A warning that begins while the last one is closing keeps the banner up.
     _endSequence.Pause();
-    for (const Tween* tween : {&_repeatTextScalingSequence, &_repeatBackgroundSequence})
+    for (const Tween* tween :
+         {&_beginSequence, &_repeatTextScalingSequence, &_repeatLineFadeSequence, &_repeatBackgroundSequence})
         tween->Restart();
     SetActive(true);
     _isDisplaying = true;
@@ -157,6 +175,7 @@ void WarningPopup::OnCompleteEndSequence() {
         return;
     _repeatTextScalingSequence.Pause();
     _repeatBackgroundSequence.Pause();
+    _repeatLineFadeSequence.Pause();
     _topSpace.OffBossWarning();
     SetActive(false);
 }

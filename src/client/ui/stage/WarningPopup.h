@@ -54,6 +54,8 @@ private:
     Label* _warningRushText;
     Label* _warningStageEffectText;
     Label* _warningBossEnragedText;
+    Tween _beginSequence;
+    Tween _repeatLineFadeSequence;
     Tween _repeatBackgroundSequence;
     Tween _repeatTextScalingSequence;
     Tween _endSequence;

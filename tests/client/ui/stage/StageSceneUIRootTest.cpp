@@ -339,6 +339,25 @@ TEST_F(StageSceneUIRootTest, BannedSkillsWrapIntoTheirRows) {
     EXPECT_NEAR(grid.Size().Y, 3 * Slot + 2 * Gap, 1);
 }
 
+TEST_F(StageSceneUIRootTest, AWarningPulsesItsTextAndBlinksItsStripes) {
+    StageRoot->OnBeginWarningEvent(WarningType::Rush);
+    const Label& text = *UIProbe::Find("_warningRushText")->FindComponent<Label>();
+    const Image& stripe = *UIProbe::Find("_warningLineDownImage")->FindComponent<Image>();
+    float faintestText = 1, clearestText = 0, largestText = 0, faintestStripe = 1;
+    for (int i = 0; i < 40; ++i) {
+        StepSeconds(0.03f);
+        faintestText = std::min(faintestText, text.GetColor().A);
+        clearestText = std::max(clearestText, text.GetColor().A);
+        largestText = std::max(largestText, text.LocalScale().X);
+        faintestStripe = std::min(faintestStripe, stripe.GetColor().A);
+    }
+    EXPECT_NEAR(faintestText, 0.6f, 0.05f);
+    EXPECT_NEAR(clearestText, 1, 0.05f);
+    EXPECT_NEAR(largestText, 1.1f, 0.02f);
+    EXPECT_LT(faintestStripe, 0.5f);
+    EXPECT_GE(faintestStripe, 0.4f);
+}
+
 TEST_F(StageSceneUIRootTest, AWarningBegunWhileTheLastOneClosesStaysUp) {
     const WarningPopup& banner = StageRoot->Warning();
     StageRoot->OnBeginWarningEvent(WarningType::Boss);
