@@ -269,7 +269,7 @@ TEST_F(SpaceDefenceTest, TheBuffCardAsksForTheMissingGemsOrCountsTheDaysLeft) {
     LobbySceneUIRoot& root = OpenLobby(data);
     auto& card = root.AddChild<SpaceDefenceBuffSubscription>("Card");
     card.Initialize(root);
-    EXPECT_EQ(UIProbe::TextOf(*card._priceText), "💎980");
+    EXPECT_EQ(UIProbe::TextOf(*card._priceText), "980");
     UIProbe::Tap(*card._purchaseButton);
     StepSeconds(0.5f);
     auto* shortage =

@@ -95,8 +95,11 @@ SpaceDefenceBuffSubscription::SpaceDefenceBuffSubscription() {
     _purchaseText->SetName("_purchaseText");
     _purchaseText->PinTo(Anchor::Left, {30, 0});
     _purchaseText->SetSize({220, 70});
-    _priceText = &Text(*_purchaseButton, "_priceText", NumberText().OnOneLine(), {160, 70});
-    _priceText->PinTo(Anchor::Right, {-30, 0});
+    Widget& price = AddRow(*_purchaseButton, "_price");
+    price.PinTo(Anchor::Right, {-30, 0});
+    price.ChildLayout.Spacing = 4;
+    Text(price, "_gemIcon", NumberText().OnOneLine(), {48, 70}).SetPlainText("💎");
+    _priceText = &Text(price, "_priceText", NumberText().OnOneLine(), {96, 70});
     _activated = &AddRow(*this, "_activated");
     _activatedText = &Text(*_activated, "_activatedText", BodyText().Tinted(Colors::Positive).OnOneLine(), {400, 70});
     _leftDaysText = &Text(*_activated, "_leftDaysText", BodyText().OnOneLine(), {300, 70});
@@ -131,7 +134,7 @@ void SpaceDefenceBuffSubscription::Initialize(LobbySceneUIRoot& root) {
     _purchaseButton->SetInteractable(true);
     _purchaseText->SetText(Localize("UI_SUBSCRIBE_NOW"));
     _priceText->SetStyle(NumberText().OnOneLine().Tinted(Color::White));
-    _priceText->SetPlainText(Format("💎{0}", rewards.GemPrice));
+    _priceText->SetPlainText(std::to_string(rewards.GemPrice));
     _purchaseButton->onClick().Add([this] {
         const std::int64_t price = BuffRewards().GemPrice;
         const std::int64_t shortage = price - _root->PlayerData().GetTotalGemAmount();
