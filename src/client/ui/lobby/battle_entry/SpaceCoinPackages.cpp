@@ -234,7 +234,7 @@ void SpaceCoinPackageIAPProduct::Initialize(const Shared::SpaceCoinPackageIAPPro
                 break;
             }
     }
-    // Without a store price the package cannot be bought.
+    // Until the game server delivers the packages, none can be bought.
     _purchaseButton->onClick().Clear();
     _purchaseText->SetText(Localize("UI_LEVELUP_PACKAGE_BUYBUTTON_AVAILABLE"));
     _purchaseButton->SetInteractable(false);

@@ -1,6 +1,6 @@
 // The lower part of the space-coin exchange shop: the space-defence buff, a subscription bought with gems, and the
-// space-coin packages of the store, each offered once a shop period. The store has no prices yet, so the packages
-// show their contents with "-" and cannot be bought.
+// space-coin packages of the store, each offered once a shop period. The game server does not deliver the packages
+// yet, so they show their contents with "-" and cannot be bought.
 #pragma once
 
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
