@@ -85,34 +85,35 @@ void DungeonStartingSkillCodeBreakerDisplayer::Show(int transcendentSkillCount, 
     const auto setSkeletonAlpha = [this](float alpha) {
         _codeBreakerSkeleton->SetColor(Color::White.WithAlpha(alpha));
     };
-    Tweens::Sequence(*this)
-        .Append(Tweens::Fade(*this, 1, SetupDuration))
-        .Join(Tweens::Value(*this, 0, 1, SetupDuration, setSkeletonAlpha))
-        .Join(Tweens::ScaleX(*this, 1, SetupDuration))
-        .AppendCallback([&rig] {
-            rig.SetAnimation(0, "begin", false);
-            EngineGlobal::Sounds().PlayBySoundPrefab(AnimationSoundEffectPath);
-        })
-        .AppendInterval(std::max(0.0f, length("begin") - SetupDuration))
-        .AppendCallback([&rig] { rig.SetAnimation(0, "idle", true); })
-        .AppendInterval(IdleDuration)
-        .AppendCallback([&rig] { rig.SetAnimation(0, "disk_in", false); })
-        .AppendInterval(length("disk_in"))
-        .AppendCallback([this, &rig, code] {
-            rig.SetAnimation(0, code, true);
-            _codeText->SetText(code);
-        })
-        .AppendInterval(CodeDisplayDuration)
-        .Append(Tweens::Fade(*this, 0, CleanupDuration))
-        .Join(Tweens::Value(*this, 1, 0, CleanupDuration, setSkeletonAlpha))
-        .Join(Tweens::ScaleX(*this, 0, CleanupDuration))
-        .AppendCallback([this, onComplete = std::move(onComplete)] {
-            SetActive(false);
-            _codeBreakerSkeleton->SetActive(false);
-            if (onComplete)
-                onComplete();
-        })
-        .SetUnscaled();
+    // "begin" plays from the first moment, while the window opens over it.
+    Tween sequence = Tweens::Sequence(*this).SetUnscaled();
+    sequence.Insert(0, Tweens::Fade(*this, 1, SetupDuration));
+    sequence.Insert(0, Tweens::Value(*this, 0, 1, SetupDuration, setSkeletonAlpha));
+    sequence.Insert(0, Tweens::ScaleX(*this, 1, SetupDuration).SetEase(Ease::OutQuad));
+    sequence.InsertCallback(0, [&rig] {
+        rig.SetAnimation(0, "begin", false);
+        EngineGlobal::Sounds().PlayBySoundPrefab(AnimationSoundEffectPath);
+    });
+    float time = length("begin");
+    sequence.InsertCallback(time, [&rig] { rig.SetAnimation(0, "idle", true); });
+    time += IdleDuration;
+    sequence.InsertCallback(time, [&rig] { rig.SetAnimation(0, "disk_in", false); });
+    time += length("disk_in");
+    sequence.InsertCallback(time, [this, &rig, code] {
+        rig.SetAnimation(0, code, true);
+        _codeText->SetText(code);
+    });
+    time += CodeDisplayDuration;
+    sequence.Insert(time, Tweens::Fade(*this, 0, CleanupDuration));
+    sequence.Insert(time, Tweens::Value(*this, 1, 0, CleanupDuration, setSkeletonAlpha));
+    sequence.Insert(time, Tweens::ScaleX(*this, 0, CleanupDuration).SetEase(Ease::OutQuad));
+    time += CleanupDuration;
+    sequence.InsertCallback(time, [this, onComplete = std::move(onComplete)] {
+        SetActive(false);
+        _codeBreakerSkeleton->SetActive(false);
+        if (onComplete)
+            onComplete();
+    });
 }
 
 // Slots

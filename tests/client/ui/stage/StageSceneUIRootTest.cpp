@@ -2,6 +2,7 @@
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/stage/AutoPlayHUDGroup.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
+#include "client/ui/stage/DungeonStartingSkillDisplayer.h"
 #include "client/ui/stage/GoldRoulettePopup.h"
 #include "client/ui/stage/SkillBoxPopup.h"
 #include "client/ui/stage/StagePopups.h"
@@ -406,6 +407,18 @@ TEST(GoldRoulettePopup, AveragesSevenQuartersOfTheBoxOverItsEightSectors) {
 
 namespace Vexel {
 namespace {
+
+TEST_F(StageSceneUIRootTest, TheCodeBreakerOpensFastWhileItsFirstAnimationAlreadyPlays) {
+    auto& breaker = StageRoot->AddChild<DungeonStartingSkillCodeBreakerDisplayer>("_codeBreaker");
+    breaker.Initialize();
+    breaker.Show(2, nullptr);
+    StepSeconds(DungeonStartingSkillCodeBreakerDisplayer::SetupDuration / 2);
+    EXPECT_NEAR(breaker.LocalScale().X, 0.75f, 0.08f);  // eased out, not linear
+    const TrackEntry* track =
+        breaker.FindDescendant("_codeBreakerSkeleton")->FindComponent<RigView>()->GetRig().GetCurrent(0);
+    ASSERT_NE(track, nullptr);
+    EXPECT_EQ(track->Clip->Name, "begin");
+}
 
 TEST_F(StageSceneUIRootTest, ABossEntranceClosesByItselfUnlessAStartedDungeonWaitsForATouch) {
     const auto kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(Shared::HeroType::Zavod);
