@@ -157,8 +157,20 @@ Tween DungeonStartingSkillSlot::CreateSkillAcquisitionSequence(const Shared::Ski
         _particle->SetActive(true);
         _particle->Load(transcendent ? TranscendentParticlePath : NormalParticlePath);
         _particle->Play(transcendent ? "Legendary_fx" : "Gem_fx2", !transcendent);
-        if (!transcendent)
+        Tweens::Kill(*_particle);
+        _particle->SetLocalScale(1);
+        _particle->SetColor(Color::White);
+        if (!transcendent) {
             _particle->GetRig().AddAnimation(0, "Gem_fx", false, ScaleUpDuration);
+            // The wave swells in faintly with the icon, then spreads at full strength.
+            RigView* particle = _particle;
+            Tweens::Sequence(*_particle)
+                .Append(Tweens::Scale(*_particle, ScaleUpValue, ScaleUpDuration))
+                .Join(Tweens::Fade(*_particle, ParticleFadeInValue, ScaleUpDuration).From(ParticleFadeInFrom))
+                .AppendCallback([particle] { particle->SetColor(Color::White); })
+                .Append(Tweens::Scale(*_particle, ParticleScaleUpValue, ParticleScaleUpDuration))
+                .SetUnscaled();
+        }
         EngineGlobal::Sounds().PlayBySoundPrefab(transcendent ? TranscendentParticleSoundEffectPath
                                                               : NormalParticleSoundEffectPath);
     });

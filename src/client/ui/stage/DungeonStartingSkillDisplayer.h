@@ -57,6 +57,10 @@ public:
     static constexpr float ScaleUpDuration = 0.12f;
     static constexpr float ScaleDownValue = 1.0f;
     static constexpr float ScaleDownDuration = 0.08f;
+    static constexpr float ParticleFadeInValue = 0.5f;
+    static constexpr float ParticleFadeInFrom = 0;
+    static constexpr float ParticleScaleUpValue = 1.5f;
+    static constexpr float ParticleScaleUpDuration = 0.1f;
 
     DungeonStartingSkillSlot();
 

@@ -12,6 +12,7 @@
 #include "client/ui/stage/TutorialControllerGroup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/game_logic/HeroTypeExtension.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
@@ -418,6 +419,26 @@ TEST_F(StageSceneUIRootTest, TheCodeBreakerOpensFastWhileItsFirstAnimationAlread
         breaker.FindDescendant("_codeBreakerSkeleton")->FindComponent<RigView>()->GetRig().GetCurrent(0);
     ASSERT_NE(track, nullptr);
     EXPECT_EQ(track->Clip->Name, "begin");
+}
+
+TEST_F(StageSceneUIRootTest, ANormalRevealSwellsItsWaveFaintlyThenSpreadsItFull) {
+    const auto& skills = Shared::StaticDataRepository::Instance().Skills();
+    const Shared::SkillStaticData* row = nullptr;
+    for (const auto& [key, candidate] : skills.Skills())
+        if (!row && key.Level == Shared::GameConstants::SKILL_MAX_LEVEL)
+            row = &candidate;
+    ASSERT_NE(row, nullptr);
+    auto& slot = StageRoot->AddChild<DungeonStartingSkillSlot>("_slot");
+    slot.Initialize();
+    slot.CreateSkillAcquisitionSequence(*row).Play();
+    const RigView& wave = *slot.FindDescendant("_particle")->FindComponent<RigView>();
+    StepSeconds(0.06f);
+    EXPECT_GT(wave.GetColor().A, 0.1f);
+    EXPECT_LT(wave.GetColor().A, 0.5f);
+    EXPECT_GT(wave.LocalScale().X, 1.05f);
+    StepSeconds(0.3f);
+    EXPECT_EQ(wave.GetColor(), Color::White);
+    EXPECT_NEAR(wave.LocalScale().X, DungeonStartingSkillSlot::ParticleScaleUpValue, 0.01f);
 }
 
 TEST_F(StageSceneUIRootTest, ABossEntranceClosesByItselfUnlessAStartedDungeonWaitsForATouch) {
