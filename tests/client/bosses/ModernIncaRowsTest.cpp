@@ -1,6 +1,6 @@
-// The rows of the table-driven bosses of the modern, Inca, spaceship, world-war, western and steampunk eras and of
-// their dungeon twins: whom they aim at, how long they wait and rest, how they move, and their skills in the order the
-// draw rotates.
+// The rows of the table-driven bosses of the modern, Inca, spaceship, world-war, western, steampunk and earth-guardian
+// eras and of their dungeon twins: whom they aim at, how long they wait and rest, how they move, and their skills in
+// the order the draw rotates.
 #include <gtest/gtest.h>
 
 #include <span>
@@ -340,15 +340,62 @@ const MonsterAIType ListedRows[] = {
     MonsterAIType::Dungeon_Boss_VoltmarAI,
 };
 
-TEST(WorldWarWesternSteampunkRows, EachRowAimsOnlyAtHittableEnemiesAfterTwoSeconds) {
-    BossArena arena;
-    for (const MonsterAIType type : ListedRows) {
+void ExpectListedFamily(std::span<const MonsterAIType> types) {
+    for (const MonsterAIType type : types) {
         const BossRow* row = FindBoss(type);
         ASSERT_NE(row, nullptr) << static_cast<int>(type);
         SCOPED_TRACE(row->Name);
         EXPECT_EQ(row->Family, BossFamily::StaticList);
         EXPECT_EQ(row->FirstWait, 2);
     }
+}
+
+TEST(WorldWarWesternSteampunkRows, EachRowAimsOnlyAtHittableEnemiesAfterTwoSeconds) {
+    BossArena arena;
+    ExpectListedFamily(ListedRows);
+}
+
+// The table-driven earth guardians and their dungeon twins; the older earth guardians keep their own pairs.
+const MonsterAIType EarthGuardianRows[] = {
+    MonsterAIType::EarthGuardianSuperSoldierAI,
+    MonsterAIType::EarthGuardianThunderboltAI,
+    MonsterAIType::EarthGuardian_AssaultLeaderHardAI,
+    MonsterAIType::EarthGuardian_DrLeeHardAI,
+    MonsterAIType::EarthGuardian_LavaMachineHardAI,
+    MonsterAIType::EarthGuardian_LeaderBHardAI,
+    MonsterAIType::EarthGuardian_LightningMachineHardAI,
+    MonsterAIType::EarthGuardian_Boss_PoisonMachineHardAI,
+    MonsterAIType::EarthGuardian_SearchLeaderAI,
+    MonsterAIType::EarthGuardian_SearchLeaderHardAI,
+    MonsterAIType::EarthGuardian_SolderManHardAI,
+    MonsterAIType::EarthGuardian_Boss_StarCloakHardAI,
+    MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI,
+    MonsterAIType::EarthGuardian_SuperSoldierHardAI,
+    MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI,
+    MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI,
+    MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI,
+    MonsterAIType::EarthGuardianSuppressionCaptainHardAI,
+    MonsterAIType::EarthGuardian_GruffinHardAI,
+    MonsterAIType::EarthGuardianValorRangerAI,
+    MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI,
+    MonsterAIType::Dungeon_Boss_HelmetRiderAI,
+    MonsterAIType::Dungeon_Boss_SolderManAI,
+    MonsterAIType::Dungeon_Boss_SolderManHardAI,
+    MonsterAIType::Dungeon_Boss_StarCloakAI,
+    MonsterAIType::Dungeon_Boss_StarCloakHardAI,
+    MonsterAIType::Dungeon_Boss_ThunderboltAI,
+    MonsterAIType::Dungeon_Boss_ThunderboltHardAI,
+    MonsterAIType::Dungeon_Boss_ValorRangerAI,
+    MonsterAIType::Dungeon_Boss_ValorRangerHardAI,
+    MonsterAIType::Dungeon_Boss_XxperManAI,
+};
+
+TEST(EarthGuardianRows, EachTableDrivenRowAimsOnlyAtHittableEnemiesAfterTwoSeconds) {
+    BossArena arena;
+    ExpectListedFamily(EarthGuardianRows);
+    const BossRow* older = FindBoss(MonsterAIType::EarthGuardianSolderManAI);
+    ASSERT_NE(older, nullptr);
+    EXPECT_EQ(older->Family, BossFamily::InstanceList);
 }
 
 }  // namespace

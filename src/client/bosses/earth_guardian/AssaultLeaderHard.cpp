@@ -82,6 +82,7 @@ void AssaultLeaderHardSectorProjectileAction(BossSkill& skill) {
 extern const BossRow AssaultLeaderHardBoss{
     .Name = "AssaultLeaderHard",
     .AIType = MonsterAIType::EarthGuardian_AssaultLeaderHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"AssaultLeaderHardDashAreaEffectAction", AssaultLeaderHardDashAreaEffectAction},
                {"AssaultLeaderHardRandomAreaEffectsAction", AssaultLeaderHardRandomAreaEffectsAction},
                {"AssaultLeaderHardSectorProjectileAction", AssaultLeaderHardSectorProjectileAction}}};

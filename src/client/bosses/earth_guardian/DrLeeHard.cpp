@@ -100,6 +100,7 @@ void DrLeeHardReflectionObjectAction(BossSkill& skill) {
 
 extern const BossRow DrLeeHardBoss{.Name = "DrLeeHard",
                                    .AIType = MonsterAIType::EarthGuardian_DrLeeHardAI,
+                                   .Family = BossFamily::StaticList,
                                    .Skills = {{"DrLeeHardHomingMissileAction", DrLeeHardHomingMissileAction},
                                               {"DrLeeHardDashAction", DrLeeHardDashAction},
                                               {"DrLeeHardReflectionObjectAction", DrLeeHardReflectionObjectAction}}};

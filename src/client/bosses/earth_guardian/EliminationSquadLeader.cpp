@@ -67,6 +67,7 @@ void EliminationSquadLeaderSectorSplitObjectAction(BossSkill& skill) {
 extern const BossRow EliminationSquadLeaderBoss{
     .Name = "EliminationSquadLeader",
     .AIType = MonsterAIType::EarthGuardian_Boss_EliminationSquadLeaderAI,
+    .Family = BossFamily::StaticList,
     .Skills = {
         {"SearchLeaderHardSplitSpinMoveObjectAction", SearchLeaderHardSplitSpinMoveObjectAction},
         {"EliminationSquadLeaderSectorSplitObjectAction", EliminationSquadLeaderSectorSplitObjectAction},

@@ -65,6 +65,7 @@ void GruffinHardSectorSplitObjectAction(BossSkill& skill) {
 extern const BossRow GruffinHardBoss{
     .Name = "GruffinHard",
     .AIType = MonsterAIType::EarthGuardian_GruffinHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"GruffinHardCircleProjectileAction", GruffinHardCircleProjectileAction},
                {"GruffinHardDashSideReflectionObjectAction", GruffinHardDashSideReflectionObjectAction},
                {"GruffinHardSectorSplitObjectAction", GruffinHardSectorSplitObjectAction}}};

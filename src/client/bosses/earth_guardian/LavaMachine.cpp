@@ -131,6 +131,7 @@ extern const BossRow LavaMachineBoss{
 extern const BossRow LavaMachineHardBoss{
     .Name = "LavaMachineHard",
     .AIType = MonsterAIType::EarthGuardian_LavaMachineHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"DoLavaMachineSectorCrossSplitProjectileAction", LavaMachineSectorCrossSplitProjectileAction},
                {"DoLavaMachineSlowReflectionAction", LavaMachineSlowReflectionProjectileAction},
                {"LavaHardBoomerangObjectAction", LavaHardBoomerangObjectAction}},

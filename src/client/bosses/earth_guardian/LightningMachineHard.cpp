@@ -93,6 +93,7 @@ void LightningMachineHardSpinMoveObjectAction(BossSkill& skill) {
 extern const BossRow LightningMachineHardBoss{
     .Name = "LightningMachineHard",
     .AIType = MonsterAIType::EarthGuardian_LightningMachineHardAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"LightningMachineHardHomingSplitSpinMoveObjectAction",
                 LightningMachineHardHomingSplitSpinMoveObjectAction},

@@ -177,6 +177,7 @@ extern const BossRow DungeonSolderManBoss{
 extern const BossRow SolderManHardBoss{
     .Name = "SolderManHard",
     .AIType = MonsterAIType::EarthGuardian_SolderManHardAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
                {"SolderManHardSpinAreaEffectAction", SolderManHardSpinAreaEffectAction},
@@ -187,6 +188,7 @@ extern const BossRow SolderManHardBoss{
 extern const BossRow DungeonSolderManHardBoss{
     .Name = "Dungeon_Boss_SolderManHard",
     .AIType = MonsterAIType::Dungeon_Boss_SolderManHardAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 0.75f,
     .Skills = {{"DoSolderManDashAndMultiProjectileAction", SolderManDashAndMultiProjectileAction},
                {"SolderManHardSpinAreaEffectAction", SolderManHardSpinAreaEffectAction},

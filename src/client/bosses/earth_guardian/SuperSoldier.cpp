@@ -145,6 +145,7 @@ void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
 
 extern const BossRow SuperSoldierBoss{.Name = "SuperSoldier",
                                       .AIType = MonsterAIType::EarthGuardianSuperSoldierAI,
+                                      .Family = BossFamily::StaticList,
                                       .CoolTime = 1.5f,
                                       .Skills = {{"SuperSoldierProjectileAction", SuperSoldierProjectileAction},
                                                  {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
@@ -152,12 +153,14 @@ extern const BossRow SuperSoldierBoss{.Name = "SuperSoldier",
 extern const BossRow SuperSoldierHardBoss{
     .Name = "SuperSoldierHard",
     .AIType = MonsterAIType::EarthGuardian_SuperSoldierHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"SuperSoldierHomingProjectileAction", SuperSoldierHomingProjectileAction},
                {"SuperSoldierBoomerangAction", SuperSoldierBoomerangAction}}};
 
 extern const BossRow SuperSoldierHard2Boss{
     .Name = "SuperSoldierHard2",
     .AIType = MonsterAIType::EarthGuardian_Boss_SuperSoldierHard2AI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"SuperSoldierHard2ReflectionHomingBoomerangAction", SuperSoldierHard2ReflectionHomingBoomerangAction},
                {"SuperSoldierProjectileAction", SuperSoldierProjectileAction},

@@ -136,6 +136,7 @@ extern const BossRow SuppressionCaptainBoss{.Name = "SuppressionCaptain",
 extern const BossRow SuppressionCaptainHardBoss{
     .Name = "SuppressionCaptainHard",
     .AIType = MonsterAIType::EarthGuardianSuppressionCaptainHardAI,
+    .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"SuppressionCaptainHardDashProjectileAction", SuppressionCaptainHardDashProjectileAction},
                {"SuppressionCaptainHardReflectionObjectAction", SuppressionCaptainHardReflectionObjectAction}}};
@@ -143,6 +144,7 @@ extern const BossRow SuppressionCaptainHardBoss{
 extern const BossRow SuppressionCaptainHard2Boss{
     .Name = "SuppressionCaptainHard2",
     .AIType = MonsterAIType::EarthGuardian_SuppressionCaptainHard2AI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"SuppressionCaptainHardDashProjectileAction", SuppressionCaptainHardDashProjectileAction},
                {"SuppressionCaptainHardSpinAreaEffectAction", SuppressionCaptainHardSpinAreaEffectAction}}};
 

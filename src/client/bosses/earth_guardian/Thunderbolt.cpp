@@ -182,6 +182,7 @@ const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHar
 extern const BossRow ThunderboltBoss{
     .Name = "Thunderbolt",
     .AIType = MonsterAIType::EarthGuardianThunderboltAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"ThunderboltDashAreaEffectAction", ThunderboltDashAreaEffectAction},
                {"ThunderboltSandAreaAction", ThunderboltSandAreaAction},
                {"ThunderboltReflectionObjectAction", ThunderboltReflectionObjectAction},
@@ -190,6 +191,7 @@ extern const BossRow ThunderboltBoss{
 extern const BossRow ThunderboltHardBoss{
     .Name = "ThunderboltHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"ThunderboltHardCircleHomingObjectAndProjectileAction",
                 ThunderboltHardCircleHomingObjectAndProjectileAction},
                {"ThunderboltHardSectorReflectionObjectAction", ThunderboltHardSectorReflectionObjectAction},
@@ -200,11 +202,13 @@ extern const BossRow ThunderboltHardBoss{
 // The thunderbolts of the dungeon rest 1.2 s and a second; the hard one opens with its blades as well.
 extern const BossRow DungeonThunderboltBoss{.Name = "Dungeon_Boss_Thunderbolt",
                                             .AIType = MonsterAIType::Dungeon_Boss_ThunderboltAI,
+                                            .Family = BossFamily::StaticList,
                                             .CoolTime = 1.2f,
                                             .Skills = ThunderboltBoss.Skills};
 
 extern const BossRow DungeonThunderboltHardBoss{.Name = "Dungeon_Boss_ThunderboltHard",
                                                 .AIType = MonsterAIType::Dungeon_Boss_ThunderboltHardAI,
+                                                .Family = BossFamily::StaticList,
                                                 .CoolTime = 1,
                                                 .Skills = ThunderboltHardBoss.Skills,
                                                 .Opening = &SpinBlade};

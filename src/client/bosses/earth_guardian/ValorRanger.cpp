@@ -202,6 +202,7 @@ void ValorRangerHardStoneDropAction(BossSkill& skill) {
 
 extern const BossRow ValorRangerBoss{.Name = "ValorRanger",
                                      .AIType = MonsterAIType::EarthGuardianValorRangerAI,
+                                     .Family = BossFamily::StaticList,
                                      .Skills = {{"ValorRangerDashAction", ValorRangerDashAction},
                                                 {"ValorRangerHomingObjectAction", ValorRangerHomingObjectAction},
                                                 {"ValorRangerSplitObjectAction", ValorRangerSplitObjectAction},
@@ -210,6 +211,7 @@ extern const BossRow ValorRangerBoss{.Name = "ValorRanger",
 extern const BossRow ValorRangerHardBoss{
     .Name = "ValorRangerHard",
     .AIType = MonsterAIType::EarthGuardian_Boss_ValorRangerHardAI,
+    .Family = BossFamily::StaticList,
     .Skills = {{"ValorRangerDashAction", ValorRangerDashAction},
                {"ValorRangerHardSectorProjectileAction", ValorRangerHardSectorProjectileAction},
                {"ValorRangerHardSectorProjectileAction2", ValorRangerHardSectorProjectileAction2},
@@ -219,6 +221,7 @@ extern const BossRow ValorRangerHardBoss{
 // The valor rangers of the dungeon: the first calls nobody and rests 1.2 s, the hard one rests a second.
 extern const BossRow DungeonValorRangerBoss{.Name = "Dungeon_Boss_ValorRanger",
                                             .AIType = MonsterAIType::Dungeon_Boss_ValorRangerAI,
+                                            .Family = BossFamily::StaticList,
                                             .CoolTime = 1.2f,
                                             .Skills = {{"ValorRangerDashAction", ValorRangerDashAction},
                                                        {"ValorRangerHomingObjectAction", ValorRangerHomingObjectAction},
@@ -226,6 +229,7 @@ extern const BossRow DungeonValorRangerBoss{.Name = "Dungeon_Boss_ValorRanger",
 
 extern const BossRow DungeonValorRangerHardBoss{.Name = "Dungeon_Boss_ValorRangerHard",
                                                 .AIType = MonsterAIType::Dungeon_Boss_ValorRangerHardAI,
+                                                .Family = BossFamily::StaticList,
                                                 .CoolTime = 1,
                                                 .Skills = ValorRangerHardBoss.Skills};
 
