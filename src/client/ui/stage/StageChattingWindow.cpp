@@ -82,7 +82,8 @@ void StageChattingWindow::ApplyPosition(StageChattingWindowPosition position) {
     SetAnchoredPosition({left ? 20.0f : -20.0f, 20});
     SetSprite(ResourcePool::Instance().LoadResource<Sprite>(left ? BackgroundLeftPath : BackgroundRightPath));
     _verticalLayoutGroup->ChildLayout.Vertical = Align::End;
-    _verticalLayoutGroup->ChildLayout.Padding = left ? Insets(30, 12, 100, 12) : Insets(100, 12, 30, 12);
+    // The lines run on past the background's inner edge, towards the middle of the screen.
+    _verticalLayoutGroup->ChildLayout.Padding = left ? Insets(30, 12, -100, 12) : Insets(-100, 12, 30, 12);
     _messagesAndColors.clear();
     for (int i = 0; i < LineCount; ++i)
         AddLine({"", PlayerColor, true});

@@ -409,6 +409,20 @@ TEST(GoldRoulettePopup, AveragesSevenQuartersOfTheBoxOverItsEightSectors) {
 namespace Vexel {
 namespace {
 
+TEST_F(StageSceneUIRootTest, ChatLinesStartInsideTheirCornerAndRunOnPastTheInnerEdge) {
+    StageChattingWindow& window = StageRoot->ChattingWindow();
+    for (const StageChattingWindowPosition position :
+         {StageChattingWindowPosition::Left, StageChattingWindowPosition::Right}) {
+        window.ApplyPosition(position);
+        Step();
+        const Rect frame = window.CanvasRect();
+        const Rect line = window.FindDescendant("_messageText0")->FindComponent<Label>()->CanvasRect();
+        const bool left = position == StageChattingWindowPosition::Left;
+        EXPECT_NEAR(left ? line.X - frame.X : (frame.X + frame.Width) - (line.X + line.Width), 30, 0.5f);
+        EXPECT_NEAR(left ? (line.X + line.Width) - (frame.X + frame.Width) : frame.X - line.X, 100, 0.5f);
+    }
+}
+
 TEST_F(StageSceneUIRootTest, TheCodeBreakerOpensFastWhileItsFirstAnimationAlreadyPlays) {
     auto& breaker = StageRoot->AddChild<DungeonStartingSkillCodeBreakerDisplayer>("_codeBreaker");
     breaker.Initialize();
