@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 
+#include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/Driver.h"
@@ -14,6 +17,23 @@
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
+
+// The sections of a drive script of tests/drive/scripts, by their heading line ("## name").
+inline std::map<std::string, std::string> DriveScriptSections(const std::string& script) {
+    std::ifstream in(ShareFolder() / "tests" / "drive" / "scripts" / script);
+    std::map<std::string, std::string> sections;
+    std::string line;
+    std::string* current = nullptr;
+    while (std::getline(in, line)) {
+        if (line.starts_with("## ")) {
+            current = &sections[line.substr(3)];
+            continue;
+        }
+        if (current)
+            *current += line + "\n";
+    }
+    return sections;
+}
 
 // A player who has lost the tutorial, with the progress a test gives them written into the local server's records
 // between two runs of the client, as if they had played on.

@@ -34,6 +34,14 @@ struct Achievement {
     // Forgets the recent updates, applies the daily and weekly resets that are due and follows the passes in progress.
     Achievement& CheckAndClearAchievements(DateTime utcNow, std::span<const BattlePassId> passesInProgress);
     Achievement& CheckAndClearAchievements(DateTime utcNow);
+    // The counters that the missions of one kind are measured against.
+    const AchievementAmounts& AmountsOfType(NormalMissionType type) const {
+        switch (type) {
+            case NormalMissionType::Weekly: return WeeklyAchievements;
+            case NormalMissionType::Daily: return DailyAchievements;
+            default: return LifetimeAchievements;
+        }
+    }
     // Adds each amount, in order, to every counter that the achievement moves: the lifetime one, and unless the
     // achievement counts for lifetime missions only, the week's, the day's and each pass's. A counter that does not
     // exist yet starts from the achievement's default value.

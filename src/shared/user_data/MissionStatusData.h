@@ -28,6 +28,17 @@ struct MissionStatusData {
     MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow, std::span<const BattlePassId> passesInProgress,
                                                   std::span<const std::string> eventsInProgress);
     MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow);
+    // The claimed missions of one kind.
+    std::set<NormalMissionId>& CompletedOfType(NormalMissionType type) {
+        switch (type) {
+            case NormalMissionType::Weekly: return CompletedWeeklyMissions;
+            case NormalMissionType::Daily: return CompletedDailyMissions;
+            default: return CompletedLifetimeMissions;
+        }
+    }
+    const std::set<NormalMissionId>& CompletedOfType(NormalMissionType type) const {
+        return const_cast<MissionStatusData&>(*this).CompletedOfType(type);
+    }
 
     VEXEL_FIELDS(CompletedLifetimeMissions, CompletedWeeklyMissions, CompletedDailyMissions,
                  CompletedBattlePassMissions, CompletedEventMissions, WeeklyMissionsUpdatedAt, DailyMissionsUpdatedAt,

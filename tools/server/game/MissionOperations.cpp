@@ -14,25 +14,9 @@
 namespace Server {
 namespace {
 
-std::set<NormalMissionId>& CompletedOfType(MissionStatusData& status, NormalMissionType type) {
-    switch (type) {
-        case NormalMissionType::Weekly: return status.CompletedWeeklyMissions;
-        case NormalMissionType::Daily: return status.CompletedDailyMissions;
-        default: return status.CompletedLifetimeMissions;
-    }
-}
-
-const AchievementAmounts& AmountsOfType(const Achievement& achievement, NormalMissionType type) {
-    switch (type) {
-        case NormalMissionType::Weekly: return achievement.WeeklyAchievements;
-        case NormalMissionType::Daily: return achievement.DailyAchievements;
-        default: return achievement.LifetimeAchievements;
-    }
-}
-
 bool IsCompleted(MissionStatusData& status, const MissionStaticDataRepository& missions, NormalMissionId id) {
     const NormalMissionStaticData* mission = missions.FindNormalMission(id);
-    return mission && CompletedOfType(status, mission->Type).contains(id);
+    return mission && status.CompletedOfType(mission->Type).contains(id);
 }
 
 // The missions are completed in the order asked, so a chain's next step may follow its previous one in one request.
@@ -50,12 +34,12 @@ CompleteNormalMissionResponse CompleteNormalMission(OperationContext& context,
         const NormalMissionStaticData* mission = missions.FindNormalMission(id);
         if (!mission)
             return {.ResultCode = Code::InvalidMission};
-        std::set<NormalMissionId>& completed = CompletedOfType(status, mission->Type);
+        std::set<NormalMissionId>& completed = status.CompletedOfType(mission->Type);
         if (completed.contains(id))
             return {.ResultCode = Code::AlreadyCompletedMission};
         if (const auto previous = missions.FindPreviousNormalMission(id); previous && !completed.contains(*previous))
             return {.ResultCode = Code::NotCompletedPreviousMission};
-        if (AchievementExtension::GetAchievedAmountOrDefaultValue(AmountsOfType(achievement, mission->Type),
+        if (AchievementExtension::GetAchievedAmountOrDefaultValue(achievement.AmountsOfType(mission->Type),
                                                                   mission->TargetAchievement) < mission->TargetAmount)
             return {.ResultCode = Code::NotAchievedTargetAmount};
         completed.insert(id);

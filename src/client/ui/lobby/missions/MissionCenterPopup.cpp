@@ -1,0 +1,347 @@
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/AnalyticsClient.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/missions/MissionBadges.h"
+#include "client/ui/lobby/missions/MissionGoNow.h"
+#include "engine/ui/ScrollView.h"
+#include "shared/protocols/MissionOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+using Shared::NormalMissionType;
+
+std::optional<MissionResetLeftTime> GetMissionResetLeftTime(NormalMissionType type, DateTime utcNow) {
+    if (type == NormalMissionType::Lifetime)
+        return std::nullopt;
+    DateTime day = utcNow.AddDays(1);
+    if (type == NormalMissionType::Weekly)
+        while (day.DayOfWeek() != Base::DayOfWeek::Wednesday)
+            day = day.AddDays(1);
+    const TimeSpan span = day.Date() - utcNow;
+    return MissionResetLeftTime{.Span = span, .ShowsDays = span > TimeSpan::FromDays(1)};
+}
+
+std::string MissionResetLeftTimeText(NormalMissionType type, DateTime utcNow) {
+    const auto left = GetMissionResetLeftTime(type, utcNow);
+    if (!left)
+        return {};
+    if (left->ShowsDays)
+        return Localize("UI_LEFT_TIME_DAYS_HOURS", left->Span.Days(), left->Span.Hours());
+    return Localize("UI_LEFT_TIME_HOURS_MINUTES", left->Span.Hours(), left->Span.Minutes());
+}
+
+void NormalMissionDisplayer::Initialize(LobbySceneUIRoot& root,
+                                        const Shared::NormalMissionStaticData& missionStaticData,
+                                        Shared::Achievement& achievement, Shared::MissionStatusData& missionStatus,
+                                        std::function<void()> onMissionCompleted) {
+    _root = &root;
+    _achievement = &achievement;
+    _missionStatus = &missionStatus;
+    _onMissionCompleted = std::move(onMissionCompleted);
+    ShowMission(missionStaticData);
+    UpdateMissionProgressStatus();
+}
+
+void NormalMissionDisplayer::ShowMission(const Shared::NormalMissionStaticData& mission) {
+    _missionStaticData = &mission;
+    _achievementStaticData =
+        &Shared::StaticDataRepository::Instance().Missions().GetAchievement(mission.TargetAchievement);
+    _rewardItemCard->Initialize(RewardItemType::Gem, mission.RewardGems);
+    SetDescription(Format(_achievementStaticData->Description, mission.TargetAmount));
+}
+
+void NormalMissionDisplayer::UpdateMissionProgressStatus() {
+    const Shared::NormalMissionStaticData& mission = *_missionStaticData;
+    const MissionProgress progress{.AchievedAmount = Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
+                                       _achievement->AmountsOfType(mission.Type), mission.TargetAchievement),
+                                   .TargetAmount = mission.TargetAmount,
+                                   .HasCompleted = _missionStatus->CompletedOfType(mission.Type).contains(mission.Id)};
+    ShowProgress(
+        progress, [this] { GoNowForMission(); }, [this] { RequestCompleteNormalMission(); });
+}
+
+void NormalMissionDisplayer::DisplayNextNormalMission() {
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    if (const auto next = missions.FindNextNormalMission(_missionStaticData->Id))
+        if (const Shared::NormalMissionStaticData* mission = missions.FindNormalMission(*next))
+            ShowMission(*mission);
+}
+
+void NormalMissionDisplayer::GoNowForMission() {
+    GoNowForContent(*_root, _achievementStaticData->MetaGameContent, _missionStaticData->TargetAchievement);
+}
+
+void NormalMissionDisplayer::RequestCompleteNormalMission() {
+    RequestButtonLock::TrySend(*_button, [this](std::function<void()> unlock) {
+        Shared::CompleteNormalMissionRequest request;
+        request.NormalMissionIds = {_missionStaticData->Id};
+        const Shared::NormalMissionId id = _missionStaticData->Id;
+        const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
+        auto onCompleted = [unlock, id, noted, self = Handle<NormalMissionDisplayer>(this)](
+                               Shared::CompleteNormalMissionResponse& response) {
+            using Code = Shared::CompleteNormalMissionResultCode;
+            constexpr const char* Name = "RequestCompleteNormalMission";
+            CSClient& cs = GameClient::Instance().CS();
+            if (response.ResultCode == Code::Success)
+                AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
+                                                         EnumName(id), ToNumber(id), noted, cs.UserGameData());
+            NormalMissionDisplayer* row = self.Get();
+            if (!row)
+                return;
+            unlock();
+            switch (response.ResultCode) {
+                case Code::Success:
+                    row->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
+                        .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
+                    row->DisplayNextNormalMission();
+                    if (row->_onMissionCompleted)
+                        row->_onMissionCompleted();
+                    return;
+                case Code::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Code::NotAchievedTargetAmount:
+                case Code::AlreadyCompletedMission:
+                case Code::NotCompletedPreviousMission:
+                case Code::InvalidMission:
+                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                default:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
+                                                                          cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+MissionCenterPopup::MissionCenterPopup() {
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_missionCenterText", "_closeButton", 1000);
+    _missionCenterText = &frame.Title;
+    _closeButton = &frame.CloseButton;
+    Image& panel = frame.Panel;
+    _missionCenterPopupBanner = &Place(AddImage(panel, "_missionCenterPopupBanner"), {.Size = {920, 200}});
+    Widget& tabs = AddRow(panel, "_tabs");
+    _dailyMissionsButton = &Place(SecondaryButton(tabs, "_dailyMissionsButton"), {.Size = {440, SmallButtonHeight}});
+    _dailyMissionsText = _dailyMissionsButton->ButtonText();
+    _dailyMissionsRedDotSensor =
+        &_dailyMissionsButton->AddChild<MissionCenterButtonRedDotSensor>("_dailyMissionsRedDotSensor");
+    _weeklyMissionsButton = &Place(SecondaryButton(tabs, "_weeklyMissionsButton"), {.Size = {440, SmallButtonHeight}});
+    _weeklyMissionsText = _weeklyMissionsButton->ButtonText();
+    _weeklyMissionsRedDotSensor =
+        &_weeklyMissionsButton->AddChild<MissionCenterButtonRedDotSensor>("_weeklyMissionsRedDotSensor");
+    for (RedDotSensorBase* badge : {_dailyMissionsRedDotSensor, _weeklyMissionsRedDotSensor})
+        badge->PinTo(Anchor::TopRight, {-10, -10});
+    _leftTimeText = &AddText(panel, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                             {.Size = {900, 50}, .Input = false});
+    _missionDisplayersScrollView = &panel.AddChild<ScrollView>("_missionDisplayersScrollView", Axis::Y);
+    _missionDisplayersScrollView->SetShape(InsetShape());
+    _missionDisplayersScrollView->SetSize({920, 820});
+    _missionDisplayersScrollView->Content().ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
+    _acquireAllText = _acquireAllButton->ButtonText();
+    _missionCenterAcquireAllButtonRedDotSensor = &AddBadge(*_acquireAllButton, {});
+}
+
+void MissionCenterPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
+                                    Shared::Achievement& achievement, Shared::MissionStatusData& missionStatus,
+                                    int clearedHighestChapter) {
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _root = &root;
+    _achievement = &achievement;
+    _missionStatus = &missionStatus;
+    _dailyMissionsButton->onClick().Clear();
+    _dailyMissionsButton->onClick().Add([this, clearedHighestChapter] { DisplayDailyMissions(clearedHighestChapter); });
+    _weeklyMissionsButton->onClick().Clear();
+    _weeklyMissionsButton->onClick().Add(
+        [this, clearedHighestChapter] { DisplayWeeklyMissions(clearedHighestChapter); });
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(true); });
+    _acquireAllButton->onClick().Clear();
+    _acquireAllButton->onClick().Add([this] { RequestCompleteAllNormalMissionRewards(); });
+    _dailyMissionsText->SetText(Localize("UI_DAILY_MISSIONS"));
+    _weeklyMissionsText->SetText(Localize("UI_WEEKLY_MISSIONS"));
+    _missionCenterText->SetText(Localize("UI_MISSION_CENTER"));
+    _acquireAllText->SetText(Localize("UI_ACQUIRE_ALL"));
+    DisplayDailyMissions(clearedHighestChapter);
+    static_cast<MissionCenterButtonRedDotSensor*>(_dailyMissionsRedDotSensor)
+        ->Initialize(root.MutablePlayerData(), true, false, false);
+    static_cast<MissionCenterButtonRedDotSensor*>(_weeklyMissionsRedDotSensor)
+        ->Initialize(root.MutablePlayerData(), false, true, false);
+}
+
+void MissionCenterPopup::Update() {
+    BasePopup::Update();
+    UpdateLogic();
+}
+
+void MissionCenterPopup::UpdateLogic() {
+    SetLeftTime(_currentDisplayingMissionType);
+}
+
+void MissionCenterPopup::DisplayDailyMissions(int clearedHighestChapter) {
+    ShowTab(NormalMissionType::Daily, clearedHighestChapter);
+}
+
+void MissionCenterPopup::DisplayWeeklyMissions(int clearedHighestChapter) {
+    ShowTab(NormalMissionType::Weekly, clearedHighestChapter);
+}
+
+void MissionCenterPopup::ShowTab(NormalMissionType type, int clearedHighestChapter) {
+    _currentDisplayingMissionType = type;
+    const bool daily = type == NormalMissionType::Daily;
+    _missionCenterPopupBanner->SetSprite(
+        ResourcePool::Instance().LoadResource<Sprite>(daily ? DAILY_MISSION_BANNER_PATH : WEEKLY_MISSION_BANNER_PATH));
+    VexelButton& shown = daily ? *_dailyMissionsButton : *_weeklyMissionsButton;
+    VexelButton& other = daily ? *_weeklyMissionsButton : *_dailyMissionsButton;
+    shown.SetInteractable(false, false);
+    shown.SetShape(InsetShape());
+    shown.SetColor(NOT_INTERACTABLE_BUTTON_COLOR);
+    other.SetInteractable(true);
+    other.SetShape(SecondaryButtonShape());
+    other.SetColor(INTERACTABLE_BUTTON_COLOR);
+    AddMissionDisplayers(type, clearedHighestChapter);
+    SetLeftTime(type);
+}
+
+void MissionCenterPopup::SetLeftTime(NormalMissionType type) {
+    if (type == NormalMissionType::Lifetime)
+        return;
+    _leftTimeText->SetPlainText(MissionResetLeftTimeText(type, UIServices::Current().UtcNow()));
+}
+
+void MissionCenterPopup::PutBackRows() {
+    for (NormalMissionDisplayer* row : _missionDisplayers)
+        ResourcePool::Instance().PutBackInstance(NormalMissionDisplayer::TEMPLATE_PATH, *row);
+    _missionDisplayers.clear();
+}
+
+void MissionCenterPopup::AddMissionDisplayers(NormalMissionType type, int clearedHighestChapter) {
+    PutBackRows();
+    const DateTime now = UIServices::Current().UtcNow();
+    _achievement->CheckAndClearAchievements(now);
+    _missionStatus->CheckAndClearMissionStatus(now);
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    Widget& content = _missionDisplayersScrollView->Content();
+    for (const Shared::NormalMissionId id :
+         missions.GetNormalMissionsToDisplay(type, _missionStatus->CompletedOfType(type))) {
+        const Shared::NormalMissionStaticData* mission = missions.FindNormalMission(id);
+        if (!mission) {
+            Log::I().Error(Format("{0} 미션의 정적 데이터가 없습니다.", EnumName(id)));
+            continue;
+        }
+        if (missions.GetAchievement(mission->TargetAchievement).RequiredChapterNumber > clearedHighestChapter)
+            continue;
+        auto& row = ResourcePool::Instance().InstantiateFromResource<NormalMissionDisplayer>(
+            NormalMissionDisplayer::TEMPLATE_PATH);
+        row.SetName(Format("NormalMissionDisplayer{0}", _missionDisplayers.size()));
+        row.Initialize(*_root, *mission, *_achievement, *_missionStatus,
+                       [this] { OrderMissionDisplayersAndSetAcquireAllButton(); });
+        row.SetParent(&content, Keep::Local);
+        row.SetLocalPosition({});
+        row.SetLocalScale(1);
+        _missionDisplayers.push_back(&row);
+    }
+    // The content measures itself from its rows, so an empty list is only its padding.
+    OrderMissionDisplayersAndSetAcquireAllButton();
+    _missionDisplayersScrollView->Velocity = {};
+    _missionDisplayersScrollView->SetOffset(0);
+}
+
+void MissionCenterPopup::OrderMissionDisplayersAndSetAcquireAllButton() {
+    for (NormalMissionDisplayer* row : _missionDisplayers)
+        row->UpdateMissionProgressStatus();
+    SortByPriority(_missionDisplayers);
+    _missionDisplayersScrollView->Content().RebuildLayout();
+    const bool any =
+        std::ranges::any_of(_missionDisplayers, [](const NormalMissionDisplayer* row) { return row->CanComplete(); });
+    _acquireAllButton->SetInteractable(any);
+    _missionCenterAcquireAllButtonRedDotSensor->Initialize([this] {
+        return std::ranges::any_of(_missionDisplayers,
+                                   [](const NormalMissionDisplayer* row) { return row->CanComplete(); });
+    });
+}
+
+void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
+    std::vector<NormalMissionDisplayer*> claimable;
+    for (NormalMissionDisplayer* row : _missionDisplayers)
+        if (row->CanComplete())
+            claimable.push_back(row);
+    if (claimable.empty())
+        return;
+    RequestButtonLock::TrySend(*_acquireAllButton, [this, claimable](std::function<void()> unlock) {
+        Shared::CompleteNormalMissionRequest request;
+        for (const NormalMissionDisplayer* row : claimable)
+            request.NormalMissionIds.push_back(row->NormalMissionId());
+        const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
+        auto onCompleted = [unlock, noted, claimable,
+                            self = Handle<MissionCenterPopup>(this)](Shared::CompleteNormalMissionResponse& response) {
+            using Code = Shared::CompleteNormalMissionResultCode;
+            constexpr const char* Name = "RequestCompleteAllNormalMissionRewards";
+            CSClient& cs = GameClient::Instance().CS();
+            if (response.ResultCode == Code::Success)
+                AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
+                                                         "ManyNormalMissions", -1, noted, cs.UserGameData());
+            MissionCenterPopup* popup = self.Get();
+            if (!popup)
+                return;
+            unlock();
+            switch (response.ResultCode) {
+                case Code::Success:
+                    popup->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
+                        .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
+                    for (NormalMissionDisplayer* row : claimable)
+                        row->DisplayNextNormalMission();
+                    popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                    return;
+                case Code::InvalidSession:
+                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                case Code::NotAchievedTargetAmount:
+                case Code::AlreadyCompletedMission:
+                case Code::NotCompletedPreviousMission:
+                    Log::I().Error(Format("[{0}] 중복된 미션 완료 요청으로 실패함. 무시합니다. [{1}]",
+                                          EnumName(response.ResultCode), cs.CachedAccountId()));
+                    popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                    return;
+                case Code::InvalidMission:
+                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                default:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
+                                                                          cs.CachedAccountId());
+                    return;
+            }
+        };
+        GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                         GameClient::StandardWaitBeforeRetry());
+    });
+}
+
+MissionCenterPopup* AddMissionCenterPopup(LobbySceneUIRoot& root) {
+    if (!root.Locker().IsUnlocked(Shared::ContentType::MissionCenter))
+        return nullptr;
+    BasePopup::CloseRequester close;
+    auto* popup = root.AddPopupOfKind<MissionCenterPopup>(MissionCenterPopup::Kind, close);
+    if (popup) {
+        Shared::UserGameData& data = root.MutablePlayerData();
+        popup->Initialize(close, true, root, data.Achievement, data.MissionStatusData, data.ClearedHighestChapter);
+    }
+    return popup;
+}
+
+}  // namespace Vexel

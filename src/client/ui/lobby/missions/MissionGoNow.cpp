@@ -1,0 +1,107 @@
+#include "client/ui/lobby/missions/MissionGoNow.h"
+
+#include "client/foundation/Log.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+
+namespace Vexel {
+
+namespace {
+
+using Shared::MetaGameContent;
+
+void Press(VexelButton* button) {
+    if (button)
+        button->onClick().Invoke();
+}
+
+void PressPage(LobbySceneUIRoot& root, LobbyPageType page) {
+    Press(root.NavigationBar().ButtonOf(page));
+}
+
+void PressMainPageButton(LobbySceneUIRoot& root, const char* name) {
+    Press(dynamic_cast<VexelButton*>(root.MainPage().FindDescendant(name)));
+}
+
+AvatarPage* OpenAvatarPage(LobbySceneUIRoot& root) {
+    PressPage(root, LobbyPageType::AvatarPage);
+    return dynamic_cast<AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage));
+}
+
+}  // namespace
+
+void GoNowForContent(LobbySceneUIRoot& root, MetaGameContent content, Shared::AchievementId achievement) {
+    if (content == MetaGameContent::MissionCenterPopup)
+        return;
+    auto close = [&root] { root.ClosePopupOfKind(MissionCenterPopup::TEMPLATE_PATH, true); };
+    switch (content) {
+        case MetaGameContent::ShopPage:
+        case MetaGameContent::LevelPackageGroup:
+        case MetaGameContent::DailyShopGroup:
+        case MetaGameContent::LegendarySupplyBoxGroup:
+        case MetaGameContent::SupplyBoxGroup:
+        case MetaGameContent::GemGroup:
+            close();
+            PressPage(root, LobbyPageType::ShopPage);
+            return;
+        case MetaGameContent::AvatarPage:
+            close();
+            PressPage(root, LobbyPageType::AvatarPage);
+            return;
+        case MetaGameContent::MainLobbyPage: close(); return;
+        case MetaGameContent::ChallengePage:
+            close();
+            PressPage(root, LobbyPageType::ChallengePage);
+            return;
+        case MetaGameContent::EvolutionPage:
+            close();
+            PressPage(root, LobbyPageType::EvolutionPage);
+            return;
+        case MetaGameContent::HeroInventory:
+            close();
+            if (AvatarPage* page = OpenAvatarPage(root))
+                page->DisplayCharacter();
+            return;
+        case MetaGameContent::EquipmentInventory:
+        case MetaGameContent::CombinePopup:
+            close();
+            if (AvatarPage* page = OpenAvatarPage(root)) {
+                page->DisplayEquipment(Shared::EquipmentSlot::Invalid, false);
+                if (content == MetaGameContent::CombinePopup)
+                    Press(dynamic_cast<VexelButton*>(page->FindDescendant("_combineButton")));
+            }
+            return;
+        case MetaGameContent::RaidPopup:
+            close();
+            PressMainPageButton(root, "_raidButton");
+            return;
+        case MetaGameContent::HarvestPopup:
+            close();
+            PressMainPageButton(root, "_harvestButton");
+            return;
+        case MetaGameContent::PiecesShopPopup:
+            close();
+            PressMainPageButton(root, "_piecesShopButton");
+            return;
+        case MetaGameContent::ConquestRewardPoup:
+            close();
+            PressMainPageButton(root, "_rewardShowButton");
+            return;
+        case MetaGameContent::BattlePassPopup:
+            close();
+            PressMainPageButton(root, "_battlePassButton");
+            return;
+        case MetaGameContent::SpaceDefenceGroup:
+            close();
+            PressPage(root, LobbyPageType::ChallengePage);
+            if (auto* page = dynamic_cast<ChallengePage*>(root.PageOf(LobbyPageType::ChallengePage)))
+                page->ScrollToSpaceDefenceGroup(false);
+            return;
+        default:
+            Log::I().Warn(Format("대상 업적 {0}의 바로가기가 구현되지 않았습니다.", EnumName(achievement)));
+            return;
+    }
+}
+
+}  // namespace Vexel

@@ -1,0 +1,36 @@
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/missions/MissionBadges.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+
+namespace Vexel {
+
+void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<MissionCenterPopup>(MissionCenterPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<NormalMissionDisplayer>(NormalMissionDisplayer::TEMPLATE_PATH);
+    features.RegisterContentLook(
+        Shared::ContentType::MissionCenter,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_missionCenterButton")))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/MissionCenters/MissionCenterButtonIcon", .Target = [](LobbySceneUIRoot& root) {
+             return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_missionCenterButton"));
+         }});
+    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+        VexelButton& button = ScreenKit::SecondaryButton(parent, "_missionCenterButton", Localize("UI_MISSION_CENTER"));
+        button.SetWidth(620);
+        auto& badge = button.AddChild<MissionCenterButtonRedDotSensor>("_missionCenterButtonRedDotSensor");
+        badge.PinTo(Anchor::TopRight, {-10, -10});
+        badge.Initialize(root.MutablePlayerData(), true, true, false);
+        button.onClick().Clear();
+        button.onClick().Add([&root, &badge] {
+            if (AddMissionCenterPopup(root))
+                badge.Initialize(root.MutablePlayerData(), true, true, false);
+        });
+        return button;
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,151 @@
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/MissionBadges.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AchievementId;
+using Shared::NormalMissionId;
+using Shared::NormalMissionType;
+
+TEST(MissionResetCountdown, DailyRunsToMidnightAndWeeklyToTheWednesdayAfterToday) {
+    const struct {
+        NormalMissionType Type;
+        const char* Now;
+        bool ShowsDays;
+        int Days, Hours, Minutes;
+    } cases[] = {
+        {NormalMissionType::Daily, "2026-03-04T10:00:00Z", false, 0, 14, 0},
+        {NormalMissionType::Daily, "2026-03-04T23:59:30Z", false, 0, 0, 0},
+        // 2026-03-04 is a Wednesday: its own reset has passed, so the next is a week on.
+        {NormalMissionType::Weekly, "2026-03-04T10:00:00Z", true, 6, 14, 0},
+        {NormalMissionType::Weekly, "2026-03-04T00:00:01Z", true, 6, 23, 59},
+        {NormalMissionType::Weekly, "2026-03-03T23:30:00Z", false, 0, 0, 30},
+        {NormalMissionType::Weekly, "2026-03-02T23:00:00Z", true, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        const auto left = GetMissionResetLeftTime(c.Type, DateTime::Parse(c.Now));
+        ASSERT_TRUE(left) << c.Now;
+        EXPECT_EQ(left->ShowsDays, c.ShowsDays) << c.Now;
+        EXPECT_EQ(left->Span.Days(), c.Days) << c.Now;
+        EXPECT_EQ(left->Span.Hours(), c.Hours) << c.Now;
+        EXPECT_EQ(left->Span.Minutes(), c.Minutes) << c.Now;
+    }
+    EXPECT_FALSE(GetMissionResetLeftTime(NormalMissionType::Lifetime, DateTime::Parse("2026-03-04T10:00:00Z")));
+}
+
+TEST(MissionProgressOrder, ClaimableFirstThenByShareDoneAndClaimedLast) {
+    const MissionProgress claimed{.AchievedAmount = 5, .TargetAmount = 5, .HasCompleted = true};
+    const MissionProgress justDone{.AchievedAmount = 5, .TargetAmount = 5};
+    const MissionProgress pastTarget{.AchievedAmount = 9, .TargetAmount = 5};
+    const MissionProgress half{.AchievedAmount = 1, .TargetAmount = 2};
+    EXPECT_TRUE(justDone.CanComplete());
+    EXPECT_TRUE(pastTarget.CanComplete());
+    EXPECT_FALSE(claimed.CanComplete());
+    EXPECT_FALSE(half.CanComplete());
+    EXPECT_GT(pastTarget.Priority(), justDone.Priority());
+    EXPECT_GT(justDone.Priority(), half.Priority());
+    EXPECT_GT(half.Priority(), claimed.Priority());
+}
+
+class MissionCenterTest : public LobbyFixture {
+protected:
+    MissionCenterTest() { RegisterMissionsFeature(Features, Resources); }
+
+    MissionCenterPopup& Open(Shared::UserGameData& data) {
+        OpenLobby(data);
+        static constexpr LobbySceneUIRoot::PopupKind Ungated{.TemplatePath = MissionCenterPopup::TEMPLATE_PATH};
+        BasePopup::CloseRequester close;
+        MissionCenterPopup* popup = Lobby->AddPopupOfKind<MissionCenterPopup>(Ungated, close);
+        popup->Initialize(close, true, *Lobby, data.Achievement, data.MissionStatusData, data.ClearedHighestChapter);
+        Step();
+        return *popup;
+    }
+
+    // Today's records, so that the reset rules keep them.
+    static Shared::UserGameData Today(int clearedHighestChapter) {
+        Shared::UserGameData data = Player(clearedHighestChapter);
+        const DateTime now = UIServices::Current().UtcNow();
+        data.Achievement.DailyAchievementsUpdatedAt = data.Achievement.WeeklyAchievementsUpdatedAt = now;
+        data.MissionStatusData.DailyMissionsUpdatedAt = data.MissionStatusData.WeeklyMissionsUpdatedAt = now;
+        return data;
+    }
+
+    static const NormalMissionDisplayer* RowOf(const MissionCenterPopup& popup, NormalMissionId id) {
+        for (const NormalMissionDisplayer* row : popup.MissionDisplayers())
+            if (row->NormalMissionId() == id)
+                return row;
+        return nullptr;
+    }
+};
+
+TEST_F(MissionCenterTest, RowsShowTheirStateAndSortClaimableFirstAndClaimedLast) {
+    Shared::UserGameData data = Today(10);
+    data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    data.Achievement.DailyAchievements.Set(AchievementId::EnterMainChapter, 7);
+    data.Achievement.DailyAchievements.Set(AchievementId::KillMonsters, 150);
+    data.MissionStatusData.CompletedDailyMissions = {NormalMissionId::Daily_Attend};
+    MissionCenterPopup& popup = Open(data);
+    const auto& rows = popup.MissionDisplayers();
+    ASSERT_FALSE(rows.empty());
+    // Past its target, it shows the target on both sides.
+    EXPECT_EQ(rows.front()->NormalMissionId(), NormalMissionId::Daily_EnterMainChapter);
+    EXPECT_EQ(rows.front()->_missionProgressStatusText->Text(), "2/2");
+    EXPECT_TRUE(rows.front()->_button->Interactable());
+    EXPECT_EQ(rows[1]->NormalMissionId(), NormalMissionId::Daily_KillMonsters);
+    EXPECT_EQ(rows[1]->_missionProgressStatusText->Text(), "150/300");
+    EXPECT_EQ(rows.back()->NormalMissionId(), NormalMissionId::Daily_Attend);
+    EXPECT_TRUE(rows.back()->_missionCompleted->IsActive());
+    EXPECT_FALSE(rows.back()->_button->Interactable());
+    EXPECT_TRUE(popup._acquireAllButton->Interactable());
+    // Screen order follows the sort.
+    for (std::size_t i = 1; i < rows.size(); ++i)
+        EXPECT_LT(rows[i - 1]->SiblingIndex(), rows[i]->SiblingIndex());
+}
+
+TEST_F(MissionCenterTest, AnAdvancedRowShowsTheNextMissionsTargetAndReward) {
+    Shared::UserGameData data = Today(10);
+    OpenLobby(data);
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    auto& row = Lobby->AddChild<NormalMissionDisplayer>("_row");
+    row.Initialize(*Lobby, *missions.FindNormalMission(NormalMissionId::Lifetime_KillMonsters_Level1), data.Achievement,
+                   data.MissionStatusData, {});
+    EXPECT_EQ(row._rewardItemCard->AmountText(), "30");
+    row.DisplayNextNormalMission();
+    row.UpdateMissionProgressStatus();
+    EXPECT_EQ(row.NormalMissionId(), NormalMissionId::Lifetime_KillMonsters_Level2);
+    EXPECT_EQ(row._rewardItemCard->AmountText(), "40");
+    EXPECT_EQ(row._missionProgressStatusText->Text(), "0/2000");
+    // The chain's last stays.
+    row.DisplayNextNormalMission();
+    row.DisplayNextNormalMission();
+    EXPECT_EQ(row.NormalMissionId(), NormalMissionId::Lifetime_KillMonsters_Level3);
+}
+
+TEST_F(MissionCenterTest, MissionsOfChaptersNotClearedAreLeftOut) {
+    Shared::UserGameData data = Today(0);
+    MissionCenterPopup& popup = Open(data);
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    for (const NormalMissionDisplayer* row : popup.MissionDisplayers())
+        EXPECT_LE(missions.GetAchievement(row->MissionStaticData().TargetAchievement).RequiredChapterNumber, 0);
+    EXPECT_FALSE(popup._acquireAllButton->Interactable());
+}
+
+TEST_F(MissionCenterTest, TheButtonBadgeFollowsAChainPastItsClaimedMissions) {
+    Shared::UserGameData data = Today(10);
+    OpenLobby(data);
+    auto& badge = Lobby->AddChild<MissionCenterButtonRedDotSensor>("_badge");
+    Shared::UserGameData& cached = data;
+    badge.Initialize(cached, true, false, false);
+    EXPECT_EQ(badge.Check(), RedDotStatus::None);
+    cached.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    EXPECT_EQ(badge.Check(), RedDotStatus::Updated);
+    cached.MissionStatusData.CompletedDailyMissions.insert(NormalMissionId::Daily_Attend);
+    EXPECT_EQ(badge.Check(), RedDotStatus::None);
+}
+
+}  // namespace
+}  // namespace Vexel

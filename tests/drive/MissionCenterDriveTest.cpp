@@ -1,0 +1,110 @@
+// The mission centre as a player goes through it, one script step at a time, each checked against the account that
+// the server keeps. The steps are tests/drive/scripts/missions.txt, run in sections.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "drive/LobbyModes.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AchievementId;
+using Shared::NormalMissionId;
+
+class MissionCenterDrive : public LobbyModes {
+protected:
+    int Play(const std::string& section) {
+        std::istringstream steps(Sections.at(section));
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
+            return _driver->RunSteps(start, Name());
+        }
+        return _driver->Continue(steps, Name());
+    }
+
+    // What the list of `type` lets the player claim now.
+    static std::int64_t ClaimableGems(const Shared::UserGameData& data, Shared::NormalMissionType type) {
+        const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+        std::int64_t gems = 0;
+        for (const NormalMissionId id :
+             missions.GetNormalMissionsToDisplay(type, data.MissionStatusData.CompletedOfType(type))) {
+            const Shared::NormalMissionStaticData& mission = *missions.FindNormalMission(id);
+            if (missions.GetAchievement(mission.TargetAchievement).RequiredChapterNumber <=
+                    data.ClearedHighestChapter &&
+                !data.MissionStatusData.CompletedOfType(type).contains(id) &&
+                Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
+                    data.Achievement.AmountsOfType(type), mission.TargetAchievement) >= mission.TargetAmount)
+                gems += mission.RewardGems;
+        }
+        return gems;
+    }
+
+    std::map<std::string, std::string> Sections = DriveScriptSections("missions.txt");
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGamesClock) {
+    // A few more monsters than the tutorial's, as a second chapter of the day would have brought, and a week of logins.
+    const DateTime wednesday = Now();
+    ASSERT_EQ(wednesday.DayOfWeek(), Base::DayOfWeek::Wednesday);
+    EditPlayer([wednesday](Shared::UserGameData& data) {
+        data.Achievement.DailyAchievements.Set(AchievementId::KillMonsters, 400);
+        data.Achievement.WeeklyAchievements.Set(AchievementId::Attend, 5);
+        data.Achievement.DailyAchievementsUpdatedAt = data.Achievement.WeeklyAchievementsUpdatedAt = wednesday;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    const std::int64_t daily = ClaimableGems(before, Shared::NormalMissionType::Daily);
+    ASSERT_GT(daily, 0);
+    ASSERT_EQ(Play("claim all"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.FreeGem, before.FreeGem + daily);
+    EXPECT_TRUE(data.MissionStatusData.CompletedDailyMissions.contains(NormalMissionId::Daily_KillMonsters));
+    const std::int64_t weekly = ClaimableGems(data, Shared::NormalMissionType::Weekly);
+    ASSERT_GT(weekly, 0);
+    ASSERT_EQ(Play("weekly"), 0) << Out.str();
+    const Shared::UserGameData afterWeek = StoredPlayer();
+    EXPECT_EQ(afterWeek.FreeGem, data.FreeGem + weekly);
+    EXPECT_TRUE(afterWeek.MissionStatusData.CompletedWeeklyMissions.contains(NormalMissionId::Weekly_Attend));
+    _driver.reset();
+
+    // Tuesday: the day's missions are open again, the week's not yet.
+    const DateTime tuesday = wednesday.Date().AddDays(6).AddHours(9);
+    DriveClock::SetTime(Home, tuesday);
+    EditPlayer([tuesday](Shared::UserGameData& data) {
+        data.Achievement.DailyAchievements = {};
+        data.Achievement.DailyAchievements.Set(AchievementId::KillMonsters, 300);
+        data.Achievement.DailyAchievementsUpdatedAt = tuesday;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    EXPECT_EQ(ClaimableGems(StoredPlayer(), Shared::NormalMissionType::Daily), 0)
+        << "the stored record keeps yesterday's claims until the server next reads it";
+    ASSERT_EQ(Play("claim all"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_GT(data.FreeGem, afterWeek.FreeGem);
+    EXPECT_TRUE(data.MissionStatusData.CompletedDailyMissions.contains(NormalMissionId::Daily_KillMonsters));
+    EXPECT_TRUE(data.MissionStatusData.CompletedWeeklyMissions.contains(NormalMissionId::Weekly_Attend));
+    _driver.reset();
+
+    // Wednesday 00:00 UTC opens the week's.
+    const DateTime nextWednesday = wednesday.Date().AddDays(7).AddMinutes(5);
+    DriveClock::SetTime(Home, nextWednesday);
+    EditPlayer([nextWednesday](Shared::UserGameData& data) {
+        data.Achievement.WeeklyAchievements = {};
+        data.Achievement.WeeklyAchievements.Set(AchievementId::Attend, 5);
+        data.Achievement.WeeklyAchievementsUpdatedAt = nextWednesday;
+    });
+    const std::int64_t gemsBefore = StoredPlayer().FreeGem;
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("weekly"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.FreeGem, gemsBefore + weekly);
+}
+
+}  // namespace
+}  // namespace Vexel
