@@ -4,6 +4,7 @@
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 
 namespace Vexel {
 
@@ -24,6 +25,22 @@ void PressMainPageButton(LobbySceneUIRoot& root, const char* name) {
     Press(dynamic_cast<VexelButton*>(root.MainPage().FindDescendant(name)));
 }
 
+ShopPageGroup ShopGroupOf(MetaGameContent content) {
+    switch (content) {
+        case MetaGameContent::LevelPackageGroup: return ShopPageGroup::LevelUpPackage;
+        case MetaGameContent::DailyShopGroup: return ShopPageGroup::DailyShop;
+        case MetaGameContent::LegendarySupplyBoxGroup: return ShopPageGroup::LegendarySupplyBox;
+        case MetaGameContent::SupplyBoxGroup: return ShopPageGroup::SupplyBox;
+        default: return ShopPageGroup::Gem;
+    }
+}
+
+void OpenShopGroup(LobbySceneUIRoot& root, ShopPageGroup group) {
+    PressPage(root, LobbyPageType::ShopPage);
+    if (auto* page = dynamic_cast<ShopPage*>(root.PageOf(LobbyPageType::ShopPage)))
+        page->ScrollTo(group);
+}
+
 AvatarPage* OpenAvatarPage(LobbySceneUIRoot& root) {
     PressPage(root, LobbyPageType::AvatarPage);
     return dynamic_cast<AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage));
@@ -37,13 +54,16 @@ void GoNowForContent(LobbySceneUIRoot& root, MetaGameContent content, Shared::Ac
     auto close = [&root] { root.ClosePopupOfKind(MissionCenterPopup::TEMPLATE_PATH, true); };
     switch (content) {
         case MetaGameContent::ShopPage:
+            close();
+            PressPage(root, LobbyPageType::ShopPage);
+            return;
         case MetaGameContent::LevelPackageGroup:
         case MetaGameContent::DailyShopGroup:
         case MetaGameContent::LegendarySupplyBoxGroup:
         case MetaGameContent::SupplyBoxGroup:
         case MetaGameContent::GemGroup:
             close();
-            PressPage(root, LobbyPageType::ShopPage);
+            OpenShopGroup(root, ShopGroupOf(content));
             return;
         case MetaGameContent::AvatarPage:
             close();
