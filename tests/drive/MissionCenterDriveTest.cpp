@@ -106,5 +106,19 @@ TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGame
     EXPECT_EQ(data.FreeGem, gemsBefore + weekly);
 }
 
+TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevel) {
+    // The pass's button shows from account level 3.
+    EditPlayer([](Shared::UserGameData& data) { data.AccountLevel = 3; });
+    ASSERT_EQ(Play("battle pass"), 0) << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    const Shared::BattlePassStatusData* pass = data.BattlePassStatuses.Find(Shared::BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(pass);
+    const std::set<int>* free = pass->AcquiredRewards.Find(Shared::BattlePassRewardType::Free);
+    ASSERT_TRUE(free);
+    EXPECT_EQ(*free, (std::set<int>{1}));
+    const std::set<int>* premium = pass->AcquiredRewards.Find(Shared::BattlePassRewardType::Premium);
+    EXPECT_TRUE(!premium || premium->empty());
+}
+
 }  // namespace
 }  // namespace Vexel

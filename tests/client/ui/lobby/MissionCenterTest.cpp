@@ -1,5 +1,7 @@
+#include "client/foundation/Localize.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -35,6 +37,13 @@ TEST(MissionResetCountdown, DailyRunsToMidnightAndWeeklyToTheWednesdayAfterToday
         EXPECT_EQ(left->Span.Minutes(), c.Minutes) << c.Now;
     }
     EXPECT_FALSE(GetMissionResetLeftTime(NormalMissionType::Lifetime, DateTime::Parse("2026-03-04T10:00:00Z")));
+}
+
+TEST(BattlePassCountdown, StopsAtZeroOnceThePassHasEnded) {
+    const DateTime end = DateTime::Parse("2026-03-10T12:00:00Z");
+    EXPECT_EQ(BattlePassLeftTime(end, DateTime::Parse("2026-03-10T10:30:00Z")), TimeSpan::FromMinutes(90));
+    EXPECT_EQ(BattlePassLeftTime(end, end), TimeSpan{});
+    EXPECT_EQ(BattlePassLeftTime(end, DateTime::Parse("2026-03-11T00:00:00Z")), TimeSpan{});
 }
 
 TEST(MissionProgressOrder, ClaimableFirstThenByShareDoneAndClaimedLast) {
@@ -145,6 +154,30 @@ TEST_F(MissionCenterTest, TheButtonBadgeFollowsAChainPastItsClaimedMissions) {
     EXPECT_EQ(badge.Check(), RedDotStatus::Updated);
     cached.MissionStatusData.CompletedDailyMissions.insert(NormalMissionId::Daily_Attend);
     EXPECT_EQ(badge.Check(), RedDotStatus::None);
+}
+
+TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLocksThePremiumOnes) {
+    Shared::UserGameData data = Today(10);
+    Shared::BattlePassStatusData pass = Shared::BattlePassStatusData::CreateNew(Shared::BattlePassId::ZodovevoFestival);
+    pass.BattlePassLevel = 4;
+    pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
+    data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
+    OpenLobby(data);
+    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, Shared::BattlePassId::ZodovevoFestival);
+    ASSERT_TRUE(popup);
+    Step();
+    std::vector<int> claimable;
+    for (const BattlePassRewardsDisplayer* row : popup->RewardsDisplayers()) {
+        if (row->CanAcquire())
+            claimable.push_back(row->RewardLevel());
+        EXPECT_EQ(row->_rewardsLocked->IsActive(), row->RewardLevel() > 4) << row->RewardLevel();
+        EXPECT_EQ(row->_premiumRewardsStatusText->Text(), Localize("UI_BATTLE_PASS_LOCKED"));
+    }
+    EXPECT_EQ(claimable, (std::vector<int>{3, 4}));
+    EXPECT_TRUE(popup->_acquireAllButton->Interactable());
+    popup->DisplayMissions();
+    EXPECT_FALSE(popup->MissionDisplayers().empty());
+    EXPECT_FALSE(popup->_acquireAllButton->Interactable());
 }
 
 }  // namespace

@@ -79,7 +79,8 @@ void NormalMissionDisplayer::DisplayNextNormalMission() {
 }
 
 void NormalMissionDisplayer::GoNowForMission() {
-    GoNowForContent(*_root, _achievementStaticData->MetaGameContent, _missionStaticData->TargetAchievement);
+    GoNowForContent(*_root, MissionCenterPopup::TEMPLATE_PATH, _achievementStaticData->MetaGameContent,
+                    _missionStaticData->TargetAchievement);
 }
 
 void NormalMissionDisplayer::RequestCompleteNormalMission() {

@@ -48,10 +48,12 @@ AvatarPage* OpenAvatarPage(LobbySceneUIRoot& root) {
 
 }  // namespace
 
-void GoNowForContent(LobbySceneUIRoot& root, MetaGameContent content, Shared::AchievementId achievement) {
-    if (content == MetaGameContent::MissionCenterPopup)
+void GoNowForContent(LobbySceneUIRoot& root, const char* closing, MetaGameContent content,
+                     Shared::AchievementId achievement) {
+    const bool fromMissionCentre = std::string_view(closing) == MissionCenterPopup::TEMPLATE_PATH;
+    if (content == (fromMissionCentre ? MetaGameContent::MissionCenterPopup : MetaGameContent::BattlePassPopup))
         return;
-    auto close = [&root] { root.ClosePopupOfKind(MissionCenterPopup::TEMPLATE_PATH, true); };
+    auto close = [&root, closing] { root.ClosePopupOfKind(closing, true); };
     switch (content) {
         case MetaGameContent::ShopPage:
             close();
@@ -112,16 +114,21 @@ void GoNowForContent(LobbySceneUIRoot& root, MetaGameContent content, Shared::Ac
             close();
             PressMainPageButton(root, "_battlePassButton");
             return;
+        case MetaGameContent::MissionCenterPopup:
+            close();
+            PressMainPageButton(root, "_missionCenterButton");
+            return;
         case MetaGameContent::SpaceDefenceGroup:
+            if (!fromMissionCentre)
+                break;
             close();
             PressPage(root, LobbyPageType::ChallengePage);
             if (auto* page = dynamic_cast<ChallengePage*>(root.PageOf(LobbyPageType::ChallengePage)))
                 page->ScrollToSpaceDefenceGroup(false);
             return;
-        default:
-            Log::I().Warn(Format("대상 업적 {0}의 바로가기가 구현되지 않았습니다.", EnumName(achievement)));
-            return;
+        default: break;
     }
+    Log::I().Warn(Format("대상 업적 {0}의 바로가기가 구현되지 않았습니다.", EnumName(achievement)));
 }
 
 }  // namespace Vexel

@@ -8,7 +8,9 @@ namespace Vexel {
 
 class LobbySceneUIRoot;
 
-// Closes the mission centre first, except for the centre itself; a content without a shortcut only logs.
-void GoNowForContent(LobbySceneUIRoot& root, Shared::MetaGameContent content, Shared::AchievementId achievement);
+// Closes the popup of `closing` first, except where the shortcut leads to that popup itself; a content without a
+// shortcut only logs.
+void GoNowForContent(LobbySceneUIRoot& root, const char* closing, Shared::MetaGameContent content,
+                     Shared::AchievementId achievement);
 
 }  // namespace Vexel

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "engine/tween/Tweens.h"
 
@@ -30,12 +31,30 @@ Shared::UserGameData SamplePlayer() {
     data.MissionStatusData.DailyMissionsUpdatedAt = now;
     data.MissionStatusData.WeeklyMissionsUpdatedAt = now;
     data.MissionStatusData.CompletedDailyMissions = {NormalMissionId::Daily_Attend};
+    // Level 4 of the festival pass, its first two free rewards taken.
+    Shared::BattlePassStatusData pass = Shared::BattlePassStatusData::CreateNew(Shared::BattlePassId::ZodovevoFestival);
+    pass.BattlePassLevel = 4;
+    pass.BattlePassExps = 40;
+    pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
+    data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
     return data;
 }
 
-MissionCenterPopup& OpenMissionCenter(Scene& scene) {
+LobbySceneUIRoot& PreviewLobby(Scene& scene) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(SamplePlayer(), {});
+    return root;
+}
+
+BattlePassPopup& OpenBattlePass(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    BattlePassPopup* popup = AddBattlePassPopup(root, Shared::BattlePassId::ZodovevoFestival);
+    Tweens::Complete(*popup, true);
+    return *popup;
+}
+
+MissionCenterPopup& OpenMissionCenter(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<MissionCenterPopup>(MissionCenterPopup::Kind, close);
     Shared::UserGameData& data = root.MutablePlayerData();
@@ -52,6 +71,9 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
         MissionCenterPopup& popup = OpenMissionCenter(scene);
         popup._weeklyMissionsButton->onClick().Invoke();
     });
+    previews.Register(BattlePassPopup::TEMPLATE_PATH, [](Scene& scene) { OpenBattlePass(scene); });
+    previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
+                      [](Scene& scene) { OpenBattlePass(scene).DisplayMissions(); });
 }
 
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 
@@ -9,6 +10,7 @@ namespace Vexel {
 void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<MissionCenterPopup>(MissionCenterPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<NormalMissionDisplayer>(NormalMissionDisplayer::TEMPLATE_PATH);
+    RegisterBattlePassTemplates(features, pool);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {

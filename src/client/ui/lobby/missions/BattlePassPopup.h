@@ -1,0 +1,144 @@
+// A battle pass: its level and experience, a reward row for each level with the free and the premium column, and the
+// pass's missions, whose experience raises the level. The premium column opens once the pass is bought in the store.
+#pragma once
+
+#include <vector>
+
+#include "client/ui/common/MissionRow.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
+#include "shared/user_data/UserGameData.h"
+
+namespace Engine {
+class ScrollView;
+}
+
+namespace Vexel {
+
+// The time left of a pass, never below zero once it has ended.
+TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow);
+
+class BattlePassRewardsDisplayer final : public Widget {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardsDisplayer";
+
+    BattlePassRewardsDisplayer();
+    void Initialize(LobbySceneUIRoot& root, Shared::BattlePassRewardGroup rewardGroup,
+                    Shared::BattlePassStatusData& battlePassStatus, int rewardLevel,
+                    std::function<void()> onRewardsAcquired);
+    void UpdateRewardsDisplayer();
+    void RequestAcquireBattlePassReward();
+    bool CanAcquire() const { return _canAcquire; }
+    int RewardLevel() const { return _rewardLevel; }
+
+    Widget* _rewardsLocked = nullptr;
+    Label* _levelText = nullptr;
+    VexelButton* _acquireButton = nullptr;
+    Widget* _freeRewardsGroup = nullptr;
+    Label* _freeRewardsStatusText = nullptr;
+    Widget* _premiumRewardsGroup = nullptr;
+    Label* _premiumRewardsStatusText = nullptr;
+    CustomFuncRedDotSensor* _redDotSensor = nullptr;
+
+private:
+    void FillCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards, Widget& group,
+                   std::vector<RewardItemCard*>& cards);
+
+    LobbySceneUIRoot* _root = nullptr;
+    Shared::BattlePassStatusData* _battlePassStatus = nullptr;
+    int _rewardLevel = 0;
+    bool _canAcquire = false;
+    std::function<void()> _onRewardsAcquired;
+    std::vector<RewardItemCard*> _freeRewardItemCards;
+    std::vector<RewardItemCard*> _premiumRewardItemCards;
+};
+
+class BattlePassMissionDisplayer final : public MissionRow {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassMissionDisplayer";
+
+    void Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,
+                    Shared::BattlePassId targetBattlePass, Shared::UserGameData& data,
+                    std::function<void()> onMissionCompleted);
+    Shared::BattlePassMissionId BattlePassMissionId() const { return _mission->Id; }
+    void UpdateMissionProgressStatus();
+    void DisplayNextBattlePassMission();
+    void RequestCompleteBattlePassMission();
+    void GoNowForMission();
+
+private:
+    void ShowMission(const Shared::BattlePassMissionStaticData& mission);
+
+    LobbySceneUIRoot* _root = nullptr;
+    const Shared::BattlePassMissionStaticData* _mission = nullptr;
+    Shared::BattlePassId _targetBattlePass{};
+    Shared::UserGameData* _data = nullptr;
+    std::function<void()> _onMissionCompleted;
+};
+
+// Completes the pass's missions of `ids` in one request; `onSucceeded` runs after the reward popup opened.
+void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId pass,
+                                    std::vector<Shared::BattlePassMissionId> ids, const char* name,
+                                    std::function<void()> unlock, std::function<void()> onSucceeded);
+
+class BattlePassPopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassPopup";
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+
+    BattlePassPopup();
+    void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
+                    Shared::UserGameData& data, Shared::BattlePassStatusData& battlePassStatus);
+    void Update() override;
+
+    void SetBattlePassLevelAndExps();
+    void DisplayRewards();
+    void DisplayMissions();
+    void UpdateRewardsDisplayersAndSetAcquireAllButton();
+    void OrderMissionDisplayersAndSetAcquireAllButton();
+    void SetLeftTime();
+    void RequestPurchasePremiumBattlePass();
+    void RequestAcquireAllBattlePassRewards();
+    void RequestCompleteAllBattlePassMissions();
+
+    const std::vector<BattlePassRewardsDisplayer*>& RewardsDisplayers() const { return _rewardsDisplayers; }
+    const std::vector<BattlePassMissionDisplayer*>& MissionDisplayers() const { return _missionDisplayers; }
+
+    Label* _titleText = nullptr;
+    Label* _battlePassRewardsDescriptionText = nullptr;
+    Label* _leftTimeText = nullptr;
+    VexelButton* _buyButton = nullptr;
+    Label* _priceText = nullptr;
+    Label* _boughtText = nullptr;
+    VexelButton* _acquireAllButton = nullptr;
+    VexelButton* _closeButton = nullptr;
+    CustomFuncRedDotSensor* _acquireAllRedDotSensor = nullptr;
+    Label* _battlePassLevelText = nullptr;
+    Label* _battlePassExpsText = nullptr;
+    Slider* _battlePassExpsSlider = nullptr;
+    VexelButton* _rewardsButton = nullptr;
+    VexelButton* _missionsButton = nullptr;
+    Engine::ScrollView* _rewardsDisplayersScrollView = nullptr;
+    Engine::ScrollView* _missionDisplayersScrollView = nullptr;
+
+private:
+    void ClaimPremiumFirstLevel();
+    void ShowTabButtons(bool rewards);
+
+    LobbySceneUIRoot* _root = nullptr;
+    Shared::UserGameData* _data = nullptr;
+    Shared::BattlePassStatusData* _battlePassStatus = nullptr;
+    const Shared::BattlePassStaticData* _battlePass = nullptr;
+    bool _isPriceTextUpdated = false;
+    bool _showsRewards = true;
+    std::vector<BattlePassRewardsDisplayer*> _rewardsDisplayers;
+    std::vector<BattlePassMissionDisplayer*> _missionDisplayers;
+};
+
+// Opens the pass's popup while the pass runs; null otherwise or while one is open.
+BattlePassPopup* AddBattlePassPopup(LobbySceneUIRoot& root, Shared::BattlePassId pass);
+
+void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool);
+
+}  // namespace Vexel
