@@ -601,7 +601,7 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
             VexelButton& button = SecondaryButton(buttons, buttons.ChildCount() == 0
                                                                ? "_battlePassButton"
                                                                : Format("_battlePassButton{0}", buttons.ChildCount()));
-            button.SetSize({300, SmallButtonHeight});
+            button.SetSize({440, SmallButtonHeight});
             button.MinSize = {};
             button.ButtonText()->SetPlainText(pass.Name);
             AddBadge(button, [&root, id] {
