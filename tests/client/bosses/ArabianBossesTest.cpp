@@ -197,10 +197,15 @@ TEST_F(ArabianBossesTest, TheCyclopsSmashesSixToTheSideHeLastMovedToAndThreeBelo
 TEST_F(ArabianBossesTest, RuvovurusThreeSmashesScatterEighteenFieldsAboutOnePoint) {
     Monster& ruvovuru = Spawn(MonsterAIType::Arabian_RuvovuruAI, {0, 4});
     const Vec2 point = ruvovuru.CenterPos() + Vec2{-5, -3};
+    Engine::Node& burst = LentBurst();
     Start(ruvovuru, "RuvovuruMultiAreaEffectAction");
-    // The boss walks off meanwhile: the point stays where it was taken.
+    // The boss walks off meanwhile: the point stays where it was taken, and the burst shows there with its clip.
     ruvovuru.GetNode().SetPosition({8, 4});
-    Seconds(4.1f);
+    Seconds(1.4f);
+    EXPECT_TRUE(burst.IsActive());
+    EXPECT_EQ(FirstTrackClip(burst), "attacK2_effu");
+    EXPECT_LT(Distance(burst.Position(), point), 0.01f);
+    Seconds(2.7f);
     const std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
     ASSERT_EQ(fields.size(), 18u);
     for (const Vec2 field : fields)

@@ -7,6 +7,7 @@
 
 #include "client/bosses/Bosses.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -15,6 +16,8 @@
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
+#include "engine/animation/Rig.h"
+#include "engine/assets/AssetLibrary.h"
 
 namespace Vexel {
 
@@ -45,6 +48,26 @@ inline std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::ve
 // The skill of that name in the row.
 inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& name) {
     return *std::ranges::find_if(row.Skills, [&](const SkillDefinition& skill) { return skill.Name == name; });
+}
+
+// The pool's stone-burst picture, given back at once so that the next skill to take one takes this very one. Its
+// stand-in is a flat clip; a borrowed rig shows which clip the skill tells it to play.
+inline Engine::Node& LentBurst() {
+    static constexpr const char* Path = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Path);
+    if (!lent.FindComponent<Engine::Rig>())
+        Engine::AssetLibrary::Current().AddRigTo(
+            lent,
+            "Stages/Characters/SkeletalSkeletons/Arabian/09.Arabian_Boss_BlackCyclops/Arabian_Boss_BlackCyclops_eff");
+    ResourcePool::Instance().PutBackInstance(Path, lent);
+    return lent;
+}
+
+// The clip that the picture's rig plays on its first track, or nothing.
+inline std::string FirstTrackClip(Engine::Node& picture) {
+    const auto* rig = picture.FindComponent<Engine::Rig>();
+    const Engine::RigClip* clip = rig ? rig->CurrentAnimation(0) : nullptr;
+    return clip ? clip->Name : "";
 }
 
 struct BossArena : MonsterStageFixture {

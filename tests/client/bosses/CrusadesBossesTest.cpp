@@ -154,9 +154,13 @@ TEST_F(CrusadesBossesTest, TheBatteringRamThrowsFourRingsOfArrowsInItsTwoSecondR
 
 TEST_F(CrusadesBossesTest, CorvainsThreeStrikesScatterEighteenFieldsWithinFifteenOfHim) {
     Monster& corvain = Spawn(MonsterAIType::Crusades_CorvainAI, {0, 4});
+    Engine::Node& burst = LentBurst();
     Start(corvain, "AreaAttack");
-    // Wind-up and three strikes of 1 s each with the stand-in.
-    Seconds(4.05f);
+    // Wind-up and three strikes of 1 s each with the stand-in; the burst plays its clip from the first strike on.
+    Seconds(1.4f);
+    EXPECT_TRUE(burst.IsActive());
+    EXPECT_EQ(FirstTrackClip(burst), "attacK2_effu");
+    Seconds(2.65f);
     const std::vector<Vec2> fields = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
     ASSERT_EQ(fields.size(), 18u);
     for (const Vec2 field : fields)

@@ -11,6 +11,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -57,8 +58,10 @@ void RuvovuruMultiAreaEffectAction(BossSkill& skill) {
     CreateCircularAttackRangeIndicator(now.GetStage(), point, MeleeAttackRadius, attack.Hit() - skill.Start());
     skill.AtEachHit(attack, [point, &burst](Cast& cast, int) {
         burst.SetActive(false);
-        burst.SetPosition(point);
         burst.SetActive(true);
+        if (auto* rig = burst.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
+        burst.SetPosition(point);
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(point, MeleeAttackRadius), cast.Owner(),
                                       {.Damage = cast.SpecialAttack() * MELEE_DAMAGE_COEFFICIENT});
         ScatterSand(cast, Sand, point);

@@ -61,6 +61,8 @@ void CorvainAreaAttackAction(BossSkill& skill) {
                 {.Damage = cast.ContactAttack() * MELEE_ATTACK_DAMAGE_COEFFICIENT, .KnockBackPivot = centre});
             burst.SetActive(false);
             burst.SetPosition(centre);
+            if (auto* rig = burst.FindComponent<Engine::Rig>())
+                rig->SetAnimation(0, "attacK2_effu", false);
             burst.SetActive(true);
         });
 }
