@@ -320,6 +320,7 @@ private:
     float _coolEndsAt = 0;
 };
 
+// Like every boss of its family, the ship ends its first wait and each rest at their very moment.
 class ShipIdle final : public MonsterAIStrategyBase {
 public:
     ShipIdle(const BossRow& row, ShipRules rules) : _row(row), _rules(rules) {}
@@ -334,7 +335,7 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override {
         _hull.Update(stage, owner);
         Character* target = FindBossTarget(stage, owner, _row.Family);
-        if (target && GameTime::Now() > _begunAt + _row.FirstWait)
+        if (target && GameTime::Now() >= _begunAt + _row.FirstWait)
             return std::make_unique<ShipCombat>(_row, _rules);
         return nullptr;
     }
@@ -365,7 +366,7 @@ StrategyPtr ShipCombat::Update(Stage& stage, Monster& owner) {
     Character* target = FindBossTarget(stage, owner, _row.Family);
     if (!target)
         return std::make_unique<ShipIdle>(_row, _rules);
-    if (now > _coolEndsAt) {
+    if (now >= _coolEndsAt) {
         _pending = _next;
         _next = DrawSkill(_order, _pending, stage.GetRandom());
         StartBossSkill(stage, owner, target, _row.Skills[_pending]);
