@@ -22,9 +22,10 @@ constexpr Color Hazard = Color::FromHex(0xffc43a);
 Image& AddStripe(Widget& parent, const char* name, Vec2 anchor) {
     Image& stripe = parent.AddChild<Image>(name, Shape{.Top = Hazard, .Bottom = Colors::PrimaryLow});
     stripe.IgnoresLayout = true;
-    stripe.SetAnchors({0, anchor.Y}, {1, anchor.Y});
-    stripe.SetPivot({0.5f, anchor.Y});
-    stripe.SetHeight(18);
+    // Long enough to cover the banner all the way along its scroll.
+    stripe.SetAnchors({0, anchor.Y}, {0, anchor.Y});
+    stripe.SetPivot({0, anchor.Y});
+    stripe.SetSize({WarningPopup::StripeLength, 18});
     return stripe;
 }
 
@@ -91,8 +92,8 @@ WarningPopup::WarningPopup(TopSpace& topSpace) : _topSpace(topSpace) {
 }
 
 void WarningPopup::Initialize() {
-    for (Tween* tween : {&_beginSequence, &_repeatLineFadeSequence, &_repeatBackgroundSequence,
-                         &_repeatTextScalingSequence, &_endSequence})
+    for (Tween* tween : {&_beginSequence, &_repeatLineMoveSequence, &_repeatLineFadeSequence,
+                         &_repeatBackgroundSequence, &_repeatTextScalingSequence, &_endSequence})
         tween->Kill();
     const float stripeAlpha = _warningLineDownImage->GetColor().A;
     _beginSequence = Tweens::Sequence(*this)
@@ -100,6 +101,13 @@ void WarningPopup::Initialize() {
                          .Join(Tweens::Fade(*_warningLineDownImage, stripeAlpha, 0.3f))
                          .SetAutoKill(false)
                          .Pause();
+    _repeatLineMoveSequence =
+        Tweens::Sequence(*this)
+            .Append(Tweens::AnchorMove(*_warningLineUpImage, {StripeScrollEnd, 0}, 30).From(Vec2{0, 0}))
+            .Join(Tweens::AnchorMove(*_warningLineDownImage, {StripeScrollEnd, 0}, 30).From(Vec2{0, 0}))
+            .SetLoops(-1)
+            .SetAutoKill(false)
+            .Pause();
     _repeatLineFadeSequence = Tweens::Sequence(*this)
                                   .Append(Tweens::Fade(*_warningLineUpImage, 0.4f, 0.3f).From(1.0f))
                                   .Join(Tweens::Fade(*_warningLineDownImage, 0.4f, 0.3f).From(1.0f))
@@ -156,8 +164,8 @@ void WarningPopup::StartWarning(WarningType type) {
         PlayEnragedAlarm();
     // A warning that begins while the last one is closing keeps the banner up.
     _endSequence.Pause();
-    for (const Tween* tween :
-         {&_beginSequence, &_repeatTextScalingSequence, &_repeatLineFadeSequence, &_repeatBackgroundSequence})
+    for (const Tween* tween : {&_beginSequence, &_repeatTextScalingSequence, &_repeatLineMoveSequence,
+                               &_repeatLineFadeSequence, &_repeatBackgroundSequence})
         tween->Restart();
     SetActive(true);
     _isDisplaying = true;
@@ -173,6 +181,7 @@ void WarningPopup::EndWarning() {
 void WarningPopup::OnCompleteEndSequence() {
     if (_isDisplaying)
         return;
+    _repeatLineMoveSequence.Pause();
     _repeatTextScalingSequence.Pause();
     _repeatBackgroundSequence.Pause();
     _repeatLineFadeSequence.Pause();

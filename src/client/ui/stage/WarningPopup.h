@@ -31,6 +31,9 @@ private:
 class WarningPopup : public Widget {
 public:
     static constexpr float EndSeconds = 0.5f;
+    // The stripes scroll from the banner's left edge until they lie this far left of it, then start again.
+    static constexpr float StripeScrollEnd = -3647;
+    static constexpr float StripeLength = 4800;
     static constexpr const char* ALARM_SOUND = "Sounds/SoundEffects/CommonSkills/11-Warning_SFX";
 
     explicit WarningPopup(TopSpace& topSpace);
@@ -55,6 +58,7 @@ private:
     Label* _warningStageEffectText;
     Label* _warningBossEnragedText;
     Tween _beginSequence;
+    Tween _repeatLineMoveSequence;
     Tween _repeatLineFadeSequence;
     Tween _repeatBackgroundSequence;
     Tween _repeatTextScalingSequence;

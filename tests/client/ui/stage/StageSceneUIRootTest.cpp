@@ -345,6 +345,7 @@ TEST_F(StageSceneUIRootTest, AWarningPulsesItsTextAndBlinksItsStripes) {
     StageRoot->OnBeginWarningEvent(WarningType::Rush);
     const Label& text = *UIProbe::Find("_warningRushText")->FindComponent<Label>();
     const Image& stripe = *UIProbe::Find("_warningLineDownImage")->FindComponent<Image>();
+    const float start = stripe.AnchoredPosition().X;
     float faintestText = 1, clearestText = 0, largestText = 0, faintestStripe = 1;
     for (int i = 0; i < 40; ++i) {
         StepSeconds(0.03f);
@@ -358,6 +359,18 @@ TEST_F(StageSceneUIRootTest, AWarningPulsesItsTextAndBlinksItsStripes) {
     EXPECT_NEAR(largestText, 1.1f, 0.02f);
     EXPECT_LT(faintestStripe, 0.5f);
     EXPECT_GE(faintestStripe, 0.4f);
+
+    // The stripes scroll left to their end, then start again from where they lay.
+    float furthest = start;
+    bool startedAgain = false;
+    for (int i = 0; i < 400 && !startedAgain; ++i) {
+        const float before = stripe.AnchoredPosition().X;
+        StepSeconds(0.1f);
+        furthest = std::min(furthest, stripe.AnchoredPosition().X);
+        startedAgain = stripe.AnchoredPosition().X > before + 1000;
+    }
+    EXPECT_TRUE(startedAgain);
+    EXPECT_NEAR(furthest, WarningPopup::StripeScrollEnd, 30);
 }
 
 TEST_F(StageSceneUIRootTest, AWarningBegunWhileTheLastOneClosesStaysUp) {
