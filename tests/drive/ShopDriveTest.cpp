@@ -81,13 +81,14 @@ TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
     EXPECT_EQ(data.Gold, goldBefore + hoursGold(Shared::GoldShopProductId::FreeGold) +
                              hoursGold(Shared::GoldShopProductId::SmallGold));
 
-    // The client that comes back shows what the server kept.
+    // The client that comes back shows what the server kept. The tables belong to the client that is ended here, so
+    // the next price is read before.
+    const std::int64_t nextSmallPrice =
+        shops.GetGoldShopProduct(Shared::GoldShopProductId::SmallGold).RequiredGemsForEachPurchase[1];
     _driver.reset();
-    std::istringstream again(
-        "wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
-        "tap _gemShopButton\nrun 1\nexpect _gemAmountText 1\nexpect _smallGoldButton/_priceText " +
-        std::to_string(shops.GetGoldShopProduct(Shared::GoldShopProductId::SmallGold).RequiredGemsForEachPurchase[1]) +
-        "\n");
+    std::istringstream again("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
+                             "tap _gemShopButton\nrun 1\nexpect _gemAmountText 1\nexpect _smallGoldButton/_priceText " +
+                             std::to_string(nextSmallPrice) + "\n");
     _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
     EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), data.GetTotalGemAmount());
