@@ -19,16 +19,20 @@ struct PotionThrow {
     float PoisonDuration = 0;
 };
 
-// A potion from the point onto a spot drawn uniformly within the throw radius of the centre, landing after the wait.
-void ThrowPotion(Cast& cast, const PotionThrow& potion, Vec2 from, Vec2 centre, float wait, float damage) {
-    CreatePoisonPotion(cast.GetStage(),
-                       {.Owner = &cast.Owner(),
-                        .StartPosition = from,
-                        .EndPosition = PointInDisc(centre, potion.ThrowRadius, DiscSpread::Uniform, cast.Dice()),
-                        .WaitTime = wait,
-                        .AttackRadius = potion.PoisonRadius,
-                        .Damage = damage,
-                        .AttackDuration = potion.PoisonDuration});
+// A potion from the point onto a spot drawn uniformly within the throw radius of the centre, landing after the wait
+// and, when there is one, a random extra of up to `extraWait`; the spot is drawn before the extra.
+void ThrowPotion(Cast& cast, const PotionThrow& potion, Vec2 from, Vec2 centre, float wait, float extraWait,
+                 float damage) {
+    const Vec2 spot = PointInDisc(centre, potion.ThrowRadius, DiscSpread::Uniform, cast.Dice());
+    if (extraWait > 0)
+        wait += cast.Dice().Range(0.0f, extraWait);
+    CreatePoisonPotion(cast.GetStage(), {.Owner = &cast.Owner(),
+                                         .StartPosition = from,
+                                         .EndPosition = spot,
+                                         .WaitTime = wait,
+                                         .AttackRadius = potion.PoisonRadius,
+                                         .Damage = damage,
+                                         .AttackDuration = potion.PoisonDuration});
 }
 
 // A dash of 1.5 s at 20, warned through the wind-up by a lane twice his touch wide; 0.5 s before it ends five
@@ -42,7 +46,7 @@ void TheodrinDashAction(BossSkill& skill) {
         {.Speed = DashSpeed, .Duration = DashDuration, .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
     skill.At(run.End - PotionThrowTiming, [damage](Cast& cast) {
         for (int i = 0; i < POTION_AMOUNT; ++i)
-            ThrowPotion(cast, Potion, cast.Center(), cast.Center(), 0, damage);
+            ThrowPotion(cast, Potion, cast.Center(), cast.Center(), 0, 0, damage);
     });
 }
 
@@ -93,11 +97,9 @@ void TheodrinThrowPoisonPotionAction(BossSkill& skill) {
     skill.At(skill.Start(), [readyFor = ready.Length()](Cast& cast) {
         const Rect arena = cast.Arena();
         const Vec2 from{arena.XMin() - 5, arena.YMin() + arena.Height * 0.5f};
-        for (int i = 0; i < POTION_AMOUNT; ++i) {
-            const float wait =
-                readyFor + WAIT_ANIMATION_DURATION + cast.Dice().Range(0.0f, POTION_THROW_RANDOM_DELAY_MAX);
-            ThrowPotion(cast, Potion, from, cast.TargetCenter(), wait, cast.RangeAttack() * DAMAGE_COEFFICIENT);
-        }
+        for (int i = 0; i < POTION_AMOUNT; ++i)
+            ThrowPotion(cast, Potion, from, cast.TargetCenter(), readyFor + WAIT_ANIMATION_DURATION,
+                        POTION_THROW_RANDOM_DELAY_MAX, cast.RangeAttack() * DAMAGE_COEFFICIENT);
     });
 }
 
