@@ -217,6 +217,9 @@ TEST_F(LobbyShellTest, ATapBeforeAnyRevealClosesTheLevelUpAtOnce) {
 
 // Opening a mail that carries nothing is reading it: the mail, its row and the manager mark it at once.
 TEST_F(LobbyShellTest, AMailIsReadFromTheMailboxOnceAndTheBackKeyClosesTheMailFirst) {
+    // A Tuesday morning, when none of the lunch, dinner or weekend mails is out to sit above this one.
+    ManualClock clock(DateTime(2026, 12, 29, 9, 0, 0));
+    Services.Clock = &clock;
     Shared::UserGameData data = Player(0);
     // At the first level the mailbox opens without an announcement over it.
     data.AccountLevel = 1;
