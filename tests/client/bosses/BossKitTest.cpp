@@ -395,6 +395,71 @@ TEST_F(BossKitTest, AShotsRiderFiresFromWhereTheShotIsUntilTheShotIsSpent) {
     EXPECT_EQ(TheStage->AliveProjectileCount(), 12);
 }
 
+// A bouncer that drops a ball every half second; each ball, a fifth of a second later, fires a spark from where it
+// has got to: riders two deep, both long after the skill.
+void RidersTwoDeep(BossSkill& skill) {
+    static constexpr Reflecting Bouncer{
+        .Type = AreaEffectType::GrimwaldReflectionObject, .Radius = 0.4f, .Speed = 0.5f, .LifeTime = 3};
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 2};
+    static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& bouncer = Fire(now, Bouncer, now.Center(), {1, 0}, 1);
+    RideEvery(now, bouncer, {.First = skill.Start(), .Duration = 1, .Period = 0.5f}, [](Cast& cast, Vec2 at) {
+        auto& ball = Fire(cast, Ball, at, {0, 1}, 1);
+        RideAt(cast, ball, cast.Now + 0.2f, [](Cast& riding, Vec2 from) { Fire(riding, Spark, from, {-1, 0}, 1); });
+    });
+}
+
+TEST_F(BossKitTest, ARidersBodyCarriesRidersOfItsOwnThatFireFromWhereThatBodyHasGot) {
+    static const SkillDefinition skill{"TwoDeep", RidersTwoDeep};
+    Monster& boss = SpawnBoss(Golem());
+    const Vec2 from = boss.CenterPos();
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(1.7f);
+    // Balls at 0, 0.5 and 1 s (the end counts), each with its spark 0.2 s on.
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 6);
+    // The first ball left the bouncer's start a frame in and had risen some 0.4 when its spark left it; the spark
+    // has flown left since, a unit a second.
+    const float sparkAge = 1.7f - 0.02f - 0.2f - 0.02f;
+    EXPECT_EQ(ShotsWithin(from + Vec2{0.01f - sparkAge, 0.44f}, 0.15f).size(), 1u);
+    EXPECT_TRUE(boss.Action().IsIdle());
+}
+
+// A ball that counts its riders' runs: a fixed count, or a periodic rider whose end is one moment more.
+void CountedRiders(BossSkill& skill) {
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& ball = Fire(now, Ball, now.Center(), {1, 0}, 1);
+    RideTimes(now, ball, {.First = skill.Start(), .Count = 2, .Period = 0.5f},
+              [](Cast&, Vec2, int index) { Note(Format("times {0}", index)); });
+    RideEvery(now, ball, {.First = skill.Start(), .Duration = 1, .Period = 0.5f}, [](Cast&, Vec2) { Note("every"); });
+}
+
+TEST_F(BossKitTest, ACountedRiderRunsItsCountWhereAPeriodicOneAlsoRunsAtItsEnd) {
+    static const SkillDefinition skill{"Counted", CountedRiders};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(2);
+    EXPECT_EQ(Journal, (std::vector<std::string>{"times 0", "every", "times 1", "every", "every"}));
+}
+
+TEST_F(BossKitTest, APeriodFromClipsCountsOnlyWhileItIsPositive) {
+    static const SkillDefinition skill{"Rings", [](BossSkill& s) { s.SetLength(1); }};
+    Monster& boss = SpawnBoss(Golem());
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    const struct {
+        float Period;
+        std::optional<float> Expected;
+    } cases[] = {{0.25f, 0.25f}, {1e-6f, 1e-6f}, {0, std::nullopt}, {-0.5f, std::nullopt}};
+    for (const auto& c : cases)
+        EXPECT_EQ(running.PositivePeriod(c.Period, "the rings"), c.Expected) << c.Period;
+    EXPECT_EQ(TakeStageErrors(),
+              (std::vector<std::string>{"Rings: the rings leaves a period of 0 s, so it is skipped.",
+                                        "Rings: the rings leaves a period of -0.5 s, so it is skipped."}));
+}
+
 // Skills of one second that note when they start.
 void NoteA(BossSkill& skill) {
     skill.SetLength(1);

@@ -212,25 +212,42 @@ void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool 
                                                .StartPosition = centre,
                                                .LifeTime = ring.LifeTime,
                                                .AttackRadius = ring.AttackRadius,
-                                               .Spiral = mirrored ? spiral.Mirrored() : spiral});
+                                               .Spiral = mirrored ? spiral.Mirrored() : spiral,
+                                               .BodyPath = ring.Body});
     }
 }
 
 namespace {
 
-// The body's timeline is cleared when it goes back to its pool, so the step never outlives the body.
+// The body's timeline is cleared when it goes back to its pool, so a step never outlives the body.
+template <class Body, class Run>
+auto AsRider(const Cast& cast, Body& body, Run run) {
+    return [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), &body,
+            run = std::move(run)](const auto& parameters) {
+        auto* monster = dynamic_cast<Monster*>(owner.Get());
+        if (!monster || !parameters.TheStage)
+            return;
+        Cast riding(*parameters.TheStage, *monster, target, parameters.TheStage->Now(), parameters.DeltaTime);
+        run(riding, body.Position());
+    };
+}
+
 template <class Body>
 void Ride(const Cast& cast, Body& body, const BossSkill::Periodic& periodic, RiderStep step) {
-    body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period,
-                              [owner = CharacterHandle(cast.Owner()), target = cast.TargetHandle(), &body,
-                               step = std::move(step)](const auto& parameters) {
-                                  auto* monster = dynamic_cast<Monster*>(owner.Get());
-                                  if (!monster || !parameters.TheStage)
-                                      return;
-                                  Cast riding(*parameters.TheStage, *monster, target, parameters.TheStage->Now(),
-                                              parameters.DeltaTime);
-                                  step(riding, body.Position());
-                              });
+    body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period, AsRider(cast, body, std::move(step)));
+}
+
+template <class Body>
+void RideOnce(const Cast& cast, Body& body, float moment, RiderStep step) {
+    body.AddOneOffSubAction(moment, AsRider(cast, body, std::move(step)));
+}
+
+template <class Body>
+void RideCounted(const Cast& cast, Body& body, const RideRepeat& repeat, IndexedRiderStep step) {
+    const auto shared = std::make_shared<const IndexedRiderStep>(std::move(step));
+    for (int i = 0; i < repeat.Count; ++i)
+        body.AddOneOffSubAction(repeat.First + repeat.Period * static_cast<float>(i),
+                                AsRider(cast, body, [shared, i](Cast& riding, Vec2 at) { (*shared)(riding, at, i); }));
 }
 
 }  // namespace
@@ -241,6 +258,22 @@ void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkil
 
 void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic, RiderStep step) {
     Ride(cast, body, periodic, std::move(step));
+}
+
+void RideAt(const Cast& cast, SmartAreaEffectObjectBase& body, float moment, RiderStep step) {
+    RideOnce(cast, body, moment, std::move(step));
+}
+
+void RideAt(const Cast& cast, ProjectileObject& body, float moment, RiderStep step) {
+    RideOnce(cast, body, moment, std::move(step));
+}
+
+void RideTimes(const Cast& cast, SmartAreaEffectObjectBase& body, const RideRepeat& repeat, IndexedRiderStep step) {
+    RideCounted(cast, body, repeat, std::move(step));
+}
+
+void RideTimes(const Cast& cast, ProjectileObject& body, const RideRepeat& repeat, IndexedRiderStep step) {
+    RideCounted(cast, body, repeat, std::move(step));
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

@@ -162,7 +162,9 @@ void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damag
 // A ring of bodies spiralling out about a point, member i starting at 360 / n × i degrees; a mirrored ring is the
 // mirror image of the plain one and turns the other way.
 struct SpiralRing {
-    AreaEffectType Type{};
+    AreaEffectType Type = AreaEffectType::SpinMoveObject;
+    // The picture of the generic kind.
+    const char* Body = "";
     int Count = 0;
     float AttackRadius = 0;
     float LifeTime = 0;
@@ -171,10 +173,25 @@ struct SpiralRing {
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
 
 // Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
-// body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position.
+// body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position; a
+// rider may fire bodies of its own and ride them in turn. A body's step runs in the first frame past its moment.
 using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
+// From the first moment every period while the sum of periods stays within the duration, the end included. A ring
+// begun at the cast's moment comes on the next frame; one that waits its first period starts at Now + Period.
 void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step);
 void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic, RiderStep step);
+// Once, at the moment.
+void RideAt(const Cast& cast, SmartAreaEffectObjectBase& body, float moment, RiderStep step);
+void RideAt(const Cast& cast, ProjectileObject& body, float moment, RiderStep step);
+// Exactly `Count` runs a period apart, however the periods add up: not `RideEvery`, whose end may count once more.
+struct RideRepeat {
+    float First = 0;
+    int Count = 1;
+    float Period = 0;
+};
+using IndexedRiderStep = std::function<void(Cast& cast, Vec2 at, int index)>;
+void RideTimes(const Cast& cast, SmartAreaEffectObjectBase& body, const RideRepeat& repeat, IndexedRiderStep step);
+void RideTimes(const Cast& cast, ProjectileObject& body, const RideRepeat& repeat, IndexedRiderStep step);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.

@@ -291,6 +291,13 @@ void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
     Next{this, periodic, std::make_shared<IndexedStep>(std::move(step))}.Schedule(periodic.First, 0);
 }
 
+std::optional<float> BossSkill::PositivePeriod(float period, std::string_view what) const {
+    if (period > 0)
+        return period;
+    Log::I().Error(Format("{0}: {1} leaves a period of {2} s, so it is skipped.", _definition.Name, what, period));
+    return std::nullopt;
+}
+
 void BossSkill::During(const Window& window, Step step) {
     Add(window.Start, !window.FromStart, [this, window, step = std::move(step)](Cast& cast) {
         // The first run comes even when the frame is already past the end.

@@ -210,6 +210,9 @@ public:
         bool Strict = true;
     };
     void Every(const Periodic& periodic, IndexedStep step);
+    // A period worked out from clip lengths, such as the rest of a clip shared among its volleys: the period while it
+    // is positive, else none and an error logged, and the caller schedules nothing.
+    std::optional<float> PositivePeriod(float period, std::string_view what) const;
     // Every frame past the start and before the end, the first such frame even when it is past the end; with
     // `ClosingFrame` also the first frame at or past the end, and with `FromStart` also a frame landing on the start.
     struct Window {
