@@ -161,12 +161,19 @@ RigClip ParseClip(const std::string& name, std::string_view text) {
     return clip;
 }
 
+// A catalogue entry is split at blanks, so a slot name writes its blanks as "~".
+std::string SlotNameOf(std::string_view text) {
+    std::string name(text);
+    std::ranges::replace(name, '~', ' ');
+    return name;
+}
+
 // "slot:attachment@0.5", where the attachment may be empty or a #colour.
 RigSlotKey ParseSlotKey(std::string_view text) {
     const auto keyAndTime = Split(text, "@"), slotAndValue = Split(keyAndTime.front(), ":");
     if (keyAndTime.size() != 2 || slotAndValue.size() != 2)
         throw DataErrorException("\"" + std::string(text) + "\" is no slot:attachment@time key");
-    RigSlotKey key{.Slot = slotAndValue.front(), .Time = ParseFloat(keyAndTime.back())};
+    RigSlotKey key{.Slot = SlotNameOf(slotAndValue.front()), .Time = ParseFloat(keyAndTime.back())};
     if (slotAndValue.back().starts_with('#'))
         key.Tint = ParseRecipeColor(slotAndValue.back(), 0);
     else
@@ -184,7 +191,7 @@ void ParseRig(RecipePart& part, RecipeOptions& options) {
     for (const auto& [name, text] : options.WithPrefix("bone."))
         rig.Bones[name] = ParseRecipePoint(text);
     for (const auto& [name, attachment] : options.WithPrefix("slot."))
-        rig.Slots[name] = attachment;
+        rig.Slots[SlotNameOf(name)] = attachment;
     for (const auto& [name, text] : options.WithPrefix("clip.")) {
         RigClip clip = ParseClip(name, text);
         for (const std::string& key : options.List("keys." + name))

@@ -139,6 +139,20 @@ TEST_F(AssetsTest, StandInRigsAnswerEveryNameAndKeepTheGameRulesOfTheirEntry) {
     EXPECT_EQ(library.GetRig("Monsters/King")->FindClip("hitted"), nullptr);
 }
 
+TEST_F(AssetsTest, AStandInRigKeysItsSlotsAndWritesBlanksInTheirNamesAsTildes) {
+    Write("catalog/effects.catalog",
+          "Effects/Reveal  rig  rays motion=spin slot.Tex~NEW~GET= clip.get=2 "
+          "keys.get=Tex~NEW~GET:on@0.5,glow:#ff000080@1\n");
+    AssetLibrary library(_folder.Path());
+    const auto rig = library.GetRig("Effects/Reveal");
+    EXPECT_EQ(rig->FindSlot("Tex NEW GET"), "") << "hidden in the set-up pose";
+    const RigClip& get = *rig->FindClip("get");
+    ASSERT_EQ(get.SlotKeys.size(), 2u);
+    EXPECT_EQ(get.SlotKeys[0].Slot, "Tex NEW GET");
+    EXPECT_EQ(get.SlotKeys[0].Attachment, "on");
+    EXPECT_FLOAT_EQ(get.SlotKeys[1].Tint->A, 128 / 255.0f);
+}
+
 TEST_F(AssetsTest, AStandInClipHitsOnceThenEnds) {
     Write("catalog/effects.catalog",
           "Effects/Boom   clip explosion size=4 length=0.5 hit=0.1\n"

@@ -11,6 +11,7 @@
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/PackageResultCards.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/RewardItemCard.h"
 #include "client/ui/common/SmallComponents.h"
@@ -33,6 +34,7 @@ void RegisterCommonTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<BriefPopup>(BriefPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<ToastMessageDisplayer>(ToastMessageDisplayer::TEMPLATE_PATH);
     RegisterRewardItemCardTemplates(pool);
+    RegisterPackageResultCardTemplates(pool);
     RegisterCharacterSelectionTemplates(pool);
     pool.RegisterTemplate<RewardDisplayerPopup>(RewardDisplayerPopup::TEMPLATE_PATH);
     pool.RegisterTemplate(RewardDisplayerPopup::ITEM_PARTICLE_PATH, []() -> Node& {
