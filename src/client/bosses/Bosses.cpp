@@ -21,6 +21,7 @@ void RegisterDungeonBosses();
 void RegisterArabianBosses();
 void RegisterModernBosses();
 void RegisterSpaceshipBosses();
+void RegisterHardBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
@@ -42,6 +43,7 @@ void RegisterBosses() {
     RegisterArabianBosses();
     RegisterModernBosses();
     RegisterSpaceshipBosses();
+    RegisterHardBosses();
 }
 
 }  // namespace Vexel

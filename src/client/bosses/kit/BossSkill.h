@@ -309,6 +309,8 @@ using SkillScript = void (*)(BossSkill& skill);
 struct SkillDefinition {
     std::string Name;
     SkillScript Script = nullptr;
+    // Under the picker of ready skills, seconds from this skill's start before it may be drawn again.
+    float CoolTime = 0;
 };
 
 // Starts the skill as the boss's action.

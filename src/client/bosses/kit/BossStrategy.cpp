@@ -7,6 +7,7 @@
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
+#include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
@@ -49,21 +50,44 @@ void TakeOffAura(Monster& owner, const BossAura& aura) {
     ResourcePool::Instance().PutBackInstance(aura.Path, *effect);
 }
 
+// What a boss carries through every switch of strategy, from its spawn to its death.
+struct BossLife {
+    explicit BossLife(const BossRow& row) : Hook(row.Hook ? row.Hook() : nullptr) {}
+
+    std::unique_ptr<BossHook> Hook;
+    bool Enraged = false;
+    // The warning of the enraged phase has begun.
+    bool Warned = false;
+};
+using LifePtr = std::shared_ptr<BossLife>;
+
+StrategyPtr CreateIdle(const BossRow& row, LifePtr life, bool opens);
+
+// Hit points at or below the share.
+bool IsAtOrBelow(const Monster& owner, float share) {
+    return owner.CurrentHP() / owner.MaxHP() <= share;
+}
+
 class BossCombatStrategy final : public MonsterAIStrategyBase {
 public:
-    explicit BossCombatStrategy(const BossRow& row) : _row(row) {
-        for (std::size_t i = 0; i < row.Skills.size(); ++i)
+    BossCombatStrategy(const BossRow& row, LifePtr life)
+        : _row(row), _fight(life->Enraged && row.Enrage ? *row.Enrage->Row : row), _life(std::move(life)) {
+        for (std::size_t i = 0; i < _fight.Skills.size(); ++i)
             _order.push_back(i);
-        _endedAt.assign(row.Skills.size(), -row.SkillCoolTime);
+        _endedAt.assign(_fight.Skills.size(), -_fight.SkillCoolTime);
+        _readyAt.assign(_fight.Skills.size(), std::numeric_limits<float>::lowest());
     }
 
     void Begin(Stage& stage, Monster& owner) override {
-        _next = Draw(stage, None);
-        _coolEndsAt = -_row.CoolTime;
+        if (_fight.Picker != BossPicker::AnyReady)
+            _next = Draw(stage, None);
+        _coolEndsAt = -_fight.CoolTime;
         // A new strategy stands until its first cool time, and then walks at once.
         _moveAt = GameTime::Now();
-        _stopAt = _moveAt + _row.Steps.MoveTime;
-        if (_row.Mover == BossMover::Bounce) {
+        _stopAt = _moveAt + _fight.Steps.MoveTime;
+        if (_life->Hook)
+            _life->Hook->BeginCombat(stage, owner);
+        if (_fight.Mover == BossMover::Bounce) {
             const float width = stage.StaticData().Width - 2 * owner.ColliderRadius();
             const float height = stage.StaticData().Height - 2 * owner.ColliderRadius();
             _bounds = {-width / 2, -height / 2, width, height};
@@ -71,65 +95,121 @@ public:
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
+        if (_life->Hook)
+            _life->Hook->CombatFrame(stage, owner);
         if (!owner.Action().IsIdle())
             return nullptr;
         const float now = GameTime::Now();
         if (_pending != None) {
-            _coolEndsAt = now + _row.CoolTime;
+            _coolEndsAt = now + _fight.CoolTime;
             _endedAt[_pending] = now;
-            _next = Draw(stage, _pending);
+            if (_fight.Picker != BossPicker::AnyReady)
+                _next = Draw(stage, _pending);
             _pending = None;
+        }
+        if (_row.Enrage && &_fight == &_row) {
+            if (_life->Enraged)
+                return std::make_unique<BossCombatStrategy>(_row, _life);
+            if (!_life->Warned && IsAtOrBelow(owner, _row.Enrage->Threshold)) {
+                if (!FindBossTarget(stage, owner, _row.Family))
+                    return Idle();
+                Warn(stage, owner);
+                if (!_row.Enrage->ActsOnWarningFrame)
+                    return nullptr;
+            }
         }
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (!target)
-            return _row.RestartsCombatWithoutTarget ? std::make_unique<BossCombatStrategy>(_row)
-                                                    : CreateBossIdleStrategy(_row);
-        const std::size_t due = _row.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
-        if (!IsCoolTimeOver(_row, now, _coolEndsAt) || now < _endedAt[due] + _row.SkillCoolTime) {
+            return _row.RestartsCombatWithoutTarget ? std::make_unique<BossCombatStrategy>(_row, _life) : Idle();
+        if (_fight.Picker == BossPicker::AnyReady) {
+            StartAnyReady(stage, owner, *target, now);
+            return nullptr;
+        }
+        const std::size_t due = _fight.Picker == BossPicker::ByDistance ? ByDistance(owner, *target) : _next;
+        if (!IsCoolTimeOver(_row, now, _coolEndsAt) || now < _endedAt[due] + _fight.SkillCoolTime) {
             MoveBetweenSkills(stage, owner, *target, now);
             return nullptr;
         }
         _pending = due;
-        StartBossSkill(stage, owner, target, _row.Skills[_pending]);
+        StartBossSkill(stage, owner, target, _fight.Skills[_pending]);
         return nullptr;
     }
 
-    void End(Stage&, Monster&) override {}
+    void End(Stage& stage, Monster& owner) override {
+        if (_life->Hook)
+            _life->Hook->EndCombat(stage, owner);
+    }
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-    StrategyPtr OnDead(Stage&, Monster& owner) override {
+    StrategyPtr OnDead(Stage& stage, Monster& owner) override {
         TakeOffAura(owner, _row.Aura);
+        if (_life->Hook)
+            _life->Hook->OnDead(stage, owner);
         return nullptr;
     }
 
 private:
     static constexpr std::size_t None = static_cast<std::size_t>(-1);
 
+    StrategyPtr Idle() const { return _row.OwnIdle ? _row.OwnIdle(_row) : CreateIdle(_row, _life, false); }
+
+    // The banner is the stage's and closes with it; the change is the boss's own and ends with this life of it, so
+    // neither a lost target nor a missing screen undoes it.
+    void Warn(Stage& stage, Monster& owner) {
+        static constexpr float BannerTime = 2;
+        _life->Warned = true;
+        stage.Host().View.BeginBossEnragedWarning();
+        const float closesAt = GameTime::UnscaledNow() + BannerTime;
+        stage.UnscaledDelays().At(closesAt, stage, [&stage] { stage.Host().View.EndWarning(); });
+        if (_row.Enrage->Delay <= 0) {
+            _life->Enraged = true;
+            return;
+        }
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + _row.Enrage->Delay, owner,
+                                  [life = _life] { life->Enraged = true; });
+    }
+
+    // The global cool time first, then any skill past its own.
+    void StartAnyReady(Stage& stage, Monster& owner, Character& target, float now) {
+        _ready.clear();
+        if (IsCoolTimeOver(_row, now, _coolEndsAt))
+            for (std::size_t i = 0; i < _readyAt.size(); ++i)
+                if (IsCoolTimeOver(_row, now, _readyAt[i]))
+                    _ready.push_back(i);
+        if (_ready.empty()) {
+            MoveBetweenSkills(stage, owner, target, now);
+            return;
+        }
+        _pending = _ready[stage.GetRandom().Index(_ready.size())];
+        _readyAt[_pending] = now + _fight.Skills[_pending].CoolTime;
+        StartBossSkill(stage, owner, &target, _fight.Skills[_pending]);
+    }
+
     void MoveBetweenSkills(Stage& stage, Monster& owner, const Character& target, float now) {
-        switch (_row.Mover) {
+        switch (_fight.Mover) {
             case BossMover::WalkAtTarget: owner.Move(target.Pos() - owner.Pos()); break;
             case BossMover::Stand: break;
             case BossMover::KeepDistance:
                 if (now > _reaimAt) {
-                    _reaimAt = now + _row.Keep.Reaim;
-                    const Vec2 goal = target.Pos() + (owner.Pos() - target.Pos()).Normalized() * _row.Keep.Distance +
-                                      stage.GetRandom().InsideUnitCircle() * _row.Keep.Scatter;
+                    _reaimAt = now + _fight.Keep.Reaim;
+                    const Vec2 goal = target.Pos() + (owner.Pos() - target.Pos()).Normalized() * _fight.Keep.Distance +
+                                      stage.GetRandom().InsideUnitCircle() * _fight.Keep.Scatter;
                     _heading = goal - owner.Pos();
                 }
                 owner.Move(_heading);
                 break;
             case BossMover::Own:
-                if (_row.MoveBetween)
-                    _row.MoveBetween(stage, owner, target.Pos() - owner.Pos());
+                if (_fight.MoveBetween)
+                    _fight.MoveBetween(stage, owner, target.Pos() - owner.Pos());
                 break;
             case BossMover::Bounce: Bounce(stage, owner); break;
             case BossMover::StopAndGo:
                 if (_isMoving && now > _stopAt) {
                     owner.StopMovement();
                     _isMoving = false;
-                    _moveAt = now + _row.Steps.StopTime;
+                    _moveAt = now + _fight.Steps.StopTime;
                 } else if (!_isMoving && now > _moveAt) {
                     _isMoving = true;
-                    _stopAt = now + _row.Steps.MoveTime;
+                    _stopAt = now + _fight.Steps.MoveTime;
                 }
                 if (_isMoving)
                     owner.Move(target.Pos() - owner.Pos());
@@ -161,23 +241,28 @@ private:
     }
 
     std::size_t ByDistance(const Monster& owner, const Character& target) const {
-        return Distance(owner.Pos(), target.Pos()) < _row.NearDistance ? _row.Skills.size() - 1 : 0;
+        return Distance(owner.Pos(), target.Pos()) < _fight.NearDistance ? _fight.Skills.size() - 1 : 0;
     }
 
     std::size_t Draw(Stage& stage, std::size_t justUsed) {
-        if (_row.Picker == BossPicker::Alternating)
+        if (_fight.Picker == BossPicker::Alternating)
             return justUsed == None ? 0 : (justUsed + 1) % _order.size();
-        if (_row.Picker == BossPicker::RandomThenAlternating)
+        if (_fight.Picker == BossPicker::RandomThenAlternating)
             return justUsed == None ? stage.GetRandom().Index(_order.size()) : (justUsed + 1) % _order.size();
         return DrawSkill(_order, justUsed, stage.GetRandom());
     }
 
     const BossRow& _row;
+    // The list it fights with: its own, or its enraged one.
+    const BossRow& _fight;
+    LifePtr _life;
     std::vector<std::size_t> _order;
     std::size_t _pending = None;
     std::size_t _next = None;
     float _coolEndsAt = 0;
     std::vector<float> _endedAt;
+    std::vector<float> _readyAt;
+    std::vector<std::size_t> _ready;
     float _reaimAt = -std::numeric_limits<float>::max();
     Vec2 _heading;
     Rect _bounds;
@@ -188,15 +273,20 @@ private:
 
 class BossIdleStrategy final : public MonsterAIStrategyBase {
 public:
-    BossIdleStrategy(const BossRow& row, bool opens) : _row(row), _opens(opens && row.Opening) {}
+    BossIdleStrategy(const BossRow& row, LifePtr life, bool opens)
+        : _row(row), _life(std::move(life)), _opens(opens && row.Opening) {}
 
-    void Begin(Stage&, Monster& owner) override {
+    void Begin(Stage& stage, Monster& owner) override {
         _begunAt = GameTime::Now();
         owner.StopMovement();
         WearAura(owner, _row.Aura);
+        if (_life->Hook)
+            _life->Hook->BeginIdle(stage, owner);
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override {
+        if (_life->Hook)
+            _life->Hook->IdleFrame(stage, owner);
         if (_row.Opening && !owner.Action().IsIdle())
             return nullptr;
         if (_opens) {
@@ -208,21 +298,28 @@ public:
             return nullptr;
         if (!FindBossTarget(stage, owner, _row.Family))
             return nullptr;
-        return std::make_unique<BossCombatStrategy>(_row);
+        return std::make_unique<BossCombatStrategy>(_row, _life);
     }
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-    StrategyPtr OnDead(Stage&, Monster& owner) override {
+    StrategyPtr OnDead(Stage& stage, Monster& owner) override {
         TakeOffAura(owner, _row.Aura);
+        if (_life->Hook)
+            _life->Hook->OnDead(stage, owner);
         return nullptr;
     }
 
 private:
     const BossRow& _row;
+    LifePtr _life;
     bool _opens;
     float _begunAt = 0;
 };
+
+StrategyPtr CreateIdle(const BossRow& row, LifePtr life, bool opens) {
+    return std::make_unique<BossIdleStrategy>(row, std::move(life), opens);
+}
 
 std::vector<const BossRow*>& Rows() {
     static std::vector<const BossRow*> rows;
@@ -232,7 +329,7 @@ std::vector<const BossRow*>& Rows() {
 }  // namespace
 
 StrategyPtr CreateBossIdleStrategy(const BossRow& row, bool first) {
-    return row.OwnIdle ? row.OwnIdle(row) : std::make_unique<BossIdleStrategy>(row, first);
+    return row.OwnIdle ? row.OwnIdle(row) : CreateIdle(row, std::make_shared<BossLife>(row), first);
 }
 
 Character* FindBossTarget(Stage& stage, const Monster& owner, BossFamily family) {

@@ -34,6 +34,9 @@ enum class BossPicker {
     ByDistance,
     // The first at random, then in the order of the row, round and round.
     RandomThenAlternating,
+    // Uniform among the skills whose own cool time, counted from their last start, is over, the one just used
+    // included; with none ready the boss moves on until one is.
+    AnyReady,
 };
 
 enum class BossMover {
@@ -74,6 +77,37 @@ struct KeepAway {
 // A boss's own way of moving between skills, given the way from it to its target.
 using BossMove = void (*)(Stage& stage, Monster& owner, Vec2 toTarget);
 
+struct BossRow;
+
+// A second, harder list of skills that the boss takes up for the rest of its life once its hit points fall to the
+// threshold, on an idle frame with someone to fight. The change is announced by the stage's warning banner, which
+// closes 2 s of unscaled time later; with `Delay` the boss changes only as the banner closes.
+struct BossEnrage {
+    // Its skills, cool time, picker and mover; the rest is the boss's own row.
+    const BossRow* Row = nullptr;
+    // Hit points over their maximum, at or below.
+    float Threshold = 0;
+    float Delay = 0;
+    // The frame of the warning goes on to the common choice of a skill, which may still be from the first list.
+    bool ActsOnWarningFrame = true;
+};
+
+// A boss's own work beside the common pair. One is made for each boss as it spawns and lasts as long as the boss,
+// whichever strategy is current, so what it keeps survives the switches between idle and combat.
+class BossHook {
+public:
+    virtual ~BossHook() = default;
+    virtual void BeginIdle(Stage& /*stage*/, Monster& /*owner*/) {}
+    // Every idle frame, before the wait and the search.
+    virtual void IdleFrame(Stage& /*stage*/, Monster& /*owner*/) {}
+    virtual void BeginCombat(Stage& /*stage*/, Monster& /*owner*/) {}
+    // Every fighting frame, before the choice of a skill and also while one runs.
+    virtual void CombatFrame(Stage& /*stage*/, Monster& /*owner*/) {}
+    // The fight ends: the boss goes idle, or changes its list.
+    virtual void EndCombat(Stage& /*stage*/, Monster& /*owner*/) {}
+    virtual void OnDead(Stage& /*stage*/, Monster& /*owner*/) {}
+};
+
 struct BossRow {
     std::string Name;
     MonsterAIType AIType{};
@@ -95,6 +129,10 @@ struct BossRow {
     // A skill the boss begins once in its life, with no target, on the first frame it stands free after it appears;
     // the first wait still counts from the idle's start, and the search waits for the skill's end.
     const SkillDefinition* Opening = nullptr;
+    // Turns the boss to another list below a share of its hit points.
+    const BossEnrage* Enrage = nullptr;
+    // Makes the boss's own hook as it spawns.
+    std::unique_ptr<BossHook> (*Hook)() = nullptr;
     // A boss that stands and touches in a way of its own fights under its own pair, begun from this idle.
     StrategyPtr (*OwnIdle)(const BossRow& row) = nullptr;
     // What the boss must have about it before its skills mean anything, such as a formation that its own idle calls in;

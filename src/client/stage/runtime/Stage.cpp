@@ -71,6 +71,7 @@ Stage::Stage(const StageSetup& setup)
       _zones(std::make_unique<ZoneManager>(_staticData->Width, _staticData->Height)),
       _characterPool(std::make_unique<CharacterPool>(setup.Data, setup.Scene)),
       _delays(std::make_unique<DelayedCalls>()),
+      _unscaledDelays(std::make_unique<DelayedCalls>()),
       _monsterBaseStatsAdjuster(std::make_unique<DynamicMonsterBaseStatsAdjuster>()),
       _pcAI(std::make_unique<PCAIController>()),
       _isSpawnUserStatue(setup.IsSpawnUserStatue),
@@ -93,6 +94,7 @@ void Stage::BuildArena() {
 Stage::~Stage() {
     // Calls that are still waiting end with the stage.
     _delays->Clear();
+    _unscaledDelays->Clear();
 }
 
 Rect Stage::WalkableArea() const {
@@ -152,6 +154,7 @@ StageExtension& Stage::AddExtension(std::type_index type, std::unique_ptr<StageE
 // The frame
 
 void Stage::Update() {
+    _unscaledDelays->Update(GameTime::UnscaledNow());
     if (GameTime::Scale() <= 0)
         return;
     const float now = GameTime::Now();
@@ -561,6 +564,7 @@ void Stage::ForceSaveCurrentProgress(float now) {
 
 void Stage::ClearBeforeChangingScene(Engine::Scene& clearingScene) {
     _delays->Clear();
+    _unscaledDelays->Clear();
     _pcAI->Clear();
     _zones->ClearBeforeChangingScene();
     TakeInCreatedCharacters();

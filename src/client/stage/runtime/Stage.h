@@ -158,6 +158,8 @@ public:
     void Update();
     float Now() const;
     DelayedCalls& Delays() { return *_delays; }
+    // The same on the unscaled clock, which runs on through a pause or a slowed game.
+    DelayedCalls& UnscaledDelays() { return *_unscaledDelays; }
     void SetSchedule(std::unique_ptr<IStageSchedule> schedule);
     IStageSchedule* Schedule() const { return _schedule.get(); }
     float StageRunningTime() const;
@@ -348,6 +350,7 @@ private:
     std::unique_ptr<ZoneManager> _zones;
     std::unique_ptr<CharacterPool> _characterPool;
     std::unique_ptr<DelayedCalls> _delays;
+    std::unique_ptr<DelayedCalls> _unscaledDelays;
     std::unique_ptr<DynamicMonsterBaseStatsAdjuster> _monsterBaseStatsAdjuster;
     std::unique_ptr<PCAIController> _pcAI;
     Handle<Character> _rocket;

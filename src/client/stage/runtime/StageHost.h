@@ -67,6 +67,9 @@ public:
     }
     virtual void UpdateBossHPBar(float /*hp*/, float /*maxHP*/) {}
     virtual void OnBossStageEventEnd() {}
+    // The banner that tells of a boss turned enraged, until the warning is ended.
+    virtual void BeginBossEnragedWarning() {}
+    virtual void EndWarning() {}
     // The boss's name alone, for a boss that comes without its entrance, such as a quest's.
     virtual void ShowBossNameUI(const std::string& /*bossName*/) {}
     // The countdown of a boss with a time limit, in seconds left, and whether its bomb hurries.

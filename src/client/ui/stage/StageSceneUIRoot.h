@@ -97,6 +97,8 @@ public:
     void ShowStageInfo(const Stage& stage) override;
     void OnBeginWarningEvent(WarningType type) { _warningPopup->StartWarning(type); }
     void OnEndWarningEvent() { _warningPopup->EndWarning(); }
+    void BeginBossEnragedWarning() override { OnBeginWarningEvent(WarningType::BossEnraged); }
+    void EndWarning() override { OnEndWarningEvent(); }
     const WarningPopup& Warning() const { return *_warningPopup; }
     const TopSpace& Top() const { return *_topSpace; }
     void UpdateBossHPBar(float hp, float maxHP) override { _bossHPBarGroup->UpdateBossHPBar(hp, maxHP); }

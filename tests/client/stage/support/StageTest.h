@@ -79,6 +79,8 @@ public:
     void ShowBossTimeAttackTimer() override { Calls.push_back("ShowBossTimeAttackTimer"); }
     void UpdateBossTimeAttackTimer(float remainingSeconds, bool) override { BossTimeAttackLeft = remainingSeconds; }
     void HideBossTimeAttackTimer() override { Calls.push_back("HideBossTimeAttackTimer"); }
+    void BeginBossEnragedWarning() override { Calls.push_back("BeginBossEnragedWarning"); }
+    void EndWarning() override { Calls.push_back("EndWarning"); }
     float BossTimeAttackLeft = -1;
 
     // An open popup stays open until the test closes it.
