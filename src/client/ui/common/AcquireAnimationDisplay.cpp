@@ -311,6 +311,8 @@ void AcquireAnimationDisplay::InitializeWithPromotedDisguiseKit(const Shared::Di
                                                                 std::function<void()> onNextButtonAppeared,
                                                                 std::function<void()> onPromotionAnimationFinished) {
     InitializeDisguiseKit(disguiseKit, true, std::move(onNextButtonAppeared));
+    // Said here so that the text of an earlier reveal does not stay.
+    _messageText->SetText(Localize("UI_SHOP_GOT_DISGUISE_KIT_PROMOTION_POINTS"));
     _disguiseKitPromotionPointCard->Initialize(disguiseKit, acquiredPromotionPoints);
     _promotionSequence = CreateDisguiseKitPromotionSequence(disguiseKit, acquiredPromotionPoints,
                                                             std::move(onPromotionAnimationFinished));

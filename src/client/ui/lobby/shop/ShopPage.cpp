@@ -1,5 +1,7 @@
 #include "client/ui/lobby/shop/ShopPage.h"
 
+#include "client/ui/lobby/shop/PackageResultPopup.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
@@ -126,7 +128,8 @@ void GoToShopGroup(LobbySceneUIRoot& root, ShopPageGroup group) {
 
 }  // namespace
 
-void RegisterShopFeature(LobbyFeatures& features, ResourcePool&) {
+void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<PackageResultPopup>(PackageResultPopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ShopPage>("_shopPage", root);
         page.Initialize(root.MutablePlayerData());

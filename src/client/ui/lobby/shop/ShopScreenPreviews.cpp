@@ -3,6 +3,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
 
@@ -28,11 +29,41 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-ShopPage& OpenShopPage(Scene& scene) {
+LobbySceneUIRoot& OpenShopRoot(Scene& scene) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(SamplePlayer(), {});
     root.ChangeToPage(LobbyPageType::ShopPage);
-    return static_cast<ShopPage&>(*root.PageOf(LobbyPageType::ShopPage));
+    return root;
+}
+
+ShopPage& OpenShopPage(Scene& scene) {
+    return static_cast<ShopPage&>(*OpenShopRoot(scene).PageOf(LobbyPageType::ShopPage));
+}
+
+// A ten-pack's worth: Zavod again (now C with 5 chips), a new Alpha, a kit at B and two pieces.
+PackageResultPopup& OpenPackageResult(Scene& scene) {
+    using namespace Shared;
+    PackageResultPopup* popup =
+        AddShopPackageResultPopUp(OpenShopRoot(scene), "Legendary supply box", true,
+                                  {{.EquipmentId = EquipmentId::TimeRulerArmor, .Grade = Grade::S},
+                                   {.EquipmentId = EquipmentId::PredatorArmor, .Grade = Grade::C}},
+                                  {{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 5, .Level = 12},
+                                   {.HeroType = HeroType::Alpha, .Grade = Grade::D}},
+                                  {{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::B, .PromotionPoint = 30}});
+    Tweens::Complete(*popup, true);
+    return *popup;
+}
+
+// The reveal as it stands once its clip has played, the next button shown.
+void ShowRevealAtItsEnd(PackageResultPopup& popup, int item) {
+    for (int i = 0; i < item; ++i)
+        popup.OpenNextItem();
+    AcquireAnimationDisplay& display = *popup._characterDisplayer;
+    display._effectSkeletal->GetRig().Advance(2.5f);
+    display.Update();
+    display.Update();
+    if (display.PromotionSequence().IsActive())
+        display.PromotionSequence().Goto(AcquireAnimationDisplay::FillSeconds);
 }
 
 }  // namespace
@@ -43,6 +74,19 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gem); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gold",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gold); });
+    const std::string result = PackageResultPopup::TEMPLATE_PATH;
+    previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
+    previews.Register(result + "/PromotedHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 1); });
+    previews.Register(result + "/NewHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 2); });
+    previews.Register(result + "/PromotedKit", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 3); });
+    previews.Register(result + "/Equipment", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 4); });
+    previews.Register(result + "/Total", [](Scene& scene) {
+        PackageResultPopup& popup = OpenPackageResult(scene);
+        popup.ShowTotalResult();
+        Tweens::Complete(*popup._totalResultDisplayer, true);
+        for (const auto& card : popup._totalResultDisplayer->_resultItemGroup->Children())
+            Tweens::Complete(*card, true);
+    });
 }
 
 }  // namespace Vexel

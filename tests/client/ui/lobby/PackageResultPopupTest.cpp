@@ -1,0 +1,121 @@
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+class PackageResultPopupTest : public LobbyFixture {
+protected:
+    PackageResultPopupTest() {
+        RegisterShopFeature(Features, Resources);
+        OpenLobby(Player(4));
+    }
+
+    PackageResultPopup& Open(std::vector<EquipmentData> equipments, std::vector<HeroData> heroes = {},
+                             std::vector<DisguiseKitData> kits = {}, bool isRare = false) {
+        PackageResultPopup* popup = AddShopPackageResultPopUp(*Lobby, "Supply box", isRare, std::move(equipments),
+                                                              std::move(heroes), std::move(kits));
+        EXPECT_TRUE(popup);
+        return *popup;
+    }
+
+    static std::vector<EquipmentData> Pieces(int count, Grade grade = Grade::C) {
+        return std::vector<EquipmentData>(static_cast<std::size_t>(count),
+                                          {.EquipmentId = EquipmentId::PredatorArmor, .Grade = grade});
+    }
+
+    static std::string RobotClip(const PackageResultPopup& popup) {
+        return popup._revealCutsceneBoxRobot->GetRig().CurrentAnimation(0)->Name;
+    }
+
+    // The robot's clip to its end and the walk off.
+    void PlayCutscene(const PackageResultPopup& popup) {
+        popup._revealCutsceneBoxRobot->GetRig().Advance(3);
+        StepSeconds(0.6f);
+    }
+};
+
+TEST_F(PackageResultPopupTest, TheRobotOpensTheBoxWithAFlourishOnlyForSomethingSpecial) {
+    const struct {
+        std::vector<EquipmentData> Equipments;
+        std::vector<DisguiseKitData> Kits;
+        bool IsRare;
+        const char* Clip;
+        const char* Skin;
+    } cases[] = {
+        {Pieces(3), {}, false, "gacha_nomal", "skin_yellow"},
+        {Pieces(3), {}, true, "gacha_nomal", "skin_violet"},
+        {Pieces(1, Grade::B), {}, false, "gacha_speciol", "skin_yellow"},
+        {Pieces(1),
+         {{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::C}},
+         false,
+         "gacha_speciol",
+         "skin_yellow"},
+    };
+    for (const auto& c : cases) {
+        PackageResultPopup& popup = Open(c.Equipments, {}, c.Kits, c.IsRare);
+        EXPECT_EQ(RobotClip(popup), c.Clip);
+        EXPECT_EQ(popup._revealCutsceneBoxRobot->GetRig().Skins(), std::vector<std::string>{c.Skin});
+        popup.Close(true);
+        Step();
+    }
+}
+
+TEST_F(PackageResultPopupTest, HeroesComeFirstThenKitsThenPieces) {
+    PackageResultPopup& popup = Open(Pieces(9), {{.HeroType = HeroType::Alpha, .Grade = Grade::D}});
+    EXPECT_FALSE(popup._nextButton->IsActive()) << "not while the robot plays";
+    PlayCutscene(popup);
+    EXPECT_EQ(UIProbe::TextOf(*popup._titleText), "Supply box 1/10");
+    EXPECT_FALSE(popup._nextButton->IsActive()) << "the reveal calls the button in";
+    StepSeconds(2);
+    ASSERT_TRUE(popup._nextButton->IsActive());
+    popup._nextButton->onClick().Invoke();
+    EXPECT_EQ(UIProbe::TextOf(*popup._titleText), "Supply box 2/10");
+    EXPECT_TRUE(popup._characterDisplayer->_rewardItemCard->IsActive() ||
+                popup._characterDisplayer->_equipmentIcon->GetSprite())
+        << "a piece of equipment now";
+}
+
+TEST_F(PackageResultPopupTest, SkipAllDuringTheRobotsWalkOffOpensNoItemOverTheTotal) {
+    PackageResultPopup& popup = Open(Pieces(2));
+    popup._revealCutsceneBoxRobot->GetRig().Advance(3);
+    StepSeconds(0.2f);  // the walk off has begun
+    popup._skipAllButton->onClick().Invoke();
+    StepSeconds(1);
+    EXPECT_TRUE(popup._totalResultDisplayer->IsActive());
+    EXPECT_FALSE(popup._characterDisplayer->IsActive());
+    EXPECT_EQ(UIProbe::TextOf(*popup._titleText), "Supply box");
+    EXPECT_TRUE(popup._nextButton->IsActive()) << "once the cards are in";
+}
+
+TEST_F(PackageResultPopupTest, CardsPopInOneAfterAnotherAndOwnedHeroesTurnEveryThreeSeconds) {
+    PackageResultPopup& popup = Open(Pieces(3));
+    popup.ShowTotalResult();
+    const auto& cards = popup._totalResultDisplayer->_resultEquipmentCards;
+    StepSeconds(0.1f);
+    EXPECT_GT(cards[0]->LocalScale().X, 0);
+    EXPECT_FLOAT_EQ(cards[1]->LocalScale().X, 0) << "the second starts at 0.16 s";
+    StepSeconds(0.3f);
+    EXPECT_GT(cards[2]->LocalScale().X, 0) << "the third at 0.32 s";
+    EXPECT_FALSE(popup._nextButton->IsActive()) << "the pop-in ends at 0.52 s";
+    StepSeconds(0.2f);
+    EXPECT_TRUE(popup._nextButton->IsActive());
+    popup.Close(true);
+    Step();
+
+    PackageResultPopup& owned = Open({}, {{.HeroType = HeroType::Zavod, .Grade = Grade::C, .PromotionPoint = 5}});
+    owned.ShowTotalResult();
+    PackageCharacterCard& card = *owned._totalResultDisplayer->_resultCharacterCards.at(0);
+    EXPECT_TRUE(card.IsShowingForeground());
+    StepSeconds(1);  // popped in and turned once
+    EXPECT_FALSE(card.IsShowingForeground());
+    StepSeconds(3);
+    EXPECT_TRUE(card.IsShowingForeground());
+}
+
+}  // namespace
+}  // namespace Vexel
