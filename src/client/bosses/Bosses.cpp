@@ -22,6 +22,7 @@ void RegisterArabianBosses();
 void RegisterModernBosses();
 void RegisterSpaceshipBosses();
 void RegisterHardBosses();
+void RegisterMixedBosses();
 
 void RegisterBosses() {
     RegisterPrimitiveBosses();
@@ -44,6 +45,7 @@ void RegisterBosses() {
     RegisterModernBosses();
     RegisterSpaceshipBosses();
     RegisterHardBosses();
+    RegisterMixedBosses();
 }
 
 }  // namespace Vexel

@@ -19,6 +19,8 @@ void DravinDashAction(BossSkill& skill) {
     skill.Dash({.Speed = 20, .Duration = 1});
 }
 
+}  // namespace
+
 // At the attack's three hits, six blades leave his centre in pairs from three points 1 unit out, 120° apart, the
 // two of a pair spiralling out in opposite senses; each volley starts a sixth of a turn on from the last.
 void DravinSpinAreaEffectAction(BossSkill& skill) {
@@ -47,8 +49,6 @@ void DravinSpinAreaEffectAction(BossSkill& skill) {
             }
         });
 }
-
-}  // namespace
 
 extern const BossRow DravinBoss{
     .Name = "Dravin",

@@ -20,4 +20,7 @@ struct BurstingShell {
 };
 void Fire(const Cast& cast, const BurstingShell& shell, Vec2 from, Vec2 direction);
 
+// Dravin's blades, which his mixed-era self throws too.
+void DravinSpinAreaEffectAction(BossSkill& skill);
+
 }  // namespace Vexel

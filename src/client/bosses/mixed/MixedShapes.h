@@ -1,0 +1,34 @@
+// What the bosses of the mixed-era chapters share beyond the kit: where their drops land in the arena, and how many
+// lanes of pillars cross it.
+#pragma once
+
+#include <vector>
+
+#include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/Summons.h"
+
+namespace Vexel {
+
+// n points for effects of the radius over the middle nine tenths of the arena, in cells twice the radius wide, no two
+// in one cell or in cells that share a side; after 100 draws the rest are drawn without the test.
+std::vector<Vec2> DropPositions(const Cast& cast, int count, float radius);
+
+// Lanes of effects of the radius across a side of the arena: the side's length over twice the radius, cut down.
+int LaneCount(float side, float radius);
+
+// The summon that fourteen of these bosses share: the call once, the pose looped for the summoning time and the
+// close, with circles at random points of the arena from the start; as the close begins the monsters rise on them,
+// appearing for as long as it lasts.
+struct MixedSummon {
+    SummonChain Clips;
+    Shared::CharacterType Type{};
+    int Amount = 0;
+    float HpWeight = 0;
+    float AttackPowerWeight = 0;
+    Shared::MonsterAIType Strategy{};
+    const char* Smoke = "Stages/ETCEffects/SummonSmokeChapter3";
+    float SummonTime = 1;
+};
+void CallIn(BossSkill& skill, const MixedSummon& summon);
+
+}  // namespace Vexel
