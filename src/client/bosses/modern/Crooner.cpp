@@ -7,6 +7,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/modern/ModernSkills.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -44,28 +45,6 @@ void CroonerSectorReflectionObjectDelayFireAction(BossSkill& skill) {
         });
 }
 
-// A fan at each of "hit1", "hit2" and "hit3" of the song, aimed anew each time; the waves face their way and do not
-// spin.
-void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill) {
-    static constexpr FanShape Fan{.Count = 7, .Sector = 90};
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr Reflecting SmallWave{.Type = AreaEffectType::CroonerReflectionSmallObject,
-                                          .Radius = 0.45f,
-                                          .Speed = 12,
-                                          .LifeTime = 8,
-                                          .KnockBack = 0.1f,
-                                          .RotateSpeed = 0};
-    skill.Play("skill02_ready");
-    skill.Play("skill02_ready_idle");
-    const Span attack = skill.Play("skill02_attack");
-    skill.Play("skill02_end");
-    for (const char* beat : {"hit1", "hit2", "hit3"})
-        skill.After(attack.Event(beat), [](Cast& cast) {
-            for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-                Fire(cast, SmallWave, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-        });
-}
-
 // Two runs of 0.8 s at 18, the first wound up with "skill03_ready", the second with "skill03_ready2"; each lane lasts
 // its own wind-up.
 void CroonerMultiDashAction(BossSkill& skill) {
@@ -88,6 +67,28 @@ void CroonerSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// A fan at each of "hit1", "hit2" and "hit3" of the song, aimed anew each time; the waves face their way and do not
+// spin.
+void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill) {
+    static constexpr FanShape Fan{.Count = 7, .Sector = 90};
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr Reflecting SmallWave{.Type = AreaEffectType::CroonerReflectionSmallObject,
+                                          .Radius = 0.45f,
+                                          .Speed = 12,
+                                          .LifeTime = 8,
+                                          .KnockBack = 0.1f,
+                                          .RotateSpeed = 0};
+    skill.Play("skill02_ready");
+    skill.Play("skill02_ready_idle");
+    const Span attack = skill.Play("skill02_attack");
+    skill.Play("skill02_end");
+    for (const char* beat : {"hit1", "hit2", "hit3"})
+        skill.After(attack.Event(beat), [](Cast& cast) {
+            for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
+                Fire(cast, SmallWave, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+        });
+}
 
 extern const BossRow CroonerBoss{
     .Name = "Crooner",

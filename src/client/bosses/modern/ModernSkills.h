@@ -17,4 +17,8 @@ void CallInAcrossTheArena(BossSkill& skill, SummonRecord summon, int amount);
 // attack.
 void RaiseFirePillar(const Cast& cast, Vec2 at, float radius, float warning);
 
+// The crooner's three fans of small waves on the beats of his song, which his mixed-era self and the dungeon's sing
+// too.
+void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -124,6 +124,8 @@ void Dungeon_Boss_GekkouSummonAction(BossSkill& skill) {
     SummonInTheMiddle(skill, Bat, 10);
 }
 
+}  // namespace
+
 // He walks backwards out of the arena, dashes through it twice at the hero along ways fixed as each warning shows,
 // and dashes back to the middle.
 void GekkouOutsideDashAction(BossSkill& skill) {
@@ -139,8 +141,6 @@ void GekkouOutsideDashAction(BossSkill& skill) {
                               .Effect = EFFECT_PATH,
                               .EffectClip = "attack04_eff"});
 }
-
-}  // namespace
 
 extern const BossRow GekkouBoss{.Name = "Gekkou",
                                 .AIType = MonsterAIType::SengokuGekkouAI,

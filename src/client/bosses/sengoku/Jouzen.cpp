@@ -55,6 +55,8 @@ void JouzenSectorSplitingProjectilesAction(BossSkill& skill) {
     skill.After(attack.Hit(), [](Cast& cast) { ThrowSplitFan(cast, Fan); });
 }
 
+}  // namespace
+
 // Sixteen balls a ring, the first along the x axis; each of the three rings 0.2 s after the last and turned a third
 // of the spacing further.
 void JouzenCircleProjectilesAction(BossSkill& skill) {
@@ -79,8 +81,6 @@ void JouzenCircleProjectilesAction(BossSkill& skill) {
                 Fire(cast, RedBall, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
         });
 }
-
-}  // namespace
 
 extern const BossRow JouzenBoss{.Name = "Jouzen",
                                 .AIType = MonsterAIType::SengokuJouzenAI,

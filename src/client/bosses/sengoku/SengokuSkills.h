@@ -26,4 +26,9 @@ struct SplitFan {
 };
 void ThrowSplitFan(const Cast& cast, const SplitFan& fan);
 
+// Gekkou's two dashes through the arena from outside it, which the mixed-era Gekkou keeps.
+void GekkouOutsideDashAction(BossSkill& skill);
+// Jouzen's three rings of sixteen red balls, which his mixed-era self keeps.
+void JouzenCircleProjectilesAction(BossSkill& skill);
+
 }  // namespace Vexel

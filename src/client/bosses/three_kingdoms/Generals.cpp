@@ -11,6 +11,8 @@ namespace {
 
 constexpr SlashRing TwoRingsOfSeven{.Ready = "attack_ready", .Attack = "attack2", .Volleys = 2, .AreaAttackRadius = 7};
 
+}  // namespace
+
 void TiehanAreaEffectProjectileAction(BossSkill& skill) {
     StrikeAndRing(skill, TwoRingsOfSeven);
 }
@@ -18,6 +20,8 @@ void TiehanAreaEffectProjectileAction(BossSkill& skill) {
 void FengshaAreaEffectProjectileAction(BossSkill& skill) {
     StrikeAndRing(skill, TwoRingsOfSeven);
 }
+
+namespace {
 
 void RongbaoAreaEffectProjectileAction(BossSkill& skill) {
     StrikeAndRing(skill, {.Ready = "PeriodicExecutionBegin",

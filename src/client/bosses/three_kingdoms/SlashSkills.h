@@ -21,6 +21,9 @@ struct SlashRing {
 // Per volley: the ready clip with a warning of the strike's circle, the attack clip and at its hit the strike and the
 // ring, the second ring turned half a step from the first.
 void StrikeAndRing(BossSkill& skill, const SlashRing& ring);
+// Tiehan's and Fengsha's two strikes with rings of seven, which their mixed-era selves keep.
+void TiehanAreaEffectProjectileAction(BossSkill& skill);
+void FengshaAreaEffectProjectileAction(BossSkill& skill);
 
 enum class DashShed {
     // A ring of eight every half second.

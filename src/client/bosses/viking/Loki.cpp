@@ -25,10 +25,10 @@ void LokiHomingSpearThrowAction(BossSkill& skill) {
                       1.5f * skill.Owner().RangeAttackPower());
 }
 
+}  // namespace
+
 // A state machine: each run's start is known only once the last one has left the arena.
-void LokiPortalDashAction(BossSkill& skill) {
-    static constexpr int DashCount = 3;
-    static constexpr float DashSpeed = 30;
+void RunThroughPortals(BossSkill& skill, const PortalRuns& runs) {
     static constexpr float DashDelay = 0.25f;
     enum class State { Ready, Dash, Clear, End };
     struct Run {
@@ -37,10 +37,11 @@ void LokiPortalDashAction(BossSkill& skill) {
         float ReadyAt = 0;
         float DashAt = 0;
         float EndAt = 0;
+        float ShedAt = 0;
         CombatSystem::CharacterSet Hitted;
     };
     Monster& loki = skill.Owner();
-    const float damage = loki.CollisionAttackPower();
+    const float damage = runs.Damage;
     const float dashDistance = 0.9f * skill.GetStage().StaticData().Width;
     const float endLength = skill.Measure("attack03_end");
 
@@ -103,12 +104,21 @@ void LokiPortalDashAction(BossSkill& skill) {
                         node->SetActive(true);
                     scaleAll(0, 1);
                     run->Phase = State::Dash;
-                    run->DashAt = cast.Now + DashDelay * 0.5f;
+                    run->DashAt = run->ShedAt = cast.Now + DashDelay * 0.5f;
                     return;
                 case State::Dash: {
-                    if (cast.Now < run->DashAt)
+                    // A shed due in the frame the run clears still comes.
+                    const auto shed = [&] {
+                        if (runs.Shed && cast.Now >= run->ShedAt) {
+                            runs.Shed(cast, loki.Pos(), Vec2{-1, 0});
+                            run->ShedAt = cast.Now + runs.ShedInterval;
+                        }
+                    };
+                    if (cast.Now < run->DashAt) {
+                        shed();
                         return;
-                    loki.GetNode().Translate(Vec2{-1, 0} * (DashSpeed * cast.Delta));
+                    }
+                    loki.GetNode().Translate(Vec2{-1, 0} * (runs.DashSpeed * cast.Delta));
                     // His own hit box, where it is drawn round his feet.
                     const SquareTargetArea area(loki.Pos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize(), 0);
                     CombatSystem::HitOnTargetArea(cast.GetStage(), area, loki,
@@ -123,10 +133,11 @@ void LokiPortalDashAction(BossSkill& skill) {
                         loki.SetImmuneToHit();
                     if (x < leftPortal.Position().X - 10)
                         run->Phase = State::Clear;
+                    shed();
                     return;
                 }
                 case State::Clear:
-                    if (++run->Done < DashCount) {
+                    if (++run->Done < runs.DashCount) {
                         run->Phase = State::Ready;
                         scaleAll(1, 0);
                         run->ReadyAt = cast.Now + DashDelay * 0.5f;
@@ -153,6 +164,12 @@ void LokiPortalDashAction(BossSkill& skill) {
                     return;
             }
         });
+}
+
+namespace {
+
+void LokiPortalDashAction(BossSkill& skill) {
+    RunThroughPortals(skill, {.DashCount = 3, .DashSpeed = 30, .Damage = skill.Owner().CollisionAttackPower()});
 }
 
 void LokiPortalReflectionObjectAction(BossSkill& skill) {

@@ -2,6 +2,8 @@
 // shots to both sides, and the spear that hunts its target in legs.
 #pragma once
 
+#include <functional>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 
@@ -31,5 +33,18 @@ struct HuntingSpear {
     int MoveCount = 0;
 };
 void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage);
+
+// Runs from right to left across the whole arena through two portals at the hero's height, open-ended: each starts
+// once the last has left the arena. The boss can be hurt only between the portals, hurts each hero once a run with
+// its body, and comes back onto the arena however the skill ends. While a run lasts, `Shed` comes every interval
+// from where the boss stands, the first as it starts to move.
+struct PortalRuns {
+    int DashCount = 0;
+    float DashSpeed = 0;
+    float Damage = 0;
+    std::function<void(Cast& cast, Vec2 at, Vec2 way)> Shed;
+    float ShedInterval = 0;
+};
+void RunThroughPortals(BossSkill& skill, const PortalRuns& runs);
 
 }  // namespace Vexel
