@@ -94,5 +94,47 @@ TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
     EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), data.GetTotalGemAmount());
 }
 
+// Five keys open five boxes in one request, however quick the second tap; a VVIP player's free box comes without an
+// advert, and a second tap asks for it once.
+TEST_F(ShopDrive, FiveKeysOpenFiveBoxesAndTheFreeBoxIsTakenOnce) {
+    const DateTime vvipEnd = Now().AddDays(20);
+    EditPlayer([vvipEnd](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.PackageBoxKeys.Set(Shared::PackageBoxKey::NormalSupplyBox, 5);
+        data.Subscriptions.Set(
+            Shared::SubscriptionId::Monthly_Gem_VVIP,
+            Shared::SubscriptionStatusData{.Id = Shared::SubscriptionId::Monthly_Gem_VVIP, .EndAt = vvipEnd});
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    // Whatever a box gives: pieces, heroes or their chips, kits, or equipment elements.
+    const auto itemsOf = [](const Shared::UserGameData& data) {
+        std::int64_t count =
+            static_cast<std::int64_t>(data.Equipments.size() + data.Heroes.size() + data.DisguiseKits.size());
+        for (const auto& [id, hero] : data.Heroes)
+            count += hero.PromotionPoint;
+        return count + data.EquipmentElementArmor + data.EquipmentElementGloves + data.EquipmentElementShoes +
+               data.EquipmentElementNecklace + data.EquipmentElementRing + data.EquipmentElementWatch;
+    };
+
+    ASSERT_EQ(Play("supplybox"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(*data.PackageBoxKeys.Find(Shared::PackageBoxKey::NormalSupplyBox), 0);
+    EXPECT_GT(itemsOf(data), itemsOf(before));
+
+    ASSERT_EQ(Play("advert"), 0) << Out.str();
+    const Shared::UserGameData afterAdvert = StoredPlayer();
+    EXPECT_GT(afterAdvert.ShopFreeSupplyBoxReceivedAt, before.ShopFreeSupplyBoxReceivedAt);
+    EXPECT_GT(itemsOf(afterAdvert), itemsOf(data));
+
+    // Kept across a restart: the countdown and the keys are what the server holds.
+    _driver.reset();
+    std::istringstream again("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
+                             "run 1\noff _normalSupplyBox/_adButton\nexpect _normalSupplyBox/_adLeftTimeText 03h\n"
+                             "expect _normalSupplyBox/_buyButtonPriceText 0\n");
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+}
+
 }  // namespace
 }  // namespace Vexel

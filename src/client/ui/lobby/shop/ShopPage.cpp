@@ -42,6 +42,7 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) {
                                  .Horizontal = Align::Center,
                                  .Vertical = Align::Start};
     _contentRect->SetWidth(1080);
+    _packageShopProducts = &_contentRect->AddChild<PackageShopProductGroup>("_packageShopProducts", root);
     _dailyShopProducts = &_contentRect->AddChild<DailyShopProductGroup>("_dailyShopProducts", root);
     _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts");
     _goldProducts = &_contentRect->AddChild<GoldProductGroup>("_goldProducts", root);
@@ -54,6 +55,7 @@ void ShopPage::Initialize(Shared::UserGameData& data) {
         const Vec2 size = _logos[i]->Size();
         _logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
     }
+    _packageShopProducts->Initialize();
     _dailyShopProducts->Initialize(data.DailyShopStatusData);
     _gemIAPProducts->Initialize(data.BonusReceivedGemIAPProducts);
     _goldProducts->Initialize(data.GoldShopStatusData, data.ClearedHighestChapter);
@@ -80,6 +82,7 @@ void ShopPage::UpdateLayouts() {
 
 Widget& ShopPage::GroupOf(ShopPageGroup group) const {
     switch (group) {
+        case ShopPageGroup::SupplyBox: return *_packageShopProducts;
         case ShopPageGroup::DailyShop: return *_dailyShopProducts;
         case ShopPageGroup::Gem: return *_gemIAPProducts;
         case ShopPageGroup::Gold: return *_goldProducts;
@@ -113,6 +116,10 @@ RedDotStatus CheckShopNavigationRedDotStatus(Shared::UserGameData* data) {
         return RedDotStatus::None;
     for (int slot = 1; slot <= Shared::GameConstants::DAILY_SHOP_MAX_SLOTS; ++slot)
         if (DailyShopProductRedDotSensor::Check(slot, data) != RedDotStatus::None)
+            return RedDotStatus::Updated;
+    for (const auto product :
+         {Shared::PackageShopProductId::NormalSupplyBox, Shared::PackageShopProductId::RareSupplyBox})
+        if (PackageShopProductRedDotSensor::Check(product, false, data) != RedDotStatus::None)
             return RedDotStatus::Updated;
     return GoldProductRedDotSensor::Check(data);
 }

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
 #include "engine/ui/ScrollView.h"
 
@@ -32,11 +33,15 @@ public:
     const std::vector<DailyShopProductButton*>& GetAllDailyShopProductButtons() const {
         return _dailyShopProducts->Products();
     }
+    VexelButton& NormalSupplyBoxBuyButtonTransform() const {
+        return _packageShopProducts->NormalSupplyBox().BuyButton();
+    }
     void Update() override;
 
     std::array<Image*, 4> _logos{};
     ScrollView* _scroll = nullptr;
     Widget* _contentRect = nullptr;
+    PackageShopProductGroup* _packageShopProducts = nullptr;
     DailyShopProductGroup* _dailyShopProducts = nullptr;
     GemIAPProductGroup* _gemIAPProducts = nullptr;
     GoldProductGroup* _goldProducts = nullptr;

@@ -6,6 +6,7 @@
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -26,6 +27,9 @@ Shared::UserGameData SamplePlayer() {
     data.GoldShopStatusData.UpdatedAt = now;
     data.GoldShopStatusData.ProductPurchaseCounts.Set(Shared::GoldShopProductId::SmallGold, 1);
     data.BonusReceivedGemIAPProducts = {Shared::GemIAPProductId::gem_80};
+    data.PackageBoxKeys.Set(Shared::PackageBoxKey::NormalSupplyBox, 7);
+    // The free normal box taken an hour ago, the rare one ready.
+    data.ShopFreeSupplyBoxReceivedAt = now - TimeSpan::FromHours(1);
     return data;
 }
 
@@ -70,6 +74,8 @@ void ShowRevealAtItsEnd(PackageResultPopup& popup, int item) {
 
 void RegisterShopScreenPreviews(ScreenPreviews& previews) {
     previews.Register(ShopPage::TEMPLATE_PATH, [](Scene& scene) { OpenShopPage(scene); });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/SupplyBox",
+                      [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gem",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gem); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gold",
