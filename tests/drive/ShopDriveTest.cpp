@@ -95,12 +95,14 @@ TEST_F(ShopDrive, ADailyProductGemsAndGoldAreBoughtAndLastAcrossARestart) {
 }
 
 // Five keys open five boxes in one request, however quick the second tap; a VVIP player's free box comes without an
-// advert, and a second tap asks for it once.
-TEST_F(ShopDrive, FiveKeysOpenFiveBoxesAndTheFreeBoxIsTakenOnce) {
+// advert, and a second tap asks for it once; ten legendary boxes are paid once and bring their guarantee closer.
+TEST_F(ShopDrive, SupplyBoxesOpenWithKeysAnAdvertAndGems) {
     const DateTime vvipEnd = Now().AddDays(20);
     EditPlayer([vvipEnd](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 3;
         data.PackageBoxKeys.Set(Shared::PackageBoxKey::NormalSupplyBox, 5);
+        data.FreeGem = 8100;
+        data.PaidGem = 0;
         data.Subscriptions.Set(
             Shared::SubscriptionId::Monthly_Gem_VVIP,
             Shared::SubscriptionStatusData{.Id = Shared::SubscriptionId::Monthly_Gem_VVIP, .EndAt = vvipEnd});
@@ -127,11 +129,24 @@ TEST_F(ShopDrive, FiveKeysOpenFiveBoxesAndTheFreeBoxIsTakenOnce) {
     EXPECT_GT(afterAdvert.ShopFreeSupplyBoxReceivedAt, before.ShopFreeSupplyBoxReceivedAt);
     EXPECT_GT(itemsOf(afterAdvert), itemsOf(data));
 
-    // Kept across a restart: the countdown and the keys are what the server holds.
+    ASSERT_EQ(Play("legendary"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.GetTotalGemAmount(), 0) << "one ten-pack of 8100 gems";
+    const Shared::PackageFailureStatus* pity = nullptr;
+    for (const auto& status : data.PackageFailureStatuses)
+        if (status.ProductId == Shared::PackageShopProductId::LegendarySupplyBox)
+            pity = &status;
+    ASSERT_TRUE(pity) << "the ten openings counted towards the guarantees";
+    EXPECT_GT(pity->SpecialEquipmentFailureCount, 0) << "80 openings away at first, fewer now";
+    const std::int64_t specialLeft = 80 - pity->SpecialEquipmentFailureCount;
+
+    // Kept across a restart: the countdown, the keys and the guarantee are what the server holds.
     _driver.reset();
     std::istringstream again("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
                              "run 1\noff _normalSupplyBox/_adButton\nexpect _normalSupplyBox/_adLeftTimeText 03h\n"
-                             "expect _normalSupplyBox/_buyButtonPriceText 0\n");
+                             "expect _normalSupplyBox/_buyButtonPriceText 0\n"
+                             "expect _legendarySupplyBox/_specialEquipmentFailureLimiterDescriptionText " +
+                             std::to_string(specialLeft) + "\n");
     _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
 }

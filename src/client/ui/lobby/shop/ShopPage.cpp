@@ -10,6 +10,8 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 
 namespace Vexel {
 
@@ -43,6 +45,10 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) {
                                  .Vertical = Align::Start};
     _contentRect->SetWidth(1080);
     _packageShopProducts = &_contentRect->AddChild<PackageShopProductGroup>("_packageShopProducts", root);
+    _rateUpPackageShopProducts =
+        &_contentRect->AddChild<RateUpPackageShopBulkProductGroup>("_rateUpPackageShopProducts", root);
+    _legendaryPackageShopProducts =
+        &_contentRect->AddChild<PackageShopBulkProductGroup>("_legendaryPackageShopProducts", root);
     _dailyShopProducts = &_contentRect->AddChild<DailyShopProductGroup>("_dailyShopProducts", root);
     _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts");
     _goldProducts = &_contentRect->AddChild<GoldProductGroup>("_goldProducts", root);
@@ -56,6 +62,8 @@ void ShopPage::Initialize(Shared::UserGameData& data) {
         _logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
     }
     _packageShopProducts->Initialize();
+    _rateUpPackageShopProducts->Initialize(data.PackageFailureStatuses, data.ClearedHighestChapter);
+    _legendaryPackageShopProducts->Initialize(data.PackageFailureStatuses);
     _dailyShopProducts->Initialize(data.DailyShopStatusData);
     _gemIAPProducts->Initialize(data.BonusReceivedGemIAPProducts);
     _goldProducts->Initialize(data.GoldShopStatusData, data.ClearedHighestChapter);
@@ -83,6 +91,8 @@ void ShopPage::UpdateLayouts() {
 Widget& ShopPage::GroupOf(ShopPageGroup group) const {
     switch (group) {
         case ShopPageGroup::SupplyBox: return *_packageShopProducts;
+        case ShopPageGroup::RateUpPackage: return *_rateUpPackageShopProducts;
+        case ShopPageGroup::LegendarySupplyBox: return *_legendaryPackageShopProducts;
         case ShopPageGroup::DailyShop: return *_dailyShopProducts;
         case ShopPageGroup::Gem: return *_gemIAPProducts;
         case ShopPageGroup::Gold: return *_goldProducts;
@@ -111,6 +121,24 @@ void ShopPage::SetLockDailyShop(ShopContentLockState lockState) {
     UpdateLayouts();
 }
 
+void ShopPage::SetLockLegendaryPackageShopProducts(bool lockContent) {
+    if (lockContent)
+        _legendaryPackageShopProducts->LockLegendaryPackages();
+    else
+        _legendaryPackageShopProducts->UnlockLegendaryPackages();
+    UpdateLayouts();
+}
+
+void ShopPage::SetLockRateUpPackageShopProducts(ShopContentLockState lockState) {
+    switch (lockState) {
+        case ShopContentLockState::Unlocked: _rateUpPackageShopProducts->UnlockRateUpPackages(); break;
+        case ShopContentLockState::Locked: _rateUpPackageShopProducts->LockRateUpPackages(); break;
+        case ShopContentLockState::Hidden: _rateUpPackageShopProducts->HideRateUpPackages(); break;
+        default: throw NotImplementedException(Format("{0} 구현 안 됨", lockState));
+    }
+    UpdateLayouts();
+}
+
 RedDotStatus CheckShopNavigationRedDotStatus(Shared::UserGameData* data) {
     if (!data)
         return RedDotStatus::None;
@@ -133,6 +161,36 @@ void GoToShopGroup(LobbySceneUIRoot& root, ShopPageGroup group) {
         page->ScrollTo(group);
 }
 
+ShopPage* ShopPageOf(LobbySceneUIRoot& root) {
+    return dynamic_cast<ShopPage*>(root.PageOf(LobbyPageType::ShopPage));
+}
+
+// The shop's contents that open with the player's progress: the daily shop, the legendary box and the rate-ups.
+void RegisterShopContentLooks(LobbyFeatures& features) {
+    features.RegisterContentLook(Shared::ContentType::DailyShop, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (ShopPage* page = ShopPageOf(root))
+            page->SetLockDailyShop(unlocked ? ShopContentLockState::Unlocked : ShopContentLockState::Hidden);
+    });
+    features.RegisterContentLook(Shared::ContentType::ShopLegendaryPackage, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (ShopPage* page = ShopPageOf(root))
+            page->SetLockLegendaryPackageShopProducts(!unlocked);
+    });
+    features.RegisterContentLook(Shared::ContentType::ShopRateUpPackage, [](LobbySceneUIRoot& root, bool unlocked) {
+        ShopPage* page = ShopPageOf(root);
+        if (!page)
+            return;
+        if (unlocked) {
+            page->SetLockRateUpPackageShopProducts(ShopContentLockState::Unlocked);
+            return;
+        }
+        // Shown locked once only the chapter is missing, hidden while the account level is too low as well.
+        const auto* row = Shared::StaticDataRepository::Instance().ContentLocks().ContentLockStaticDatas().Find(
+            Shared::ContentType::ShopRateUpPackage);
+        const bool levelMet = row && root.PlayerData().AccountLevel >= row->OpenConditionAccountLevel;
+        page->SetLockRateUpPackageShopProducts(levelMet ? ShopContentLockState::Locked : ShopContentLockState::Hidden);
+    });
+}
+
 }  // namespace
 
 void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
@@ -145,6 +203,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterNavigationBadge(LobbyPageType::ShopPage, [](LobbySceneUIRoot&) {
         return CheckShopNavigationRedDotStatus(GameClient::CachedPlayerData());
     });
+    RegisterShopContentLooks(features);
     features.RegisterGoToContent(GoToContentType::GemShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
     features.RegisterGoToContent(GoToContentType::GoldShop,

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
 #include "engine/ui/ScrollView.h"
@@ -30,8 +31,13 @@ public:
     void ScrollTo(ShopPageGroup targetGroup);
     void UpdateLayouts();
     void SetLockDailyShop(ShopContentLockState lockState);
+    void SetLockLegendaryPackageShopProducts(bool lockContent);
+    void SetLockRateUpPackageShopProducts(ShopContentLockState lockState);
     const std::vector<DailyShopProductButton*>& GetAllDailyShopProductButtons() const {
         return _dailyShopProducts->Products();
+    }
+    VexelButton& LegendaryPackageBuy10ButtonTransform() const {
+        return _legendaryPackageShopProducts->LegendarySupplyBox().Buy10Button();
     }
     VexelButton& NormalSupplyBoxBuyButtonTransform() const {
         return _packageShopProducts->NormalSupplyBox().BuyButton();
@@ -42,6 +48,8 @@ public:
     ScrollView* _scroll = nullptr;
     Widget* _contentRect = nullptr;
     PackageShopProductGroup* _packageShopProducts = nullptr;
+    RateUpPackageShopBulkProductGroup* _rateUpPackageShopProducts = nullptr;
+    PackageShopBulkProductGroup* _legendaryPackageShopProducts = nullptr;
     DailyShopProductGroup* _dailyShopProducts = nullptr;
     GemIAPProductGroup* _gemIAPProducts = nullptr;
     GoldProductGroup* _goldProducts = nullptr;

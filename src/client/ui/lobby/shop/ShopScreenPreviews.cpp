@@ -20,6 +20,8 @@ Shared::UserGameData SamplePlayer() {
     data.FreeGem = 120;
     data.PaidGem = 40;
     data.ClearedHighestChapter = 4;
+    data.PackageFailureStatuses.push_back(
+        {.ProductId = Shared::PackageShopProductId::LegendarySupplyBox, .EpicEquipmentFailureCount = 12});
     const DateTime now = UIServices::Current().UtcNow();
     data.DailyShopStatusData.CheckAndRefillChances(now);
     data.DailyShopStatusData.LeftChances.Set(1, 1);
@@ -76,6 +78,10 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
     previews.Register(ShopPage::TEMPLATE_PATH, [](Scene& scene) { OpenShopPage(scene); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/SupplyBox",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/RateUp",
+                      [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::RateUpPackage); });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Legendary",
+                      [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::LegendarySupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gem",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gem); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gold",
