@@ -4,12 +4,17 @@
 
 namespace Vexel {
 
-extern const BossRow EraMixDravinBoss, EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss,
+extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss,
     EraMixKazemonBoss, EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
 
+// The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
+extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss;
+
 void RegisterMixedBosses() {
+    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss})
+        RegisterBoss(*row);
     for (const BossRow* row :
-         {&EraMixDravinBoss, &EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
+         {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
           &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})
         RegisterBoss(*row);
 }
