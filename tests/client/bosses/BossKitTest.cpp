@@ -194,6 +194,22 @@ TEST_F(BossKitTest, AStepLaterThanTheSkillsEndIsReported) {
     EXPECT_EQ(TakeStageErrors(), std::vector<std::string>{"Late: a step at 2 s comes after the skill's end at 1 s."});
 }
 
+// A step due at the very end runs only if the last frame comes strictly after it, which is no fault of the skill.
+void StepAtTheEnd(BossSkill& skill) {
+    skill.SetLength(1);
+    skill.After(skill.Start() + 1, [](Cast&) { Note("at the end"); });
+}
+
+TEST_F(BossKitTest, AStepDueAtTheVeryEndMayBeLostWithoutAReport) {
+    static const SkillDefinition skill{"Edge", StepAtTheEnd};
+    Monster& boss = SpawnBoss(Golem());
+    BossSkill& running = StartBossSkill(*TheStage, boss, Hero, skill);
+    UpdateAt(running, {0.5f, 1});
+    running.End(TheStage.get());
+    EXPECT_EQ(Journal, (std::vector<std::string>{"@0.5", "@1"}));
+    EXPECT_TRUE(TakeStageErrors().empty());
+}
+
 void HeldShots(BossSkill& skill) {
     skill.SetLength(3);
     skill.HoldWhileTargetDown();

@@ -148,10 +148,14 @@ void BossSkill::RunDue(Stage& stage, float deltaTime, float now) {
 }
 
 std::unique_ptr<ActionBase> BossSkill::End(Stage* stage) {
-    // Steps held back while the target was down are lost at the end, as they should be.
-    if (!_steps.empty() && !_heldBack)
+    // Steps held back while the target was down are lost at the end, as they should be; so is a step due at the
+    // very end, which runs only when the last frame comes strictly after it. Anything later was written wrong.
+    static constexpr float SameMoment = 1e-4f;
+    const auto late =
+        std::ranges::find_if(_steps, [this](const Pending& step) { return step.At > EndAt() + SameMoment; });
+    if (late != _steps.end() && !_heldBack)
         Log::I().Error(Format("{0}: a step at {1} s comes after the skill's end at {2} s.", _definition.Name,
-                              _steps.front().At - _start, EndAt() - _start));
+                              late->At - _start, EndAt() - _start));
     _steps.clear();
     Cast cast(*stage, _owner, _target, _now, 0);
     for (const Step& step : _onFinish)

@@ -25,9 +25,11 @@ void EraMixHeiyunDashAreaEffectAction(BossSkill& skill) {
                            IndicatorDuration = 1, Delay = 0, BURNDAMAGE_COEFFICIENT = 0.2f, BurnDuration = 2;
     const float dashClip = skill.Measure("attack02");
     const float dashDuration = dashClip - skill.MeasureHit("attack02");
-    const DashSpan dash =
-        skill.Dash({.Speed = DashSpeed, .Duration = dashDuration, .Ready = "attack02_ready", .Move = "attack02",
-                    .Landing = nullptr});
+    const DashSpan dash = skill.Dash({.Speed = DashSpeed,
+                                      .Duration = dashDuration,
+                                      .Ready = "attack02_ready",
+                                      .Move = "attack02",
+                                      .Landing = nullptr});
     skill.SetLength(dash.Start - skill.Start() + dashClip);
     skill.After(dash.End, [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i)
@@ -65,15 +67,16 @@ void EraMixHeiyunFollowUpAttackProjectileAction(BossSkill& skill) {
         for (const Vec2 direction : Ring({.Count = FireAmount})) {
             auto& fireball =
                 Fire(cast, Fireball, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, fireball,
-                      {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = ExplosionInterval},
-                      [](Cast& riding, Vec2 at) {
-                          Strike(riding, Explosion, at, riding.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
-                      });
+            RideEvery(
+                cast, fireball,
+                {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = ExplosionInterval},
+                [](Cast& riding, Vec2 at) {
+                    Strike(riding, Explosion, at, riding.SpecialAttack() * EXPLOSION_DAMAGE_COEFFICIENT);
+                });
         }
-        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRadius),
-                                      cast.Owner(),
-                                      {.Damage = cast.ContactAttack(), .KnockBack = CombatSystem::KnockBackType::Direction});
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRadius), cast.Owner(),
+            {.Damage = cast.ContactAttack(), .KnockBack = CombatSystem::KnockBackType::Direction});
         slash.SetActive(true);
         slash.SetPosition(cast.Center());
         auto& rig = slash.GetComponent<Engine::Rig>();

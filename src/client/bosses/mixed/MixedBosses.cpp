@@ -8,10 +8,10 @@ extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardB
     EraMixKazemonBoss, EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
 
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
-extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss;
+extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss;
 
 void RegisterMixedBosses() {
-    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss})
+    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss})
         RegisterBoss(*row);
     for (const BossRow* row :
          {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,

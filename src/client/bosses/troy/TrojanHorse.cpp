@@ -4,6 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/troy/TrojanHorseGait.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
@@ -71,8 +72,8 @@ void TrojanHorseSummonArmyAction(BossSkill& skill) {
     });
 }
 
-// Straight at the target at its own move speed, with no slowest speed, facing left whichever way it goes; it walks
-// forwards to the left and backs away to the right.
+}  // namespace
+
 void MoveTrojanHorse(Stage&, Monster& owner, Vec2 moveVector) {
     const CharacterActionController& action = owner.Action();
     if (action.IsStunned() || action.IsDead() || action.IsAppearing())
@@ -87,8 +88,6 @@ void MoveTrojanHorse(Stage&, Monster& owner, Vec2 moveVector) {
     if (gait && animator->GetCurrentAnimation() != gait)
         animator->SetAnimation(gait, true);
 }
-
-}  // namespace
 
 extern const BossRow TrojanHorseBoss{
     .Name = "TrojanHorse",

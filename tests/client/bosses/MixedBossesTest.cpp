@@ -1,0 +1,62 @@
+// The mixed-era bosses: the horse's two series of turning rings, Heiyun's fireballs that leave explosions behind
+// them, and the shapes that the era shares.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "client/bosses/BossArena.h"
+#include "client/bosses/mixed/MixedShapes.h"
+
+namespace Vexel {
+namespace {
+
+class MixedBossesTest : public testing::Test, public BossRowArena {};
+
+TEST_F(MixedBossesTest, TheHorsesRingsComeInTwoSeriesOfNineTurningThreeDegreesEachAcrossBoth) {
+    Monster& horse = Spawn(MonsterAIType::EraMix_BossTrojanHorseAI);
+    // Far out of the fireballs' reach, so that none is spent on him.
+    Hero->GetNode().SetPosition({-45, -45});
+    const Vec2 centre = horse.CenterPos();
+    Start(horse, "EraMix_BossTrojanHorseMultiCircleProjectileAction");
+    // "attack1" lasts 3 s: rings every (3 − 1) / 16 = 0.125 s from 0 to 1 s, then from 2 s. At 1.5 s the first
+    // series is whole and nothing more has come.
+    Seconds(1.5f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 9 * 5);
+    // The second series' first ring is the tenth, turned 27 degrees; fireballs fly 14 a second, so it is the one
+    // still within a unit of the horse at 2.04 s.
+    Seconds(0.54f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 10 * 5);
+    const std::vector<float> angles = SortedAnglesFrom({0, 1}, centre, ShotsWithin(centre, 1));
+    ASSERT_EQ(angles.size(), 5u);
+    EXPECT_NEAR(angles[2], 27, 0.5f);
+    // At 3.1 s the seventeenth ring, from 2.875 s, is some 3.2 units out; the eighteenth is due at the very end and
+    // comes only with a frame after it, so it is either by the horse or not at all.
+    Seconds(1.06f);
+    const std::size_t near = ShotsWithin(centre, 3.6f).size();
+    EXPECT_TRUE(near == 5 || near == 10) << near;
+    EXPECT_TRUE(horse.Action().IsIdle());
+}
+
+TEST_F(MixedBossesTest, HeiyunsFireballsDropAnExplosionEveryFifthOfASecondUntilTheyAreSpent) {
+    Monster& heiyun = Spawn(MonsterAIType::EraMix_Boss_HeiyunAI, {0, 20});
+    Hero->GetNode().SetPosition({0, -20});
+    Start(heiyun, "EraMixHeiyunFollowUpAttackProjectileAction");
+    // The swing's hit comes 1.3 s in; six fireballs, then an explosion from each at once and every 0.2 s.
+    Seconds(1.3f + 0.5f);
+    const int explosions = TheStage->AliveAreaEffectCount();
+    EXPECT_GE(explosions, 6 * 2);
+    EXPECT_LE(explosions, 6 * 3);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 6);
+}
+
+TEST(MixedShapes, LanesAcrossASideAreItsLengthOverTwoRadiiCutDown) {
+    const struct {
+        float Side, Radius;
+        int Lanes;
+    } cases[] = {{44, 2, 11}, {30, 2, 7}, {30, 1.5f, 10}, {3.9f, 2, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LaneCount(c.Side, c.Radius), c.Lanes) << c.Side << " " << c.Radius;
+}
+
+}  // namespace
+}  // namespace Vexel
