@@ -2,6 +2,8 @@
 // one of its skills; then kills it, lets what it left behind run out, and prints a JSON line per boss. With --shots
 // it draws each skill three times, early as its warnings show, halfway and near its end.
 #include <CLI/CLI.hpp>
+
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -137,7 +139,11 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
             shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
             shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");
         }
-        if (skill && used.insert(skill->Name()).second)
+        // An opening skill is pictured but not counted, so that every skill of the row must still come.
+        const bool ofTheRow = skill && std::ranges::any_of(row.Skills, [skill](const SkillDefinition& definition) {
+                                  return definition.Name == skill->Name();
+                              });
+        if (ofTheRow && used.insert(skill->Name()).second)
             newSkillAt = GameTime::Now();
         if (!skill && GameTime::Now() - newSkillAt > StepUpAfter) {
             hero.GetNode().SetPosition(boss.Pos() + Vec2{0, StepUpDistance});

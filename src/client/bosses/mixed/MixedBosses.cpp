@@ -4,18 +4,19 @@
 
 namespace Vexel {
 
-extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss,
-    EraMixKazemonBoss, EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
+extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
+    EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
 
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
-extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss;
+extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, EraMixThunderWarriorBoss,
+    EraMixFennricBoss, EraMixZeusBoss;
 
 void RegisterMixedBosses() {
-    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss})
+    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss, &EraMixThunderWarriorBoss,
+                               &EraMixFennricBoss, &EraMixZeusBoss})
         RegisterBoss(*row);
-    for (const BossRow* row :
-         {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
-          &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})
+    for (const BossRow* row : {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
+                               &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})
         RegisterBoss(*row);
 }
 

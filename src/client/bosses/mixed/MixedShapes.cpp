@@ -2,6 +2,7 @@
 
 #include "base/Math.h"
 #include "client/bosses/kit/Points.h"
+#include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
 
@@ -24,6 +25,19 @@ void CallIn(BossSkill& skill, const MixedSummon& summon) {
                    .Strategy = summon.Strategy,
                    .Smoke = summon.Smoke},
                   summon.Amount, summon.SummonTime, summon.Clips);
+}
+
+void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring) {
+    for (int i = 0; i < ring.Count; ++i) {
+        SpiralParameters spiral = ring.Spiral;
+        spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
+        CreateMonsterInfinitySpinBladeObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                               .Damage = cast.SpecialAttack() * ring.DamageRatio,
+                                                               .LifeTime = ring.LifeTime,
+                                                               .AttackRadius = ring.AttackRadius,
+                                                               .Spiral = spiral,
+                                                               .BodyPath = ring.Body});
+    }
 }
 
 }  // namespace Vexel

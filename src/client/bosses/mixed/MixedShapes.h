@@ -6,6 +6,7 @@
 
 #include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 
 namespace Vexel {
 
@@ -30,5 +31,16 @@ struct MixedSummon {
     float SummonTime = 1;
 };
 void CallIn(BossSkill& skill, const MixedSummon& summon);
+
+// Blades that circle the boss's centre until he dies, member i starting at 360 / n × i degrees with no offset.
+struct SpinBladeRing {
+    int Count = 0;
+    const char* Body = "";
+    float DamageRatio = 1;
+    float AttackRadius = 0;
+    float LifeTime = 9999;
+    SpiralParameters Spiral;
+};
+void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring);
 
 }  // namespace Vexel

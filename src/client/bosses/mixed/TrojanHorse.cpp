@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/bosses/troy/TrojanHorseGait.h"
+#include "client/bosses/troy/TroySkills.h"
 #include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 

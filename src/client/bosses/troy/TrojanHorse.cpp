@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/bosses/troy/TrojanHorseGait.h"
+#include "client/bosses/troy/TroySkills.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"

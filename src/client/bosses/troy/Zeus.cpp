@@ -3,19 +3,10 @@
 // lays a field of marked spots and fights on while they wait. He never walks.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Lightning.h"
+#include "client/bosses/troy/TroySkills.h"
 
 namespace Vexel {
 namespace {
-
-void ZeusRandomLightningAction(BossSkill& skill) {
-    RainLightning(skill, {.Ready = "attack02_ready",
-                          .Repeat = "attack02_ing",
-                          .End = "attack02_end",
-                          .Count = 10,
-                          .Delay = 0.2f,
-                          .Radius = 1.5f,
-                          .Spread = 6});
-}
 
 void ZeusCircleLightningAction(BossSkill& skill) {
     RingLightning(skill, {.Ready = "attack02_ready",
@@ -33,6 +24,16 @@ void ZeusReflectionHomingAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+void ZeusRandomLightningAction(BossSkill& skill) {
+    RainLightning(skill, {.Ready = "attack02_ready",
+                          .Repeat = "attack02_ing",
+                          .End = "attack02_end",
+                          .Count = 10,
+                          .Delay = 0.2f,
+                          .Radius = 1.5f,
+                          .Spread = 6});
+}
 
 extern const BossRow ZeusBoss{.Name = "Zeus",
                               .AIType = MonsterAIType::TroyZeusAI,

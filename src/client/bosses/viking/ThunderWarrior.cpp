@@ -10,18 +10,6 @@
 namespace Vexel {
 namespace {
 
-void ThunderWarriorDashProjectileAttackAction(BossSkill& skill) {
-    SideProjectileDash(skill,
-                       {.Body = "Stages/Projectiles/LightningRadius0_4",
-                        .Radius = 0.4f,
-                        .Speed = 10,
-                        .Acceleration = 1,
-                        .KnockBack = 0.1f,
-                        .RemovableBySpinBlade = false},
-                       skill.Owner().RangeAttackPower());
-    skill.Play("DashEnd");
-}
-
 void ThunderWarriorThrowLightningHammerAction(BossSkill& skill) {
     static constexpr float AttackDuration = 1.8f;
     static constexpr float AttackDistance = 20;
@@ -55,6 +43,18 @@ void ThunderWarriorThrowLightningHammerAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+void ThunderWarriorDashProjectileAttackAction(BossSkill& skill) {
+    SideProjectileDash(skill,
+                       {.Body = "Stages/Projectiles/LightningRadius0_4",
+                        .Radius = 0.4f,
+                        .Speed = 10,
+                        .Acceleration = 1,
+                        .KnockBack = 0.1f,
+                        .RemovableBySpinBlade = false},
+                       skill.Owner().RangeAttackPower());
+    skill.Play("DashEnd");
+}
 
 extern const BossRow ThunderWarriorBoss{.Name = "ThunderWarrior",
                                         .AIType = MonsterAIType::VikingThunderWarriorAI,

@@ -47,4 +47,7 @@ struct PortalRuns {
 };
 void RunThroughPortals(BossSkill& skill, const PortalRuns& runs);
 
+// The thunder warrior's charge, which his mixed-era self keeps.
+void ThunderWarriorDashProjectileAttackAction(BossSkill& skill);
+
 }  // namespace Vexel

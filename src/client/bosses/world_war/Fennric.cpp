@@ -11,20 +11,6 @@
 namespace Vexel {
 namespace {
 
-// Every half second of the run, its end included, a ring of eight bursting shells from straight up.
-void FennricDashCircleSplitObjectAction(BossSkill& skill) {
-    static constexpr float ProjectileFireDelay = 0.5f;
-    static constexpr int ProjectileAmount = 8;
-    skill.Dash({.Speed = 15,
-                .RunClips = {"DashRepeat", "DashRepeat2", "DashRepeat"},
-                .ShotPeriod = ProjectileFireDelay,
-                .ShotsToTheEnd = true,
-                .Shot = [](Cast& cast, Vec2) {
-                    for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-                        Fire(cast, BurstingShell{.Type = AreaEffectType::ZaydunSplitObject}, cast.Center(), direction);
-                }});
-}
-
 // Two dashes of half a second, each aimed anew as its wind-up begins; he hurts only by running into the hero.
 void FennricMultiDashAction(BossSkill& skill) {
     static constexpr float DashCount = 2;
@@ -59,6 +45,20 @@ void FennricSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// Every half second of the run, its end included, a ring of eight bursting shells from straight up.
+void FennricDashCircleSplitObjectAction(BossSkill& skill) {
+    static constexpr float ProjectileFireDelay = 0.5f;
+    static constexpr int ProjectileAmount = 8;
+    skill.Dash({.Speed = 15,
+                .RunClips = {"DashRepeat", "DashRepeat2", "DashRepeat"},
+                .ShotPeriod = ProjectileFireDelay,
+                .ShotsToTheEnd = true,
+                .Shot = [](Cast& cast, Vec2) {
+                    for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+                        Fire(cast, BurstingShell{.Type = AreaEffectType::ZaydunSplitObject}, cast.Center(), direction);
+                }});
+}
 
 extern const BossRow FennricBoss{
     .Name = "Fennric",

@@ -23,4 +23,7 @@ void Fire(const Cast& cast, const BurstingShell& shell, Vec2 from, Vec2 directio
 // Dravin's blades, which his mixed-era self throws too.
 void DravinSpinAreaEffectAction(BossSkill& skill);
 
+// Fennric's dash of shell rings, which his mixed-era self keeps.
+void FennricDashCircleSplitObjectAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -1,0 +1,132 @@
+// The thunder warrior of the mixed-era chapters: a hammer that bounces about the arena for 12 s shedding rings of
+// bolts, sixteen lightning strikes each answered by a small ring, his old charge, and six lightning balls that circle
+// him for the rest of the fight from the moment he first stands free.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
+#include "client/bosses/viking/VikingSkills.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
+
+void FireBoltRing(Cast& cast, const Straight& bolt, Vec2 at, int count) {
+    for (const Vec2 direction : Ring({.Count = count}))
+        Fire(cast, bolt, at, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+}
+
+// The first ring comes with the throw and one every second after: twelve in all, as the one due at 12 s falls with
+// the hammer's end.
+void EraMixThunderWarriorFollowUpAttackObjectAction(BossSkill& skill) {
+    static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, CircleFireInterval = 1;
+    static constexpr int CircleFireAmount = 10;
+    static constexpr Straight Bolt{.Body = "Stages/Projectiles/LightningYellowRadius0_3",
+                                   .Radius = 0.3f,
+                                   .Speed = 12,
+                                   .Acceleration = 1,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 100};
+    const Span attack = skill.Play("attack01");
+    skill.Play("attack01_end");
+    skill.After(attack.Hit(), [](Cast& cast) {
+        auto& hammer = CreateReflectionAreaEffectMultiHitObject(
+            cast.GetStage(),
+            {.Body = {.Owner = &cast.Owner(),
+                      .ObjectRadius = 1.5f,
+                      .StartPosition = cast.Center(),
+                      .MovingDirection = (cast.TargetPos() - cast.Center()).Normalized(),
+                      .MovingSpeed = 6,
+                      .RotatingSpeed = 720,
+                      .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
+                      .LifeTime = ReflectionObjectLifeTime,
+                      .MoveRect = cast.Arena(),
+                      .BodyImagePath = "Stages/AreaEffects/VikingThunderWarrior/VikingThunderHammerRadius1_5"},
+             .HitChances = 999});
+        RideEvery(cast, hammer, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
+                  [](Cast& riding, Vec2 at) { FireBoltRing(riding, Bolt, at, CircleFireAmount); });
+    });
+}
+
+// Strikes 0.1 s apart on points kept apart over the arena; each, as its bolt falls, rings six bolts from where it
+// struck. Strikes not yet due when the clips end are never made.
+void EraMixThunderWarriorLightningObjectAction(BossSkill& skill) {
+    static constexpr int AreaEffectAmount = 16, CircleFireAmount = 6;
+    static constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 1.5f, IndicatorDuration = 1,
+                           AreaEffectCreateInterval = 0.1f, Delay = 0;
+    static constexpr Straight Bolt{.Body = "Stages/Projectiles/LightningYellowRadius0_3",
+                                   .Radius = 0.3f,
+                                   .Speed = 12,
+                                   .Acceleration = 0.1f,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 100};
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.Play("PeriodicExecutionRepeat");
+    skill.Play("PeriodicExecutionEnd");
+    const std::vector<Vec2> drops = DropPositions(skill.Present(), AreaEffectAmount, AreaEffectRadius);
+    skill.Times({.First = attack.Hit(), .Count = AreaEffectAmount, .Period = AreaEffectCreateInterval, .Strict = true},
+                [drops](Cast& cast, int index) {
+                    auto& strike = CreateZeusLightningAreaEffectObject(
+                        cast.GetStage(), {.Owner = &cast.Owner(),
+                                          .AttackPosition = drops[static_cast<std::size_t>(index)],
+                                          .AttackRadius = AreaEffectRadius,
+                                          .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                                          .Delay = Delay,
+                                          .IndicatorTime = IndicatorDuration});
+                    RideAt(cast, strike, cast.Now + Delay + IndicatorDuration + 0.05f,
+                           [](Cast& riding, Vec2 at) { FireBoltRing(riding, Bolt, at, CircleFireAmount); });
+                });
+}
+
+void EraMixThunderWarriorSpinBladeAction(BossSkill& skill) {
+    static constexpr float AttackAnimationDuration = 1;
+    const Span ready = skill.Play("skill04_ready");
+    skill.Loop("skill04_idle", AttackAnimationDuration);
+    skill.Play("skill04_end");
+    skill.After(ready.End + 0.5f * AttackAnimationDuration, [](Cast& cast) {
+        CircleSpinBlades(cast, {.Count = 6,
+                                .Body = "Stages/Projectiles/LightningBallRadius0_75",
+                                .DamageRatio = 1,
+                                .AttackRadius = 0.75f,
+                                .Spiral = {.StartRadius = 1,
+                                           .RadiusUpSpeed = 3,
+                                           .AngleUpSpeed = 45,
+                                           .RadiusUpAcceleration = 1,
+                                           .AngleUpAcceleration = 1,
+                                           .BodyRotatingSpeed = 720,
+                                           .MaxRadius = 4,
+                                           .MaxRadiusUpSpeed = 10,
+                                           .MaxAngleUpSpeed = 180}});
+    });
+}
+
+void EraMixThunderWarriorSummonAction(BossSkill& skill) {
+    // The wind-up and the held pose swap their usual names.
+    CallIn(skill, {.Clips = {.Ready = "skill04_idle", .Repeat = "skill04_ready", .End = "skill04_end"},
+                   .Type = CharacterType::EraMix_EgyptCow2,
+                   .Amount = 6,
+                   .HpWeight = 2793.6f,
+                   .AttackPowerWeight = 367.5f,
+                   .Strategy = MonsterAIType::ForwardAreaAttackAI});
+}
+
+const SkillDefinition SpinBlade{"EraMixThunderWarriorSpinBladeAction", EraMixThunderWarriorSpinBladeAction};
+
+}  // namespace
+
+extern const BossRow EraMixThunderWarriorBoss{
+    .Name = "EraMix_ThunderWarrior",
+    .AIType = MonsterAIType::EraMix_Boss_ThunderWarriorAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.5f,
+    .Skills = {{"EraMixThunderWarriorFollowUpAttackObjectAction", EraMixThunderWarriorFollowUpAttackObjectAction},
+               {"DoThunderWarriorDashProjectileAttackAction", ThunderWarriorDashProjectileAttackAction},
+               {"EraMixThunderWarriorLightningObjectAction", EraMixThunderWarriorLightningObjectAction},
+               {"EraMixThunderWarriorSummonAction", EraMixThunderWarriorSummonAction}},
+    .Opening = &SpinBlade};
+
+}  // namespace Vexel
