@@ -8,4 +8,7 @@ namespace Vexel {
 // Stunned for 0.3 s and carried along the way from `from` to `at` at 50 units a second, never out of the arena.
 void PushAway(const Cast& cast, Character& character, Vec2 from, Vec2 at);
 
+// Kadirun's two rings of slashes, which his mixed-era self keeps.
+void KadirunCircleProjectilesAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -9,11 +9,13 @@ extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardB
 
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
 extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, EraMixThunderWarriorBoss,
-    EraMixFennricBoss, EraMixZeusBoss;
+    EraMixFennricBoss, EraMixZeusBoss, EraMixKadirunBoss, EraMixHibikiBoss, EraMixWhiskerlyBoss, EraMixWaffenSSBoss,
+    EraMixWeightliftingGiantBoss, EraMixRaBoss;
 
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss, &EraMixThunderWarriorBoss,
-                               &EraMixFennricBoss, &EraMixZeusBoss})
+                               &EraMixFennricBoss, &EraMixZeusBoss, &EraMixKadirunBoss, &EraMixHibikiBoss,
+                               &EraMixWhiskerlyBoss, &EraMixWaffenSSBoss, &EraMixWeightliftingGiantBoss, &EraMixRaBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
                                &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})

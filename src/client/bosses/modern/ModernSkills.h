@@ -21,4 +21,7 @@ void RaiseFirePillar(const Cast& cast, Vec2 at, float radius, float warning);
 // too.
 void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill);
 
+// Whiskerly's bursting sound waves, which his mixed-era self sings too.
+void WhiskerlyMultiSplitObjectAction(BossSkill& skill);
+
 }  // namespace Vexel
