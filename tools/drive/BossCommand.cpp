@@ -152,7 +152,10 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
         }
         seen = skill;
         shots.Take(GameTime::Now());
-        if (used.size() == row.Skills.size() && boss.Action().IsIdle() && shots.Due.empty())
+        // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
+        if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
+            boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);
+        if (used.size() == SkillsOf(row).size() && boss.Action().IsIdle() && shots.Due.empty())
             break;
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
@@ -179,7 +182,7 @@ int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& 
     int code = 0;
     for (const BossRow* row : rows) {
         const BossReport report = FightBoss(options, seed, *row, run.Shots);
-        const int total = static_cast<int>(row->Skills.size());
+        const int total = static_cast<int>(SkillsOf(*row).size());
         std::cout << "{\"boss\":\"" << row->Name << "\",\"skills_used\":" << report.SkillsUsed
                   << ",\"skills_total\":" << total << ",\"errors\":" << report.Errors
                   << ",\"pools_at_baseline\":" << (report.PoolsAtBaseline ? "true" : "false") << "}" << std::endl;

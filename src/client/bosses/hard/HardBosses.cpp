@@ -6,8 +6,10 @@
 
 namespace Vexel {
 
+extern const BossRow HardAchillesBoss;
+
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

@@ -348,6 +348,16 @@ std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Ran
     return drawn;
 }
 
+std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
+    std::vector<const SkillDefinition*> skills;
+    for (const SkillDefinition& skill : row.Skills)
+        skills.push_back(&skill);
+    if (row.Enrage)
+        for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+            skills.push_back(&skill);
+    return skills;
+}
+
 void RegisterBoss(const BossRow& row) {
     RegisterMonsterAI(row.AIType, [&row](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
         return CreateBossIdleStrategy(row, true);
