@@ -7,9 +7,10 @@
 namespace Vexel {
 
 extern const BossRow HardAchillesBoss;
+extern const BossRow HardIceGolemBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }
