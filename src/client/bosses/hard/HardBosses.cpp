@@ -8,9 +8,10 @@ namespace Vexel {
 
 extern const BossRow HardAchillesBoss;
 extern const BossRow HardIceGolemBoss;
+extern const BossRow HardKrakenBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

@@ -352,8 +352,10 @@ std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
     std::vector<const SkillDefinition*> skills;
     for (const SkillDefinition& skill : row.Skills)
         skills.push_back(&skill);
-    if (row.Enrage)
-        for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+    if (!row.Enrage)
+        return skills;
+    for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+        if (std::ranges::none_of(skills, [&](const SkillDefinition* known) { return known->Name == skill.Name; }))
             skills.push_back(&skill);
     return skills;
 }

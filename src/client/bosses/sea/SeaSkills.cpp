@@ -73,7 +73,9 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
                                                           .Angle = laser.Sweep,
                                                           .AttackDuration = 0.9f * beamLength,
                                                           .IsRightRotate = true,
-                                                          .IsBodyEnable = false});
+                                                          .IsBodyEnable = false,
+                                                          .VisionRadius = laser.VisionRadius,
+                                                          .VisionRestrictionDuration = laser.VisionRestrictionDuration});
         beam.GetNode().SetPosition(cast.Bone("select"));
     });
 }

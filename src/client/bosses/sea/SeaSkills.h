@@ -28,6 +28,9 @@ struct WaterLaser {
     float Sweep = 0;
     // Always to the left, whichever way the body is turned.
     bool AlwaysLeft = false;
+    // Whoever the beam touches sees only this far for the seconds; none without a radius.
+    float VisionRadius = 0;
+    float VisionRestrictionDuration = 0;
 };
 // Fires the way the boss faces.
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);
