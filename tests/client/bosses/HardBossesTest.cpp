@@ -44,6 +44,25 @@ TEST_F(HardBossesTest, TheKrakensTentaclesStandAsWallsOnlyWhileItFightsAndFallWi
     EXPECT_EQ(TentacleWalls(), 0);
 }
 
+int LivingMonsters(Stage& stage) {
+    int living = 0;
+    for (const Character* monster : stage.CharactersOf(AllianceType::Monsters))
+        living += monster->IsDead() ? 0 : 1;
+    return living;
+}
+
+TEST_F(HardBossesTest, AGiantOctopusThatFallsWhileIdleTakesItsMirrorWithIt) {
+    const BossRow& octopus = Row(MonsterAIType::EraHard_Boss_GiantOctopusAI);
+    // With nobody to hit it stays idle.
+    Hero->SetImmuneToHit();
+    Monster& boss = SpawnBoss(octopus, CreateBossIdleStrategy(octopus, true), {-9, 0});
+    Frames(3);
+    ASSERT_EQ(LivingMonsters(*TheStage), 2);
+    boss.ForceKillSelf(*TheStage);
+    Frames(3);
+    EXPECT_EQ(LivingMonsters(*TheStage), 0);
+}
+
 TEST_F(HardBossesTest, TheGolemsAimGoesBackToItsPoseWhenTheShockWaveIsCutShort) {
     const BossRow& golem = Row(MonsterAIType::EraHard_Boss_IceGolemAI);
     Monster& boss = SpawnBoss(golem);

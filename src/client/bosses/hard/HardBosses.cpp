@@ -9,9 +9,10 @@ namespace Vexel {
 extern const BossRow HardAchillesBoss;
 extern const BossRow HardIceGolemBoss;
 extern const BossRow HardKrakenBoss;
+extern const BossRow HardGiantOctopusBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }
