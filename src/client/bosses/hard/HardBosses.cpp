@@ -10,9 +10,12 @@ extern const BossRow HardAchillesBoss;
 extern const BossRow HardIceGolemBoss;
 extern const BossRow HardKrakenBoss;
 extern const BossRow HardGiantOctopusBoss;
+extern const BossRow HardHectorBoss;
+extern const BossRow HardGreekGeneralBoss;
+extern const BossRow HardGreekGeneral2Boss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

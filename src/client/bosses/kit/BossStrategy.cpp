@@ -352,6 +352,8 @@ std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
     std::vector<const SkillDefinition*> skills;
     for (const SkillDefinition& skill : row.Skills)
         skills.push_back(&skill);
+    if (row.Opening)
+        skills.push_back(row.Opening);
     if (!row.Enrage)
         return skills;
     for (const SkillDefinition& skill : row.Enrage->Row->Skills)
