@@ -13,9 +13,10 @@ extern const BossRow HardGiantOctopusBoss;
 extern const BossRow HardHectorBoss;
 extern const BossRow HardGreekGeneralBoss;
 extern const BossRow HardGreekGeneral2Boss;
+extern const BossRow HardAresBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }
