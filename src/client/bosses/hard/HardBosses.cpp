@@ -14,9 +14,10 @@ extern const BossRow HardHectorBoss;
 extern const BossRow HardGreekGeneralBoss;
 extern const BossRow HardGreekGeneral2Boss;
 extern const BossRow HardAresBoss;
+extern const BossRow HardDireWolfChiefBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss, &HardDireWolfChiefBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }
