@@ -15,9 +15,10 @@ extern const BossRow HardGreekGeneralBoss;
 extern const BossRow HardGreekGeneral2Boss;
 extern const BossRow HardAresBoss;
 extern const BossRow HardDireWolfChiefBoss;
+extern const BossRow HardFreyaBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss, &HardDireWolfChiefBoss};
+    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss, &HardDireWolfChiefBoss, &HardFreyaBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }
