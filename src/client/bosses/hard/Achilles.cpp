@@ -165,9 +165,10 @@ void FansOfBouncingSlashes(BossSkill& skill, const SlashFans& fans) {
 
 void EraHard_Boss_AchillesSectorFireReflectionObjectAction(BossSkill& skill) {
     FansOfBouncingSlashes(
-        skill, {.Angle = 90,
-                .DamageCoefficient = 1,
-                .Slash = {.Radius = 1.5f, .Speed = 6, .LifeTime = 8, .Body = "Stages/Projectiles/BlackSlash_Radius1_5"}});
+        skill,
+        {.Angle = 90,
+         .DamageCoefficient = 1,
+         .Slash = {.Radius = 1.5f, .Speed = 6, .LifeTime = 8, .Body = "Stages/Projectiles/BlackSlash_Radius1_5"}});
 }
 
 void EraHard_Boss_AchillesEnragedSectorFireReflectionObjectAction(BossSkill& skill) {
@@ -182,10 +183,11 @@ const BossRow EnragedAchilles{
     .AIType = MonsterAIType::EraHard_Boss_AchillesAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraHard_Boss_AchillesEnragedCircleProjectileAction", EraHard_Boss_AchillesEnragedCircleProjectileAction},
-               {"EraHard_Boss_AchillesEnragedMultiDashAction", EraHard_Boss_AchillesEnragedMultiDashAction},
-               {"EraHard_Boss_AchillesEnragedSectorFireReflectionObjectAction",
-                EraHard_Boss_AchillesEnragedSectorFireReflectionObjectAction}}};
+    .Skills = {
+        {"EraHard_Boss_AchillesEnragedCircleProjectileAction", EraHard_Boss_AchillesEnragedCircleProjectileAction},
+        {"EraHard_Boss_AchillesEnragedMultiDashAction", EraHard_Boss_AchillesEnragedMultiDashAction},
+        {"EraHard_Boss_AchillesEnragedSectorFireReflectionObjectAction",
+         EraHard_Boss_AchillesEnragedSectorFireReflectionObjectAction}}};
 
 constexpr BossEnrage Enrage{.Row = &EnragedAchilles, .Threshold = 0.6f};
 

@@ -100,10 +100,10 @@ extern const BossRow HardDireWolfChiefBoss{
     .AIType = MonsterAIType::EraHard_Boss_DireWolfChiefAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraHard_Boss_DireWolfChief_MassiveCirculerFireReflectionProjectileAction",
-                EraHard_Boss_DireWolfChief_MassiveCirculerFireReflectionProjectileAction},
-               {"EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction",
-                EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction},
-               {"EraHard_Boss_DireWolfDashFireProjectileAction", EraHard_Boss_DireWolfDashFireProjectileAction}}};
+    .Skills = {
+        {"EraHard_Boss_DireWolfChief_MassiveCirculerFireReflectionProjectileAction",
+         EraHard_Boss_DireWolfChief_MassiveCirculerFireReflectionProjectileAction},
+        {"EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction", EraHard_Boss_DireWolfChiefDashSectorAreaAttackAction},
+        {"EraHard_Boss_DireWolfDashFireProjectileAction", EraHard_Boss_DireWolfDashFireProjectileAction}}};
 
 }  // namespace Vexel

@@ -18,7 +18,9 @@ extern const BossRow HardDireWolfChiefBoss;
 extern const BossRow HardFreyaBoss;
 
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{&HardAchillesBoss, &HardIceGolemBoss, &HardKrakenBoss, &HardGiantOctopusBoss, &HardHectorBoss, &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss, &HardDireWolfChiefBoss, &HardFreyaBoss};
+    const std::vector<const BossRow*> rows{
+        &HardAchillesBoss,     &HardIceGolemBoss,      &HardKrakenBoss, &HardGiantOctopusBoss,  &HardHectorBoss,
+        &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss,   &HardDireWolfChiefBoss, &HardFreyaBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

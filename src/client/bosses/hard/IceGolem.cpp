@@ -126,8 +126,8 @@ struct Hook {
 void DragDown(const Cast& cast, Character& hooked, float bottom) {
     static constexpr float PushDuration = 0.3f;
     const float speed = (hooked.CenterPos().Y - (bottom + 3)) / PushDuration;
-    hooked.StatusEffects().AddOrUpdateStatusEffect(cast.GetStage(), hooked, StatusEffectType::PushedBack,
-                                                   PushDuration, cast.Now, std::atan2(-1.0f, 0.0f), speed);
+    hooked.StatusEffects().AddOrUpdateStatusEffect(cast.GetStage(), hooked, StatusEffectType::PushedBack, PushDuration,
+                                                   cast.Now, std::atan2(-1.0f, 0.0f), speed);
 }
 
 // The band under the arena's top edge is struck as the hook lands; 0.1 s before it a fan of nine ice shards leaves
@@ -138,12 +138,13 @@ void HookAndThrow(BossSkill& skill, const Hook& hook) {
     static constexpr const char* Body = "Stages/AreaEffects/IceGolem_Projectile";
     static constexpr Straight Shard{
         .Body = Body, .Radius = Radius, .Speed = Speed, .Acceleration = 5, .RemovableBySpinBlade = false};
-    static constexpr Homing HomingShard{.Body = Body, .Radius = Radius, .Speed = Speed, .HomingPower = 2, .LifeTime = 8};
+    static constexpr Homing HomingShard{
+        .Body = Body, .Radius = Radius, .Speed = Speed, .HomingPower = 2, .LifeTime = 8};
     const Span attack = skill.Play("attack1");
     const float hitAt = attack.Hit();
     const Rect arena = skill.Present().Arena();
-    const SquareTargetArea band({arena.XMin() + arena.Width / 2, arena.YMax() - hook.Range / 2}, {arena.Width, hook.Range},
-                                0);
+    const SquareTargetArea band({arena.XMin() + arena.Width / 2, arena.YMax() - hook.Range / 2},
+                                {arena.Width, hook.Range}, 0);
     const FanShape fan{.Count = FireAmount, .Sector = hook.SectorAngle};
     const auto aims = [fan](const Cast& cast) { return LopsidedFan(cast.AimFrom(cast.Bone("hand_r")), fan); };
 
@@ -152,10 +153,9 @@ void HookAndThrow(BossSkill& skill, const Hook& hook) {
     });
     skill.After(hitAt, [band, hook, bottom = arena.YMin()](Cast& cast) {
         CombatSystem::CharacterSet hooked;
-        CombatSystem::HitOnTargetArea(cast.GetStage(), band, cast.Owner(),
-                                      {.Damage = cast.ContactAttack(),
-                                       .KnockBackPivot = band.Center,
-                                       .HittedCharacterCollector = &hooked});
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), band, cast.Owner(),
+            {.Damage = cast.ContactAttack(), .KnockBackPivot = band.Center, .HittedCharacterCollector = &hooked});
         if (hook.Homes)
             for (Character* character : hooked)
                 DragDown(cast, *character, bottom);
@@ -218,13 +218,13 @@ const BossRow EnragedIceGolem{
     .AIType = MonsterAIType::EraHard_Boss_IceGolemAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraHard_Boss_IceGolemEnragedSectorRapidFireReflectionProjectileAction",
-                EraHard_Boss_IceGolemEnragedSectorRapidFireReflectionProjectileAction},
-               {"EraHard_Boss_IceGolemEnragedBottomUpShockWaveAction",
-                EraHard_Boss_IceGolemEnragedBottomUpShockWaveAction},
-               {"EraHard_Boss_IceGolemHookSectorFireHomingProjectileAction",
-                EraHard_Boss_IceGolemHookSectorFireHomingProjectileAction},
-               {"EraHard_Boss_IceGolemDoubleShockWaveAction", EraHard_Boss_IceGolemDoubleShockWaveAction}}};
+    .Skills = {
+        {"EraHard_Boss_IceGolemEnragedSectorRapidFireReflectionProjectileAction",
+         EraHard_Boss_IceGolemEnragedSectorRapidFireReflectionProjectileAction},
+        {"EraHard_Boss_IceGolemEnragedBottomUpShockWaveAction", EraHard_Boss_IceGolemEnragedBottomUpShockWaveAction},
+        {"EraHard_Boss_IceGolemHookSectorFireHomingProjectileAction",
+         EraHard_Boss_IceGolemHookSectorFireHomingProjectileAction},
+        {"EraHard_Boss_IceGolemDoubleShockWaveAction", EraHard_Boss_IceGolemDoubleShockWaveAction}}};
 
 // The change waits for the banner to close.
 constexpr BossEnrage Enrage{.Row = &EnragedIceGolem, .Threshold = 0.4f, .Delay = 2};

@@ -112,7 +112,8 @@ void ShootInkToTheLeft(BossSkill& skill, int amount, float damageCoefficient) {
                 Fire(cast, Ink, cast.Bone("target"), Vec2{-1, 0}.Rotated(angle), cast.RangeAttack() * damageCoefficient,
                      [](Stage& stage, Character& hit) {
                          hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction,
-                                                                VisionRestrictionDuration, stage.Now(), VisionRadius, 0);
+                                                                VisionRestrictionDuration, stage.Now(), VisionRadius,
+                                                                0);
                      });
             }
         });
@@ -160,7 +161,8 @@ void SlamTentacles(BossSkill& skill, const Slams& slams) {
     const float ready = skill.Measure("attack01_ready");
     const float legLength = skill.Measure(Legs[0]);
     const float hitTime = ready + skill.MeasureHit(Legs[0]);
-    skill.SetLength(ready + skill.Measure("attack01_act") + LegTimingRatio * legLength * static_cast<float>(Legs.size()));
+    skill.SetLength(ready + skill.Measure("attack01_act") +
+                    LegTimingRatio * legLength * static_cast<float>(Legs.size()));
 
     // Every track is cleared again on every exit.
     Engine::Rig& body = skill.Animator().Body();

@@ -246,14 +246,13 @@ StrategyPtr CreateGiantOctopusIdle(const BossRow& row) {
     return CreateIdle(row, BodyDirectionType::Right, true, {});
 }
 
-extern const BossRow GiantOctopusBoss{
-    .Name = "GiantOctopus",
-    .AIType = MonsterAIType::VikingGiantOctopusAI,
-    .Skills = {{"TentacleShockWave", GiantOctopusTentacleShockWaveAction},
-               {"WaterLaser", GiantOctopusWaterLaserAction},
-               {"InkShoot", GiantOctopusInkShootAction},
-               {"Move", GiantOctopusMoveAction}},
-    .Mover = BossMover::Stand,
-    .OwnIdle = CreateGiantOctopusIdle};
+extern const BossRow GiantOctopusBoss{.Name = "GiantOctopus",
+                                      .AIType = MonsterAIType::VikingGiantOctopusAI,
+                                      .Skills = {{"TentacleShockWave", GiantOctopusTentacleShockWaveAction},
+                                                 {"WaterLaser", GiantOctopusWaterLaserAction},
+                                                 {"InkShoot", GiantOctopusInkShootAction},
+                                                 {"Move", GiantOctopusMoveAction}},
+                                      .Mover = BossMover::Stand,
+                                      .OwnIdle = CreateGiantOctopusIdle};
 
 }  // namespace Vexel
