@@ -123,6 +123,7 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
         CameraController::Current().Update();
     };
 
+    const std::vector<const SkillDefinition*> bossSkills = SkillsOf(row);
     std::set<std::string> used;
     const BossSkill* seen = nullptr;
     Shots shots{folder, {}};
@@ -139,9 +140,10 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
             shots.Due.emplace_back(skill->Start() + length * 0.5f, name + "_2");
             shots.Due.emplace_back(skill->Start() + length * 0.85f, name + "_3");
         }
-        // An opening skill is pictured but not counted, so that every skill of the row must still come.
-        const bool ofTheRow = skill && std::ranges::any_of(row.Skills, [skill](const SkillDefinition& definition) {
-                                  return definition.Name == skill->Name();
+        // Each skill the boss may take up is counted once by name, its opening and its enraged list included, so that
+        // none stands in for another.
+        const bool ofTheRow = skill && std::ranges::any_of(bossSkills, [skill](const SkillDefinition* definition) {
+                                  return definition->Name == skill->Name();
                               });
         if (ofTheRow && used.insert(skill->Name()).second)
             newSkillAt = GameTime::Now();
@@ -152,7 +154,10 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
         }
         seen = skill;
         shots.Take(GameTime::Now());
-        if (used.size() == row.Skills.size() && boss.Action().IsIdle() && shots.Due.empty())
+        // Once its first list is used up, a boss with an enraged one is brought down to its threshold.
+        if (row.Enrage && used.size() == row.Skills.size() && boss.CurrentHP() / boss.MaxHP() > row.Enrage->Threshold)
+            boss.SetCurrnetHP(boss.MaxHP() * row.Enrage->Threshold);
+        if (used.size() == bossSkills.size() && boss.Action().IsIdle() && shots.Due.empty())
             break;
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
@@ -179,7 +184,7 @@ int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& 
     int code = 0;
     for (const BossRow* row : rows) {
         const BossReport report = FightBoss(options, seed, *row, run.Shots);
-        const int total = static_cast<int>(row->Skills.size());
+        const int total = static_cast<int>(SkillsOf(*row).size());
         std::cout << "{\"boss\":\"" << row->Name << "\",\"skills_used\":" << report.SkillsUsed
                   << ",\"skills_total\":" << total << ",\"errors\":" << report.Errors
                   << ",\"pools_at_baseline\":" << (report.PoolsAtBaseline ? "true" : "false") << "}" << std::endl;

@@ -120,10 +120,13 @@ TEST_F(BossPhasesTest, AnEnragedPhaseStartsOnceAtItsThresholdAndSurvivesATripToI
         for (std::size_t i = firstEnraged; i < Starts.size(); ++i)
             EXPECT_EQ(Starts[i].first, 'E');
 
-        // Out of reach, idle, and back: the enraged list at once, with no second warning.
-        Hero->GetNode().SetPosition({0, 80});
-        Seconds(4);
-        Hero->GetNode().SetPosition({0, -8});
+        // Nobody to hit, idle, and back: the enraged list at once, with no second warning.
+        Hero->SetImmuneToHit();
+        Seconds(1.5f);
+        const std::size_t idle = Starts.size();
+        Seconds(2.5f);
+        EXPECT_EQ(Starts.size(), idle);
+        Hero->UnsetImmuneToHit();
         const std::size_t back = Starts.size();
         Seconds(6);
         ASSERT_GT(Starts.size(), back);
@@ -149,12 +152,13 @@ TEST_F(BossPhasesTest, ADelayedPhaseFightsOnWithItsFirstListThroughTheBannerAndK
     boss.SetCurrnetHP(boss.MaxHP() * 0.4f);
     Seconds(0.5f);
     ASSERT_EQ(Warnings("BeginBossEnragedWarning"), 1);
-    // The hero leaves while the banner shows: the boss goes idle, and the change still comes.
-    Hero->GetNode().SetPosition({0, 80});
+    // Nobody to hit while the banner shows: the boss goes idle, and the change still comes.
+    Hero->SetImmuneToHit();
     const std::size_t idleFrom = Starts.size();
     Seconds(3);
+    EXPECT_LE(Starts.size(), idleFrom + 1);
     EXPECT_EQ(Warnings("EndWarning"), 1);
-    Hero->GetNode().SetPosition({0, -8});
+    Hero->UnsetImmuneToHit();
     Seconds(6);
     ASSERT_GT(Starts.size(), idleFrom + 1);
     for (std::size_t i = idleFrom + 1; i < Starts.size(); ++i)

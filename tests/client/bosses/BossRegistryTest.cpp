@@ -18,8 +18,8 @@ std::vector<Case> AllSkills() {
     BossArena arena;  // registers the bosses
     std::vector<Case> cases;
     for (const BossRow* row : RegisteredBosses())
-        for (const SkillDefinition& skill : row->Skills)
-            cases.push_back({row, &skill});
+        for (const SkillDefinition* skill : SkillsOf(*row))
+            cases.push_back({row, skill});
     return cases;
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Math.h"
 
+#include "client/bosses/crusades/CrusadesSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -38,30 +39,6 @@ void KadirunDashAndProjectilesAction(BossSkill& skill) {
                     for (const Vec2 way : Sides(direction))
                         Fire(cast, Blade, cast.Center(), way, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
                 }});
-}
-
-// A ring as the wind-up ends and another 0.4 s later, turned 15 degrees against the first; the first slash of the
-// first ring points right and the others follow counter-clockwise.
-void KadirunCircleProjectilesAction(BossSkill& skill) {
-    static constexpr int PROJECTILES_COUNT = 2, PROJECTILES_AMOUNT = 12;
-    static constexpr float PROJECTILES_TIME_INTERVAL = 0.4f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlashObject_Radius0_75",
-                                    .Radius = 0.75f,
-                                    .Speed = 12,
-                                    .AliveDistance = 30,
-                                    .RemovableBySpinBlade = false};
-    skill.Owner().StopMovement();
-    const Cast now = skill.Present();
-    skill.Face(now.TargetPos() - now.Feet());
-    const Span ready = skill.Play("attack02_start");
-    skill.Loop("attack02_idle", PROJECTILES_TIME_INTERVAL * PROJECTILES_COUNT);
-    skill.Play("attack02_finish");
-    skill.Times({.First = ready.End, .Count = PROJECTILES_COUNT, .Period = PROJECTILES_TIME_INTERVAL},
-                [](Cast& cast, int ring) {
-                    const float offset = 360.0f / PROJECTILES_AMOUNT / PROJECTILES_COUNT * static_cast<float>(ring);
-                    for (const Vec2 way : Ring({.Count = PROJECTILES_AMOUNT, .Offset = offset, .From = {1, 0}}))
-                        Fire(cast, Slash, cast.Center(), way, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                });
 }
 
 // Seven lines drawn as the skill begins, each through a point within 5 of where the hero stands then, at any angle;
@@ -101,6 +78,30 @@ void KadirunRandomRangeAttacksAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// A ring as the wind-up ends and another 0.4 s later, turned 15 degrees against the first; the first slash of the
+// first ring points right and the others follow counter-clockwise.
+void KadirunCircleProjectilesAction(BossSkill& skill) {
+    static constexpr int PROJECTILES_COUNT = 2, PROJECTILES_AMOUNT = 12;
+    static constexpr float PROJECTILES_TIME_INTERVAL = 0.4f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlashObject_Radius0_75",
+                                    .Radius = 0.75f,
+                                    .Speed = 12,
+                                    .AliveDistance = 30,
+                                    .RemovableBySpinBlade = false};
+    skill.Owner().StopMovement();
+    const Cast now = skill.Present();
+    skill.Face(now.TargetPos() - now.Feet());
+    const Span ready = skill.Play("attack02_start");
+    skill.Loop("attack02_idle", PROJECTILES_TIME_INTERVAL * PROJECTILES_COUNT);
+    skill.Play("attack02_finish");
+    skill.Times({.First = ready.End, .Count = PROJECTILES_COUNT, .Period = PROJECTILES_TIME_INTERVAL},
+                [](Cast& cast, int ring) {
+                    const float offset = 360.0f / PROJECTILES_AMOUNT / PROJECTILES_COUNT * static_cast<float>(ring);
+                    for (const Vec2 way : Ring({.Count = PROJECTILES_AMOUNT, .Offset = offset, .From = {1, 0}}))
+                        Fire(cast, Slash, cast.Center(), way, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
+}
 
 extern const BossRow KadirunBoss{.Name = "Kadirun",
                                  .AIType = MonsterAIType::CrusadesKadirunAI,

@@ -6,8 +6,21 @@
 
 namespace Vexel {
 
+extern const BossRow HardAchillesBoss;
+extern const BossRow HardIceGolemBoss;
+extern const BossRow HardKrakenBoss;
+extern const BossRow HardGiantOctopusBoss;
+extern const BossRow HardHectorBoss;
+extern const BossRow HardGreekGeneralBoss;
+extern const BossRow HardGreekGeneral2Boss;
+extern const BossRow HardAresBoss;
+extern const BossRow HardDireWolfChiefBoss;
+extern const BossRow HardFreyaBoss;
+
 void RegisterHardBosses() {
-    const std::vector<const BossRow*> rows{};
+    const std::vector<const BossRow*> rows{
+        &HardAchillesBoss,     &HardIceGolemBoss,      &HardKrakenBoss, &HardGiantOctopusBoss,  &HardHectorBoss,
+        &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss,   &HardDireWolfChiefBoss, &HardFreyaBoss};
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

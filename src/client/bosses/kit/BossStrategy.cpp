@@ -348,6 +348,20 @@ std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Ran
     return drawn;
 }
 
+std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
+    std::vector<const SkillDefinition*> skills;
+    for (const SkillDefinition& skill : row.Skills)
+        skills.push_back(&skill);
+    if (row.Opening)
+        skills.push_back(row.Opening);
+    if (!row.Enrage)
+        return skills;
+    for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+        if (std::ranges::none_of(skills, [&](const SkillDefinition* known) { return known->Name == skill.Name; }))
+            skills.push_back(&skill);
+    return skills;
+}
+
 void RegisterBoss(const BossRow& row) {
     RegisterMonsterAI(row.AIType, [&row](Monster&, std::unique_ptr<MonsterAIBlackboardBase>) {
         return CreateBossIdleStrategy(row, true);

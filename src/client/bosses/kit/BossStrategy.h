@@ -151,6 +151,10 @@ std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Ran
 // row's opening skill.
 StrategyPtr CreateBossIdleStrategy(const BossRow& row, bool first = false);
 
+// Every skill the row's boss may take up: its own, its opening, then those of its enraged list that it does not
+// share.
+std::vector<const SkillDefinition*> SkillsOf(const BossRow& row);
+
 // Makes the row the boss's AI and lists it among the bosses. The row must outlive every stage.
 void RegisterBoss(const BossRow& row);
 const std::vector<const BossRow*>& RegisteredBosses();

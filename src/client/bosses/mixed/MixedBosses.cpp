@@ -5,43 +5,20 @@
 namespace Vexel {
 
 extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
-    EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss, EraMixHochmeisterBoss,
-    EraMixFengshaBoss, EraMixTiehanBoss, EraMixHectorBoss, EraMixJouzenBoss, EraMixOrlekBoss, DungeonOrlekHardBoss,
-    EraMixGreekGeneralBoss, EraMixLokiBoss, EraMixInvestmentKingBoss, DungeonInvestmentKingHardBoss,
-    EraMixGloryStatueBoss, DungeonGloryStatueHardBoss, EraMixFreyaBoss, EraMixDriverBoss, EraMixCrusadesCaptainBoss;
+    EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
 
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
 extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, EraMixThunderWarriorBoss,
-    EraMixFennricBoss, EraMixZeusBoss;
+    EraMixFennricBoss, EraMixZeusBoss, EraMixKadirunBoss, EraMixHibikiBoss, EraMixWhiskerlyBoss, EraMixWaffenSSBoss,
+    EraMixWeightliftingGiantBoss, EraMixRaBoss;
 
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss, &EraMixThunderWarriorBoss,
-                               &EraMixFennricBoss, &EraMixZeusBoss})
+                               &EraMixFennricBoss, &EraMixZeusBoss, &EraMixKadirunBoss, &EraMixHibikiBoss,
+                               &EraMixWhiskerlyBoss, &EraMixWaffenSSBoss, &EraMixWeightliftingGiantBoss, &EraMixRaBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&EraMixGekkouBoss,
-                               &DungeonGekkouHardBoss,
-                               &EraMixVoltmarHardBoss,
-                               &EraMixKazemonBoss,
-                               &EraMixDenbeiBoss,
-                               &EraMixCroonerBoss,
-                               &DungeonCroonerHardBoss,
-                               &EraMixMammothChiefBoss,
-                               &EraMixHochmeisterBoss,
-                               &EraMixFengshaBoss,
-                               &EraMixTiehanBoss,
-                               &EraMixHectorBoss,
-                               &EraMixJouzenBoss,
-                               &EraMixOrlekBoss,
-                               &DungeonOrlekHardBoss,
-                               &EraMixGreekGeneralBoss,
-                               &EraMixLokiBoss,
-                               &EraMixInvestmentKingBoss,
-                               &DungeonInvestmentKingHardBoss,
-                               &EraMixGloryStatueBoss,
-                               &DungeonGloryStatueHardBoss,
-                               &EraMixFreyaBoss,
-                               &EraMixDriverBoss,
-                               &EraMixCrusadesCaptainBoss})
+    for (const BossRow* row : {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
+                               &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})
         RegisterBoss(*row);
 }
 

@@ -31,12 +31,13 @@ void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring) {
     for (int i = 0; i < ring.Count; ++i) {
         SpiralParameters spiral = ring.Spiral;
         spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
-        CreateMonsterInfinitySpinBladeObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                               .Damage = cast.SpecialAttack() * ring.DamageRatio,
-                                                               .LifeTime = ring.LifeTime,
-                                                               .AttackRadius = ring.AttackRadius,
-                                                               .Spiral = spiral,
-                                                               .BodyPath = ring.Body});
+        CreateMonsterInfinitySpinBladeObject(cast.GetStage(),
+                                             {.Owner = &cast.Owner(),
+                                              .Damage = cast.SpecialAttack() * ring.DamageRatio,
+                                              .LifeTime = ring.LifeTime,
+                                              .AttackRadius = ring.AttackRadius,
+                                              .Spiral = spiral,
+                                              .BodyPath = i % 2 == 1 && ring.OddBody ? ring.OddBody : ring.Body});
     }
 }
 

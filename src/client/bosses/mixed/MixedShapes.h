@@ -36,6 +36,8 @@ void CallIn(BossSkill& skill, const MixedSummon& summon);
 struct SpinBladeRing {
     int Count = 0;
     const char* Body = "";
+    // The picture of the members of odd index, when they differ.
+    const char* OddBody = nullptr;
     float DamageRatio = 1;
     float AttackRadius = 0;
     float LifeTime = 9999;

@@ -13,37 +13,6 @@ void WhiskerlyMultiDashAction(BossSkill& skill) {
     TwoQuickDashes(skill);
 }
 
-// From the attack's start, a wave every 0.3 s at where the hero then stands; each bursts on a hit, at the arena's
-// edge or after 30 units.
-void WhiskerlyMultiSplitObjectAction(BossSkill& skill) {
-    static constexpr int ProjectileFireCount = 5, SplitedProjectileAmount = 8;
-    static constexpr float ProjectileFireDelay = 0.3f;
-    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr Splitting Wave{.Type = AreaEffectType::WhiskerlySplitObject,
-                                    .Radius = 0.9f,
-                                    .Speed = 7,
-                                    .Bounces = false,
-                                    .AliveDistance = 30,
-                                    .Shards = {.Amount = SplitedProjectileAmount,
-                                               .Radius = 0.45f,
-                                               .Speed = 10,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 100,
-                                               .RemovableBySpinBlade = true}};
-    skill.Play("skill03_ready");
-    skill.Play("skill03_ready_idle");
-    const Span attack = skill.Loop("skill03_attack", ProjectileFireDelay * ProjectileFireCount);
-    skill.Play("skill03_end");
-    skill.Times({.First = attack.Start, .Count = ProjectileFireCount, .Period = ProjectileFireDelay, .Strict = true},
-                [](Cast& cast, int) {
-                    const Vec2 microphone = cast.Bone("fire");
-                    Fire(cast, Wave, microphone, cast.AimFrom(microphone),
-                         cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-                         cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-                });
-}
-
 // He stops and turns to the hero and draws one turn of up to 45 degrees for the whole fan: five microphones 36 degrees
 // apart about the hero so turned.
 void WhiskerlyHomingObjectAction(BossSkill& skill) {
@@ -80,6 +49,37 @@ void WhiskerlySummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// From the attack's start, a wave every 0.3 s at where the hero then stands; each bursts on a hit, at the arena's
+// edge or after 30 units.
+void WhiskerlyMultiSplitObjectAction(BossSkill& skill) {
+    static constexpr int ProjectileFireCount = 5, SplitedProjectileAmount = 8;
+    static constexpr float ProjectileFireDelay = 0.3f;
+    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr Splitting Wave{.Type = AreaEffectType::WhiskerlySplitObject,
+                                    .Radius = 0.9f,
+                                    .Speed = 7,
+                                    .Bounces = false,
+                                    .AliveDistance = 30,
+                                    .Shards = {.Amount = SplitedProjectileAmount,
+                                               .Radius = 0.45f,
+                                               .Speed = 10,
+                                               .Acceleration = 1,
+                                               .KnockBack = 0.1f,
+                                               .AliveDistance = 100,
+                                               .RemovableBySpinBlade = true}};
+    skill.Play("skill03_ready");
+    skill.Play("skill03_ready_idle");
+    const Span attack = skill.Loop("skill03_attack", ProjectileFireDelay * ProjectileFireCount);
+    skill.Play("skill03_end");
+    skill.Times({.First = attack.Start, .Count = ProjectileFireCount, .Period = ProjectileFireDelay, .Strict = true},
+                [](Cast& cast, int) {
+                    const Vec2 microphone = cast.Bone("fire");
+                    Fire(cast, Wave, microphone, cast.AimFrom(microphone),
+                         cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                         cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+                });
+}
 
 extern const BossRow WhiskerlyBoss{.Name = "Whiskerly",
                                    .AIType = MonsterAIType::Modern_WhiskerlyAI,

@@ -37,17 +37,25 @@ void GiantOctopusTentacleShockWaveAction(BossSkill& skill) {
     });
 }
 
-void GiantOctopusWaterLaserAction(BossSkill& skill) {
+}  // namespace
+
+void FireGiantOctopusWaterLaser(BossSkill& skill, float delay, float damage) {
     FireWaterLaser(skill,
                    {.Ready = "attack02_03_ready",
                     .Hold = "attack02_03_idle",
                     .Attack = "attack02",
-                    .Delay = 1,
+                    .Delay = delay,
                     .BeamScale = 0.8f,
                     .Distance = 17,
                     .Thickness = 1,
                     .Sweep = FacesRight(skill) ? -120.0f : 120.0f},
-                   skill.Owner().RangeAttackPower());
+                   damage);
+}
+
+namespace {
+
+void GiantOctopusWaterLaserAction(BossSkill& skill) {
+    FireGiantOctopusWaterLaser(skill, 1, skill.Owner().RangeAttackPower());
 }
 
 void GiantOctopusInkShootAction(BossSkill& skill) {
@@ -83,11 +91,15 @@ void GlideTo(BossSkill& skill, std::function<Vec2(Cast&)> aim) {
     });
 }
 
+}  // namespace
+
 // After the hero's height, kept where the whole body stays within the stage's height.
 void GiantOctopusMoveAction(BossSkill& skill) {
     const float limit = (skill.GetStage().StaticData().Height - 2 * skill.Owner().ColliderRadius()) / 2;
     GlideTo(skill, [limit](Cast& cast) { return Vec2{cast.Feet().X, Clamp(cast.TargetPos().Y, -limit, limit)}; });
 }
+
+namespace {
 
 // As a fight begins: to a random height within 5 of the middle.
 void GiantOctopusOpeningMoveAction(BossSkill& skill) {
@@ -98,6 +110,13 @@ void GiantOctopusOpeningMoveAction(BossSkill& skill) {
 const SkillDefinition OpeningMove{"Move", GiantOctopusOpeningMoveAction};
 
 enum class BodyDirectionType { Left, Right };
+
+// The pair share one life: when this one falls, idle or fighting, so does its partner, unless it is gone already.
+void KillPartner(Stage& stage, CharacterHandle& partner) {
+    if (Character* alive = partner.Get(); alive && !alive->IsDead())
+        alive->ForceKillSelf(stage);
+    partner = {};
+}
 constexpr std::size_t Move = 3;
 constexpr float MoveCoolTime = 1.5f;
 constexpr float MoveActionPriorityRange = 5;
@@ -143,11 +162,8 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
 
-    // The pair share one life: when this one falls, so does its partner.
     StrategyPtr OnDead(Stage& stage, Monster&) override {
-        if (Character* partner = _partner.Get(); partner && !partner->IsDead())
-            partner->ForceKillSelf(stage);
-        _partner = {};
+        KillPartner(stage, _partner);
         return nullptr;
     }
 
@@ -192,14 +208,18 @@ public:
 
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnDead(Stage& stage, Monster&) override {
+        KillPartner(stage, _partner);
+        return nullptr;
+    }
 
 private:
-    // Its mirror image at the other side, facing back, whose hits fall on this one.
+    // Its mirror image of its own kind at the other side, facing back, whose hits fall on this one.
     void SummonPartner(Stage& stage, Monster& owner) {
         _isSummoned = true;
         const Vec2 at{-owner.Pos().X, owner.Pos().Y};
         Monster& partner = CreateMonster(stage, {.Alliance = owner.Alliance(),
-                                                 .Type = CharacterType::Viking_BossGiantOctopus,
+                                                 .Type = owner.Type,
                                                  .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
                                                  .IsBoss = true});
         partner.ChainTarget(&owner);
@@ -222,14 +242,17 @@ StrategyPtr CreateIdle(const BossRow& row, BodyDirectionType side, bool summonsP
 
 }  // namespace
 
-extern const BossRow GiantOctopusBoss{
-    .Name = "GiantOctopus",
-    .AIType = MonsterAIType::VikingGiantOctopusAI,
-    .Skills = {{"TentacleShockWave", GiantOctopusTentacleShockWaveAction},
-               {"WaterLaser", GiantOctopusWaterLaserAction},
-               {"InkShoot", GiantOctopusInkShootAction},
-               {"Move", GiantOctopusMoveAction}},
-    .Mover = BossMover::Stand,
-    .OwnIdle = [](const BossRow& row) { return CreateIdle(row, BodyDirectionType::Right, true, {}); }};
+StrategyPtr CreateGiantOctopusIdle(const BossRow& row) {
+    return CreateIdle(row, BodyDirectionType::Right, true, {});
+}
+
+extern const BossRow GiantOctopusBoss{.Name = "GiantOctopus",
+                                      .AIType = MonsterAIType::VikingGiantOctopusAI,
+                                      .Skills = {{"TentacleShockWave", GiantOctopusTentacleShockWaveAction},
+                                                 {"WaterLaser", GiantOctopusWaterLaserAction},
+                                                 {"InkShoot", GiantOctopusInkShootAction},
+                                                 {"Move", GiantOctopusMoveAction}},
+                                      .Mover = BossMover::Stand,
+                                      .OwnIdle = CreateGiantOctopusIdle};
 
 }  // namespace Vexel

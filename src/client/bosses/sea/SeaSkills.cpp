@@ -63,17 +63,19 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
         now.Bone("select"), facing, SectorAngle, laser.Distance, hitTime);
     skill.At(hit, [laser, damage, facing, facesRight, beamLength](Cast& cast) {
         // From 60 degrees below the facing up through the front.
-        LaserAreaEffectObject& beam =
-            CreateLaserAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                          .Damage = damage,
-                                                          .AttackTickInterval = 0.3f,
-                                                          .Distance = laser.Distance,
-                                                          .Thickness = laser.Thickness,
-                                                          .StartDirection = facing.Rotated(facesRight ? -60.0f : 60.0f),
-                                                          .Angle = laser.Sweep,
-                                                          .AttackDuration = 0.9f * beamLength,
-                                                          .IsRightRotate = true,
-                                                          .IsBodyEnable = false});
+        LaserAreaEffectObject& beam = CreateLaserAreaEffectObject(
+            cast.GetStage(), {.Owner = &cast.Owner(),
+                              .Damage = damage,
+                              .AttackTickInterval = 0.3f,
+                              .Distance = laser.Distance,
+                              .Thickness = laser.Thickness,
+                              .StartDirection = facing.Rotated(facesRight ? -60.0f : 60.0f),
+                              .Angle = laser.Sweep,
+                              .AttackDuration = 0.9f * beamLength,
+                              .IsRightRotate = true,
+                              .IsBodyEnable = false,
+                              .VisionRadius = laser.VisionRadius,
+                              .VisionRestrictionDuration = laser.VisionRestrictionDuration});
         beam.GetNode().SetPosition(cast.Bone("select"));
     });
 }

@@ -2,7 +2,7 @@
 // laser from the mouth that sweeps a fan in front of the boss.
 #pragma once
 
-#include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {
 
@@ -28,8 +28,20 @@ struct WaterLaser {
     float Sweep = 0;
     // Always to the left, whichever way the body is turned.
     bool AlwaysLeft = false;
+    // Whoever the beam touches sees only this far for the seconds; none without a radius.
+    float VisionRadius = 0;
+    float VisionRestrictionDuration = 0;
 };
 // Fires the way the boss faces.
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);
+
+// The giant octopus's laser, swept from below its facing up through its front after the held pose.
+void FireGiantOctopusWaterLaser(BossSkill& skill, float delay, float damage);
+
+// The giant octopus's own pair, for a row whose skills are its shock wave, laser, ink shot and move in that order: it
+// glides only up and down, calls in its mirror image on its first idle, and goes after the hero's height when the
+// hero is close in front.
+StrategyPtr CreateGiantOctopusIdle(const BossRow& row);
+void GiantOctopusMoveAction(BossSkill& skill);
 
 }  // namespace Vexel

@@ -1,5 +1,4 @@
-// What the Troy bosses lend their mixed-era selves: the Trojan horse's walk, Zeus's rain of lightning and the Greek
-// general's returning spears.
+// What the Troy bosses lend their mixed-era selves: the Trojan horse's walk and Zeus's rain of lightning.
 #pragma once
 
 #include "base/Vec2.h"
@@ -13,8 +12,5 @@ void MoveTrojanHorse(Stage& stage, Monster& owner, Vec2 moveVector);
 
 // Ten strikes about the hero, one every 0.2 s.
 void ZeusRandomLightningAction(BossSkill& skill);
-
-// Three spears that fly to the arena's edge and back, one after another.
-void GreekGeneralReturningSpearAction(BossSkill& skill);
 
 }  // namespace Vexel

@@ -1,0 +1,352 @@
+// The Kraken of the hard era stands at the right of the arena and attacks to its left: ink balls over the field,
+// volleys of ink that blur the sight, tentacles that slam one after another and burst into homing thorns, and a
+// water laser swept through a fan. Its body and tentacles hurt whatever touches them, and in a fight the tentacles
+// block the way. At 60 % of its hit points it turns enraged: more and bigger ink, more thorns.
+#include <array>
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/sea/SeaSkills.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+namespace {
+
+constexpr const char* ReadyClip = "attack02-03-04_ready";
+constexpr const char* EffectPath =
+    "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossKraken/Viking_BossKraken_effct";
+constexpr float VisionRadius = 6, VisionRestrictionDuration = 5;
+
+struct InkBalls {
+    int Count = 0;
+    float Radius = 0;
+    float Delay = 0;
+};
+
+// The balls fall one by one after the throw over a band of 0.8 of the arena's width that starts a fifth of the band
+// left of its edge; each blinks for the last 0.6 of the throw before it is dropped.
+void ThrowInkBalls(BossSkill& skill, const InkBalls& balls) {
+    static constexpr float DamageCoefficient = 1, DropTime = 1, IndicatorDurationRatio = 0.6f;
+    const Span ready = skill.Play(ReadyClip);
+    const Span firing = skill.Loop("attack03", skill.Measure("attack03"));
+    skill.Play("attack03_idle");
+    skill.Play("attack03_end");
+
+    Engine::Node& effect = skill.HoldOnBoss(EffectPath);
+    effect.SetActive(true);
+    auto& rig = effect.GetComponent<Engine::Rig>();
+    rig.SetEmptyAnimation(0, 0);
+    rig.AddAnimation(0, "attack03_eff", true, ready.Length());
+    rig.AddEmptyAnimation(0, 0, firing.Length());
+
+    const Rect arena = skill.Present().Arena();
+    const float band = 0.8f * arena.Width;
+    const Rect field{arena.XMin() - 0.2f * band, arena.YMin(), band, arena.Height};
+    const std::vector<Vec2> drops =
+        ScatteredOnGrid(field, balls.Count, balls.Radius, 1.5f * balls.Radius, skill.GetStage().GetRandom());
+    const float warning = firing.Length() * IndicatorDurationRatio;
+    skill.Times({.First = firing.Start + firing.Length() * (1 - IndicatorDurationRatio),
+                 .Count = balls.Count,
+                 .Period = balls.Delay,
+                 .Strict = true},
+                [drops, warning, balls](Cast& cast, int i) {
+                    if (static_cast<std::size_t>(i) < drops.size())
+                        cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
+                            drops[static_cast<std::size_t>(i)], balls.Radius, warning);
+                });
+    skill.Times({.First = firing.End, .Count = balls.Count, .Period = balls.Delay, .Strict = true},
+                [drops, balls](Cast& cast, int i) {
+                    if (static_cast<std::size_t>(i) >= drops.size())
+                        return;
+                    CreateKrakenInkBallAreaEffectObject(cast.GetStage(),
+                                                        {.Owner = &cast.Owner(),
+                                                         .Position = drops[static_cast<std::size_t>(i)],
+                                                         .DropTime = DropTime,
+                                                         .Damage = cast.SpecialAttack() * DamageCoefficient,
+                                                         .Radius = balls.Radius,
+                                                         .VisionRadius = VisionRadius,
+                                                         .VisionRestrictionDuration = VisionRestrictionDuration});
+                });
+}
+
+void EraHard_Boss_KrakenInkBallAction(BossSkill& skill) {
+    ThrowInkBalls(skill, {.Count = 8, .Radius = 2, .Delay = 0.1f});
+}
+
+void EraHard_Boss_KrakenEnragedInkBallAction(BossSkill& skill) {
+    ThrowInkBalls(skill, {.Count = 7, .Radius = 3.5f, .Delay = 0.2f});
+}
+
+// A volley at each "hit" of the shooting clip, every shot at its own random angle within 60 degrees of straight
+// left; whoever it hits sees little for a while, unless already so.
+void ShootInkToTheLeft(BossSkill& skill, int amount, float damageCoefficient) {
+    static constexpr float SectorAngle = 120;
+    static constexpr Straight Ink{.Body = "Stages/Projectiles/KrakenInkShootProjectile",
+                                  .Radius = 0.4f,
+                                  .Speed = 35,
+                                  .Acceleration = 1,
+                                  .AliveDistance = 30,
+                                  .RemovableBySpinBlade = false};
+    skill.Play(ReadyClip);
+    const Span attack = skill.Play("attack03");
+    for (const Engine::RigEvent& event : attack.Clip ? attack.Clip->Events : std::vector<Engine::RigEvent>{}) {
+        if (event.Name != "hit")
+            continue;
+        skill.After(attack.Start + event.Time, [amount, damageCoefficient](Cast& cast) {
+            for (int i = 0; i < amount; ++i) {
+                const float angle = cast.Dice().Range(-SectorAngle / 2, SectorAngle / 2);
+                Fire(cast, Ink, cast.Bone("target"), Vec2{-1, 0}.Rotated(angle), cast.RangeAttack() * damageCoefficient,
+                     [](Stage& stage, Character& hit) {
+                         hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction,
+                                                                VisionRestrictionDuration, stage.Now(), VisionRadius,
+                                                                0);
+                     });
+            }
+        });
+    }
+}
+
+void EraHard_Boss_KrakenInkShootAction(BossSkill& skill) {
+    ShootInkToTheLeft(skill, 2, 0.3f);
+}
+
+void EraHard_Boss_KrakenEnragedInkShootAction(BossSkill& skill) {
+    ShootInkToTheLeft(skill, 3, 0.5f);
+}
+
+struct Slams {
+    float AreaDamageCoefficient = 0;
+    float ThornDamageCoefficient = 0;
+    int ThornAmount = 0;
+    float HomingPower = 0;
+    float LifeTime = 0;
+};
+
+// The body winds up and slams on tracks of its own while the four tentacles strike on theirs, a quarter of a
+// tentacle's clip apart: the first three in a random order, the fourth always last. Each slam hurts a circle where
+// its tentacle lands and sends out a ring of homing thorns.
+void SlamTentacles(BossSkill& skill, const Slams& slams) {
+    static constexpr const char* ImpactPath = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
+    static constexpr std::array<const char*, 4> Legs{"attack01_a", "attack01_b", "attack01_c", "attack01_d"};
+    static constexpr std::array<const char*, 4> Tips{"arm_rb7", "arm_ra6", "arm_ra12", "arm_rb16"};
+    static constexpr float AreaAttackRadius = 3, LegTimingRatio = 0.25f;
+    const Homing thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
+                       .Radius = 0.4f,
+                       .Speed = 10,
+                       .HomingPower = slams.HomingPower,
+                       .LifeTime = slams.LifeTime};
+    Random& random = skill.GetStage().GetRandom();
+    // The draw leaves out the last one left until it is alone.
+    std::vector<int> left{0, 1, 2, 3}, order;
+    while (!left.empty()) {
+        const int count = static_cast<int>(left.size());
+        const int k = count == 1 ? 0 : random.Range(0, count - 1);
+        order.push_back(left[static_cast<std::size_t>(k)]);
+        left.erase(left.begin() + k);
+    }
+    const float ready = skill.Measure("attack01_ready");
+    const float legLength = skill.Measure(Legs[0]);
+    const float hitTime = ready + skill.MeasureHit(Legs[0]);
+    skill.SetLength(ready + skill.Measure("attack01_act") +
+                    LegTimingRatio * legLength * static_cast<float>(Legs.size()));
+
+    // Every track is cleared again on every exit.
+    Engine::Rig& body = skill.Animator().Body();
+    body.ClearTracks();
+    skill.Guard([&body] { body.ClearTracks(); });
+    body.SetAnimation(1, "attack01_ready", false);
+    body.SetEmptyAnimation(2, 0);
+    body.AddAnimation(2, "attack01_act", false, ready);
+    for (std::size_t k = 0; k < order.size(); ++k) {
+        const auto leg = static_cast<std::size_t>(order[k]);
+        const float lag = skill.Measure(Legs[leg]) * static_cast<float>(k) * LegTimingRatio;
+        body.AddAnimation(static_cast<int>(k) + 3, Legs[leg], false, ready + lag);
+        Engine::Node& impact = skill.Hold(ImpactPath);
+        if (auto* rig = impact.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
+        impact.SetLocalScale({0.5f, 0.5f});
+        skill.After(skill.Start() + hitTime + legLength * static_cast<float>(k) * LegTimingRatio,
+                    [tip = Tips[leg], &impact, slams, thorn](Cast& cast) {
+                        const Vec2 at = cast.Bone(tip);
+                        impact.SetPosition(at);
+                        impact.SetActive(true);
+                        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius),
+                                                      cast.Owner(),
+                                                      {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
+                        const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
+                        for (int i = 0; i < slams.ThornAmount; ++i)
+                            Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
+                                 cast.RangeAttack() * slams.ThornDamageCoefficient);
+                    });
+    }
+}
+
+void EraHard_Boss_KrakenTentacleShockWaveAction(BossSkill& skill) {
+    SlamTentacles(skill, {.AreaDamageCoefficient = 1,
+                          .ThornDamageCoefficient = 1,
+                          .ThornAmount = 3,
+                          .HomingPower = 1.5f,
+                          .LifeTime = 10});
+}
+
+void EraHard_Boss_KrakenEnragedTentacleShockWaveAction(BossSkill& skill) {
+    SlamTentacles(skill, {.AreaDamageCoefficient = 0.8f,
+                          .ThornDamageCoefficient = 0.5f,
+                          .ThornAmount = 4,
+                          .HomingPower = 1,
+                          .LifeTime = 8});
+}
+
+void EraHard_Boss_KrakenWaterLaserAction(BossSkill& skill) {
+    FireWaterLaser(skill,
+                   {.Ready = ReadyClip,
+                    .Hold = "attack02-03-04_idle",
+                    .Attack = "attack02",
+                    .Delay = 0.3f,
+                    .BeamScale = 1,
+                    .Distance = 15,
+                    .Thickness = 0.5f,
+                    .Sweep = 115,
+                    .AlwaysLeft = true,
+                    .VisionRadius = VisionRadius,
+                    .VisionRestrictionDuration = VisionRestrictionDuration},
+                   skill.Owner().SpecialAttackPower());
+}
+
+constexpr std::array<const char*, 34> TentacleBones{
+    "arm_rb",   "arm_rb2",  "arm_rb3",  "arm_rb4",  "arm_rb5",  "arm_rb6",  "arm_rb7",  "arm_rb8",  "arm_rb9",
+    "arm_ra",   "arm_ra2",  "arm_ra3",  "arm_ra4",  "arm_ra5",  "arm_ra6",  "hand_r",   "hand_ra",  "arm_ra7",
+    "arm_ra8",  "arm_ra9",  "arm_ra10", "arm_ra11", "arm_ra12", "hand_r2",  "hand_ra2", "arm_rb10", "arm_rb11",
+    "arm_rb12", "arm_rb13", "arm_rb14", "arm_rb15", "arm_rb16", "arm_rb17", "arm_rb18"};
+
+// Its body hurts what touches it, with no push: idle every 0.2 s, and in a fight once a contact period along its
+// tentacles too, each enemy once a check. The tentacles stand as walls only while it fights, and never outlive it.
+class KrakenTouch final : public BossHook {
+public:
+    static constexpr float OwnerColliderHitPeriod = 0.2f, KrakenLegColliderRadius = 1.2f;
+
+    ~KrakenTouch() override { RemoveWalls(); }
+
+    void BeginIdle(Stage&, Monster& owner) override {
+        // Off for the rest of its life: its touch is its own.
+        if (auto* collider = owner.GetNode().FindComponent<Engine::CircleCollider>())
+            collider->SetEnabled(false);
+        _hitAt = GameTime::Now();
+    }
+
+    void IdleFrame(Stage& stage, Monster& owner) override {
+        const float now = GameTime::Now();
+        if (now < _hitAt)
+            return;
+        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), nullptr);
+        _hitAt = now + OwnerColliderHitPeriod;
+    }
+
+    void BeginCombat(Stage& stage, Monster& owner) override {
+        const float speed = owner.StaticData.CollisionAttackSpeed;
+        _hitPeriod = speed > 0 ? 1 / speed : 10;
+        auto& body = static_cast<SkeletalMonsterAnimationController&>(owner.AnimationController()).Body();
+        for (const char* name : TentacleBones) {
+            Engine::Node& wall = stage.RelatedScene().CreateNode(name);
+            wall.AddComponent<Engine::CircleCollider>(Engine::PhysicsLayer::LowWall, KrakenLegColliderRadius);
+            _walls.push_back({body.FindBone(name), Handle<Engine::Node>(wall)});
+        }
+        _hitAt = GameTime::Now();
+    }
+
+    void CombatFrame(Stage& stage, Monster& owner) override {
+        const float now = GameTime::Now();
+        for (const Wall& wall : _walls)
+            if (Engine::Node* node = wall.Node.Get(); node && wall.Bone)
+                node->SetPosition(wall.Bone->WorldPosition());
+        if (now < _hitAt)
+            return;
+        CombatSystem::CharacterSet once;
+        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), &once);
+        for (const Wall& wall : _walls)
+            if (Engine::Node* node = wall.Node.Get())
+                Hit(stage, owner, node->Position(), KrakenLegColliderRadius, &once);
+        _hitAt = now + _hitPeriod;
+    }
+
+    void EndCombat(Stage&, Monster&) override { RemoveWalls(); }
+    void OnDead(Stage&, Monster&) override { RemoveWalls(); }
+
+private:
+    struct Wall {
+        Engine::RigBone* Bone;
+        Handle<Engine::Node> Node;
+    };
+
+    static void Hit(Stage& stage, Monster& owner, Vec2 at, float radius, CombatSystem::CharacterSet* once) {
+        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(at, radius), owner,
+                                      {.Damage = owner.CollisionAttackPower(),
+                                       .KnockBack = CombatSystem::KnockBackType::Direction,
+                                       .HittedCharacterCollector = once,
+                                       .ExceptedCharacters = once});
+    }
+
+    void RemoveWalls() {
+        for (const Wall& wall : _walls)
+            if (Engine::Node* node = wall.Node.Get()) {
+                node->SetActive(false);
+                node->Destroy();
+            }
+        _walls.clear();
+    }
+
+    float _hitPeriod = 10;
+    float _hitAt = 0;
+    std::vector<Wall> _walls;
+};
+
+std::unique_ptr<BossHook> MakeKrakenTouch() {
+    return std::make_unique<KrakenTouch>();
+}
+
+const BossRow EnragedKraken{
+    .Name = "EraHard_Boss_KrakenEnraged",
+    .AIType = MonsterAIType::EraHard_Boss_KrakenAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_KrakenEnragedTentacleShockWaveAction", EraHard_Boss_KrakenEnragedTentacleShockWaveAction},
+               {"EraHard_Boss_KrakenEnragedInkShootAction", EraHard_Boss_KrakenEnragedInkShootAction},
+               {"EraHard_Boss_KrakenWaterLaserAction", EraHard_Boss_KrakenWaterLaserAction},
+               {"EraHard_Boss_KrakenEnragedInkBallAction", EraHard_Boss_KrakenEnragedInkBallAction}},
+    .Picker = BossPicker::AnyReady,
+    .Mover = BossMover::Stand};
+
+// The frame of the warning starts nothing more.
+constexpr BossEnrage Enrage{.Row = &EnragedKraken, .Threshold = 0.6f, .ActsOnWarningFrame = false};
+
+}  // namespace
+
+extern const BossRow HardKrakenBoss{
+    .Name = "EraHard_Boss_Kraken",
+    .AIType = MonsterAIType::EraHard_Boss_KrakenAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EraHard_Boss_KrakenTentacleShockWaveAction", EraHard_Boss_KrakenTentacleShockWaveAction},
+               {"EraHard_Boss_KrakenInkShootAction", EraHard_Boss_KrakenInkShootAction},
+               {"EraHard_Boss_KrakenWaterLaserAction", EraHard_Boss_KrakenWaterLaserAction},
+               {"EraHard_Boss_KrakenInkBallAction", EraHard_Boss_KrakenInkBallAction}},
+    .Picker = BossPicker::AnyReady,
+    .Mover = BossMover::Stand,
+    .Enrage = &Enrage,
+    .Hook = MakeKrakenTouch};
+
+}  // namespace Vexel

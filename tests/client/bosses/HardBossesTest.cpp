@@ -1,0 +1,82 @@
+// What the hard era's bosses keep and give back: the Kraken's tentacle walls, the ice golem's aim.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+
+namespace Vexel {
+namespace {
+
+class HardBossesTest : public testing::Test, public BossArena {
+protected:
+    static const BossRow& Row(MonsterAIType type) { return *FindBoss(type); }
+
+    // The Kraken's walls stand in the scene as nodes named after its tentacle bones.
+    int TentacleWalls() const {
+        int walls = 0;
+        for (const auto& root : TheStage->RelatedScene().Roots())
+            if (root->IsActive() && !root->IsDestroyed() &&
+                (root->Name().starts_with("arm_r") || root->Name().starts_with("hand_r")))
+                ++walls;
+        return walls;
+    }
+};
+
+TEST_F(HardBossesTest, TheKrakensTentaclesStandAsWallsOnlyWhileItFightsAndFallWithIt) {
+    const BossRow& kraken = Row(MonsterAIType::EraHard_Boss_KrakenAI);
+    EXPECT_EQ(TentacleWalls(), 0);
+    Monster& boss = SpawnBoss(kraken, CreateBossIdleStrategy(kraken, true), {6, 4});
+    Seconds(3);
+    EXPECT_EQ(TentacleWalls(), 34);
+    // With nobody it may hit it goes idle once its skill is over, and its walls go.
+    Hero->SetImmuneToHit();
+    Seconds(20);
+    EXPECT_EQ(TentacleWalls(), 0);
+    Hero->UnsetImmuneToHit();
+    Seconds(4);
+    ASSERT_EQ(TentacleWalls(), 34);
+    // Its death ends no strategy, but the walls fall with it all the same.
+    boss.SetCurrnetHP(1);
+    TheStage->KillAllMonsterAllianceCharacters();
+    Frames(2);
+    EXPECT_EQ(TentacleWalls(), 0);
+}
+
+int LivingMonsters(Stage& stage) {
+    int living = 0;
+    for (const Character* monster : stage.CharactersOf(AllianceType::Monsters))
+        living += monster->IsDead() ? 0 : 1;
+    return living;
+}
+
+TEST_F(HardBossesTest, AGiantOctopusThatFallsWhileIdleTakesItsMirrorWithIt) {
+    const BossRow& octopus = Row(MonsterAIType::EraHard_Boss_GiantOctopusAI);
+    // With nobody to hit it stays idle.
+    Hero->SetImmuneToHit();
+    Monster& boss = SpawnBoss(octopus, CreateBossIdleStrategy(octopus, true), {-9, 0});
+    Frames(3);
+    ASSERT_EQ(LivingMonsters(*TheStage), 2);
+    boss.ForceKillSelf(*TheStage);
+    Frames(3);
+    EXPECT_EQ(LivingMonsters(*TheStage), 0);
+}
+
+TEST_F(HardBossesTest, TheGolemsAimGoesBackToItsPoseWhenTheShockWaveIsCutShort) {
+    const BossRow& golem = Row(MonsterAIType::EraHard_Boss_IceGolemAI);
+    Monster& boss = SpawnBoss(golem);
+    Hero->GetNode().SetPosition({9, -8});
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    Engine::RigBone* aim = body.FindBone("aiming");
+    ASSERT_NE(aim, nullptr);
+    const Vec2 pose = aim->WorldPosition();
+    StartBossSkill(*TheStage, boss, Hero, SkillNamed(golem, "EraHard_Boss_IceGolemShockWaveAction"));
+    Seconds(1);
+    ASSERT_GT(aim->WorldPosition().X - pose.X, 3);
+    boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    EXPECT_NEAR(aim->WorldPosition().X, pose.X, 1e-4f);
+}
+
+}  // namespace
+}  // namespace Vexel
