@@ -151,5 +151,38 @@ TEST_F(ShopDrive, SupplyBoxesOpenWithKeysAnAdvertAndGems) {
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
 }
 
+// The wallet's stamina opens its shop: 30 stamina for 100 gems, then 10 for an advert; the space defence's fuel
+// counter opens the fuel shop, whose one daily fuel comes for an advert. Each lasts across a restart.
+TEST_F(ShopDrive, StaminaAndRocketFuelAreRefilledFromTheWallet) {
+    const DateTime now = Now();
+    EditPlayer([now](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 100;
+        data.PaidGem = 0;
+        data.Stamina = 0;
+        data.StaminaLastUsedAt = now;
+        data.RocketFuelData = {.RocketFuels = 0, .RemainingChancesToRefuel = 1, .UpdatedAt = now};
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("stamina"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.GetTotalGemAmount(), 0) << "paid once";
+    EXPECT_EQ(data.StaminaShopStatusData.RemainingChancesForByGems, 3);
+    EXPECT_EQ(data.StaminaShopStatusData.RemainingChancesForByWatchingAd, 2);
+    EXPECT_GE(data.Stamina, 40);
+
+    ASSERT_EQ(Play("fuel"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.RocketFuelData.RocketFuels, 1);
+    EXPECT_EQ(data.RocketFuelData.RemainingChancesToRefuel, 0);
+
+    _driver.reset();
+    std::istringstream again("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
+                             "tap _staminaShopButton\nready StaminaShopPopup/_gemsButton\n"
+                             "expect StaminaShopPopup/_gemsProduct/_chancesText 3\n");
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -68,10 +68,14 @@ TEST(Shops, ConsumablePackagesRefillStaminaOrPayGoldForGems) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
-TEST(Shops, RocketFuelIsRefilledOnceADay) {
+TEST(Shops, RocketFuelIsRefilledOnceADayByOneFuel) {
     GameWorld world;
     world.StartGuest();
+    world.EditStoredData([&](UserGameData& data) {
+        data.RocketFuelData = {.RocketFuels = 0, .RemainingChancesToRefuel = 1, .UpdatedAt = world.Clock.UtcNow()};
+    });
     EXPECT_EQ(world.Call(BuyRocketFuelShopProductRequest{}).ResultCode, BuyRocketFuelShopProductResultCode::Success);
+    EXPECT_EQ(world.Client->UserGameData()->RocketFuelData.RocketFuels, 1) << "one fuel, not a full tank";
     EXPECT_EQ(world.Call(BuyRocketFuelShopProductRequest{}).ResultCode,
               BuyRocketFuelShopProductResultCode::NoChancesRemaining);
     EXPECT_EQ(world.CachedData(), world.StoredData());

@@ -175,8 +175,9 @@ BuyRocketFuelShopProductResponse BuyRocketFuelShopProduct(OperationContext& cont
     fuel.CheckAndUpdateFuels(context.Now, data.Subscriptions);
     if (fuel.RemainingChancesToRefuel < 1)
         return {.ResultCode = BuyRocketFuelShopProductResultCode::NoChancesRemaining};
+    // The shop sells one fuel, as it shows and as its reward says.
     --fuel.RemainingChancesToRefuel;
-    fuel.RocketFuels = std::max(fuel.RocketFuels, RocketFuelData::GetMaxRocketFuels(context.Now, data.Subscriptions));
+    ++fuel.RocketFuels;
     return {.ResultCode = BuyRocketFuelShopProductResultCode::Success, .RocketFuelData = fuel};
 }
 

@@ -181,6 +181,8 @@ void LobbyWalletBarGroup::BindShopButtons(const std::function<void(GoToContentTy
     };
     _gemShopButton = bind(*_gemAmountText, "_gemShopButton", GoToContentType::GemShop);
     _goldShopButton = bind(*_goldAmountText, "_goldShopButton", GoToContentType::GoldShop);
+    _staminaShopButton = bind(*_staminaAmountText, "_staminaShopButton", GoToContentType::StaminaShop);
+    _rocketFuelShopButton = bind(*_rocketFuelAmountText, "_rocketFuelShopButton", GoToContentType::RocketFuelShop);
 }
 
 void LobbyWalletBarGroup::UpdateLogic(Shared::UserGameData& data, DateTime utcNow) {

@@ -39,6 +39,8 @@ public:
     Label* _gemAmountText = nullptr;
     Button* _gemShopButton = nullptr;
     Button* _goldShopButton = nullptr;
+    Button* _staminaShopButton = nullptr;
+    Button* _rocketFuelShopButton = nullptr;
     Label* _staminaAmountText = nullptr;
     Label* _staminaRecoveryTime = nullptr;
     Image* _staminaFillImage = nullptr;

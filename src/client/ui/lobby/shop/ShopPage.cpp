@@ -1,5 +1,6 @@
 #include "client/ui/lobby/shop/ShopPage.h"
 
+#include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 
 #include "client/foundation/Localize.h"
@@ -195,6 +196,8 @@ void RegisterShopContentLooks(LobbyFeatures& features) {
 
 void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<PackageResultPopup>(PackageResultPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<RocketFuelShopPopup>(RocketFuelShopPopup::TEMPLATE_PATH);
     features.RegisterPage(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ShopPage>("_shopPage", root);
         page.Initialize(root.MutablePlayerData());
@@ -206,6 +209,10 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     RegisterShopContentLooks(features);
     features.RegisterGoToContent(GoToContentType::GemShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
+    features.RegisterGoToContent(GoToContentType::StaminaShop,
+                                 [](LobbySceneUIRoot& root) { AddStaminaShopPopup(root); });
+    features.RegisterGoToContent(GoToContentType::RocketFuelShop,
+                                 [](LobbySceneUIRoot& root) { AddRocketFuelShopPopup(root); });
     features.RegisterGoToContent(GoToContentType::GoldShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gold); });
 }

@@ -3,6 +3,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
@@ -86,6 +87,16 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gem); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gold",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::Gold); });
+    previews.Register(StaminaShopPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = OpenShopRoot(scene);
+        AddStaminaShopPopup(root);
+        Tweens::Complete(*root.OpenPopupOfKind<StaminaShopPopup>(StaminaShopPopup::Kind), true);
+    });
+    previews.Register(RocketFuelShopPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = OpenShopRoot(scene);
+        AddRocketFuelShopPopup(root);
+        Tweens::Complete(*root.OpenPopupOfKind<RocketFuelShopPopup>(RocketFuelShopPopup::Kind), true);
+    });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
     previews.Register(result + "/PromotedHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 1); });
