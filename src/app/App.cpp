@@ -35,6 +35,7 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
+#include "client/ui/lobby/kits/KitsScreenPreviews.h"
 #include "client/ui/lobby/missions/MissionScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
@@ -174,6 +175,7 @@ struct App::Services {
         RegisterAvatarScreenPreviews(Previews);
         RegisterShopScreenPreviews(Previews);
         RegisterEvolutionScreenPreviews(Previews);
+        RegisterKitsScreenPreviews(Previews);
         RegisterMissionScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);

@@ -15,6 +15,7 @@
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
@@ -87,6 +88,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterRaidEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterSurvivalRewardEntry(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterAvatarFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterKitsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterShopFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterEvolutionFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterMissionsFeature(LobbyFeatures::Current(), ResourcePool::Instance());

@@ -2,6 +2,7 @@
 
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/DisguiseBadges.h"
 #include "client/ui/common/SeenItems.h"
 #include "shared/game_logic/CharacterCardLogic.h"
 
@@ -25,8 +26,14 @@ RedDotStatus CharacterCardRedDotSensor::Check(const Shared::HeroData& heroData,
                : RedDotStatus::None;
 }
 
+// On screen the card also carries the news of the hero's disguise kits.
 RedDotStatus CharacterCardRedDotSensor::Check() {
-    return Check(_heroData, GameClient::CachedPlayerData());
+    const Shared::UserGameData* data = GameClient::CachedPlayerData();
+    if (!data)
+        return RedDotStatus::None;
+    if (const RedDotStatus status = Check(_heroData, data); status != RedDotStatus::None)
+        return status;
+    return IdentityButtonRedDotSensor::Check(_heroData.HeroType);
 }
 
 void CharacterCardRedDotSensor::OnClicked() {

@@ -5,12 +5,14 @@
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/CharacterSelectionBar.h"
+#include "client/ui/common/DisguiseBadges.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/kits/IdentityPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
@@ -84,6 +86,13 @@ void AvatarPage::BuildLayout() {
     _displayCharacterPortraitDetailButton = &Place(SecondaryButton(top, "_displayCharacterPortraitDetailButton", "🔍"),
                                                    {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-40, -320}}});
     _displayCharacterPortraitDetailButton->MinSize = {};
+    _identityButton =
+        &Place(SecondaryButton(top, "_identityButton"), {.Size = {230, 110}, .Pin = {Anchor::TopLeft, {40, -320}}});
+    _identityButton->MinSize = {};
+    identityButtonRedDotSensor = &_identityButton->AddChild<IdentityButtonRedDotSensor>("_redDotSensor");
+    identityButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
+    // Shown once the lobby's lock of the disguise kits opens it.
+    _identityButton->SetActive(false);
     _battlePowerGroup = &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::Top, {0, -290}}});
     _attackPowerChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_attackPowerChangeAnimationStartPoint"),
                                                    {.Pin = {Anchor::Top, {-200, -700}}, .Input = false});
@@ -166,6 +175,24 @@ void AvatarPage::SetUpButtons() {
     _displayCharacterPortraitDetailButton->onClick().Clear();
     _displayCharacterPortraitDetailButton->onClick().Add(
         [this] { AddCharacterPortraitDetailPopup(*_root, _characterPortraitPath); });
+    _identityButton->SetInteractable(true);
+    _identityButton->ButtonText()->SetText(Localize("UI_CONTENT_IDENTITY"));
+    _identityButton->onClick().Clear();
+    _identityButton->onClick().Add([this] { OpenIdentityPopup(); });
+}
+
+void AvatarPage::OpenIdentityPopup() {
+    Shared::UserGameData& data = _root->MutablePlayerData();
+    const HeroType hero = DisplayingCharacter.HeroType;
+    AddIdentityPopup(*_root, {.TargetHero = hero,
+                              .IsTargetHeroOwned = DisplayingCharacter.InstanceId != Shared::HeroInstanceId::Invalid,
+                              .FocusedDisguiseKitId =
+                                  Shared::DisguiseExtension::GetSelectedDisguiseKitId(data.SelectedDisguiseKits, hero),
+                              .DisguiseKits = &data.DisguiseKits,
+                              .SelectedDisguiseKits = &data.SelectedDisguiseKits,
+                              .HiddenDisguiseKits = &data.HiddenDisguiseKits,
+                              .OrderedHeroes = _characterSelectionBar->OrderedHeroes(),
+                              .MissionStatus = &data.DisguiseAffinityMissionStatusData});
 }
 
 void AvatarPage::OnPageOpened(LobbySceneUIRoot& /*root*/, int /*selectedChapter*/) {
@@ -222,6 +249,7 @@ void AvatarPage::DisplayCharacter(const Shared::HeroData& heroData, Shared::Disg
     const bool isSelected = _inventory->IsSelected(heroData.InstanceId);
     const bool isOwned = _inventory->IsOwned(heroData.InstanceId);
     _characterDetailTabGroup->Initialize(heroData);
+    identityButtonRedDotSensor->Initialize(heroData.HeroType);
     _battlePowerGroup->Initialize(&_root->PlayerData(), heroData, disguiseKitId, isMain, isSelected);
     _characterLevelInfoGroup->Initialize(*this, heroData, Shared::DisguiseKitId::Invalid, attack, hp, isMain,
                                          isSelected, isOwned);

@@ -22,6 +22,7 @@ class EquipmentCardTabGroup;
 class EquipmentSidePopup;
 class EquipmentSlotGroup;
 class GradeEffectDescription;
+class IdentityButtonRedDotSensor;
 
 VEXEL_ENUM(AvatarPageControlStatus, DisplayingCharacter = 0, DisplayingEquipment = 1);
 
@@ -86,6 +87,7 @@ public:
     void RequestSelectCharacter(Shared::HeroInstanceId heroToSelect, Shared::HeroInstanceId heroToDeselect,
                                 bool inheritEquipments);
     void UpdateContentSizeByOpenedTabContentHeight();
+    void OpenIdentityPopup();
 
     AvatarPageControlStatus ControlStatus() const { return _controlStatus; }
     bool IsDisplayingCharacterControlStatus() const {
@@ -113,6 +115,9 @@ public:
     VexelButton* _selectSubCharacterButton = nullptr;
     SelectSubCharacterButtonRedDotSensor* _selectSubCharacterButtonRedDot = nullptr;
     VexelButton* _displayCharacterPortraitDetailButton = nullptr;
+    // The hero's disguise kits, affinity and talks.
+    VexelButton* _identityButton = nullptr;
+    IdentityButtonRedDotSensor* identityButtonRedDotSensor = nullptr;
     CharacterSelectionBar* _characterSelectionBar = nullptr;
     Image* _equipmentSlotGroupBackgroundLayer = nullptr;
     CharacterDetailTabGroup* _characterDetailTabGroup = nullptr;

@@ -1,0 +1,45 @@
+// What the kit screens do with the answers they share: the session, system and forged-request handlers with each
+// request's name, the avatar page's redraw after a kit changed, and the two looks of their action buttons.
+#pragma once
+
+#include <string>
+
+#include "base/Format.h"
+#include "client/ui/framework/VexelButton.h"
+#include "engine/scene/Node.h"
+
+namespace Shared {
+struct UserGameData;
+}  // namespace Shared
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+namespace KitRequests {
+
+inline constexpr const char* BUTTON_SKY_BLUE = "Commons/Buttons/ButtonSkyBlue";
+inline constexpr const char* BUTTON_GRAY = "Commons/Buttons/ButtonGray";
+
+void HandleInvalidSession(const std::string& requestName);
+void HandleSystemError(const std::string& requestName);
+// Logs "{name} Result Code: {code}" first.
+void HandleAbusingUser(const std::string& requestName, const std::string& codeName);
+template <class Code>
+void HandleAbusingUser(const std::string& requestName, Code code) {
+    HandleAbusingUser(requestName, Format("{0}", code));
+}
+// The restart popup with the code's name as the reason.
+void HandleInternalError(const std::string& codeName, const std::string& requestName);
+
+// The cached player data, or the copy of the lobby that `screen` stands in where no client runs.
+const Shared::UserGameData& PlayerData(const Engine::Node& screen);
+// The lobby of the current scene, or null elsewhere.
+LobbySceneUIRoot* Lobby();
+// The avatar page draws the hero in the kit it now wears.
+void RefreshAvatarPage();
+// The sky-blue and grey buttons of the kit screens, drawn in the theme's secondary and disabled looks.
+void SetButtonImage(VexelButton& button, const char* path);
+
+}  // namespace KitRequests
+}  // namespace Vexel

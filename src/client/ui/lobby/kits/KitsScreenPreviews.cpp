@@ -1,0 +1,137 @@
+#include "client/ui/lobby/kits/KitsScreenPreviews.h"
+
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
+#include "client/ui/lobby/kits/DisguiseEffectSlotResetPopup.h"
+#include "client/ui/lobby/kits/IdentityPopup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+// Zavod wears its Tesk kit at grade B, with both open slots filled, a candidate in the C slot and the B slot locked,
+// affinity level 3 with the first reward claimed, and one talk had today.
+Shared::UserGameData SamplePlayer() {
+    Shared::UserGameData data;
+    data.Nickname = "Starfarer#4821";
+    data.AccountLevel = 12;
+    data.Gold = 48250;
+    data.FreeGem = 320;
+    data.StarCandy = 15;
+    data.ClearedHighestChapter = 5;
+    const DateTime now = UIServices::Current().UtcNow();
+    for (const HeroType type : {HeroType::Zavod, HeroType::Direraz, HeroType::Alpha}) {
+        const Shared::HeroData hero{
+            .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = type, .Level = 10, .CreatedAt = now};
+        data.Heroes.Add(hero.InstanceId, hero);
+        if (type == HeroType::Zavod)
+            data.SelectedHero = hero.InstanceId;
+    }
+    Shared::DisguiseKitData kit{.Id = Shared::DisguiseKitId::Zavod_Tesk,
+                                .Grade = Shared::DisguiseGrade::B,
+                                .PromotionPoint = 18,
+                                .AffinityLevel = 3,
+                                .AffinityPoint = 25,
+                                .LastClaimedAffinityLevelReward = 1};
+    kit.DisguiseEffectSlots.Set(Shared::DisguiseGrade::C,
+                                {Shared::DisguiseEffectType::AddAttackPower, Shared::DisguiseEffectTier::Medium});
+    kit.DisguiseEffectSlots.Set(Shared::DisguiseGrade::B,
+                                {Shared::DisguiseEffectType::MultiplyMaxHp, Shared::DisguiseEffectTier::High});
+    kit.DisguiseEffectCandidates.Set(Shared::DisguiseGrade::C,
+                                     {Shared::DisguiseEffectType::AddMaxHp, Shared::DisguiseEffectTier::Low});
+    kit.ResetLockedSlots.insert(Shared::DisguiseGrade::B);
+    kit.CrownDisguiseEffectAcquireCounts.Set(Shared::DisguiseGrade::C, {});
+    kit.CrownDisguiseEffectAcquireCounts.At(Shared::DisguiseGrade::C).Set(Shared::DisguiseEffectTier::Low, 4);
+    data.DisguiseKits.Set(kit.Id, kit);
+    data.SelectedDisguiseKits.Set(HeroType::Zavod, kit.Id);
+    data.DisguiseAffinityMissionStatusData.UpdatedAt = now;
+    data.DisguiseAffinityMissionStatusData.DailyConversationCounts.Set(kit.Id, 1);
+    return data;
+}
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(SamplePlayer(), {});
+    return root;
+}
+
+IdentityPopup& OpenIdentity(LobbySceneUIRoot& root, Shared::DisguiseKitId focused) {
+    Shared::UserGameData& data = root.MutablePlayerData();
+    std::vector<Shared::HeroData> heroes;
+    for (const auto& [id, hero] : data.Heroes)
+        heroes.push_back(hero);
+    auto& popup = root.AddChild<IdentityPopup>(IdentityPopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, false,
+                     {.TargetHero = HeroType::Zavod,
+                      .IsTargetHeroOwned = true,
+                      .FocusedDisguiseKitId = focused,
+                      .DisguiseKits = &data.DisguiseKits,
+                      .SelectedDisguiseKits = &data.SelectedDisguiseKits,
+                      .HiddenDisguiseKits = &data.HiddenDisguiseKits,
+                      .OrderedHeroes = heroes,
+                      .MissionStatus = &data.DisguiseAffinityMissionStatusData});
+    return popup;
+}
+
+void RegisterIdentityPreviews(ScreenPreviews& previews) {
+    previews.Register(IdentityPopup::TEMPLATE_PATH, [](Scene& scene) {
+        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk), true);
+    });
+    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/DefaultKit", [](Scene& scene) {
+        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Default), true);
+    });
+    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/NotOwnedKit", [](Scene& scene) {
+        Tweens::Complete(OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tavick), true);
+    });
+    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/Affinity", [](Scene& scene) {
+        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk);
+        popup._affinityTabButton->onClick().Invoke();
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/AffinityNotReleased", [](Scene& scene) {
+        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Default);
+        popup._affinityTabButton->onClick().Invoke();
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/Talk", [](Scene& scene) {
+        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk);
+        popup._talkTabButton->onClick().Invoke();
+        Tweens::Complete(popup, true);
+    });
+}
+
+void RegisterSlotPreviews(ScreenPreviews& previews) {
+    const auto openSlot = [](Scene& scene, Shared::DisguiseGrade grade) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& popup = root.AddChild<DisguiseEffectSlotResetPopup>(DisguiseEffectSlotResetPopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, false, Shared::DisguiseKitId::Zavod_Tesk, root.PlayerData().DisguiseKits, grade,
+                         [](Shared::DisguiseKitId) {});
+        Tweens::Complete(popup, true);
+    };
+    previews.Register(DisguiseEffectSlotResetPopup::TEMPLATE_PATH,
+                      [openSlot](Scene& scene) { openSlot(scene, Shared::DisguiseGrade::C); });
+    previews.Register(std::string(DisguiseEffectSlotResetPopup::TEMPLATE_PATH) + "/Locked",
+                      [openSlot](Scene& scene) { openSlot(scene, Shared::DisguiseGrade::B); });
+    previews.Register(std::string(DisguiseEffectSlotResetPopup::TEMPLATE_PATH) + "/NotOpen",
+                      [openSlot](Scene& scene) { openSlot(scene, Shared::DisguiseGrade::A); });
+    previews.Register(DisguiseEffectRerollLimitPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AddRerollLimitPopup(root, Shared::DisguiseGrade::C,
+                            root.PlayerData().DisguiseKits.At(Shared::DisguiseKitId::Zavod_Tesk));
+        if (auto* popup = root.OpenPopupOfKind<DisguiseEffectRerollLimitPopup>(DisguiseEffectRerollLimitPopup::Kind))
+            Tweens::Complete(*popup, true);
+    });
+}
+
+}  // namespace
+
+void RegisterKitsScreenPreviews(ScreenPreviews& previews) {
+    RegisterIdentityPreviews(previews);
+    RegisterSlotPreviews(previews);
+}
+
+}  // namespace Vexel
