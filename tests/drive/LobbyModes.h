@@ -7,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <memory>
 #include <sstream>
 
 #include "base/Files.h"
@@ -98,6 +99,29 @@ until !ReviewPopup
 
     std::filesystem::path Home;
     std::ostringstream Out;
+};
+
+// A drive script played section by section on one client: the first section starts the game, the others go on in it.
+class ScriptedLobby : public LobbyModes {
+protected:
+    explicit ScriptedLobby(const std::string& script) : Sections(DriveScriptSections(script)) {}
+
+    int Play(const std::string& section) { return Continue(Sections.at(section)); }
+
+    int Continue(const std::string& steps) {
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + steps);
+            return _driver->RunSteps(start, Name());
+        }
+        std::istringstream in(steps);
+        return _driver->Continue(in, Name());
+    }
+
+    std::map<std::string, std::string> Sections;
+
+private:
+    std::unique_ptr<Driver> _driver;
 };
 
 }  // namespace Vexel

@@ -22,6 +22,7 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/StageScreens.h"
 #include "engine/tween/Tweens.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -93,10 +94,16 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, Shared::HeroType
     const Shared::HeroData* owned = userData ? userData->GetSelectedHeroData() : nullptr;
     if (owned && owned->HeroType == heroType) {
         loadout.HeroData = *owned;
-        // The main hero fights with what it wears and what has been researched, as its page counts them.
+        // The main hero fights with what it wears, its disguise kit's effects and what has been researched, as its
+        // page counts them, and looks as its kit is shown.
         for (const auto& [slot, equipment] : userData->EquipmentInventory().GetEquippedEquipments())
             loadout.EquippedEquipments.push_back(equipment);
         loadout.EvolutionData = userData->EvolutionData();
+        loadout.DisguiseKitId = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+            userData->SelectedDisguiseKits, userData->HiddenDisguiseKits, heroType);
+        loadout.DisguiseEffects = Shared::DisguiseExtension::GetAllDisguiseEffects(
+            userData->DisguiseKits,
+            Shared::DisguiseExtension::GetSelectedDisguiseKitId(userData->SelectedDisguiseKits, heroType));
     } else
         loadout.HeroData = {.HeroType = heroType, .Level = 1};
     return loadout;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "base/Format.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -53,6 +55,8 @@ void DisguiseKitButton::Initialize(Shared::DisguiseKitId disguiseKitId, bool isF
     const auto& disguises = Shared::StaticDataRepository::Instance().Disguises();
     const Shared::DisguiseKitStaticData& kit = disguises.GetDisguiseKit(disguiseKitId);
     _disguiseKitId = disguiseKitId;
+    // Named after its kit, so that a script finds the kit's button in the row.
+    SetName(Format("DisguiseKitButton_{0}", disguiseKitId));
     _decoration->SetActive(!kit.IsDefault);
     _border->SetActive(!kit.IsDefault);
     _disguiseKitNameText->SetText(kit.Name);

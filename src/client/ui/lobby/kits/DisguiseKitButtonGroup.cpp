@@ -57,8 +57,10 @@ void DisguiseKitButtonGroup::ScrollToFocusedDisguiseKitButton() {
         if (!button->IsFocused)
             continue;
         _disguiseKitButtonGroup->RebuildLayout();
+        // Placed from the row's resting place, not from where the last focus left it, so the row does not drift
+        // further with every kit focused.
         const Vec2 at = _disguiseKitButtonGroup->LocalPosition();
-        _disguiseKitButtonGroup->SetLocalPosition({at.X - button->LocalPosition().X, at.Y});
+        _disguiseKitButtonGroup->SetLocalPosition({-button->LocalPosition().X, at.Y});
         return;
     }
 }

@@ -1,0 +1,169 @@
+// The disguise kit screens on their own: the slot and pool displayers, the status group's grades, the slot reset
+// group's refusals, the reroll counters and the talk screen's playbacks.
+#include "client/foundation/Localize.h"
+#include "client/ui/common/DisguiseBadges.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
+#include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
+#include "client/ui/lobby/kits/DisguiseEffectSlotResetGroup.h"
+#include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"
+#include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/kits/TalkScreen.h"
+#include "client/ui/lobby/kits/TalkTab.h"
+#include "engine/ui/Slider.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DisguiseEffectTier;
+using Shared::DisguiseEffectType;
+using Shared::DisguiseGrade;
+using Shared::DisguiseKitId;
+
+Shared::DisguiseKitData Kit(DisguiseGrade grade, std::int64_t promotionPoint = 0) {
+    Shared::DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Tesk, .Grade = grade, .PromotionPoint = promotionPoint};
+    kit.DisguiseEffectSlots.Set(DisguiseGrade::C, {DisguiseEffectType::AddMaxHp, DisguiseEffectTier::Low});
+    return kit;
+}
+
+class KitsTest : public LobbyFixture {
+protected:
+    KitsTest() { RegisterKitsFeature(Features, Resources); }
+};
+
+TEST(DisguiseEffectDisplayer, ShowsAChanceWithTwoDecimalsAtMost) {
+    const struct {
+        float Probability;
+        const char* Text;
+    } cases[] = {{0.125f, "12.5%"}, {1.0f / 3, "33.33%"}, {0.5f, "50%"}, {0.0476f, "4.76%"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(DisguiseEffectDisplayer::ProbabilityText(c.Probability), c.Text) << c.Probability;
+}
+
+TEST(TalkTab, CountsTheTimeToTheNextUtcMidnight) {
+    const DateTime midnight(2026, 3, 5, 0, 0, 0);
+    EXPECT_EQ(TalkTab::RefillTimeText(midnight - TimeSpan::FromSeconds(1)), "00h00m01s");
+    EXPECT_EQ(TalkTab::RefillTimeText(midnight + TimeSpan::FromSeconds(1)), "23h59m59s");
+    EXPECT_EQ(TalkTab::RefillTimeText(DateTime(2026, 3, 4, 18, 52, 51)), "05h07m09s");
+}
+
+// The counters of a tier stop at its limit; a slot with no counters yet shows none.
+TEST(DisguiseEffectRerollLimitPopup, ShowsTheCrownsOfATierUpToItsLimit) {
+    Shared::DisguiseKitData kit = Kit(DisguiseGrade::A);
+    kit.CrownDisguiseEffectAcquireCounts.Set(DisguiseGrade::A, {});
+    kit.CrownDisguiseEffectAcquireCounts.At(DisguiseGrade::A).Set(DisguiseEffectTier::Medium, 9);
+    kit.CrownDisguiseEffectAcquireCounts.At(DisguiseGrade::A).Set(DisguiseEffectTier::Low, 3);
+    EXPECT_EQ(DisguiseEffectRerollLimitPopup::ShownCount(kit, DisguiseGrade::A, DisguiseEffectTier::Medium), 8);
+    EXPECT_EQ(DisguiseEffectRerollLimitPopup::ShownCount(kit, DisguiseGrade::A, DisguiseEffectTier::Low), 3);
+    EXPECT_EQ(DisguiseEffectRerollLimitPopup::ShownCount(kit, DisguiseGrade::C, DisguiseEffectTier::Low), 0);
+    EXPECT_EQ(DisguiseEffectRerollLimitPopup::GetTierColor(DisguiseEffectTier::Medium), "blue");
+}
+
+TEST_F(KitsTest, TheStatusGroupShowsThePromotionAndLocksTheSlotsNotReached) {
+    OpenLobby(Player(5));
+    auto& group = Lobby->AddChild<DisguiseKitStatusGroup>("_group");
+    group.InitializeWithOwnedDisguiseKit(Kit(DisguiseGrade::C, 9), [](DisguiseGrade) {});
+    // Grade C needs 30 points for B.
+    EXPECT_FLOAT_EQ(group._disguiseGradeSlider->Value(), 0.3f);
+    EXPECT_EQ(group._disguiseGradeText->Text(), "9/30 to the next grade");
+    EXPECT_EQ(group._disguiseEffectDisplayers[1]->_descriptionText->Text(), "Opens at grade B");
+    EXPECT_TRUE(group._disguiseEffectDisplayers[1]->_resetButton->IsActive());
+
+    group.InitializeWithOwnedDisguiseKit(Kit(DisguiseGrade::A), [](DisguiseGrade) {});
+    EXPECT_FLOAT_EQ(group._disguiseGradeSlider->Value(), 1);
+    EXPECT_EQ(group._disguiseGradeText->Text(), Localize("UI_ACHIEVED_HIGHEST_GRADE"));
+
+    group.InitializeWithDefaultKit();
+    EXPECT_FALSE(group._disguiseEffectDisplayers[0]->_resetButton->IsActive());
+    EXPECT_EQ(group._disguiseEffectDisplayers[0]->_descriptionText->Text(), "No effect");
+}
+
+// A locked slot offers only its unlock; star candy short of the price reddens only its own amount.
+TEST_F(KitsTest, TheResetGroupRefusesALockedSlotAndWhatThePlayerCannotPay) {
+    Shared::UserGameData data = Player(5);
+    data.Gold = 100000;
+    data.StarCandy = 1;
+    OpenLobby(data);
+    auto& group = Lobby->AddChild<DisguiseEffectSlotResetGroup>("_group");
+    const Shared::DisguiseEffectData current{DisguiseEffectType::AddMaxHp, DisguiseEffectTier::Low};
+    group.InitializeWithDisguiseEffect(DisguiseKitId::Zavod_Tesk, DisguiseGrade::C, current, std::nullopt, false,
+                                       [](DisguiseKitId) {});
+    EXPECT_FALSE(group._resetButton->Interactable());
+    EXPECT_FALSE(group._confirmButton->Interactable());
+    EXPECT_EQ(group._requiredStarCandyAmountText->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(group._requiredGoldAmountText->GetColor(), (Color{1, 1, 1, 1}));
+    EXPECT_FALSE(group._requiredGem->IsActive());
+
+    const Shared::DisguiseEffectData candidate{DisguiseEffectType::AddAttackPower, DisguiseEffectTier::High};
+    group.InitializeWithDisguiseEffect(DisguiseKitId::Zavod_Tesk, DisguiseGrade::C, current, candidate, true,
+                                       [](DisguiseKitId) {});
+    EXPECT_FALSE(group._confirmButton->Interactable());
+    EXPECT_FALSE(group._resetButton->Interactable());
+    EXPECT_TRUE(group._lockButton->Interactable());
+    EXPECT_TRUE(group._checkIcon->IsActive());
+    EXPECT_FALSE(group._requiredCurrencies->IsActive());
+    EXPECT_EQ(group._resetText->Text(), "Locked");
+}
+
+// A playback that a newer one replaced ends at its next check without stopping the newer one, so the talk the
+// server has already counted is played to its end.
+TEST_F(KitsTest, AReplacedTalkEndsWithoutCancellingTheOneThatFollowed) {
+    OpenLobby(Player(5));
+    auto& screen = Lobby->AddChild<TalkScreen>("_talkScreen");
+    screen.Initialize();
+    Task<> first = screen.PlayMessages("", "first one</p>first two");
+    StepSeconds(0.5f);
+    Task<> second = screen.PlayMessages("", "second one</p>second two");
+    StepSeconds(2.5f);
+    EXPECT_TRUE(first.IsCompleted());
+    EXPECT_TRUE(screen.IsPlaying());
+    EXPECT_EQ(screen._messageBoxText->Text(), "second one");
+    ASSERT_TRUE(screen.IsWaitingTouchInput());
+    screen._touchScreenButton->onClick().Invoke();
+    StepSeconds(2.5f);
+    EXPECT_EQ(screen._messageBoxText->Text(), "second two");
+    EXPECT_FALSE(second.IsCompleted());
+    screen._touchScreenButton->onClick().Invoke();
+    StepSeconds(0.5f);
+    EXPECT_TRUE(second.IsCompleted());
+    EXPECT_FALSE(screen.IsPlaying());
+}
+
+// Without a touch a line waits 10 s at most; a touch while it is typed does not shorten it.
+TEST_F(KitsTest, ALineWaitsForATouchTenSecondsAtMost) {
+    OpenLobby(Player(5));
+    auto& screen = Lobby->AddChild<TalkScreen>("_talkScreen");
+    screen.Initialize();
+    Task<> playback = screen.PlayMessages("", "one</p>two");
+    StepSeconds(1);
+    screen._touchScreenButton->onClick().Invoke();
+    StepSeconds(1.5f);
+    EXPECT_EQ(screen._messageBoxText->Text(), "one");
+    // 1.99 s of typing and 10 s of waiting, then the second line is typed in its 1.99 s.
+    StepSeconds(9.0f);
+    EXPECT_EQ(screen._messageBoxText->Text(), "one");
+    StepSeconds(2.5f);
+    EXPECT_EQ(screen._messageBoxText->Text(), "two");
+    screen.StopAndClear();
+    StepSeconds(3);
+    EXPECT_TRUE(playback.IsCompleted());
+    EXPECT_FALSE(screen.IsActive());
+}
+
+TEST_F(KitsTest, ASlotResetBadgeLightsForAnUnlockedSlotThePlayerCanPay) {
+    Shared::UserGameData data = Player(5);
+    data.Gold = 5000;
+    data.StarCandy = 10;
+    Shared::DisguiseKitData kit = Kit(DisguiseGrade::C);
+    data.DisguiseKits.Set(kit.Id, kit);
+    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::Updated);
+    data.DisguiseKits.At(kit.Id).ResetLockedSlots.insert(DisguiseGrade::C);
+    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::None);
+    data.DisguiseKits.At(kit.Id).ResetLockedSlots.clear();
+    data.StarCandy = 9;
+    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::None);
+    EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(DisguiseKitId::Zavod_Tavick, data), RedDotStatus::None);
+}
+
+}  // namespace
+}  // namespace Vexel
