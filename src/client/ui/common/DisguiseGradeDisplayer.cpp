@@ -1,47 +1,41 @@
 #include "client/ui/common/DisguiseGradeDisplayer.h"
 
-#include "engine/ui/Theme.h"
+#include "base/Errors.h"
+#include "base/Format.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
-using namespace Engine::Theme;
-using Shared::DisguiseGrade;
-
-namespace {
-
-Color ColorOf(DisguiseGrade grade) {
-    switch (grade) {
-        case DisguiseGrade::C: return {0.45f, 0.8f, 1, 1};
-        case DisguiseGrade::B: return {0.8f, 0.5f, 1, 1};
-        case DisguiseGrade::A: return {1, 0.8f, 0.15f, 1};
-        default: return Colors::TextDim;
-    }
-}
-
-}  // namespace
-
 DisguiseGradeDisplayer::DisguiseGradeDisplayer() {
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 2, .Horizontal = Align::Center, .Vertical = Align::Center};
+    SetSize({90, 90});
     ReceivesInput = false;
-    for (int i = 0; i < MaxDiamonds; ++i) {
-        Label& diamond = AddText(*this, "_diamond" + std::to_string(i), "◆", BodyText().OnOneLine());
-        diamond.SetSize({40, 44});
-        _diamonds[static_cast<std::size_t>(i)] = &diamond;
+    _star = &AddChild<RigView>("_star", STAR_ANIMATION_PATH);
+    _star->StretchOverParent();
+}
+
+const char* DisguiseGradeDisplayer::StarAnimationName(Shared::DisguiseGrade grade) {
+    switch (grade) {
+        case Shared::DisguiseGrade::D: return "";
+        case Shared::DisguiseGrade::C: return "SparklingGold";
+        case Shared::DisguiseGrade::B: return "Red";
+        case Shared::DisguiseGrade::A: return "Pink";
+        default: throw NotImplementedException(Format("변장 등급 {0}가 구현되지 않았습니다.", grade));
     }
 }
 
-int DisguiseGradeDisplayer::LitDiamonds() const {
-    return static_cast<int>(ToNumber(_grade));
-}
-
-void DisguiseGradeDisplayer::Initialize(DisguiseGrade grade) {
+void DisguiseGradeDisplayer::Initialize(Shared::DisguiseGrade grade) {
     _grade = grade;
-    const int lit = LitDiamonds();
-    for (int i = 0; i < MaxDiamonds; ++i) {
-        Label& diamond = *_diamonds[static_cast<std::size_t>(i)];
-        diamond.SetText(i < lit ? "◆" : "◇");
-        diamond.SetColor(i < lit ? ColorOf(grade) : Colors::TextDim);
+    const std::string_view name = StarAnimationName(grade);
+    if (name.empty()) {
+        _star->GetRig().SetEmptyAnimation(0);
+        _star->SetActive(false);
+        return;
     }
+    _star->Play(name, true).TrackTime = GameTime::Now();
+    // The stand-in star is one picture, so each grade dyes it.
+    static constexpr Color Tints[] = {{1, 1, 1, 1}, {1, 0.84f, 0.3f, 1}, {1, 0.3f, 0.3f, 1}, {1, 0.5f, 0.85f, 1}};
+    _star->SetColor(Tints[static_cast<int>(grade)]);
+    _star->SetActive(true);
 }
 
 }  // namespace Vexel

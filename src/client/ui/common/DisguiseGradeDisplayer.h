@@ -1,11 +1,8 @@
-// A disguise kit's grade as a row of diamonds, one lit per grade above D, in the grade's colour. The package cards
-// and the acquisition show it.
+// The star of a disguise kit's grade: none for D, then gold, red and pink, each sparkling on the shared clock. The
+// kit screens, the package cards and the acquisition show it.
 #pragma once
 
-#include <array>
-
-#include "engine/ui/Label.h"
-#include "engine/ui/Widget.h"
+#include "engine/ui/RigView.h"
 #include "shared/types/DisguiseTypes.h"
 
 namespace Vexel {
@@ -14,15 +11,17 @@ using namespace Engine;
 
 class DisguiseGradeDisplayer final : public Widget {
 public:
-    static constexpr int MaxDiamonds = 3;
+    static constexpr const char* STAR_ANIMATION_PATH = "Lobbys/UIs/Identities/Animations/DisguiseGradeStar";
 
     DisguiseGradeDisplayer();
+    // Throws for a grade above A.
     void Initialize(Shared::DisguiseGrade grade);
     Shared::DisguiseGrade GetGrade() const { return _grade; }
-    int LitDiamonds() const;
+    static const char* StarAnimationName(Shared::DisguiseGrade grade);
+
+    RigView* _star = nullptr;
 
 private:
-    std::array<Label*, MaxDiamonds> _diamonds{};
     Shared::DisguiseGrade _grade = Shared::DisguiseGrade::D;
 };
 

@@ -3,9 +3,9 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/foundation/Localize.h"
+#include "client/ui/common/DisguiseGradeDisplayer.h"
 #include "client/ui/common/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/kits/DisguiseGradeDisplayer.h"
 
 namespace Vexel {
 

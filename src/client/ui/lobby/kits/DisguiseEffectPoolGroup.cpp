@@ -2,8 +2,8 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/DisguiseGradeDisplayer.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
-#include "client/ui/lobby/kits/DisguiseGradeDisplayer.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -1,9 +1,9 @@
 #include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/ui/common/DisguiseGradeDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/BaseEffectDisplayer.h"
-#include "client/ui/lobby/kits/DisguiseGradeDisplayer.h"
 #include "client/ui/lobby/kits/KitGauge.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
