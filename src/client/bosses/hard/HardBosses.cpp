@@ -16,11 +16,28 @@ extern const BossRow HardGreekGeneral2Boss;
 extern const BossRow HardAresBoss;
 extern const BossRow HardDireWolfChiefBoss;
 extern const BossRow HardFreyaBoss;
+extern const BossRow HardLavaBoss;
+extern const BossRow HardThorBoss;
+extern const BossRow HardThreeLeapsBugBoss;
+extern const BossRow HardTriceratopsBoss;
+extern const BossRow HardQiuranBoss;
+extern const BossRow HardRongbaoBoss;
+extern const BossRow HardRongbao2Boss;
+extern const BossRow HardZeusBoss;
+extern const BossRow HardLeaderBoss;
+extern const BossRow HardTrickWarriorBoss;
+extern const BossRow HardThunderWarriorBoss;
+extern const BossRow HardHeiyunBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
-        &HardAchillesBoss,     &HardIceGolemBoss,      &HardKrakenBoss, &HardGiantOctopusBoss,  &HardHectorBoss,
-        &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss,   &HardDireWolfChiefBoss, &HardFreyaBoss};
+        &HardAchillesBoss,       &HardIceGolemBoss,     &HardKrakenBoss,        &HardGiantOctopusBoss,
+        &HardHectorBoss,         &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss,
+        &HardDireWolfChiefBoss,  &HardFreyaBoss,        &HardLavaBoss,          &HardThorBoss,
+        &HardThreeLeapsBugBoss,  &HardTriceratopsBoss,  &HardQiuranBoss,        &HardRongbaoBoss,
+        &HardRongbao2Boss,       &HardZeusBoss,         &HardLeaderBoss,        &HardTrickWarriorBoss,
+        &HardThunderWarriorBoss, &HardHeiyunBoss,
+    };
     for (const BossRow* row : rows)
         RegisterBoss(*row);
 }

@@ -1,4 +1,5 @@
 // The three-leaps bug: wall-bouncing poison balls that turn after the hero's way, and poison dropped all around it.
+#include "client/bosses/ice_age/ThreeLeapsBugSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/characters/Stats.h"
@@ -8,18 +9,19 @@
 namespace Vexel {
 namespace {
 
-float AttackPower(const BossSkill& skill) {
-    return skill.Owner().Stats().AttackPower.Value();
+float AttackPower(const BossSkill& skill, bool special) {
+    return special ? skill.Owner().SpecialAttackPower() : skill.Owner().Stats().AttackPower.Value();
 }
 
-// Four balls, the first at the hero, each next turned 13 degrees further to the side the hero is heading.
-void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
-    static constexpr int AttackCount = 4;
-    static constexpr float FirePeriod = 0.4f;
-    static constexpr float FireRotationAngle = 13;
-    static constexpr float MoveSpeed = 6, AreaEffectLifeTime = 4;
-    const float damage = AttackPower(skill) * 1;
-    const float puddleDamage = AttackPower(skill) * 0.2f;
+}  // namespace
+
+// The balls, the first at the hero, each next turned further to the side the hero is heading.
+void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill, const ThreeLeapsBugThorns& thorns) {
+    const int AttackCount = thorns.AttackCount;
+    const float FirePeriod = thorns.FirePeriod, FireRotationAngle = thorns.FireRotationAngle;
+    const float MoveSpeed = thorns.MoveSpeed, AreaEffectLifeTime = thorns.AreaEffectLifeTime;
+    const float damage = AttackPower(skill, thorns.OfSpecialAttack) * thorns.DamageRatio;
+    const float puddleDamage = AttackPower(skill, thorns.OfSpecialAttack) * thorns.AreaEffectDamageRatio;
     skill.SkipHitAnimation();
     const Span attack = skill.Play("attack_2");
     skill.Loop("idle", FirePeriod * AttackCount + 0.5f);
@@ -32,7 +34,7 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
     auto series = std::make_shared<Series>();
     skill.Times(
         {.First = attack.Hit(), .Count = AttackCount, .Period = FirePeriod, .Strict = true},
-        [series, damage, puddleDamage](Cast& cast, int shot) {
+        [series, damage, puddleDamage, FireRotationAngle, MoveSpeed, AreaEffectLifeTime](Cast& cast, int shot) {
             if (shot == 0) {
                 series->Direction = cast.AimFromFeet();
                 // Where the hero will be a second on, seen from the bug.
@@ -55,39 +57,41 @@ void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
         });
 }
 
-// Eight drops marked on random points within 10 units, each falling as its blinking circle runs out.
-void IceThreeLeapsBugPoisonAction(BossSkill& skill) {
-    static constexpr float AttackFiringRange = 10;
-    static constexpr float AttackAreaRange = 2.5f;
-    static constexpr float FirePeriod = 0.1f;
-    static constexpr float AnimationDelayTime = 0.8f;
-    static constexpr int AttackCount = 8;
-    static constexpr float ExplosionWaitTime = 2.5f;
-    static constexpr float DropPoisonTime = 0.5f;
-    static constexpr float AreaEffectLifeTime = 4;
-    const float damage = AttackPower(skill) * 0.2f;
+// Drops marked on random points round the bug, each falling as its blinking circle runs out.
+void IceThreeLeapsBugPoisonAction(BossSkill& skill, const ThreeLeapsBugPoison& poison) {
+    const float damage = AttackPower(skill, poison.OfSpecialAttack) * poison.DamageRatio;
     skill.SkipHitAnimation();
     skill.Play("attack_1");
-    skill.Loop("idle", AnimationDelayTime + ExplosionWaitTime + AttackCount * FirePeriod);
-    skill.SetLength(AnimationDelayTime + ExplosionWaitTime + AttackCount * FirePeriod);
+    skill.Loop("idle", poison.AnimationDelayTime + poison.ExplosionWaitTime + poison.AttackCount * poison.FirePeriod);
+    skill.SetLength(poison.AnimationDelayTime + poison.ExplosionWaitTime + poison.AttackCount * poison.FirePeriod);
 
-    const float first = skill.Start() + AnimationDelayTime;
-    skill.Times({.First = first, .Count = AttackCount, .Period = FirePeriod, .Strict = true},
-                [&skill, first, damage](Cast& cast, int drop) {
-                    const float radius = AttackAreaRange * cast.Dice().Range(0.6f, 1.0f);
-                    const Vec2 at = cast.Feet() + cast.Dice().InsideUnitCircle() * AttackFiringRange;
-                    CreateBlinkCircularAttackRangeIndicator(cast.GetStage(), at, radius, ExplosionWaitTime);
-                    const float fallsAt =
-                        first + FirePeriod * static_cast<float>(drop) + ExplosionWaitTime - DropPoisonTime;
-                    skill.After(fallsAt, [at, radius, damage](Cast& later) {
+    const float first = skill.Start() + poison.AnimationDelayTime;
+    skill.Times({.First = first, .Count = poison.AttackCount, .Period = poison.FirePeriod, .Strict = true},
+                [&skill, first, damage, poison](Cast& cast, int drop) {
+                    const float radius = poison.AttackAreaRange * cast.Dice().Range(0.6f, 1.0f);
+                    const Vec2 at = cast.Feet() + cast.Dice().InsideUnitCircle() * poison.AttackFiringRange;
+                    CreateBlinkCircularAttackRangeIndicator(cast.GetStage(), at, radius, poison.ExplosionWaitTime);
+                    const float fallsAt = first + poison.FirePeriod * static_cast<float>(drop) +
+                                          poison.ExplosionWaitTime - poison.DropPoisonTime;
+                    skill.After(fallsAt, [at, radius, damage, poison](Cast& later) {
                         CreateIceThreeLeapsBugPoisonAreaEffect(later.GetStage(), {.Owner = &later.Owner(),
                                                                                   .Position = at,
-                                                                                  .LifeTime = AreaEffectLifeTime,
-                                                                                  .DropTime = DropPoisonTime,
+                                                                                  .LifeTime = poison.AreaEffectLifeTime,
+                                                                                  .DropTime = poison.DropPoisonTime,
                                                                                   .Damage = damage,
                                                                                   .Radius = radius});
                     });
                 });
+}
+
+namespace {
+
+// Eight drops within 10 units; four balls turned 13 degrees apart.
+void IceThreeLeapsBugPoisonAction(BossSkill& skill) {
+    IceThreeLeapsBugPoisonAction(skill, {});
+}
+void IceThreeLeapsBugMultipleDirectionFiringAction(BossSkill& skill) {
+    IceThreeLeapsBugMultipleDirectionFiringAction(skill, {});
 }
 
 }  // namespace

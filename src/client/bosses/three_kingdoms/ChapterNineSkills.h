@@ -34,6 +34,8 @@ struct BladeSlash {
 };
 // The wind-up warns of the circle until the attack clip's hit; then the circle is struck and the blades leave.
 void SlashAndBlades(BossSkill& skill, const BladeSlash& slash);
+// Heiyun's: six blades from a circle of 8.
+extern const BladeSlash HeiyunAreaAttack;
 
 struct FireField {
     // The grid and the pillars' places.

@@ -40,26 +40,28 @@ void FengshaProjectileDashAction(BossSkill& skill) {
     ChargeShedding(skill, {});
 }
 
-// The charge with slashes to both sides, then a ring of eight at the hit of the attack clip that follows it.
 void RongbaoProjectileDashAction(BossSkill& skill) {
-    static constexpr int LastProjectileAmount = 8;
-    static constexpr float ProjectileSpeed = 10;
+    RongbaoProjectileDashAction(skill, {});
+}
+
+}  // namespace
+
+// The charge with slashes to both sides, then the last ring at the hit of the attack clip that follows it.
+void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge) {
     const float damage = skill.Owner().RangeAttackPower();
     ChargeShedding(skill, {.Ready = "DashBegin",
                            .Move = "DashRepeat",
                            .Landing = "DashEnd",
-                           .Speed = 20,
-                           .Duration = 1.5f,
-                           .ProjectileSpeed = ProjectileSpeed});
+                           .Speed = charge.DashSpeed,
+                           .Duration = charge.DashDuration,
+                           .ProjectileSpeed = charge.ProjectileSpeed});
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    skill.At(attack.Hit(), [damage](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = LastProjectileAmount}))
-            FireSlash(cast, direction, ProjectileSpeed, damage);
+    skill.At(attack.Hit(), [damage, charge](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = charge.LastProjectileAmount}))
+            FireSlash(cast, direction, charge.ProjectileSpeed, damage);
     });
 }
-
-}  // namespace
 
 extern const BossRow TiehanBoss{.Name = "Tiehan",
                                 .AIType = MonsterAIType::ThreekingdomsTiehanAI,

@@ -18,6 +18,19 @@
 #include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
+
+extern const BladeSlash HeiyunAreaAttack{.Ready = "attack03_ready",
+                                         .Attack = "attack03",
+                                         .AttackRadius = 8,
+                                         .ReadyEffect = "Stages/AttackActionEffects/ThreeKingdom_Heiyun_eff",
+                                         .SlashEffectScale = 1,
+                                         .SlashAgainstFacing = true,
+                                         .Type = AreaEffectType::HeiyunReflectionObject,
+                                         .Amount = 6,
+                                         .Speed = 10,
+                                         .Radius = 1,
+                                         .LifeTime = 12};
+
 namespace {
 
 float FacingOf(const Cast& cast) {
@@ -121,17 +134,7 @@ void BossHeiyunDashSlashSectorProjectileAction(BossSkill& skill) {
 }
 
 void BossHeiyunAreaAttackCircleReflectionProjectileAction(BossSkill& skill) {
-    SlashAndBlades(skill, {.Ready = "attack03_ready",
-                           .Attack = "attack03",
-                           .AttackRadius = 8,
-                           .ReadyEffect = "Stages/AttackActionEffects/ThreeKingdom_Heiyun_eff",
-                           .SlashEffectScale = 1,
-                           .SlashAgainstFacing = true,
-                           .Type = AreaEffectType::HeiyunReflectionObject,
-                           .Amount = 6,
-                           .Speed = 10,
-                           .Radius = 1,
-                           .LifeTime = 12});
+    SlashAndBlades(skill, HeiyunAreaAttack);
 }
 
 }  // namespace

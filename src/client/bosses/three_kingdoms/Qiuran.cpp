@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/three_kingdoms/QiuranSkills.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -17,10 +18,12 @@ constexpr Splitting Orb{
     .Shards = {.Amount = 4, .Speed = 15, .Acceleration = 1, .KnockBack = 0.1f, .AliveDistance = 100}};
 
 // The ring's shards are twice as big as the fan's.
-void FireOrb(const Cast& cast, float shardRadius, Vec2 direction, float damage) {
+void FireOrb(const Cast& cast, float shardRadius, const QiuranOrbs& orbs, Vec2 direction, float damage) {
     static constexpr float SizeUpDuration = 0.25f;
     Splitting orb = Orb;
     orb.Shards.Radius = shardRadius;
+    orb.Speed = orbs.Speed;
+    orb.LifeTime = orbs.LifeTime;
     GrowIn(Fire(cast, orb, cast.Center(), direction, damage, damage).GetNode(), SizeUpDuration);
 }
 
@@ -32,25 +35,36 @@ Span Throw(BossSkill& skill) {
     return attack;
 }
 
-void QiuranProjectileCircleAction(BossSkill& skill) {
-    static constexpr int ProjectileAmount = 6;
+}  // namespace
+
+void QiuranProjectileCircleAction(BossSkill& skill, const QiuranOrbs& orbs) {
     static constexpr float ShardRadius = 0.4f;
     const float damage = skill.Owner().RangeAttackPower();
-    skill.At(Throw(skill).Hit(), [damage](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-            FireOrb(cast, ShardRadius, direction, damage);
+    skill.At(Throw(skill).Hit(), [damage, orbs](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = orbs.Amount}))
+            FireOrb(cast, ShardRadius, orbs, direction, damage);
     });
 }
 
-// Five over 120 degrees along the way from his feet to the hero, the middle one straight at it.
-void QiuranProjectileSectorAction(BossSkill& skill) {
+// Five over 120 degrees along the way from his feet to the hero, the middle one straight at it; only the speed of the
+// orbs is the caller's.
+void QiuranProjectileSectorAction(BossSkill& skill, const QiuranOrbs& orbs) {
     static constexpr FanShape Fan{.Count = 5, .Sector = 120};
     static constexpr float ShardRadius = 0.2f;
     const float damage = skill.Owner().RangeAttackPower();
-    skill.At(Throw(skill).Hit(), [damage](Cast& cast) {
+    skill.At(Throw(skill).Hit(), [damage, orbs = QiuranOrbs{.Speed = orbs.Speed}](Cast& cast) {
         for (const Vec2 direction : FloorFan(cast.AimFromFeet(), Fan))
-            FireOrb(cast, ShardRadius, direction, damage);
+            FireOrb(cast, ShardRadius, orbs, direction, damage);
     });
+}
+
+namespace {
+
+void QiuranProjectileCircleAction(BossSkill& skill) {
+    QiuranProjectileCircleAction(skill, {});
+}
+void QiuranProjectileSectorAction(BossSkill& skill) {
+    QiuranProjectileSectorAction(skill, {});
 }
 
 }  // namespace

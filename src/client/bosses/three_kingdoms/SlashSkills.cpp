@@ -28,7 +28,7 @@ void ShowSlash(Engine::Node& slash, const Cast& cast, bool againstFacing) {
 }
 
 void ReleaseRing(Cast& cast, const SlashRing& ring, int volley, float damage) {
-    static constexpr float ProjectileRotateToAttackCount = 11.25f, SizeUpDuration = 0.15f;
+    static constexpr float SizeUpDuration = 0.15f;
     static constexpr Reflecting Blade{.Type = AreaEffectType::WuyanReflectionObject,
                                       .Radius = 1,
                                       .Speed = 10,
@@ -40,9 +40,15 @@ void ReleaseRing(Cast& cast, const SlashRing& ring, int volley, float damage) {
             GrowIn(Fire(cast, Blade, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
         return;
     }
-    for (const Vec2 direction :
-         Ring({.Count = 16, .Offset = ProjectileRotateToAttackCount * static_cast<float>(volley)}))
-        FireSlash(cast, direction, 12, damage);
+    const Straight slash{.Body = ring.SlashBody,
+                         .Radius = ring.SlashRadius,
+                         .Speed = ring.SlashSpeed,
+                         .Acceleration = 1,
+                         .KnockBack = 0.1f,
+                         .AliveDistance = 50,
+                         .RemovableBySpinBlade = false};
+    for (const Vec2 direction : Ring({.Count = 16, .Offset = ring.RingTurn * static_cast<float>(volley)}))
+        GrowIn(Fire(cast, slash, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ struct SlashRing {
     bool SlashAgainstFacing = false;
     // Eight blades that bounce round the arena in place of sixteen slashes.
     bool Blades = false;
+    // The sixteen slashes, and how far each volley's ring is turned from the one before, in degrees.
+    const char* SlashBody = "Stages/Projectiles/BlackSlash_Radius1";
+    float SlashRadius = 1;
+    float SlashSpeed = 12;
+    float RingTurn = 11.25f;
 };
 // Per volley: the ready clip with a warning of the strike's circle, the attack clip and at its hit the strike and the
 // ring, the second ring turned half a step from the first.
@@ -44,6 +49,15 @@ struct SlashDash {
 };
 // The charge, aimed as it starts to run and warned of by nothing; the span of the run.
 Span ChargeShedding(BossSkill& skill, const SlashDash& dash);
+
+// Rongbao's charge, ended by a ring of slashes at the hit of the attack clip that follows it.
+struct RongbaoCharge {
+    float DashDuration = 1.5f;
+    float DashSpeed = 20;
+    float ProjectileSpeed = 10;
+    int LastProjectileAmount = 8;
+};
+void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge);
 
 // The slashes the generals shed: from the boss's centre, growing in.
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage);

@@ -1,4 +1,4 @@
-// What the Troy bosses lend their mixed-era selves: the Trojan horse's walk and Zeus's rain of lightning.
+// What the Troy bosses lend their mixed-era and hard selves: the Trojan horse's walk and Zeus's lightning.
 #pragma once
 
 #include "base/Vec2.h"
@@ -10,7 +10,8 @@ namespace Vexel {
 // forwards to the left and backs away to the right.
 void MoveTrojanHorse(Stage& stage, Monster& owner, Vec2 moveVector);
 
-// Ten strikes about the hero, one every 0.2 s.
+// Ten strikes about the hero, one every 0.2 s; eight on a ring round where it stood, one every 0.1 s.
 void ZeusRandomLightningAction(BossSkill& skill);
+void ZeusCircleLightningAction(BossSkill& skill);
 
 }  // namespace Vexel

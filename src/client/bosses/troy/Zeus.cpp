@@ -8,6 +8,13 @@
 namespace Vexel {
 namespace {
 
+void ZeusReflectionHomingAction(BossSkill& skill) {
+    LaunchLightningBall(skill,
+                        {.Attack = "attack01", .FromBone = "ball", .Type = AreaEffectType::ZeusReflectionHomingObject});
+}
+
+}  // namespace
+
 void ZeusCircleLightningAction(BossSkill& skill) {
     RingLightning(skill, {.Ready = "attack02_ready",
                           .Repeat = "attack02_ing",
@@ -17,13 +24,6 @@ void ZeusCircleLightningAction(BossSkill& skill) {
                           .Radius = 1.5f,
                           .Spread = 5});
 }
-
-void ZeusReflectionHomingAction(BossSkill& skill) {
-    LaunchLightningBall(skill,
-                        {.Attack = "attack01", .FromBone = "ball", .Type = AreaEffectType::ZeusReflectionHomingObject});
-}
-
-}  // namespace
 
 void ZeusRandomLightningAction(BossSkill& skill) {
     RainLightning(skill, {.Ready = "attack02_ready",

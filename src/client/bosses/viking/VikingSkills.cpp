@@ -4,7 +4,9 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/monster/BossSpears.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ThrownWeapons.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
@@ -56,6 +58,46 @@ void ThrowHuntingSpear(BossSkill& skill, const HuntingSpear& spear, float damage
         else
             CreateTrickWarriorSpearAreaEffectObject(cast.GetStage(), parameters);
     });
+}
+
+ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how) {
+    static constexpr float AttackDuration = 1.8f;
+    static constexpr float AttackDistance = 20;
+    static constexpr float HammerRadius = 2.7f;
+    const Span attack = skill.Play("attack01");
+    skill.Loop("attack01_idle", AttackDuration);
+    skill.Play("attack01_end");
+    const float hit = attack.Hit();
+    if (Character* target = skill.Target())
+        CreateDashAttackRangeIndicator(
+            skill.GetStage(), skill.Owner(), *target,
+            {.Thickness = HammerRadius, .Distance = AttackDistance, .Duration = hit - attack.Start});
+    const ThrownHammer thrown{.ThrownAt = hit,
+                              .Flight = attack.End - hit + AttackDuration,
+                              .Hammer = std::make_shared<Handle<Engine::Node>>()};
+    const float damage = skill.Owner().RangeAttackPower();
+    const auto toss = [thrown, damage](Cast& cast) {
+        const Vec2 start = cast.Center();
+        auto& hammer = CreateVikingThunderHammerAreaEffectObject(
+            cast.GetStage(), {.Owner = &cast.Owner(),
+                              .Duration = thrown.Flight,
+                              .StartPosition = start,
+                              .EndPosition = start + cast.AimFrom(start) * AttackDistance,
+                              .HammerDamage = damage,
+                              .LightningDamage = damage,
+                              .LightningCount = 4,
+                              .ProjectileAmount = 6,
+                              .ProjectileSpeed = 10,
+                              .ProjectileAcceleration = 1,
+                              .ProjectileAliveDistance = 50,
+                              .ProjectileKnobackPower = 0.1f});
+        *thrown.Hammer = Handle<Engine::Node>(hammer.GetNode());
+    };
+    if (how.AfterTheHit)
+        skill.After(hit, toss);
+    else
+        skill.At(hit, toss);
+    return thrown;
 }
 
 }  // namespace Vexel

@@ -1,11 +1,18 @@
 // What several bosses of the Viking chapter share: the fan of spinning bouncers that grow in, the charge that sheds
-// shots to both sides, and the spear that hunts its target in legs.
+// shots to both sides, the spear that hunts its target in legs, the runs through portals, and the thunder warrior's
+// hammer thrown out and back.
 #pragma once
 
 #include <functional>
+#include <memory>
 
+#include "base/Handle.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
+
+namespace Engine {
+class Node;
+}
 
 namespace Vexel {
 
@@ -49,5 +56,19 @@ void RunThroughPortals(BossSkill& skill, const PortalRuns& runs);
 
 // The thunder warrior's charge, which his mixed-era self keeps.
 void ThunderWarriorDashProjectileAttackAction(BossSkill& skill);
+
+// The hammer thrown 20 units at the hero from the attack clip's hit, along a strip warned of until then, and back
+// while the thrower waits 1.8 s; it drops strikes that each shed a ring of six sparks on its way out.
+struct HammerThrow {
+    // The throw strictly after the hit, rather than at it.
+    bool AfterTheHit = false;
+};
+struct ThrownHammer {
+    float ThrownAt = 0;
+    float Flight = 0;
+    // The hammer once it is thrown.
+    std::shared_ptr<Handle<Engine::Node>> Hammer;
+};
+ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how);
 
 }  // namespace Vexel

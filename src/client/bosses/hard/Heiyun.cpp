@@ -1,0 +1,148 @@
+// The hard Heiyun: a charge that ends in twenty fire pillars round him, two lines of pillars that cross where the
+// hero stands, thirty-five burning arrows from outside the arena, and his slash of the circle, with more blades.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/ShotHandlers.h"
+#include "client/bosses/three_kingdoms/ChapterNineSkills.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
+
+namespace Vexel {
+namespace {
+
+void FirePillar(const Cast& cast, Vec2 at, const FirePillarParameters& pillar) {
+    FirePillarParameters owned = pillar;
+    owned.Owner = &cast.Owner();
+    owned.Position = at;
+    owned.Damage = cast.SpecialAttack();
+    CreateFirePillarAreaEffectObject(cast.GetStage(), owned);
+}
+
+// The run stops as far before the dash clip's end as its hit lies after its start; the pillars come where he stops,
+// each within 10 of where he stands as it is placed.
+void HeiyunDashAreaEffectAction(BossSkill& skill) {
+    static constexpr int AreaEffectAmount = 20;
+    static constexpr float AreaEffectCreateDistance = 10;
+    const DashSpan run = skill.Dash({.Speed = 20,
+                                     .Ready = "attack02_ready",
+                                     .Landing = nullptr,
+                                     .RunClips = {"attack02"},
+                                     .Warning = DashWarning::None,
+                                     .Overrun = -skill.MeasureHit("attack02")});
+    skill.After(run.End, [](Cast& cast) {
+        for (int i = 0; i < AreaEffectAmount; ++i)
+            FirePillar(
+                cast, cast.Feet() + cast.Dice().InsideUnitCircle() * AreaEffectCreateDistance,
+                {.IndicatorDuration = 1, .Radius = 2.5f, .BurnDamage = cast.SpecialAttack() * 0.2f, .BurnDuration = 2});
+    });
+}
+
+// The column has as many steps as the arena is wide and the row as many as it is high, so on a wide arena the column
+// runs on below the floor while the row stops short of the right edge.
+void HeiyunFirePillarAction(BossSkill& skill) {
+    static constexpr float ReadyAnimationDuration = 1, Radius = 2, Step = 2 * Radius, AreaEffectDelay = 0.2f;
+    skill.Stretch("attack01_ready", ReadyAnimationDuration);
+    const float hit = skill.Play("attack01").Hit();
+    const Cast now = skill.Present();
+    const Rect arena = now.Arena();
+    const Vec2 up{now.TargetPos().X, arena.YMax() - Radius};
+    const Vec2 left{arena.X + Radius, now.TargetPos().Y};
+    const int across = static_cast<int>(arena.Width / Step);
+    const int down = static_cast<int>(arena.Height / Step);
+    const float warnFor = hit - skill.Start();
+    CreateSquareAttackRangeIndicator(now.GetStage(),
+                                     {.Center = {up.X, up.Y + Radius - Step * static_cast<float>(across + 1) / 2},
+                                      .Width = 2 * Step,
+                                      .Height = Step * static_cast<float>(across + 1),
+                                      .Duration = warnFor});
+    CreateSquareAttackRangeIndicator(now.GetStage(),
+                                     {.Center = {left.X - Radius + Step * static_cast<float>(down + 1) / 2, left.Y},
+                                      .Width = Step * static_cast<float>(down + 1),
+                                      .Height = 2 * Step,
+                                      .Duration = warnFor});
+    skill.After(hit, [up, left, across, down](Cast& cast) {
+        const auto pillar = [&cast](int i) {
+            return FirePillarParameters{.Delay = AreaEffectDelay * static_cast<float>(i),
+                                        .Radius = Radius,
+                                        .BurnDamage = cast.SpecialAttack() * 0.5f,
+                                        .BurnDuration = 2};
+        };
+        for (int i = 0; i <= across; ++i)
+            for (const float side : {-Radius, Radius})
+                FirePillar(cast, {up.X + side, up.Y - Step * static_cast<float>(i)}, pillar(i));
+        for (int i = 0; i <= down; ++i)
+            for (const float side : {-Radius, Radius})
+                FirePillar(cast, {left.X + Step * static_cast<float>(i), left.Y + side}, pillar(i));
+    });
+}
+
+// Each arrow from 10 to 15 beyond an edge at a point of the arena, its path marked until they fly; one that hits
+// burns for 2 s.
+void HeiyunMultipleRandomPosProjectileAction(BossSkill& skill) {
+    static constexpr int ProjectileAmount = 35;
+    static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
+    static constexpr Straight Arrow{.Body = "Stages/Projectiles/FireArrowRadius0_4",
+                                    .Radius = 0.4f,
+                                    .Speed = 25,
+                                    .Acceleration = 1,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 100,
+                                    .RemovableBySpinBlade = false};
+    skill.Play("attack01_ready");
+    const float hit = skill.Play("attack01").Hit();
+    const Cast now = skill.Present();
+    const Rect arena = now.Arena();
+    struct Shot {
+        Vec2 From;
+        Vec2 Way;
+    };
+    std::vector<Shot> shots;
+    for (int i = 0; i < ProjectileAmount; ++i) {
+        const Vec2 aim = PointsInRect(arena, 1, now.Dice())[0];
+        const Vec2 from = PointBeyondASide(arena, Spawn, now.Dice());
+        const Vec2 way = (aim - from).Normalized();
+        shots.push_back({from, way});
+        CreateDirectionalSquareRangeIndicator(
+            now.GetStage(), from, way,
+            {.Thickness = Arrow.Radius * 3, .Distance = Arrow.AliveDistance, .Duration = hit - skill.Start()});
+    }
+    skill.After(hit, [shots = std::move(shots)](Cast& cast) {
+        const float burn = cast.SpecialAttack() * 0.5f;
+        const ShotHandlers burning{.OnHit =
+                                       [burn](Cast& hitting, Character& hitCharacter, Vec2) {
+                                           hitCharacter.StatusEffects().AddOrUpdateStatusEffect(
+                                               hitting.GetStage(), hitCharacter, StatusEffectType::Burn, 2, hitting.Now,
+                                               burn, 0);
+                                           return true;
+                                       },
+                                   .CallsStandardHit = true};
+        for (const Shot& shot : shots)
+            Fire(cast, Arrow, shot.From, shot.Way, cast.RangeAttack(), burning);
+    });
+}
+
+void HeiyunAreaAttackCircleReflectionProjectileAction(BossSkill& skill) {
+    BladeSlash slash = HeiyunAreaAttack;
+    slash.Amount = 10;
+    slash.Speed = 13;
+    slash.LifeTime = 14;
+    SlashAndBlades(skill, slash);
+}
+
+}  // namespace
+
+extern const BossRow HardHeiyunBoss{
+    .Name = "EraHard_Boss_Heiyun",
+    .AIType = MonsterAIType::EraHard_Boss_HeiyunAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"DashAreaEffect", HeiyunDashAreaEffectAction},
+               {"MultipleRandomPosProjectile", HeiyunMultipleRandomPosProjectileAction},
+               {"FirePillar", HeiyunFirePillarAction},
+               {"AreaAttackCircleReflectionProjectile", HeiyunAreaAttackCircleReflectionProjectileAction}}};
+
+}  // namespace Vexel

@@ -1,0 +1,135 @@
+// The two hard Rongbaos. The first strikes round himself and rings himself with sixteen dark slashes twice, raises
+// rings of slashes round himself that fly at the hero or hunt it, drops three closing rings of stones on the hero and
+// charges shedding slashes; the second sends out a star of six slow slashes that each burst into eight.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/three_kingdoms/SlashSkills.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+void RongbaoAreaEffectProjectileAction(BossSkill& skill) {
+    StrikeAndRing(skill, {.Ready = "PeriodicExecutionBegin",
+                          .Attack = "PeriodicExecutionRepeat",
+                          .End = "PeriodicExecutionEnd",
+                          .Volleys = 2,
+                          .AreaAttackRadius = 8,
+                          .SlashAgainstFacing = true,
+                          .SlashBody = "Stages/Projectiles/BlackSlash_Radius1_2",
+                          .SlashRadius = 1.2f,
+                          .SlashSpeed = 13,
+                          .RingTurn = 5});
+}
+
+// Sixteen points on a ring of 6 round him, each aiming from where it stands: the even ones fly straight, the odd
+// ones hunt.
+void RongbaoCircleProjectileAction(BossSkill& skill) {
+    static constexpr int FireCount = 4, CircleFireAmount = 16;
+    static constexpr float CircleRadius = 6;
+    static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius0_75",
+                                    .Radius = 0.75f,
+                                    .Speed = 14,
+                                    .Acceleration = 1,
+                                    .AliveDistance = 60,
+                                    .RemovableBySpinBlade = false};
+    static constexpr Homing Blade{.Body = "Stages/Projectiles/RedSlashObject_Radius0_75",
+                                  .Radius = 0.75f,
+                                  .Speed = 14,
+                                  .HomingPower = 1.6f,
+                                  .LifeTime = 12};
+    skill.Play("PeriodicExecutionBegin");
+    const Span repeat = skill.LoopTimes("PeriodicExecutionRepeat", FireCount);
+    skill.Play("PeriodicExecutionEnd");
+    skill.AtEachHit(repeat, [](Cast& cast, int) {
+        const std::vector<Vec2> ring = Ring({.Count = CircleFireAmount});
+        for (int parity = 0; parity < 2; ++parity)
+            for (std::size_t k = parity; k < ring.size(); k += 2) {
+                const Vec2 at = cast.Center() + ring[k] * CircleRadius;
+                if (parity == 0)
+                    Fire(cast, Slash, at, cast.AimFrom(at), cast.RangeAttack());
+                else
+                    Fire(cast, Blade, at, cast.AimFrom(at), cast.RangeAttack() * 0.35f);
+            }
+    });
+}
+
+// Rings at 12, 8 and 4 units round where the hero stood at the first, half a second apart; the centre is kept once
+// taken, unless the hero stood exactly on the middle of the arena.
+void RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
+    static constexpr int DropCount = 3, DropAmount = 8;
+    static constexpr float DropDelay = 0.5f, DropStoneDiameter = 4;
+    skill.Play("PeriodicExecutionBegin");
+    const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
+    skill.Play("PeriodicExecutionEnd");
+    auto centre = std::make_shared<Vec2>();
+    skill.Times({.First = hit, .Count = DropCount, .Period = DropDelay, .Strict = true}, [centre](Cast& cast, int i) {
+        if (centre->SqrMagnitude() < 1e-10f)
+            *centre = cast.TargetCenter();
+        const float distance = DropStoneDiameter * static_cast<float>(DropCount - i);
+        for (const Vec2 direction : Ring({.Count = DropAmount}))
+            CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                          .Position = *centre + direction * distance,
+                                                          .IndicatorTime = 1,
+                                                          .DropTime = 0.5f,
+                                                          .Damage = cast.SpecialAttack(),
+                                                          .Radius = 2});
+    });
+}
+
+void RongbaoProjectileDashAction(BossSkill& skill) {
+    RongbaoProjectileDashAction(
+        skill, {.DashDuration = 1, .DashSpeed = 22, .ProjectileSpeed = 14, .LastProjectileAmount = 10});
+}
+
+// The star's first slash always goes straight up; each starts 2.5 units out and bursts after 21 units, at the edge
+// or on whoever it runs into.
+void Rongbao2CrossSplitObjectAction(BossSkill& skill) {
+    static constexpr float SplitObjectRadius = 2.5f;
+    static constexpr Splitting Star{.Radius = SplitObjectRadius,
+                                    .Speed = 3,
+                                    .Bounces = false,
+                                    .AliveDistance = 21,
+                                    .Shards = {.Amount = 8,
+                                               .Radius = 1,
+                                               .Speed = 16,
+                                               .Acceleration = 1,
+                                               .KnockBack = 0.1f,
+                                               .AliveDistance = 100,
+                                               .RemovableBySpinBlade = false,
+                                               .Body = "Stages/Projectiles/BlackSlash_Radius1"},
+                                    .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
+    skill.Play("PeriodicExecutionBegin");
+    const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
+    skill.Play("PeriodicExecutionEnd");
+    skill.After(hit, [](Cast& cast) {
+        const Vec2 centre = cast.Center();
+        for (const Vec2 direction : Ring({.Count = 6}))
+            Fire(cast, Star, centre + direction * SplitObjectRadius, direction, cast.SpecialAttack(),
+                 cast.SpecialAttack() * 0.2f);
+    });
+}
+
+}  // namespace
+
+extern const BossRow HardRongbaoBoss{.Name = "EraHard_Boss_Rongbao",
+                                     .AIType = MonsterAIType::EraHard_Boss_RongbaoAI,
+                                     .Family = BossFamily::StaticList,
+                                     .CoolTime = 1,
+                                     .Skills = {{"AreaEffectProjectile", RongbaoAreaEffectProjectileAction},
+                                                {"CircleProjectile", RongbaoCircleProjectileAction},
+                                                {"OutsideInAreaEffect", RongbaoOutsideInAreaEffectAction},
+                                                {"ProjectileDash", RongbaoProjectileDashAction}}};
+
+extern const BossRow HardRongbao2Boss{.Name = "EraHard_Boss_Rongbao2",
+                                      .AIType = MonsterAIType::EraHard_Boss_Rongbao2AI,
+                                      .Family = BossFamily::StaticList,
+                                      .CoolTime = 1,
+                                      .Skills = {{"CrossSplitObject", Rongbao2CrossSplitObjectAction},
+                                                 {"AreaEffectProjectile", RongbaoAreaEffectProjectileAction},
+                                                 {"ProjectileDash", RongbaoProjectileDashAction},
+                                                 {"CircleProjectile", RongbaoCircleProjectileAction}}};
+
+}  // namespace Vexel

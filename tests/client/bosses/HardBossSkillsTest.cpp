@@ -1,0 +1,101 @@
+// Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
+// lightning waves whose rings of sparks must all come before his clip ends, and the lava boss's last ring on his
+// skill's very end.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "engine/animation/Rig.h"
+
+namespace Vexel {
+
+std::vector<int> ThorHitRows(Random& random);
+
+namespace {
+
+const Engine::RigClip* Playing(Monster& boss) {
+    return static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body().CurrentAnimation(3);
+}
+
+TEST(HardThor, HisSweepAlwaysLeavesOneUpperAndOneLowerBandFree) {
+    Random random{11};
+    std::set<int> freeTop, freeBottom;
+    for (int draw = 0; draw < 200; ++draw) {
+        const std::vector<int> rows = ThorHitRows(random);
+        ASSERT_EQ(rows.size(), 5u);
+        ASSERT_TRUE(std::ranges::is_sorted(rows));
+        std::vector<int> free;
+        for (int band = 0; band < 7; ++band)
+            if (std::ranges::find(rows, band) == rows.end())
+                free.push_back(band);
+        ASSERT_EQ(free.size(), 2u);
+        EXPECT_LT(free[0], 3);
+        EXPECT_GE(free[1], 3);
+        freeTop.insert(free[0]);
+        freeBottom.insert(free[1]);
+    }
+    EXPECT_EQ(freeTop, (std::set<int>{0, 1, 2}));
+    EXPECT_EQ(freeBottom, (std::set<int>{3, 4, 5, 6}));
+}
+
+// The skill has no length: it ends only once the catch has played out, and a hammer coming back to a Thor stunned
+// meanwhile neither makes him catch it nor ends the stun.
+TEST(HardThor, TheBoomerangEndsWithTheCatchAndLeavesAStunnedThorAlone) {
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "whole");
+        BossRowArena arena;
+        arena.Hero->GetNode().SetPosition({0, -4});
+        Monster& thor = arena.Spawn(MonsterAIType::EraHard_Boss_ThorAI);
+        arena.Start(thor, "MjolnirBoomerang");
+        // Thrown at 1.3 s; a loop of diameter 14 at 22 takes 14π / 22 ≈ 2 s.
+        arena.Seconds(1.4f);
+        ASSERT_EQ(arena.TheStage->AliveAreaEffectCount(), 1);
+        if (stunned)
+            thor.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(thor.AnimationController(), 3));
+        arena.Seconds(1.8f);
+        EXPECT_FALSE(thor.Action().IsIdle());
+        arena.Seconds(0.3f);  // back at about 3.3 s
+        EXPECT_EQ(arena.TheStage->AliveAreaEffectCount(), 0);
+        const Engine::RigClip* playing = Playing(thor);
+        EXPECT_EQ(playing && playing->Name == "attack03_end", !stunned);
+        EXPECT_FALSE(thor.Action().IsIdle());  // catching, or still stunned
+        arena.Seconds(1.5f);
+        EXPECT_TRUE(thor.Action().IsIdle());
+        EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+    }
+}
+
+// Five waves of 1 to 5 strikes; each strike's ring of five sparks comes a second after it, the last 1.8 s after the
+// attack clip's hit, which its clip of 2.5 s outlasts.
+TEST(HardThor, EveryStrikeOfHisLightningWavesSendsOutItsRing) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& thor = arena.Spawn(MonsterAIType::EraHard_Boss_ThorAI);
+    arena.Start(thor, "SectorLightningAttack");
+    arena.Seconds(1.34f);
+    arena.Hero->GetNode().SetPosition({40, 40});  // out of the sparks' way once the waves are aimed
+    arena.Seconds(1.8f);
+    EXPECT_FALSE(thor.Action().IsIdle());
+    EXPECT_EQ(arena.TheStage->AliveProjectileCount(), 15 * 5);
+    arena.Seconds(0.4f);
+    EXPECT_TRUE(thor.Action().IsIdle());
+}
+
+// Rings at the hit and every half second up to the skill's end, the last falling on the end itself.
+TEST(HardLava, FiresFourRingsOfTenThoughHisCountIsThree) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& lava = arena.Spawn(MonsterAIType::EraHard_Boss_LavaAI);
+    arena.Start(lava, "CirculerProjectile");
+    while (!lava.Action().IsIdle())
+        arena.Frames(1);
+    EXPECT_EQ(arena.TheStage->AliveAreaEffectCount(), 40);
+    EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace Vexel
