@@ -35,6 +35,7 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
+#include "client/ui/lobby/guild/GuildScreenPreviews.h"
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
 #include "client/ui/lobby/missions/MissionScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -51,6 +52,7 @@
 #include "network/api/CurlHttpTransport.h"
 #include "server/game/GameServer.h"
 #include "server/game/LocalGameServer.h"
+#include "server/game/Rivals.h"
 #include "server/game/SampleAccounts.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/AccountOperations.h"
@@ -177,6 +179,7 @@ struct App::Services {
         RegisterEvolutionScreenPreviews(Previews);
         RegisterKitsScreenPreviews(Previews);
         RegisterMissionScreenPreviews(Previews);
+        RegisterGuildScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)
@@ -224,6 +227,8 @@ struct App::Services {
              // On the game's clock, so that a script's simulated time also runs out the retries.
              .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
              .SheetDataFolder = Home / "SheetData"});
+        if (LocalServer)
+            Server::SeedRivals(LocalServer->Game());
         if (SampleAccount)
             StartAsSampleAccount(*SampleAccount);
     }

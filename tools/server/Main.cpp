@@ -8,6 +8,7 @@
 #include "network/api/AsyncTaskProcessor.h"
 #include "server/game/GuildChat.h"
 #include "server/game/HttpGameServer.h"
+#include "server/game/Rivals.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -52,6 +53,7 @@ int main(int argc, char** argv) {
     try {
         settings.PublicAddress = Format("http://{0}:{1}/", ip, port);
         GameServer game(settings);
+        SeedRivals(game);
         GuildChatHost guildChat(game, ip, chatPort);
         HttpGameServer http(game, ip, port);
         RunningServer = &http;

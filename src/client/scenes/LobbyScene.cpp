@@ -15,6 +15,7 @@
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -92,6 +93,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterShopFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterEvolutionFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterMissionsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterGuildFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -150,6 +150,9 @@ public:
     static void WriteBookmarkedChapterNumber(int bookmarkedChapterNumber);
 
     // Guild chat
+    // Enters the guild's chat channel when the player is in a guild and not yet in its channel. An attempt blocks the
+    // next ones for 10 s, so taps and messages sent while disconnected do not pile up attempts.
+    void CheckAndEnterGuildChattingChannel();
     // Connects, opens the session and enters the guild's channel: the channel's id, or -1 when the chat server
     // refused. A refused connection is closed, so that the next attempt starts afresh.
     Task<std::int64_t> ConnectAndEnterGuildChattingChannel(ChattingServerInfo guildChattingServerInfo,
@@ -165,8 +168,12 @@ public:
 
 private:
     Task<> RunSheetDataUpdate(std::string listUrl);
+    Task<> EnterGuildChattingChannel(ChattingServerInfo info, std::int64_t accountId, std::string accessToken,
+                                     std::int64_t guildId);
 
     bool _hasInitialized = false;
+    bool _isConnectingToGuildChattingChannel = false;
+    DateTime _connectGuildChattingStartedAt;
     GameClientSettings _settings;
     std::unique_ptr<PassiveSequentialAsyncDispatcher> _asyncDispatcher;
     std::unique_ptr<CSClient> _csClient;

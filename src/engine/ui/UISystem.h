@@ -40,6 +40,8 @@ public:
 
     // For screens that go on at a tap anywhere.
     bool WasPointerPressed() const { return _wasPointerPressed; }
+    // Where the latest press went down, on the canvas, for panels that close at a press outside themselves.
+    Vec2 PointerPressPosition() const { return _pointer.PressPosition; }
 
     InputField* FocusedField() const { return _focused.Get(); }
     void SetFocus(InputField* field);

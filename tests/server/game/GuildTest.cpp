@@ -29,7 +29,7 @@ TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
     ASSERT_EQ(founded.ResultCode, CreateGuildResultCode::Success);
     EXPECT_EQ(world.Client->UserGameData()->FreeGem, 300);
     EXPECT_EQ(world.Client->GuildInfo()->Name, "Vexelers");
-    EXPECT_EQ(world.Client->GuildRank(), 1);
+    EXPECT_EQ(world.Client->GuildRank(), 0);
     EXPECT_EQ(world.CachedData(), world.StoredData());
     const std::int64_t guild = *founded.GuildId;
 
@@ -46,15 +46,15 @@ TEST(Guilds, AGuildIsFoundedJoinedRankedLeftAndClosed) {
     EXPECT_EQ(own.MemberInfos.size(), 2u);
 
     GetGuildInfosInRankingRangeRequest page;
-    page.StartRankInclusive = 1;
-    page.EndRankInclusive = 10;
+    page.StartRankInclusive = 0;
+    page.EndRankInclusive = 9;
     EXPECT_EQ(world.Call(page).GuildInfos.size(), 1u);
-    page.StartRankInclusive = 11;
-    page.EndRankInclusive = 20;
+    page.StartRankInclusive = 10;
+    page.EndRankInclusive = 19;
     const auto beyond = world.Call(page);
     EXPECT_EQ(beyond.ResultCode, GetGuildInfosInRankingRangeResultCode::Success);
     EXPECT_TRUE(beyond.GuildInfos.empty());
-    page.StartRankInclusive = 0;
+    page.StartRankInclusive = -1;
     EXPECT_EQ(world.Call(page).ResultCode, GetGuildInfosInRankingRangeResultCode::InvalidRankingRange);
 
     LeaveGuildRequest leave;
@@ -208,13 +208,13 @@ TEST(Rankings, RivalsAreRankedByTheChapterTheyReached) {
     const auto ranking = world.Call(mine);
     ASSERT_EQ(ranking.ResultCode, ReadMyRankingResultCode::Success);
     ASSERT_TRUE(ranking.MyRankInfo);
-    EXPECT_EQ(ranking.MyRankInfo->Rank, 5);  // behind the sample account and its three rivals
+    EXPECT_EQ(ranking.MyRankInfo->Rank, 4);  // behind the sample account and its three rivals, counted from 0
     EXPECT_EQ(world.Client->UserGameData()->RankingGroupId, 1);
     ReadRankingRequest page;
-    page.StartRank = 4;
+    page.StartRank = 3;
     page.EndRank = 40;
     EXPECT_EQ(world.Call(page).MemberInfos.size(), 2u);
-    page.StartRank = 0;
+    page.StartRank = -1;
     EXPECT_EQ(world.Call(page).ResultCode, ReadRankingResultCode::InvalidRankRange);
     mine.RetrievalCount = 0;
     EXPECT_EQ(world.Call(mine).ResultCode, ReadMyRankingResultCode::InvalidRetrievalCount);

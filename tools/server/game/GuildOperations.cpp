@@ -3,26 +3,46 @@
 #include "shared/protocols/GuildOperations.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/Guilds.h"
-#include "shared/game_logic/NameRules.h"
+#include "shared/game_logic/GuildLogic.h"
+#include "shared/game_logic/ResetSchedule.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 
 namespace Server {
 namespace {
 
-constexpr std::size_t LongestGuildName = 16;
-constexpr std::size_t LongestGuildNotice = 200;
 constexpr std::int64_t LongestRankingPage = 100;
-
-bool IsValidGuildName(const std::string& name) {
-    return !name.empty() && name.size() <= LongestGuildName * 4 && IsAllLettersOrDigits(name);
-}
 
 int MaxMembers(const KeptGuild& guild) {
     const auto& guilds = StaticDataRepository::Instance().Guilds();
     return guilds.GetMaxMembersCountByReputationLevel(
         guilds.GetReputationLevelAndRemainingPoint(guild.ReputationPoint).first);
+}
+
+// Once a day, on the first read of the guild, each member gets what the reputation levels reached pay daily. Joining
+// or founding pays nothing, so that hopping from guild to guild gains nothing.
+void GrantGuildDailyReward(OperationContext& context, const KeptGuild& guild,
+                           GetGuildInfoAndMemberInfosResponse& response) {
+    UserGameData& data = context.Player();
+    if (!ResetSchedule::HasNewDayBegun(data.GuildDailyRewardReceivedAt, context.Now))
+        return;
+    const auto& guilds = StaticDataRepository::Instance().Guilds();
+    const int level = guilds.GetReputationLevelAndRemainingPoint(guild.ReputationPoint).first;
+    std::vector<const ItemWrapperStaticData*> bundles;
+    for (const ReputationLevelRewardStaticData& reward : guilds.ReputationLevelRewards()) {
+        if (reward.RequiredLevel > level)
+            break;
+        const ReputationEffectStaticData& effect = guilds.GetReputationEffect(reward.ReputationEffectType);
+        if (effect.IsMetaGameEffect && effect.DailyReward && effect.DailyReward->Id != "Invalid")
+            bundles.push_back(effect.DailyReward);
+    }
+    data.GuildDailyRewardReceivedAt = context.Now;
+    if (bundles.empty())
+        return;
+    response.GuildDailyReward = GrantItemWrappers(context, bundles);
+    response.UpdatedAchievementsFromGuildDailyReward = context.TakeAchievements();
 }
 
 // What joining, founding and reading one's guild answer besides their code.
@@ -41,9 +61,9 @@ CreateGuildResponse CreateGuild(OperationContext& context, const CreateGuildRequ
     UserGameData& data = context.Player();
     if (data.GuildId >= 0)
         return {.ResultCode = Code::AlreadyInGuild};
-    if (!IsValidGuildName(request.GuildName))
+    if (!GuildLogic::IsValidGuildName(request.GuildName))
         return {.ResultCode = Code::InvalidGuildName};
-    if (request.GuildNotice.size() > LongestGuildNotice)
+    if (!GuildLogic::IsValidGuildNotice(request.GuildNotice))
         return {.ResultCode = Code::InvalidGuildNotice};
     if (data.GetTotalGemAmount() < GameConstants::GUILD_CREATION_REQUIRED_GEMS)
         return {.ResultCode = Code::NotEnoughGem};
@@ -98,6 +118,7 @@ GetGuildInfoAndMemberInfosResponse GetGuildInfoAndMemberInfos(OperationContext& 
     if (!guild || !guild->FindMember(context.AccountId))
         return {.ResultCode = Code::NotInGuild};
     GetGuildInfoAndMemberInfosResponse response{.ResultCode = Code::Success};
+    GrantGuildDailyReward(context, *guild, response);
     FillMembership(context, *guild, response);
     return response;
 }
@@ -143,7 +164,7 @@ CloseGuildResponse CloseGuild(OperationContext& context, const CloseGuildRequest
 
 ChangeGuildNoticeResponse ChangeGuildNotice(OperationContext& context, const ChangeGuildNoticeRequest& request) {
     using Code = ChangeGuildNoticeResultCode;
-    if (request.GuildNotice.size() > LongestGuildNotice)
+    if (!GuildLogic::IsValidGuildNotice(request.GuildNotice))
         return {.ResultCode = Code::InvalidGuildNotice};
     std::optional<KeptGuild> guild = LoadGuild(context, request.GuildId);
     if (!guild || guild->Id != context.Player().GuildId)
@@ -160,7 +181,7 @@ ChangeGuildNoticeResponse ChangeGuildNotice(OperationContext& context, const Cha
 GetGuildInfosInRankingRangeResponse GetGuildInfosInRankingRange(OperationContext& context,
                                                                 const GetGuildInfosInRankingRangeRequest& request) {
     using Code = GetGuildInfosInRankingRangeResultCode;
-    if (request.StartRankInclusive < 1 || request.EndRankInclusive < request.StartRankInclusive ||
+    if (request.StartRankInclusive < 0 || request.EndRankInclusive < request.StartRankInclusive ||
         request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankingRange};
     GetGuildInfosInRankingRangeResponse response{.ResultCode = Code::Success};

@@ -94,12 +94,14 @@ std::vector<PublicGuildInfo> RankedGuilds(OperationContext& context) {
     for (const std::int64_t id : context.Database.GuildIds())
         if (std::optional<KeptGuild> guild = LoadGuild(context, id); guild && !guild->IsClosed)
             guilds.push_back(std::move(*guild));
-    std::ranges::stable_sort(
-        guilds, [](const KeptGuild& a, const KeptGuild& b) { return a.ReputationPoint > b.ReputationPoint; });
+    // The same order as a single guild's rank below: more reputation first, then the older guild.
+    std::ranges::stable_sort(guilds, [](const KeptGuild& a, const KeptGuild& b) {
+        return a.ReputationPoint != b.ReputationPoint ? a.ReputationPoint > b.ReputationPoint : a.Id < b.Id;
+    });
     std::vector<PublicGuildInfo> ranked;
     for (const KeptGuild& guild : guilds) {
         PublicGuildInfo info = PublicInfoOf(context, guild);
-        info.Rank = static_cast<std::int64_t>(ranked.size()) + 1;
+        info.Rank = static_cast<std::int64_t>(ranked.size());
         ranked.push_back(std::move(info));
     }
     return ranked;
@@ -117,7 +119,7 @@ PublicGuildInfo PublicInfoOf(OperationContext& context, const KeptGuild& guild) 
         if (member.Role == GuildMemberRole::Leader)
             info.LeaderInfo = MemberInfo(context, member);
     if (!guild.IsClosed) {
-        std::int64_t rank = 1;
+        std::int64_t rank = 0;
         for (const std::int64_t id : context.Database.GuildIds())
             if (const std::optional<KeptGuild> other = LoadGuild(context, id);
                 other && !other->IsClosed && id != guild.Id &&

@@ -3,6 +3,8 @@
 #include "shared/protocols/RankingOperations.h"
 #include "server/game/Guilds.h"
 #include "server/game/StageRuns.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -29,7 +31,7 @@ std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
     std::vector<PublicRankingMemberInfo> ranked;
     for (const UserGameData& player : players) {
         const HeroData* hero = player.GetSelectedHeroData();
-        ranked.push_back({.Rank = static_cast<std::int64_t>(ranked.size()) + 1,
+        ranked.push_back({.Rank = static_cast<std::int64_t>(ranked.size()),
                           .Id = player.Id,
                           .Nickname = player.Nickname,
                           .Chapter = player.ClearedHighestChapter,
@@ -48,6 +50,11 @@ std::vector<PublicRankingMemberInfo> Page(const std::vector<PublicRankingMemberI
     return page;
 }
 
+// The season that runs now; the seasons of the data follow one another without a gap.
+const RankingSeasonStaticData* CurrentSeason(const OperationContext& context) {
+    return StaticDataRepository::Instance().Rankings().FindRankingSeasonAt(context.Now);
+}
+
 ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRankingRequest& request) {
     using Code = ReadMyRankingResultCode;
     if (request.RetrievalCount < 1 || request.RetrievalCount > LongestRankingPage)
@@ -58,29 +65,36 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
     const auto mine = std::ranges::find(ranked, context.AccountId, &PublicRankingMemberInfo::Id);
     const std::int64_t myRank = mine == ranked.end() ? -1 : mine->Rank;
     const std::int64_t around = request.RetrievalCount / 2;
+    const std::int64_t first = std::max<std::int64_t>(0, myRank - around);
+    const RankingSeasonStaticData* season = CurrentSeason(context);
+    if (!season)
+        return {.ResultCode = Code::SystemError};
     return {.ResultCode = Code::Success,
-            .RankingSeasonId = data.LastSeasonId,
+            .RankingSeasonId = season->RankingSeasonId,
             .RankingGroupId = data.RankingGroupId,
-            .SeasonEndAt = std::nullopt,
+            .SeasonEndAt = season->EndAt,
             .IsChampionsLeague = false,
             .MyRankInfo = mine == ranked.end() ? std::nullopt : std::optional(*mine),
-            .MemberInfos = Page(ranked, std::max<std::int64_t>(1, myRank - around), myRank + around),
-            .TopRankerInfos = Page(ranked, 1, 3),
+            .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
+            .TopRankerInfos = Page(ranked, 0, 2),
             .LastSeasonRank = data.LastSeasonRank,
             .RankingDailyRewardReceivedAt = data.RankingDailyRewardReceivedAt};
 }
 
-// A range past the last player is a short or empty page.
+// A range past the last player is a short or empty page. Nobody plays in the champions league here, so its pages are
+// empty.
 ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequest& request) {
     using Code = ReadRankingResultCode;
-    if (request.StartRank < 1 || request.EndRank < request.StartRank ||
+    if (request.StartRank < 0 || request.EndRank < request.StartRank ||
         request.EndRank - request.StartRank >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankRange};
     UserGameData& data = context.Player();
     data.RankingGroupId = RankingGroup;
     return {.ResultCode = Code::Success,
             .RankingGroupId = data.RankingGroupId,
-            .MemberInfos = Page(RankedPlayers(context), request.StartRank, request.EndRank),
+            .MemberInfos = request.ReadChampionsLeague
+                               ? std::vector<PublicRankingMemberInfo>{}
+                               : Page(RankedPlayers(context), request.StartRank, request.EndRank),
             .IsChampionsLeague = false};
 }
 

@@ -98,6 +98,13 @@ const RankingSeasonStaticData& RankingStaticDataRepository::GetRankingSeason(std
     throw InvalidStaticDataException(Format("Requested rankingSeasonId[{0}] is not valid.", rankingSeasonId));
 }
 
+const RankingSeasonStaticData* RankingStaticDataRepository::FindRankingSeasonAt(DateTime utcNow) const {
+    for (const auto& [id, season] : _rankingSeasonBySeasonId)
+        if (season.StartAt <= utcNow && utcNow < season.EndAt)
+            return &season;
+    return nullptr;
+}
+
 const std::vector<RankingRewardStaticData>* RankingStaticDataRepository::FindEntireSeasonRewardsByRankingSeasonId(
     std::int64_t rankingSeasonId, bool isChampionsLeague) const {
     const RankingSeasonStaticData* season = FindRankingSeason(rankingSeasonId);

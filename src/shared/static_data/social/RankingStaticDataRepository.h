@@ -48,6 +48,8 @@ public:
         return _rankingSeasonBySeasonId.Find(rankingSeasonId);
     }
     const RankingSeasonStaticData& GetRankingSeason(std::int64_t rankingSeasonId) const;
+    // The season under way at that moment, from its start up to but not including its end; null outside every season.
+    const RankingSeasonStaticData* FindRankingSeasonAt(DateTime utcNow) const;
     const std::vector<RankingRewardStaticData>* FindEntireSeasonRewardsByRankingSeasonId(std::int64_t rankingSeasonId,
                                                                                          bool isChampionsLeague) const;
     // The normal ranking has no daily rewards.

@@ -455,6 +455,27 @@ bool LobbySceneUIRoot::MayOpenKind(const PopupKind& kind) {
     return false;
 }
 
+void LobbySceneUIRoot::OnLoadingSceneRemoved() {
+    CheckAndOpenAutoPopups();
+    if (GameClient::CachedPlayerData())
+        GameClient::Instance().CheckAndEnterGuildChattingChannel();
+}
+
+bool LobbySceneUIRoot::AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo,
+                                                  const std::string& message, GlobalTime createdAt, bool isMyself) {
+    for (const KindPopup& open : _kindPopups)
+        if (auto* chat = dynamic_cast<IGuildChatView*>(open.Popup.Get()))
+            return chat->AddNewGuildChattingMessage(memberInfo, message, createdAt, isMyself);
+    return false;
+}
+
+bool LobbySceneUIRoot::AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime createdAt) {
+    for (const KindPopup& open : _kindPopups)
+        if (auto* chat = dynamic_cast<IGuildChatView*>(open.Popup.Get()))
+            return chat->AddNewGuildChattingSystemMessage(localizedMessage, createdAt);
+    return false;
+}
+
 BasePopup* LobbySceneUIRoot::FindPopupOfKind(const PopupKind& kind) const {
     for (const KindPopup& open : _kindPopups)
         if (std::string_view(open.TemplatePath) == kind.TemplatePath)

@@ -8,6 +8,7 @@
 #include <set>
 #include <vector>
 
+#include "client/services/GameClient.h"
 #include "client/ui/common/ConfirmPurchasePopup.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/SmallComponents.h"
@@ -70,7 +71,7 @@ struct LobbyPopupKind {
     std::optional<int> BackKeyOrder;
 };
 
-class LobbySceneUIRoot final : public BaseSceneUIRoot {
+class LobbySceneUIRoot final : public BaseSceneUIRoot, public IGuildChatView {
 public:
     // What the lobby needs from the scene around it.
     struct Hooks {
@@ -83,7 +84,7 @@ public:
 
     void Initialize(const Shared::UserGameData& userGameData, Hooks hooks);
     void UpdateLogic();
-    void OnLoadingSceneRemoved() override { CheckAndOpenAutoPopups(); }
+    void OnLoadingSceneRemoved() override;
     // Back from a defence or a dungeon, the challenge page at that mode, as its button would open it; the lobby does
     // it as it is built.
     void ReturnToTheModesPage();
@@ -109,6 +110,14 @@ public:
     bool RefuseLockedContent(Shared::ContentType type);
     bool IsCompleteInitialize() const { return _isCompleteInitialize; }
     void Clear() {}
+
+    // Guild chat: a message goes to the open popup of a kind that shows the chat; true when one was open.
+    bool AddNewGuildChattingMessage(const ChattingMemberPublicInfo& memberInfo, const std::string& message,
+                                    GlobalTime createdAt, bool isMyself) override;
+    bool AddNewGuildChattingSystemMessage(const std::string& localizedMessage, GlobalTime createdAt) override;
+    bool CountsUnreadMessages() const override { return true; }
+    // When the guild was last asked for and has not answered yet; taps within 2 s of it send nothing.
+    std::optional<DateTime> GuildOpenRequestedAt;
 
     // The cached player data while the client has it, else the lobby's copy from the scene's start.
     const Shared::UserGameData& PlayerData() const;

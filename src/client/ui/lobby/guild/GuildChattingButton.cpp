@@ -1,0 +1,37 @@
+#include "client/ui/lobby/guild/GuildChattingButton.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+GuildChattingButton::GuildChattingButton() {
+    SetSize({300, 120});
+    _button = &Place(PrimaryButton(*this, "_button"), {.Size = {300, 120}, .Pin = Anchor::Center});
+    _redDotSensor = &_button->AddChild<CustomFuncRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {-8, -8});
+}
+
+void GuildChattingButton::Initialize(LobbySceneUIRoot& root) {
+    _button->SetInteractable(true);
+    _button->onClick().Clear();
+    _button->onClick().Add([&root] {
+        const std::optional<Shared::PublicGuildInfo> guild =
+            GameClient::Instance().IsInitialized() ? GameClient::Instance().CS().GuildInfo() : std::nullopt;
+        if (!guild) {
+            Log::I().Warn("클라이언트에 길드 정보가 없는데 길드 팝업을 열려고 했습니다. 무시합니다.");
+            return;
+        }
+        AddGuildChattingPopup(root, *guild);
+    });
+    _button->ButtonText()->SetText(Localize("UI_GUILD_CHAT"));
+    _redDotSensor->Initialize(
+        [] { return GameClient::Instance().IsInitialized() && GameClient::Instance().UnreadChattingMessageCount > 0; });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,20 @@
+// The button that opens the guild chat, with a badge while messages came that no open chat showed.
+#pragma once
+
+#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/framework/VexelButton.h"
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+class GuildChattingButton final : public Widget {
+public:
+    GuildChattingButton();
+    void Initialize(LobbySceneUIRoot& root);
+
+    VexelButton* _button = nullptr;
+    CustomFuncRedDotSensor* _redDotSensor = nullptr;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,68 @@
+#include "client/ui/lobby/guild/GuildEffectSimpleDisplayer.h"
+
+#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/GuildStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+std::string RequirementText(const Shared::ReputationLevelRewardStaticData& reputationLevelReward) {
+    return Format("Lv.{0}", reputationLevelReward.RequiredLevel);
+}
+
+std::string RequirementText(const Shared::GuildRankingRewardStaticData& guildRankingReward) {
+    return Format("No.{0}", guildRankingReward.RequiredRank + 1);
+}
+
+GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
+    SetSize({324, 110});
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = 6, .Vertical = Align::Center};
+    _background = &AddImage(*this, "_background");
+    _background->IgnoresLayout = true;
+    _background->StretchOverParent();
+    // A white card that the activation tints: white while the guild has the effect, the locked brown while not.
+    _background->SetShape(PillShape(Color::White));
+    _background->ReceivesInput = false;
+    _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 90.0f);
+    _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 90.0f);
+    Widget& texts = AddColumn(*this, "_texts");
+    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
+    _requirementText = &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
+                                {.Size = {206, 36}, .Input = false});
+    _descriptionText = &AddText(texts, "_descriptionText", "", CaptionText().Sized(24).Aligned(TextAlign::Left),
+                                {.Size = {206, 62}, .Input = false});
+}
+
+void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
+    const Shared::ReputationLevelRewardStaticData& reputationLevelReward, bool isActivated) {
+    const auto& effect = Shared::StaticDataRepository::Instance().Guilds().GetReputationEffect(
+        reputationLevelReward.ReputationEffectType);
+    _requirementText->SetPlainText(RequirementText(reputationLevelReward));
+    _descriptionText->SetText(effect.GetDescription(reputationLevelReward.Parameter));
+    _reputationEffectIcon->SetActive(true);
+    _reputationEffectIcon->Initialize(reputationLevelReward);
+    _guildRankingEffectIcon->SetActive(false);
+    ShowActivation(isActivated);
+}
+
+void GuildEffectSimpleDisplayer::InitializeForGuildRankingEffect(
+    const Shared::GuildRankingRewardStaticData& guildRankingReward, bool isActivated) {
+    const auto& effect = Shared::StaticDataRepository::Instance().Guilds().GetGuildRankingEffect(
+        guildRankingReward.GuildRankingEffectType);
+    _requirementText->SetPlainText(RequirementText(guildRankingReward));
+    _descriptionText->SetText(effect.GetDescription(guildRankingReward.Parameter));
+    _guildRankingEffectIcon->SetActive(true);
+    _guildRankingEffectIcon->Initialize(guildRankingReward);
+    _reputationEffectIcon->SetActive(false);
+    ShowActivation(isActivated);
+}
+
+void GuildEffectSimpleDisplayer::ShowActivation(bool isActivated) {
+    _background->SetColor(isActivated ? Color::White : GradeEffectDescription::LOCKED_BACKGROUND_COLOR);
+    _descriptionText->SetColor(isActivated ? Color{0, 0, 0, 1} : GradeEffectDescription::LOCKED_TEXT_COLOR);
+}
+
+}  // namespace Vexel

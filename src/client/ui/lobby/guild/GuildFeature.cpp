@@ -1,0 +1,77 @@
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/guild/ChangeGuildNoticePopup.h"
+#include "client/ui/lobby/guild/CreateGuildPopup.h"
+#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
+#include "client/ui/lobby/guild/GuildChattingPopup.h"
+#include "client/ui/lobby/guild/GuildDailyRewardPopup.h"
+#include "client/ui/lobby/guild/GuildEffectPopup.h"
+#include "client/ui/lobby/guild/GuildMemberManagementPopup.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/guild/GuildPopup.h"
+#include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/JoinGuildPopup.h"
+
+namespace Vexel {
+
+namespace {
+
+void RegisterGuildTemplates(ResourcePool& pool) {
+    pool.RegisterTemplate<GuildPopup>(GuildPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildMemberDisplayer>(GuildMemberDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildMemberManagementPopup>(GuildMemberManagementPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CreateGuildPopup>(CreateGuildPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ChangeGuildNoticePopup>(ChangeGuildNoticePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<JoinGuildPopup>(JoinGuildPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildRankingPopup>(GuildRankingPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildDisplayer>(GuildDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildEffectPopup>(GuildEffectPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildEffectDisplayer>(GuildEffectDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildEffectIcon>(GuildEffectIcon::RANKING_TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildEffectIcon>(GuildEffectIcon::REPUTATION_TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildDailyRewardPopup>(GuildDailyRewardPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildChattingPopup>(GuildChattingPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<GuildChattingSystemMessageDisplayer>(GuildChattingSystemMessageDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate(GuildChattingMessageDisplayer::LEFT_TEMPLATE_PATH,
+                          []() -> Node& { return Node::Create<GuildChattingMessageDisplayer>({}, false); });
+    pool.RegisterTemplate(GuildChattingMessageDisplayer::RIGHT_TEMPLATE_PATH,
+                          []() -> Node& { return Node::Create<GuildChattingMessageDisplayer>({}, true); });
+    pool.RegisterTemplate<DescriptionBubblePopup>(DescriptionBubblePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate(DescriptionBubblePopup::EFFECT_TEMPLATE_PATH,
+                          []() -> Node& { return Node::Create<DescriptionBubblePopup>({}, 2); });
+}
+
+VexelButton* GuildButton(LobbySceneUIRoot& root) {
+    return dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_guildButton"));
+}
+
+}  // namespace
+
+void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
+    RegisterGuildTemplates(pool);
+    features.RegisterContentLook(
+        Shared::ContentType::Guild,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (VexelButton* button = GuildButton(root))
+                button->SetActive(unlocked);
+        },
+        {.Picture = "Lobbys/UIs/Guilds/Sprites/GuildButtonIcon",
+         .Target = [](LobbySceneUIRoot& root) { return static_cast<Widget*>(GuildButton(root)); }});
+    // A side button of the main page, under the menu on the left, rather than one more row of the centre column.
+    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget&) -> Widget& {
+        VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_guildButton", Localize("UI_GUILD"));
+        button.MinSize = {};
+        button.SetSize({190, 110});
+        button.ButtonText()->SetStyle(Engine::Theme::CaptionText().OnOneLine());
+        button.PinTo(Anchor::TopLeft, {20, -330});
+        AddBadge(button, [] {
+            return GameClient::Instance().IsInitialized() && GameClient::Instance().UnreadChattingMessageCount > 0;
+        });
+        button.onClick().Clear();
+        button.onClick().Add([&root] { AddGuildPopupOrGuildRankingPopup(root); });
+        return button;
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,166 @@
+#include "client/ui/lobby/guild/GuildOpeners.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/guild/ChangeGuildNoticePopup.h"
+#include "client/ui/lobby/guild/CreateGuildPopup.h"
+#include "client/ui/lobby/guild/GuildChattingPopup.h"
+#include "client/ui/lobby/guild/GuildDailyRewardPopup.h"
+#include "client/ui/lobby/guild/GuildEffectPopup.h"
+#include "client/ui/lobby/guild/GuildPopup.h"
+#include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/JoinGuildPopup.h"
+#include "shared/protocols/GuildOperations.h"
+
+namespace Vexel {
+
+using Shared::PublicGuildInfo;
+
+namespace {
+
+void TellExpelledThenShowRanking(LobbySceneUIRoot& root, const char* titleKey, const char* messageKey) {
+    root.AddCommonMessagePopup(Localize(titleKey), Localize(messageKey), Localize("UI_OK"),
+                               [&root] { AddGuildRankingPopup(root, std::nullopt); });
+}
+
+void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosResponse& response) {
+    using Code = Shared::GetGuildInfoAndMemberInfosResultCode;
+    constexpr const char* Name = "GetGuildInfoAndMemberInfosRequest";
+    switch (response.ResultCode) {
+        case Code::Success:
+            if (response.GuildInfo)
+                AddGuildPopup(root, *response.GuildInfo, response.MemberInfos, response.GuildDailyReward);
+            return;
+        case Code::NotInGuild:
+            if (GuildPopup::PreviousGuildMemberRole()) {
+                GuildPopup::SetPreviousGuildMemberRole(std::nullopt);
+                TellExpelledThenShowRanking(root, "UI_EXPEL_GUILD_MEMBER", "UI_EXPELLED_FROM_GUILD_MESSAGE");
+            } else {
+                TellExpelledThenShowRanking(root, "UI_NOT_IN_GUILD", "UI_NOT_IN_GUILD_MESSAGE");
+            }
+            return;
+        case Code::InvalidSession: HandleInvalidSession(Name); return;
+        default: {
+            Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
+            const CSClient& client = GameClient::Instance().CS();
+            EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root) {
+    if (root.PlayerData().GuildId < 0) {
+        if (GuildPopup::PreviousGuildMemberRole()) {
+            GuildPopup::SetPreviousGuildMemberRole(std::nullopt);
+            TellExpelledThenShowRanking(root, "UI_EXPEL_GUILD_MEMBER", "UI_EXPELLED_FROM_GUILD_MESSAGE");
+        } else {
+            AddGuildRankingPopup(root, std::nullopt);
+        }
+        return;
+    }
+    // One read at a time: each read may pay the daily reward, so a second tap waits for the first answer.
+    if (root.GuildOpenRequestedAt)
+        return;
+    root.GuildOpenRequestedAt = UIServices::Current().UtcNow();
+    GameClient& client = GameClient::Instance();
+    if (client.CI().IsConnectionAvailable())
+        client.CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+    client.CS().Call(
+        Shared::GetGuildInfoAndMemberInfosRequest{},
+        [lobby = Handle<LobbySceneUIRoot>(&root)](Shared::GetGuildInfoAndMemberInfosResponse& response) {
+            LobbySceneUIRoot* open = lobby.Get();
+            if (!open)
+                return;
+            open->GuildOpenRequestedAt.reset();
+            OnOwnGuildRead(*open, response);
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+void AddGuildPopup(LobbySceneUIRoot& root, const PublicGuildInfo& guildInfo,
+                   std::vector<Shared::PublicGuildMemberInfo> memberInfos,
+                   const std::optional<Shared::AcquiredItemWrapper>& guildDailyRewards) {
+    BasePopup::CloseRequester close;
+    auto* popup = root.AddPopupOfKind<GuildPopup>(GuildPopup::Kind, close);
+    if (!popup)
+        return;
+    popup->Initialize(close, true, root, guildInfo, std::move(memberInfos), root.PlayerData().Id);
+    if (!guildDailyRewards)
+        return;
+    std::vector<Shared::RewardItemData> rewards;
+    guildDailyRewards->GetRewardItemDatas(rewards);
+    if (rewards.empty())
+        return;
+    AddGuildDailyRewardPopup(root, ReputationOf(guildInfo.ReputationPoint).Level,
+                             [&root, rewards] { root.AddRewardDisplayerPopup(rewards); });
+}
+
+void CloseGuildPopup(LobbySceneUIRoot& root, bool skipAnimation) {
+    root.ClosePopupOfKind(GuildPopup::TEMPLATE_PATH, skipAnimation);
+}
+
+void AddGuildRankingPopup(LobbySceneUIRoot& root, const std::optional<PublicGuildInfo>& userGuildInfo) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<GuildRankingPopup>(GuildRankingPopup::Kind, close))
+        popup->Initialize(close, true, root, userGuildInfo);
+}
+
+void CloseGuildRankingPopup(LobbySceneUIRoot& root, bool skipAnimation) {
+    root.ClosePopupOfKind(GuildRankingPopup::TEMPLATE_PATH, skipAnimation);
+}
+
+void AddCreateGuildPopup(LobbySceneUIRoot& root) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<CreateGuildPopup>(CreateGuildPopup::Kind, close))
+        popup->Initialize(close, true, root);
+}
+
+void AddJoinGuildPopup(LobbySceneUIRoot& root, const PublicGuildInfo& guildInfo) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<JoinGuildPopup>(JoinGuildPopup::Kind, close))
+        popup->Initialize(close, true, root, guildInfo);
+}
+
+void AddChangeGuildNoticePopup(LobbySceneUIRoot& root, std::int64_t guildId,
+                               std::function<void(const std::string&)> onGuildNoticeChanged) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<ChangeGuildNoticePopup>(ChangeGuildNoticePopup::Kind, close))
+        popup->Initialize(close, true, root, guildId, std::move(onGuildNoticeChanged));
+}
+
+void AddGuildChattingPopup(LobbySceneUIRoot& root, const PublicGuildInfo& guildInfo) {
+    BasePopup::CloseRequester close;
+    auto* popup = root.AddPopupOfKind<GuildChattingPopup>(GuildChattingPopup::Kind, close);
+    if (!popup)
+        return;
+    popup->Initialize(close, true, root, guildInfo);
+    if (GameClient::Instance().IsInitialized())
+        GameClient::Instance().MarkReadChattingMessages();
+}
+
+void AddGuildEffectPopupForReputationEffect(LobbySceneUIRoot& root, int reputationLevel) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<GuildEffectPopup>(GuildEffectPopup::Kind, close))
+        popup->InitializeForReputationEffect(close, true, reputationLevel);
+}
+
+void AddGuildEffectPopupForGuildRankingEffect(LobbySceneUIRoot& root, std::int64_t guildRank) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<GuildEffectPopup>(GuildEffectPopup::Kind, close))
+        popup->InitializeForGuildRankingEffect(close, true, guildRank);
+}
+
+void AddGuildDailyRewardPopup(LobbySceneUIRoot& root, int reputationLevel, std::function<void()> displayAcquiredItems) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<GuildDailyRewardPopup>(GuildDailyRewardPopup::Kind, close))
+        popup->Initialize(close, false, reputationLevel, std::move(displayAcquiredItems));
+}
+
+}  // namespace Vexel

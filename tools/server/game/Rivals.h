@@ -1,0 +1,15 @@
+// The other players of a fresh local server: rival accounts, ranked by how far they have come, and guilds of them
+// with some room left, so that the rankings and the guild lists have something in them from the first visit.
+#pragma once
+
+#include "server/game/GameServer.h"
+
+namespace Server {
+
+inline constexpr int RivalGuildCount = 25;
+inline constexpr int RivalPlayerCount = 40;
+
+// Once per database: does nothing where a guild exists already. Nobody can log in as a rival.
+void SeedRivals(GameServer& server);
+
+}  // namespace Server
