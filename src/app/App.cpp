@@ -52,7 +52,6 @@
 #include "network/api/CurlHttpTransport.h"
 #include "server/game/GameServer.h"
 #include "server/game/LocalGameServer.h"
-#include "server/game/Rivals.h"
 #include "server/game/SampleAccounts.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/AccountOperations.h"
@@ -119,7 +118,8 @@ struct App::Services {
                 // For 0 the server draws a seed of its own; a run on simulated time keeps to the one it was given,
                 // so that it repeats.
                 .Seed = options.Headless && options.Seed == 0 ? ~std::uint64_t{0} : options.Seed,
-                .PublicAddress = Settings.LocalServerAddress});
+                .PublicAddress = Settings.LocalServerAddress,
+                .SeedsRivals = true});
             Transport = &LocalServer->Transport();
         }
         if (options.NetworkFaults) {
@@ -227,8 +227,6 @@ struct App::Services {
              // On the game's clock, so that a script's simulated time also runs out the retries.
              .Delay = [](TimeSpan wait) { return EngineGlobal::WaitUnscaled(static_cast<float>(wait.TotalSeconds())); },
              .SheetDataFolder = Home / "SheetData"});
-        if (LocalServer)
-            Server::SeedRivals(LocalServer->Game());
         if (SampleAccount)
             StartAsSampleAccount(*SampleAccount);
     }

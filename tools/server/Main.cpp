@@ -8,7 +8,6 @@
 #include "network/api/AsyncTaskProcessor.h"
 #include "server/game/GuildChat.h"
 #include "server/game/HttpGameServer.h"
-#include "server/game/Rivals.h"
 #include "shared/sheet_data/DataTableFileReader.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
@@ -48,12 +47,14 @@ int main(int argc, char** argv) {
         return 1;
     }
     const SystemClock clock;
-    GameServerSettings settings{
-        .DatabasePath = databasePath, .DevelopmentMode = developmentMode, .Clock = &clock, .Logger = &logger};
+    GameServerSettings settings{.DatabasePath = databasePath,
+                                .DevelopmentMode = developmentMode,
+                                .Clock = &clock,
+                                .Logger = &logger,
+                                .SeedsRivals = true};
     try {
         settings.PublicAddress = Format("http://{0}:{1}/", ip, port);
         GameServer game(settings);
-        SeedRivals(game);
         GuildChatHost guildChat(game, ip, chatPort);
         HttpGameServer http(game, ip, port);
         RunningServer = &http;

@@ -183,8 +183,8 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
     ASSERT_TRUE(world.Client->GuildInfo());
     EXPECT_GT(world.Client->GuildInfo()->MemberCount, 1);
     GetGuildInfosInRankingRangeRequest page;
-    page.StartRankInclusive = 1;
-    page.EndRankInclusive = 10;
+    page.StartRankInclusive = 0;
+    page.EndRankInclusive = 9;
     EXPECT_EQ(world.Call(page).GuildInfos.size(), 2u);
 
     GameWorld live(":memory:", false);

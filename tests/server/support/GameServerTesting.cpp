@@ -5,14 +5,15 @@
 
 namespace Server {
 
-GameWorld::GameWorld(std::string databasePath, bool developmentMode) {
+GameWorld::GameWorld(std::string databasePath, bool developmentMode, bool seedsRivals) {
     Shared::SampleData();
     Game = std::make_unique<GameServer>(GameServerSettings{.DatabasePath = std::move(databasePath),
                                                            .DevelopmentMode = developmentMode,
                                                            .Clock = &Clock,
                                                            .Logger = &ServerLog,
                                                            .Seed = 7,
-                                                           .SecretRounds = 1000});
+                                                           .SecretRounds = 1000,
+                                                           .SeedsRivals = seedsRivals});
     Transport = std::make_unique<LocalServerTransport>(*Game);
     Client = std::make_unique<CSClient>(CSClient::Settings{.RestServerUri = Uri(LocalServerTransport::Address),
                                                            .ApplicationVersion = "1.0.0",

@@ -27,7 +27,7 @@ struct Outcome {
 
 class GameWorld {
 public:
-    explicit GameWorld(std::string databasePath = ":memory:", bool developmentMode = true);
+    explicit GameWorld(std::string databasePath = ":memory:", bool developmentMode = true, bool seedsRivals = false);
 
     // Runs an operation to its end through the client.
     template <class Request>

@@ -34,6 +34,8 @@ struct GameServerSettings {
     std::size_t MaxBodyBytes = 1 << 20;
     // The base address under which clients reach this server, for the service-group list.
     std::string PublicAddress = "http://127.0.0.1/";
+    // The first read of a ranking or of the guild list makes rival players and guilds, once per database.
+    bool SeedsRivals = false;
 };
 
 struct ServerAnswer {

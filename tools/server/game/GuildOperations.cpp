@@ -3,6 +3,7 @@
 #include "shared/protocols/GuildOperations.h"
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/Guilds.h"
+#include "server/game/Rivals.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/game_logic/ResetSchedule.h"
 #include "shared/static_data/GameConstants.h"
@@ -42,7 +43,12 @@ void GrantGuildDailyReward(OperationContext& context, const KeptGuild& guild,
     if (bundles.empty())
         return;
     response.GuildDailyReward = GrantItemWrappers(context, bundles);
-    response.UpdatedAchievementsFromGuildDailyReward = context.TakeAchievements();
+    // Applied the way the client applies the answer's updates, without the clearing of a whole operation.
+    if (!context.PendingAchievements.empty()) {
+        AchievementUpdates updates = std::exchange(context.PendingAchievements, {});
+        data.Achievement.UpdateAchievements(updates);
+        response.UpdatedAchievementsFromGuildDailyReward = std::move(updates);
+    }
 }
 
 // What joining, founding and reading one's guild answer besides their code.
@@ -184,6 +190,7 @@ GetGuildInfosInRankingRangeResponse GetGuildInfosInRankingRange(OperationContext
     if (request.StartRankInclusive < 0 || request.EndRankInclusive < request.StartRankInclusive ||
         request.EndRankInclusive - request.StartRankInclusive >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankingRange};
+    SeedRivalsOnce(context);
     GetGuildInfosInRankingRangeResponse response{.ResultCode = Code::Success};
     for (const PublicGuildInfo& info : RankedGuilds(context))
         if (info.Rank >= request.StartRankInclusive && info.Rank <= request.EndRankInclusive)

@@ -2,6 +2,7 @@
 // survived in the next one; and the unified dungeon ranking of everyone who has cleared a dungeon.
 #include "shared/protocols/RankingOperations.h"
 #include "server/game/Guilds.h"
+#include "server/game/Rivals.h"
 #include "server/game/StageRuns.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
@@ -59,6 +60,7 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
     using Code = ReadMyRankingResultCode;
     if (request.RetrievalCount < 1 || request.RetrievalCount > LongestRankingPage)
         return {.ResultCode = Code::InvalidRetrievalCount};
+    SeedRivalsOnce(context);
     UserGameData& data = context.Player();
     data.RankingGroupId = RankingGroup;
     const std::vector<PublicRankingMemberInfo> ranked = RankedPlayers(context);
@@ -88,6 +90,7 @@ ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequ
     if (request.StartRank < 0 || request.EndRank < request.StartRank ||
         request.EndRank - request.StartRank >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankRange};
+    SeedRivalsOnce(context);
     UserGameData& data = context.Player();
     data.RankingGroupId = RankingGroup;
     return {.ResultCode = Code::Success,

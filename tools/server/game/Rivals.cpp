@@ -58,20 +58,20 @@ void FoundRivalGuild(OperationContext& context, int index, const std::vector<std
 
 }  // namespace
 
-void SeedRivals(GameServer& server) {
-    server.WithTransaction([](OperationContext& context) {
-        if (!context.Database.GuildIds().empty())
-            return;
-        std::vector<std::int64_t> rivals;
-        for (int i = 0; i < RivalPlayerCount; ++i)
-            rivals.push_back(MakeRival(context, i));
-        for (int i = 0; i < RivalGuildCount; ++i) {
-            std::vector<std::int64_t> members{rivals[static_cast<std::size_t>(i)]};
-            for (int extra = RivalGuildCount + i; extra < RivalPlayerCount; extra += RivalGuildCount)
-                members.push_back(rivals[static_cast<std::size_t>(extra)]);
-            FoundRivalGuild(context, i, members);
-        }
-    });
+void SeedRivalsOnce(OperationContext& context) {
+    constexpr const char* SeededKey = "RivalsSeeded";
+    if (!context.Settings.SeedsRivals || context.Database.ReadSetting(SeededKey))
+        return;
+    context.Database.WriteSetting(SeededKey, "1");
+    std::vector<std::int64_t> rivals;
+    for (int i = 0; i < RivalPlayerCount; ++i)
+        rivals.push_back(MakeRival(context, i));
+    for (int i = 0; i < RivalGuildCount; ++i) {
+        std::vector<std::int64_t> members{rivals[static_cast<std::size_t>(i)]};
+        for (int extra = RivalGuildCount + i; extra < RivalPlayerCount; extra += RivalGuildCount)
+            members.push_back(rivals[static_cast<std::size_t>(extra)]);
+        FoundRivalGuild(context, i, members);
+    }
 }
 
 }  // namespace Server

@@ -9,7 +9,8 @@ namespace Server {
 inline constexpr int RivalGuildCount = 25;
 inline constexpr int RivalPlayerCount = 40;
 
-// Once per database: does nothing where a guild exists already. Nobody can log in as a rival.
-void SeedRivals(GameServer& server);
+// Once per database, when the server seeds rivals at all; in the operation's transaction, so that a refused answer
+// seeds again next time. Nobody can log in as a rival.
+void SeedRivalsOnce(OperationContext& context);
 
 }  // namespace Server

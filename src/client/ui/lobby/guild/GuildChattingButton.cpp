@@ -5,6 +5,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/guild/GuildTexts.h"
 
 namespace Vexel {
 
@@ -21,8 +22,8 @@ void GuildChattingButton::Initialize(LobbySceneUIRoot& root) {
     _button->SetInteractable(true);
     _button->onClick().Clear();
     _button->onClick().Add([&root] {
-        const std::optional<Shared::PublicGuildInfo> guild =
-            GameClient::Instance().IsInitialized() ? GameClient::Instance().CS().GuildInfo() : std::nullopt;
+        const GameClient* client = RunningClient();
+        const std::optional<Shared::PublicGuildInfo> guild = client ? client->CS().GuildInfo() : std::nullopt;
         if (!guild) {
             Log::I().Warn("클라이언트에 길드 정보가 없는데 길드 팝업을 열려고 했습니다. 무시합니다.");
             return;
@@ -30,8 +31,7 @@ void GuildChattingButton::Initialize(LobbySceneUIRoot& root) {
         AddGuildChattingPopup(root, *guild);
     });
     _button->ButtonText()->SetText(Localize("UI_GUILD_CHAT"));
-    _redDotSensor->Initialize(
-        [] { return GameClient::Instance().IsInitialized() && GameClient::Instance().UnreadChattingMessageCount > 0; });
+    _redDotSensor->Initialize(&HasUnreadChattingMessages);
 }
 
 }  // namespace Vexel

@@ -47,9 +47,7 @@ void GuildChattingMessageDisplayer::Initialize(const std::string& nickname, cons
     const std::string roleText = role == Shared::GuildMemberRole::Member ? std::string() : RoleText(role);
     _nicknameAndRoleText->SetPlainLine(Shared::AccountLogic::TrimNickname(nickname) + " " + roleText);
     _messageText->SetPlainLine(message);
-    const auto& disguises = Shared::StaticDataRepository::Instance().Disguises();
-    _characterImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
-        disguises.GetDisguiseKitImagePath(disguiseKitId).SD_FaceImagePath));
+    ShowFace(*_characterImage, disguiseKitId);
     _characterGradeStarDisplayer->Initialize(grade, false);
     const DateTime local = ToDeviceLocalTime(time);
     _timeText->SetPlainText(ShortDateText(local) + "\n" + ShortTimeText(local));

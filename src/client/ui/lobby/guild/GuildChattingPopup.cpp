@@ -112,8 +112,8 @@ void GuildChattingPopup::Initialize(CloseRequester closeRequester, bool isCloseO
         ResourcePool::Instance().PutBackInstance(line->TemplatePath(), line->Line());
     }
     ReloadCachedMessages();
-    if (data && GameClient::Instance().CI().IsConnectionAvailable())
-        GameClient::Instance().CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
+    if (GameClient* client = RunningClient(); client && client->CI().IsConnectionAvailable())
+        client->CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
 }
 
 void GuildChattingPopup::ShowNotice(bool show) {
@@ -128,9 +128,10 @@ void GuildChattingPopup::ShowNotice(bool show) {
 }
 
 void GuildChattingPopup::ReloadCachedMessages() {
-    if (!GameClient::Instance().IsInitialized())
+    const GameClient* client = RunningClient();
+    if (!client)
         return;
-    if (const VexelClient::ChattingChannel* channel = GameClient::Instance().CI().ChattingChannel())
+    if (const VexelClient::ChattingChannel* channel = client->CI().ChattingChannel())
         for (const ChattingMessage& message : channel->Messages)
             AddNewMessage(message);
 }
@@ -141,7 +142,8 @@ void GuildChattingPopup::AddNewMessage(const ChattingMessage& message) {
                          message.CreatedAt);
         return;
     }
-    const VexelClient::ChattingChannel* channel = GameClient::Instance().CI().ChattingChannel();
+    const GameClient* client = RunningClient();
+    const VexelClient::ChattingChannel* channel = client ? client->CI().ChattingChannel() : nullptr;
     const ChattingMemberPublicInfo* sender = channel ? channel->FindMember(message.SenderAccountId) : nullptr;
     if (!sender) {
         Log::I().Warn(Format("Sender[{0}] 정보를 찾을 수 없음. ReloadCachedMessage에서 메시지 무시합니다.",

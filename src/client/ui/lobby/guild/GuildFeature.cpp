@@ -11,6 +11,7 @@
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildPopup.h"
 #include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/JoinGuildPopup.h"
 
 namespace Vexel {
@@ -65,9 +66,7 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
         button.SetSize({190, 110});
         button.ButtonText()->SetStyle(Engine::Theme::CaptionText().OnOneLine());
         button.PinTo(Anchor::TopLeft, {20, -330});
-        AddBadge(button, [] {
-            return GameClient::Instance().IsInitialized() && GameClient::Instance().UnreadChattingMessageCount > 0;
-        });
+        AddBadge(button, &HasUnreadChattingMessages);
         button.onClick().Clear();
         button.onClick().Add([&root] { AddGuildPopupOrGuildRankingPopup(root); });
         return button;

@@ -58,9 +58,7 @@ void GuildMemberDisplayer::Initialize(LobbySceneUIRoot& root, std::int64_t guild
     _memberInfo = memberInfo;
     _userRole = userRole;
     _initializeGuildPopup = std::move(initializeGuildPopup);
-    const auto& disguises = Shared::StaticDataRepository::Instance().Disguises();
-    _characterImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
-        disguises.GetDisguiseKitImagePath(memberInfo.DisguiseKitId).SD_FaceImagePath));
+    ShowFace(*_characterImage, memberInfo.DisguiseKitId);
     _characterGradeStarDisplayer->Initialize(memberInfo.Grade, false);
     _guildLeaderIcon->SetActive(memberInfo.Role == Shared::GuildMemberRole::Leader);
     _roleText->SetText(RoleText(memberInfo.Role));

@@ -141,8 +141,8 @@ void AddGuildChattingPopup(LobbySceneUIRoot& root, const PublicGuildInfo& guildI
     if (!popup)
         return;
     popup->Initialize(close, true, root, guildInfo);
-    if (GameClient::Instance().IsInitialized())
-        GameClient::Instance().MarkReadChattingMessages();
+    if (GameClient* client = RunningClient())
+        client->MarkReadChattingMessages();
 }
 
 void AddGuildEffectPopupForReputationEffect(LobbySceneUIRoot& root, int reputationLevel) {

@@ -27,7 +27,8 @@ using Shared::PublicGuildMemberInfo;
 namespace {
 
 std::string RoleKey() {
-    return Format("PreviousGuildMemberRole_{0}", GameClient::Instance().CS().CachedAccountId());
+    const GameClient* client = RunningClient();
+    return Format("PreviousGuildMemberRole_{0}", client ? client->CS().CachedAccountId() : -1);
 }
 
 Label& InfoLabel(Widget& parent, std::string name, Vec2 size, const TextStyle& style = CaptionText()) {

@@ -3,10 +3,12 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/localization/Localizer.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/user_data/LocalizedLogicTime.h"
@@ -91,6 +93,28 @@ std::string ShortTimeText(DateTime localTime) {
 
 DateTime ToDeviceLocalTime(DateTime utcTime) {
     return utcTime + Shared::LocalizedLogicTime::GetLocalUtcOffset(utcTime);
+}
+
+GameClient* RunningClient() {
+    GameClient* client = ProcessWide<GameClient>::TryGet();
+    return client && client->IsInitialized() ? client : nullptr;
+}
+
+bool HasUnreadChattingMessages() {
+    const GameClient* client = RunningClient();
+    return client && client->UnreadChattingMessageCount > 0;
+}
+
+void ShowFace(Image& image, DisguiseKitId disguiseKitId) {
+    if (disguiseKitId == DisguiseKitId::Invalid) {
+        image.SetSprite(nullptr);
+        image.SetAlpha(0);
+        return;
+    }
+    const auto& disguises = Shared::StaticDataRepository::Instance().Disguises();
+    image.SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
+        disguises.GetDisguiseKitImagePath(disguiseKitId).SD_FaceImagePath));
+    image.SetAlpha(1);
 }
 
 Slider& AddReputationSlider(Widget& parent, std::string name, Vec2 size) {

@@ -6,8 +6,10 @@
 #include <string>
 
 #include "base/Time.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "shared/types/DisguiseTypes.h"
 #include "shared/types/GuildTypes.h"
 
 namespace Vexel {
@@ -15,6 +17,7 @@ namespace Vexel {
 using namespace Engine;
 
 class BaseSceneUIRoot;
+class GameClient;
 
 struct ReputationProgress {
     int Level = 1;
@@ -43,6 +46,14 @@ void HandleInvalidSession(const char* requestName);
 std::string ShortDateText(DateTime localTime);
 std::string ShortTimeText(DateTime localTime);
 DateTime ToDeviceLocalTime(DateTime utcTime);
+
+// The game client while it runs; null in a screen's preview or a test without one.
+GameClient* RunningClient();
+// Messages that came while no chat popup showed them.
+bool HasUnreadChattingMessages();
+
+// The small face of a kit; nothing for an account that has not chosen a hero yet.
+void ShowFace(Image& image, DisguiseKitId disguiseKitId);
 
 // A reputation bar of the guild screens.
 Slider& AddReputationSlider(Widget& parent, std::string name, Vec2 size);

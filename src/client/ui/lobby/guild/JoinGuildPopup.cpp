@@ -90,8 +90,7 @@ void JoinGuildPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOut
     _guildRankIcon->Initialize(guildInfo.Rank);
     _guildNameText->SetPlainLine(guildInfo.Name);
     const auto& data = Shared::StaticDataRepository::Instance();
-    _leaderCharacterImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(
-        data.Disguises().GetDisguiseKitImagePath(guildInfo.LeaderInfo.DisguiseKitId).SD_FaceImagePath));
+    ShowFace(*_leaderCharacterImage, guildInfo.LeaderInfo.DisguiseKitId);
     _leaderGradeStarDisplayer->Initialize(guildInfo.LeaderInfo.Grade, false);
     // Nicknames hold only letters and digits, so the text's own line break is the only markup here.
     _leaderNicknameText->SetText(Localize("UI_GUILD_LEADER_NICKNAME_WITH_BR",

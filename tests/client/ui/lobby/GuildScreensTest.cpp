@@ -1,0 +1,270 @@
+#include "base/Text.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/guild/CreateGuildPopup.h"
+#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
+#include "client/ui/lobby/guild/GuildChattingPopup.h"
+#include "client/ui/lobby/guild/GuildEffectPopup.h"
+#include "client/ui/lobby/guild/GuildOpeners.h"
+#include "client/ui/lobby/guild/GuildPopup.h"
+#include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/JoinGuildPopup.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::GuildMemberRole;
+using Shared::PublicGuildInfo;
+using Shared::PublicGuildMemberInfo;
+
+std::string Repeat(std::string_view piece, int times) {
+    std::string text;
+    for (int i = 0; i < times; ++i)
+        text += piece;
+    return text;
+}
+
+// What a field keeps of what is typed into it one character at a time through its filter.
+std::string Typed(char32_t (*filter)(const std::string&, int, char32_t), std::u32string_view typed) {
+    std::string text;
+    for (const char32_t added : typed)
+        if (const char32_t kept = filter(text, static_cast<int>(text.size()), added))
+            AppendUtf8(text, kept);
+    return text;
+}
+
+TEST(GuildInputFilters, KeepLettersAndDigitsOfAnyScriptWithinTheirUnits) {
+    const auto name = &CreateGuildPopup::OnValidateGuildNameInput;
+    const auto notice = &CreateGuildPopup::OnValidateGuildNoticeInput;
+    EXPECT_EQ(Typed(name, U"Star forge!"), "Starforge");
+    EXPECT_EQ(Typed(name, U"abcdefghijklmnopq"), "abcdefghijklmnop");   // 16 Latin letters, the 17th refused
+    EXPECT_EQ(Typed(name, U"가나다라마바사아자"), "가나다라마바사아");  // 8 Hangul syllables of 2 units each
+    EXPECT_EQ(Typed(name, U"Ünïcödé7"), "Ünïcödé7");
+    const std::string latin = Typed(notice, std::u32string(241, U'a'));
+    EXPECT_EQ(latin.size(), 240u);
+    EXPECT_EQ(Typed(notice, std::u32string(121, U'한')), Repeat("한", 120));
+    EXPECT_EQ(Typed(notice, U"Hi all, <b>!</b>"), "Hi all, <b>!</b>");
+    EXPECT_TRUE(CreateGuildPopup::IsGuildNameAndNoticeValid("Starforge", ""));
+    EXPECT_FALSE(CreateGuildPopup::IsGuildNameAndNoticeValid(" ", ""));
+}
+
+TEST(GuildCreationPrice, NeedsTheWholePriceInPaidAndFreeGems) {
+    Shared::UserGameData data;
+    data.PaidGem = 700;
+    data.FreeGem = 499;
+    EXPECT_FALSE(CreateGuildPopup::HasEnoughGems(&data));
+    data.FreeGem = 500;
+    EXPECT_TRUE(CreateGuildPopup::HasEnoughGems(&data));
+    EXPECT_FALSE(CreateGuildPopup::HasEnoughGems(nullptr));
+}
+
+TEST(DescriptionBubble, SlidesTowardsTheMiddleNearAnEdgeOnly) {
+    // The root reaches 540 to the right; a body of 620 leaves the centre free up to 540 - 330 = 210.
+    const struct {
+        float X;
+        int MaxOffset;
+        float Expected;
+    } cases[] = {
+        {0, 260, 0},      {150, 260, 0},    {210, 260, 0},    {340, 260, -130}, {470, 260, -260},
+        {530, 260, -260}, {-470, 260, 260}, {-340, 260, 130}, {530, 0, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(BubbleBodyOffsetX(c.X, 540, 620, c.MaxOffset), c.Expected) << c.X << " " << c.MaxOffset;
+}
+
+class GuildScreens : public LobbyFixture {
+protected:
+    GuildScreens() { RegisterGuildFeature(Features, Resources); }
+
+    static Shared::UserGameData Leader() {
+        Shared::UserGameData data = Player(9);
+        data.Id = 10;
+        data.GuildId = 7;
+        return data;
+    }
+
+    static std::vector<PublicGuildMemberInfo> Members() {
+        return {{.Id = 10, .Nickname = "Rook#77", .Role = GuildMemberRole::Leader, .WeeklyContributionPoint = 20},
+                {.Id = 11, .Nickname = "Nova#31", .Role = GuildMemberRole::Deputy, .WeeklyContributionPoint = 90},
+                {.Id = 12, .Nickname = "Kael#33", .Role = GuildMemberRole::Member, .WeeklyContributionPoint = 50}};
+    }
+
+    static PublicGuildInfo Guild(std::int64_t rank = 4) {
+        return {.Rank = rank,
+                .Id = 7,
+                .Name = "Starforge",
+                .ReputationPoint = 3600,
+                .MemberCount = 3,
+                .LeaderInfo = Members()[0]};
+    }
+
+    template <class Popup>
+    Popup& Opened() {
+        auto* popup = Lobby->OpenPopupOfKind<Popup>(Popup::Kind);
+        EXPECT_TRUE(popup);
+        Tweens::Complete(*popup, true);
+        Step();
+        return *popup;
+    }
+};
+
+TEST_F(GuildScreens, TheGuildPopupListsMembersByWeeklyPointsAndOffersManagementBelowTheViewersRole) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    const auto& cards = popup.MemberDisplayers();
+    ASSERT_EQ(cards.size(), 3u);
+    EXPECT_EQ(cards[0]->MemberInfo().Id, 11);
+    EXPECT_EQ(cards[1]->MemberInfo().Id, 12);
+    EXPECT_EQ(cards[2]->MemberInfo().Id, 10);
+    EXPECT_TRUE(cards[0]->_managementButton->IsActive());
+    EXPECT_TRUE(cards[1]->_managementButton->IsActive());
+    EXPECT_FALSE(cards[2]->_managementButton->IsActiveInHierarchy());  // the leader's own card
+    EXPECT_EQ(popup._guildRankValueText->Text(), "No. 5");
+    EXPECT_EQ(popup._closeOrLeaveGuildButton->ButtonText()->Text(), "Close guild");
+}
+
+TEST_F(GuildScreens, AMemberListWithoutTheCallerOnceIsRefused) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    std::vector<PublicGuildMemberInfo> twice = Members();
+    twice.push_back(twice[0]);
+    EXPECT_THROW(popup.Initialize(Guild(), twice, 10), LogicErrorException);
+    EXPECT_THROW(popup.Initialize(Guild(), Members(), 99), LogicErrorException);
+}
+
+TEST_F(GuildScreens, ARoleChangedByAnotherIsToldOnceAndALeaderWhoDelegatedHearsNothing) {
+    OpenLobby(Leader());
+    GuildPopup::SetPreviousGuildMemberRole(GuildMemberRole::Member);
+    std::vector<PublicGuildMemberInfo> members = Members();
+    members[0].Role = GuildMemberRole::Deputy;
+    members[1].Role = GuildMemberRole::Leader;
+    AddGuildPopup(*Lobby, Guild(), members, std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    const auto messages = [&] {
+        int count = 0;
+        for (BasePopup* open : Lobby->Popups())
+            count += dynamic_cast<GuildPopup*>(open) ? 0 : 1;
+        return count;
+    };
+    EXPECT_EQ(messages(), 1);
+    EXPECT_EQ(GuildPopup::PreviousGuildMemberRole(), GuildMemberRole::Deputy);
+    popup.Initialize(Guild(), members, 10);
+    EXPECT_EQ(messages(), 1);
+    GuildPopup::SetPreviousGuildMemberRole(GuildMemberRole::Leader);
+    popup.Initialize(Guild(), Members(), 10);
+    members = Members();
+    members[0].Role = GuildMemberRole::Member;
+    popup.Initialize(Guild(), members, 10);
+    EXPECT_EQ(messages(), 1);
+}
+
+TEST_F(GuildScreens, TheEffectStripCentresOnTheGuildsStanding) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    const auto firstRequirement = [&] { return popup._guildEffectSimpleDisplayers[0]->_requirementText->Text(); };
+    // Ten levels and five entries: level 4 starts at 4 + 2 - 5 = 1, level 1 at 0, level 10 at the last five.
+    popup.InitializeForReputationEffects(4);
+    EXPECT_EQ(firstRequirement(), "Lv.2");
+    popup.InitializeForReputationEffects(1);
+    EXPECT_EQ(firstRequirement(), "Lv.1");
+    popup.InitializeForReputationEffects(10);
+    EXPECT_EQ(firstRequirement(), "Lv.6");
+    // Seven ranking rewards from place 101 down to 2; rank 4 has the first five, so it starts at 5 + 2 - 5 = 2.
+    popup.InitializeForGuildRankingEffects(4);
+    EXPECT_EQ(firstRequirement(), "No.21");
+    popup.InitializeForGuildRankingEffects(-1);
+    EXPECT_EQ(firstRequirement(), "No.101");
+}
+
+TEST_F(GuildScreens, TheEffectListCountsWhatTheGuildHas) {
+    OpenLobby(Leader());
+    AddGuildEffectPopupForGuildRankingEffect(*Lobby, 0);
+    GuildEffectPopup& popup = Opened<GuildEffectPopup>();
+    EXPECT_EQ(popup._activatedEffectsCountText->Text(), "7 effects active");
+    popup.InitializeForGuildRankingEffect([](bool) {}, true, -1);
+    EXPECT_EQ(popup._activatedEffectsCountText->Text(), "0 effects active");
+    popup.InitializeForReputationEffect([](bool) {}, true, 3);
+    EXPECT_EQ(popup._activatedEffectsCountText->Text(), "3 effects active");
+    ASSERT_EQ(popup.Rows().size(), 10u);
+    EXPECT_FALSE(popup.Rows()[2]->_notActivated->IsActive());
+    EXPECT_TRUE(popup.Rows()[3]->_notActivated->IsActive());
+}
+
+TEST_F(GuildScreens, JoiningShowsTheEffectsTheGuildGrantsAndRefusesAFullGuildWithoutAsking) {
+    Shared::UserGameData data = Leader();
+    data.GuildId = -1;
+    OpenLobby(data);
+    PublicGuildInfo guild = Guild(5);
+    AddJoinGuildPopup(*Lobby, guild);
+    JoinGuildPopup& popup = Opened<JoinGuildPopup>();
+    EXPECT_EQ(popup.RankingEffectCount(), 5u);     // required places 101, 51, 21, 11 and 6
+    EXPECT_EQ(popup.ReputationEffectCount(), 4u);  // reputation 3600 is level 4
+    guild.MemberCount = 15;                        // level 4's cap
+    popup.RequestJoinGuild(guild);
+    EXPECT_EQ(Lobby->Popups().size(), 2u);  // the refusal, and nothing was sent
+    AddJoinGuildPopup(*Lobby, Guild(-1));
+    EXPECT_EQ(popup.RankingEffectCount(), 5u);  // one of the kind at a time
+}
+
+TEST_F(GuildScreens, TheGuildRankingPagesToAShortLastPageAndFiltersOnlyTheLeaderboard) {
+    Shared::UserGameData data = Leader();
+    data.GuildId = -1;
+    OpenLobby(data);
+    BasePopup::CloseRequester close;
+    auto* popup = Lobby->AddPopupOfKind<GuildRankingPopup>(GuildRankingPopup::Kind, close);
+    popup->InitializeHead(close, true, *Lobby, std::nullopt);
+    const DateTime now = UIServices::Current().UtcNow();
+    std::vector<PublicGuildInfo> guilds;
+    for (int rank = 0; rank < 25; ++rank)
+        guilds.push_back({.Rank = rank,
+                          .Id = rank + 1,
+                          .Name = "Guild" + std::to_string(rank),
+                          .MemberCount = rank % 2 == 0 ? 20 : 3,
+                          .LeaderInfo = {.ContributedAt = now}});
+    auto first = popup->AddNextPage();
+    popup->ApplyPage(*first, {guilds.begin(), guilds.begin() + 20}, std::nullopt);
+    EXPECT_FALSE(popup->HasEnd());
+    auto second = popup->AddNextPage();
+    EXPECT_EQ(popup->Cards().size(), 40u);
+    popup->ApplyPage(*second, {guilds.begin() + 20, guilds.end()}, std::nullopt);
+    EXPECT_TRUE(popup->HasEnd());
+    EXPECT_EQ(popup->EndRank(), 24);
+    const std::vector<GuildDisplayer*> cards = popup->Cards();
+    ASSERT_EQ(cards.size(), 25u);
+    EXPECT_FALSE(cards[0]->IsJoinable());  // full
+    EXPECT_TRUE(cards[1]->IsJoinable());
+    popup->_showJoinableGuildsToggle->SetIsOn(true);
+    EXPECT_TRUE(cards[0]->IsActive());  // the podium is never filtered
+    EXPECT_FALSE(cards[4]->IsActive());
+    EXPECT_TRUE(cards[5]->IsActive());
+    popup->_showJoinableGuildsToggle->SetIsOn(false);
+    EXPECT_TRUE(cards[4]->IsActive());
+}
+
+TEST_F(GuildScreens, TheChatKeepsTheLatestLinesAndDrawsOtherPlayersTextAsWritten) {
+    OpenLobby(Leader());
+    AddGuildChattingPopup(*Lobby, Guild());
+    GuildChattingPopup& chat = Opened<GuildChattingPopup>();
+    const ChattingMemberPublicInfo nova{.AccountId = 11, .GuildId = 7, .Nickname = "Nova#31"};
+    const GlobalTime at = GlobalTime::FromUtcTime(UIServices::Current().UtcNow());
+    EXPECT_TRUE(Lobby->AddNewGuildChattingMessage(nova, "<color=red>fake</color>\nKael#33: I quit", at, false));
+    auto& first = dynamic_cast<GuildChattingMessageDisplayer&>(chat.Lines().front()->Line());
+    EXPECT_EQ(first._messageText->Text(), "<color=red>fake</color>¶Kael#33: I quit");
+    EXPECT_EQ(first._messageText->DisplayedText(), "<color=red>fake</color>¶Kael#33: I quit");
+    EXPECT_EQ(first._nicknameAndRoleText->Text(), "Nova ");
+    for (int i = 1; i <= 256; ++i)
+        chat.AddNewChattingMessage(nova, "line " + std::to_string(i), at, i % 2 == 0);
+    ASSERT_EQ(chat.Lines().size(), 256u);
+    EXPECT_EQ(dynamic_cast<GuildChattingMessageDisplayer&>(chat.Lines().front()->Line())._messageText->Text(),
+              "line 1");
+    EXPECT_STREQ(chat.Lines().back()->TemplatePath(), GuildChattingMessageDisplayer::RIGHT_TEMPLATE_PATH);
+    chat.Close(true);
+    StepSeconds(1);
+    EXPECT_FALSE(Lobby->AddNewGuildChattingSystemMessage("news", at));
+}
+
+}  // namespace
+}  // namespace Vexel
