@@ -14,6 +14,7 @@
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/World.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/static_data/localization/Localizer.h"
@@ -246,6 +247,12 @@ void Driver::RunStep(const std::string& line) {
         release();
     } else if (command == "tap") {
         UIProbe::Tap(argument);
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "scroll") {
+        auto* list = dynamic_cast<ScrollView*>(&UIProbe::Get(argument));
+        if (!list)
+            throw StepFailure(Format("{0} is no scroll view.", argument));
+        list->ScrollToEnd();
         Frames(FrameClock::TargetDelta);
     } else if (command == "type") {
         UIProbe::Type(argument);
