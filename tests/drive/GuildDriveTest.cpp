@@ -35,28 +35,35 @@ std::filesystem::path ProgramBeside(const char* name) {
 class ServerRun {
 public:
     explicit ServerRun(const std::filesystem::path& database) {
-        int out[2];
-        if (pipe(out) != 0)
-            throw std::runtime_error("No pipe for the server.");
+        const std::filesystem::path output = database.string() + ".out";
         _pid = fork();
         if (_pid == 0) {
-            dup2(out[1], STDOUT_FILENO);
-            close(out[0]);
+            freopen(output.c_str(), "w", stdout);
+            freopen(output.c_str(), "a", stderr);
             const std::string program = ProgramBeside("vexel-server").string(), db = database.string();
             execl(program.c_str(), program.c_str(), "--port", "0", "--chat-port", "0", "--db", db.c_str(),
                   static_cast<char*>(nullptr));
             _exit(127);
         }
-        close(out[1]);
-        std::string line;
-        char c = 0;
-        while (read(out[0], &c, 1) == 1 && c != '\n')
-            line += c;
-        close(out[0]);
-        const std::size_t colon = line.rfind(':');
-        if (!line.starts_with("Listening on") || colon == std::string::npos)
-            throw std::runtime_error("The server did not start: " + line);
-        Address = "http://127.0.0.1:" + line.substr(colon + 1) + "/";
+        // It names its port, then its chat's once both listen.
+        const auto until = Clock::now() + std::chrono::seconds(20);
+        std::string port;
+        while (Clock::now() < until) {
+            std::ifstream in(output);
+            std::string line;
+            bool chatListens = false;
+            while (std::getline(in, line)) {
+                if (line.starts_with("Listening on "))
+                    port = line.substr(line.rfind(':') + 1);
+                chatListens = chatListens || line.starts_with("Guild chat on ");
+            }
+            if (!port.empty() && chatListens) {
+                Address = "http://127.0.0.1:" + port + "/";
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        throw std::runtime_error("The server did not start.");
     }
     ~ServerRun() {
         kill(_pid, SIGTERM);
@@ -207,6 +214,10 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
     ASSERT_EQ(PlayHere(leader, Leader.at("ranking")), 0) << Out.str();
     auto* ranking = dynamic_cast<GuildRankingPopup*>(UIProbe::Find("GuildRankingPopup"));
     ASSERT_NE(ranking, nullptr);
+    // Down the list as a player scrolls, a page at a time, to its end.
+    for (const auto until = Clock::now() + std::chrono::seconds(60); !ranking->HasEnd() && Clock::now() < until;)
+        ASSERT_EQ(PlayHere({}, ranking->IsRequesting() ? "run 0.2\n" : "scroll GuildRankingPopup/_leaderboard\n"), 0)
+            << Out.str();
     EXPECT_TRUE(ranking->HasEnd());
     EXPECT_FALSE(ranking->IsRequesting());
     const std::vector<GuildDisplayer*> cards = ranking->Cards();
