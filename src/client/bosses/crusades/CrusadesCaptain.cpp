@@ -2,6 +2,7 @@
 // row, each aimed anew at the hero.
 #include <string>
 
+#include "client/bosses/crusades/CrusadesSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -13,16 +14,6 @@ namespace Vexel {
 namespace {
 
 constexpr const char* EffectFolder = "Stages/Characters/SkeletalSkeletons/Crusades/Crusades_CrusadesCaptain/";
-
-// The effect at his feet, facing as his body does, playing its clip once.
-void ShowAtFeet(Engine::Node& effect, const Cast& cast, const char* clip) {
-    effect.SetLocalScale({1, 1});
-    effect.SetPosition(cast.Feet());
-    auto& rig = effect.GetComponent<Engine::Rig>();
-    rig.ScaleX = static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body().ScaleX;
-    effect.SetActive(true);
-    rig.SetAnimation(0, clip, false);
-}
 
 // Three draws and shots. Each draw turns him to the hero and shows its glow; at each shot's hit an arrow leaves the
 // bow for the hero's centre, turns at the arena's edge and comes back to where it left. Both glows go back to their

@@ -16,25 +16,6 @@ constexpr const char* WaitClip = "skill01_02_03_ready_idle";
 constexpr const char* AttackClip = "skill01_02_03_attack";
 constexpr const char* EndClip = "skill01_02_03end";
 
-// 1.5 s at 15; at the landing's hit the fan, aimed anew at where the hero then stands.
-void DriverDashSectorProjectileAction(BossSkill& skill) {
-    static constexpr FanShape Fan{.Count = 7, .Sector = 180};
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr Straight Wrench{.Body = "Stages/Projectiles/WrenchProjectileRadius0_3",
-                                     .Radius = 0.3f,
-                                     .Speed = 15,
-                                     .Acceleration = 0.1f,
-                                     .KnockBack = 0.1f,
-                                     .AliveDistance = 50,
-                                     .RemovableBySpinBlade = true};
-    skill.HoldWhileTargetDown();
-    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 1.5f});
-    skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
-        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Fire(cast, Wrench, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
-    });
-}
-
 void DriverReflectionObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 100};
     static constexpr float DAMAGE_COEFFICIENT = 1;
@@ -92,6 +73,25 @@ void DriverSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// 1.5 s at 15; at the landing's hit the fan, aimed anew at where the hero then stands.
+void DriverDashSectorProjectileAction(BossSkill& skill) {
+    static constexpr FanShape Fan{.Count = 7, .Sector = 180};
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr Straight Wrench{.Body = "Stages/Projectiles/WrenchProjectileRadius0_3",
+                                     .Radius = 0.3f,
+                                     .Speed = 15,
+                                     .Acceleration = 0.1f,
+                                     .KnockBack = 0.1f,
+                                     .AliveDistance = 50,
+                                     .RemovableBySpinBlade = true};
+    skill.HoldWhileTargetDown();
+    const DashSpan run = skill.Dash({.Speed = 15, .Duration = 1.5f});
+    skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
+        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
+            Fire(cast, Wrench, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
+    });
+}
 
 extern const BossRow DriverBoss{.Name = "Driver",
                                 .AIType = MonsterAIType::Modern_DriverAI,

@@ -14,30 +14,6 @@ void GloryStatueDashProjectileAction(BossSkill& skill) {
     skill.Dash({.Speed = 24, .Duration = 0.6f});
 }
 
-// One pigeon at each hit of the attack, looped five times, each leaving up to 45 degrees off the hero at random.
-void GloryStatueRandomHomingObjectAction(BossSkill& skill) {
-    static constexpr int ProjectileCreateCount = 5;
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, RandomAngle = 45;
-    static constexpr Homing Pigeon{.Body = "Stages/Projectiles/PigeonRadius0_5",
-                                   .Radius = 0.5f,
-                                   .Speed = 10,
-                                   .HomingPower = 1.5f,
-                                   .LifeTime = 8,
-                                   .HitChances = 1};
-    const Cast now = skill.Present();
-    skill.Owner().StopMovement();
-    skill.Face(now.TargetPos() - now.Feet());
-    skill.Play("skill02_ready");
-    skill.Play("skill02_ready_idle");
-    const Span attack = skill.LoopTimes("skill02_attack", ProjectileCreateCount);
-    skill.Play("skill02_end");
-    skill.AtEachHit(attack, [](Cast& cast, int) {
-        const float turn = cast.Dice().Range(-RandomAngle, RandomAngle);
-        Fire(cast, Pigeon, cast.Center(), cast.AimFromCenter().Rotated(turn),
-             cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-    });
-}
-
 // Two fans 25 degrees between flames, one at each hit of the attack looped twice, each aimed anew.
 void GloryStatueSectorReflectionObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 2;
@@ -70,6 +46,30 @@ void GloryStatueSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// One pigeon at each hit of the attack, looped five times, each leaving up to 45 degrees off the hero at random.
+void GloryStatueRandomHomingObjectAction(BossSkill& skill) {
+    static constexpr int ProjectileCreateCount = 5;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, RandomAngle = 45;
+    static constexpr Homing Pigeon{.Body = "Stages/Projectiles/PigeonRadius0_5",
+                                   .Radius = 0.5f,
+                                   .Speed = 10,
+                                   .HomingPower = 1.5f,
+                                   .LifeTime = 8,
+                                   .HitChances = 1};
+    const Cast now = skill.Present();
+    skill.Owner().StopMovement();
+    skill.Face(now.TargetPos() - now.Feet());
+    skill.Play("skill02_ready");
+    skill.Play("skill02_ready_idle");
+    const Span attack = skill.LoopTimes("skill02_attack", ProjectileCreateCount);
+    skill.Play("skill02_end");
+    skill.AtEachHit(attack, [](Cast& cast, int) {
+        const float turn = cast.Dice().Range(-RandomAngle, RandomAngle);
+        Fire(cast, Pigeon, cast.Center(), cast.AimFromCenter().Rotated(turn),
+             cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
 
 extern const BossRow GloryStatueBoss{
     .Name = "GloryStatue",

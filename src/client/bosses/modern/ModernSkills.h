@@ -20,6 +20,9 @@ void RaiseFirePillar(const Cast& cast, Vec2 at, float radius, float warning);
 // The crooner's three fans of small waves on the beats of his song, which his mixed-era self and the dungeon's sing
 // too.
 void CroonerSectorMultiReflectionObjectFireAction(BossSkill& skill);
+// The glory statue's five homing pigeons and the driver's dash and fan of wrenches, which their mixed-era selves keep.
+void GloryStatueRandomHomingObjectAction(BossSkill& skill);
+void DriverDashSectorProjectileAction(BossSkill& skill);
 
 // Whiskerly's bursting sound waves, which his mixed-era self sings too.
 void WhiskerlyMultiSplitObjectAction(BossSkill& skill);

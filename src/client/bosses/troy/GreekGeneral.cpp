@@ -4,30 +4,12 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/troy/TroySkills.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
 namespace {
-
-// Each throw squeezes "attack_1" into half a second, and the spear leaves at its hit; he then stands till 3.5 s.
-void GreekGeneralReturningSpearAction(BossSkill& skill) {
-    static constexpr int AttackCount = 3;
-    static constexpr float AttackDuration = 0.5f, PostDelay = 2, DamageCoefficient = 1;
-    static constexpr Returning Spear{.Type = AreaEffectType::GreekGeneralReturningSpear, .Radius = 1, .Speed = 12};
-    skill.Owner().StopMovement();
-    for (int k = 0; k < AttackCount; ++k) {
-        const Span attack = skill.Stretch("attack_1", AttackDuration);
-        skill.After(attack.Start, [](Cast& cast) {
-            cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
-        });
-        skill.After(attack.Hit(), [](Cast& cast) {
-            Fire(cast, Spear, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient);
-        });
-    }
-    const Span stand = skill.Wait(PostDelay);
-    skill.After(stand.Start, [](Cast& cast) { cast.Owner().AnimationController().PlayIdleAttackActionInfinitely(); });
-}
 
 // Two soldiers at random points of the arena, marked until the hit of "attack_2" and appearing till its end.
 void GreekGeneralSummonAction(BossSkill& skill) {
@@ -49,6 +31,25 @@ void GreekGeneralSummonAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// Each throw squeezes "attack_1" into half a second, and the spear leaves at its hit; he then stands till 3.5 s.
+void GreekGeneralReturningSpearAction(BossSkill& skill) {
+    static constexpr int AttackCount = 3;
+    static constexpr float AttackDuration = 0.5f, PostDelay = 2, DamageCoefficient = 1;
+    static constexpr Returning Spear{.Type = AreaEffectType::GreekGeneralReturningSpear, .Radius = 1, .Speed = 12};
+    skill.Owner().StopMovement();
+    for (int k = 0; k < AttackCount; ++k) {
+        const Span attack = skill.Stretch("attack_1", AttackDuration);
+        skill.After(attack.Start, [](Cast& cast) {
+            cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
+        });
+        skill.After(attack.Hit(), [](Cast& cast) {
+            Fire(cast, Spear, cast.Feet(), cast.AimFromFeet(), cast.RangeAttack() * DamageCoefficient);
+        });
+    }
+    const Span stand = skill.Wait(PostDelay);
+    skill.After(stand.Start, [](Cast& cast) { cast.Owner().AnimationController().PlayIdleAttackActionInfinitely(); });
+}
 
 extern const BossRow GreekGeneralBoss{
     .Name = "GreekGeneral",

@@ -1,4 +1,5 @@
-// What the Troy bosses lend their mixed-era and hard selves: the Trojan horse's walk and Zeus's lightning.
+// What the Troy bosses lend their mixed-era and hard selves: the Trojan horse's walk, Zeus's lightning and the Greek
+// general's returning spears.
 #pragma once
 
 #include "base/Vec2.h"
@@ -13,5 +14,8 @@ void MoveTrojanHorse(Stage& stage, Monster& owner, Vec2 moveVector);
 // Ten strikes about the hero, one every 0.2 s; eight on a ring round where it stood, one every 0.1 s.
 void ZeusRandomLightningAction(BossSkill& skill);
 void ZeusCircleLightningAction(BossSkill& skill);
+
+// Three spears that fly to the arena's edge and back, one after another.
+void GreekGeneralReturningSpearAction(BossSkill& skill);
 
 }  // namespace Vexel
