@@ -68,23 +68,19 @@ void EraMixCroonerSpinBladeAction(BossSkill& skill) {
     const Span end = skill.Play("skill04_end");
     skill.SetLength(ready.Length() + WaitDuration + end.Length());
     skill.After(ready.End + WaitDuration * 0.5f, [](Cast& cast) {
-        for (int i = 0; i < FireAmount; ++i)
-            CreateMonsterInfinitySpinBladeObject(cast.GetStage(),
-                                                 {.Owner = &cast.Owner(),
-                                                  .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                  .LifeTime = 9999,
-                                                  .AttackRadius = 0.5f,
-                                                  .Spiral = {.StartRadius = 1,
-                                                             .StartAngle = 360.f / FireAmount * static_cast<float>(i),
-                                                             .RadiusUpSpeed = 3,
-                                                             .AngleUpSpeed = 45,
-                                                             .RadiusUpAcceleration = 1,
-                                                             .AngleUpAcceleration = 1,
-                                                             .BodyRotatingSpeed = 720,
-                                                             .MaxRadius = 6,
-                                                             .MaxRadiusUpSpeed = 10,
-                                                             .MaxAngleUpSpeed = 180},
-                                                  .BodyPath = "Stages/Projectiles/MicrophoneRadius0_5"});
+        CircleSpinBlades(cast, {.Count = FireAmount,
+                                .Body = "Stages/Projectiles/MicrophoneRadius0_5",
+                                .DamageRatio = DAMAGE_COEFFICIENT,
+                                .AttackRadius = 0.5f,
+                                .Spiral = {.StartRadius = 1,
+                                           .RadiusUpSpeed = 3,
+                                           .AngleUpSpeed = 45,
+                                           .RadiusUpAcceleration = 1,
+                                           .AngleUpAcceleration = 1,
+                                           .BodyRotatingSpeed = 720,
+                                           .MaxRadius = 6,
+                                           .MaxRadiusUpSpeed = 10,
+                                           .MaxAngleUpSpeed = 180}});
     });
 }
 

@@ -1,8 +1,13 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -38,6 +43,42 @@ std::shared_ptr<const Vec2> DashAfterWindUp(BossSkill& skill, const TwoClipDash&
         cast.Owner().GetNode().Translate(*direction * (speed * cast.Delta));
     });
     return direction;
+}
+
+void DropRocks(const Cast& cast, const std::vector<Vec2>& points, float radius, float dropTime, float damage) {
+    for (const Vec2 point : points) {
+        cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(point, radius,
+                                                                                                  dropTime);
+        CreateIceFallingRockAreaEffect(
+            cast.GetStage(),
+            {.Owner = &cast.Owner(), .Position = point, .DropTime = dropTime, .Damage = damage, .Radius = radius});
+    }
+}
+
+void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Tentacles& tentacles, float damage) {
+    for (const Vec2 point : points)
+        CreateWoodTentacleObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                   .Position = point,
+                                                   .Radius = tentacles.Radius,
+                                                   .Delay = tentacles.Delay,
+                                                   .IndicatorDuration = tentacles.IndicatorDuration,
+                                                   .Damage = damage});
+}
+
+void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage) {
+    CreateReflectionHomingBoomerangObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                                                     .Type = boomerang.Type,
+                                                                     .Target = cast.Target(),
+                                                                     .ObjectRadius = boomerang.Radius,
+                                                                     .StartPosition = from,
+                                                                     .MovingDirection = direction,
+                                                                     .MovingSpeed = boomerang.Speed,
+                                                                     .RotatingSpeed = boomerang.RotateSpeed,
+                                                                     .Damage = damage,
+                                                                     .MoveRect = cast.Arena(),
+                                                                     .BodyImagePath = boomerang.Body},
+                                                            .ReflectionCount = boomerang.ReflectionCount,
+                                                            .AttackPeriod = boomerang.AttackPeriod});
 }
 
 }  // namespace Vexel

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
@@ -30,5 +31,31 @@ struct TwoClipDash {
     float Duration = 0;
 };
 std::shared_ptr<const Vec2> DashAfterWindUp(BossSkill& skill, const TwoClipDash& dash);
+
+// Rocks that fall on the points over the drop time, each warned of twice over, by the boss and by the rock itself,
+// both of the rock's size and time.
+void DropRocks(const Cast& cast, const std::vector<Vec2>& points, float radius, float dropTime, float damage);
+
+// Wooden tentacles that rise at the points once their warnings, shown after the delay, are over.
+struct Tentacles {
+    float Radius = 0;
+    float Delay = 0;
+    float IndicatorDuration = 0;
+};
+void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Tentacles& tentacles, float damage);
+
+// Bounces off the arena's edges, turning towards the target off each, and after its last bounce flies home to the
+// boss and ends there; it hits each enemy once an attack period.
+struct HomingBoomerang {
+    AreaEffectType Type = AreaEffectType::ReflectionHomingBoomerangObject;
+    float Radius = 0;
+    float Speed = 0;
+    float RotateSpeed = 0;
+    int ReflectionCount = 0;
+    float AttackPeriod = 0;
+    // The picture of the generic kind.
+    const char* Body = "";
+};
+void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage);
 
 }  // namespace Vexel

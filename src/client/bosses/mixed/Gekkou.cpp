@@ -4,6 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
@@ -22,13 +23,9 @@ void EraMix_BossGekkouRandomAreaEffectObjectAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const std::vector<Vec2> hitPositions = DropPositions(now, AreaEffectAmount, AreaEffectRadius);
     skill.After(ready.End + AttackAnimationDuration * 0.5f, [hitPositions](Cast& cast) {
-        for (const Vec2 position : hitPositions)
-            CreateWoodTentacleObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                       .Position = position,
-                                                       .Radius = AreaEffectRadius,
-                                                       .Delay = Delay,
-                                                       .IndicatorDuration = IndicatorDuration,
-                                                       .Damage = cast.SpecialAttack() * AreaEffectDamageRatio});
+        RaiseTentacles(cast, hitPositions,
+                       {.Radius = AreaEffectRadius, .Delay = Delay, .IndicatorDuration = IndicatorDuration},
+                       cast.SpecialAttack() * AreaEffectDamageRatio);
     });
 }
 

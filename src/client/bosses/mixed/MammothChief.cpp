@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
@@ -45,15 +46,7 @@ void EraMixMammothChiefMultipleRandomAreaEffectAction(BossSkill& skill) {
     skill.After(skill.Start(),
                 [positions](Cast& cast) { *positions = DropPositions(cast, AreaEffectAmount, AreaEffectRadius); });
     skill.After(attack.Hit(), [positions](Cast& cast) {
-        for (const Vec2 position : *positions) {
-            cast.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(
-                position, AreaEffectRadius, IndicatorDuration);
-            CreateIceFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                             .Position = position,
-                                                             .DropTime = IndicatorDuration,
-                                                             .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                             .Radius = AreaEffectRadius});
-        }
+        DropRocks(cast, *positions, AreaEffectRadius, IndicatorDuration, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
 

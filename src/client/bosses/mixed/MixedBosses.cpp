@@ -5,7 +5,10 @@
 namespace Vexel {
 
 extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardBoss, EraMixKazemonBoss,
-    EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss;
+    EraMixDenbeiBoss, EraMixCroonerBoss, DungeonCroonerHardBoss, EraMixMammothChiefBoss, EraMixHochmeisterBoss,
+    EraMixFengshaBoss, EraMixTiehanBoss, EraMixHectorBoss, EraMixJouzenBoss, EraMixOrlekBoss, DungeonOrlekHardBoss,
+    EraMixGreekGeneralBoss, EraMixLokiBoss, EraMixInvestmentKingBoss, DungeonInvestmentKingHardBoss,
+    EraMixGloryStatueBoss, DungeonGloryStatueHardBoss, EraMixFreyaBoss, EraMixDriverBoss, EraMixCrusadesCaptainBoss;
 
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
 extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, EraMixThunderWarriorBoss,
@@ -17,8 +20,30 @@ void RegisterMixedBosses() {
                                &EraMixFennricBoss, &EraMixZeusBoss, &EraMixKadirunBoss, &EraMixHibikiBoss,
                                &EraMixWhiskerlyBoss, &EraMixWaffenSSBoss, &EraMixWeightliftingGiantBoss, &EraMixRaBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&EraMixGekkouBoss, &DungeonGekkouHardBoss, &EraMixVoltmarHardBoss, &EraMixKazemonBoss,
-                               &EraMixDenbeiBoss, &EraMixCroonerBoss, &DungeonCroonerHardBoss, &EraMixMammothChiefBoss})
+    for (const BossRow* row : {&EraMixGekkouBoss,
+                               &DungeonGekkouHardBoss,
+                               &EraMixVoltmarHardBoss,
+                               &EraMixKazemonBoss,
+                               &EraMixDenbeiBoss,
+                               &EraMixCroonerBoss,
+                               &DungeonCroonerHardBoss,
+                               &EraMixMammothChiefBoss,
+                               &EraMixHochmeisterBoss,
+                               &EraMixFengshaBoss,
+                               &EraMixTiehanBoss,
+                               &EraMixHectorBoss,
+                               &EraMixJouzenBoss,
+                               &EraMixOrlekBoss,
+                               &DungeonOrlekHardBoss,
+                               &EraMixGreekGeneralBoss,
+                               &EraMixLokiBoss,
+                               &EraMixInvestmentKingBoss,
+                               &DungeonInvestmentKingHardBoss,
+                               &EraMixGloryStatueBoss,
+                               &DungeonGloryStatueHardBoss,
+                               &EraMixFreyaBoss,
+                               &EraMixDriverBoss,
+                               &EraMixCrusadesCaptainBoss})
         RegisterBoss(*row);
 }
 

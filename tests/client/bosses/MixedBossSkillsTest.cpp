@@ -1,0 +1,84 @@
+// Skills of the mixed-era bosses that must hold when they are cut short: the glory statue's sweeping warnings go by
+// the game's clock and stop with the skill, Loki never stays outside the arena or out of reach, and the crusades
+// captain gives his bow's glows back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "client/bosses/BossArena.h"
+#include "engine/physics/Collider.h"
+
+namespace Vexel {
+namespace {
+
+class MixedBossSkillsTest : public testing::Test, public BossRowArena {
+protected:
+    void CutShort(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+};
+
+TEST_F(MixedBossSkillsTest, TheGloryStatuesSweepWarnsAColumnATenthOfAGameSecondApartAndStopsWithTheSkill) {
+    Monster& statue = Spawn(MonsterAIType::EraMix_Boss_GloryStatueAI);
+    const int before = TheStage->AliveIndicatorCount();
+    Start(statue, "EraMix_GloryStatueAreaEffectAction");
+    Frames(1);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 5) << "the first column at once";
+    Frames(4);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 5) << "the second a tenth of a second later";
+    Frames(2);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 10);
+    CutShort(statue);
+    Seconds(2);
+    EXPECT_EQ(TheStage->AliveIndicatorCount(), before) << "no column warned after the skill ended, none left over";
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0) << "and no pillar";
+}
+
+TEST_F(MixedBossSkillsTest, LokiCutShortBeyondThePortalsComesBackOntoTheArenaWithinReach) {
+    Monster& loki = Spawn(MonsterAIType::EraMix_Boss_LokiAI);
+    const Rect arena = TheStage->WalkableArea();
+    const auto onTheArena = [&] {
+        const Vec2 at = loki.Pos();
+        return at.X >= arena.XMin() && at.X <= arena.XMax() && at.Y >= arena.YMin() && at.Y <= arena.YMax();
+    };
+    Start(loki, "EraMixLokiPortalDashAndAreaEffectAction");
+    for (int frame = 0; frame < 10 * 50 && onTheArena(); ++frame)
+        Frames(1);
+    ASSERT_FALSE(onTheArena()) << "he waits 7 units beyond the right portal";
+    // His run has begun, and beyond the portals nothing reaches him.
+    Seconds(0.2f);
+    ASSERT_FALSE(onTheArena());
+    EXPECT_TRUE(loki.IsImmuneToHit());
+    CutShort(loki);
+    EXPECT_TRUE(onTheArena());
+    EXPECT_FALSE(loki.IsImmuneToHit());
+    EXPECT_TRUE(loki.IsCheckHitOnCollisionArea());
+    EXPECT_TRUE(loki.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+}
+
+TEST_F(MixedBossSkillsTest, TheCrusadesCaptainsBowSkillsGiveTheirGlowsBackWhenCutShort) {
+    const std::string folder = "Stages/Characters/SkeletalSkeletons/Crusades/Crusades_CrusadesCaptain/";
+    for (const char* skill :
+         {"EraMixCrusadesCaptainReflectionHomingBoomerangAction", "EraMixCrusadesCaptainSectorReflectionObjectAction"})
+        for (const char* glow : {"CrusadesCaptain_Attack02_ReadyEffect", "CrusadesCaptain_Attack02_Effect"}) {
+            SCOPED_TRACE(std::string(skill) + " " + glow);
+            // The pool hands out what it was given back last, so the skill takes this very glow.
+            Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(folder + glow);
+            ResourcePool::Instance().PutBackInstance(folder + glow, lent);
+            Monster& captain = Spawn(MonsterAIType::EraMix_CrusadesCaptainAI);
+            Start(captain, skill);
+            // Past the first draw and aim, into the first shot.
+            Seconds(2.2f);
+            EXPECT_TRUE(lent.IsActive()) << "shown";
+            CutShort(captain);
+            EXPECT_FALSE(lent.IsActive());
+            Engine::Node& next = ResourcePool::Instance().InstantiateFromResource(folder + glow);
+            EXPECT_EQ(&next, &lent) << "back in the pool";
+            ResourcePool::Instance().PutBackInstance(folder + glow, next);
+            TheStage->KillAllMonsterAllianceCharacters();
+            Seconds(2);
+        }
+}
+
+}  // namespace
+}  // namespace Vexel
