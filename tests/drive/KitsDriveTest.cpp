@@ -5,9 +5,12 @@
 #include "base/Math.h"
 #include "drive/LobbyModes.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -139,6 +142,39 @@ TEST_F(KitsDrive, ATalkRaisesAffinityItsRewardIsClaimedOnceAndTalksRefillAfterMi
     EXPECT_EQ(data.DisguiseAffinityMissionStatusData.UpdatedAt.Date(), Now().Date());
     EXPECT_EQ(data.DisguiseAffinityMissionStatusData.GetDailyConversationCount(DisguiseKitId::Zavod_Tesk), 1);
     EXPECT_EQ(Tesk(data).AffinityPoint, 4);
+}
+
+// Wednesday's heroes include Zavod; the day's moon-candy catalogue, drawn this morning, three of Tesk's points.
+TEST_F(KitsDrive, HeroPiecesAndKitPointsAreBoughtWithCandies) {
+    GiveKit();
+    EditPlayer([this](Shared::UserGameData& data) {
+        data.MoonCandy = 100;
+        data.DisguiseKits.At(DisguiseKitId::Zavod_Tesk).PromotionPoint = 5;
+        data.MoonCandyShopStatusData.LastDayChangeRerollAt = Now();
+        data.MoonCandyShopStatusData.MaxPurchases = {};
+        data.MoonCandyShopStatusData.MaxPurchases.Set(DisguiseKitId::Zavod_Tesk, 3);
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    const Shared::HeroData& zavod = before.Heroes.At(before.SelectedHero);
+    ASSERT_EQ(zavod.HeroType, HeroType::Zavod);
+    ASSERT_EQ(Play("pieces open"), 0) << Out.str();
+
+    // Three pieces, a double tap paid once.
+    ASSERT_EQ(Play("buy pieces"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    const auto& piece =
+        *repository.PiecesShop().FindCharacterPieceByRarity(repository.Heroes().Get(HeroType::Zavod).Rarity);
+    EXPECT_EQ(data.StarCandy, before.StarCandy - 3 * piece.StarCandiesPerPiece);
+    EXPECT_EQ(data.PiecesShopStatusData.PurchasedCharacterPieces.GetOr(HeroType::Zavod), 3);
+    EXPECT_EQ(data.Heroes.At(zavod.InstanceId).PromotionPoint, zavod.PromotionPoint + 3);
+
+    // Two of the kit's three points for ten moon candies each.
+    ASSERT_EQ(Play("buy kit points"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.MoonCandy, before.MoonCandy - 2 * Shared::GameConstants::MOON_CANDY_SHOP_PRICE_PER_PROMOTION_POINT);
+    EXPECT_EQ(Tesk(data).PromotionPoint, 7);
+    EXPECT_EQ(data.MoonCandyShopStatusData.GetPurchaseCount(DisguiseKitId::Zavod_Tesk), 2);
 }
 
 }  // namespace

@@ -7,6 +7,10 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/kits/CharacterPiecePopup.h"
+#include "client/ui/lobby/kits/DisguiseKitPromotionPointPopup.h"
+#include "client/ui/lobby/kits/PiecesShopPopup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/ui/Theme.h"
 
 namespace Vexel::KitRequests {
@@ -37,12 +41,42 @@ LobbySceneUIRoot* Lobby() {
 }
 
 const Shared::UserGameData& PlayerData(const Engine::Node& screen) {
-    if (const Shared::UserGameData* data = GameClient::CachedPlayerData())
-        return *data;
+    return MutablePlayerData(screen);
+}
+
+Shared::UserGameData* FindPlayerData(const Engine::Node& screen) {
+    if (Shared::UserGameData* data = GameClient::CachedPlayerData())
+        return data;
     for (const Engine::Node* node = &screen; node; node = node->Parent())
-        if (const auto* root = dynamic_cast<const LobbySceneUIRoot*>(node))
-            return root->PlayerData();
+        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(const_cast<Engine::Node*>(node)))
+            return &root->MutablePlayerData();
+    return nullptr;
+}
+
+Shared::UserGameData& MutablePlayerData(const Engine::Node& screen) {
+    if (Shared::UserGameData* data = FindPlayerData(screen))
+        return *data;
     throw LogicErrorException("The kit screens need the player's data.");
+}
+
+void ClosePiecesShop() {
+    LobbySceneUIRoot* root = Lobby();
+    if (!root)
+        return;
+    for (const LobbyPopupKind* kind :
+         {&CharacterPiecePopup::Kind, &DisguiseKitPromotionPointPopup::Kind, &PiecesShopPopup::Kind})
+        root->ClosePopupOfKind(kind->TemplatePath, true);
+}
+
+void GoToDailyShop() {
+    ClosePiecesShop();
+    LobbySceneUIRoot* root = Lobby();
+    if (!root)
+        return;
+    if (VexelButton* shop = root->NavigationBar().ButtonOf(LobbyPageType::ShopPage))
+        shop->onClick().Invoke();
+    if (auto* page = dynamic_cast<ShopPage*>(root->PageOf(LobbyPageType::ShopPage)))
+        page->ScrollTo(ShopPageGroup::DailyShop);
 }
 
 void RefreshAvatarPage() {

@@ -34,8 +34,16 @@ void HandleInternalError(const std::string& codeName, const std::string& request
 
 // The cached player data, or the copy of the lobby that `screen` stands in where no client runs.
 const Shared::UserGameData& PlayerData(const Engine::Node& screen);
+// The same, for a screen that refills daily counters in it.
+Shared::UserGameData& MutablePlayerData(const Engine::Node& screen);
+// Null where there is neither.
+Shared::UserGameData* FindPlayerData(const Engine::Node& screen);
 // The lobby of the current scene, or null elsewhere.
 LobbySceneUIRoot* Lobby();
+// Closes the pieces shop and its purchase popups at once and takes the player to the shop page's daily shop.
+void GoToDailyShop();
+// Closes the pieces shop at once, with whatever purchase popup stands over it.
+void ClosePiecesShop();
 // The avatar page draws the hero in the kit it now wears.
 void RefreshAvatarPage();
 // The sky-blue and grey buttons of the kit screens, drawn in the theme's secondary and disabled looks.

@@ -1,17 +1,61 @@
 #include "client/ui/lobby/kits/KitsFeature.h"
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/kits/CharacterPieceButton.h"
+#include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
 #include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetPopup.h"
 #include "client/ui/lobby/kits/DisguiseKitButton.h"
+#include "client/ui/lobby/kits/DisguiseKitPromotionPointButton.h"
+#include "client/ui/lobby/kits/DisguiseKitPromotionPointPopup.h"
+#include "client/ui/lobby/kits/EquipmentBoxButton.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
+#include "client/ui/lobby/kits/PiecesShopPopup.h"
+#include "client/ui/lobby/kits/RerollMoonCandyShopPopup.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 
 namespace Vexel {
 
+namespace {
+
+constexpr const char* PiecesShopButtonIcon = "Lobbys/UIs/PiecesShops/PiecesShopButtonIcon";
+
+VexelButton* PiecesShopButton(LobbySceneUIRoot& root) {
+    return dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_piecesShopButton"));
+}
+
+void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<EquipmentBoxButton>(EquipmentBoxButton::TEMPLATE_PATH);
+    pool.RegisterTemplate<CharacterPieceButton>(CharacterPieceButton::TEMPLATE_PATH);
+    pool.RegisterTemplate<DisguiseKitPromotionPointButton>(DisguiseKitPromotionPointButton::TEMPLATE_PATH);
+    features.RegisterContentLook(Shared::ContentType::PiecesShop,
+                                 [](LobbySceneUIRoot& root, bool unlocked) {
+                                     if (VexelButton* button = PiecesShopButton(root))
+                                         ShowNavigationLock(*button, !unlocked);
+                                 },
+                                 {.Picture = PiecesShopButtonIcon,
+                                  .Target = [](LobbySceneUIRoot& root) -> Widget* { return PiecesShopButton(root); }});
+    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+        VexelButton& button = ScreenKit::SecondaryButton(parent, "_piecesShopButton", Localize("UI_PIECES_SHOP_TITLE"));
+        button.SetWidth(620);
+        button.onClick().Clear();
+        button.onClick().Add([&root] { AddPiecesShopPopup(root); });
+        return button;
+    });
+}
+
+}  // namespace
+
 void RegisterKitsFeature(LobbyFeatures& features, ResourcePool& pool) {
+    RegisterPiecesShop(features, pool);
     pool.RegisterTemplate<IdentityPopup>(IdentityPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DisguiseEffectSlotResetPopup>(DisguiseEffectSlotResetPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DisguiseEffectRerollLimitPopup>(DisguiseEffectRerollLimitPopup::TEMPLATE_PATH);

@@ -1,10 +1,15 @@
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
 
+#include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetPopup.h"
+#include "client/ui/lobby/kits/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/IdentityPopup.h"
+#include "client/ui/lobby/kits/PiecesShopPopup.h"
+#include "client/ui/lobby/kits/RerollMoonCandyShopPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
@@ -50,6 +55,11 @@ Shared::UserGameData SamplePlayer() {
     data.SelectedDisguiseKits.Set(HeroType::Zavod, kit.Id);
     data.DisguiseAffinityMissionStatusData.UpdatedAt = now;
     data.DisguiseAffinityMissionStatusData.DailyConversationCounts.Set(kit.Id, 1);
+    data.MoonCandy = 45;
+    data.MoonCandyShopStatusData = {.MaxPurchases = {}, .Purchases = {}, .LastDayChangeRerollAt = now};
+    data.MoonCandyShopStatusData.MaxPurchases.Set(Shared::DisguiseKitId::Zavod_Tesk, 40);
+    data.MoonCandyShopStatusData.MaxPurchases.Set(Shared::DisguiseKitId::Yoyo_Pudlo, 20);
+    data.MoonCandyShopStatusData.Purchases.Set(Shared::DisguiseKitId::Zavod_Tesk, 12);
     return data;
 }
 
@@ -127,11 +137,49 @@ void RegisterSlotPreviews(ScreenPreviews& previews) {
     });
 }
 
+void RegisterPiecesShopPreviews(ScreenPreviews& previews) {
+    const auto openShop = [](Scene& scene) -> PiecesShopPopup& {
+        auto& popup = PreviewLobby(scene).AddChild<PiecesShopPopup>(PiecesShopPopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true);
+        return popup;
+    };
+    previews.Register(PiecesShopPopup::TEMPLATE_PATH,
+                      [openShop](Scene& scene) { Tweens::Complete(openShop(scene), true); });
+    previews.Register(std::string(PiecesShopPopup::TEMPLATE_PATH) + "/MoonCandy", [openShop](Scene& scene) {
+        PiecesShopPopup& popup = openShop(scene);
+        popup._moonCandyShopButton->onClick().Invoke();
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(CharacterPiecePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const Shared::HeroData& zavod = root.PlayerData().Heroes.At(root.PlayerData().SelectedHero);
+        auto& popup = root.AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true, zavod, 6, {});
+        popup._slider->SetValue(4);
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(DisguiseKitPromotionPointPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& popup = root.AddChild<DisguiseKitPromotionPointPopup>(DisguiseKitPromotionPointPopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true, root.PlayerData().DisguiseKits.At(Shared::DisguiseKitId::Zavod_Tesk), 28,
+                         {});
+        popup._slider->SetValue(3);
+        Tweens::Complete(popup, true);
+    });
+    previews.Register(RerollMoonCandyShopPopup::TEMPLATE_PATH, [](Scene& scene) {
+        auto& popup = PreviewLobby(scene).AddChild<RerollMoonCandyShopPopup>(RerollMoonCandyShopPopup::TEMPLATE_PATH);
+        popup.Initialize([](bool) {}, true, Localize("UI_MOON_CANDY_SHOP_REROLL_TITLE"),
+                         Localize("UI_MOON_CANDY_SHOP_REROLL_DESCRIPTION"), 2, 300, [] {});
+        Tweens::Complete(popup, true);
+    });
+}
+
 }  // namespace
 
 void RegisterKitsScreenPreviews(ScreenPreviews& previews) {
     RegisterIdentityPreviews(previews);
     RegisterSlotPreviews(previews);
+    RegisterPiecesShopPreviews(previews);
 }
 
 }  // namespace Vexel
