@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -61,6 +62,22 @@ TEST_F(HardBossesTest, AGiantOctopusThatFallsWhileIdleTakesItsMirrorWithIt) {
     boss.ForceKillSelf(*TheStage);
     Frames(3);
     EXPECT_EQ(LivingMonsters(*TheStage), 0);
+}
+
+TEST_F(HardBossesTest, AGreekGeneralsBladesComeOnceWithNobodyToAimAtAndNotAgainAfterATripToIdle) {
+    const BossRow& general = Row(MonsterAIType::EraHard_Boss_GreekGeneralAI);
+    Hero->SetImmuneToHit();
+    SpawnBoss(general, CreateBossIdleStrategy(general, true));
+    Seconds(3);
+    EXPECT_EQ(AreaEffectsOf<MonsterInfinitySpinBladeObject>().size(), 6u);
+    // A fight, an idle with nobody to hit, and a fight again.
+    Hero->UnsetImmuneToHit();
+    Seconds(8);
+    Hero->SetImmuneToHit();
+    Seconds(6);
+    Hero->UnsetImmuneToHit();
+    Seconds(8);
+    EXPECT_EQ(AreaEffectsOf<MonsterInfinitySpinBladeObject>().size(), 6u);
 }
 
 TEST_F(HardBossesTest, TheGolemsAimGoesBackToItsPoseWhenTheShockWaveIsCutShort) {

@@ -40,11 +40,7 @@ void EraHard_Boss_GiantOctopusInkShootAction(BossSkill& skill) {
     skill.Times({.First = attack.Hit(), .Count = FireCount, .Period = FireInterval, .Strict = true},
                 [base, step, offset](Cast& cast, int i) {
                     Fire(cast, Ink, cast.Bone("head3"), base.Rotated(offset + step * static_cast<float>(i)),
-                         cast.RangeAttack() * DamageCoefficient, [](Stage& stage, Character& hit) {
-                             hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction,
-                                                                    VisionRestrictionDuration, stage.Now(),
-                                                                    VisionRadius, 0);
-                         });
+                         cast.RangeAttack() * DamageCoefficient, BlurSight(VisionRadius, VisionRestrictionDuration));
                 });
 }
 

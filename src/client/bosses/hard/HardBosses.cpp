@@ -28,6 +28,13 @@ extern const BossRow HardLeaderBoss;
 extern const BossRow HardTrickWarriorBoss;
 extern const BossRow HardThunderWarriorBoss;
 extern const BossRow HardHeiyunBoss;
+extern const BossRow HardAxeLeaderBoss;
+extern const BossRow HardPanshiBoss;
+extern const BossRow HardTiehanBoss;
+extern const BossRow HardBaolinBoss;
+extern const BossRow HardWuyanBoss;
+extern const BossRow HardAnubisMaskBoss;
+extern const BossRow HardAnubisMask2Boss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
@@ -36,7 +43,9 @@ void RegisterHardBosses() {
         &HardDireWolfChiefBoss,  &HardFreyaBoss,        &HardLavaBoss,          &HardThorBoss,
         &HardThreeLeapsBugBoss,  &HardTriceratopsBoss,  &HardQiuranBoss,        &HardRongbaoBoss,
         &HardRongbao2Boss,       &HardZeusBoss,         &HardLeaderBoss,        &HardTrickWarriorBoss,
-        &HardThunderWarriorBoss, &HardHeiyunBoss,
+        &HardThunderWarriorBoss, &HardHeiyunBoss,       &HardAxeLeaderBoss,     &HardPanshiBoss,
+        &HardTiehanBoss,         &HardBaolinBoss,       &HardWuyanBoss,         &HardAnubisMaskBoss,
+        &HardAnubisMask2Boss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);

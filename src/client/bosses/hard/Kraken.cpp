@@ -110,11 +110,7 @@ void ShootInkToTheLeft(BossSkill& skill, int amount, float damageCoefficient) {
             for (int i = 0; i < amount; ++i) {
                 const float angle = cast.Dice().Range(-SectorAngle / 2, SectorAngle / 2);
                 Fire(cast, Ink, cast.Bone("target"), Vec2{-1, 0}.Rotated(angle), cast.RangeAttack() * damageCoefficient,
-                     [](Stage& stage, Character& hit) {
-                         hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction,
-                                                                VisionRestrictionDuration, stage.Now(), VisionRadius,
-                                                                0);
-                     });
+                     BlurSight(VisionRadius, VisionRestrictionDuration));
             }
         });
     }
@@ -225,97 +221,6 @@ void EraHard_Boss_KrakenWaterLaserAction(BossSkill& skill) {
                     .VisionRadius = VisionRadius,
                     .VisionRestrictionDuration = VisionRestrictionDuration},
                    skill.Owner().SpecialAttackPower());
-}
-
-constexpr std::array<const char*, 34> TentacleBones{
-    "arm_rb",   "arm_rb2",  "arm_rb3",  "arm_rb4",  "arm_rb5",  "arm_rb6",  "arm_rb7",  "arm_rb8",  "arm_rb9",
-    "arm_ra",   "arm_ra2",  "arm_ra3",  "arm_ra4",  "arm_ra5",  "arm_ra6",  "hand_r",   "hand_ra",  "arm_ra7",
-    "arm_ra8",  "arm_ra9",  "arm_ra10", "arm_ra11", "arm_ra12", "hand_r2",  "hand_ra2", "arm_rb10", "arm_rb11",
-    "arm_rb12", "arm_rb13", "arm_rb14", "arm_rb15", "arm_rb16", "arm_rb17", "arm_rb18"};
-
-// Its body hurts what touches it, with no push: idle every 0.2 s, and in a fight once a contact period along its
-// tentacles too, each enemy once a check. The tentacles stand as walls only while it fights, and never outlive it.
-class KrakenTouch final : public BossHook {
-public:
-    static constexpr float OwnerColliderHitPeriod = 0.2f, KrakenLegColliderRadius = 1.2f;
-
-    ~KrakenTouch() override { RemoveWalls(); }
-
-    void BeginIdle(Stage&, Monster& owner) override {
-        // Off for the rest of its life: its touch is its own.
-        if (auto* collider = owner.GetNode().FindComponent<Engine::CircleCollider>())
-            collider->SetEnabled(false);
-        _hitAt = GameTime::Now();
-    }
-
-    void IdleFrame(Stage& stage, Monster& owner) override {
-        const float now = GameTime::Now();
-        if (now < _hitAt)
-            return;
-        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), nullptr);
-        _hitAt = now + OwnerColliderHitPeriod;
-    }
-
-    void BeginCombat(Stage& stage, Monster& owner) override {
-        const float speed = owner.StaticData.CollisionAttackSpeed;
-        _hitPeriod = speed > 0 ? 1 / speed : 10;
-        auto& body = static_cast<SkeletalMonsterAnimationController&>(owner.AnimationController()).Body();
-        for (const char* name : TentacleBones) {
-            Engine::Node& wall = stage.RelatedScene().CreateNode(name);
-            wall.AddComponent<Engine::CircleCollider>(Engine::PhysicsLayer::LowWall, KrakenLegColliderRadius);
-            _walls.push_back({body.FindBone(name), Handle<Engine::Node>(wall)});
-        }
-        _hitAt = GameTime::Now();
-    }
-
-    void CombatFrame(Stage& stage, Monster& owner) override {
-        const float now = GameTime::Now();
-        for (const Wall& wall : _walls)
-            if (Engine::Node* node = wall.Node.Get(); node && wall.Bone)
-                node->SetPosition(wall.Bone->WorldPosition());
-        if (now < _hitAt)
-            return;
-        CombatSystem::CharacterSet once;
-        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), &once);
-        for (const Wall& wall : _walls)
-            if (Engine::Node* node = wall.Node.Get())
-                Hit(stage, owner, node->Position(), KrakenLegColliderRadius, &once);
-        _hitAt = now + _hitPeriod;
-    }
-
-    void EndCombat(Stage&, Monster&) override { RemoveWalls(); }
-    void OnDead(Stage&, Monster&) override { RemoveWalls(); }
-
-private:
-    struct Wall {
-        Engine::RigBone* Bone;
-        Handle<Engine::Node> Node;
-    };
-
-    static void Hit(Stage& stage, Monster& owner, Vec2 at, float radius, CombatSystem::CharacterSet* once) {
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(at, radius), owner,
-                                      {.Damage = owner.CollisionAttackPower(),
-                                       .KnockBack = CombatSystem::KnockBackType::Direction,
-                                       .HittedCharacterCollector = once,
-                                       .ExceptedCharacters = once});
-    }
-
-    void RemoveWalls() {
-        for (const Wall& wall : _walls)
-            if (Engine::Node* node = wall.Node.Get()) {
-                node->SetActive(false);
-                node->Destroy();
-            }
-        _walls.clear();
-    }
-
-    float _hitPeriod = 10;
-    float _hitAt = 0;
-    std::vector<Wall> _walls;
-};
-
-std::unique_ptr<BossHook> MakeKrakenTouch() {
-    return std::make_unique<KrakenTouch>();
 }
 
 const BossRow EnragedKraken{

@@ -146,31 +146,36 @@ void KrakenInkShootAction(BossSkill& skill) {
              0.5f * skill.Owner().RangeAttackPower(), 6, 5);
 }
 
-// Its body hurts what touches it, with no push: the idle every 0.2 s, the fighting Kraken once a contact period
-// along its tentacles too.
-void HitAround(Stage& stage, Monster& owner, Vec2 at, float radius, CombatSystem::CharacterSet* once) {
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(at, radius), owner,
-                                  {.Damage = owner.CollisionAttackPower(),
-                                   .KnockBack = CombatSystem::KnockBackType::Direction,
-                                   .HittedCharacterCollector = once,
-                                   .ExceptedCharacters = once});
-}
-
 constexpr std::array<const char*, 34> TentacleBones{
     "arm_rb",   "arm_rb2",  "arm_rb3",  "arm_rb4",  "arm_rb5",  "arm_rb6",  "arm_rb7",  "arm_rb8",  "arm_rb9",
     "arm_ra",   "arm_ra2",  "arm_ra3",  "arm_ra4",  "arm_ra5",  "arm_ra6",  "hand_r",   "hand_ra",  "arm_ra7",
     "arm_ra8",  "arm_ra9",  "arm_ra10", "arm_ra11", "arm_ra12", "hand_r2",  "hand_ra2", "arm_rb10", "arm_rb11",
     "arm_rb12", "arm_rb13", "arm_rb14", "arm_rb15", "arm_rb16", "arm_rb17", "arm_rb18"};
-constexpr float KrakenLegColliderRadius = 1.2f;
 
-class KrakenCombat final : public MonsterAIStrategyBase {
+// Its body hurts what touches it, with no push: idle every 0.2 s, and in a fight once a contact period along its
+// tentacles too, each enemy once a check. The tentacles stand as walls only while it fights, and never outlive it.
+class KrakenTouch final : public BossHook {
 public:
-    explicit KrakenCombat(const BossRow& row) : _row(row) {}
-    ~KrakenCombat() override { RemoveWalls(); }
+    static constexpr float OwnerColliderHitPeriod = 0.2f, KrakenLegColliderRadius = 1.2f;
 
-    void Begin(Stage& stage, Monster& owner) override {
-        _next = DrawSkill(_order, NoSkill, stage.GetRandom());
-        _coolEndsAt = -_row.CoolTime;
+    ~KrakenTouch() override { RemoveWalls(); }
+
+    void BeginIdle(Stage&, Monster& owner) override {
+        // Off for the rest of its life: its touch is its own.
+        if (auto* collider = owner.GetNode().FindComponent<Engine::CircleCollider>())
+            collider->SetEnabled(false);
+        _hitAt = GameTime::Now();
+    }
+
+    void IdleFrame(Stage& stage, Monster& owner) override {
+        const float now = GameTime::Now();
+        if (now < _hitAt)
+            return;
+        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), nullptr);
+        _hitAt = now + OwnerColliderHitPeriod;
+    }
+
+    void BeginCombat(Stage& stage, Monster& owner) override {
         const float speed = owner.StaticData.CollisionAttackSpeed;
         _hitPeriod = speed > 0 ? 1 / speed : 10;
         auto& body = static_cast<SkeletalMonsterAnimationController&>(owner.AnimationController()).Body();
@@ -182,49 +187,37 @@ public:
         _hitAt = GameTime::Now();
     }
 
-    StrategyPtr Update(Stage& stage, Monster& owner) override {
+    void CombatFrame(Stage& stage, Monster& owner) override {
         const float now = GameTime::Now();
         for (const Wall& wall : _walls)
             if (Engine::Node* node = wall.Node.Get(); node && wall.Bone)
                 node->SetPosition(wall.Bone->WorldPosition());
-        if (now >= _hitAt) {
-            CombatSystem::CharacterSet once;
-            HitAround(stage, owner, owner.Pos(), owner.ColliderRadius(), &once);
-            for (const Wall& wall : _walls)
-                if (Engine::Node* node = wall.Node.Get())
-                    HitAround(stage, owner, node->Position(), KrakenLegColliderRadius, &once);
-            _hitAt = now + _hitPeriod;
-        }
-        if (!owner.Action().IsIdle())
-            return nullptr;
-        if (_pending != NoSkill) {
-            _coolEndsAt = now + _row.CoolTime;
-            _pending = NoSkill;
-        }
-        Character* target = FindBossTarget(stage, owner, _row.Family);
-        if (!target)
-            return _row.OwnIdle(_row);
-        if (now > _coolEndsAt) {
-            _pending = _next;
-            _next = DrawSkill(_order, _pending, stage.GetRandom());
-            StartBossSkill(stage, owner, target, _row.Skills[_pending]);
-        }
-        return nullptr;
+        if (now < _hitAt)
+            return;
+        CombatSystem::CharacterSet once;
+        Hit(stage, owner, owner.Pos(), owner.ColliderRadius(), &once);
+        for (const Wall& wall : _walls)
+            if (Engine::Node* node = wall.Node.Get())
+                Hit(stage, owner, node->Position(), KrakenLegColliderRadius, &once);
+        _hitAt = now + _hitPeriod;
     }
 
-    void End(Stage&, Monster&) override { RemoveWalls(); }
-    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-    // A dead Kraken's tentacles block nobody.
-    StrategyPtr OnDead(Stage&, Monster&) override {
-        RemoveWalls();
-        return nullptr;
-    }
+    void EndCombat(Stage&, Monster&) override { RemoveWalls(); }
+    void OnDead(Stage&, Monster&) override { RemoveWalls(); }
 
 private:
     struct Wall {
         Engine::RigBone* Bone;
         Handle<Engine::Node> Node;
     };
+
+    static void Hit(Stage& stage, Monster& owner, Vec2 at, float radius, CombatSystem::CharacterSet* once) {
+        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(at, radius), owner,
+                                      {.Damage = owner.CollisionAttackPower(),
+                                       .KnockBack = CombatSystem::KnockBackType::Direction,
+                                       .HittedCharacterCollector = once,
+                                       .ExceptedCharacters = once});
+    }
 
     void RemoveWalls() {
         for (const Wall& wall : _walls)
@@ -235,62 +228,25 @@ private:
         _walls.clear();
     }
 
-    const BossRow& _row;
-    std::vector<std::size_t> _order{0, 1, 2, 3};
-    std::size_t _pending = NoSkill;
-    std::size_t _next = NoSkill;
-    float _coolEndsAt = 0;
     float _hitPeriod = 10;
     float _hitAt = 0;
     std::vector<Wall> _walls;
 };
 
-class KrakenIdle final : public MonsterAIStrategyBase {
-public:
-    static constexpr float OwnerColliderHitPeriod = 0.2f;
-
-    explicit KrakenIdle(const BossRow& row) : _row(row) {}
-
-    void Begin(Stage&, Monster& owner) override {
-        _begunAt = _hitAt = GameTime::Now();
-        owner.StopMovement();
-        // Off for the rest of the fight: its touch is its own.
-        if (auto* collider = owner.GetNode().FindComponent<Engine::CircleCollider>())
-            collider->SetEnabled(false);
-    }
-
-    StrategyPtr Update(Stage& stage, Monster& owner) override {
-        const float now = GameTime::Now();
-        if (now >= _hitAt) {
-            HitAround(stage, owner, owner.Pos(), owner.ColliderRadius(), nullptr);
-            _hitAt = now + OwnerColliderHitPeriod;
-        }
-        Character* target = FindBossTarget(stage, owner, _row.Family);
-        if (target && now > _begunAt + _row.FirstWait)
-            return std::make_unique<KrakenCombat>(_row);
-        return nullptr;
-    }
-
-    void End(Stage&, Monster&) override {}
-    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-
-private:
-    const BossRow& _row;
-    float _begunAt = 0;
-    float _hitAt = 0;
-};
-
 }  // namespace
 
-extern const BossRow KrakenBoss{
-    .Name = "Kraken",
-    .AIType = MonsterAIType::VikingKrakenAI,
-    .Skills = {{"TentacleShockWave", KrakenTentacleShockWaveAction},
-               {"WaterLaser", KrakenWaterLaserAction},
-               {"InkBallThrow", KrakenInkBallThrowAction},
-               {"InkShoot", KrakenInkShootAction}},
-    .Mover = BossMover::Stand,
-    .OwnIdle = [](const BossRow& row) -> StrategyPtr { return std::make_unique<KrakenIdle>(row); }};
+std::unique_ptr<BossHook> MakeKrakenTouch() {
+    return std::make_unique<KrakenTouch>();
+}
+
+extern const BossRow KrakenBoss{.Name = "Kraken",
+                                .AIType = MonsterAIType::VikingKrakenAI,
+                                .Skills = {{"TentacleShockWave", KrakenTentacleShockWaveAction},
+                                           {"WaterLaser", KrakenWaterLaserAction},
+                                           {"InkBallThrow", KrakenInkBallThrowAction},
+                                           {"InkShoot", KrakenInkShootAction}},
+                                .Mover = BossMover::Stand,
+                                .Hook = MakeKrakenTouch};
 
 // The kraken of the dungeon: the same tentacles and walls, a second between its attacks.
 extern const BossRow DungeonKrakenBoss{.Name = "Dungeon_Boss_Kraken",
@@ -302,6 +258,6 @@ extern const BossRow DungeonKrakenBoss{.Name = "Dungeon_Boss_Kraken",
                                                   {"DoKrakenInkBallThrow", KrakenInkBallThrowAction},
                                                   {"DoKrakenInkShoot", KrakenInkShootAction}},
                                        .Mover = BossMover::Stand,
-                                       .OwnIdle = KrakenBoss.OwnIdle};
+                                       .Hook = MakeKrakenTouch};
 
 }  // namespace Vexel

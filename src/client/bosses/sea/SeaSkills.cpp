@@ -28,11 +28,15 @@ void ShootInk(BossSkill& skill, const InkShot& shot, float damage, float visionR
     skill.At(attack.Hit(), [shot, damage, visionRadius, visionDuration](Cast& cast) {
         const Vec2 from = cast.Bone(shot.FireBone);
         Fire(cast, Ink, from, (cast.TargetCenter() - from).Normalized(), damage,
-             [visionRadius, visionDuration](Stage& stage, Character& hit) {
-                 hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction, visionDuration,
-                                                        stage.Now(), visionRadius, 0);
-             });
+             BlurSight(visionRadius, visionDuration));
     });
+}
+
+HitRider BlurSight(float visionRadius, float visionDuration) {
+    return [visionRadius, visionDuration](Stage& stage, Character& hit) {
+        hit.StatusEffects().TryAddStatusEffect(stage, hit, StatusEffectType::VisionRestriction, visionDuration,
+                                               stage.Now(), visionRadius, 0);
+    };
 }
 
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {

@@ -2,6 +2,7 @@
 // laser from the mouth that sweeps a fan in front of the boss.
 #pragma once
 
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {
@@ -42,6 +43,13 @@ void FireGiantOctopusWaterLaser(BossSkill& skill, float delay, float damage);
 // glides only up and down, calls in its mirror image on its first idle, and goes after the hero's height when the
 // hero is close in front.
 StrategyPtr CreateGiantOctopusIdle(const BossRow& row);
+
+// The Kraken's body hurts what touches it, with no push: idle every 0.2 s, and in a fight once a contact period along
+// its tentacles too, each enemy once a check. Its tentacles stand as walls only while it fights, and never outlive it.
+std::unique_ptr<BossHook> MakeKrakenTouch();
+
+// Whoever the ink hits sees only as far as the radius for the seconds, unless its sight is narrowed already.
+HitRider BlurSight(float visionRadius, float visionDuration);
 void GiantOctopusMoveAction(BossSkill& skill);
 
 }  // namespace Vexel

@@ -23,19 +23,19 @@ namespace Vexel {
 namespace {
 
 // Four archers on each side of a square 10 across round the boss, wherever he stands as they come.
-void PlaceArchers(Cast& cast, float damage) {
+void PlaceArchers(Cast& cast, float damage, const BaolinCircle& circle) {
     static constexpr float ProjectileCountToSide = 4, ProjectileBetweenDistance = 2, Reach = 5,
                            ProjectileMovingSpeed = 12;
     using Direction = ThreekingdomArcherAttackObject::DirectionType;
-    const auto archer = [&cast, damage](Vec2 offset, Direction direction) {
+    const auto archer = [&cast, damage, circle](Vec2 offset, Direction direction) {
         CreateThreekingdomArcher(cast.GetStage(), {.Owner = &cast.Owner(),
                                                    .SpawnPosition = cast.Feet() + offset,
                                                    .ProjectileDamage = damage,
                                                    .ProjectileSpeed = ProjectileMovingSpeed,
                                                    .ProjectileAcceleration = 1,
                                                    .ProjectileAliveDistance = 50,
-                                                   .ProjectileAmount = 1,
-                                                   .ProjectileFireSectorAngle = 0,
+                                                   .ProjectileAmount = circle.ArrowAmount,
+                                                   .ProjectileFireSectorAngle = circle.ArrowFanAngle,
                                                    .Direction = direction});
     };
     const auto offset = [](int j) {
@@ -52,8 +52,10 @@ void PlaceArchers(Cast& cast, float damage) {
     }
 }
 
+}  // namespace
+
 // The archers come 1.2 s before the slam, or at once when the wind-up is shorter.
-void BaolinCircleAttackAction(BossSkill& skill) {
+void BaolinCircleAttack(BossSkill& skill, const BaolinCircle& circle) {
     static constexpr float AttackRadius = 8, ArcherSpawnDuration = 1.2f;
     const float slamDamage = skill.Owner().CollisionAttackPower();
     const float arrowDamage = skill.Owner().RangeAttackPower();
@@ -72,15 +74,18 @@ void BaolinCircleAttackAction(BossSkill& skill) {
         slamEffect.SetPosition(cast.Feet());
         slamEffect.GetComponent<Engine::Rig>().SetAnimation(0, "attack", false);
     });
-    skill.At(attack.Hit() - ArcherSpawnDuration, [arrowDamage](Cast& cast) { PlaceArchers(cast, arrowDamage); });
+    skill.At(attack.Hit() - ArcherSpawnDuration,
+             [arrowDamage, circle](Cast& cast) { PlaceArchers(cast, arrowDamage, circle); });
 }
 
-// The sector is fixed as he winds up; four blades over 60 degrees, one more on the clockwise side.
-void BaolinSectorAttackAction(BossSkill& skill) {
-    static constexpr float AttackAngle = 60, AreaAttackRange = 10, ProjectileSizeUpDuration = 0.25f;
-    static constexpr FanShape Fan{.Count = 4, .Sector = AttackAngle};
-    static constexpr Reflecting Blade{
-        .Type = AreaEffectType::BaolinReflectionProjectileObject, .Radius = 0.8f, .Speed = 12, .LifeTime = 8};
+// The sector is fixed as he winds up; the blades over 60 degrees, one more on the clockwise side for an even count.
+void BaolinSectorAttack(BossSkill& skill, const BaolinSector& sector) {
+    static constexpr float AttackAngle = 60, ProjectileSizeUpDuration = 0.25f;
+    const FanShape fan{.Count = sector.Blades, .Sector = AttackAngle};
+    const Reflecting blade{.Type = AreaEffectType::BaolinReflectionProjectileObject,
+                           .Radius = 0.8f,
+                           .Speed = sector.BladeSpeed,
+                           .LifeTime = sector.BladeLifeTime};
     const float slashDamage = skill.Owner().CollisionAttackPower();
     const float bladeDamage = skill.Owner().RangeAttackPower();
     skill.Play("PeriodicExecutionBegin_2");
@@ -89,10 +94,10 @@ void BaolinSectorAttackAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const Vec2 toTarget = now.TargetPos() - now.Feet();
     const CircularSectorTargetArea area(now.Feet(), toTarget.Magnitude() > 1e-5f ? toTarget.Normalized() : Vec2{},
-                                        AreaAttackRange, AttackAngle);
+                                        sector.Range, AttackAngle);
     now.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(
         area, attack.Hit() - skill.Start());
-    skill.At(attack.Hit(), [area, slashDamage, bladeDamage](Cast& cast) {
+    skill.At(attack.Hit(), [area, slashDamage, bladeDamage, fan, blade](Cast& cast) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), area, cast.Owner(),
                                       {.Damage = slashDamage, .KnockBackPivot = area.Center()});
         const float size = area.Radius() * 0.25f;
@@ -102,9 +107,19 @@ void BaolinSectorAttackAction(BossSkill& skill) {
         // The blades need walls to bounce off: the open walkable area lets them fly on.
         if (!cast.GetStage().FenceRect())
             return;
-        for (const Vec2 direction : FloorFan(area.Direction(), Fan))
-            GrowIn(Fire(cast, Blade, cast.Center(), direction, bladeDamage).GetNode(), ProjectileSizeUpDuration);
+        for (const Vec2 direction : FloorFan(area.Direction(), fan))
+            GrowIn(Fire(cast, blade, cast.Center(), direction, bladeDamage).GetNode(), ProjectileSizeUpDuration);
     });
+}
+
+namespace {
+
+void BaolinCircleAttackAction(BossSkill& skill) {
+    BaolinCircleAttack(skill, {});
+}
+
+void BaolinSectorAttackAction(BossSkill& skill) {
+    BaolinSectorAttack(skill, {});
 }
 
 // Ten soldiers 0.12 s apart from the end of the wind-up, each announced by a circle 0.2 s before; all of them wake as

@@ -53,6 +53,22 @@ std::vector<Vec2> FirePillarPoints(const FireField& field, Random& random);
 // The pillars, each warning for the seconds before it burns.
 void SetFirePillars(const Cast& cast, const FireField& field, const std::vector<Vec2>& points, float warning);
 
+// Baolin's slam round himself, with sixteen archers standing about him 1.2 s before it, each shooting its arrows over
+// the fan outwards.
+struct BaolinCircle {
+    int ArrowAmount = 1;
+    float ArrowFanAngle = 0;
+};
+void BaolinCircleAttack(BossSkill& skill, const BaolinCircle& circle);
+// Baolin's slash of a sector at the hero, letting loose bouncing blades on fenced arenas.
+struct BaolinSector {
+    float Range = 10;
+    int Blades = 4;
+    float BladeSpeed = 12;
+    float BladeLifeTime = 8;
+};
+void BaolinSectorAttack(BossSkill& skill, const BaolinSector& sector);
+
 // The summoning circle under the boss while it calls its soldiers, given back as the skill ends.
 void ShowSummoningOnBoss(BossSkill& skill);
 // A soldier called through the circle: heralded 0.2 s ahead by a small circle of his own instead of a warning, out
