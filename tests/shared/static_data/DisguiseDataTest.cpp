@@ -7,6 +7,7 @@
 #include "shared/static_data/disguises/AffinityStaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 
 namespace Shared {
@@ -78,6 +79,19 @@ TEST(DisguiseData, AKitWithAffinityHasThreeEffectsAtRisingLevelsUpToTheTop) {
     for (std::int64_t level = 0; level < GameConstants::MAX_DISGUISE_KIT_AFFINITY_LEVEL; ++level)
         EXPECT_NE(affinities.FindAffinityLevel(level), nullptr) << level;
     EXPECT_EQ(affinities.FindAffinityLevel(GameConstants::MAX_DISGUISE_KIT_AFFINITY_LEVEL), nullptr);
+}
+
+// The server hands out one of these each day, so none may be empty, and each offers points of kits that have them.
+TEST(DisguiseData, EveryMoonCandyCatalogueOffersPointsOfKitsBeyondTheDefaultOnes) {
+    const auto& catalogues = SampleData().MoonCandyShops().GetAllCatalogues();
+    ASSERT_FALSE(catalogues.empty());
+    for (const MoonCandyShopCatalogueStaticData& catalogue : catalogues) {
+        EXPECT_FALSE(catalogue.MaxPurchases.empty()) << catalogue.PresetId;
+        for (const auto& [kit, points] : catalogue.MaxPurchases) {
+            EXPECT_FALSE(SampleData().Disguises().GetDisguiseKit(kit).IsDefault) << catalogue.PresetId;
+            EXPECT_GT(points, 0) << catalogue.PresetId;
+        }
+    }
 }
 
 }  // namespace

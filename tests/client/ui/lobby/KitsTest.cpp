@@ -3,14 +3,18 @@
 #include "client/foundation/Localize.h"
 #include "client/ui/common/DisguiseBadges.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
 #include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetGroup.h"
 #include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
+#include "client/ui/lobby/kits/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/TalkScreen.h"
 #include "client/ui/lobby/kits/TalkTab.h"
 #include "engine/ui/Slider.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -163,6 +167,44 @@ TEST_F(KitsTest, ASlotResetBadgeLightsForAnUnlockedSlotThePlayerCanPay) {
     data.StarCandy = 9;
     EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(kit.Id, data), RedDotStatus::None);
     EXPECT_EQ(DisguiseEffectSlotResetRedDotSensor::Check(DisguiseKitId::Zavod_Tavick, data), RedDotStatus::None);
+}
+
+TEST(PiecesShopPopup, CountsTheHoursAndMinutesToTheNextUtcMidnight) {
+    const DateTime midnight(2026, 3, 5, 0, 0, 0);
+    EXPECT_EQ(PiecesShopPopup::LeftTimeText(midnight), "00:00");
+    EXPECT_EQ(PiecesShopPopup::LeftTimeText(midnight + TimeSpan::FromSeconds(1)), "23:59");
+}
+
+// A single piece stays selectable when the balance pays for none, at a red price and with the buy button off; at S3
+// no more pieces are offered than SS takes.
+TEST_F(KitsTest, ThePieceSliderKeepsOneUnaffordablePieceAndStopsAtTheHighestGrade) {
+    Shared::UserGameData data = Player(5);
+    data.StarCandy = 2;
+    const Shared::HeroData zavod{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                 .HeroType = HeroType::Zavod,
+                                 .Grade = Grade::C,
+                                 .Level = 1,
+                                 .CreatedAt = DateTime(2026, 3, 4, 9, 0, 0)};
+    data.Heroes.Add(zavod.InstanceId, zavod);
+    OpenLobby(data);
+    auto& popup = Lobby->AddChild<CharacterPiecePopup>(CharacterPiecePopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, true, zavod, 10, {});
+    EXPECT_EQ(popup._sliderValueText->Text(), "1");
+    EXPECT_FALSE(popup._buyButton->Interactable());
+    EXPECT_EQ(popup._priceText->GetColor(), (Color{1, 0, 0, 1}));
+    popup._slider->SetValue(6);
+    EXPECT_EQ(popup._sliderValueText->Text(), "1");
+
+    Shared::HeroData nearTop = zavod;
+    nearTop.Grade = Grade::S3;
+    const std::int64_t toTop =
+        Shared::StaticDataRepository::Instance().Heroes().GetHeroPromotionData(Grade::S3).PromotionPointsForNextGrade;
+    nearTop.PromotionPoint = toTop - 3;
+    Lobby->MutablePlayerData().StarCandy = 10000;
+    popup.Initialize([](bool) {}, true, nearTop, 10, {});
+    popup._slider->SetValue(10);
+    EXPECT_EQ(popup._sliderValueText->Text(), "3");
+    EXPECT_EQ(CharacterPiecePopup::ReachedGrade(nearTop, 3).first, Grade::SS);
 }
 
 }  // namespace
