@@ -181,7 +181,7 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                         return;
                     case Code::SystemError: KitRequests::HandleSystemError("RequestPurchaseCharacterPiece"); return;
                     default:
-                        KitRequests::HandleAbusingUser("RequestPurchaseCharacterPiece", response.ResultCode);
+                        KitRequests::WarnAndHandleAbusingUser("RequestPurchaseCharacterPiece", response.ResultCode);
                         return;
                 }
                 const HeroType heroType = response.ResultHeroData ? response.ResultHeroData->HeroType : HeroType{};

@@ -182,7 +182,9 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                         return;
                     case Code::InvalidSession: KitRequests::HandleInvalidSession("RequestBuyPromotionPoint"); return;
                     case Code::SystemError: KitRequests::HandleSystemError("RequestBuyPromotionPoint"); return;
-                    default: KitRequests::HandleAbusingUser("RequestBuyPromotionPoint", response.ResultCode); return;
+                    default:
+                        KitRequests::WarnAndHandleAbusingUser("RequestBuyPromotionPoint", response.ResultCode);
+                        return;
                 }
                 if (!response.TargetDisguiseKit)
                     return;

@@ -106,7 +106,7 @@ void EquipmentBoxButton::RequestPurchasePiecesShopEquipmentBox(Shared::PiecesSho
                     break;
                 case Code::InvalidSession: KitRequests::HandleInvalidSession(Name); break;
                 case Code::SystemError: KitRequests::HandleSystemError(Name); break;
-                default: KitRequests::HandleAbusingUser(Name, response.ResultCode); break;
+                default: KitRequests::WarnAndHandleAbusingUser(Name, response.ResultCode); break;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

@@ -36,6 +36,12 @@ void HandleAbusingUser(const std::string& requestName, const std::string& codeNa
     EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
 }
 
+void WarnAndHandleAbusingUser(const std::string& requestName, const std::string& codeName) {
+    Log::I().Warn(codeName);
+    const CSClient& cs = GameClient::Instance().CS();
+    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+}
+
 LobbySceneUIRoot* Lobby() {
     return dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
 }

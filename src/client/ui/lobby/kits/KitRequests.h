@@ -29,6 +29,12 @@ template <class Code>
 void HandleAbusingUser(const std::string& requestName, Code code) {
     HandleAbusingUser(requestName, Format("{0}", code));
 }
+// The shop's refusals are only warned of before the same popup.
+void WarnAndHandleAbusingUser(const std::string& requestName, const std::string& codeName);
+template <class Code>
+void WarnAndHandleAbusingUser(const std::string& requestName, Code code) {
+    WarnAndHandleAbusingUser(requestName, Format("{0}", code));
+}
 // The restart popup with the code's name as the reason.
 void HandleInternalError(const std::string& codeName, const std::string& requestName);
 

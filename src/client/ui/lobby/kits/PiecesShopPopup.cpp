@@ -376,7 +376,7 @@ void PiecesShopPopup::RequestRerollMoonCandyShopCatalogue(Shared::MoonCandyShopR
                     break;
                 case Code::InvalidSession: KitRequests::HandleInvalidSession(name); break;
                 case Code::SystemError: KitRequests::HandleSystemError(name); break;
-                default: KitRequests::HandleAbusingUser(name, response.ResultCode); break;
+                default: KitRequests::WarnAndHandleAbusingUser(name, response.ResultCode); break;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
