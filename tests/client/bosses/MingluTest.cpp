@@ -94,6 +94,32 @@ TEST_F(MingluTest, TheFormationFallsWithTheBossInCombat) {
     EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty());
 }
 
+// The mixed-era Minglu keeps its formation on the boss itself, so it falls with the boss even when the boss dies
+// idle, with no one to fight: before, the members of an idle boss fought on.
+TEST_F(MingluTest, TheMixedErasFormationFallsWithTheBossEvenWhenItDiesIdle) {
+    Hero->GetNode().SetPosition({60, 60});
+    Monster& boss = SpawnMinglu({0, -4}, 1, MonsterAIType::EraMix_Boss_MingluAI);
+    Seconds(3);
+    ASSERT_EQ(Members(boss, CharacterType::Threekingdoms_MingluArcher).size(), 28u);
+    ASSERT_TRUE(boss.Action().IsIdle());
+    boss.ForceKillSelf(*TheStage);
+    Frames(2);
+    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
+    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_F).empty());
+    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty());
+}
+
+// Only the first idle calls the formation in; a boss that goes back to idle calls no second one.
+TEST_F(MingluTest, TheMixedErasFormationComesOnceThoughTheBossGoesIdleAgain) {
+    Monster& boss = SpawnMinglu({0, -4}, 1, MonsterAIType::EraMix_Boss_MingluAI);
+    Seconds(3);  // into combat
+    Hero->GetNode().SetPosition({60, 60});
+    Seconds(6);  // lost the hero: idle again
+    Hero->GetNode().SetPosition({0, -8});
+    Seconds(4);
+    EXPECT_EQ(Members(boss, CharacterType::Threekingdoms_MingluArcher).size(), 28u);
+}
+
 // The dungeon's Minglu has three skills where the chapter's has four; its draws stay among its own.
 TEST_F(MingluTest, TheDungeonsMingluFightsThroughItsThreeSkills) {
     Monster& boss = SpawnMinglu({0, -4}, 1, MonsterAIType::Dungeon_Boss_MingluAI);

@@ -1,11 +1,15 @@
 // The mixed-era bosses: the horse's two series of turning rings, Heiyun's fireballs that leave explosions behind
-// them, and the shapes that the era shares.
+// them, the druid's puddles on the stage's clock, and the shapes that the era shares.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/mixed/MixedShapes.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/runtime/DelayedCalls.h"
+#include "engine/physics/Collider.h"
 
 namespace Vexel {
 namespace {
@@ -47,6 +51,53 @@ TEST_F(MixedBossesTest, HeiyunsFireballsDropAnExplosionEveryFifthOfASecondUntilT
     EXPECT_GE(explosions, 6 * 2);
     EXPECT_LE(explosions, 6 * 3);
     EXPECT_EQ(TheStage->AliveProjectileCount(), 6);
+}
+
+// The druid's puddles used to come on a real-time call owned by nothing, so a pause let them through and a stage
+// that had ended still got them. They are the stage's now, on its clock.
+TEST_F(MixedBossesTest, TheDruidsPuddlesComeThreeSecondsOfStageTimeAfterTheirWarningsAndBelongToTheStage) {
+    Monster& druid = Spawn(MonsterAIType::EraMix_SnakeDruidAI);
+    Start(druid, "EraMixSnakeDruidMultipleRandomAreaEffectAction");
+    const auto puddles = [this] {
+        int count = 0;
+        TheStage->ForAllAliveAreaEffects([&count](IStageAreaEffect& effect) {
+            count += dynamic_cast<PoisonousAreaEffectObject*>(&effect) != nullptr;
+            return true;
+        });
+        return count;
+    };
+    // The warnings come at the closing clip's hit, 2.3 s in.
+    Seconds(2.4f);
+    EXPECT_EQ(TheStage->Delays().PendingCount(), 1);
+    EXPECT_EQ(puddles(), 0);
+    Seconds(2.8f);
+    EXPECT_EQ(puddles(), 0);
+    Seconds(0.3f);
+    EXPECT_EQ(puddles(), 16);
+    EXPECT_EQ(TheStage->Delays().PendingCount(), 0);
+}
+
+TEST_F(MixedBossesTest, TheDruidsPuddlesNeverComeToAStageThatHasEnded) {
+    Monster& druid = Spawn(MonsterAIType::EraMix_SnakeDruidAI);
+    Start(druid, "EraMixSnakeDruidMultipleRandomAreaEffectAction");
+    Seconds(2.4f);
+    ASSERT_EQ(TheStage->Delays().PendingCount(), 1);
+    TheStage->ClearBeforeChangingScene(TheStage->RelatedScene());
+    EXPECT_EQ(TheStage->Delays().PendingCount(), 0);
+}
+
+// Cut short while it is out of the arena, the dash used to leave Susanoo stranded outside: it comes back in now,
+// with its collider on.
+TEST_F(MixedBossesTest, SusanooCutShortOutsideTheArenaComesBackInsideWithItsColliderOn) {
+    Monster& susanoo = Spawn(MonsterAIType::EraMix_BossSusanooAI);
+    Start(susanoo, "EraMix_BossSusanooOutsideDashAction");
+    const Rect arena = TheStage->FenceRect().value_or(TheStage->WalkableArea());
+    for (int frame = 0; frame < 500 && arena.Contains(susanoo.Pos()); ++frame)
+        Frames(1);
+    ASSERT_FALSE(arena.Contains(susanoo.Pos()));
+    susanoo.Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(susanoo.AnimationController()));
+    EXPECT_TRUE(arena.Contains(susanoo.Pos()));
+    EXPECT_TRUE(susanoo.GetNode().FindComponent<Engine::CircleCollider>()->IsEnabled());
 }
 
 TEST(MixedShapes, LanesAcrossASideAreItsLengthOverTwoRadiiCutDown) {

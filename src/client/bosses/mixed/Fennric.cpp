@@ -79,4 +79,12 @@ extern const BossRow EraMixFennricBoss{
                {"EraMixFennricDashSplitObjectAction", EraMixFennricDashSplitObjectAction},
                {"EraMixFennricSummonAction", EraMixFennricSummonAction}}};
 
+// The hard Fennric of the dungeon: the same skills but the summons, and a shorter cool time.
+extern const BossRow DungeonFennricHardBoss{
+    .Name = "Dungeon_Boss_FennricHard",
+    .AIType = MonsterAIType::Dungeon_Boss_FennricHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {EraMixFennricBoss.Skills[0], EraMixFennricBoss.Skills[1], EraMixFennricBoss.Skills[2]}};
+
 }  // namespace Vexel

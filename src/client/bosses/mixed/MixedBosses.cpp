@@ -13,12 +13,41 @@ extern const BossRow EraMixGekkouBoss, DungeonGekkouHardBoss, EraMixVoltmarHardB
 // The bosses from Heiyun on, in a list of their own so that each series grows without touching the other.
 extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, EraMixThunderWarriorBoss,
     EraMixFennricBoss, EraMixZeusBoss, EraMixKadirunBoss, EraMixHibikiBoss, EraMixWhiskerlyBoss, EraMixWaffenSSBoss,
-    EraMixWeightliftingGiantBoss, EraMixRaBoss;
+    EraMixWeightliftingGiantBoss, EraMixRaBoss, EraMixMingluBoss, EraMixEdmarrBoss, EraMixThreeLeapsBugBoss,
+    EraMixTrickWarriorBoss, EraMixSnakeDruidBoss, EraMixSusanooBoss, EraMixRaizenBoss, EraMixPharaohBoss,
+    EraMixPharaoh2Boss, EraMixOdinBoss;
+
+// Their hard twins of the dungeon.
+extern const BossRow DungeonRaHardBoss, DungeonZeusHardBoss, DungeonOdinHardBoss, DungeonThunderWarriorHardBoss,
+    DungeonSusanooHardBoss, DungeonRaizenHardBoss, DungeonEdmarrHardBoss, DungeonFennricHardBoss;
 
 void RegisterMixedBosses() {
-    for (const BossRow* row : {&EraMixDravinBoss, &EraMixHeiyunBoss, &EraMixTrojanHorseBoss, &EraMixThunderWarriorBoss,
-                               &EraMixFennricBoss, &EraMixZeusBoss, &EraMixKadirunBoss, &EraMixHibikiBoss,
-                               &EraMixWhiskerlyBoss, &EraMixWaffenSSBoss, &EraMixWeightliftingGiantBoss, &EraMixRaBoss})
+    for (const BossRow* row :
+         {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,
+          &DungeonSusanooHardBoss, &DungeonRaizenHardBoss, &DungeonEdmarrHardBoss, &DungeonFennricHardBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&EraMixDravinBoss,
+                               &EraMixHeiyunBoss,
+                               &EraMixTrojanHorseBoss,
+                               &EraMixThunderWarriorBoss,
+                               &EraMixFennricBoss,
+                               &EraMixZeusBoss,
+                               &EraMixKadirunBoss,
+                               &EraMixHibikiBoss,
+                               &EraMixWhiskerlyBoss,
+                               &EraMixWaffenSSBoss,
+                               &EraMixWeightliftingGiantBoss,
+                               &EraMixRaBoss,
+                               &EraMixMingluBoss,
+                               &EraMixEdmarrBoss,
+                               &EraMixThreeLeapsBugBoss,
+                               &EraMixTrickWarriorBoss,
+                               &EraMixSnakeDruidBoss,
+                               &EraMixSusanooBoss,
+                               &EraMixRaizenBoss,
+                               &EraMixPharaohBoss,
+                               &EraMixPharaoh2Boss,
+                               &EraMixOdinBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&EraMixGekkouBoss,
                                &DungeonGekkouHardBoss,

@@ -3,6 +3,8 @@
 #include "base/Math.h"
 #include "client/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
 
@@ -15,6 +17,37 @@ std::vector<Vec2> DropPositions(const Cast& cast, int count, float radius) {
 
 int LaneCount(float side, float radius) {
     return ToInt(side / (2 * radius));
+}
+
+CrossLanes CrossThroughTarget(const Cast& cast, float radius) {
+    const Rect arena = cast.Arena();
+    return {.Up = {cast.TargetPos().X, arena.YMax() - radius}, .Left = {arena.XMin() + radius, cast.TargetPos().Y}};
+}
+
+void WarnOfCross(const Cast& cast, const CrossLanes& lanes, float radius, float seconds) {
+    const Rect arena = cast.Arena();
+    const float r = radius;
+    const float column = 2 * r * static_cast<float>(LaneCount(arena.Width, r) + 1);
+    const float row = 2 * r * static_cast<float>(LaneCount(arena.Height, r) + 1);
+    auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
+    indicators.CreateSquareAttackRangeIndicator({lanes.Up.X, lanes.Up.Y + r - column / 2}, 4 * r, column, 0, seconds);
+    indicators.CreateSquareAttackRangeIndicator({lanes.Left.X - r + row / 2, lanes.Left.Y}, row, 4 * r, 0, seconds);
+}
+
+void ForEachCrossPair(const Cast& cast, const CrossLanes& lanes, float radius,
+                      const std::function<void(Vec2 at, int step)>& place) {
+    const Rect arena = cast.Arena();
+    const float r = radius;
+    for (int i = 0; i <= LaneCount(arena.Width, r); ++i) {
+        const float y = lanes.Up.Y - 2 * r * static_cast<float>(i);
+        place({lanes.Up.X - r, y}, i);
+        place({lanes.Up.X + r, y}, i);
+    }
+    for (int i = 0; i <= LaneCount(arena.Height, r); ++i) {
+        const float x = lanes.Left.X + 2 * r * static_cast<float>(i);
+        place({x, lanes.Left.Y - r}, i);
+        place({x, lanes.Left.Y + r}, i);
+    }
 }
 
 void CallIn(BossSkill& skill, const MixedSummon& summon) {

@@ -2,6 +2,7 @@
 // lanes of pillars cross it.
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "client/bosses/kit/BossSkill.h"
@@ -16,6 +17,22 @@ std::vector<Vec2> DropPositions(const Cast& cast, int count, float radius);
 
 // Lanes of effects of the radius across a side of the arena: the side's length over twice the radius, cut down.
 int LaneCount(float side, float radius);
+
+// A cross of lanes two effects wide through where the hero stands: a column down from the arena's top edge and a row
+// in from its left edge. The column holds as many steps as there are lanes across the arena's width, and the row as
+// many as down its height, so on an arena that is not square one of them falls short of the far edge and the other
+// runs past it; the counts are read anew at each use.
+struct CrossLanes {
+    // The column's first point, the radius below the top edge; the row's, the radius right of the left edge.
+    Vec2 Up;
+    Vec2 Left;
+};
+CrossLanes CrossThroughTarget(const Cast& cast, float radius);
+// The two bands, as long as the lanes.
+void WarnOfCross(const Cast& cast, const CrossLanes& lanes, float radius, float seconds);
+// Each pair of effects in turn, with its step along its lane: the column's from the top, then the row's from the left.
+void ForEachCrossPair(const Cast& cast, const CrossLanes& lanes, float radius,
+                      const std::function<void(Vec2 at, int step)>& place);
 
 // The summon that fourteen of these bosses share: the call once, the pose looped for the summoning time and the
 // close, with circles at random points of the arena from the start; as the close begins the monsters rise on them,

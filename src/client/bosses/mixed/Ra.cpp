@@ -140,4 +140,13 @@ extern const BossRow EraMixRaBoss{
                {"EraMixRaSandAreaEffectAction", EraMixRaSandAreaEffectAction}},
     .Opening = &SpinBlade};
 
+// The hard Ra of the dungeon: the same skills but the summons, and a shorter cool time.
+extern const BossRow DungeonRaHardBoss{
+    .Name = "Dungeon_Boss_RaHard",
+    .AIType = MonsterAIType::Dungeon_Boss_RaHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.7f,
+    .Skills = {EraMixRaBoss.Skills[0], EraMixRaBoss.Skills[1], EraMixRaBoss.Skills[3]},
+    .Opening = &SpinBlade};
+
 }  // namespace Vexel

@@ -129,4 +129,14 @@ extern const BossRow EraMixThunderWarriorBoss{
                {"EraMixThunderWarriorSummonAction", EraMixThunderWarriorSummonAction}},
     .Opening = &SpinBlade};
 
+// The hard ThunderWarrior of the dungeon: the same skills but the summons, and a shorter cool time.
+extern const BossRow DungeonThunderWarriorHardBoss{
+    .Name = "Dungeon_Boss_ThunderWarriorHard",
+    .AIType = MonsterAIType::Dungeon_Boss_ThunderWarriorHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.75f,
+    .Skills = {EraMixThunderWarriorBoss.Skills[0], EraMixThunderWarriorBoss.Skills[1],
+               EraMixThunderWarriorBoss.Skills[2]},
+    .Opening = &SpinBlade};
+
 }  // namespace Vexel

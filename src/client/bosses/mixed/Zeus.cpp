@@ -72,4 +72,13 @@ extern const BossRow EraMixZeusBoss{
                {"EraMixZeusSummonAction", EraMixZeusSummonAction}},
     .Mover = BossMover::Stand};
 
+// The hard Zeus of the dungeon: the same skills but the summons, and a shorter cool time.
+extern const BossRow DungeonZeusHardBoss{
+    .Name = "Dungeon_Boss_ZeusHard",
+    .AIType = MonsterAIType::Dungeon_Boss_ZeusHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 0.35f,
+    .Skills = {EraMixZeusBoss.Skills[0], EraMixZeusBoss.Skills[1], EraMixZeusBoss.Skills[2]},
+    .Mover = BossMover::Stand};
+
 }  // namespace Vexel

@@ -8,6 +8,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
+#include "client/bosses/three_kingdoms/MingluFormation.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -23,77 +24,11 @@
 namespace Vexel {
 namespace {
 
-// A member of the formation and the place it holds, fixed round where the boss stood as it was summoned.
-struct FormationMember {
-    CharacterHandle Member;
-    Vec2 Point;
-};
-
 // The formation lives with the boss across its strategies; it is summoned once.
 struct BossMingluAIBlackboard final : MonsterAIBlackboardBase {
     bool HasSummoned = false;
-    std::vector<FormationMember> Soldiers;
-    std::vector<FormationMember> Archers;
+    MingluFormation Formation;
 };
-
-// The member's commands, while it is the same monster, alive and still taking orders: a member that died, or whose
-// body went back to the pool and came out as another monster, is left alone.
-ISummonedMonsterCommandSender* Commandable(const CharacterHandle& member) {
-    auto* monster = dynamic_cast<Monster*>(member.Get());
-    if (!monster || monster->IsDead() || !monster->Controller())
-        return nullptr;
-    return dynamic_cast<ISummonedMonsterCommandSender*>(monster->Controller()->Current());
-}
-
-// One diamond of members with corners `sideDistance` above, right of, below and left of the boss, `sideCount` to a
-// side with the corners shared; the shield ring faces its soldiers by whether they stand above the boss.
-std::vector<FormationMember> SummonRing(Stage& stage, Monster& owner, int sideCount, float sideDistance,
-                                        std::optional<CharacterType> type) {
-    std::vector<FormationMember> ring;
-    if (sideCount <= 1)
-        return ring;
-    const Vec2 p = owner.Pos();
-    const Vec2 corners[] = {p + Vec2{0, sideDistance}, p + Vec2{sideDistance, 0}, p + Vec2{0, -sideDistance},
-                            p + Vec2{-sideDistance, 0}};
-    for (int side = 0; side < 4; ++side) {
-        const Vec2 from = corners[side];
-        const Vec2 step = (corners[(side + 1) % 4] - from) / static_cast<float>(sideCount - 1);
-        for (int j = 0; j < sideCount - 1; ++j) {
-            const Vec2 point = from + step * static_cast<float>(j);
-            const CharacterType memberType =
-                type.value_or(point.Y > owner.Pos().Y ? CharacterType::Threekingdoms_MingluShield_B
-                                                      : CharacterType::Threekingdoms_MingluShield_F);
-            ISummonedMonsterCommandSender& sender =
-                SummonMonster(stage,
-                              {.Alliance = owner.Alliance(),
-                               .Type = memberType,
-                               .Data = MonsterInstanceInitialData::CreateForSummonMonster(point, owner)},
-                              0);
-            sender.SendChainCommand(&owner);
-            sender.SendMoveCommand(stage, point);
-            if (Character* member = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
-                ring.push_back({CharacterHandle(*member), point});
-        }
-    }
-    return ring;
-}
-
-std::vector<FormationMember> SummonMonsterShield(Monster& owner, Stage& stage, int sideCount, float sideDistance) {
-    return SummonRing(stage, owner, sideCount, sideDistance, std::nullopt);
-}
-
-std::vector<FormationMember> SummonMonsterDiamond(Monster& owner, Stage& stage, int sideCount, float sideDistance,
-                                                  CharacterType summonCharacterType) {
-    return SummonRing(stage, owner, sideCount, sideDistance, summonCharacterType);
-}
-
-void SummonFormation(Stage& stage, Monster& owner, BossMingluAIBlackboard& formation) {
-    formation.HasSummoned = true;
-    formation.Soldiers = SummonMonsterShield(owner, stage, 7, 8.9f);
-    formation.Archers = SummonMonsterDiamond(owner, stage, 5, 6.5f, CharacterType::Threekingdoms_MingluArcher);
-    const auto inner = SummonMonsterDiamond(owner, stage, 4, 4.8f, CharacterType::Threekingdoms_MingluArcher);
-    formation.Archers.insert(formation.Archers.end(), inner.begin(), inner.end());
-}
 
 // Fifteen pillars on cells of 3 over the arena, warning from the start until the hit of the fire clip; where the cells
 // run out the rest are placed anyway.
@@ -238,31 +173,6 @@ void MingluSummonActionAction(BossSkill& skill) {
         Shield, OnPoints(std::move(points)), wind.End);
 }
 
-// Two rings of eight blades half a second apart from the wind clip's hit, the second turned 5 degrees.
-void MingluReflectionMultiProjectileAction(BossSkill& skill) {
-    static constexpr int AttackCount = 2, ProjectileAmount = 8;
-    static constexpr float AttackDelay = 0.5f, ProjectileRotateToAttackCount = 5, SizeUpDuration = 0.25f;
-    static constexpr Reflecting Blade{.Type = AreaEffectType::MingluReflectionObject,
-                                      .Radius = 0.5f,
-                                      .Speed = 5,
-                                      .LifeTime = 10,
-                                      .KnockBack = 0.1f,
-                                      .RotateSpeed = 720};
-    const float damage = skill.Owner().RangeAttackPower();
-    skill.Play("attack02_ready");
-    const Span wind = skill.Play("attack02_wind");
-    for (int volley = 0; volley < AttackCount; ++volley) {
-        const float at = wind.Hit() + AttackDelay * static_cast<float>(volley);
-        if (at > wind.End)
-            break;
-        skill.At(at, [volley, damage](Cast& cast) {
-            for (const Vec2 direction : Ring(
-                     {.Count = ProjectileAmount, .Offset = ProjectileRotateToAttackCount * static_cast<float>(volley)}))
-                GrowIn(Fire(cast, Blade, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
-        });
-    }
-}
-
 class BossMingluIdleAIStrategy;
 
 class BossMingluCombatAIStrategy final : public MonsterAIStrategyBase {
@@ -284,21 +194,11 @@ public:
 
     // The formation falls with its boss.
     StrategyPtr OnDead(Stage& stage, Monster&) override {
-        for (const auto* members : {&_formation->Soldiers, &_formation->Archers})
-            for (const FormationMember& member : *members)
-                if (ISummonedMonsterCommandSender* sender = Commandable(member.Member))
-                    sender->SendForceKillSelfCommand(stage);
+        _formation->Formation.Disband(stage);
         return nullptr;
     }
 
 private:
-    void KeepFormation(Stage& stage) const {
-        for (const auto* members : {&_formation->Soldiers, &_formation->Archers})
-            for (const FormationMember& member : *members)
-                if (ISummonedMonsterCommandSender* sender = Commandable(member.Member))
-                    sender->SendMoveCommand(stage, member.Point);
-    }
-
     const BossRow& _row;
     std::shared_ptr<BossMingluAIBlackboard> _formation;
     std::vector<std::size_t> _order;
@@ -320,8 +220,10 @@ public:
     StrategyPtr Update(Stage& stage, Monster& owner) override {
         // Summoned in the first update rather than as the strategy begins: by then the boss stands where it was
         // spawned and has its weights, which its members take on.
-        if (!_formation->HasSummoned)
-            SummonFormation(stage, owner, *_formation);
+        if (!_formation->HasSummoned) {
+            _formation->HasSummoned = true;
+            _formation->Formation.Summon(stage, owner);
+        }
         Character* target = FindBossTarget(stage, owner, _row.Family);
         if (target && GameTime::Now() > _begunAt + _row.FirstWait)
             return std::make_unique<BossMingluCombatAIStrategy>(_row, _formation);
@@ -354,11 +256,36 @@ StrategyPtr BossMingluCombatAIStrategy::Update(Stage& stage, Monster& owner) {
         StartBossSkill(stage, owner, target, _row.Skills[_pending]);
         return nullptr;
     }
-    KeepFormation(stage);
+    _formation->Formation.SendHome(stage);
     return nullptr;
 }
 
 }  // namespace
+
+// Two rings of eight blades half a second apart from the wind clip's hit, the second turned 5 degrees.
+void MingluReflectionMultiProjectileAction(BossSkill& skill) {
+    static constexpr int AttackCount = 2, ProjectileAmount = 8;
+    static constexpr float AttackDelay = 0.5f, ProjectileRotateToAttackCount = 5, SizeUpDuration = 0.25f;
+    static constexpr Reflecting Blade{.Type = AreaEffectType::MingluReflectionObject,
+                                      .Radius = 0.5f,
+                                      .Speed = 5,
+                                      .LifeTime = 10,
+                                      .KnockBack = 0.1f,
+                                      .RotateSpeed = 720};
+    const float damage = skill.Owner().RangeAttackPower();
+    skill.Play("attack02_ready");
+    const Span wind = skill.Play("attack02_wind");
+    for (int volley = 0; volley < AttackCount; ++volley) {
+        const float at = wind.Hit() + AttackDelay * static_cast<float>(volley);
+        if (at > wind.End)
+            break;
+        skill.At(at, [volley, damage](Cast& cast) {
+            for (const Vec2 direction : Ring(
+                     {.Count = ProjectileAmount, .Offset = ProjectileRotateToAttackCount * static_cast<float>(volley)}))
+                GrowIn(Fire(cast, Blade, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
+        });
+    }
+}
 
 extern const BossRow MingluBoss{.Name = "Minglu",
                                 .AIType = MonsterAIType::ThreekingdomsMingluAI,
@@ -374,8 +301,8 @@ extern const BossRow MingluBoss{.Name = "Minglu",
                                 },
                                 .Ready =
                                     [](Stage& stage, Monster& owner) {
-                                        BossMingluAIBlackboard formation;
-                                        SummonFormation(stage, owner, formation);
+                                        MingluFormation formation;
+                                        formation.Summon(stage, owner);
                                     }};
 
 // Minglu of the dungeon: the same formation, no soldiers called in, and a second between skills.

@@ -6,11 +6,6 @@
 namespace Vexel {
 namespace {
 
-void TrickWarriorSlowHomingSpearThrowAction(BossSkill& skill) {
-    ThrowHuntingSpear(skill, {.IsLokis = false, .Speed = 6, .MoveDuration = 1, .WaitDuration = 1, .MoveCount = 5},
-                      skill.Owner().RangeAttackPower());
-}
-
 void TrickWarriorReflectionObjectAction(BossSkill& skill) {
     static constexpr int AttackCount = 2;
     static constexpr int ReflectionObjectAmount = 3;
@@ -33,6 +28,11 @@ void TrickWarriorReflectionObjectAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+void TrickWarriorSlowHomingSpearThrowAction(BossSkill& skill) {
+    ThrowHuntingSpear(skill, {.IsLokis = false, .Speed = 6, .MoveDuration = 1, .WaitDuration = 1, .MoveCount = 5},
+                      skill.Owner().RangeAttackPower());
+}
 
 extern const BossRow TrickWarriorBoss{.Name = "TrickWarrior",
                                       .AIType = MonsterAIType::VikingTrickWarriorAI,

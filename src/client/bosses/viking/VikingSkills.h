@@ -71,4 +71,7 @@ struct ThrownHammer {
 };
 ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how);
 
+// The trick warrior's slow hunting spear, which his mixed-era self throws too.
+void TrickWarriorSlowHomingSpearThrowAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -1,0 +1,116 @@
+#include "client/bosses/kit/Clones.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/monsters/SummonedMonsterStrategy.h"
+#include "client/stage/runtime/DelayedCalls.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameTime.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+constexpr const char* MarkerPath = "Stages/ETCEffects/boss warning";
+
+class CloneHook final : public BossHook {
+public:
+    explicit CloneHook(const BossClone& clone) : _clone(clone) {}
+
+    ~CloneHook() override { PutMarkerBack(); }
+
+    // Only between skills, once in the boss's life.
+    void CombatFrame(Stage& stage, Monster& owner) override {
+        if (_warned || _clone.CloneRow == nullptr || !owner.Action().IsIdle() || owner.IsDead())
+            return;
+        if (owner.CurrentHP() / owner.MaxHP() > _clone.Threshold)
+            return;
+        _warned = true;
+        Warn(stage);
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + _clone.MarkerDelay, owner,
+                                  [this, &stage, &owner] { ShowMarker(stage, owner); });
+    }
+
+    // The clone falls with the boss, however the boss dies.
+    void OnDead(Stage& stage, Monster&) override {
+        if (auto* clone = dynamic_cast<Monster*>(_cloneBody.Get()); clone && !clone->IsDead())
+            clone->ForceKillSelf(stage);
+        _cloneBody = {};
+    }
+
+private:
+    static void Warn(Stage& stage) {
+        static constexpr float BannerTime = 2;
+        stage.Host().View.BeginBossEnragedWarning();
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + BannerTime, stage,
+                                  [&stage] { stage.Host().View.EndWarning(); });
+    }
+
+    // Pulses twice, then swells and fades, in the middle of the arena; the clone rises on it before it is done.
+    void ShowMarker(Stage& stage, Monster& owner) {
+        const Rect arena = stage.FenceRect().value_or(stage.WalkableArea());
+        const Vec2 centre = arena.Center();
+        const float m = stage.Data().Monsters().Get(owner.Type).ColliderRadius * 0.41753653f * 1.5f;
+        PutMarkerBack();
+        Engine::Node& marker = ResourcePool::Instance().InstantiateFromResource(MarkerPath);
+        _marker = Handle<Engine::Node>(marker);
+        marker.SetParent(nullptr);
+        marker.SetPosition(centre);
+        marker.SetLocalScale(m);
+        marker.SetActive(true);
+        if (auto* sprite = marker.FindComponent<Engine::SpriteRenderer>()) {
+            sprite->SetColor(Color::White.WithAlpha(0));
+            auto sequence = Tweens::Sequence(marker);
+            const struct {
+                float Seconds, Alpha, Scale;
+            } steps[] = {{0.3f, 0.5f, 0.8f}, {0.3f, 1, 1}, {0.3f, 0.5f, 0.8f}, {0.3f, 1, 1}, {0.5f, 0, 3}};
+            sprite->SetAlpha(1);
+            for (const auto& step : steps)
+                sequence.Append(Tweens::Fade(*sprite, step.Alpha, step.Seconds))
+                    .Join(Tweens::Scale(marker, m * step.Scale, step.Seconds));
+        }
+        stage.UnscaledDelays().At(GameTime::UnscaledNow() + _clone.CloneDelay, owner,
+                                  [this, &stage, &owner, centre] { SummonClone(stage, owner, centre); });
+    }
+
+    void SummonClone(Stage& stage, Monster& owner, Vec2 at) {
+        if (_cloneBody.Get() || owner.IsDead())
+            return;
+        ISummonedMonsterCommandSender& sender =
+            SummonMonster(stage,
+                          {.Alliance = owner.Alliance(),
+                           .Type = owner.Type,
+                           .Data = MonsterInstanceInitialData::CreateForSummonMonster(at, owner),
+                           .IsBoss = true},
+                          0);
+        sender.SendChainCommand(&owner);
+        sender.SendChangeMonsterAIStrategyCommand(stage, CreateBossIdleStrategy(*_clone.CloneRow));
+        if (Character* clone = dynamic_cast<SummonedMonsterAIStrategy&>(sender).Summoned())
+            _cloneBody = CharacterHandle(*clone);
+    }
+
+    void PutMarkerBack() {
+        if (Engine::Node* marker = _marker.Get()) {
+            Tweens::Kill(*marker);
+            ResourcePool::Instance().PutBackInstance(MarkerPath, *marker);
+        }
+        _marker = {};
+    }
+
+    const BossClone& _clone;
+    bool _warned = false;
+    CharacterHandle _cloneBody;
+    Handle<Engine::Node> _marker;
+};
+
+}  // namespace
+
+std::unique_ptr<BossHook> MakeCloneHook(const BossClone& clone) {
+    return std::make_unique<CloneHook>(clone);
+}
+
+}  // namespace Vexel
