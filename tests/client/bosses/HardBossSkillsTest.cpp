@@ -1,15 +1,18 @@
 // Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
-// lightning waves whose rings of sparks must all come before his clip ends, and the lava boss's last ring on his
-// skill's very end.
+// lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
+// very end, the snake druid's pools on the real clock and the horse's soldiers.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
+#include "client/stage/runtime/DelayedCalls.h"
 #include "engine/animation/Rig.h"
+#include "engine/scene/GameTime.h"
 
 namespace Vexel {
 
@@ -95,6 +98,41 @@ TEST(HardLava, FiresFourRingsOfTenThoughHisCountIsThree) {
         arena.Frames(1);
     EXPECT_EQ(arena.TheStage->AliveAreaEffectCount(), 40);
     EXPECT_EQ(arena.TakeStageErrors(), std::vector<std::string>{});
+}
+
+// The pools keep real time: with the game stopped they still come two seconds after their marks.
+TEST(HardSnakeDruid, HisPoolsComeTwoRealSecondsAfterTheMarksEvenWithTheGameStopped) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();
+    Monster& druid = arena.Spawn(MonsterAIType::EraHard_Boss_SnakeDruidAI);
+    arena.Start(druid, "MultipleRandomAreaEffect");
+    arena.Seconds(2.32f);  // the marks at the end clip's hit, 2.3 s in
+    ASSERT_TRUE(arena.AreaEffectsOf<PoisonousAreaEffectObject>().empty());
+    ASSERT_EQ(arena.TheStage->UnscaledDelays().PendingCount(), 1);
+    GameTime::SetScale(0);
+    arena.Seconds(1.9f);
+    EXPECT_TRUE(arena.AreaEffectsOf<PoisonousAreaEffectObject>().empty());
+    arena.Seconds(0.2f);
+    EXPECT_EQ(arena.TheStage->UnscaledDelays().PendingCount(), 0);
+    GameTime::SetScale(1);
+    arena.Frames(1);  // a stopped stage takes in what was made only once it runs again
+    EXPECT_EQ(arena.AreaEffectsOf<PoisonousAreaEffectObject>().size(), 20u);
+}
+
+// Cut short before its end, the horse's call lets no soldier out; run to its end, it lets ten out besides the
+// phalanx.
+TEST(HardTrojanHorse, OnlyAWholeCallLetsTheSoldiersOut) {
+    for (const bool stunned : {false, true}) {
+        SCOPED_TRACE(stunned ? "stunned" : "whole");
+        BossRowArena arena;
+        Monster& horse = arena.Spawn(MonsterAIType::EraHard_Boss_TrojanHorseAI);
+        arena.Start(horse, "Summon");
+        arena.Seconds(0.7f);  // the phalanx comes halfway through the clip of 1 s
+        if (stunned)
+            horse.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(horse.AnimationController(), 1));
+        arena.Seconds(0.5f);
+        EXPECT_EQ(arena.TheStage->CharactersOf(AllianceType::Monsters).size(), stunned ? 2u : 12u);
+    }
 }
 
 }  // namespace

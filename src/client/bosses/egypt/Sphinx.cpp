@@ -1,5 +1,6 @@
 // The sphinx: columns of strikes falling through the half of the arena on the hero's side, seven sand fields, and a
 // fan of bouncing shards from the paw facing the hero. It never walks.
+#include "client/bosses/egypt/SphinxSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -21,9 +22,10 @@ bool TargetIsToTheRight(const BossSkill& skill) {
     return target && skill.Owner().Pos().X < target->Pos().X;
 }
 
-// The half of the arena on the hero's side, swept by columns 3 apart that fall from its top edge.
-void SphinxFenceHalfProjectileAction(BossSkill& skill) {
-    static constexpr float Speed = 7;
+}  // namespace
+
+// The half of the arena on the hero's side, swept by columns 3 apart that fall from its top edge at the speed.
+void SphinxFenceHalfProjectileAction(BossSkill& skill, float speed) {
     static constexpr float ProjectileRadius = 1.5f;
     const float damage = skill.Owner().RangeAttackPower();
     const bool sweepsRight = TargetIsToTheRight(skill);
@@ -49,18 +51,24 @@ void SphinxFenceHalfProjectileAction(BossSkill& skill) {
     for (const float x : columns)
         indicators.CreateDirectionalIndicator({x, arena.YMax()}, {0, -1}, 0.7f * arena.Height, 2 * ProjectileRadius,
                                               begin.Length() + repeat.Length() + 0.2f);
-    skill.At(repeat.End, [columns, top = arena.YMax(), damage, handBone, &pawEffect](Cast& cast) {
+    skill.At(repeat.End, [columns, top = arena.YMax(), damage, handBone, speed, &pawEffect](Cast& cast) {
         for (const float x : columns)
             CreateEgyptSphinxVerticalAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                   .StartPosition = {x, top},
                                                                   .LifeTime = 15,
-                                                                  .MoveSpeed = Speed,
+                                                                  .MoveSpeed = speed,
                                                                   .Radius = ProjectileRadius,
                                                                   .Damage = damage});
         pawEffect.SetPosition(cast.Bone(handBone));
         pawEffect.SetLocalScale(0.8f);
         pawEffect.SetActive(true);
     });
+}
+
+namespace {
+
+void SphinxFenceHalfProjectileAction(BossSkill& skill) {
+    SphinxFenceHalfProjectileAction(skill, 7);
 }
 
 // Seven sand fields on cells that do not touch, warning until the sphinx's blow and then hurting for 3.5 s.

@@ -35,6 +35,12 @@ extern const BossRow HardBaolinBoss;
 extern const BossRow HardWuyanBoss;
 extern const BossRow HardAnubisMaskBoss;
 extern const BossRow HardAnubisMask2Boss;
+extern const BossRow HardSnakeDruidBoss;
+extern const BossRow HardSnakeDruid2Boss;
+extern const BossRow HardSphinxBoss;
+extern const BossRow HardFengshaBoss;
+extern const BossRow HardTrojanHorseBoss;
+extern const BossRow HardLokiBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
@@ -45,7 +51,8 @@ void RegisterHardBosses() {
         &HardRongbao2Boss,       &HardZeusBoss,         &HardLeaderBoss,        &HardTrickWarriorBoss,
         &HardThunderWarriorBoss, &HardHeiyunBoss,       &HardAxeLeaderBoss,     &HardPanshiBoss,
         &HardTiehanBoss,         &HardBaolinBoss,       &HardWuyanBoss,         &HardAnubisMaskBoss,
-        &HardAnubisMask2Boss,
+        &HardAnubisMask2Boss,    &HardSnakeDruidBoss,   &HardSnakeDruid2Boss,   &HardSphinxBoss,
+        &HardFengshaBoss,        &HardTrojanHorseBoss,  &HardLokiBoss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);

@@ -69,7 +69,7 @@ void StrikeAndRing(BossSkill& skill, const SlashRing& ring) {
     Engine::Node& slash = skill.Hold("Stages/CommonAttackEffect/Pen_effect");
     slash.SetLocalScale(ring.AreaAttackRadius * 0.125f);
     for (int volley = 0; volley < ring.Volleys; ++volley) {
-        const Span ready = skill.Play(ring.Ready);
+        const Span ready = ring.ReadyTime > 0 ? skill.Stretch(ring.Ready, ring.ReadyTime) : skill.Play(ring.Ready);
         const Span attack = skill.Play(ring.Attack);
         if (ring.End)
             skill.Play(ring.End);

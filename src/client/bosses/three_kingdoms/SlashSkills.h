@@ -8,6 +8,8 @@ namespace Vexel {
 
 struct SlashRing {
     const char* Ready = "";
+    // Seconds the ready clip is stretched to; 0 plays it at its own speed.
+    float ReadyTime = 0;
     const char* Attack = "";
     // Played after each strike; none plays nothing.
     const char* End = nullptr;

@@ -1,0 +1,240 @@
+// The hard Loki: three spears in a fan that hunt the hero in eight legs, four runs from right to left between two
+// portals at the hero's height that leave fire pillars on both sides, and a vanishing that brings him down on the
+// hero with a strike and twelve magic circles.
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/stage/area_effects/monster/BossSpears.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/characters/CombatSystem.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/TargetAreas.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+// At −45, 0 and +45 degrees from the way to the hero's centre, each with legs and pauses of its own length.
+void LokiHomingSpearAction(BossSkill& skill) {
+    static constexpr int FireAmount = 3;
+    static constexpr float FireSectorAngle = 90;
+    skill.Play("attack01_ready");
+    const float hit = skill.Play("attack01").Hit();
+    skill.After(hit, [](Cast& cast) {
+        if (!cast.Target())
+            return;
+        const Vec2 hand = cast.Bone("hand_r");
+        const Vec2 aim = (cast.TargetCenter() - hand).Normalized();
+        for (const Vec2 way : EdgeFan(aim, {.Count = FireAmount, .Sector = FireSectorAngle})) {
+            const float moveDuration = cast.Dice().Range(0.8f, 1.2f);
+            const float waitDuration = cast.Dice().Range(0.5f, 0.7f);
+            CreateLokiSpearAreaEffectObject(cast.GetStage(), {.Target = cast.Target(),
+                                                              .Owner = &cast.Owner(),
+                                                              .AttackPosition = hand,
+                                                              .TargetDirection = way,
+                                                              .Damage = cast.RangeAttack(),
+                                                              .Speed = 12,
+                                                              .MoveDuration = moveDuration,
+                                                              .WaitDuration = waitDuration,
+                                                              .MoveCount = 8});
+        }
+    });
+}
+
+constexpr const char* PortalPath = "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/LokiPortal";
+
+void ShowPortal(Engine::Node& portal, const char* clip, bool loop) {
+    if (auto* rig = portal.FindComponent<Engine::Rig>())
+        rig->SetAnimation(0, clip, loop);
+}
+
+// The pictures of the runs, held by the skill and given back however it ends.
+struct PortalSet {
+    Engine::Node* Left = nullptr;
+    Engine::Node* Right = nullptr;
+    Engine::Node* LeftShadow = nullptr;
+    Engine::Node* RightShadow = nullptr;
+    Engine::Node* SpeedLine = nullptr;
+    std::vector<Engine::Node*> Gates() const { return {Left, Right, LeftShadow, RightShadow}; }
+};
+
+PortalSet HoldPortals(BossSkill& skill) {
+    PortalSet set{.Left = &skill.Hold(PortalPath),
+                  .Right = &skill.Hold(PortalPath),
+                  .LeftShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowLeft"),
+                  .RightShadow = &skill.Hold("Stages/Characters/SkeletalSkeletons/Viking/Viking_BossLoki/ShadowRight"),
+                  .SpeedLine = &skill.HoldOnBoss("Stages/CommonAttackEffect/SpeedLine")};
+    for (Engine::Node* gate : set.Gates()) {
+        gate->SetParent(nullptr);
+        gate->SetLocalScale({1, 1});
+        skill.Guard([node = Handle<Engine::Node>(*gate)] {
+            if (Engine::Node* held = node.Get())
+                Tweens::Kill(*held);
+        });
+    }
+    return set;
+}
+
+void ScaleGates(const PortalSet& set, float from, float to, float seconds) {
+    for (Engine::Node* gate : set.Gates()) {
+        gate->SetLocalScale(from);
+        Tweens::Scale(*gate, {to, to}, seconds);
+    }
+}
+
+// Open-ended. Each run starts 7 right of the right portal at the hero's height and goes on 10 beyond the left one,
+// across 0.9 of the stage's width about the middle, the fence or not; the boss can be hurt only between the portals,
+// hurts each hero once a run with his body, and leaves pillars 4 above and below his way every 0.2 s.
+void LokiPortalDashAndAreaEffectAction(BossSkill& skill) {
+    static constexpr int DashCount = 4;
+    static constexpr float DashSpeed = 18, DashDelay = 0.25f, DashStartXOffset = 7, DashEndXOffset = 10,
+                           AreaEffectCreateDistance = 4;
+    skill.OpenEnded();
+    const float dashDamage = skill.Owner().SpecialAttackPower();
+    const float distance = 0.9f * skill.GetStage().StaticData().Width;
+    const float runTime = (distance + DashStartXOffset + DashEndXOffset) / DashSpeed;
+    const float start = skill.Measure("attack03_ready");
+    const float end = skill.Measure("attack03_end");
+    const PortalSet portals = HoldPortals(skill);
+    skill.Show("attack03_ready");
+    skill.Face({-1, 0});
+    portals.Left->SetPosition(skill.Owner().Pos());
+    ShowPortal(*portals.Left, "attack03_ready_potal", false);
+    portals.Left->SetActive(true);
+    skill.SwitchOffCollider();
+    skill.NoContactDamage();
+    skill.Guard([owner = &skill.Owner()] { owner->UnsetImmuneToHit(); });
+
+    auto hitted = std::make_shared<CombatSystem::CharacterSet>();
+    for (int i = 0; i < DashCount; ++i) {
+        const float ready = skill.Start() + start + (DashDelay + runTime) * static_cast<float>(i);
+        const float run = ready + DashDelay / 2;
+        const bool last = i == DashCount - 1;
+        skill.After(ready, [&skill, portals, distance](Cast& cast) {
+            cast.Owner().GetNode().SetPosition({distance / 2 + DashStartXOffset, cast.TargetPos().Y - 0.5f});
+            const float y = cast.Feet().Y + 2.5f;
+            portals.Left->SetPosition({-distance / 2, y});
+            portals.Right->SetPosition({distance / 2, y});
+            portals.LeftShadow->SetPosition(portals.Left->Position());
+            portals.RightShadow->SetPosition(portals.Right->Position());
+            ShowPortal(*portals.Left, "potal", true);
+            ShowPortal(*portals.Right, "potal", true);
+            skill.Show("attack03", true);
+            for (Engine::Node* gate : portals.Gates())
+                gate->SetActive(true);
+            portals.SpeedLine->SetActive(true);
+            ScaleGates(portals, 0, 1, DashDelay / 2);
+        });
+        skill.During({.Start = run, .End = run + runTime}, [portals, hitted, dashDamage](Cast& cast) {
+            Monster& loki = cast.Owner();
+            loki.GetNode().SetPosition(loki.Pos() + Vec2{-DashSpeed * cast.Delta, 0});
+            loki.SetCheckHitOnCollisionArea(false);
+            const SquareTargetArea body(loki.CenterPos() + loki.GetHitBoxOffset(), loki.GetHitBoxSize().X,
+                                        loki.GetHitBoxSize().Y, 0);
+            CombatSystem::HitOnTargetArea(cast.GetStage(), body, loki,
+                                          {.Damage = dashDamage,
+                                           .KnockBack = CombatSystem::KnockBackType::Direction,
+                                           .HittedCharacterCollector = hitted.get(),
+                                           .ExceptedCharacters = hitted.get()});
+            const float x = loki.Pos().X;
+            if (portals.Left->Position().X < x && x < portals.Right->Position().X)
+                loki.UnsetImmuneToHit();
+            else
+                loki.SetImmuneToHit();
+        });
+        skill.Every({.First = run, .Duration = runTime, .Period = 0.2f}, [](Cast& cast, int) {
+            for (const Vec2 side : Sides({-1, 0}))
+                CreateFirePillarAreaEffectObject(cast.GetStage(),
+                                                 {.Owner = &cast.Owner(),
+                                                  .Position = cast.Feet() + side * AreaEffectCreateDistance,
+                                                  .IndicatorDuration = 2,
+                                                  .Radius = 2,
+                                                  .Damage = cast.SpecialAttack(),
+                                                  .BurnDamage = cast.SpecialAttack() * 0.2f,
+                                                  .BurnDuration = 2});
+        });
+        skill.After(run + runTime, [&skill, portals, hitted, last, distance](Cast& cast) {
+            hitted->clear();
+            portals.SpeedLine->SetActive(false);
+            if (!last) {
+                ScaleGates(portals, 1, 0, DashDelay / 2);
+                return;
+            }
+            // Out of the left portal, moved to the right: still out of reach until the skill is over.
+            skill.Show("attack03_end");
+            skill.Face({-1, 0});
+            cast.Owner().GetNode().SetPosition({distance / 2, cast.Feet().Y});
+            portals.Left->SetPosition(cast.Feet());
+            portals.Left->SetLocalScale({1, 1});
+            ShowPortal(*portals.Left, "attack03_end_potal", false);
+            portals.Left->SetActive(true);
+            for (Engine::Node* gate : {portals.Right, portals.LeftShadow, portals.RightShadow})
+                gate->SetActive(false);
+        });
+    }
+    skill.After(skill.Start() + start + DashCount * (DashDelay + runTime) - DashDelay / 2 + end,
+                [&skill](Cast&) { skill.Finish(); });
+}
+
+// Gone for 0.3 s of the hiding clip, then down within 10 of the hero, inside the arena, striking a circle of 8 round
+// where he lands and scattering the circles; out of reach and harmless to touch until the strike.
+void LokiRandomPosAttackAction(BossSkill& skill) {
+    static constexpr float WaitDuration = 0.3f, RandomPositionRange = 10, CircleRadius = 8;
+    const float hidden = skill.Measure("hide");
+    const float vanish = skill.Play("die").End;
+    skill.Loop("hide", WaitDuration);
+    const Span attack = skill.Play("attack02");
+    const float end = skill.Play("idle").End;
+    skill.SetLength(end - skill.Start() - WaitDuration + hidden);
+    skill.SwitchOffCollider();
+    skill.NoContactDamage();
+    skill.Immune();
+    auto landing = std::make_shared<Vec2>();
+    skill.After(vanish + WaitDuration, [landing, warnFor = attack.Hit() - attack.Start](Cast& cast) {
+        const Rect arena = cast.Arena();
+        const Vec2 p = cast.TargetPos() + cast.Dice().InsideUnitCircle() * RandomPositionRange;
+        *landing = {std::clamp(p.X, arena.XMin(), arena.XMax()), std::clamp(p.Y, arena.YMin(), arena.YMax())};
+        CreateCircularAttackRangeIndicator(cast.GetStage(), *landing, CircleRadius, warnFor);
+        cast.Owner().GetNode().SetPosition(*landing);
+    });
+    skill.After(attack.Hit(), [landing, &skill](Cast& cast) {
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), CircularTargetArea(*landing, CircleRadius), cast.Owner(),
+            {.Damage = cast.SpecialAttack(), .KnockBackPivot = *landing, .KnockBackPower = 0.1f});
+        for (const Vec2 at : CombatSystem::GetRandomInsideRectPositions(cast.Arena(), 2, 12, cast.Dice()))
+            CreateFreyaMagicCircleAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                     .IndicatorDuration = 1,
+                                                                     .Damage = cast.SpecialAttack(),
+                                                                     .AttackPeriod = 0.25f,
+                                                                     .LifeTime = 9,
+                                                                     .ObjectRadius = 2,
+                                                                     .Position = at});
+        // Back within reach as he strikes, not only once the idle is over.
+        Monster& loki = cast.Owner();
+        if (auto* collider = loki.GetNode().FindComponent<Engine::CircleCollider>())
+            collider->SetEnabled(true);
+        loki.SetCheckHitOnCollisionArea(true);
+        loki.UnsetImmuneToHit();
+    });
+}
+
+}  // namespace
+
+extern const BossRow HardLokiBoss{.Name = "EraHard_Boss_Loki",
+                                  .AIType = MonsterAIType::EraHard_Boss_LokiAI,
+                                  .Family = BossFamily::StaticList,
+                                  .CoolTime = 1,
+                                  .Skills = {{"HomingSpear", LokiHomingSpearAction},
+                                             {"RandomPosAttack", LokiRandomPosAttackAction, 5},
+                                             {"PortalDashAndAreaEffect", LokiPortalDashAndAreaEffectAction}},
+                                  .Picker = BossPicker::AnyReady};
+
+}  // namespace Vexel
