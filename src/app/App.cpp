@@ -34,6 +34,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
+#include "client/ui/lobby/events/EventScreenPreviews.h"
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
 #include "client/ui/lobby/guild/GuildScreenPreviews.h"
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
@@ -180,6 +181,7 @@ struct App::Services {
         RegisterKitsScreenPreviews(Previews);
         RegisterMissionScreenPreviews(Previews);
         RegisterGuildScreenPreviews(Previews);
+        RegisterEventScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

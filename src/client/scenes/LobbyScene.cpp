@@ -14,6 +14,7 @@
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
@@ -94,6 +95,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterEvolutionFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterMissionsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterGuildFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterEventsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -72,7 +72,7 @@ VEXEL_ENUM(PeriodicProductId, Ostrel_Package_Free = 0, Ostrel_Package_Level1, Os
            Cindergrave_Package_Level2, Cindergrave_Package_Level3, Cindergrave_Package_Level4,
            Cindergrave_Package_Level5, Cindergrave_Package_Level6, Cindergrave_Package_Level7,
            Cindergrave_Package_Level8, Cindergrave_Package_Level9, Cindergrave_Package_Level10,
-           Cindergrave_Package_Level11 = 60);
+           Cindergrave_Package_Level11 = 60, Cindergrave_Package_ErrorReward1, Cindergrave_Package_ErrorReward2);
 
 VEXEL_ENUM(PackageShopProductId, NormalSupplyBox = 0, RareSupplyBox, LegendarySupplyBox, SpecialCharacterRateUp_01,
            ZodovevoRateUp_01, DoduzRateUp_01, GumRateUp_01, ZiduvRateUp_01, TimeRulerRateUp_01, GalacticSpyRateUp_01,

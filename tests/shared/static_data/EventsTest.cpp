@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
@@ -10,6 +11,7 @@
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 #include "shared/static_data/social/StadiumStaticDataRepository.h"
@@ -195,7 +197,7 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(games.SpaceCount("FirstYearA"), 12);
     EXPECT_EQ(games.SpaceCount("Nothing"), 0);
     EXPECT_EQ(games.FindDiceBoardGamesInProgress(DateTime(2027, 1, 1)),
-              (std::vector<std::string>{"FirstYearA", "Ostrel2A"}));
+              (std::vector<std::string>{"FirstYearA", "Ostrel2A", "CindergraveA", "CindergraveB"}));
     Random random(9);
     for (int i = 0; i < 200; ++i) {
         const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 9, random);
@@ -238,6 +240,55 @@ TEST(Missions, ChainByRisingTargetAndShowTheFirstOpenOneOfEachChain) {
               "가이드할 미션은 반드시 평생 미션이어야 합니다. [Daily_Attend] 미션은 평생 미션이 아닙니다.");
     EXPECT_EQ(FailureWith("Achievements", "IsOnlyForLifetimeMissions", 0, ""),
               "ClearMainChapter 업적의 IsOnlyForLifetimeMissions 값은 true 혹은 false가 되어야합니다.(대소문자 무관)");
+}
+
+// Every board game in progress is walked by cards of 1 to 6 on a board of at least six spaces with lap rewards, so a
+// draw of five cards always lands on a space and the strip is never empty.
+TEST(BoardGameData, EveryGameInProgressHasABoardLapRewardsAndMovesOfOneToSix) {
+    const DiceBoardGameStaticDataRepository& games = SampleData().DiceBoardGames();
+    const auto inProgress = games.FindDiceBoardGamesInProgress(DateTime(2026, 3, 4));
+    ASSERT_THAT(inProgress, testing::IsSupersetOf({"CindergraveA", "CindergraveB", "Ostrel2A"}));
+    Random random(3);
+    for (const std::string& game : inProgress) {
+        SCOPED_TRACE(game);
+        ASSERT_GE(games.SpaceCount(game), 6);
+        EXPECT_FALSE(games.GetCompletionRewards(game).empty());
+        for (const auto& space : games.GetDiceBoardGame(game))
+            EXPECT_NE(space.RewardItem, nullptr);
+        for (int card = 0; card < 5 * 40; ++card) {
+            const int number = std::get<0>(games.RollADice(game, card % games.SpaceCount(game), random));
+            ASSERT_GE(number, 1);
+            ASSERT_LE(number, 6);
+        }
+    }
+}
+
+// An event's shop lists the day's free product until it is taken, so it needs exactly one free daily gem product;
+// the compensation section always sells both of its products.
+TEST(BoardGameData, EachEventShopHasOneFreeDailyProductAndTheCompensationProducts) {
+    const ShopStaticDataRepository& shops = SampleData().Shops();
+    const std::vector<std::vector<PeriodicProductId>> eventShops{
+        {GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.begin(), GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.end()},
+        {PeriodicProductId::Ostrel_Package_Free, PeriodicProductId::Ostrel_Package_Level1,
+         PeriodicProductId::Ostrel_Package_Level2, PeriodicProductId::Ostrel_Package_Level3,
+         PeriodicProductId::Ostrel_Package_Level4, PeriodicProductId::Ostrel_Package_Level5}};
+    for (const auto& ids : eventShops) {
+        int free = 0;
+        for (const PeriodicProductId id : ids) {
+            const PeriodicProductStaticData* product = shops.FindPeriodicProduct(id);
+            ASSERT_NE(product, nullptr) << EnumName(id);
+            free += product->ProductSaleType == ProductSaleType::ByGem &&
+                    product->ResetPeriod == PeriodicContentType::Daily && product->GemPrice == 0;
+        }
+        EXPECT_EQ(free, 1) << EnumName(ids.front());
+    }
+    for (const PeriodicProductId id :
+         {PeriodicProductId::Cindergrave_Package_ErrorReward1, PeriodicProductId::Cindergrave_Package_ErrorReward2}) {
+        const PeriodicProductStaticData* product = shops.FindPeriodicProduct(id);
+        ASSERT_NE(product, nullptr) << EnumName(id);
+        EXPECT_GE(product->PurchaseChances, 1);
+        ASSERT_NE(product->RewardItemWrapper, nullptr);
+    }
 }
 
 }  // namespace

@@ -1,0 +1,141 @@
+#include "client/ui/lobby/events/EventScreenPreviews.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/events/CollaborationEventPopup.h"
+#include "client/ui/lobby/events/ConvertRemainingDicePopup.h"
+#include "client/ui/lobby/events/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/EventShopPage.h"
+#include "client/ui/lobby/events/SculptureExchangePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+
+namespace {
+
+using Shared::AchievementId;
+using Shared::EventMissionId;
+
+// Twelve chapters in, a few days into the Cindergrave event: cards to draw on both boards, a lap reward to claim,
+// sculptures to trade, one mission claimed and one ready.
+Shared::UserGameData SamplePlayer() {
+    Shared::UserGameData data;
+    data.Nickname = "Starfarer#4821";
+    data.AccountLevel = 18;
+    data.ClearedHighestChapter = 12;
+    data.FreeGem = 2400;
+    data.Gold = 58000;
+    const DateTime now = UIServices::Current().UtcNow();
+    data.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA",
+                                                 .AvailableDices = 14,
+                                                 .PawnPosition = 27,
+                                                 .NumberOfCompletions = 3,
+                                                 .LastRewardedCompletionCount = 1});
+    data.DiceBoardGameDatas.Set("CindergraveB", {.GameName = "CindergraveB", .AvailableDices = 0, .PawnPosition = 5});
+    data.Sculptures.Set(Shared::SculptureId::CindergraveA, 2);
+    data.Achievement.DailyAchievementsUpdatedAt = now;
+    data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    data.Achievement.DailyAchievements.Set(AchievementId::EnterMainChapter, 3);
+    data.Achievement.DailyAchievements.Set(AchievementId::KillMonsters, 320);
+    data.MissionStatusData.DailyMissionsUpdatedAt = now;
+    data.MissionStatusData.CompletedEventMissions.Set("CindergraveA", {EventMissionId::Cindergrave_Attend});
+    data.MissionStatusData.CompletedEventMissions.Set("CindergraveB", {});
+    return data;
+}
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(SamplePlayer(), {});
+    return root;
+}
+
+CollaborationEventPopup& OpenCindergrave(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent("Cindergrave"));
+    // The first-open message is the player's once; the previews show the popup under it only on its own page.
+    for (BasePopup* shown : root.Popups())
+        if (shown != &popup)
+            shown->SetActive(false);
+    Tweens::Complete(popup, true);
+    return popup;
+}
+
+void OpenTab(CollaborationEventPopup& popup, const char* button) {
+    if (auto* tab = dynamic_cast<VexelButton*>(popup.FindDescendant(button)))
+        tab->onClick().Invoke();
+    Tweens::Complete(popup, true);
+}
+
+DiceBoardGamePage& BoardOf(CollaborationEventPopup& popup) {
+    return *dynamic_cast<DiceBoardGamePage*>(popup.FindDescendant("_boardGameAPage"));
+}
+
+}  // namespace
+
+void RegisterEventScreenPreviews(ScreenPreviews& previews) {
+    const std::string popup = FindCollaborationEvent("Cindergrave")->TemplatePath;
+    previews.Register("Lobbys/UIs/Events/EventBannerGroup", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register(popup, [](Scene& scene) { OpenCindergrave(scene); });
+    previews.Register(popup + "/BoardB",
+                      [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_diceBoardGameBButton"); });
+    previews.Register(popup + "/Missions",
+                      [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventMissionButton"); });
+    previews.Register(popup + "/Shop", [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventShopButton"); });
+    previews.Register(popup + "/Collections",
+                      [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventCollectionButton"); });
+    previews.Register(popup + "/CardDraw", [](Scene& scene) {
+        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
+        page._cardDisplayer->ShowAndWaitForManualSelectCard(false, {});
+        Tweens::Complete(*page._cardDisplayer, true);
+        for (BoardGameCard* card : page._cardDisplayer->Cards())
+            Tweens::Complete(*card, true);
+        const auto count = static_cast<int>(page._cardDisplayer->Cards().size());
+        for (int i = 0; i < count; ++i)
+            page._cardDisplayer->Cards()[static_cast<std::size_t>(i)]->SetLocalPosition(
+                {BoardGameCardDisplayer::SlotX(i, count), BoardGameCardDisplayer::CARD_DEFAULT_Y_POS});
+    });
+    previews.Register(popup + "/CardResult", [](Scene& scene) {
+        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
+        BoardGameCardDisplayer& cards = *page._cardDisplayer;
+        cards.SetActive(true);
+        cards.ShowDisplayer();
+        const std::vector<int> numbers{3, 6, 1, 4, 2};
+        const auto count = static_cast<int>(cards.Cards().size());
+        for (int i = 0; i < count; ++i) {
+            BoardGameCard& card = *cards.Cards()[static_cast<std::size_t>(i)];
+            card.SetActive(true);
+            card.ShowForeground(numbers[static_cast<std::size_t>(i)]);
+            card.SetLocalPosition({BoardGameCardDisplayer::SlotX(i, count),
+                                   BoardGameCardDisplayer::CARD_DEFAULT_Y_POS + (i == 1 ? 30.0f : 0.0f)});
+        }
+        Tweens::Complete(cards, true);
+    });
+    previews.Register(std::string(DiceDisplayer::ORIGINAL_DICE_PATH), [](Scene& scene) {
+        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
+        page._diceDisplayer->SetActive(true);
+        page._diceDisplayer->Initialize("DiceC");
+        page._diceDisplayer->Show({4, 2}, {});
+        Tweens::Complete(*page._diceDisplayer, true);
+        page._diceDisplayer->_countText->SetText("2 / 2");
+    });
+    previews.Register(SculptureExchangePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& shown =
+            root.CreateAndAddPopup<SculptureExchangePopup>(SculptureExchangePopup::TEMPLATE_PATH, true, false, true);
+        shown.Initialize({}, false, Shared::SculptureId::CindergraveA, Shared::DisguiseKitId::Zodovevo_Cindergrave_Razu,
+                         {});
+        Tweens::Complete(shown, true);
+    });
+    previews.Register(ConvertRemainingDicePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& shown = root.CreateAndAddPopup<ConvertRemainingDicePopup>(ConvertRemainingDicePopup::TEMPLATE_PATH, true,
+                                                                        false, true);
+        shown.Initialize({}, Localize("UI_BOARD_GAME_EVENT_ENDS_REWARD_TITLE"),
+                         Localize("UI_BOARD_GAME_EVENT_ENDS_REWARD_DESCRIPTION"), 350, 3000, 0, Localize("UI_OK"), {});
+        Tweens::Complete(shown, true);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,33 @@
+#include "client/ui/lobby/events/EventsFeature.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/lobby/events/CollaborationEventPopup.h"
+#include "client/ui/lobby/events/CollectionItemDisplayer.h"
+#include "client/ui/lobby/events/CompletionRewardButton.h"
+#include "client/ui/lobby/events/ConvertRemainingDicePopup.h"
+#include "client/ui/lobby/events/EventBannerGroup.h"
+#include "client/ui/lobby/events/EventMissionDisplayer.h"
+#include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
+#include "client/ui/lobby/events/SculptureExchangePopup.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+void RegisterEventsFeature(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<CompletionRewardButton>(CompletionRewardButton::TEMPLATE_PATH);
+    pool.RegisterTemplate<EventMissionDisplayer>(EventMissionDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<EventPeriodicProductDisplayer>(EventPeriodicProductDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<CollectionItemDisplayer>(CollectionItemDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<SculptureExchangePopup>(SculptureExchangePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ConvertRemainingDicePopup>(ConvertRemainingDicePopup::TEMPLATE_PATH);
+    for (const CollaborationEvent& event : CollaborationEvents())
+        pool.RegisterTemplate(event.TemplatePath,
+                              [&event]() -> Node& { return Node::Create<CollaborationEventPopup>({}, event); });
+    features.RegisterMainPageButton([](LobbySceneUIRoot&, Widget& parent) -> Widget& {
+        auto& group = parent.AddChild<EventBannerGroup>("_eventBannerGroup");
+        group.Initialize();
+        return group;
+    });
+}
+
+}  // namespace Vexel
