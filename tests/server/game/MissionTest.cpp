@@ -47,10 +47,11 @@ TEST(Mission, AMissionPaysItsGemsOnceItsTargetIsReachedAndItsChainFollowsInOrder
     EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
-TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGame) {
+TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGameForTheDaysProgressAlone) {
     GameWorld world;
     world.StartGuest();
-    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::Attend, 1);
+    SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::EnterMainChapter, 10);
+    SetAchieved(world, &Achievement::DailyAchievements, AchievementId::Attend, 1);
     CompleteEventMissionRequest request;
     request.TargetEvents = {"Ostrel"};
     request.EventMissionIds = {EventMissionId::Ostrel_Attend};

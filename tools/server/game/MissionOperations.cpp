@@ -84,7 +84,8 @@ CompleteEventMissionResponse CompleteEventMission(OperationContext& context,
         std::set<EventMissionId>& completed = status.CompletedEventMissions.At(mission->TargetEvent);
         if (completed.contains(id))
             return {.ResultCode = Code::AlreadyCompletedMission};
-        if (AchievementExtension::GetAchievedAmountOrDefaultValue(achievement.LifetimeAchievements,
+        // Event missions are daily: today's counter, as the missions page shows it.
+        if (AchievementExtension::GetAchievedAmountOrDefaultValue(achievement.DailyAchievements,
                                                                   mission->TargetAchievement) < mission->TargetAmount)
             return {.ResultCode = Code::NotAchievedTargetAmount};
         completed.insert(id);

@@ -56,18 +56,20 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
     Widget& row = Place(AddRow(*this, "_tabButtons"), {.Pin = {Anchor::Top, {-50, TabRowY}}});
     row.ChildLayout.Spacing = 10;
     row.ChildLayout.Vertical = Align::Center;
-    Widget& pages = AddChild<Widget>("_pages");
-    pages.StretchOverParent({0, PagesTop, 0, 20});
-    for (std::size_t i = 0; i < event.Tabs.size(); ++i)
-        BuildTab(i, event.Tabs[i], row, pages);
     _attendanceButton = &Place(SecondaryButton(*this, "_attendanceButton", "📅"),
                                {.Size = {110, 110}, .Pin = {Anchor::TopLeft, {20, -30}}});
     _attendanceButton->MinSize = {};
     _attendanceButtonRedDotSensor = &AddBadge(*_attendanceButton, {});
+    // Over the tabs and the buttons while a move plays out, under the pages, whose overlays (the cards to pick
+    // from) stay in reach.
     _blockerScreen = &AddImage(*this, "_blockerScreen");
     _blockerScreen->SetShape(Shape{.Top = Color{0, 0, 0, 0}, .Radius = 0});
     _blockerScreen->StretchOverParent();
     _blockerScreen->BlocksPointer = true;
+    Widget& pages = AddChild<Widget>("_pages");
+    pages.StretchOverParent({0, PagesTop, 0, 20});
+    for (std::size_t i = 0; i < event.Tabs.size(); ++i)
+        BuildTab(i, event.Tabs[i], row, pages);
 }
 
 void CollaborationEventPopup::BuildTab(std::size_t index, const EventTab& tab, Widget& row, Widget& pages) {

@@ -1,0 +1,200 @@
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/events/BoardGameCard.h"
+#include "client/ui/lobby/events/BoardGameTeasingPage.h"
+#include "client/ui/lobby/events/CollaborationEvent.h"
+#include "client/ui/lobby/events/CompletionRewardButton.h"
+#include "client/ui/lobby/events/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/EventBadges.h"
+#include "client/ui/lobby/events/EventButton.h"
+#include "client/ui/lobby/events/EventMissionPage.h"
+#include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
+#include "client/ui/lobby/events/EventShopPage.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DiceBoardGameData;
+using Shared::PeriodicProductId;
+
+DateTime At(const char* text) {
+    return DateTime::Parse(text);
+}
+
+TEST(BoardGameMoves, APressMovesOnceOrTenTimesAndTheTokenWrapsRoundTheBoard) {
+    EXPECT_EQ(MovesPerPress(10, false), 10);
+    EXPECT_EQ(MovesPerPress(10, true), 1);
+    EXPECT_EQ(MovesPerPress(9, false), 1);
+    EXPECT_EQ(MovesPerPress(0, false), 1);
+    EXPECT_EQ(WalkedSpaces(22, 5, 24), (std::vector<int>{23, 0, 1, 2, 3}));
+    EXPECT_EQ(WalkedSpaces(3, 0, 24), std::vector<int>{});
+    const BoardGameWalkDurations one = WalkDurationsFor(1);
+    EXPECT_FLOAT_EQ(one.Begin, 0.3f);
+    EXPECT_FLOAT_EQ(one.Move, 0.45f);
+    EXPECT_FLOAT_EQ(one.End, 0.6f);
+    const BoardGameWalkDurations ten = WalkDurationsFor(10);
+    EXPECT_FLOAT_EQ(ten.Begin, 0.1f);
+    EXPECT_FLOAT_EQ(ten.Move, 0.05f);
+    EXPECT_FLOAT_EQ(ten.End, 0.1f);
+}
+
+// The Cindergrave boards pay laps 1, 3, 5, 10, 180 and 200; past 180 are the additional rewards.
+TEST(BoardGameStrip, TheAdditionalLapRewardsAreListedOnlyOnceTheThresholdIsReached) {
+    SampleData();
+    const auto counts = [](int compared) {
+        std::vector<int> listed;
+        for (const auto* reward : ListedCompletionRewards("CindergraveA", compared))
+            listed.push_back(reward->CompletionCount);
+        return listed;
+    };
+    EXPECT_EQ(counts(150), (std::vector<int>{1, 3, 5, 10, 180}));
+    EXPECT_EQ(counts(180), (std::vector<int>{1, 3, 5, 10, 180, 200}));
+    EXPECT_EQ(counts(185), (std::vector<int>{1, 3, 5, 10, 180, 200}));
+}
+
+// The games without cards of their own still deal cards, so that every board can be played.
+TEST(BoardGameCards, EveryEventHasCardsAndTheGamesWithoutTheirOwnDrawTheCommonOnes) {
+    EXPECT_EQ(CardImagesOf("CindergraveA").Back, "CindergraveCardA_Back.png");
+    EXPECT_EQ(CardImagesOf("Ostrel2B").Folder, "Lobbys/UIs/Events/Ostrel2Events/Sprite/");
+    for (const char* game : {"Ostrel", "Pellow", "Tavick", "FirstYearA", "FirstYearB"})
+        EXPECT_EQ(CardImagesOf(game).Folder, "Lobbys/UIs/Events/BoardGameCards/") << game;
+}
+
+class EventScreensTest : public LobbyFixture {};
+
+TEST_F(EventScreensTest, ACardOfAGameWithoutCardsOfItsOwnFlipsToItsNumber) {
+    auto& card = Frame.ActiveScene().CreateNode<BoardGameCard>("card");
+    card.Initialize({}, "FirstYearA");
+    card.SetActive(true);
+    card.TurnToForeground(4);
+    StepSeconds(0.3f);
+    EXPECT_TRUE(card._foregroundImage->IsActive());
+    EXPECT_FALSE(card._backgroundImage->IsActive());
+    EXPECT_THROW(card.TurnToForeground(7), NotImplementedException);
+    EXPECT_THROW(card.TurnToForeground(0), ArgumentOutOfRangeException);
+}
+
+TEST_F(EventScreensTest, ALapRewardReadsClaimedReadyOrShortOfLaps) {
+    const auto& rewards =
+        Shared::StaticDataRepository::Instance().DiceBoardGames().GetCompletionRewards("CindergraveA");
+    const DiceBoardGameData status{
+        .GameName = "CindergraveA", .NumberOfCompletions = 4, .LastRewardedCompletionCount = 1};
+    auto& claimed = Frame.ActiveScene().CreateNode<CompletionRewardButton>("claimed");
+    claimed.Initialize("CindergraveA", rewards[0], status, {});
+    EXPECT_EQ(claimed._completionText->DisplayedText(), "Claimed");
+    EXPECT_TRUE(claimed._claimedIcon->IsActive());
+    auto& ready = Frame.ActiveScene().CreateNode<CompletionRewardButton>("ready");
+    ready.Initialize("CindergraveA", rewards[1], status, {});
+    EXPECT_EQ(ready._completionText->DisplayedText(), "4/3");
+    EXPECT_FALSE(ready._notAvailableIcon->IsActive());
+    auto& shortOfLaps = Frame.ActiveScene().CreateNode<CompletionRewardButton>("short");
+    shortOfLaps.Initialize("CindergraveA", rewards[2], status, {});
+    EXPECT_EQ(shortOfLaps._completionText->DisplayedText(), "4/5");
+    EXPECT_TRUE(shortOfLaps._notAvailableIcon->IsActive());
+    EXPECT_TRUE(CanClaimCompletionReward(&status, 3));
+    EXPECT_FALSE(CanClaimCompletionReward(&status, 1));
+    EXPECT_FALSE(CanClaimCompletionReward(&status, 5));
+}
+
+TEST(BoardGameTeaser, TheDaysToTheOpeningCountTheOpeningDayItself) {
+    const DateTime opening = At("2026-03-10T00:00:00Z");
+    EXPECT_EQ(BoardGameTeasingPage::DaysUntilOpening(opening, opening.AddHours(-30)), 2);
+    EXPECT_EQ(BoardGameTeasingPage::DaysUntilOpening(opening, opening.AddHours(-5)), 1);
+    EXPECT_EQ(BoardGameTeasingPage::DaysUntilOpening(opening, opening.AddHours(5)), 1);
+}
+
+TEST(EventButtonLabel, CountsDownToTheStartThenTheEndAndShowsFiveDaysAfter) {
+    SampleData();
+    const Shared::DiceBoardGameScheduleStaticData schedule{
+        .GameName = "CindergraveA", .StartAt = At("2026-03-10T00:00:00Z"), .EndAt = At("2026-03-20T00:00:00Z")};
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.StartAt.AddHours(-2.9 * 24)), "D - 2");
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.StartAt.AddHours(-5)), "D - 0");
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-36)), "1 days left");
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-12)), "12:00:00");
+    EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt), "Ended");
+    Shared::UserGameData player;
+    player.ClearedHighestChapter = 1;
+    EXPECT_FALSE(EventButton::IsShown(&player, &schedule, schedule.StartAt.AddHours(-1)));
+    EXPECT_TRUE(EventButton::IsShown(&player, &schedule, schedule.EndAt.AddDays(4)));
+    EXPECT_FALSE(EventButton::IsShown(&player, &schedule, schedule.EndAt.AddDays(5).AddSeconds(1)));
+    player.ClearedHighestChapter = 0;
+    EXPECT_FALSE(EventButton::IsShown(&player, &schedule, schedule.StartAt));
+    EXPECT_FALSE(EventButton::IsShown(nullptr, nullptr, schedule.StartAt));
+}
+
+// Cindergrave sells its free product daily, two daily gem products, and weekly, lifetime and store products.
+TEST(EventShopList, TheDaysOtherGemProductsShowOnlyOnceTheFreeOneIsTaken) {
+    SampleData();
+    const std::vector<PeriodicProductId> ids(Shared::GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.begin(),
+                                             Shared::GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.end());
+    const DateTime now = At("2026-03-04T10:00:00Z");
+    Shared::PeriodicProductStatusData status;
+    const auto shown = [&] { return ShownPeriodicProducts(ids, status, now); };
+    const auto contains = [](const std::vector<PeriodicProductId>& list, PeriodicProductId id) {
+        return std::ranges::find(list, id) != list.end();
+    };
+    EXPECT_TRUE(contains(shown(), PeriodicProductId::Cindergrave_Package_Free));
+    EXPECT_FALSE(contains(shown(), PeriodicProductId::Cindergrave_Package_Level1));
+    EXPECT_TRUE(contains(shown(), PeriodicProductId::Cindergrave_Package_Level3)) << "a weekly one";
+    EXPECT_TRUE(contains(shown(), PeriodicProductId::Cindergrave_Package_Level5)) << "a store one";
+    status.PurchaseTimes.Set(PeriodicProductId::Cindergrave_Package_Free, At("2026-03-03T23:59:00Z"));
+    EXPECT_TRUE(contains(shown(), PeriodicProductId::Cindergrave_Package_Free)) << "taken yesterday";
+    status.PurchaseTimes.Set(PeriodicProductId::Cindergrave_Package_Free, At("2026-03-04T08:00:00Z"));
+    EXPECT_FALSE(contains(shown(), PeriodicProductId::Cindergrave_Package_Free));
+    EXPECT_TRUE(contains(shown(), PeriodicProductId::Cindergrave_Package_Level1));
+    EXPECT_EQ(shown().size(), ids.size() - 1);
+}
+
+TEST(EventShopCard, GemsPickTheirPictureByAmountAndAWeeklyCardCountsToSunday) {
+    EXPECT_STREQ(EventPeriodicProductDisplayer::GemIconPath(999),
+                 "Lobbys/UIs/SpaceCoinExchangeShops/Sprites/SpaceCoinPackageLevel4Gem.png");
+    EXPECT_STREQ(EventPeriodicProductDisplayer::GemIconPath(1000),
+                 "Lobbys/UIs/SpaceCoinExchangeShops/Sprites/SpaceCoinPackageLevel5Gem.png");
+    EXPECT_STREQ(EventPeriodicProductDisplayer::GemIconPath(3000),
+                 "Lobbys/UIs/SpaceCoinExchangeShops/Sprites/SpaceCoinPackageLevel6Gem.png");
+    SampleData();
+    // 2026-03-08 is a Sunday: its own reset has passed at 00:00.
+    EXPECT_EQ(EventPeriodicProductDisplayer::RemainingTimeText(Shared::PeriodicContentType::Weekly,
+                                                               At("2026-03-08T10:00:00Z")),
+              "Resets in 6d 14h");
+    EXPECT_EQ(EventPeriodicProductDisplayer::RemainingTimeText(Shared::PeriodicContentType::Daily,
+                                                               At("2026-03-08T23:30:00Z")),
+              "Resets in 0h 30m");
+    EXPECT_EQ(EventMissionPage::LeftTimeText(At("2026-03-08T23:30:00Z")),
+              Localize("UI_LEFT_TIME_HOURS_MINUTES", 0, 30));
+}
+
+TEST_F(EventScreensTest, AFreeProductLightsTheShopBadgeUntilTakenToday) {
+    Shared::UserGameData data;
+    const std::vector<PeriodicProductId> ids{PeriodicProductId::Cindergrave_Package_Free,
+                                             PeriodicProductId::Cindergrave_Package_Level1};
+    EXPECT_EQ(EventShopButtonRedDotSensor::CheckPeriodicProducts(ids, data), RedDotStatus::Updated);
+    data.PeriodicProductStatusData.PurchaseTimes.Set(PeriodicProductId::Cindergrave_Package_Free,
+                                                     UIServices::Current().UtcNow());
+    EXPECT_EQ(EventShopButtonRedDotSensor::CheckPeriodicProducts(ids, data), RedDotStatus::None);
+    data.Sculptures.Set(Shared::SculptureId::CindergraveB, 1);
+    EXPECT_EQ(EventShopButtonRedDotSensor::CheckSculptureProduct(
+                  std::vector{Shared::SculptureId::CindergraveA, Shared::SculptureId::CindergraveB}, data),
+              RedDotStatus::Updated);
+}
+
+TEST_F(EventScreensTest, TheBoardGameBadgeLightsForMovesLeftOrALapRewardReached) {
+    const auto& rewards =
+        Shared::StaticDataRepository::Instance().DiceBoardGames().GetCompletionRewards("CindergraveA");
+    Shared::UserGameData data;
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::None);
+    data.DiceBoardGameDatas.Set(
+        "CindergraveA", {.GameName = "CindergraveA", .NumberOfCompletions = 5, .LastRewardedCompletionCount = 3});
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated)
+        << "the reward at 5";
+    data.DiceBoardGameDatas.At("CindergraveA").LastRewardedCompletionCount = 5;
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::None);
+    data.DiceBoardGameDatas.At("CindergraveA").AvailableDices = 1;
+    EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated);
+}
+
+}  // namespace
+}  // namespace Vexel

@@ -1,0 +1,139 @@
+// A collaboration event as a player goes through it, one script step at a time, each checked against the account that
+// the server keeps. The steps are tests/drive/scripts/events.txt, run in sections.
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "drive/LobbyModes.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AchievementId;
+using Shared::DiceBoardGameData;
+using Shared::PeriodicProductId;
+using Shared::SculptureId;
+
+class EventsDrive : public LobbyModes {
+protected:
+    // Three chapters in, the event's first days: a few cards to draw and today's missions partly done.
+    void SetUp() override {
+        LobbyModes::SetUp();
+        const DateTime now = Now();
+        EditPlayer([now](Shared::UserGameData& data) {
+            data.ClearedHighestChapter = 3;
+            data.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA", .AvailableDices = 3});
+            data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+            data.Achievement.DailyAchievements.Set(AchievementId::EnterMainChapter, 3);
+            data.Achievement.DailyAchievementsUpdatedAt = now;
+        });
+    }
+
+    int Play(const std::string& section) {
+        std::istringstream steps(Sections.at(section));
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + Sections.at(section));
+            return _driver->RunSteps(start, Name());
+        }
+        return _driver->Continue(steps, Name());
+    }
+
+    // The moves the server has counted today.
+    std::int64_t MovesToday() {
+        const Shared::UserGameData data = StoredPlayer();
+        return Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(data.Achievement.DailyAchievements,
+                                                                             AchievementId::ConsumeEventDice);
+    }
+
+    DiceBoardGameData Game(const std::string& name) {
+        const Shared::UserGameData data = StoredPlayer();
+        const DiceBoardGameData* game = data.DiceBoardGameDatas.Find(name);
+        return game ? *game : DiceBoardGameData{};
+    }
+
+    std::map<std::string, std::string> Sections = DriveScriptSections("events.txt");
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndExchangePayOnce) {
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const DiceBoardGameData start = Game("CindergraveA");
+    ASSERT_EQ(start.AvailableDices, 3);
+    const std::int64_t movesBefore = MovesToday();
+
+    ASSERT_EQ(Play("draw one"), 0) << Out.str();
+    const DiceBoardGameData one = Game("CindergraveA");
+    EXPECT_EQ(MovesToday(), movesBefore + 1);
+    EXPECT_GE(one.PawnPosition, 1) << "a card of 1 to 6 from the start";
+    EXPECT_LE(one.PawnPosition, 6);
+    _driver.reset();
+
+    // Enough cards for ten, and three laps: the roll-one switch opens and ten cards are drawn by chance.
+    EditPlayer([](Shared::UserGameData& data) {
+        DiceBoardGameData& game = data.DiceBoardGameDatas.GetOrAdd("CindergraveA");
+        game.AvailableDices = 20;
+        game.NumberOfCompletions = 3;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const DiceBoardGameData beforeTen = Game("CindergraveA");
+    const std::int64_t movesBeforeTen = MovesToday();
+    ASSERT_EQ(Play("draw ten"), 0) << Out.str();
+    const DiceBoardGameData ten = Game("CindergraveA");
+    EXPECT_EQ(MovesToday(), movesBeforeTen + 10);
+    EXPECT_GE(ten.NumberOfCompletions, beforeTen.NumberOfCompletions + 1) << "ten moves of 1 to 6 pass the start";
+
+    ASSERT_EQ(Play("lap reward"), 0) << Out.str();
+    EXPECT_EQ(Game("CindergraveA").LastRewardedCompletionCount, ten.NumberOfCompletions);
+
+    const Shared::UserGameData beforeMissions = StoredPlayer();
+    ASSERT_EQ(Play("missions"), 0) << Out.str();
+    const Shared::UserGameData afterMissions = StoredPlayer();
+    const std::set<Shared::EventMissionId>* done =
+        afterMissions.MissionStatusData.CompletedEventMissions.Find("CindergraveA");
+    ASSERT_NE(done, nullptr);
+    EXPECT_TRUE(done->contains(Shared::EventMissionId::Cindergrave_Attend));
+    EXPECT_TRUE(done->contains(Shared::EventMissionId::Cindergrave_EnterMainChapter));
+    EXPECT_EQ(afterMissions.DiceBoardGameDatas.At("CindergraveA").AvailableDices,
+              beforeMissions.DiceBoardGameDatas.At("CindergraveA").AvailableDices + 3 + 2);
+
+    ASSERT_EQ(Play("shop"), 0) << Out.str();
+    const Shared::UserGameData afterShop = StoredPlayer();
+    const int* bought =
+        afterShop.PeriodicProductStatusData.PurchaseCounts.Find(PeriodicProductId::Cindergrave_Package_Free);
+    ASSERT_NE(bought, nullptr);
+    EXPECT_EQ(*bought, 1);
+    EXPECT_EQ(afterShop.DiceBoardGameDatas.At("CindergraveA").AvailableDices,
+              afterMissions.DiceBoardGameDatas.At("CindergraveA").AvailableDices + 1);
+
+    // Two sculptures and a double tap on the exchange: one sculpture buys the kit, the other stays.
+    _driver.reset();
+    EditPlayer([](Shared::UserGameData& data) { data.Sculptures.Set(SculptureId::CindergraveA, 2); });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("shop"), 0) << Out.str();
+    ASSERT_EQ(Play("exchange"), 0) << Out.str();
+    const Shared::UserGameData afterExchange = StoredPlayer();
+    EXPECT_EQ(afterExchange.Sculptures.At(SculptureId::CindergraveA), 1);
+    EXPECT_NE(afterExchange.DisguiseKits.Find(Shared::DisguiseKitId::Zodovevo_Cindergrave_Razu), nullptr);
+
+    ASSERT_EQ(Play("collections"), 0) << Out.str();
+}
+
+TEST_F(EventsDrive, TheLeftoverCardsOfAnEndedEventAreConvertedFromItsButton) {
+    // Both Cindergrave games end with 2035; two days on, the button still shows to convert what is left.
+    const DateTime ended(2036, 1, 2, 9, 0, 0);
+    DriveClock::SetTime(Home, ended);
+    EditPlayer([ended](Shared::UserGameData& data) {
+        data.DiceBoardGameDatas.Set("CindergraveB", {.GameName = "CindergraveB", .AvailableDices = 4});
+        data.Achievement.DailyAchievementsUpdatedAt = ended;
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("convert"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.DiceBoardGameDatas.At("CindergraveA").AvailableDices, 0);
+    EXPECT_EQ(after.DiceBoardGameDatas.At("CindergraveB").AvailableDices, 0);
+    EXPECT_GT(after.FreeGem, before.FreeGem);
+}
+
+}  // namespace
+}  // namespace Vexel
