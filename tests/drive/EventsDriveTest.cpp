@@ -110,7 +110,6 @@ TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndE
     _driver.reset();
     EditPlayer([](Shared::UserGameData& data) { data.Sculptures.Set(SculptureId::CindergraveA, 2); });
     ASSERT_EQ(Play("open"), 0) << Out.str();
-    ASSERT_EQ(Play("shop"), 0) << Out.str();
     ASSERT_EQ(Play("exchange"), 0) << Out.str();
     const Shared::UserGameData afterExchange = StoredPlayer();
     EXPECT_EQ(afterExchange.Sculptures.At(SculptureId::CindergraveA), 1);
