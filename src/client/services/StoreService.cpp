@@ -12,7 +12,7 @@ namespace Vexel {
 namespace {
 
 // What the stand-in store asks, in US dollars.
-constexpr std::array<std::pair<std::string_view, double>, 55> StandInPrices{{
+constexpr std::array<std::pair<std::string_view, double>, 64> StandInPrices{{
     {"vexel.gem_80", 0.99},
     {"vexel.gem_500", 4.99},
     {"vexel.gem_1200", 9.99},
@@ -31,6 +31,11 @@ constexpr std::array<std::pair<std::string_view, double>, 55> StandInPrices{{
     {"vexel.level10_package", 9.99},
     {"vexel.level11_package", 9.99},
     {"vexel.level12_package", 9.99},
+    {"vexel.cindergrave_package_5", 9.99},
+    {"vexel.cindergrave_package_6", 19.99},
+    {"vexel.cindergrave_package_7", 29.99},
+    {"vexel.cindergrave_package_10", 49.99},
+    {"vexel.cindergrave_package_11", 49.99},
     {"vexel.do_not_give_up", 2.99},
     {"vexel.weekend_gem", 4.99},
     {"vexel.vip", 4.99},
@@ -62,6 +67,10 @@ constexpr std::array<std::pair<std::string_view, double>, 55> StandInPrices{{
     {"vexel.ostrel_package_3", 9.99},
     {"vexel.ostrel_package_4", 19.99},
     {"vexel.ostrel_package_5", 49.99},
+    {"vexel.ostrel2_package_4", 9.99},
+    {"vexel.ostrel2_package_5", 19.99},
+    {"vexel.ostrel2b_package_4", 9.99},
+    {"vexel.ostrel2b_package_5", 19.99},
     {"vexel.space_coin_1", 0.99},
     {"vexel.space_coin_2", 4.99},
     {"vexel.space_coin_3", 9.99},

@@ -48,6 +48,20 @@ TEST(Store, ALevelUpPackageIsSoldOnceAndOnlyFromTheChapterBeforeIt) {
     EXPECT_EQ(world.CallRefused(Buying("vexel.level2_package")), Code::AlreadyPurchased);
 }
 
+// Cindergrave's fifth package, 20 cards of each board and 980 gems, is sold once for good.
+TEST(Store, AnEventPackageIsDeliveredUpToItsPurchasesAndCounted) {
+    GameWorld world;
+    world.StartGuest();
+    const auto bought = world.Call(Buying("vexel.cindergrave_package_5"));
+    ASSERT_EQ(bought.ResultCode, Code::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.DiceBoardGameDatas.At("CindergraveA").AvailableDices, 20);
+    EXPECT_EQ(data.DiceBoardGameDatas.At("CindergraveB").AvailableDices, 20);
+    EXPECT_EQ(data.PeriodicProductStatusData.PurchaseCounts.At(PeriodicProductId::Cindergrave_Package_Level5), 1);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.cindergrave_package_5")), Code::AlreadyPurchased);
+}
+
 TEST(Store, ALimitedTimeOfferIsDeliveredOnlyWhileItsSaleRuns) {
     GameWorld world;
     world.StartGuest();

@@ -197,7 +197,7 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(games.SpaceCount("FirstYearA"), 12);
     EXPECT_EQ(games.SpaceCount("Nothing"), 0);
     EXPECT_EQ(games.FindDiceBoardGamesInProgress(DateTime(2027, 1, 1)),
-              (std::vector<std::string>{"FirstYearA", "Ostrel2A", "CindergraveA", "CindergraveB"}));
+              (std::vector<std::string>{"FirstYearA", "Ostrel2A", "CindergraveA", "CindergraveB", "Ostrel2B"}));
     Random random(9);
     for (int i = 0; i < 200; ++i) {
         const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 9, random);
@@ -271,7 +271,9 @@ TEST(BoardGameData, EachEventShopHasOneFreeDailyProductAndTheCompensationProduct
         {GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.begin(), GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.end()},
         {PeriodicProductId::Ostrel_Package_Free, PeriodicProductId::Ostrel_Package_Level1,
          PeriodicProductId::Ostrel_Package_Level2, PeriodicProductId::Ostrel_Package_Level3,
-         PeriodicProductId::Ostrel_Package_Level4, PeriodicProductId::Ostrel_Package_Level5}};
+         PeriodicProductId::Ostrel_Package_Level4, PeriodicProductId::Ostrel_Package_Level5},
+        {GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.end()},
+        {GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.end()}};
     for (const auto& ids : eventShops) {
         int free = 0;
         for (const PeriodicProductId id : ids) {

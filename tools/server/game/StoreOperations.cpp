@@ -42,7 +42,7 @@ std::optional<StoreDelivery> DeliverLevelUpPackage(OperationContext& context, st
 
 // Every kind of store product, asked in this order.
 constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems, &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
-                                              &DeliverSubscription};
+                                              &DeliverSubscription, &DeliverEventPackage};
 
 DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
                                                   const DeliverStorePurchaseRequest& request) {

@@ -243,7 +243,7 @@ Task<> BoardGameCardDisplayer::HideDisplayer() {
     ResetCards();
 }
 
-Task<> BoardGameCardDisplayer::CloseAfterRefusal() {
+Task<> BoardGameCardDisplayer::ClearAway() {
     const Handle<BoardGameCardDisplayer> self(this);
     co_await HideCards();
     if (!self.Get())
@@ -282,14 +282,8 @@ Task<> BoardGameCardDisplayer::ShowResultForManualSelectCard(std::vector<int> ca
     co_await ShowResult(std::move(cardNumbers), selectedCardIndex);
     if (!self.Get())
         co_return;
-    co_await HideCards();
-    if (!self.Get())
-        co_return;
-    co_await HideDisplayer();
-    if (!self.Get())
-        co_return;
-    SetActive(false);
-    if (onComplete)
+    co_await ClearAway();
+    if (self.Get() && onComplete)
         onComplete();
 }
 
@@ -315,14 +309,8 @@ Task<> BoardGameCardDisplayer::ShowRapidAutoSelectCard(std::vector<std::vector<i
     }
     if (!self.Get())
         co_return;
-    co_await HideCards();
-    if (!self.Get())
-        co_return;
-    co_await HideDisplayer();
-    if (!self.Get())
-        co_return;
-    SetActive(false);
-    if (onComplete)
+    co_await ClearAway();
+    if (self.Get() && onComplete)
         onComplete();
 }
 

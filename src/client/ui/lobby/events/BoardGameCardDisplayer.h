@@ -46,8 +46,8 @@ public:
     Task<> RaiseSelectedCard(int selectedCardIndex);
     Task<> RapidShowResult(std::vector<int> cardNumbers, int selectedCardIndex, int totalCount, int currentCount);
     Task<> HideCards();
-    // Clears the cards of a draw the server refused.
-    Task<> CloseAfterRefusal();
+    // The cards slide away and the overlay closes, after a draw or when the server refused it.
+    Task<> ClearAway();
     // The rule of a card's click; true when the pick was taken.
     bool TrySelectCard(int cardIndex);
     void InitializeAutoSelectTimer(float waitDuration);

@@ -31,6 +31,13 @@ std::vector<int> PickedNumbers(const Shared::SelectCardResponse& response) {
     return numbers;
 }
 
+// A move spends moves only, but its spaces may pay gems or gold.
+void LogMoveMoney(const std::optional<NotedMoney>& noted) {
+    AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
+                                             "ManyNormalMissions", -1, noted,
+                                             GameClient::Instance().CS().UserGameData());
+}
+
 // The picked card rises before the pick goes out.
 Task<> RaiseThenSend(Task<> raise, int index, std::function<void(int)> send) {
     co_await raise;
@@ -133,9 +140,7 @@ void DiceBoardGamePage::RequestRollDice(const std::string& eventName, int rollCo
     const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     auto onCompleted = [self = Handle<DiceBoardGamePage>(this), noted](Shared::RollDiceResponse& response) {
         if (response.ResultCode == Shared::RollDiceResultCode::Success)
-            AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
-                                                     "ManyNormalMissions", -1, noted,
-                                                     GameClient::Instance().CS().UserGameData());
+            LogMoveMoney(noted);
         DiceBoardGamePage* page = self.Get();
         if (!page)
             return;
@@ -169,16 +174,14 @@ void DiceBoardGamePage::RequestManualCardSelect(const std::string& eventName) {
         const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
         auto onCompleted = [self, noted, moveFast](Shared::SelectCardResponse& response) {
             if (response.ResultCode == Shared::SelectCardResultCode::Success)
-                AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
-                                                         "ManyNormalMissions", -1, noted,
-                                                         GameClient::Instance().CS().UserGameData());
+                LogMoveMoney(noted);
             DiceBoardGamePage* answered = self.Get();
             if (!answered)
                 return;
             // A refused draw closes the cards the player picked from, so the overlay does not stay over the board.
             if (response.ResultCode != Shared::SelectCardResultCode::Success && !moveFast &&
                 answered->_cardDisplayer->IsActive())
-                answered->_cardDisplayer->CloseAfterRefusal();
+                answered->_cardDisplayer->ClearAway();
             const std::vector<int> spread = response.SpreadCards && !response.SpreadCards->empty()
                                                 ? response.SpreadCards->front()
                                                 : std::vector<int>{};
@@ -220,9 +223,7 @@ void DiceBoardGamePage::RequestAutoCardSelect(const std::string& eventName) {
     const std::optional<NotedMoney> noted = NotedMoney::Of(GameClient::Instance().CS().UserGameData());
     auto onCompleted = [self = Handle<DiceBoardGamePage>(this), noted](Shared::SelectCardResponse& response) {
         if (response.ResultCode == Shared::SelectCardResultCode::Success)
-            AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
-                                                     "ManyNormalMissions", -1, noted,
-                                                     GameClient::Instance().CS().UserGameData());
+            LogMoveMoney(noted);
         DiceBoardGamePage* page = self.Get();
         if (!page)
             return;

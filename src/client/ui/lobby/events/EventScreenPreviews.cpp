@@ -72,6 +72,24 @@ DiceBoardGamePage& BoardOf(CollaborationEventPopup& popup) {
     return *dynamic_cast<DiceBoardGamePage*>(popup.FindDescendant("_boardGameAPage"));
 }
 
+// The overlay as it stands once the cards are dealt: face down to pick from, or turned to `numbers` with the
+// second one picked.
+void DealCards(BoardGameCardDisplayer& cards, const std::vector<int>& numbers) {
+    Tweens::Complete(*cards._background, true);
+    const auto count = static_cast<int>(cards.Cards().size());
+    for (int i = 0; i < count; ++i) {
+        BoardGameCard& card = *cards.Cards()[static_cast<std::size_t>(i)];
+        card.SetActive(true);
+        const bool picked = !numbers.empty() && i == 1;
+        if (numbers.empty())
+            card.ShowBackground();
+        else
+            card.ShowForeground(numbers[static_cast<std::size_t>(i)]);
+        card.SetLocalPosition({BoardGameCardDisplayer::SlotX(i, count),
+                               BoardGameCardDisplayer::CARD_DEFAULT_Y_POS + (picked ? 30.0f : 0.0f)});
+    }
+}
+
 }  // namespace
 
 void RegisterEventScreenPreviews(ScreenPreviews& previews) {
@@ -86,31 +104,14 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     previews.Register(popup + "/Collections",
                       [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventCollectionButton"); });
     previews.Register(popup + "/CardDraw", [](Scene& scene) {
-        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
-        page._cardDisplayer->ShowAndWaitForManualSelectCard(false, {});
-        Tweens::Complete(*page._cardDisplayer, true);
-        for (BoardGameCard* card : page._cardDisplayer->Cards())
-            Tweens::Complete(*card, true);
-        const auto count = static_cast<int>(page._cardDisplayer->Cards().size());
-        for (int i = 0; i < count; ++i)
-            page._cardDisplayer->Cards()[static_cast<std::size_t>(i)]->SetLocalPosition(
-                {BoardGameCardDisplayer::SlotX(i, count), BoardGameCardDisplayer::CARD_DEFAULT_Y_POS});
+        BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
+        cards.ShowAndWaitForManualSelectCard(false, {});
+        DealCards(cards, {});
     });
     previews.Register(popup + "/CardResult", [](Scene& scene) {
-        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
-        BoardGameCardDisplayer& cards = *page._cardDisplayer;
-        cards.SetActive(true);
-        cards.ShowDisplayer();
-        const std::vector<int> numbers{3, 6, 1, 4, 2};
-        const auto count = static_cast<int>(cards.Cards().size());
-        for (int i = 0; i < count; ++i) {
-            BoardGameCard& card = *cards.Cards()[static_cast<std::size_t>(i)];
-            card.SetActive(true);
-            card.ShowForeground(numbers[static_cast<std::size_t>(i)]);
-            card.SetLocalPosition({BoardGameCardDisplayer::SlotX(i, count),
-                                   BoardGameCardDisplayer::CARD_DEFAULT_Y_POS + (i == 1 ? 30.0f : 0.0f)});
-        }
-        Tweens::Complete(cards, true);
+        BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
+        cards.ShowAndWaitForManualSelectCard(false, {});
+        DealCards(cards, {3, 6, 1, 4, 2});
     });
     previews.Register(std::string(DiceDisplayer::ORIGINAL_DICE_PATH), [](Scene& scene) {
         DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));

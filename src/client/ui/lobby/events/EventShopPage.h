@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "client/ui/lobby/events/EmptySculptureExchangeButton.h"
 #include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/SculptureExchangeButton.h"
 #include "engine/ui/ScrollView.h"

@@ -16,8 +16,6 @@ using namespace ScreenKit;
 
 namespace {
 
-constexpr Vec2 SlotSize{200, 310};
-
 const Shared::DisguiseStaticDataRepository& Disguises() {
     return Shared::StaticDataRepository::Instance().Disguises();
 }
@@ -36,7 +34,7 @@ void ShowKitIllustration(RigView& view, Shared::DisguiseKitId kit) {
 }
 
 SculptureExchangeButton::SculptureExchangeButton() {
-    SetSize(SlotSize);
+    SetSize(SculptureExchangeButton::SlotSize);
     _background = &AddImage(*this, "_background");
     _background->SetShape(CardShape(Colors::PanelBorder));
     _background->StretchOverParent();
@@ -114,26 +112,6 @@ bool SculptureExchangeButton::ShouldDisplayRedDot() const {
     const Shared::UserGameData* data = EventPlayerData(this);
     const std::int64_t* held = data ? data->Sculptures.Find(_sculptureId) : nullptr;
     return held && *held >= 1 && !IsDisguiseKitMaxed(_disguiseKitId);
-}
-
-EmptySculptureExchangeButton::EmptySculptureExchangeButton() {
-    SetSize(SlotSize);
-    Image& background = AddImage(*this, "_background");
-    background.SetShape(CardShape(Colors::PanelBorder));
-    background.StretchOverParent();
-    background.ReceivesInput = false;
-    _emptyImage =
-        &Place(AddImage(*this, "_emptyImage"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
-    _nameText = &AddText(*this, "_nameText", "", CaptionText().OnOneLine(),
-                         {.Size = {190, 46}, .Pin = {Anchor::Bottom, {0, 96}}, .Input = false});
-    _exchangeText = &AddText(*this, "_exchangeText", "", CaptionText().Tinted(Colors::TextDim),
-                             {.Size = {190, 80}, .Pin = {Anchor::Bottom, {0, 10}}, .Input = false});
-}
-
-void EmptySculptureExchangeButton::Initialize(const std::string& title, const std::string& emptyImagePath) {
-    _nameText->SetText(title);
-    _exchangeText->SetText(Localize("UI_OSTREL2_EXCHANGE_COMINGSOON"));
-    _emptyImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(emptyImagePath));
 }
 
 }  // namespace Vexel

@@ -21,6 +21,7 @@ void ShowKitIllustration(RigView& view, Shared::DisguiseKitId kit);
 class SculptureExchangeButton final : public Widget {
 public:
     using ExchangeAction = std::function<void(Shared::SculptureId, Shared::DisguiseKitId)>;
+    static constexpr Vec2 SlotSize{200, 310};
 
     SculptureExchangeButton();
     void Initialize(Shared::SculptureId sculptureId, Shared::DisguiseKitId disguiseKitId,
@@ -44,17 +45,6 @@ private:
 
     Shared::SculptureId _sculptureId{};
     Shared::DisguiseKitId _disguiseKitId{};
-};
-
-// A kit slot that a later part of the event fills.
-class EmptySculptureExchangeButton final : public Widget {
-public:
-    EmptySculptureExchangeButton();
-    void Initialize(const std::string& title, const std::string& emptyImagePath);
-
-    Label* _nameText = nullptr;
-    Label* _exchangeText = nullptr;
-    Image* _emptyImage = nullptr;
 };
 
 }  // namespace Vexel
