@@ -196,5 +196,22 @@ TEST_F(EventScreensTest, TheBoardGameBadgeLightsForMovesLeftOrALapRewardReached)
     EXPECT_EQ(DiceBoardGameButtonRedDotSensor::Check("CindergraveA", rewards, data), RedDotStatus::Updated);
 }
 
+// Ostrel and Pellow have no sculptures: their shop tab still lists their products, with no exchange above them.
+TEST_F(EventScreensTest, AShopWithoutSculpturesStillListsItsProducts) {
+    Resources.RegisterTemplate<EventPeriodicProductDisplayer>(EventPeriodicProductDisplayer::TEMPLATE_PATH);
+    LobbySceneUIRoot& root = OpenLobby(Player(4));
+    auto& shop = root.AddChild<EventShopPage>("shop");
+    const CollaborationEvent& ostrel = *FindCollaborationEvent("Ostrel");
+    ASSERT_FALSE(ostrel.Shop);
+    shop.InitializeProducts("Shop", ostrel.EventPeriodicProductIds);
+    EXPECT_EQ(shop.ProductDisplayers().size(),
+              ShownPeriodicProducts(ostrel.EventPeriodicProductIds, root.PlayerData().PeriodicProductStatusData,
+                                    UIServices::Current().UtcNow())
+                  .size());
+    EXPECT_FALSE(shop.ProductDisplayers().empty());
+    EXPECT_FALSE(shop._alpha.Row->IsActive());
+    EXPECT_FALSE(shop._beta.Row->IsActive());
+}
+
 }  // namespace
 }  // namespace Vexel

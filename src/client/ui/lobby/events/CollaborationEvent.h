@@ -73,7 +73,7 @@ struct CollaborationEvent {
     // The focused tab rises instead of growing.
     bool FocusesByPosition = false;
     std::vector<EventTab> Tabs;
-    // None: the shop tab shows its page as it stands, passing it nothing.
+    // None: an event without sculptures, whose shop sells its products alone under the shop tab's name.
     std::optional<EventShopContents> Shop;
     std::vector<EmptyExchangeSlot> EmptyExchangeSlots;
     bool HasRandomBoxBanner = false;

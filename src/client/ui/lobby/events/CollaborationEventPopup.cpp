@@ -276,6 +276,8 @@ void CollaborationEventPopup::ShowShop(std::size_t tab) {
         const auto& slots = _event.EmptyExchangeSlots;
         for (std::size_t i = 0; i < slots.size() && i < _eventShopPage->EmptyExchangeButtons().size(); ++i)
             _eventShopPage->EmptyExchangeButtons()[i]->Initialize(Localize(slots[i].TitleKey), slots[i].ImagePath);
+    } else {
+        _eventShopPage->InitializeProducts(Localize(_event.Tabs[tab].MenuKey), _event.EventPeriodicProductIds);
     }
     ShowOnly(_eventShopPage);
     if (_event.AttendanceFollowsTabs)

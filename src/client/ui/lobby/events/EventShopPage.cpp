@@ -137,12 +137,27 @@ void EventShopPage::Initialize(const std::string& titleText, const std::string& 
     _betaSculptureId = betaSculptureId;
     InitializeSection(_alpha, alphaExchangeTitle, alphaExchangeDescription, alphaSculptureId);
     InitializeSection(_beta, betaExchangeTitle, betaExchangeDescription, betaSculptureId);
+    for (SculptureExchangeSection* section : {&_alpha, &_beta})
+        section->Row->SetActive(true);
     UpdateSculptureAmount();
-    UpdatePeriodicProducts(eventPeriodicProductIds);
+    ShowProducts(eventPeriodicProductIds);
+}
+
+void EventShopPage::InitializeProducts(const std::string& titleText,
+                                       std::vector<PeriodicProductId> eventPeriodicProductIds) {
+    _titleText->SetText(titleText);
+    _descriptionText->SetText("");
+    for (SculptureExchangeSection* section : {&_alpha, &_beta})
+        section->Row->SetActive(false);
+    ShowProducts(eventPeriodicProductIds);
+}
+
+void EventShopPage::ShowProducts(const std::vector<PeriodicProductId>& ids) {
+    UpdatePeriodicProducts(ids);
     _errorRewardDescriptionText->SetText(Localize("UI_CINDERGRAVE_ERROR_REWARD_PRODUCT_DESCRIPTION"));
     _errorRewardTitle1->SetText(Localize("UI_CINDERGRAVE_ERROR_REWARD_PRODUCT_TITLE1"));
     _errorRewardTitle2->SetText(Localize("UI_CINDERGRAVE_ERROR_REWARD_PRODUCT_TITLE2"));
-    UpdateErrorRewardProducts(eventPeriodicProductIds);
+    UpdateErrorRewardProducts(ids);
 }
 
 void EventShopPage::UpdateSculptureAmount() {

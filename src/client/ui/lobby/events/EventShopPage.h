@@ -44,6 +44,9 @@ public:
                     Shared::SculptureId alphaSculptureId, const std::string& betaExchangeTitle,
                     const std::string& betaExchangeDescription, Shared::SculptureId betaSculptureId,
                     std::vector<Shared::PeriodicProductId> eventPeriodicProductIds);
+    // A shop of products alone, for an event without sculptures: the exchanges are hidden.
+    void InitializeProducts(const std::string& titleText,
+                            std::vector<Shared::PeriodicProductId> eventPeriodicProductIds);
     void UpdateSculptureAmount();
     const std::vector<EventPeriodicProductDisplayer*>& ProductDisplayers() const { return _productDisplayers; }
     // A spare slot after the second sculpture's kits, which a later part of the event fills.
@@ -74,6 +77,8 @@ private:
     std::vector<EventPeriodicProductDisplayer*> _productDisplayers;
     std::vector<EmptySculptureExchangeButton*> _emptySculptureExchangeButtons;
     Widget* _errorRewardSection = nullptr;
+    void ShowProducts(const std::vector<Shared::PeriodicProductId>& ids);
+
     Shared::SculptureId _alphaSculptureId{};
     Shared::SculptureId _betaSculptureId{};
 };
