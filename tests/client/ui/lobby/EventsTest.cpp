@@ -11,6 +11,7 @@
 #include "client/ui/lobby/events/EventMissionPage.h"
 #include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/EventShopPage.h"
+#include "client/ui/lobby/events/RemainingSculptureRandomBoxBanner.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -211,6 +212,22 @@ TEST_F(EventScreensTest, AShopWithoutSculpturesStillListsItsProducts) {
     EXPECT_FALSE(shop.ProductDisplayers().empty());
     EXPECT_FALSE(shop._alpha.Row->IsActive());
     EXPECT_FALSE(shop._beta.Row->IsActive());
+}
+
+// With price 1, one sculpture held opens its side in white; none keeps it shut in red.
+TEST_F(EventScreensTest, ARandomBoxSideOpensOnceItsSculpturesCoverThePrice) {
+    Shared::UserGameData player = Player(4);
+    player.Sculptures.Set(Shared::SculptureId::Ostrel2A, 1);
+    LobbySceneUIRoot& root = OpenLobby(player);
+    auto& banner = root.AddChild<RemainingSculptureRandomBoxBanner>("banner");
+    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, true, {});
+    Step();
+    EXPECT_TRUE(banner._alpha.ExchangeButton->Interactable());
+    EXPECT_FALSE(banner._beta.ExchangeButton->Interactable());
+    EXPECT_EQ(RemainingSculptureRandomBoxBanner::PriceText(1, 1), "<color=white>1</color> / 1");
+    EXPECT_EQ(RemainingSculptureRandomBoxBanner::PriceText(0, 1), "<color=red>0</color> / 1");
+    banner.Initialize(Shared::SculptureId::Ostrel2A, 1, Shared::SculptureId::Ostrel2B, 1, false, {});
+    EXPECT_FALSE(banner.IsActive());
 }
 
 }  // namespace

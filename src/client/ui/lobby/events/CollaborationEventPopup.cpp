@@ -16,6 +16,7 @@
 #include "client/ui/lobby/events/EventShopPage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
@@ -276,6 +277,17 @@ void CollaborationEventPopup::ShowShop(std::size_t tab) {
         const auto& slots = _event.EmptyExchangeSlots;
         for (std::size_t i = 0; i < slots.size() && i < _eventShopPage->EmptyExchangeButtons().size(); ++i)
             _eventShopPage->EmptyExchangeButtons()[i]->Initialize(Localize(slots[i].TitleKey), slots[i].ImagePath);
+        if (_event.HasRandomBoxBanner) {
+            const bool enabled =
+                std::ranges::any_of(_event.EventNames, &DiceBoardGamePage::CheckIsAdditionalRewardOpened);
+            _eventShopPage->_remainingSculptureRandomBoxBanner->Initialize(
+                shop->AlphaSculpture, Shared::GameConstants::OSTREL2A_REMAINING_SCULPTURE_RANDOM_BOX_PRICE,
+                shop->BetaSculpture, Shared::GameConstants::OSTREL2B_REMAINING_SCULPTURE_RANDOM_BOX_PRICE, enabled,
+                [self = Handle<CollaborationEventPopup>(this), tab] {
+                    if (CollaborationEventPopup* popup = self.Get())
+                        popup->ShowShop(tab);
+                });
+        }
     } else {
         _eventShopPage->InitializeProducts(Localize(_event.Tabs[tab].MenuKey), _event.EventPeriodicProductIds);
     }

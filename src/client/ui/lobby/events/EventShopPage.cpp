@@ -70,6 +70,9 @@ EventShopPage::EventShopPage() {
     _productScrollView->SetSize({940, 560});
     Widget& content = _productScrollView->Content();
     content.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
+    _remainingSculptureRandomBoxBanner =
+        &content.AddChild<RemainingSculptureRandomBoxBanner>("_remainingSculptureRandomBoxBanner");
+    _remainingSculptureRandomBoxBanner->SetActive(false);
     _errorRewardSection = &AddColumn(content, "_errorRewardSection");
     _errorRewardDescriptionText = &AddText(*_errorRewardSection, "_errorRewardDescriptionText", "", CaptionText(),
                                            {.Size = {880, 90}, .Input = false});
@@ -153,6 +156,7 @@ void EventShopPage::InitializeProducts(const std::string& titleText,
 }
 
 void EventShopPage::ShowProducts(const std::vector<PeriodicProductId>& ids) {
+    _remainingSculptureRandomBoxBanner->SetActive(false);
     UpdatePeriodicProducts(ids);
     _errorRewardDescriptionText->SetText(Localize("UI_CINDERGRAVE_ERROR_REWARD_PRODUCT_DESCRIPTION"));
     _errorRewardTitle1->SetText(Localize("UI_CINDERGRAVE_ERROR_REWARD_PRODUCT_TITLE1"));

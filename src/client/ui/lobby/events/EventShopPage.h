@@ -9,6 +9,7 @@
 
 #include "client/ui/lobby/events/EmptySculptureExchangeButton.h"
 #include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
+#include "client/ui/lobby/events/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/SculptureExchangeButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/types/EventTypes.h"
@@ -60,6 +61,8 @@ public:
     SculptureExchangeSection _alpha;
     SculptureExchangeSection _beta;
     ScrollView* _productScrollView = nullptr;
+    // Over the products, for an event that takes leftover sculptures late on; hidden otherwise.
+    RemainingSculptureRandomBoxBanner* _remainingSculptureRandomBoxBanner = nullptr;
     Label* _errorRewardDescriptionText = nullptr;
     EventPeriodicProductDisplayer* _errorRewardProduct1 = nullptr;
     EventPeriodicProductDisplayer* _errorRewardProduct2 = nullptr;
