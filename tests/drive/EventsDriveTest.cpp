@@ -118,6 +118,16 @@ TEST_F(EventsDrive, TheBoardGameMovesByCardsTheServerDrawsAndItsMissionsShopAndE
     ASSERT_EQ(Play("collections"), 0) << Out.str();
 }
 
+// The lobby still shows cards that the server no longer counts: the refused pick clears the cards away.
+TEST_F(EventsDrive, ARefusedDrawClosesTheCardsAndMovesNothing) {
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    EditPlayer([](Shared::UserGameData& data) { data.DiceBoardGameDatas.GetOrAdd("CindergraveA").AvailableDices = 0; });
+    const std::int64_t movesBefore = MovesToday();
+    ASSERT_EQ(Play("refused draw"), 0) << Out.str();
+    EXPECT_EQ(MovesToday(), movesBefore);
+    EXPECT_EQ(Game("CindergraveA").PawnPosition, 0);
+}
+
 TEST_F(EventsDrive, TheLeftoverCardsOfAnEndedEventAreConvertedFromItsButton) {
     // Both Cindergrave games end with 2035; two days on, the button still shows to convert what is left.
     const DateTime ended(2036, 1, 2, 9, 0, 0);
