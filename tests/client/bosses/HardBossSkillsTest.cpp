@@ -135,5 +135,36 @@ TEST(HardTrojanHorse, OnlyAWholeCallLetsTheSoldiersOut) {
     }
 }
 
+// Below 40 % he splits once, on a frame he stands free: the clone comes some 3.2 real seconds later in the middle of
+// the arena. A trip to idle does not split him again, and his death takes the clone with it.
+TEST(HardMammothChief, SplitsOnceAtFortyPercentAndHisCloneDiesWithHim) {
+    BossArena arena;
+    const BossRow& row = *FindBoss(MonsterAIType::EraHard_Boss_MammothChiefAI);
+    Monster& chief = arena.SpawnBoss(row, CreateBossIdleStrategy(row));
+    const auto chiefs = [&arena] {
+        int count = 0;
+        for (Character* monster : arena.TheStage->CharactersOf(AllianceType::Monsters))
+            count += monster->Type == Shared::CharacterType::EraHard_Boss_MammothChief && !monster->IsDead();
+        return count;
+    };
+    arena.Seconds(3);
+    chief.SetCurrnetHP(chief.MaxHP() * 0.41f);
+    arena.Seconds(5);
+    EXPECT_EQ(chiefs(), 1);
+    chief.SetCurrnetHP(chief.MaxHP() * 0.4f);
+    arena.Seconds(8);
+    ASSERT_EQ(chiefs(), 2);
+    const Vec2 home = arena.Hero->Pos();
+    arena.Hero->GetNode().SetPosition({0, 200});  // out of reach: back to idle
+    arena.Seconds(4);
+    arena.Hero->GetNode().SetPosition(home);
+    chief.SetCurrnetHP(chief.MaxHP() * 0.2f);
+    arena.Seconds(8);
+    EXPECT_EQ(chiefs(), 2);
+    chief.ForceKillSelf(*arena.TheStage);
+    arena.Seconds(1);
+    EXPECT_EQ(chiefs(), 0);
+}
+
 }  // namespace
 }  // namespace Vexel

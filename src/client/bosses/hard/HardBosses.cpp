@@ -41,18 +41,48 @@ extern const BossRow HardSphinxBoss;
 extern const BossRow HardFengshaBoss;
 extern const BossRow HardTrojanHorseBoss;
 extern const BossRow HardLokiBoss;
+extern const BossRow HardMammothChiefBoss;
+extern const BossRow HardRaBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
-        &HardAchillesBoss,       &HardIceGolemBoss,     &HardKrakenBoss,        &HardGiantOctopusBoss,
-        &HardHectorBoss,         &HardGreekGeneralBoss, &HardGreekGeneral2Boss, &HardAresBoss,
-        &HardDireWolfChiefBoss,  &HardFreyaBoss,        &HardLavaBoss,          &HardThorBoss,
-        &HardThreeLeapsBugBoss,  &HardTriceratopsBoss,  &HardQiuranBoss,        &HardRongbaoBoss,
-        &HardRongbao2Boss,       &HardZeusBoss,         &HardLeaderBoss,        &HardTrickWarriorBoss,
-        &HardThunderWarriorBoss, &HardHeiyunBoss,       &HardAxeLeaderBoss,     &HardPanshiBoss,
-        &HardTiehanBoss,         &HardBaolinBoss,       &HardWuyanBoss,         &HardAnubisMaskBoss,
-        &HardAnubisMask2Boss,    &HardSnakeDruidBoss,   &HardSnakeDruid2Boss,   &HardSphinxBoss,
-        &HardFengshaBoss,        &HardTrojanHorseBoss,  &HardLokiBoss,
+        &HardAchillesBoss,
+        &HardIceGolemBoss,
+        &HardKrakenBoss,
+        &HardGiantOctopusBoss,
+        &HardHectorBoss,
+        &HardGreekGeneralBoss,
+        &HardGreekGeneral2Boss,
+        &HardAresBoss,
+        &HardDireWolfChiefBoss,
+        &HardFreyaBoss,
+        &HardLavaBoss,
+        &HardThorBoss,
+        &HardThreeLeapsBugBoss,
+        &HardTriceratopsBoss,
+        &HardQiuranBoss,
+        &HardRongbaoBoss,
+        &HardRongbao2Boss,
+        &HardZeusBoss,
+        &HardLeaderBoss,
+        &HardTrickWarriorBoss,
+        &HardThunderWarriorBoss,
+        &HardHeiyunBoss,
+        &HardAxeLeaderBoss,
+        &HardPanshiBoss,
+        &HardTiehanBoss,
+        &HardBaolinBoss,
+        &HardWuyanBoss,
+        &HardAnubisMaskBoss,
+        &HardAnubisMask2Boss,
+        &HardSnakeDruidBoss,
+        &HardSnakeDruid2Boss,
+        &HardSphinxBoss,
+        &HardFengshaBoss,
+        &HardTrojanHorseBoss,
+        &HardLokiBoss,
+        &HardMammothChiefBoss,
+        &HardRaBoss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);

@@ -1,0 +1,80 @@
+// The hard mammoth chief: three charges re-aimed each time, the last ending in a fan of ten black thorns; the mixed
+// era's ice rocks and bouncing fan; and, once down to 40 % of his hit points, a clone of himself in the middle of the
+// arena whose hits fall on him and who dies with him.
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Clones.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+extern const BossRow EraMixMammothChiefBoss;
+
+namespace {
+
+// Ready, charge, stop, three times, the later wind-ups their own clip; the thorns leave his centre at the end of the
+// last charge towards where the hero is then.
+void MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
+    static constexpr int DashCount = 3;
+    static constexpr FanShape Fan{.Count = 10, .Sector = 150};
+    static constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_4",
+                                    .Radius = 0.4f,
+                                    .Speed = 15,
+                                    .Acceleration = 1,
+                                    .AliveDistance = 45,
+                                    .RemovableBySpinBlade = false};
+    DashSpan run;
+    for (int dash = 0; dash < DashCount; ++dash)
+        run = skill.Dash({.Speed = 18,
+                          .Duration = 1,
+                          .Ready = dash == 0 ? "dash_ready" : "dash_ready_02",
+                          .Move = "dash",
+                          .Landing = "dash_end",
+                          .Warning = DashWarning::None});
+    skill.After(run.End, [](Cast& cast) {
+        const Vec2 centre = cast.Center();
+        for (const Vec2 way : CentredFan((cast.TargetPos() - centre).Normalized(), Fan))
+            Fire(cast, Thorn, centre, way, cast.RangeAttack());
+    });
+}
+
+// The mixed era's skills of his, taken from that row when they run.
+void Borrowed(BossSkill& skill, const char* name) {
+    for (const SkillDefinition& borrowed : EraMixMammothChiefBoss.Skills)
+        if (borrowed.Name == name)
+            return borrowed.Script(skill);
+    throw LogicErrorException(std::string("The mixed-era mammoth chief has no skill ") + name);
+}
+void MammothChiefMultipleRandomAreaEffect(BossSkill& skill) {
+    Borrowed(skill, "EraMixMammothChiefMultipleRandomAreaEffectAction");
+}
+void MammothChiefSectorReflectionObject(BossSkill& skill) {
+    Borrowed(skill, "EraMixMammothChiefSectorReflectionObjectAction");
+}
+
+const std::vector<SkillDefinition> Skills{{"DashSectorFireProjectile", MammothChiefDashSectorFireProjectileAction},
+                                          {"EraMixMultipleRandomAreaEffect", MammothChiefMultipleRandomAreaEffect},
+                                          {"EraMixSectorReflectionObject", MammothChiefSectorReflectionObject}};
+
+}  // namespace
+
+extern const BossRow HardMammothChiefCloneBoss;
+
+std::unique_ptr<BossHook> MakeMammothChiefClones() {
+    static constexpr BossClone Clone{.Threshold = 0.4f, .CloneRow = &HardMammothChiefCloneBoss};
+    return MakeCloneHook(Clone);
+}
+
+extern const BossRow HardMammothChiefBoss{.Name = "EraHard_Boss_MammothChief",
+                                          .AIType = MonsterAIType::EraHard_Boss_MammothChiefAI,
+                                          .Family = BossFamily::StaticList,
+                                          .CoolTime = 1,
+                                          .Skills = Skills,
+                                          .Hook = MakeMammothChiefClones};
+
+// The clone fights with the same three skills and never splits.
+extern const BossRow HardMammothChiefCloneBoss{
+    .Name = "EraHard_Boss_MammothChiefClone", .Family = BossFamily::StaticList, .CoolTime = 1, .Skills = Skills};
+
+}  // namespace Vexel
