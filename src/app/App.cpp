@@ -39,6 +39,7 @@
 #include "client/ui/lobby/guild/GuildScreenPreviews.h"
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
 #include "client/ui/lobby/missions/MissionScreenPreviews.h"
+#include "client/ui/lobby/ranking/RankingScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
@@ -182,6 +183,7 @@ struct App::Services {
         RegisterMissionScreenPreviews(Previews);
         RegisterGuildScreenPreviews(Previews);
         RegisterEventScreenPreviews(Previews);
+        RegisterRankingScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

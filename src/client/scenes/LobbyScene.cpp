@@ -19,6 +19,7 @@
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/ranking/RankingOpeners.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 
@@ -96,6 +97,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterMissionsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterGuildFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterEventsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterRankingFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -171,6 +171,11 @@ void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color tint
         AddMesh(region, Corners(rect, tint, tint), QuadIndices, blend);
 }
 
+void DrawList::AddQuad(const TextureRegion& region, const Rect& rect, Color top, Color bottom) {
+    if (top.A > 0 || bottom.A > 0)
+        AddMesh(region, Corners(rect, top, bottom), QuadIndices, BlendMode::Normal);
+}
+
 void DrawList::AddRect(const Rect& rect, Color color, BlendMode blend) {
     AddQuad({}, rect, color, blend);
 }

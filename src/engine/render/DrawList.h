@@ -97,6 +97,8 @@ public:
     void AddRoundedRect(const Rect& rect, float radius, Color top, Color bottom);
     void AddRoundedOutline(const Rect& rect, float radius, float width, Color color);
     void AddQuad(const TextureRegion& region, const Rect& rect, Color tint, BlendMode blend = BlendMode::Normal);
+    // Tinted from the top edge's colour down to the bottom edge's.
+    void AddQuad(const TextureRegion& region, const Rect& rect, Color top, Color bottom);
     // Fits the sprite's body to `rect`.
     void AddSprite(const Sprite& sprite, const Rect& rect, const SpriteStyle& style = {});
     // Triangles; an empty region draws plain colour.

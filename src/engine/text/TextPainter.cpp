@@ -68,6 +68,8 @@ struct Pass {
     bool IsOutline = false;
     float Width = 0;
     float Drop = 0;
+    // Over the text's height, from its top; multiplied into the tint.
+    std::optional<VerticalGradient> Gradient;
 };
 
 void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pass& pass) {
@@ -92,13 +94,25 @@ void PaintPass(DrawList& list, const TextLayout& layout, Vec2 topLeft, const Pas
         const Vec2 size = Vec2{static_cast<float>(entry.Region.Width), static_cast<float>(entry.Region.Height)} * unit;
         const Vec2 corner =
             list.SnapToPixel(topLeft + glyph.Pen) + (entry.TopLeft - Vec2{0, std::ceil(pass.Drop * rasterSize)}) * unit;
-        list.AddQuad(entry.Region, {corner.X, corner.Y - size.Y, size.X, size.Y}, tint);
+        const Rect quad{corner.X, corner.Y - size.Y, size.X, size.Y};
+        if (pass.Gradient && !entry.IsColored && layout.Size.Y > 0) {
+            const auto at = [&](float y) {
+                const Color shade = Lerp(pass.Gradient->Top, pass.Gradient->Bottom, (topLeft.Y - y) / layout.Size.Y);
+                return Color{tint.R * shade.R, tint.G * shade.G, tint.B * shade.B, tint.A * shade.A};
+            };
+            list.AddQuad(entry.Region, quad, at(quad.Y + quad.Height), at(quad.Y));
+        } else {
+            list.AddQuad(entry.Region, quad, tint);
+        }
     }
 }
 
 }  // namespace
 
-void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline) {
+namespace {
+
+void PaintAllPasses(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
+                    std::optional<VerticalGradient> gradient) {
     if (tint.A <= 0)
         return;
     // The outline lies under the whole glyph, so it has to fade faster than the glyph or the text would turn dark.
@@ -108,7 +122,18 @@ void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tin
         PaintPass(list, layout, topLeft, {behind, true, outline.Width, outline.Drop});
     if (outline.Width > 0)
         PaintPass(list, layout, topLeft, {behind, true, outline.Width});
-    PaintPass(list, layout, topLeft, {tint});
+    PaintPass(list, layout, topLeft, {.Tint = tint, .Gradient = gradient});
+}
+
+}  // namespace
+
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline) {
+    PaintAllPasses(list, layout, topLeft, tint, outline, std::nullopt);
+}
+
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
+               const VerticalGradient& gradient) {
+    PaintAllPasses(list, layout, topLeft, tint, outline, gradient);
 }
 
 std::size_t RasterizedGlyphCount() {

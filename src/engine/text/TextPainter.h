@@ -17,6 +17,14 @@ struct TextOutline {
 
 // A colour tag replaces the hue of `tint` and keeps its alpha, which also fades the outline.
 void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline = {});
+// The same with the glyphs tinted from `top` at the top of the text down to `bottom` at its foot; the outline keeps
+// its own colour.
+struct VerticalGradient {
+    Color Top;
+    Color Bottom;
+};
+void PaintText(DrawList& list, const TextLayout& layout, Vec2 topLeft, Color tint, const TextOutline& outline,
+               const VerticalGradient& gradient);
 
 // How many glyph pictures have been made so far.
 std::size_t RasterizedGlyphCount();

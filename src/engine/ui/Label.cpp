@@ -119,7 +119,11 @@ void Label::Draw(DrawList& list, float opacity) {
     const float across = static_cast<float>(_style.Horizontal) / 2;
     const float down = _style.Vertical == Align::Start ? 0 : _style.Vertical == Align::End ? 1 : 0.5f;
     const Vec2 spare = box.Size() - layout.Size;
-    PaintText(list, layout, {box.X + spare.X * across, box.YMax() - spare.Y * down}, TintAt(opacity), _style.Outline);
+    const Vec2 topLeft{box.X + spare.X * across, box.YMax() - spare.Y * down};
+    if (_gradient)
+        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline, *_gradient);
+    else
+        PaintText(list, layout, topLeft, TintAt(opacity), _style.Outline);
 }
 
 }  // namespace Engine

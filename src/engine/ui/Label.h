@@ -34,6 +34,10 @@ public:
     // sent, so that one message can never pass for several.
     void SetPlainLine(std::string_view text);
 
+    // The glyphs shade from `top` down to `bottom` over the text's height, on top of the label's colour.
+    void SetVerticalGradient(Color top, Color bottom) { _gradient = VerticalGradient{top, bottom}; }
+    void ClearVerticalGradient() { _gradient.reset(); }
+
     const TextStyle& Style() const { return _style; }
     // Also sets the colour.
     void SetStyle(const TextStyle& style);
@@ -71,6 +75,7 @@ private:
     bool _readsMarkup = true;
     TextStyle _style;
     std::optional<Cache> _cache;
+    std::optional<VerticalGradient> _gradient;
 };
 
 }  // namespace Engine

@@ -1,0 +1,179 @@
+#include "client/ui/lobby/ranking/RankingDisplayerForReward.h"
+
+#include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/ranking/RankingOpeners.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/ScrollView.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+RankingDisplayerForReward::RankingDisplayerForReward() {
+    SetSize({920, 440});
+    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 8, .Padding = 14};
+    Image& back = AddImage(*this, "_background");
+    back.IgnoresLayout = true;
+    back.StretchOverParent();
+    back.SetShape(InsetShape());
+    back.ReceivesInput = false;
+    Widget& head = AddRow(*this, "_head");
+    _rankButton = &Place(SecondaryButton(head, "_rankButton"), {.Size = {110, 110}});
+    _rankButton->MinSize = {};
+    _rankIcon = &_rankButton->AddChild<RankIcon>("_rankIcon");
+    _rankIcon->PinTo(Anchor::Center);
+    Widget& chapter = AddColumn(head, "_chapter");
+    chapter.ChildLayout.Spacing = 0;
+    _chapterText = &AddText(chapter, "_chapterText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                            {.Size = {170, 40}, .Input = false});
+    _chapterNumberText = &AddText(chapter, "_chapterNumberText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
+                                  {.Size = {170, 56}, .Input = false});
+    _battlePowerText =
+        &AddText(head, "_battlePowerText", "", BodyText().OnOneLine(), {.Size = {140, 56}, .Input = false});
+    _groupBackground = &Place(AddImage(head, "_groupBackground"), {.Size = {380, 90}});
+    _groupBackground->SetShape(PillShape(Color::White));
+    _groupText = &AddText(*_groupBackground, "_groupText", "", BodyText().OnOneLine(),
+                          {.Size = {360, 80}, .Pin = Anchor::Center, .Input = false});
+    Widget& rewards = AddRow(*this, "_rewards");
+    _rewardsText = &AddText(rewards, "_rewardsText", "", CaptionText().Tinted(Colors::Gold), {.Size = {150, 150}});
+    _rewardsScrollView = &AddList(rewards, "_rewardsScrollView", Axis::X);
+    _rewardsScrollView->SetSize({690, 190});
+    _rewardsScrollView->Content().ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = 8};
+    Widget& buttons = AddRow(*this, "_buttons");
+    _descriptionText = &AddText(buttons, "_descriptionText", "", CaptionText().Sized(24).Tinted(Colors::TextDim),
+                                {.Size = {400, 90}, .Input = false});
+    _seasonRewardsButton = &Place(SecondaryButton(buttons, "_seasonRewardsButton"), {.Size = {220, 90}});
+    _dailyRewardsButton = &Place(SecondaryButton(buttons, "_dailyRewardsButton"), {.Size = {220, 90}});
+    for (VexelButton* button : {_seasonRewardsButton, _dailyRewardsButton})
+        button->ButtonText()->SetStyle(CaptionText().OnOneLine());
+}
+
+void RankingDisplayerForReward::Clear(std::int64_t rank, bool showMyRankInfo) {
+    _rankButton->SetActive(showMyRankInfo);
+    _chapterText->ParentWidget()->SetActive(showMyRankInfo);
+    _battlePowerText->SetActive(showMyRankInfo);
+    if (showMyRankInfo) {
+        _rankIcon->SetRank(rank);
+        _chapterText->SetText(Localize("RANKING_TYPE_CHAPTER"));
+        _chapterNumberText->SetPlainText("");
+        _battlePowerText->SetPlainText("");
+    }
+    _rankButton->SetInteractable(false, false);
+    _rankButton->onClick().Clear();
+    _descriptionText->SetText(Localize("RANKING_DESCRIPTION"));
+    for (RewardItemCard* card : _rewards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
+    _rewards.clear();
+    _groupBackground->SetColor(RankingColors::Normal);
+    _groupText->SetPlainText("");
+    _rewardsText->SetPlainText("");
+    _seasonRewardsButton->SetInteractable(false, false);
+    _seasonRewardsButton->SetColor(RankingColors::Normal);
+    _seasonRewardsButton->onClick().Clear();
+    _seasonRewardsButton->ButtonText()->SetText(Localize("UI_SEASON_REWARD"));
+    _seasonRewardsButton->SetActive(true);
+    _dailyRewardsButton->SetInteractable(false, false);
+    _dailyRewardsButton->SetColor(RankingColors::Normal);
+    _dailyRewardsButton->onClick().Clear();
+    _dailyRewardsButton->ButtonText()->SetText(Localize("UI_DAILY_REWARD"));
+    _dailyRewardsButton->SetActive(false);
+    for (VexelButton* button : {_rankButton, _seasonRewardsButton, _dailyRewardsButton}) {
+        Tweens::Kill(*button);
+        button->SetLocalScale(1);
+    }
+}
+
+void RankingDisplayerForReward::Initialize(LobbySceneUIRoot& root, std::function<void()> scrollToMyRankInfo,
+                                           std::int64_t rankingSeasonId, std::int64_t rankingGroupId,
+                                           const Shared::PublicRankingMemberInfo& myRankInfo, DateTime seasonEndAt,
+                                           bool isChampionsLeague) {
+    _rankIcon->SetRank(myRankInfo.Rank);
+    _chapterNumberText->SetPlainText(std::to_string(myRankInfo.Chapter));
+    _battlePowerText->SetPlainText(std::to_string(myRankInfo.BattlePower));
+    _rankButton->SetInteractable(true);
+    _rankButton->onClick().Add(std::move(scrollToMyRankInfo));
+    const std::int64_t rank = myRankInfo.Rank;
+    _seasonRewardsButton->SetInteractable(true);
+    _seasonRewardsButton->onClick().Add([&root, rankingSeasonId, rankingGroupId, rank, seasonEndAt, isChampionsLeague] {
+        AddRankingRewardsPopup(root, {rankingSeasonId, rankingGroupId, rank, seasonEndAt, isChampionsLeague, false});
+    });
+    _dailyRewardsButton->SetInteractable(isChampionsLeague);
+    _dailyRewardsButton->onClick().Add([&root, rankingSeasonId, rankingGroupId, rank, seasonEndAt, isChampionsLeague] {
+        AddRankingRewardsPopup(root, {rankingSeasonId, rankingGroupId, rank, seasonEndAt, isChampionsLeague, true});
+    });
+    ShowRewards(rankingSeasonId, isChampionsLeague, rank);
+    if (isChampionsLeague) {
+        ShowChampionsLeagueLook();
+        _rewardsText->SetText(Localize("UI_MY_CHAMPIONS_LEAGUE_REWARD"));
+    } else {
+        _groupText->SetText(Localize("RANKING_GROUP", rankingGroupId));
+        _rewardsText->SetText(Localize("RANKING_MY_REWARDS"));
+    }
+    Pulse(*_rankButton, 1.5f, 1.2f);
+    Pulse(*_seasonRewardsButton, 1.1f, 1.0f);
+    Pulse(*_dailyRewardsButton, 1.1f, 1.0f);
+}
+
+void RankingDisplayerForReward::InitializeChampionsLeagueRewards(LobbySceneUIRoot& root, std::int64_t rankingSeasonId,
+                                                                 DateTime seasonEndAt) {
+    for (auto [button, daily] : {std::pair{_seasonRewardsButton, false}, {_dailyRewardsButton, true}}) {
+        button->SetInteractable(true);
+        button->onClick().Add([&root, rankingSeasonId, seasonEndAt, daily = daily] {
+            AddRankingRewardsPopup(root, {rankingSeasonId, -1, -1, seasonEndAt, true, daily});
+        });
+    }
+    ShowRewards(rankingSeasonId, true, 0);
+    ShowChampionsLeagueLook();
+    _rewardsText->SetText(
+        Localize(_rankButton->IsActive() ? "UI_MY_CHAMPIONS_LEAGUE_REWARD" : "UI_CHAMPIONS_LEAGUE_FIRST_REWARD"));
+    Pulse(*_seasonRewardsButton, 1.1f, 1.0f);
+    Pulse(*_dailyRewardsButton, 1.1f, 1.0f);
+}
+
+void RankingDisplayerForReward::ShowRewards(std::int64_t rankingSeasonId, bool isChampionsLeague, std::int64_t rank) {
+    for (RewardItemCard* card : _rewards)
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
+    _rewards.clear();
+    const auto& reward = Shared::StaticDataRepository::Instance().Rankings().GetSeasonRewardForRank(
+        rankingSeasonId, isChampionsLeague, rank);
+    RewardItemCard::InitializeRewardItemCardsFromItemWrapperStaticData(*reward.Rewards, _rewards);
+    for (RewardItemCard* card : _rewards) {
+        card->SetParent(&_rewardsScrollView->Content(), Keep::Local);
+        card->SetLocalPosition({});
+        card->SetLocalScale(1);
+        card->SetSize({150, 150});
+    }
+    Widget& content = _rewardsScrollView->Content();
+    content.RebuildLayout();
+    content.SetWidth(std::max(_rewardsScrollView->Size().X, content.PreferredSize().X));
+}
+
+void RankingDisplayerForReward::ShowChampionsLeagueLook() {
+    constexpr float Duration = RankingColors::ChampionsLeagueChangeDuration;
+    _groupText->SetText(Localize("UI_CHAMPIONS_LEAGUE"));
+    Tweens::Tint(*_groupBackground, RankingColors::ChampionsLeague, Duration);
+    Tweens::Tint(*_seasonRewardsButton, RankingColors::ChampionsLeague, Duration);
+    Tweens::Tint(*_dailyRewardsButton, RankingColors::ChampionsLeagueLight, Duration);
+    _dailyRewardsButton->SetActive(true);
+}
+
+// A swell of the button that draws the eye, every few seconds.
+void RankingDisplayerForReward::Pulse(VexelButton& button, float high, float low) {
+    Tweens::Sequence(button)
+        .AppendInterval(0.66f)
+        .Append(Tweens::Scale(button, high, 0.099f))
+        .AppendInterval(0.033f)
+        .Append(Tweens::Scale(button, low, 0.133f))
+        .AppendInterval(0.099f)
+        .Append(Tweens::Scale(button, high, 0.066f))
+        .AppendInterval(0.033f)
+        .Append(Tweens::Scale(button, low, 0.133f))
+        .AppendInterval(1.95f)
+        .SetLoops(-1);
+}
+
+}  // namespace Vexel

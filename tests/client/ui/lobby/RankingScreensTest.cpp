@@ -1,0 +1,123 @@
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/ranking/RankingOpeners.h"
+#include "client/ui/lobby/ranking/RankingPopup.h"
+#include "client/ui/lobby/ranking/RankingRewardsPopup.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/social/RankingStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::PublicRankingMemberInfo;
+
+TEST(RankingCountdown, ShowsDaysThenTheClockAndStopsAtZero) {
+    const struct {
+        TimeSpan Left;
+        const char* Expected;
+    } cases[] = {
+        {TimeSpan::FromDays(1) + TimeSpan::FromHours(2) + TimeSpan::FromMinutes(3) + TimeSpan::FromSeconds(4),
+         "1d 02:03:04"},
+        {TimeSpan::FromSeconds(59), "00:00:59"},
+        {TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59), "23:59:00"},
+        {TimeSpan{}, "00:00:00"},
+        {TimeSpan::FromSeconds(-5), "00:00:00"},
+    };
+    SampleData();
+    for (const auto& c : cases)
+        EXPECT_EQ(RankingLeftTimeText(c.Left), c.Expected);
+}
+
+class RankingScreens : public LobbyFixture {
+protected:
+    RankingScreens() { RegisterRankingFeature(Features, Resources); }
+
+    static std::vector<PublicRankingMemberInfo> Rows(std::int64_t first, int count) {
+        std::vector<PublicRankingMemberInfo> rows;
+        for (int i = 0; i < count; ++i)
+            rows.push_back({.Rank = first + i,
+                            .Id = 100 + first + i,
+                            .Nickname = "Arlo#1",
+                            .Chapter = 12,
+                            .HeroType = Shared::HeroType::Alpha});
+        return rows;
+    }
+
+    RankingPopup& Open(bool showMyRankInfo = true) {
+        BasePopup::CloseRequester close;
+        auto* popup = Lobby->AddPopupOfKind<RankingPopup>(RankingPopup::Kind, close);
+        if (!popup)
+            throw std::logic_error("A ranking popup is open already.");
+        popup->Clear(close, true, *Lobby, showMyRankInfo, false);
+        Tweens::Complete(*popup, true);
+        return *popup;
+    }
+
+    static std::int64_t SeasonId() {
+        return Shared::StaticDataRepository::Instance()
+            .Rankings()
+            .FindRankingSeasonAt(UIServices::Current().UtcNow())
+            ->RankingSeasonId;
+    }
+};
+
+TEST_F(RankingScreens, AShortFirstPageEndsTheTableAndAFullOneLeavesMoreBelow) {
+    OpenLobby(Player(9));
+    RankingPopup& popup = Open();
+    EXPECT_EQ(popup.Rows().size(), 15u);  // placeholders while the server is asked
+    std::vector<PublicRankingMemberInfo> rows = Rows(0, 4);
+    popup.InitializeRanking(SeasonId(), 1, rows[2], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+    EXPECT_EQ(popup.Rows().size(), 4u);
+    EXPECT_TRUE(popup.IsDisplayingFirst());
+    EXPECT_TRUE(popup.IsDisplayingLast());
+    EXPECT_TRUE(popup.Rows()[2]->IsMyRankInfo());
+    EXPECT_FALSE(popup.Rows()[1]->IsMyRankInfo());
+    popup.Close(true);
+    StepSeconds(0.5f);
+
+    RankingPopup& again = Open();
+    rows = Rows(20, 15);
+    again.InitializeRanking(SeasonId(), 1, rows[7], rows, Rows(0, 3), UIServices::Current().UtcNow(), false);
+    EXPECT_EQ(again.StartRank(), 20);
+    EXPECT_EQ(again.EndRank(), 34);
+    EXPECT_FALSE(again.IsDisplayingFirst());
+    EXPECT_FALSE(again.IsDisplayingLast());
+}
+
+TEST_F(RankingScreens, TheChampionsLeagueOpensFromChapterSixtyOn) {
+    OpenLobby(Player(9));
+    for (const auto& [chapter, shows] : {std::pair{59, false}, {60, true}}) {
+        RankingPopup& popup = Open();
+        std::vector<PublicRankingMemberInfo> rows = Rows(0, 3);
+        rows[0].Chapter = chapter;
+        popup.InitializeRanking(SeasonId(), 1, rows[0], rows, rows, UIServices::Current().UtcNow(), false);
+        EXPECT_EQ(popup._showChampionsLeagueButton->IsActive(), shows) << chapter;
+        popup.Close(true);
+        StepSeconds(0.5f);
+    }
+}
+
+TEST_F(RankingScreens, TheRewardsListMarksTheRangeThatHoldsTheRank) {
+    OpenLobby(Player(9));
+    const struct {
+        std::int64_t MyRank;
+        int MarkedRow;  // -1 for none
+    } cases[] = {{0, 0}, {9, 2}, {1500, 4}, {-1, -1}};
+    for (const auto& c : cases) {
+        AddRankingRewardsPopup(*Lobby, {SeasonId(), 1, c.MyRank, UIServices::Current().UtcNow(), false, false});
+        auto* popup = Lobby->OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind);
+        ASSERT_NE(popup, nullptr);
+        const auto& rows = popup->Rows();
+        ASSERT_EQ(rows.size(), 5u);  // 1, 2 to 3, 4 to 10, 11 to 100, and from 101 on
+        for (int i = 0; i < static_cast<int>(rows.size()); ++i)
+            EXPECT_EQ(rows[static_cast<std::size_t>(i)]->IsMyRange(), i == c.MarkedRow) << c.MyRank << " " << i;
+        EXPECT_FALSE(rows[0]->_endRankIcon->IsActive());  // a range of one place shows one badge
+        EXPECT_TRUE(rows[4]->_endRankIcon->IsActive());
+        EXPECT_EQ(rows[4]->_endRankIcon->_rankText->Text(), "∞");
+        popup->Close(true);
+        StepSeconds(0.5f);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
