@@ -17,10 +17,12 @@
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/guild/GuildChattingPopup.h"
 #include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/ranking/RankingPopup.h"
 #include "drive/LobbyModes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "server/game/Guilds.h"
+#include "server/game/Rivals.h"
 
 namespace Vexel {
 namespace {
@@ -225,6 +227,30 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
     EXPECT_GE(cards.size(), 21u);  // past the first page of 20
     for (const GuildDisplayer* card : cards)
         EXPECT_NE(card->_guildNameText->Text(), "");  // no blank card is left over
+
+    // The season ranking read a page at a time up to the first place and down to the last player.
+    ASSERT_EQ(PlayHere(leader, Leader.at("season")), 0) << Out.str();
+    auto* season = dynamic_cast<RankingPopup*>(UIProbe::Find("RankingPopup"));
+    ASSERT_NE(season, nullptr);
+    for (const auto until = Clock::now() + std::chrono::seconds(60);
+         !(season->IsDisplayingFirst() && season->IsDisplayingLast() && !season->IsRequesting()) &&
+         Clock::now() < until;) {
+        if (!season->IsRequesting()) {
+            if (!season->IsDisplayingFirst())
+                season->_rankingTable->SetOffset(0);
+            else
+                season->_rankingTable->ScrollToEnd();
+        }
+        ASSERT_EQ(PlayHere({}, "run 0.2\n"), 0) << Out.str();
+    }
+    ASSERT_TRUE(season->IsDisplayingFirst() && season->IsDisplayingLast());
+    const auto& rows = season->Rows();
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(Server::RivalPlayerCount + 2));  // the rivals and the two players
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]->_rankIcon->_rankText->Text(), std::to_string(i + 1));
+        EXPECT_NE(rows[i]->_nicknameText->Text(), "LOADING...");
+    }
+    EXPECT_EQ(std::ranges::count_if(rows, &RankingDisplayerForTable::IsMyRankInfo), 1);
 
     ASSERT_EQ(PlayHere(leader, Leader.at("found")), 0) << Out.str();
     const Shared::UserGameData founded = Stored(LeaderId);
