@@ -16,30 +16,9 @@ void FengshaStrikesAndRings(BossSkill& skill) {
         skill, {.Ready = "attack_ready", .ReadyTime = 0.8f, .Attack = "attack2", .Volleys = 2, .AreaAttackRadius = 7});
 }
 
-// Six great slashes from 2.5 units out, the first straight up, each bursting after 21 units, at the edge or on a hit.
 void FengshaCrossSplitObjectAction(BossSkill& skill) {
-    static constexpr float SplitObjectRadius = 2.5f;
-    static constexpr Splitting Slash{.Radius = SplitObjectRadius,
-                                     .Speed = 3,
-                                     .Bounces = false,
-                                     .AliveDistance = 21,
-                                     .Shards = {.Amount = 8,
-                                                .Radius = 1,
-                                                .Speed = 16,
-                                                .Acceleration = 1,
-                                                .KnockBack = 0.1f,
-                                                .AliveDistance = 100,
-                                                .RemovableBySpinBlade = false,
-                                                .Body = "Stages/Projectiles/BlackSlash_Radius1"},
-                                     .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
     skill.Play("attack_ready");
-    const float hit = skill.Play("attack2").Hit();
-    skill.After(hit, [](Cast& cast) {
-        const Vec2 centre = cast.Center();
-        for (const Vec2 direction : Ring({.Count = 6}))
-            Fire(cast, Slash, centre + direction * SplitObjectRadius, direction, cast.SpecialAttack(),
-                 cast.SpecialAttack() * 0.2f);
-    });
+    skill.After(skill.Play("attack2").Hit(), [](Cast& cast) { FireCrossOfGreatSlashes(cast); });
 }
 
 // Each charge is shown by a bar that grows through the wind-up; a pair of slashes leaves his centre every 0.2 s of

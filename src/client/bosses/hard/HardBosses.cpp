@@ -43,6 +43,7 @@ extern const BossRow HardTrojanHorseBoss;
 extern const BossRow HardLokiBoss;
 extern const BossRow HardMammothChiefBoss;
 extern const BossRow HardRaBoss;
+extern const BossRow HardPharaohBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
@@ -83,6 +84,7 @@ void RegisterHardBosses() {
         &HardLokiBoss,
         &HardMammothChiefBoss,
         &HardRaBoss,
+        &HardPharaohBoss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);

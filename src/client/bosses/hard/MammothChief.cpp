@@ -1,6 +1,7 @@
 // The hard mammoth chief: three charges re-aimed each time, the last ending in a fan of ten black thorns; the mixed
 // era's ice rocks and bouncing fan; and, once down to 40 % of his hit points, a clone of himself in the middle of the
 // arena whose hits fall on him and who dies with him.
+#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Clones.h"
@@ -39,18 +40,11 @@ void MammothChiefDashSectorFireProjectileAction(BossSkill& skill) {
     });
 }
 
-// The mixed era's skills of his, taken from that row when they run.
-void Borrowed(BossSkill& skill, const char* name) {
-    for (const SkillDefinition& borrowed : EraMixMammothChiefBoss.Skills)
-        if (borrowed.Name == name)
-            return borrowed.Script(skill);
-    throw LogicErrorException(std::string("The mixed-era mammoth chief has no skill ") + name);
-}
 void MammothChiefMultipleRandomAreaEffect(BossSkill& skill) {
-    Borrowed(skill, "EraMixMammothChiefMultipleRandomAreaEffectAction");
+    RunBorrowedSkill(skill, EraMixMammothChiefBoss, "EraMixMammothChiefMultipleRandomAreaEffectAction");
 }
 void MammothChiefSectorReflectionObject(BossSkill& skill) {
-    Borrowed(skill, "EraMixMammothChiefSectorReflectionObjectAction");
+    RunBorrowedSkill(skill, EraMixMammothChiefBoss, "EraMixMammothChiefSectorReflectionObjectAction");
 }
 
 const std::vector<SkillDefinition> Skills{{"DashSectorFireProjectile", MammothChiefDashSectorFireProjectileAction},

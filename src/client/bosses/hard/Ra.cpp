@@ -2,6 +2,7 @@
 // clockwise into spiral arms, the mixed era's sand, and, once down to 60 % of his hit points, a clone of himself in
 // the middle of the arena whose hits fall on him and who dies with him.
 #include "client/bosses/egypt/RaSkills.h"
+#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Clones.h"
@@ -43,12 +44,8 @@ void RaMultiCircleProjectileAction(BossSkill& skill) {
                 });
 }
 
-// The mixed era's sand, taken from that row when it runs.
 void RaSandAreaEffect(BossSkill& skill) {
-    for (const SkillDefinition& borrowed : EraMixRaBoss.Skills)
-        if (borrowed.Name == "EraMixRaSandAreaEffectAction")
-            return borrowed.Script(skill);
-    throw LogicErrorException("The mixed-era Ra has no sand.");
+    RunBorrowedSkill(skill, EraMixRaBoss, "EraMixRaSandAreaEffectAction");
 }
 
 const std::vector<SkillDefinition> Skills{{"MultiDash", RaMultiDash},

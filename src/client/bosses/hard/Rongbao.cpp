@@ -84,32 +84,12 @@ void RongbaoProjectileDashAction(BossSkill& skill) {
         skill, {.DashDuration = 1, .DashSpeed = 22, .ProjectileSpeed = 14, .LastProjectileAmount = 10});
 }
 
-// The star's first slash always goes straight up; each starts 2.5 units out and bursts after 21 units, at the edge
-// or on whoever it runs into.
+// The star's first slash always goes straight up.
 void Rongbao2CrossSplitObjectAction(BossSkill& skill) {
-    static constexpr float SplitObjectRadius = 2.5f;
-    static constexpr Splitting Star{.Radius = SplitObjectRadius,
-                                    .Speed = 3,
-                                    .Bounces = false,
-                                    .AliveDistance = 21,
-                                    .Shards = {.Amount = 8,
-                                               .Radius = 1,
-                                               .Speed = 16,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 100,
-                                               .RemovableBySpinBlade = false,
-                                               .Body = "Stages/Projectiles/BlackSlash_Radius1"},
-                                    .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
     skill.Play("PeriodicExecutionBegin");
     const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
     skill.Play("PeriodicExecutionEnd");
-    skill.After(hit, [](Cast& cast) {
-        const Vec2 centre = cast.Center();
-        for (const Vec2 direction : Ring({.Count = 6}))
-            Fire(cast, Star, centre + direction * SplitObjectRadius, direction, cast.SpecialAttack(),
-                 cast.SpecialAttack() * 0.2f);
-    });
+    skill.After(hit, [](Cast& cast) { FireCrossOfGreatSlashes(cast); });
 }
 
 }  // namespace

@@ -53,6 +53,27 @@ void ReleaseRing(Cast& cast, const SlashRing& ring, int volley, float damage) {
 
 }  // namespace
 
+void FireCrossOfGreatSlashes(const Cast& cast) {
+    static constexpr float SplitObjectRadius = 2.5f;
+    static constexpr Splitting Slash{.Radius = SplitObjectRadius,
+                                     .Speed = 3,
+                                     .Bounces = false,
+                                     .AliveDistance = 21,
+                                     .Shards = {.Amount = 8,
+                                                .Radius = 1,
+                                                .Speed = 16,
+                                                .Acceleration = 1,
+                                                .KnockBack = 0.1f,
+                                                .AliveDistance = 100,
+                                                .RemovableBySpinBlade = false,
+                                                .Body = "Stages/Projectiles/BlackSlash_Radius1"},
+                                     .Body = "Stages/Projectiles/BlackSlash_Radius2_5"};
+    const Vec2 centre = cast.Center();
+    for (const Vec2 direction : Ring({.Count = 6}))
+        Fire(cast, Slash, centre + direction * SplitObjectRadius, direction, cast.SpecialAttack(),
+             cast.SpecialAttack() * 0.2f);
+}
+
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage) {
     static constexpr float SizeUpDuration = 0.15f;
     const Straight slash{.Body = "Stages/Projectiles/BlackSlash_Radius1",

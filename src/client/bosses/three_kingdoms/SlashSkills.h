@@ -61,6 +61,10 @@ struct RongbaoCharge {
 };
 void RongbaoProjectileDashAction(BossSkill& skill, const RongbaoCharge& charge);
 
+// Six great slashes from 2.5 units out round the boss's centre, the first straight up, each bursting into eight on a
+// hit, at the arena's edge or after 21 units.
+void FireCrossOfGreatSlashes(const Cast& cast);
+
 // The slashes the generals shed: from the boss's centre, growing in.
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage);
 

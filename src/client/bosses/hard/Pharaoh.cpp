@@ -1,0 +1,70 @@
+// The hard pharaoh: two elite sedan chiefs called onto random points of the arena, who walk at the hero and call
+// monsters of their own, beside the two mixed-era pharaohs' rain of stones, fans and rings of wavy stones. He never
+// walks.
+#include "client/bosses/hard/BorrowedSkills.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+
+namespace Vexel {
+
+extern const BossRow EraMixPharaohBoss;
+extern const BossRow EraMixPharaoh2Boss;
+
+namespace {
+
+// The circles show until the chiefs come after a second of the summoning loop; the chiefs arrive in a summoning
+// circle and smoke, each appearing for that second.
+void PharaohSummonAction(BossSkill& skill) {
+    static constexpr auto SummonCharacterType = Shared::CharacterType::EraHard_EliteSedanChief;
+    static constexpr float SummonTime = 1;
+    const float ready = skill.Play("attack_ready").End;
+    skill.Loop("attack_loop", SummonTime);
+    skill.Play("idle");
+    const Cast now = skill.Present();
+    const float size = now.GetStage().Data().Monsters().Get(SummonCharacterType).ColliderRadius * 1.5f;
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), 2, now.Dice());
+    SummonAt(skill, ready + SummonTime,
+             {.Type = SummonCharacterType,
+              .InheritWeights = true,
+              .MarkerRadius = size,
+              .AppearTime = SummonTime,
+              .Strategy = MonsterAIType::EliteSummonAI,
+              .Smoke = "Stages/ETCEffects/SummonSmokeChapter3",
+              .SmokeScale = size},
+             points);
+    skill.After(ready + SummonTime, [points, size](Cast&) {
+        for (const Vec2 point : points)
+            EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/SkillEffects/SummonChapter4Circle",
+                                                                          point, {size, size});
+    });
+}
+
+void PharaohRandomAreaEffect(BossSkill& skill) {
+    RunBorrowedSkill(skill, EraMixPharaohBoss, "EraMixPharaohRandomAreaEffectAction");
+}
+void Pharaoh2MultiSectorProjectile(BossSkill& skill) {
+    RunBorrowedSkill(skill, EraMixPharaoh2Boss, "EraMixPharaoh2MultiSectorProjectileAction");
+}
+void Pharaoh2CircleWaveProjectile(BossSkill& skill) {
+    RunBorrowedSkill(skill, EraMixPharaoh2Boss, "EraMixPharaoh2CircleWaveProjectileAction");
+}
+
+}  // namespace
+
+extern const BossRow HardPharaohBoss{.Name = "EraHard_Boss_Pharaoh",
+                                     .AIType = MonsterAIType::EraHard_Boss_PharaohAI,
+                                     .Family = BossFamily::StaticList,
+                                     .CoolTime = 1,
+                                     .Skills = {{"EraMixRandomAreaEffect", PharaohRandomAreaEffect},
+                                                {"Summon", PharaohSummonAction},
+                                                {"EraMixMultiSectorProjectile", Pharaoh2MultiSectorProjectile},
+                                                {"EraMixCircleWaveProjectile", Pharaoh2CircleWaveProjectile}},
+                                     .Mover = BossMover::Stand};
+
+}  // namespace Vexel
