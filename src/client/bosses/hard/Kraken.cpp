@@ -175,19 +175,17 @@ void SlamTentacles(BossSkill& skill, const Slams& slams) {
         if (auto* rig = impact.FindComponent<Engine::Rig>())
             rig->SetAnimation(0, "attacK2_effu", false);
         impact.SetLocalScale({0.5f, 0.5f});
-        skill.After(skill.Start() + hitTime + legLength * static_cast<float>(k) * LegTimingRatio,
-                    [tip = Tips[leg], &impact, slams, thorn](Cast& cast) {
-                        const Vec2 at = cast.Bone(tip);
-                        impact.SetPosition(at);
-                        impact.SetActive(true);
-                        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius),
-                                                      cast.Owner(),
-                                                      {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
-                        const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
-                        for (int i = 0; i < slams.ThornAmount; ++i)
-                            Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
-                                 cast.RangeAttack() * slams.ThornDamageCoefficient);
-                    });
+        skill.After(skill.Start() + hitTime + lag, [tip = Tips[leg], &impact, slams, thorn](Cast& cast) {
+            const Vec2 at = cast.Bone(tip);
+            impact.SetPosition(at);
+            impact.SetActive(true);
+            CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(at, AreaAttackRadius), cast.Owner(),
+                                          {.Damage = cast.SpecialAttack() * slams.AreaDamageCoefficient});
+            const Vec2 base = Vec2::Up.Rotated(cast.Dice().Range(0.0f, 359.9f));
+            for (int i = 0; i < slams.ThornAmount; ++i)
+                Fire(cast, thorn, at, base.Rotated(360.0f / static_cast<float>(slams.ThornAmount) * i),
+                     cast.RangeAttack() * slams.ThornDamageCoefficient);
+        });
     }
 }
 
