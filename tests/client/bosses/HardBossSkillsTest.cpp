@@ -1,6 +1,6 @@
 // Hard-era skills shot by shot: Thor's hammer that he must catch to end his skill, his sweep's free bands, the
 // lightning waves whose rings of sparks must all come before his clip ends, the lava boss's last ring on his skill's
-// very end, the snake druid's pools on the real clock and the horse's soldiers.
+// very end, the snake druid's pools on the real clock, the horse's soldiers and where the axe leader's axes leave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -164,6 +164,32 @@ TEST(HardMammothChief, SplitsOnceAtFortyPercentAndHisCloneDiesWithHim) {
     chief.ForceKillSelf(*arena.TheStage);
     arena.Seconds(1);
     EXPECT_EQ(chiefs(), 0);
+}
+
+// The sector is marked where the axe leader stood as his swing began, but the axes leave from where he stands as it
+// lands.
+TEST(HardAxeLeader, HisBouncingAxesLeaveFromWhereHeStandsAtTheBlow) {
+    BossRowArena arena;
+    arena.Hero->SetImmuneToHit();  // no axe is spent on him
+    Monster& leader = arena.Spawn(MonsterAIType::EraHard_Boss_AxeLeaderAI);
+    auto& animator = static_cast<SkeletalMonsterAnimationController&>(leader.AnimationController());
+    const float ready = animator.FindAnimation("attack02_ready")->Duration;
+    const float hit = SkeletalMonsterAnimationController::FindHitTime(animator.FindAnimation("attack02_1"));
+    arena.Start(leader, "EraHard_Boss_AxeLeaderReflectingAxesAction");
+    arena.Seconds(ready + 0.5f * hit);
+    const Vec2 before = leader.Pos(), after = before + Vec2{4, 0};
+    leader.GetNode().SetPosition(after);
+    arena.Seconds(0.5f * hit + 0.08f);
+    std::vector<Vec2> axes;
+    arena.TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+        axes.push_back(effect.Position());
+        return true;
+    });
+    ASSERT_EQ(axes.size(), 3u);
+    for (const Vec2 at : axes) {
+        EXPECT_LT(Distance(at, after), 1.0f);
+        EXPECT_GT(Distance(at, before), 3.0f);
+    }
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ void EraHard_Boss_AxeLeaderBoomerangAction(BossSkill& skill) {
 }
 
 // Each swing marks the sector of 6 towards the hero as its blow begins, strikes it at the hit and looses three
-// bouncing axes spread over the sector's angle, its outer ones at its very edges; the third swing is twice as wide.
+// bouncing axes from where he stands then, spread over the sector's angle, its outer ones at its very edges; the
+// third swing is twice as wide.
 void EraHard_Boss_AxeLeaderReflectingAxesAction(BossSkill& skill) {
     static constexpr float Range = 6, FireAngle = 60, LastFireAngle = 120, DamageCoefficient = 1;
     static constexpr Reflecting Axe{
@@ -74,7 +75,7 @@ void EraHard_Boss_AxeLeaderReflectingAxesAction(BossSkill& skill) {
                 {sector.Direction().X < 0 ? scale : -scale, scale});
             cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(*direction);
             for (const Vec2 axe : EdgeFan(*direction, {.Count = 3, .Sector = angle}))
-                Fire(cast, Axe, *centre, axe, cast.RangeAttack() * DamageCoefficient);
+                Fire(cast, Axe, cast.Feet(), axe, cast.RangeAttack() * DamageCoefficient);
         });
     }
 }
