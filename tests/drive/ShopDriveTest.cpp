@@ -129,9 +129,10 @@ TEST_F(ShopDrive, SupplyBoxesOpenWithKeysAnAdvertAndGems) {
     EXPECT_GT(afterAdvert.ShopFreeSupplyBoxReceivedAt, before.ShopFreeSupplyBoxReceivedAt);
     EXPECT_GT(itemsOf(afterAdvert), itemsOf(data));
 
+    const std::int64_t gemsBefore = StoredPlayer().GetTotalGemAmount();
     ASSERT_EQ(Play("legendary"), 0) << Out.str();
     data = StoredPlayer();
-    EXPECT_EQ(data.GetTotalGemAmount(), 0) << "one ten-pack of 8100 gems";
+    EXPECT_EQ(data.GetTotalGemAmount(), gemsBefore - 8100) << "one ten-pack of 8100 gems";
     const Shared::PackageFailureStatus* pity = nullptr;
     for (const auto& status : data.PackageFailureStatuses)
         if (status.ProductId == Shared::PackageShopProductId::LegendarySupplyBox)
@@ -182,6 +183,38 @@ TEST_F(ShopDrive, StaminaAndRocketFuelAreRefilledFromTheWallet) {
                              "expect StaminaShopPopup/_gemsProduct/_chancesText 3\n");
     _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+}
+
+// VIP is bought in the stand-in store from the main page's button; the next day its daily reward comes up on its
+// own, and the gems it brings are kept.
+TEST_F(ShopDrive, AMonthlySubscriptionIsBoughtAndItsDailyRewardCollected) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 0;
+        data.PaidGem = 0;
+    });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("subscription"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    const Shared::SubscriptionStatusData* vip = data.Subscriptions.Find(Shared::SubscriptionId::Monthly_Gem_VIP);
+    ASSERT_TRUE(vip) << "delivered by the store";
+    const std::int64_t gemsAfterPurchase = data.GetTotalGemAmount();
+    EXPECT_GT(gemsAfterPurchase, 0) << "the reward on purchase";
+
+    // A day later, as if the player came back tomorrow.
+    const DateTime yesterday = vip->RewardReceivedAt.AddDays(-1);
+    EditPlayer([yesterday](Shared::UserGameData& player) {
+        player.Subscriptions.Find(Shared::SubscriptionId::Monthly_Gem_VIP)->RewardReceivedAt = yesterday;
+    });
+    _driver.reset();
+    std::istringstream again("wait _startGameButton\ntap _startGameButton\nwait _mainLobbyPage\nrun 1\n" +
+                             Sections.at("dailyreward"));
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_GT(data.GetTotalGemAmount(), gemsAfterPurchase) << "the day's gems";
+    EXPECT_EQ(data.Subscriptions.Find(Shared::SubscriptionId::Monthly_Gem_VIP)->GetAvailableDailyRewardsCount(Now()),
+              0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -207,6 +208,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
         return CheckShopNavigationRedDotStatus(GameClient::CachedPlayerData());
     });
     RegisterShopContentLooks(features);
+    RegisterSubscriptions(features, pool);
     features.RegisterGoToContent(GoToContentType::GemShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
     features.RegisterGoToContent(GoToContentType::StaminaShop,

@@ -6,6 +6,7 @@
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -40,6 +41,18 @@ LobbySceneUIRoot& OpenShopRoot(Scene& scene) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(SamplePlayer(), {});
     root.ChangeToPage(LobbyPageType::ShopPage);
+    return root;
+}
+
+// VIP for three more days, so that it may be extended; no VVIP. The subscription's content is open.
+LobbySceneUIRoot& OpenSubscriberRoot(Scene& scene) {
+    Shared::UserGameData data = SamplePlayer();
+    const DateTime now = UIServices::Current().UtcNow();
+    data.Subscriptions.Set(Shared::SubscriptionId::Monthly_Gem_VIP, {.Id = Shared::SubscriptionId::Monthly_Gem_VIP,
+                                                                     .EndAt = now + TimeSpan::FromHours(74),
+                                                                     .RewardReceivedAt = now});
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(data, {});
     return root;
 }
 
@@ -96,6 +109,22 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
         LobbySceneUIRoot& root = OpenShopRoot(scene);
         AddRocketFuelShopPopup(root);
         Tweens::Complete(*root.OpenPopupOfKind<RocketFuelShopPopup>(RocketFuelShopPopup::Kind), true);
+    });
+    previews.Register(MonthlySubscriptionProductPopup::TEMPLATE_PATH, [](Scene& scene) {
+        // The content is locked for a preview's player, so the popup is opened past its gate.
+        LobbySceneUIRoot& root = OpenSubscriberRoot(scene);
+        auto& popup = root.CreateAndAddPopup<MonthlySubscriptionProductPopup>(
+            MonthlySubscriptionProductPopup::TEMPLATE_PATH, false, true, true);
+        popup.Initialize([](bool) {}, true);
+        Tweens::Complete(popup, true);
+        Tweens::Complete(*popup._vip.Extension, true);
+    });
+    previews.Register(SubscriptionDailyRewardPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = OpenSubscriberRoot(scene);
+        DisplaySubscriptionRewardDisplayerPopup(
+            root, {Shared::SubscriptionId::Monthly_Gem_VIP, Shared::SubscriptionId::Monthly_Gem_VVIP},
+            {"Subscription_Monthly_Gem_VIP_Daily", "Subscription_Monthly_Gem_VVIP_Daily"});
+        Tweens::Complete(*root.OpenPopupOfKind<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::Kind), true);
     });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });

@@ -1,0 +1,371 @@
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/AnalyticsClient.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/framework/SceneActions.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
+#include "client/ui/lobby/shell/MainLobbyPage.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
+#include "shared/protocols/OfferOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+using Shared::RewardItemType;
+using Shared::SubscriptionId;
+
+namespace {
+
+const Sprite* SpriteAt(const char* address) {
+    return ResourcePool::Instance().LoadResource<Sprite>(address);
+}
+
+struct SubscriptionLook {
+    const char* NameKey;
+    const char* TitleBackground;
+    const char* Icon;
+};
+
+SubscriptionLook LookOf(SubscriptionId id) {
+    switch (id) {
+        case SubscriptionId::Monthly_Gem_VIP:
+            return {"UI_MONTHLY_SUB_REWARD_POPUP_VIP", "Commons/Popups/CommonTitle_B.png",
+                    MonthlySubscriptionProduct::VIP_ICON_PATH};
+        case SubscriptionId::Monthly_Gem_VVIP:
+            return {"UI_MONTHLY_SUB_REWARD_POPUP_VVIP", "Commons/Popups/CommonTitle_S.png",
+                    MonthlySubscriptionProduct::VVIP_ICON_PATH};
+        case SubscriptionId::StarCandySubscription:
+            return {"UI_STAR_CANDY_SUBSCRIPTION_PRODUCT_NAME", "Commons/Popups/CommonTitle_C.png",
+                    "Lobbys/UIs/MonthlySubscriptionProduct/Icon_StarCandySubscription.png"};
+        case SubscriptionId::SpaceDefenceBuff:
+            return {"UI_SPACE_DEFENCE_BUFF_PRODUCT_NAME", "Commons/Popups/CommonTitle_B.png",
+                    "Lobbys/UIs/MonthlySubscriptionProduct/Icon_SpaceDefenceBuff.png"};
+        case SubscriptionId::DungeonSubscription:
+            return {"UI_DUNGEON_MEMBERSHIP_TITLE", "Commons/Popups/CommonTitle_C.png",
+                    "Lobbys/UIs/MonthlySubscriptionProduct/Icon_DungeonSubscription.png"};
+        default: throw NotImplementedException(Format("구독 상품 [{0}]에 대한 처리가 구현되지 않았습니다.", id));
+    }
+}
+
+bool CanShowOnSubscriptionCard(RewardItemType type) {
+    using enum RewardItemType;
+    return type == Gem || type == StarCandy || type == HologramDisc || type == EnergyCore || type == SubCharacterTicket;
+}
+
+// A bundle's items, as far as a subscription's daily reward holds them.
+void AppendRewards(const Shared::ItemWrapperStaticData& bundle, std::vector<Shared::RewardItemData>& rewards) {
+    const auto add = [&rewards](RewardItemType type, std::int64_t amount) {
+        if (amount != 0)
+            rewards.push_back({.RewardItemType = type, .Amount = amount});
+    };
+    add(RewardItemType::Gem, bundle.GetTotalGemAmount());
+    add(RewardItemType::StarCandy, bundle.StarCandies);
+    add(RewardItemType::HologramDisc, bundle.HologramDiscs);
+    add(RewardItemType::EnergyCore, bundle.EnergyCores);
+    add(RewardItemType::SubCharacterTicket, bundle.SubCharacterTickets);
+}
+
+[[noreturn]] void RefuseUnforeseenAnswer() {
+    throw NotImplementedException(
+        "AcquireSubscriptionDailyRewardRequest 사전에 차단되었어야 합니다. 잘못된 구현 확인이 필요합니다.");
+}
+
+}  // namespace
+
+// The main page's button
+
+MonthlySubscriptionProduct::MonthlySubscriptionProduct(LobbySceneUIRoot& root) : _root(root) {
+    SetSize({170, 200});
+    _button = &Place(SecondaryButton(*this, "_button"), {.Size = {170, 200}, .Pin = Anchor::Center});
+    _button->ButtonText()->SetActive(false);
+    _icon = &AddImage(*_button, "_icon", {.Size = {130, 130}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
+    _enabled =
+        &Place(AddChild<Widget>("_enabled"), {.Size = {170, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+    _enabledText = &AddText(*_enabled, "_enabledText", "", CaptionText().OnOneLine().Tinted(Theme::Colors::Positive),
+                            {.Size = {170, 50}, .Pin = Anchor::Center});
+    _disabled =
+        &Place(AddChild<Widget>("_disabled"), {.Size = {170, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+    _disabledText = &AddText(*_disabled, "_disabledText", "", CaptionText().OnOneLine(),
+                             {.Size = {170, 50}, .Pin = Anchor::Center});
+    _redDotSensor = &_button->AddChild<SubscriptionProductRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {-6, -6});
+}
+
+void MonthlySubscriptionProduct::Initialize() {
+    _enabledText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_BUTTON_ENABLE"));
+    _disabledText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_BUTTON_DISABLE"));
+    _button->onClick().Clear();
+    _button->onClick().Add([this] { AddMonthlySubscriptionProductPopup(_root); });
+    UpdateButtonImage();
+    _saveSubscriptionIds.clear();
+    _saveDailyRewardItemWrapperIds.clear();
+    _redDotSensor->Initialize({SubscriptionId::Monthly_Gem_VIP, SubscriptionId::Monthly_Gem_VVIP});
+}
+
+void MonthlySubscriptionProduct::UpdateButtonImage() {
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::SubscriptionMap& subscriptions = _root.PlayerData().Subscriptions;
+    const bool vip = Shared::IsSubscriptionActivated(subscriptions, SubscriptionId::Monthly_Gem_VIP, now);
+    const bool vvip = Shared::IsSubscriptionActivated(subscriptions, SubscriptionId::Monthly_Gem_VVIP, now);
+    const char* icon = vip && vvip ? VIP_VVIP_ICON_PATH
+                       : vip       ? VIP_ICON_PATH
+                       : vvip      ? VVIP_ICON_PATH
+                                   : DISABLE_ICON_PATH;
+    _icon->SetSprite(SpriteAt(icon));
+    _enabled->SetActive(vip || vvip);
+    _disabled->SetActive(!vip && !vvip);
+}
+
+bool MonthlySubscriptionProduct::CheckDailyRewardNotifyPopup() {
+    if (_dailyRewardRequestLock)
+        return false;
+    _saveSubscriptionIds.clear();
+    _saveDailyRewardItemWrapperIds.clear();
+    return AcquireSubscriptionDailyReward();
+}
+
+bool MonthlySubscriptionProduct::AcquireSubscriptionDailyReward() {
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::SubscriptionMap& subscriptions = _root.PlayerData().Subscriptions;
+    for (const SubscriptionId id : {SubscriptionId::Monthly_Gem_VIP, SubscriptionId::Monthly_Gem_VVIP}) {
+        const Shared::SubscriptionStatusData* status = subscriptions.Find(id);
+        if (status && status->GetAvailableDailyRewardsCount(now) > 0) {
+            _dailyRewardRequestLock = true;
+            AcquireSubscriptionDailyReward(id);
+            return true;
+        }
+    }
+    if (!_saveDailyRewardItemWrapperIds.empty()) {
+        DisplaySubscriptionRewardDisplayerPopup(_root, _saveSubscriptionIds, _saveDailyRewardItemWrapperIds);
+        _saveSubscriptionIds.clear();
+        _saveDailyRewardItemWrapperIds.clear();
+    }
+    _dailyRewardRequestLock = false;
+    return false;
+}
+
+void MonthlySubscriptionProduct::AcquireSubscriptionDailyReward(SubscriptionId subscriptionId) {
+    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
+    Shared::AcquireSubscriptionDailyRewardRequest request;
+    request.SubscriptionId = subscriptionId;
+    auto onCompleted = [this, subscriptionId, noted, handle = Handle<MonthlySubscriptionProduct>(this)](
+                           Shared::AcquireSubscriptionDailyRewardResponse& response) {
+        if (response.ResultCode != Shared::AcquireSubscriptionDailyRewardResultCode::Success)
+            RefuseUnforeseenAnswer();
+        if (!handle)
+            return;
+        const Shared::UserGameData* player = GameClient::CachedPlayerData();
+        AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::SubscriptionReward, MoneyChangeCategory::IAP,
+                                                 EnumName(subscriptionId), static_cast<int>(subscriptionId), noted,
+                                                 player);
+        if (response.AcquiredItemWrapper)
+            AnalyticsClient::LogGainEquipments(response.AcquiredItemWrapper->AcquiredEquipments,
+                                               MoneyChangeReason::SubscriptionReward, MoneyChangeCategory::IAP, player);
+        _saveSubscriptionIds.push_back(subscriptionId);
+        for (const std::string& id : response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}))
+            _saveDailyRewardItemWrapperIds.push_back(id);
+        AcquireSubscriptionDailyReward();
+    };
+    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                     GameClient::StandardWaitBeforeRetry());
+}
+
+// The daily reward popup
+
+SubscriptionDailyRewardPopup::SubscriptionDailyRewardPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel");
+    panel.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
+    _titleBackground = &AddImage(panel, "_titleBackground", {.Size = {840, 110}});
+    _titleText = &AddText(*_titleBackground, "_titleText", "", HeadingText().OnOneLine(),
+                          {.Size = {800, 100}, .Pin = Anchor::Center});
+    Widget& rows = Theme::AddRow(panel, "_subscriptions");
+    const auto addRow = [&rows](const char* suffix, Image*& icon, Widget*& background, Label*& name, Label*& days) {
+        Widget& column = Theme::AddColumn(rows, std::string("_subscription") + suffix);
+        icon = &AddImage(column, std::string("_subscriptionIcon") + suffix, {.Size = {160, 160}});
+        name = &AddText(column, std::string("_nameText") + suffix, "", BodyText().OnOneLine(), {.Size = {380, 56}});
+        background = &AddImage(column, std::string("_leftDaysBackground") + suffix, {.Size = {300, 56}});
+        static_cast<Image*>(background)->SetShape(Theme::PillShape(Theme::Colors::Inset));
+        days = &AddText(*background, std::string("_leftDaysText") + suffix, "", CaptionText().OnOneLine(),
+                        {.Size = {290, 50}, .Pin = Anchor::Center});
+    };
+    addRow("1", _subscriptionIcon1, _leftDaysBackground1, _nameText1, _leftDaysText1);
+    addRow("2", _subscriptionIcon2, _leftDaysBackground2, _nameText2, _leftDaysText2);
+    _messageText = &AddText(panel, "_messageText", "", BodyText(), {.Size = {820, 100}});
+    _rewardItemCardsContainer = &Theme::AddRow(panel, "_rewardItemCards");
+    _claimButton = &PrimaryButton(panel, "_claimButton");
+    _claimButton->SetWidth(460);
+}
+
+int SubscriptionDailyRewardPopup::GetLeftDays(SubscriptionId subscriptionId, const Shared::UserGameData& data) {
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::SubscriptionStatusData* status = data.Subscriptions.Find(subscriptionId);
+    if (!status || !status->IsActivated(now))
+        return 0;
+    return MonthlySubscriptionProductPopup::LeftDays(*status, now);
+}
+
+void SubscriptionDailyRewardPopup::InitializeRewardItemCards(const std::vector<Shared::RewardItemData>& items) {
+    for (RewardItemCard* card : _rewardItemCards) {
+        card->SetParent(nullptr, Keep::Local);
+        ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
+    }
+    _rewardItemCards.clear();
+    for (const Shared::RewardItemData& item : items) {
+        if (item.Amount < 1) {
+            Log::I().Warn(Format("구독 상품의 보상으로 {0}이 {1}개입니다. 양수가 아니므로 무시합니다.",
+                                 item.RewardItemType, item.Amount));
+            continue;
+        }
+        auto& card = ResourcePool::Instance().InstantiateFromResource<RewardItemCard>(RewardItemCard::TEMPLATE_PATH);
+        if (!CanShowOnSubscriptionCard(item.RewardItemType)) {
+            ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, card);
+            throw NotImplementedException(
+                Format("구독 상품의 보상으로 {0}를 지급할 수 없습니다.", item.RewardItemType));
+        }
+        card.Initialize(item.RewardItemType, item.Amount);
+        card.SetParent(_rewardItemCardsContainer, Keep::Local);
+        card.SetLocalPosition({});
+        card.SetLocalScale(1);
+        _rewardItemCards.push_back(&card);
+    }
+}
+
+void SubscriptionDailyRewardPopup::Initialize(const std::vector<SubscriptionId>& subscriptionIds,
+                                              const std::vector<Shared::RewardItemData>& items,
+                                              CloseRequester closeRequester) {
+    EngineGlobal::Sounds().PlayBySoundTemplate("Sounds/SoundEffects/UIs/ItemIcon_SFX");
+    InitializeBase(std::move(closeRequester), false);
+    InitializeRewardItemCards(items);
+    _claimButton->ButtonText()->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_CLAIM"));
+    _claimButton->onClick().Clear();
+    _claimButton->onClick().Add([this, items] {
+        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+            root->AddRewardDisplayerPopup(items);
+        Close(false);
+    });
+    const bool both = std::ranges::find(subscriptionIds, SubscriptionId::Monthly_Gem_VIP) != subscriptionIds.end() &&
+                      std::ranges::find(subscriptionIds, SubscriptionId::Monthly_Gem_VVIP) != subscriptionIds.end();
+    const auto showDays = [](Widget& background, Label& text, int days) {
+        background.SetActive(days > 0);
+        text.SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_DAYS_LEFT", days));
+    };
+    if (both) {
+        _subscriptionIcon2->SetActive(true);
+        _subscriptionIcon2->Parent()->SetActive(true);
+        _subscriptionIcon1->SetSprite(SpriteAt(MonthlySubscriptionProduct::VIP_ICON_PATH));
+        _subscriptionIcon2->SetSprite(SpriteAt(MonthlySubscriptionProduct::VIP_VVIP_ICON_PATH));
+        _titleBackground->SetSprite(SpriteAt("Commons/Popups/CommonTitle_SS.png"));
+        const std::string name = Localize("UI_MONTHLY_SUB_REWARD_POPUP_VVVIP");
+        _titleText->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_TITLE", name));
+        _messageText->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_MESSAGE", name));
+        _nameText1->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_VIP"));
+        _nameText2->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_VVIP"));
+        showDays(*_leftDaysBackground1, *_leftDaysText1,
+                 GetLeftDays(SubscriptionId::Monthly_Gem_VIP, LobbyPlayerDataOf(*this)));
+        showDays(*_leftDaysBackground2, *_leftDaysText2,
+                 GetLeftDays(SubscriptionId::Monthly_Gem_VVIP, LobbyPlayerDataOf(*this)));
+        return;
+    }
+    _subscriptionIcon2->Parent()->SetActive(false);
+    const SubscriptionId id = subscriptionIds.at(0);
+    const SubscriptionLook look = LookOf(id);
+    _subscriptionIcon1->SetSprite(SpriteAt(look.Icon));
+    _titleBackground->SetSprite(SpriteAt(look.TitleBackground));
+    const std::string name = Localize(look.NameKey);
+    _titleText->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_TITLE", name));
+    _messageText->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_MESSAGE", name));
+    _nameText1->SetText(name);
+    showDays(*_leftDaysBackground1, *_leftDaysText1, GetLeftDays(id, LobbyPlayerDataOf(*this)));
+}
+
+// The lobby's side
+
+void AddMonthlySubscriptionProductPopup(LobbySceneUIRoot& root) {
+    BasePopup::CloseRequester close;
+    if (auto* popup =
+            root.AddPopupOfKind<MonthlySubscriptionProductPopup>(MonthlySubscriptionProductPopup::Kind, close))
+        popup->Initialize(close, true);
+}
+
+namespace {
+
+MonthlySubscriptionProduct* SubscriptionButtonOf(LobbySceneUIRoot& root) {
+    return dynamic_cast<MonthlySubscriptionProduct*>(root.MainPage().FindDescendant("_monthlySubscriptionProduct"));
+}
+
+}  // namespace
+
+void UpdateMonthlySubscriptionProductPopup(LobbySceneUIRoot& root) {
+    if (MonthlySubscriptionProduct* button = SubscriptionButtonOf(root))
+        button->UpdateButtonImage();
+    if (auto* popup = root.OpenPopupOfKind<MonthlySubscriptionProductPopup>(MonthlySubscriptionProductPopup::Kind))
+        popup->Refresh();
+}
+
+void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root, const std::vector<SubscriptionId>& subscriptionIds,
+                                             const std::vector<std::string>& dailyRewardItemWrapperIds) {
+    std::vector<Shared::RewardItemData> rewards;
+    const auto& bundles = Shared::StaticDataRepository::Instance().ItemWrappers();
+    for (const std::string& id : dailyRewardItemWrapperIds)
+        AppendRewards(bundles.Get(id), rewards);
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::Kind, close))
+        popup->Initialize(subscriptionIds, rewards, close);
+}
+
+namespace {
+
+// The other subscriptions' daily reward, one request: its popup runs the chain again when it closes.
+bool CheckAndOpenSubscriptionRewardPopup(LobbySceneUIRoot& root, SubscriptionId subscriptionId) {
+    if (root.CurrentPage() != LobbyPageType::MainLobbyPage)
+        return false;
+    const Shared::SubscriptionStatusData* status = root.PlayerData().Subscriptions.Find(subscriptionId);
+    if (!status || status->GetAvailableDailyRewardsCount(UIServices::Current().UtcNow()) <= 0)
+        return false;
+    Shared::AcquireSubscriptionDailyRewardRequest request;
+    request.SubscriptionId = subscriptionId;
+    auto onCompleted = [&root](Shared::AcquireSubscriptionDailyRewardResponse& response) {
+        if (response.ResultCode != Shared::AcquireSubscriptionDailyRewardResultCode::Success)
+            RefuseUnforeseenAnswer();
+        DisplaySubscriptionRewardDisplayerPopup(
+            root, {response.SubscriptionId}, response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}));
+    };
+    GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+                                     GameClient::StandardWaitBeforeRetry());
+    return true;
+}
+
+}  // namespace
+
+void RegisterSubscriptions(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<MonthlySubscriptionProductPopup>(MonthlySubscriptionProductPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::TEMPLATE_PATH);
+    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+        auto& button = parent.AddChild<MonthlySubscriptionProduct>("_monthlySubscriptionProduct", root);
+        button.Initialize();
+        return button;
+    });
+    features.RegisterAutoPopupCheck(10, [](LobbySceneUIRoot& root) {
+        MonthlySubscriptionProduct* button = SubscriptionButtonOf(root);
+        return root.CurrentPage() == LobbyPageType::MainLobbyPage && button && button->CheckDailyRewardNotifyPopup();
+    });
+    features.RegisterAutoPopupCheck(11, [](LobbySceneUIRoot& root) {
+        return CheckAndOpenSubscriptionRewardPopup(root, SubscriptionId::StarCandySubscription);
+    });
+    features.RegisterAutoPopupCheck(12, [](LobbySceneUIRoot& root) {
+        return CheckAndOpenSubscriptionRewardPopup(root, SubscriptionId::SpaceDefenceBuff);
+    });
+    features.RegisterAutoPopupCheck(13, [](LobbySceneUIRoot& root) {
+        return CheckAndOpenSubscriptionRewardPopup(root, SubscriptionId::DungeonSubscription);
+    });
+}
+
+}  // namespace Vexel

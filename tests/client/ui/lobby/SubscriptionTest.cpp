@@ -1,0 +1,93 @@
+#include "base/Clock.h"
+#include "client/foundation/Localize.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/shop/ShopPage.h"
+#include "client/ui/lobby/shop/Subscriptions.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+class SubscriptionTest : public LobbyFixture {
+protected:
+    SubscriptionTest() {
+        RegisterShopFeature(Features, Resources);
+        Services.Clock = &Clock;
+    }
+
+    static SubscriptionStatusData Ending(SubscriptionId id, TimeSpan left) {
+        return {.Id = id, .EndAt = Now + left, .RewardReceivedAt = Now};
+    }
+
+    static inline const DateTime Now{2026, 12, 29, 10, 0, 0};
+    ManualClock Clock{Now};
+};
+
+TEST_F(SubscriptionTest, TheExtensionCountsDaysOverThreeAndTheClockBelow) {
+    EXPECT_EQ(ExtensionDisplayer::RemainingTimeText(Now + TimeSpan::FromDays(3) + TimeSpan::FromSeconds(1), Now),
+              Localize("UI_EXTENSION_REMAINING_DAY", 3));
+    EXPECT_EQ(ExtensionDisplayer::RemainingTimeText(Now + TimeSpan::FromDays(3), Now),
+              Localize("UI_EXTENSION_REMAINING_TIME", 72, 0, 0));
+    EXPECT_EQ(ExtensionDisplayer::RemainingTimeText(Now - TimeSpan::FromHours(1), Now),
+              Localize("UI_EXTENSION_REMAINING_TIME", 0, 0, 0));
+}
+
+TEST_F(SubscriptionTest, TheLastDayCountsAsADayLeft) {
+    EXPECT_EQ(MonthlySubscriptionProductPopup::LeftDays(
+                  Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromHours(36)), Now),
+              2);
+    EXPECT_EQ(MonthlySubscriptionProductPopup::LeftDays(
+                  Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromMinutes(10)), Now),
+              1);
+}
+
+TEST_F(SubscriptionTest, TheButtonShowsWhichRunAndTheBadgeAsksForAnExtensionNearTheEnd) {
+    UserGameData data = Player(4);
+    // VIP ends in five days less a second, inside its five days of extension; VVIP has ended.
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VIP,
+                           Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromDays(5) - TimeSpan::FromSeconds(1)));
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VVIP,
+                           Ending(SubscriptionId::Monthly_Gem_VVIP, TimeSpan::FromDays(-1)));
+    OpenLobby(data);
+    auto* button =
+        dynamic_cast<MonthlySubscriptionProduct*>(Lobby->MainPage().FindDescendant("_monthlySubscriptionProduct"));
+    ASSERT_TRUE(button);
+    EXPECT_TRUE(button->_enabled->IsActive());
+    EXPECT_FALSE(button->_disabled->IsActive());
+    const std::vector ids{SubscriptionId::Monthly_Gem_VIP, SubscriptionId::Monthly_Gem_VVIP};
+    EXPECT_EQ(SubscriptionProductRedDotSensor::Check(ids, &data, Now), RedDotStatus::Updated);
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VIP,
+                           Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromDays(5)));
+    EXPECT_EQ(SubscriptionProductRedDotSensor::Check(ids, &data, Now), RedDotStatus::None)
+        << "five days exactly: not yet";
+}
+
+TEST_F(SubscriptionTest, TheRewardPopupSkipsEmptyItemsAndShowsBothMonthlyRows) {
+    UserGameData data = Player(4);
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VIP,
+                           Ending(SubscriptionId::Monthly_Gem_VIP, TimeSpan::FromDays(2.5)));
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VVIP,
+                           Ending(SubscriptionId::Monthly_Gem_VVIP, TimeSpan::FromDays(-1)));
+    OpenLobby(data);
+    BasePopup::CloseRequester close = [](bool) {};
+    auto& popup = Lobby->CreateAndAddPopup<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::TEMPLATE_PATH,
+                                                                         true, false);
+    popup.Initialize({SubscriptionId::Monthly_Gem_VIP, SubscriptionId::Monthly_Gem_VVIP},
+                     {{.RewardItemType = RewardItemType::Gem, .Amount = 100},
+                      {.RewardItemType = RewardItemType::StarCandy, .Amount = 0},
+                      {.RewardItemType = RewardItemType::EnergyCore, .Amount = 3}},
+                     close);
+    ASSERT_EQ(popup._rewardItemCards.size(), 2u);
+    EXPECT_TRUE(popup._leftDaysBackground1->IsActive());
+    EXPECT_EQ(popup._leftDaysText1->Text(), Localize("UI_MONTHLY_SUB_REWARD_POPUP_DAYS_LEFT", 3));
+    EXPECT_FALSE(popup._leftDaysBackground2->IsActive()) << "VVIP has ended";
+    const auto warnings = Logger.Lines(LogLevel::Warn);
+    EXPECT_EQ(std::ranges::count_if(
+                  warnings, [](const std::string& line) { return line.find("StarCandy") != std::string::npos; }),
+              1)
+        << "the empty star candies";
+}
+
+}  // namespace
+}  // namespace Vexel
