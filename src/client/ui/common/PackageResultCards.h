@@ -21,8 +21,8 @@ namespace Vexel {
 
 class ResourcePool;
 
-// The front: the points gained.
-struct PackageCardForegroundGroup {
+// A package card's front: the points gained.
+struct ForegroundGroup {
     Widget* _foregraoundGroup = nullptr;
     Image* Background = nullptr;
     Image* Icon = nullptr;
@@ -31,8 +31,8 @@ struct PackageCardForegroundGroup {
     void Switch(bool enable) const { _foregraoundGroup->SetActive(enable); }
 };
 
-// The back: the face, the grade and the gauge towards the next grade.
-struct PackageCardBackgroundGroup {
+// A package card's back: the face, the grade and the gauge towards the next grade.
+struct BackgroundGroup {
     Widget* _backgraoundGroup = nullptr;
     Image* Background = nullptr;
     Image* Icon = nullptr;
@@ -60,8 +60,8 @@ public:
     bool IsNew() const { return _isNew; }
     bool IsShowingForeground() const { return _foreground._foregraoundGroup->IsActive(); }
 
-    PackageCardForegroundGroup _foreground;
-    PackageCardBackgroundGroup _background;
+    ForegroundGroup _foreground;
+    BackgroundGroup _background;
     VexelButton* _button = nullptr;
 
 protected:

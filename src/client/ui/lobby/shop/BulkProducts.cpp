@@ -231,7 +231,8 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
         ShowShortOfGems();
         return;
     }
-    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
+    const auto purse = NotedMoney::Of(GameClient::CachedPlayerData());
+    const auto noted = purse ? std::optional(std::pair{purse->Gem, purse->Gold}) : std::nullopt;
     RequestButtonLock::TrySend(button, [&](std::function<void()> unlock) {
         Shared::BuyPackageShopProductRequest request;
         request.PackageShopProductId = _productStaticData->Id;
@@ -247,21 +248,15 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
                 return;
             switch (response.ResultCode) {
                 case Code::Success: {
-                    const Shared::UserGameData* player = GameClient::CachedPlayerData();
                     const PackageShopProductId id = _productStaticData->Id;
-                    AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyPackageShopProduct,
-                                                             MoneyChangeCategory::Content, EnumName(id),
-                                                             static_cast<int>(id), noted, player);
-                    const auto equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{});
-                    AnalyticsClient::LogGainEquipments(equipments, MoneyChangeReason::BuyPackageShopProduct,
-                                                       MoneyChangeCategory::Content, player);
                     const auto statuses =
                         response.FailureStatuses.value_or(std::vector<Shared::PackageFailureStatus>{});
                     Initialize(id, FindFailureStatus(statuses, id));
-                    AddShopPackageResultPopUp(
-                        _root, _productStaticData->ProductName, id != PackageShopProductId::NormalSupplyBox, equipments,
-                        response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-                        response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{}));
+                    ShowOpenedPackages(
+                        _root, *_productStaticData, false, noted,
+                        {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
+                         .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
+                         .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})});
                     return;
                 }
                 case Code::InvalidSessionInfo:

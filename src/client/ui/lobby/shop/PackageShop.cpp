@@ -229,12 +229,38 @@ void PackageShopProductButton::ShowShortOfKeys() {
     _root.AddCommonMessagePopup(Localize("UI_FAILED"), Localize("UI_SHORT_ON_GEM"), Localize("UI_OK"), {});
 }
 
-void PackageShopProductButton::ShowPackageResult(const std::vector<Shared::EquipmentData>& equipments,
-                                                 const std::vector<Shared::HeroData>& heroes,
-                                                 const std::vector<Shared::DisguiseKitData>& kits) {
-    AddShopPackageResultPopUp(_root, _productStaticData->ProductName,
-                              _productId != PackageShopProductId::NormalSupplyBox, equipments, heroes, kits);
+void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProductStaticData& product, bool byAdvert,
+                        std::optional<std::pair<std::int64_t, std::int64_t>> gemsAndGoldBefore,
+                        const OpenedPackages& opened) {
+    const Shared::UserGameData* player = GameClient::CachedPlayerData();
+    const MoneyChangeCategory category = byAdvert ? MoneyChangeCategory::IAA : MoneyChangeCategory::Content;
+    std::optional<NotedMoney> noted;
+    if (gemsAndGoldBefore)
+        noted = NotedMoney{.Gem = gemsAndGoldBefore->first, .Gold = gemsAndGoldBefore->second};
+    AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyPackageShopProduct, category, EnumName(product.Id),
+                                             static_cast<int>(product.Id), noted, player);
+    AnalyticsClient::LogGainEquipments(opened.Equipments, MoneyChangeReason::BuyPackageShopProduct, category, player);
+    AddShopPackageResultPopUp(root, product.ProductName, product.Id != PackageShopProductId::NormalSupplyBox,
+                              opened.Equipments, opened.Heroes, opened.Kits);
 }
+
+namespace {
+
+std::optional<std::pair<std::int64_t, std::int64_t>> PurseBefore() {
+    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
+    if (!noted)
+        return std::nullopt;
+    return std::pair{noted->Gem, noted->Gold};
+}
+
+template <class Response>
+OpenedPackages OpenedBy(const Response& response) {
+    return {.Equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{}),
+            .Heroes = response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
+            .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})};
+}
+
+}  // namespace
 
 void PackageShopProductButton::RequestBuyPackageShopProduct() {
     const Shared::UserGameData& data = _root.PlayerData();
@@ -243,7 +269,7 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
         ShowShortOfKeys();
         return;
     }
-    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
+    const auto noted = PurseBefore();
     RequestButtonLock::TrySend(*_buyButton, [&](std::function<void()> unlock) {
         Shared::BuyPackageShopProductRequest request;
         request.PackageShopProductId = _productId;
@@ -258,18 +284,9 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
             if (!handle)
                 return;
             switch (response.ResultCode) {
-                case Code::Success: {
-                    const Shared::UserGameData* player = GameClient::CachedPlayerData();
-                    AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyPackageShopProduct,
-                                                             MoneyChangeCategory::Content, EnumName(_productId),
-                                                             static_cast<int>(_productId), noted, player);
-                    const auto equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{});
-                    AnalyticsClient::LogGainEquipments(equipments, MoneyChangeReason::BuyPackageShopProduct,
-                                                       MoneyChangeCategory::Content, player);
-                    ShowPackageResult(equipments, response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-                                      response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{}));
+                case Code::Success:
+                    ShowOpenedPackages(_root, *_productStaticData, false, noted, OpenedBy(response));
                     return;
-                }
                 case Code::InvalidSessionInfo:
                     EngineGlobal::HandleInvalidSessionInfo("BuyPackageShopProductRequest", cs.ApplicationVersion(),
                                                            cs.CachedAccountId());
@@ -292,7 +309,7 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
     if (_isAdRewardRequested)
         return;
     _isAdRewardRequested = true;
-    const auto noted = NotedMoney::Of(GameClient::CachedPlayerData());
+    const auto noted = PurseBefore();
     _adButtonWidget->SetActive(true);
     _adButton->SetAvailable(false);
     _vvipAdButtonWidget->SetActive(false);
@@ -306,22 +323,13 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
             return;
         _isAdRewardRequested = false;
         switch (response.ResultCode) {
-            case Code::Success: {
-                const Shared::UserGameData* player = GameClient::CachedPlayerData();
-                AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyPackageShopProduct,
-                                                         MoneyChangeCategory::IAA, EnumName(_productId),
-                                                         static_cast<int>(_productId), noted, player);
-                const auto equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{});
-                AnalyticsClient::LogGainEquipments(equipments, MoneyChangeReason::BuyPackageShopProduct,
-                                                   MoneyChangeCategory::IAA, player);
+            case Code::Success:
                 _adButtonWidget->SetActive(true);
                 _adButton->SetAvailable(false);
                 _adButtonRedDot->SetActive(false);
                 _vvipAdButtonWidget->SetActive(false);
-                ShowPackageResult(equipments, response.AcquiredHeroes.value_or(std::vector<Shared::HeroData>{}),
-                                  response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{}));
+                ShowOpenedPackages(_root, *_productStaticData, true, noted, OpenedBy(response));
                 return;
-            }
             case Code::InvalidSessionInfo:
                 EngineGlobal::HandleInvalidSessionInfo("GetPackageShopProductByWatchingAdRequest",
                                                        cs.ApplicationVersion(), cs.CachedAccountId());

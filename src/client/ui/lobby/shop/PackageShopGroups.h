@@ -2,6 +2,8 @@
 // period for free after an advert. What opened shows on the package result popup.
 #pragma once
 
+#include <optional>
+
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/VexelAdButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
@@ -23,6 +25,17 @@ private:
     Shared::PackageShopProductId _productId{};
     bool _is10BulkProduct = false;
 };
+
+// What a package purchase gave, logged and shown on the package result popup.
+struct OpenedPackages {
+    std::vector<Shared::EquipmentData> Equipments;
+    std::vector<Shared::HeroData> Heroes;
+    std::vector<Shared::DisguiseKitData> Kits;
+};
+// `byAdvert` marks a free box; `gemsAndGoldBefore` are the purse's amounts noted at the tap, if any.
+void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProductStaticData& product, bool byAdvert,
+                        std::optional<std::pair<std::int64_t, std::int64_t>> gemsAndGoldBefore,
+                        const OpenedPackages& opened);
 
 // The address of a package box's probability page, in the player's language.
 std::string PackageProbabilityPageUrl(Shared::PackageBoxId box);
@@ -70,9 +83,6 @@ private:
     void UpdateAdState(const Shared::UserGameData& data);
     void UpdateKeyState(const Shared::UserGameData& data);
     void RequestBuyPackageShopProduct();
-    void ShowPackageResult(const std::vector<Shared::EquipmentData>& equipments,
-                           const std::vector<Shared::HeroData>& heroes,
-                           const std::vector<Shared::DisguiseKitData>& kits);
     void ShowShortOfKeys();
 
     LobbySceneUIRoot& _root;
