@@ -58,6 +58,25 @@ TEST(GuildCreationPrice, NeedsTheWholePriceInPaidAndFreeGems) {
     EXPECT_FALSE(CreateGuildPopup::HasEnoughGems(nullptr));
 }
 
+TEST(GuildEntry, HoldsTapsOnlyWhileTheLastReadIsUnansweredAndUnderTwoSecondsOld) {
+    const DateTime sentAt(2026, 12, 29, 14, 20);
+    const struct {
+        std::optional<DateTime> RequestedAt;
+        std::int64_t MillisecondsLater;
+        bool Pending;
+    } cases[] = {
+        {std::nullopt, 0, false},  // answered
+        {sentAt, 0, true},         // just sent
+        {sentAt, 1999, true},      // still under 2 s
+        {sentAt, 2000, false},     // a read stuck in retries no longer holds the entry shut
+        {sentAt, 60000, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsGuildReadPending(c.RequestedAt, sentAt + TimeSpan::FromMilliseconds(c.MillisecondsLater)),
+                  c.Pending)
+            << c.MillisecondsLater;
+}
+
 TEST(DescriptionBubble, SlidesTowardsTheMiddleNearAnEdgeOnly) {
     // The root reaches 540 to the right; a body of 620 leaves the centre free up to 540 - 330 = 210.
     const struct {

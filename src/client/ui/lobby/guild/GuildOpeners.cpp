@@ -55,6 +55,10 @@ void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosRe
 
 }  // namespace
 
+bool IsGuildReadPending(std::optional<DateTime> requestedAt, DateTime now) {
+    return requestedAt && now - *requestedAt < TimeSpan::FromSeconds(2);
+}
+
 void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root) {
     if (root.PlayerData().GuildId < 0) {
         if (GuildPopup::PreviousGuildMemberRole()) {
@@ -65,10 +69,10 @@ void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root) {
         }
         return;
     }
-    // One read at a time: each read may pay the daily reward, so a second tap waits for the first answer.
-    if (root.GuildOpenRequestedAt)
+    const DateTime now = UIServices::Current().UtcNow();
+    if (IsGuildReadPending(root.GuildOpenRequestedAt, now))
         return;
-    root.GuildOpenRequestedAt = UIServices::Current().UtcNow();
+    root.GuildOpenRequestedAt = now;
     GameClient& client = GameClient::Instance();
     if (client.CI().IsConnectionAvailable())
         client.CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));

@@ -17,6 +17,9 @@ class ResourcePool;
 // The player's guild after asking the server for it, or the guild ranking for a player without one; a player removed
 // from a guild while away is told so once.
 void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root);
+// A tap on the guild entry sends nothing while an earlier read is unanswered and under 2 s old; past that, a read
+// stuck in retries no longer holds the entry shut.
+bool IsGuildReadPending(std::optional<DateTime> requestedAt, DateTime now);
 // The guild popup, and above it the daily reward popup when the server granted one.
 void AddGuildPopup(LobbySceneUIRoot& root, const Shared::PublicGuildInfo& guildInfo,
                    std::vector<Shared::PublicGuildMemberInfo> memberInfos,
