@@ -69,7 +69,7 @@ void KrakenTentacleShockWaveAction(BossSkill& skill) {
         if (auto* rig = impact.FindComponent<Engine::Rig>())
             rig->SetAnimation(0, "attacK2_effu", false);
         impact.SetLocalScale({0.5f, 0.5f});
-        skill.At(skill.Start() + hitTime + legLength * static_cast<float>(i) * 0.25f,
+        skill.At(skill.Start() + hitTime + lag,
                  [tip = Tips[static_cast<std::size_t>(order[i])], &impact, areaDamage, thornDamage](Cast& cast) {
                      const Vec2 at = cast.Bone(tip);
                      impact.SetPosition(at);
