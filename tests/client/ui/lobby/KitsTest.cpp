@@ -8,6 +8,7 @@
 #include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetGroup.h"
 #include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"
+#include "client/ui/lobby/kits/IdentityPopup.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/kits/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/TalkScreen.h"
@@ -131,6 +132,32 @@ TEST_F(KitsTest, AReplacedTalkEndsWithoutCancellingTheOneThatFollowed) {
     StepSeconds(0.5f);
     EXPECT_TRUE(second.IsCompleted());
     EXPECT_FALSE(screen.IsPlaying());
+}
+
+// The shown tab wears the opened tab picture, the other two the closed one.
+TEST_F(KitsTest, TheIdentityTabsWearTheOpenedPictureOnTheShownTabOnly) {
+    OpenLobby(Player(5));
+    Shared::UserGameData& data = Lobby->MutablePlayerData();
+    auto& popup = Lobby->AddChild<IdentityPopup>(IdentityPopup::TEMPLATE_PATH);
+    popup.Initialize([](bool) {}, false,
+                     {.TargetHero = HeroType::Zavod,
+                      .IsTargetHeroOwned = false,
+                      .FocusedDisguiseKitId = DisguiseKitId::Zavod_Default,
+                      .DisguiseKits = &data.DisguiseKits,
+                      .SelectedDisguiseKits = &data.SelectedDisguiseKits,
+                      .HiddenDisguiseKits = &data.HiddenDisguiseKits,
+                      .MissionStatus = &data.DisguiseAffinityMissionStatusData});
+    const auto pictures = [&] {
+        std::vector<std::string> names;
+        for (const VexelButton* tab : {popup._disguiseTabButton, popup._affinityTabButton, popup._talkTabButton})
+            names.push_back(tab->GetSprite() ? tab->GetSprite()->Name() : "");
+        return names;
+    };
+    const std::string opened = IdentityPopup::ACTIVE_TAB_BUTTON_PATH;
+    const std::string closed = IdentityPopup::INACTIVE_TAB_BUTTON_PATH;
+    EXPECT_EQ(pictures(), (std::vector{opened, closed, closed}));
+    popup._talkTabButton->onClick().Invoke();
+    EXPECT_EQ(pictures(), (std::vector{closed, closed, opened}));
 }
 
 // Without a touch a line waits 10 s at most; a touch while it is typed does not shorten it.

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/kits/IdentityPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/ui/common/DisguiseBadges.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -39,6 +40,8 @@ void SetOverlay(Widget& overlay, Label& text, bool show, const char* key) {
 VexelButton& TabButton(Widget& row, const std::string& name) {
     VexelButton& button = Place(SecondaryButton(row, name), {.Size = {340, 110}});
     button.MinSize = {};
+    // The tab's picture is its whole face.
+    button.SetShape(std::nullopt);
     return button;
 }
 
@@ -95,6 +98,8 @@ IdentityPopup::IdentityPopup() {
 
 void IdentityPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, IdentityContent content) {
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _activeTabButtonSprite = ResourcePool::Instance().LoadResource<Sprite>(ACTIVE_TAB_BUTTON_PATH);
+    _inactiveTabButtonSprite = ResourcePool::Instance().LoadResource<Sprite>(INACTIVE_TAB_BUTTON_PATH);
     _closeButton->SetInteractable(true);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
@@ -189,7 +194,7 @@ void IdentityPopup::SwitchTab(IdentityTabType tabType, const IdentityContent& co
                                                                 {_affinityTabButton, IdentityTabType::Affinity},
                                                                 {_talkTabButton, IdentityTabType::Talk}};
     for (const auto& [button, type] : buttons)
-        button->SetShape(type == tabType ? Theme::PrimaryButtonShape() : Theme::SecondaryButtonShape());
+        button->SetSprite(type == tabType ? _activeTabButtonSprite : _inactiveTabButtonSprite);
     _disguiseTab->SetActive(tabType == IdentityTabType::Disguise);
     _affinityTab->SetActive(tabType == IdentityTabType::Affinity);
     _talkTab->SetActive(tabType == IdentityTabType::Talk);

@@ -25,6 +25,8 @@ VEXEL_ENUM(IdentityTabType, Disguise = 0, Affinity = 1, Talk = 2);
 class IdentityPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Identities/IdentityPopup";
+    static constexpr const char* ACTIVE_TAB_BUTTON_PATH = "Lobbys/UIs/Identities/Sprites/PageBottomTabOpened";
+    static constexpr const char* INACTIVE_TAB_BUTTON_PATH = "Lobbys/UIs/Identities/Sprites/PageBottomTabClosed";
     static constexpr LobbyPopupKind Kind{
         .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .Gate = Shared::ContentType::Disguise};
 
@@ -54,6 +56,8 @@ public:
     AffinityTab* _affinityTab = nullptr;
     TalkTab* _talkTab = nullptr;
     TalkScreen* _talkScreen = nullptr;
+    const Sprite* _activeTabButtonSprite = nullptr;
+    const Sprite* _inactiveTabButtonSprite = nullptr;
 
 private:
     struct TabState {
