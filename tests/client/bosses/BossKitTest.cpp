@@ -288,6 +288,39 @@ TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndRunsItsTimeOutPastTheArenas
     }
 }
 
+void DashingUnturned(BossSkill& skill) {
+    skill.Dash({.Speed = 10,
+                .Duration = 1,
+                .Ready = "dash_ready",
+                .Move = "dash",
+                .Landing = "dash_end",
+                .Warning = DashWarning::None,
+                .TurnsAtWindUp = false});
+}
+
+// Through its wind-up a dash faces the hero, or, told not to turn, keeps its old facing until it runs.
+TEST_F(BossKitTest, ADashTurnsToTheHeroAtItsWindUpOrOnlyAsItRuns) {
+    for (const bool turns : {true, false}) {
+        SCOPED_TRACE(turns);
+        static const SkillDefinition turning{"Dash", Dashing};
+        static const SkillDefinition unturned{"DashUnturned", DashingUnturned};
+        Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+        auto& animator = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController());
+        animator.UpdateBodyDirectionByMoveDirection({1, 0});
+        const bool facingRight = animator.IsFlippedX();
+        Hero->GetNode().SetPosition({-8, 0});
+        StartBossSkill(*TheStage, boss, Hero, turns ? turning : unturned);
+        Seconds(0.1f);
+        EXPECT_EQ(animator.IsFlippedX() != facingRight, turns);
+        // Once it runs, it faces the hero either way.
+        for (int frame = 0; frame < 100 && boss.Pos().X > -0.5f; ++frame)
+            Seconds(0.05f);
+        ASSERT_LT(boss.Pos().X, -0.5f);
+        EXPECT_NE(animator.IsFlippedX(), facingRight);
+        Seconds(3);
+    }
+}
+
 // How long a dash runs and how often it shoots.
 struct ShotPlan {
     float Duration;

@@ -436,7 +436,8 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     const auto windUp = [this, dash, duration, length, direction,
                          warnFor = ready.Length() + dash.WarningOverlap](Cast& cast) {
         const Vec2 aim = cast.AimFromFeet();
-        _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
+        if (dash.TurnsAtWindUp)
+            _animator->UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
         if (dash.Aim == DashAim::WindUp)
             *direction = aim;
         const float radius = _owner.CollisionAttackRadius();

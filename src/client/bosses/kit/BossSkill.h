@@ -121,6 +121,8 @@ struct DashRecord {
     std::vector<const char*> RunClips;
     DashAim Aim = DashAim::FirstMove;
     DashWarning Warning = DashWarning::Lane;
+    // The body turns to the target as the wind-up begins; otherwise only on the run's first frame.
+    bool TurnsAtWindUp = true;
     float WarningWidth = 1;
     // The lane's thickness, when it is not the boss's touch and 2 more.
     float LaneThickness = 0;

@@ -26,7 +26,8 @@ void EraMixDravinDashSlashAction(BossSkill& skill) {
                                                 .KnockBack = 0.1f,
                                                 .AliveDistance = 50,
                                                 .RemovableBySpinBlade = true}};
-    const DashSpan dash = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Warning = DashWarning::None});
+    const DashSpan dash = skill.Dash(
+        {.Speed = DashSpeed, .Duration = DashDuration, .Warning = DashWarning::None, .TurnsAtWindUp = false});
     skill.After(dash.End, [](Cast& cast) {
         Fire(cast, Slash, cast.Center(), cast.AimFromCenter(), cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
              cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
