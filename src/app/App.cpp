@@ -238,11 +238,10 @@ struct App::Services {
     // Makes the account on the server inside the program, logs it in as the client would, and keeps its session as
     // the stored credentials, so that the start-up finds it. The secret is drawn here and never leaves this function.
     void StartAsSampleAccount(const std::string& stageName) {
-        const auto stage = stageName == "mid"    ? Server::SampleAccountStage::MidGame
-                           : stageName == "late" ? Server::SampleAccountStage::LateGame
-                           : stageName == "end"
-                               ? Server::SampleAccountStage::EndGame
-                               : throw ArgumentException("There is no sample account \"" + stageName + "\".");
+        const std::optional<Server::SampleAccountStage> named = Server::SampleAccountStageNamed(stageName);
+        if (!named)
+            throw ArgumentException("There is no sample account \"" + stageName + "\".");
+        const Server::SampleAccountStage stage = *named;
         const std::string name = Format("sample{0}{1}", stageName, ToHex(SecureRandomBytes(4)));
         const std::string secret = AccountLogic::HashString(ToHex(SecureRandomBytes(32)), Settings.AccountSecretSalt);
         Server::MakeSampleAccount(LocalServer->Game(), stage, name, secret);

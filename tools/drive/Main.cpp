@@ -19,7 +19,7 @@ int main(int argc, char** argv) {
     command.add_option("--seed", seed, "Seed of the random source");
     command.add_option("--language", language, "Language to play in, such as English or Korean");
     command.add_option("--account", options.Account, "Account to start with")
-        ->check(CLI::IsMember({"new", "mid", "late", "end"}));
+        ->check(CLI::IsMember({"new", "mid", "late", "end", "mixed", "hard"}));
     std::optional<std::uint64_t> faults;
     command.add_option("--faults", faults, "Lose, delay and garble some answers of the server, drawn from this seed");
     command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");

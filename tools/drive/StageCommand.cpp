@@ -126,9 +126,8 @@ int ModeNumberOf(const Shared::StaticDataRepository& data, StageType type, int s
 Server::SampleAccountProgress ProgressOf(const std::string& account, int chapterNumber) {
     if (account == "new")
         return {.ClearedHighestChapter = std::max(chapterNumber, 1) - 1, .HeroLevel = 1};
-    return Server::ProgressOfSampleAccount(account == "mid"   ? Server::SampleAccountStage::MidGame
-                                           : account == "end" ? Server::SampleAccountStage::EndGame
-                                                              : Server::SampleAccountStage::LateGame);
+    return Server::ProgressOfSampleAccount(
+        Server::SampleAccountStageNamed(account).value_or(Server::SampleAccountStage::LateGame));
 }
 
 // The hero as the account brings it: a new account's at level 1, a sample account's at its level, with the skill
@@ -142,8 +141,9 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& 
     HeroLoadout loadout{.UserSkillDeck = data.Skills().GetUserSkillDeck(
                             Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK, progress.ClearedHighestChapter),
                         .StaticData = &data.Heroes().Get(*heroType),
-                        .HeroData = {.HeroType = *heroType, .Level = progress.HeroLevel},
-                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType)};
+                        .HeroData = {.HeroType = *heroType, .Grade = progress.HeroGrade, .Level = progress.HeroLevel},
+                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType),
+                        .EquippedEquipments = progress.Equipments};
     StageSceneInitialData setup;
     setup.Type = type;
     setup.ChapterNumber = chapterNumber;
@@ -177,13 +177,13 @@ std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, cons
                               .DisguiseKitId = leader.DisguiseKitId()});
         return guards;
     }
-    const int level = ProgressOf(account, -1).HeroLevel;
+    const Server::SampleAccountProgress progress = ProgressOf(account, -1);
     for (const auto& [type, row] : data.Heroes().HeroStaticDatas()) {
         if (guards.size() == 3)
             break;
         if (type != leader.StaticData().HeroType)
             guards.push_back({.StaticData = &row,
-                              .HeroData = {.HeroType = type, .Level = level},
+                              .HeroData = {.HeroType = type, .Grade = progress.HeroGrade, .Level = progress.HeroLevel},
                               .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(type)});
     }
     return guards;

@@ -5,6 +5,7 @@
 #include "server/game/NewAccount.h"
 #include "server/game/Secrets.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -16,18 +17,53 @@ struct Progress {
     int AccountLevel = 0;
     std::int64_t Gold = 0;
     std::int64_t Gems = 0;
+    Grade HeroGrade = Grade::D;
     int HeroLevel = 0;
+    // The leader wears a piece in every slot, all of one grade and level.
+    Grade EquipmentGrade = Grade::D;
+    int EquipmentLevel = 0;
     int Rivals = 0;
 };
 
+// Each hero and piece stays within its grade's level cap, as promotions and combining would have brought them.
 Progress ProgressOf(SampleAccountStage stage) {
-    if (stage == SampleAccountStage::MidGame)
-        return {.ClearedChapters = 4, .AccountLevel = 8, .Gold = 25000, .Gems = 1800, .HeroLevel = 12, .Rivals = 3};
-    // Past the eras of the first twelve chapters, at the level that the later ones ask for.
-    if (stage == SampleAccountStage::EndGame)
-        return {
-            .ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroLevel = 130, .Rivals = 6};
-    return {.ClearedChapters = 11, .AccountLevel = 25, .Gold = 400000, .Gems = 12000, .HeroLevel = 40, .Rivals = 6};
+    using enum Grade;
+    switch (stage) {
+        case SampleAccountStage::MidGame:
+            return {.ClearedChapters = 4, .AccountLevel = 8, .Gold = 25000, .Gems = 1800, .HeroGrade = C,
+                    .HeroLevel = 12, .EquipmentGrade = D, .EquipmentLevel = 8, .Rivals = 3};
+        case SampleAccountStage::LateGame:
+            return {.ClearedChapters = 11, .AccountLevel = 25, .Gold = 400000, .Gems = 12000, .HeroGrade = A,
+                    .HeroLevel = 40, .EquipmentGrade = B, .EquipmentLevel = 30, .Rivals = 6};
+        // Past the eras of the first twelve chapters, at the level that the earth guardians' chapters ask for.
+        case SampleAccountStage::EndGame:
+            return {.ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroGrade = SS,
+                    .HeroLevel = 130, .EquipmentGrade = S3, .EquipmentLevel = 110, .Rivals = 6};
+        // Through the earth guardians' base, at the level of the mixed era.
+        case SampleAccountStage::MixedGame:
+            return {.ClearedChapters = 40, .AccountLevel = 50, .Gold = 3000000, .Gems = 45000, .HeroGrade = SS,
+                    .HeroLevel = 140, .EquipmentGrade = SS, .EquipmentLevel = 130, .Rivals = 6};
+        // Through the first mixed-era chapters, at the level of the hard era.
+        case SampleAccountStage::HardGame:
+            return {.ClearedChapters = 43, .AccountLevel = 60, .Gold = 5000000, .Gems = 60000, .HeroGrade = SS,
+                    .HeroLevel = 150, .EquipmentGrade = SS, .EquipmentLevel = 150, .Rivals = 6};
+    }
+    throw ArgumentException(Format("There is no sample account stage {0}.", stage));
+}
+
+// The first piece of each slot that the grade can be had in.
+std::vector<EquipmentData> EquipmentsOf(const Progress& progress, double share, DateTime now) {
+    const auto& equipments = StaticDataRepository::Instance().Equipments();
+    const int level = std::max(1, static_cast<int>(progress.EquipmentLevel * share));
+    std::vector<EquipmentData> worn;
+    for (const EquipmentId id : {EquipmentId::PredatorArmor, EquipmentId::PredatorGloves, EquipmentId::PredatorShoes,
+                                 EquipmentId::PredatorNecklace, EquipmentId::PredatorRing,
+                                 EquipmentId::LaserDroneWatch}) {
+        equipments.RequireAcquirableGrade(id, progress.EquipmentGrade);
+        worn.push_back({.InstanceId = EquipmentInstanceId::CreateNew(), .EquipmentId = id,
+                        .Grade = progress.EquipmentGrade, .Level = level, .CreateAt = now});
+    }
+    return worn;
 }
 
 int HighestChapter() {
@@ -45,18 +81,25 @@ int HeroLevelOf(const Progress& progress, double share) {
     return std::max(1, static_cast<int>(progress.HeroLevel * share));
 }
 
-// Every hero of the data, the first one leading.
-void GiveHeroes(UserGameData& data, int level, DateTime now) {
+// Every hero of the data, the first one leading and wearing the pieces.
+void GiveHeroes(UserGameData& data, Grade grade, int level, const std::vector<EquipmentData>& worn, DateTime now) {
     data.Heroes = {};
     data.SubHeroTemplates.clear();
     for (const auto& [type, hero] : StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
         const HeroData owned{
-            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Level = level, .CreatedAt = now};
+            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Grade = grade, .Level = level, .CreatedAt = now};
         data.Heroes.Add(owned.InstanceId, owned);
         if (data.Heroes.Count() == 1)
             data.SelectedHero = owned.InstanceId;
         else if (data.SubHeroTemplates.size() < 3)
             data.SubHeroTemplates.push_back({.SelectedHero = owned.InstanceId, .EquipmentSlots = {}});
+    }
+    data.Equipments = {};
+    data.EquipmentSlots = {};
+    for (const EquipmentData& piece : worn) {
+        data.Equipments.Add(piece.InstanceId, piece);
+        data.EquipmentSlots.Add(StaticDataRepository::Instance().Equipments().Get(piece.EquipmentId).Slot,
+                                piece.InstanceId);
     }
 }
 
@@ -70,7 +113,8 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
     data.AccountLevel = std::max(1, static_cast<int>(progress.AccountLevel * share));
     data.Gold = static_cast<std::int64_t>(progress.Gold * share);
     data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
-    GiveHeroes(data, HeroLevelOf(progress, share), context.Now);
+    GiveHeroes(data, progress.HeroGrade, HeroLevelOf(progress, share), EquipmentsOf(progress, share, context.Now),
+               context.Now);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
     return id;
 }
@@ -96,9 +140,23 @@ void FoundGuild(OperationContext& context, const std::string& name, const std::v
 
 }  // namespace
 
+std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
+    static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {
+        {"mid", SampleAccountStage::MidGame},     {"late", SampleAccountStage::LateGame},
+        {"end", SampleAccountStage::EndGame},     {"mixed", SampleAccountStage::MixedGame},
+        {"hard", SampleAccountStage::HardGame}};
+    for (const auto& [candidate, stage] : Names)
+        if (candidate == name)
+            return stage;
+    return std::nullopt;
+}
+
 SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage) {
     const Progress progress = ProgressOf(stage);
-    return {.ClearedHighestChapter = ClearedHighestChapterOf(progress, 1.0), .HeroLevel = HeroLevelOf(progress, 1.0)};
+    return {.ClearedHighestChapter = ClearedHighestChapterOf(progress, 1.0),
+            .HeroGrade = progress.HeroGrade,
+            .HeroLevel = HeroLevelOf(progress, 1.0),
+            .Equipments = EquipmentsOf(progress, 1.0, DateTime{})};
 }
 
 SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,

@@ -2,22 +2,31 @@
 // rival players in a guild of their own.
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "server/game/GameServer.h"
+#include "shared/user_data/EquipmentData.h"
 
 namespace Server {
 
-VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame);
+VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame, MixedGame, HardGame);
+
+// The stage that `--account` names: "mid", "late", "end", "mixed" or "hard"; none for any other name.
+std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name);
 
 struct SampleAccount {
     std::int64_t AccountId = 0;
     std::string AccountName;
 };
 
-// How far a sample account has come: the highest chapter it has cleared, of those the data holds, and the level of
-// its heroes.
+// How far a sample account has come: the highest chapter it has cleared, of those the data holds, the grade and level
+// of its heroes, within the grade's cap, and the pieces its leader wears, one in each slot.
 struct SampleAccountProgress {
     int ClearedHighestChapter = -1;
+    Shared::Grade HeroGrade = Shared::Grade::D;
     int HeroLevel = 1;
+    std::vector<Shared::EquipmentData> Equipments;
 };
 SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage);
 
