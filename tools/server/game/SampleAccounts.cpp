@@ -37,16 +37,16 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 40, .EquipmentGrade = B, .EquipmentLevel = 30, .Rivals = 6};
         // Past the eras of the first twelve chapters, at the level that the earth guardians' chapters ask for.
         case SampleAccountStage::EndGame:
-            return {.ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroGrade = SS,
-                    .HeroLevel = 130, .EquipmentGrade = S3, .EquipmentLevel = 110, .Rivals = 6};
+            return {.ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroGrade = S,
+                    .HeroLevel = 75, .EquipmentGrade = A1, .EquipmentLevel = 60, .Rivals = 6};
         // Through the earth guardians' base, at the level of the mixed era.
         case SampleAccountStage::MixedGame:
-            return {.ClearedChapters = 40, .AccountLevel = 50, .Gold = 3000000, .Gems = 45000, .HeroGrade = SS,
-                    .HeroLevel = 140, .EquipmentGrade = SS, .EquipmentLevel = 130, .Rivals = 6};
+            return {.ClearedChapters = 40, .AccountLevel = 50, .Gold = 3000000, .Gems = 45000, .HeroGrade = S1,
+                    .HeroLevel = 90, .EquipmentGrade = S, .EquipmentLevel = 80, .Rivals = 6};
         // Through the first mixed-era chapters, at the level of the hard era.
         case SampleAccountStage::HardGame:
             return {.ClearedChapters = 43, .AccountLevel = 60, .Gold = 5000000, .Gems = 60000, .HeroGrade = SS,
-                    .HeroLevel = 150, .EquipmentGrade = SS, .EquipmentLevel = 150, .Rivals = 6};
+                    .HeroLevel = 130, .EquipmentGrade = S3, .EquipmentLevel = 110, .Rivals = 6};
     }
     throw ArgumentException(Format("There is no sample account stage {0}.", stage));
 }
