@@ -163,6 +163,8 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 }  // namespace Server
 
 #include "server/game/SampleAccounts.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -189,6 +191,42 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
 
     GameWorld live(":memory:", false);
     EXPECT_THROW(MakeSampleAccount(*live.Game, SampleAccountStage::MidGame, "mid", "x"), InvalidOperationException);
+}
+
+// Each stage's heroes stay within their grade's cap, its leader wears a piece in every slot within the piece's cap, and
+// each later stage has come further with stronger heroes.
+TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot) {
+    GameWorld world;
+    const auto& equipments = StaticDataRepository::Instance().Equipments();
+    int lastChapter = -2;
+    int lastLevel = 0;
+    for (const SampleAccountStage stage :
+         {SampleAccountStage::MidGame, SampleAccountStage::LateGame, SampleAccountStage::EndGame,
+          SampleAccountStage::MixedGame, SampleAccountStage::HardGame}) {
+        SCOPED_TRACE(EnumName(stage));
+        const std::string name = Format("sample{0}", static_cast<int>(stage));
+        const SampleAccount made = MakeSampleAccount(*world.Game, stage, name, "secret");
+        const auto data =
+            UserGameData::FromJson(JsonValue::Parse(*world.Game->Database().LoadAccountData(made.AccountId)));
+        for (const auto& [id, hero] : data.Heroes)
+            EXPECT_LE(hero.Level, GameConstants::HeroMaxLevel(hero.Grade)) << EnumName(hero.HeroType);
+        const EquippedEquipments worn = data.EquipmentInventory().GetEquippedEquipments();
+        EXPECT_EQ(worn.size(), 6u);
+        for (const auto& [slot, piece] : worn) {
+            EXPECT_EQ(equipments.Get(piece.EquipmentId).Slot, slot);
+            EXPECT_LE(piece.Level, GameConstants::EquipmentMaxLevel(piece.Grade));
+        }
+        const SampleAccountProgress progress = ProgressOfSampleAccount(stage);
+        EXPECT_EQ(data.ClearedHighestChapter, progress.ClearedHighestChapter);
+        EXPECT_EQ(data.Heroes.begin()->second.Level, progress.HeroLevel);
+        EXPECT_EQ(progress.Equipments.size(), 6u);
+        EXPECT_GE(progress.ClearedHighestChapter, lastChapter);
+        EXPECT_GT(progress.HeroLevel, lastLevel);
+        lastChapter = progress.ClearedHighestChapter;
+        lastLevel = progress.HeroLevel;
+    }
+    EXPECT_EQ(SampleAccountStageNamed("hard"), SampleAccountStage::HardGame);
+    EXPECT_FALSE(SampleAccountStageNamed("new"));
 }
 
 }  // namespace

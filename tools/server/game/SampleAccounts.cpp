@@ -30,23 +30,58 @@ Progress ProgressOf(SampleAccountStage stage) {
     using enum Grade;
     switch (stage) {
         case SampleAccountStage::MidGame:
-            return {.ClearedChapters = 4, .AccountLevel = 8, .Gold = 25000, .Gems = 1800, .HeroGrade = C,
-                    .HeroLevel = 12, .EquipmentGrade = D, .EquipmentLevel = 8, .Rivals = 3};
+            return {.ClearedChapters = 4,
+                    .AccountLevel = 8,
+                    .Gold = 25000,
+                    .Gems = 1800,
+                    .HeroGrade = C,
+                    .HeroLevel = 12,
+                    .EquipmentGrade = D,
+                    .EquipmentLevel = 8,
+                    .Rivals = 3};
         case SampleAccountStage::LateGame:
-            return {.ClearedChapters = 11, .AccountLevel = 25, .Gold = 400000, .Gems = 12000, .HeroGrade = A,
-                    .HeroLevel = 40, .EquipmentGrade = B, .EquipmentLevel = 30, .Rivals = 6};
+            return {.ClearedChapters = 11,
+                    .AccountLevel = 25,
+                    .Gold = 400000,
+                    .Gems = 12000,
+                    .HeroGrade = A,
+                    .HeroLevel = 40,
+                    .EquipmentGrade = B,
+                    .EquipmentLevel = 30,
+                    .Rivals = 6};
         // Past the eras of the first twelve chapters, at the level that the earth guardians' chapters ask for.
         case SampleAccountStage::EndGame:
-            return {.ClearedChapters = 13, .AccountLevel = 40, .Gold = 1500000, .Gems = 30000, .HeroGrade = S,
-                    .HeroLevel = 75, .EquipmentGrade = A1, .EquipmentLevel = 60, .Rivals = 6};
+            return {.ClearedChapters = 13,
+                    .AccountLevel = 40,
+                    .Gold = 1500000,
+                    .Gems = 30000,
+                    .HeroGrade = S,
+                    .HeroLevel = 75,
+                    .EquipmentGrade = A1,
+                    .EquipmentLevel = 60,
+                    .Rivals = 6};
         // Through the earth guardians' base, at the level of the mixed era.
         case SampleAccountStage::MixedGame:
-            return {.ClearedChapters = 40, .AccountLevel = 50, .Gold = 3000000, .Gems = 45000, .HeroGrade = S1,
-                    .HeroLevel = 90, .EquipmentGrade = S, .EquipmentLevel = 80, .Rivals = 6};
+            return {.ClearedChapters = 40,
+                    .AccountLevel = 50,
+                    .Gold = 3000000,
+                    .Gems = 45000,
+                    .HeroGrade = S1,
+                    .HeroLevel = 90,
+                    .EquipmentGrade = S,
+                    .EquipmentLevel = 80,
+                    .Rivals = 6};
         // Through the first mixed-era chapters, at the level of the hard era.
         case SampleAccountStage::HardGame:
-            return {.ClearedChapters = 43, .AccountLevel = 60, .Gold = 5000000, .Gems = 60000, .HeroGrade = SS,
-                    .HeroLevel = 130, .EquipmentGrade = S3, .EquipmentLevel = 110, .Rivals = 6};
+            return {.ClearedChapters = 43,
+                    .AccountLevel = 60,
+                    .Gold = 5000000,
+                    .Gems = 60000,
+                    .HeroGrade = SS,
+                    .HeroLevel = 130,
+                    .EquipmentGrade = S3,
+                    .EquipmentLevel = 110,
+                    .Rivals = 6};
     }
     throw ArgumentException(Format("There is no sample account stage {0}.", stage));
 }
@@ -56,12 +91,15 @@ std::vector<EquipmentData> EquipmentsOf(const Progress& progress, double share, 
     const auto& equipments = StaticDataRepository::Instance().Equipments();
     const int level = std::max(1, static_cast<int>(progress.EquipmentLevel * share));
     std::vector<EquipmentData> worn;
-    for (const EquipmentId id : {EquipmentId::PredatorArmor, EquipmentId::PredatorGloves, EquipmentId::PredatorShoes,
-                                 EquipmentId::PredatorNecklace, EquipmentId::PredatorRing,
-                                 EquipmentId::LaserDroneWatch}) {
+    for (const EquipmentId id :
+         {EquipmentId::PredatorArmor, EquipmentId::PredatorGloves, EquipmentId::PredatorShoes,
+          EquipmentId::PredatorNecklace, EquipmentId::PredatorRing, EquipmentId::LaserDroneWatch}) {
         equipments.RequireAcquirableGrade(id, progress.EquipmentGrade);
-        worn.push_back({.InstanceId = EquipmentInstanceId::CreateNew(), .EquipmentId = id,
-                        .Grade = progress.EquipmentGrade, .Level = level, .CreateAt = now});
+        worn.push_back({.InstanceId = EquipmentInstanceId::CreateNew(),
+                        .EquipmentId = id,
+                        .Grade = progress.EquipmentGrade,
+                        .Level = level,
+                        .CreateAt = now});
     }
     return worn;
 }
@@ -86,8 +124,11 @@ void GiveHeroes(UserGameData& data, Grade grade, int level, const std::vector<Eq
     data.Heroes = {};
     data.SubHeroTemplates.clear();
     for (const auto& [type, hero] : StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
-        const HeroData owned{
-            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = type, .Grade = grade, .Level = level, .CreatedAt = now};
+        const HeroData owned{.InstanceId = HeroInstanceId::CreateNew(),
+                             .HeroType = type,
+                             .Grade = grade,
+                             .Level = level,
+                             .CreatedAt = now};
         data.Heroes.Add(owned.InstanceId, owned);
         if (data.Heroes.Count() == 1)
             data.SelectedHero = owned.InstanceId;
@@ -142,8 +183,10 @@ void FoundGuild(OperationContext& context, const std::string& name, const std::v
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {
-        {"mid", SampleAccountStage::MidGame},     {"late", SampleAccountStage::LateGame},
-        {"end", SampleAccountStage::EndGame},     {"mixed", SampleAccountStage::MixedGame},
+        {"mid", SampleAccountStage::MidGame},
+        {"late", SampleAccountStage::LateGame},
+        {"end", SampleAccountStage::EndGame},
+        {"mixed", SampleAccountStage::MixedGame},
         {"hard", SampleAccountStage::HardGame}};
     for (const auto& [candidate, stage] : Names)
         if (candidate == name)
