@@ -298,6 +298,8 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
         EXPECT_EQ(UIProbe::TextOf(const_cast<IMessageDisplayer*>(line)->Line()).find("after kick"), std::string::npos);
     EXPECT_EQ(Stored(MemberId).GuildId, -1);
     ASSERT_EQ(PlayHere(member, Member.at("expelled")), 0) << Out.str();
+    EXPECT_FALSE(GameClient::Instance().CI().ChattingChannel());
+    EXPECT_FALSE(GameClient::Instance().CI().IsConnectionAvailable());
 }
 
 }  // namespace

@@ -27,6 +27,14 @@ void TellExpelledThenShowRanking(LobbySceneUIRoot& root, const char* titleKey, c
                                [&root] { AddGuildRankingPopup(root, std::nullopt); });
 }
 
+// The chat server has already stopped telling an expelled member anything; the client lets go of the channel too,
+// so that no old lines or unread marks of the guild stay behind.
+Task<> LetGoOfGuildChat(GameClient& client) {
+    co_await client.CI().LeaveGuildChattingChannelAsync();  // forgets the channel whatever the answer
+    client.CI().Disconnect();
+    client.MarkReadChattingMessages();
+}
+
 void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosResponse& response) {
     using Code = Shared::GetGuildInfoAndMemberInfosResultCode;
     constexpr const char* Name = "GetGuildInfoAndMemberInfosRequest";
@@ -36,6 +44,8 @@ void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosRe
                 AddGuildPopup(root, *response.GuildInfo, response.MemberInfos, response.GuildDailyReward);
             return;
         case Code::NotInGuild:
+            if (GameClient& client = GameClient::Instance(); client.CI().IsConnectionAvailable())
+                client.AsyncDispatcher().RunOrReserveAsyncJob([&client] { return LetGoOfGuildChat(client); });
             if (GuildPopup::PreviousGuildMemberRole()) {
                 GuildPopup::SetPreviousGuildMemberRole(std::nullopt);
                 TellExpelledThenShowRanking(root, "UI_EXPEL_GUILD_MEMBER", "UI_EXPELLED_FROM_GUILD_MESSAGE");
