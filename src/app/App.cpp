@@ -36,6 +36,7 @@
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"
 #include "client/ui/lobby/events/EventScreenPreviews.h"
 #include "client/ui/lobby/evolution/EvolutionScreenPreviews.h"
+#include "client/ui/lobby/events/AttendanceScreenPreviews.h"
 #include "client/ui/lobby/guild/GuildScreenPreviews.h"
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
 #include "client/ui/lobby/missions/MissionScreenPreviews.h"
@@ -184,6 +185,7 @@ struct App::Services {
         RegisterGuildScreenPreviews(Previews);
         RegisterEventScreenPreviews(Previews);
         RegisterRankingScreenPreviews(Previews);
+        RegisterAttendanceScreenPreviews(Previews);
         RegisterDevToolScreenPreviews(Previews);
         RegisterCharacterViewerScreenPreviews(Previews);
         if (options.OpensSplash)

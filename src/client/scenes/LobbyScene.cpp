@@ -16,6 +16,7 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
+#include "client/ui/lobby/events/AttendanceFeature.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/kits/KitsFeature.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -98,6 +99,7 @@ void RegisterLobbyScene(SceneChanger& scenes, std::function<void()> quit) {
     RegisterGuildFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterEventsFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     RegisterRankingFeature(LobbyFeatures::Current(), ResourcePool::Instance());
+    RegisterAttendanceFeature(LobbyFeatures::Current(), ResourcePool::Instance());
     scenes.RegisterScene(SceneType::Lobby, [quit = std::move(quit)](Scene& scene) -> BaseScene& {
         return scene.CreateNode("@Scene").AddComponent<LobbyScene>(quit);
     });

@@ -287,6 +287,7 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     if (_currentPage == LobbyPageType::MainLobbyPage)
         return;
     _currentPage = LobbyPageType::MainLobbyPage;
+    ++_mainPageEntries;
     const Shared::UserGameData& data = PlayerData();
     _mainLobbyPage->ShowChapter(_seletedChapterNumber);
     _mainLobbyPage->_chapterRecordText->SetText(

@@ -124,6 +124,8 @@ public:
     const Hooks& SceneHooks() const { return _hooks; }
 
     LobbyPageType CurrentPage() const { return _currentPage; }
+    // Counts each entry of the main page, so that what is offered once per entry can tell a new one.
+    int MainPageEntries() const { return _mainPageEntries; }
     int SeletedChapterNumber() const { return _seletedChapterNumber; }
     void SetSelectedChapterNumer(int chapterNumber);
     void ChangeToMainLobbyPage();
@@ -219,6 +221,7 @@ private:
     std::vector<std::pair<LobbyPageType, LobbyPage*>> _pages;
     LobbyPageType _currentPage = LobbyPageType::ShopPage;
     int _seletedChapterNumber = 1;
+    int _mainPageEntries = 0;
     Handle<LevelUpPopup> _levelUpPopup;
     Handle<OptionPopup> _optionPopup;
     Handle<MailBoxPopup> _mailBoxPopup;
