@@ -75,8 +75,10 @@ bool AttendanceAutoPopups::CheckAttendanceStatuses(LobbySceneUIRoot& root) {
                 Format("출석부 정보를 가져오는데 실패했습니다. ResultCode[{0}]", EnumName(response.ResultCode)));
             return;
         }
-        if (LobbySceneUIRoot* lobby = handle.Get())
+        if (LobbySceneUIRoot* lobby = handle.Get()) {
+            Of(*lobby)._areAttendanceStatusesFetched = true;
             lobby->CheckAndOpenAutoPopups();
+        }
     };
     GameClient::Instance().CS().Call(Shared::CheckAttendanceStatusesRequest{}, std::move(onAnswer),
                                      GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -95,7 +97,7 @@ bool AttendanceAutoPopups::CheckAndOpenAttendancePopup(LobbySceneUIRoot& root, A
     if (root.FindPopupOfKind(KindOf(id)))
         return true;
     if (!root.Locker().IsUnlocked(Shared::ContentType::Attendance) ||
-        root.CurrentPage() != LobbyPageType::MainLobbyPage || !_isAttendanceStatusesChecked)
+        root.CurrentPage() != LobbyPageType::MainLobbyPage || !_areAttendanceStatusesFetched)
         return false;
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     // A collaboration book waits for the third chapter, and is considered again once it is cleared.

@@ -23,13 +23,13 @@ public:
     // A book that is considered once per entry of the main page; true when it opened or must end the pass.
     bool CheckAndOpenAttendancePopup(LobbySceneUIRoot& root, Shared::AttendanceEventId id);
 
-    bool IsAttendanceStatusesChecked() const { return _isAttendanceStatusesChecked; }
-
 private:
     // False when the book was already considered in this entry of the main page.
     bool TakeTurn(LobbySceneUIRoot& root, Shared::AttendanceEventId id);
 
     bool _isAttendanceStatusesChecked = false;
+    // The books wait for the answer: a pass that another trigger starts meanwhile would show yesterday's status.
+    bool _areAttendanceStatusesFetched = false;
     int _mainPageEntry = -1;
     std::set<Shared::AttendanceEventId> _opened;
 };

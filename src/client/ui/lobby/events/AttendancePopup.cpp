@@ -123,38 +123,38 @@ void AttendancePopup::InitializeDailyAttendanceBars(const Shared::AttendanceStat
 
 void AttendancePopup::ClaimDay(VexelButton& button, const Shared::AttendanceRewardStaticData& reward) {
     RequestGetAttendanceReward(
-        button, {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
-                     LobbySceneUIRoot* root = KitRequests::Lobby();
-                     if (!root)
-                         return;
-                     if (reward.EventId == Shared::AttendanceEventId::Basic) {
-                         if (const auto* status = FindAttendanceStatus(GameClient::CachedPlayerData(), reward.EventId))
-                             UpdateAttendancePopup(*root, *status);
-                     } else {
-                         Log::I().Error(Format(
-                             "잘못된 이벤트 타입입니다. AttendanceEventID Basic이 아닙니다.{0}", reward.EventId));
-                     }
-                     std::vector<Shared::RewardItemData> items;
-                     const auto add = [&items](Shared::RewardItemData item) {
-                         if (item.Amount > 0)
-                             items.push_back(item);
-                     };
-                     using Type = Shared::RewardItemType;
-                     add(Shared::RewardItemData::Create(Type::AttendancePoint, reward.AttendancePoints));
-                     if (const auto& acquired = response.AcquiredItemWrapper) {
-                         for (const auto& [key, count] : acquired->AcquiredPackageBoxKeys)
-                             add(Shared::RewardItemData::CreateForPackageBoxKey(key, count));
-                         add(Shared::RewardItemData::Create(Type::StarCandy, acquired->AcquiredStarCandies));
-                         add(Shared::RewardItemData::Create(Type::ResurrectionCoin,
-                                                            acquired->AcquiredResurrectionCoins));
-                         add(Shared::RewardItemData::Create(
-                             Type::Gem, acquired->AcquiredPaidGems + acquired->AcquiredFreeGems));
-                         add(Shared::RewardItemData::Create(Type::Gold, acquired->AcquiredGolds));
-                     }
-                     if (reward.AttendanceReward)
-                         add(Shared::RewardItemData::Create(Type::Stamina, reward.AttendanceReward->Stamina));
-                     root->AddRewardDisplayerPopup(items);
-                 }});
+        button,
+        {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
+             LobbySceneUIRoot* root = KitRequests::Lobby();
+             if (!root)
+                 return;
+             if (reward.EventId == Shared::AttendanceEventId::Basic) {
+                 if (const auto* status = FindAttendanceStatus(GameClient::CachedPlayerData(), reward.EventId))
+                     UpdateAttendancePopup(*root, *status);
+             } else {
+                 Log::I().Error(
+                     Format("잘못된 이벤트 타입입니다. AttendanceEventID Basic이 아닙니다.{0}", reward.EventId));
+             }
+             std::vector<Shared::RewardItemData> items;
+             const auto add = [&items](Shared::RewardItemData item) {
+                 if (item.Amount > 0)
+                     items.push_back(item);
+             };
+             using Type = Shared::RewardItemType;
+             add(Shared::RewardItemData::Create(Type::AttendancePoint, reward.AttendancePoints));
+             if (const auto& acquired = response.AcquiredItemWrapper) {
+                 for (const auto& [key, count] : acquired->AcquiredPackageBoxKeys)
+                     add(Shared::RewardItemData::CreateForPackageBoxKey(key, count));
+                 add(Shared::RewardItemData::Create(Type::StarCandy, acquired->AcquiredStarCandies));
+                 add(Shared::RewardItemData::Create(Type::ResurrectionCoin, acquired->AcquiredResurrectionCoins));
+                 add(Shared::RewardItemData::Create(Type::Gem,
+                                                    acquired->AcquiredPaidGems + acquired->AcquiredFreeGems));
+                 add(Shared::RewardItemData::Create(Type::Gold, acquired->AcquiredGolds));
+             }
+             if (reward.AttendanceReward)
+                 add(Shared::RewardItemData::Create(Type::Stamina, reward.AttendanceReward->Stamina));
+             root->AddRewardDisplayerPopup(items);
+         }});
 }
 
 void AttendancePopup::ClaimPoints(VexelButton& button, Shared::AttendanceEventId eventId, int slot) {

@@ -65,9 +65,9 @@ bool RequestGetAttendancePointReward(VexelButton& button, Shared::AttendanceEven
             unlock();
             if (response.ResultCode != Shared::GetAttendancePointRewardResultCode::Success)
                 return;
-            AnalyticsClient::CheckAndLogMoneyChanged(
-                MoneyChangeReason::AttendancePointReward, MoneyChangeCategory::Content, std::string(EnumName(eventId)),
-                static_cast<int>(eventId), noted, GameClient::CachedPlayerData());
+            AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::AttendancePointReward,
+                                                     MoneyChangeCategory::Content, std::string(EnumName(eventId)),
+                                                     static_cast<int>(eventId), noted, GameClient::CachedPlayerData());
             if (onClaimed)
                 onClaimed(response);
         };

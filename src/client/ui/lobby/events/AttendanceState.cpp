@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 namespace Vexel {
 
 AttendanceState AttendanceStateOf(int dayIndex, const Shared::AttendanceStatus& status) {
@@ -17,7 +16,8 @@ int PendingPointRewards(const Shared::AttendanceStatus& status, const Shared::At
     return event.CalculatePointRewardAmount(status.AttendancePoint) - status.AttendancePointRewardedCount;
 }
 
-bool HasAttendanceRewardWaiting(const Shared::AttendanceStatus& status, const Shared::AttendanceEventStaticData& event) {
+bool HasAttendanceRewardWaiting(const Shared::AttendanceStatus& status,
+                                const Shared::AttendanceEventStaticData& event) {
     return PendingPointRewards(status, event) > 0 ||
            status.RewardedCount < std::min(status.AttendedDays, event.DayCount());
 }

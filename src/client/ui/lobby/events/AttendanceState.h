@@ -22,7 +22,7 @@ int PendingPointRewards(const Shared::AttendanceStatus& status, const Shared::At
 bool HasAttendanceRewardWaiting(const Shared::AttendanceStatus& status, const Shared::AttendanceEventStaticData& event);
 
 // The gauge's position for every ten points; the gauge is full from 100 points on.
-inline constexpr std::array<float, 11> ATTENDANCE_POINT_SLIDER_VALUE{0.0f,  0.106f, 0.198f, 0.29f,  0.387f, 0.484f,
+inline constexpr std::array<float, 11> ATTENDANCE_POINT_SLIDER_VALUE{0.0f,   0.106f, 0.198f, 0.29f,  0.387f, 0.484f,
                                                                      0.582f, 0.68f,  0.773f, 0.866f, 1.0f};
 float AttendancePointSliderValue(int attendancePoint);
 

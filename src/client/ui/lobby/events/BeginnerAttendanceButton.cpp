@@ -22,7 +22,8 @@ RedDotStatus BeginnerAttendanceRedDot::Check(const Shared::UserGameData* data) {
         return RedDotStatus::None;
     const auto* event = Shared::StaticDataRepository::Instance().Attendances().Get(AttendanceEventId::Beginner);
     if (!event) {
-        Log::I().Error(Format("{0} 출석보상 테이블이 없음. 데이터 확인하고 추가해주세요.", AttendanceEventId::Beginner));
+        Log::I().Error(
+            Format("{0} 출석보상 테이블이 없음. 데이터 확인하고 추가해주세요.", AttendanceEventId::Beginner));
         return RedDotStatus::None;
     }
     return PendingPointRewards(*status, *event) > 0 || status->RewardedCount < status->AttendedDays

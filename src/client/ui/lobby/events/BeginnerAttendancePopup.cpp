@@ -27,8 +27,8 @@ BeginnerAttendancePopup::BeginnerAttendancePopup() {
             row = &Theme::AddRow(frame.Panel, Format("_slotRow{0}", day));
         _slots.push_back(&row->AddChild<DailyBeginnerAttendanceSlot>(Format("_slot{0}", day)));
     }
-    _day7NameText = &AddText(frame.Panel, "_day7NameText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
-                             {.Size = {900, 70}});
+    _day7NameText =
+        &AddText(frame.Panel, "_day7NameText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(), {.Size = {900, 70}});
     _day7DescriptionText = &AddText(frame.Panel, "_day7DescriptionText", "", BodyText(), {.Size = {900, 90}});
 }
 
@@ -64,26 +64,26 @@ void BeginnerAttendancePopup::Refresh(const Shared::AttendanceStatus& status) {
 
 void BeginnerAttendancePopup::OnAcquireButtonClickEvent(VexelButton& button,
                                                         const Shared::AttendanceRewardStaticData& reward) {
-    RequestGetAttendanceReward(button, {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
-                                            LobbySceneUIRoot* root = KitRequests::Lobby();
-                                            if (root && reward.EventId == Shared::AttendanceEventId::Beginner) {
-                                                if (const auto* status = FindAttendanceStatus(
-                                                        GameClient::CachedPlayerData(), reward.EventId))
-                                                    UpdateBeginnerAttendancePopup(*root, *status);
-                                            } else if (root) {
-                                                Log::I().Error(Format("잘못된 이벤트 타입입니다. AttendanceEventID "
-                                                                      "Beginner가 아닙니다.{0}",
-                                                                      reward.EventId));
-                                            }
-                                            if (root && response.AcquiredItemWrapper)
-                                                root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
-                                            const DateTime utcNow = UIServices::Current().UtcNow();
-                                            NotificationService::Instance().ScheduleNotification(
-                                                NextBeginnerAttendanceReminder(
-                                                    Shared::LocalizedLogicTime::GetLocalNow(utcNow)
-                                                        .ToDateTimeFormat()),
-                                                Shared::NotificationMessageId::BeginerAttendanceRewardAvailable);
-                                        }});
+    RequestGetAttendanceReward(
+        button,
+        {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
+             LobbySceneUIRoot* root = KitRequests::Lobby();
+             if (root && reward.EventId == Shared::AttendanceEventId::Beginner) {
+                 if (const auto* status = FindAttendanceStatus(GameClient::CachedPlayerData(), reward.EventId))
+                     UpdateBeginnerAttendancePopup(*root, *status);
+             } else if (root) {
+                 Log::I().Error(
+                     Format("잘못된 이벤트 타입입니다. AttendanceEventID "
+                            "Beginner가 아닙니다.{0}",
+                            reward.EventId));
+             }
+             if (root && response.AcquiredItemWrapper)
+                 root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
+             const DateTime utcNow = UIServices::Current().UtcNow();
+             NotificationService::Instance().ScheduleNotification(
+                 NextBeginnerAttendanceReminder(Shared::LocalizedLogicTime::GetLocalNow(utcNow).ToDateTimeFormat()),
+                 Shared::NotificationMessageId::BeginerAttendanceRewardAvailable);
+         }});
 }
 
 void UpdateBeginnerAttendancePopup(LobbySceneUIRoot& root, const Shared::AttendanceStatus& status) {

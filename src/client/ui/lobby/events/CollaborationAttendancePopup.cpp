@@ -25,8 +25,8 @@ CollaborationAttendancePopup::CollaborationAttendancePopup(const CollaborationAt
             row = &Theme::AddRow(frame.Panel, Format("_displayerRow{0}", day));
         _displayers.push_back(&row->AddChild<OstrelAttendanceRewardDisplayer>(Format("_rewardDisplayer{0}", day)));
     }
-    _lastRewardDescriptionText1 = &AddText(frame.Panel, "_lastRewardDescriptionText1", "",
-                                           BodyText().Tinted(Colors::Gold), {.Size = {900, 80}});
+    _lastRewardDescriptionText1 =
+        &AddText(frame.Panel, "_lastRewardDescriptionText1", "", BodyText().Tinted(Colors::Gold), {.Size = {900, 80}});
     if (book.LastRewardKey2)
         _lastRewardDescriptionText2 =
             &AddText(frame.Panel, "_lastRewardDescriptionText2", "", BodyText(), {.Size = {900, 80}});

@@ -28,27 +28,41 @@ struct CollaborationAttendanceBook {
 
 namespace CollaborationAttendanceBooks {
 inline constexpr auto Kind = [](const char* path) {
-    return LobbyPopupKind{.TemplatePath = path,
-                          .Gate = Shared::ContentType::Attendance,
-                          .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
+    return LobbyPopupKind{
+        .TemplatePath = path, .Gate = Shared::ContentType::Attendance, .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
 };
 inline constexpr CollaborationAttendanceBook OstrelAttendancePopup{
-    "OstrelAttendancePopup", Shared::AttendanceEventId::Ostrel,
-    Kind("Lobbys/UIs/Attendances/Ostrels/OstrelAttendancePopup"), "UI_OSTREL_ATTENDANCE_TITLE",
-    "UI_OSTREL_ATTENDANCE_LAST_REWARD_DESCRIPTION1", "UI_OSTREL_ATTENDANCE_LAST_REWARD_DESCRIPTION2", false};
+    "OstrelAttendancePopup",
+    Shared::AttendanceEventId::Ostrel,
+    Kind("Lobbys/UIs/Attendances/Ostrels/OstrelAttendancePopup"),
+    "UI_OSTREL_ATTENDANCE_TITLE",
+    "UI_OSTREL_ATTENDANCE_LAST_REWARD_DESCRIPTION1",
+    "UI_OSTREL_ATTENDANCE_LAST_REWARD_DESCRIPTION2",
+    false};
 inline constexpr CollaborationAttendanceBook Ostrel2AttendancePopup{
-    "Ostrel2AttendancePopup", Shared::AttendanceEventId::Ostrel2,
-    Kind("Lobbys/UIs/Attendances/Ostrels/Ostrel2AttendancePopup"), "UI_OSTREL_ATTENDANCE_TITLE",
-    "UI_OSTREL_TESK_ATTENDANCE_LAST_REWARD_DESCRIPTION1", "UI_OSTREL_TESK_ATTENDANCE_LAST_REWARD_DESCRIPTION2",
+    "Ostrel2AttendancePopup",
+    Shared::AttendanceEventId::Ostrel2,
+    Kind("Lobbys/UIs/Attendances/Ostrels/Ostrel2AttendancePopup"),
+    "UI_OSTREL_ATTENDANCE_TITLE",
+    "UI_OSTREL_TESK_ATTENDANCE_LAST_REWARD_DESCRIPTION1",
+    "UI_OSTREL_TESK_ATTENDANCE_LAST_REWARD_DESCRIPTION2",
     false};
 inline constexpr CollaborationAttendanceBook Ostrel3AttendancePopup{
-    "Ostrel3AttendancePopup", Shared::AttendanceEventId::Ostrel3,
-    Kind("Lobbys/UIs/Attendances/Ostrels/Ostrel3AttendancePopup"), "UI_OSTREL_ATTENDANCE_TITLE",
-    "UI_OSTREL_ALL_ATTENDANCE_LAST_REWARD_DESCRIPTION", nullptr, false};
+    "Ostrel3AttendancePopup",
+    Shared::AttendanceEventId::Ostrel3,
+    Kind("Lobbys/UIs/Attendances/Ostrels/Ostrel3AttendancePopup"),
+    "UI_OSTREL_ATTENDANCE_TITLE",
+    "UI_OSTREL_ALL_ATTENDANCE_LAST_REWARD_DESCRIPTION",
+    nullptr,
+    false};
 inline constexpr CollaborationAttendanceBook CindergraveAttendancePopup{
-    "CindergraveAttendancePopup", Shared::AttendanceEventId::Cindergrave,
-    Kind("Lobbys/UIs/Attendances/Cindergrave/CindergraveAttendancePopup"), "UI_CINDERGRAVE_ATTENDANCE_TITLE",
-    "UI_CINDERGRAVE_ALL_ATTENDANCE_LAST_REWARD_DESCRIPTION", nullptr, true};
+    "CindergraveAttendancePopup",
+    Shared::AttendanceEventId::Cindergrave,
+    Kind("Lobbys/UIs/Attendances/Cindergrave/CindergraveAttendancePopup"),
+    "UI_CINDERGRAVE_ATTENDANCE_TITLE",
+    "UI_CINDERGRAVE_ALL_ATTENDANCE_LAST_REWARD_DESCRIPTION",
+    nullptr,
+    true};
 inline constexpr std::array All{OstrelAttendancePopup, Ostrel2AttendancePopup, Ostrel3AttendancePopup,
                                 CindergraveAttendancePopup};
 }  // namespace CollaborationAttendanceBooks

@@ -19,8 +19,8 @@ DailyBeginnerAttendanceSlot::DailyBeginnerAttendanceSlot() {
     _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_BASIC_PATH));
     _dayText = &AddText(*this, "_dayText", "", HeadingText().OnOneLine(),
                         {.Size = {190, 60}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
-    _rewardItemCard = &Place(AddChild<RewardItemCard>("_rewardItemCard"),
-                             {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 20}}});
+    _rewardItemCard =
+        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 20}}});
     _amountLabel = &AddText(*this, "_amountLabel", "", BodyText().OnOneLine(),
                             {.Size = {190, 50}, .Pin = {Anchor::Bottom, {0, 70}}, .Input = false});
     _heroNameText = &AddText(*this, "_heroNameText", "", CaptionText().OnOneLine(),

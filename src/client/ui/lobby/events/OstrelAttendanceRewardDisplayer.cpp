@@ -18,8 +18,8 @@ OstrelAttendanceRewardDisplayer::OstrelAttendanceRewardDisplayer() {
     background.StretchOverParent();
     _dayText = &AddText(*this, "_dayText", "", HeadingText().OnOneLine(),
                         {.Size = {190, 60}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
-    _rewardItemCard = &Place(AddChild<RewardItemCard>("_rewardItemCard"),
-                             {.Size = {150, 150}, .Pin = {Anchor::Center, {0, 10}}});
+    _rewardItemCard =
+        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Center, {0, 10}}});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"), {.Size = {180, 76}, .Pin = {Anchor::Bottom, {0, 8}}});
     _redDot = &AddBadge(*_claimButton, {});
     _dimmedScreen = &Place(AddImage(*this, "_dimmedScreen"), {.Input = false});

@@ -1,0 +1,134 @@
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/events/AttendanceFeature.h"
+#include "client/ui/lobby/events/AttendancePopup.h"
+#include "client/ui/lobby/events/BeginnerAttendancePopup.h"
+#include "client/ui/lobby/events/CollaborationAttendancePopup.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AttendanceEventId;
+using State = AttendanceState;
+
+Shared::AttendanceStatus Status(AttendanceEventId id, int attended, int rewarded, int points = 0) {
+    return {.Id = id, .AttendancePoint = points, .AttendedDays = attended, .RewardedCount = rewarded};
+}
+
+TEST(AttendanceState, AttendedDaysAreClaimedInOrderFromTheFirst) {
+    const struct {
+        int Attended, Rewarded;
+        std::vector<State> Days;
+    } cases[] = {
+        {0, 0, {State::Locked, State::Locked, State::Locked}},
+        {3, 1, {State::Rewarded, State::Acquirable, State::Unlocked, State::Locked}},
+        {2, 2, {State::Rewarded, State::Rewarded, State::Locked}},
+    };
+    for (const auto& c : cases)
+        for (std::size_t i = 0; i < c.Days.size(); ++i)
+            EXPECT_EQ(AttendanceStateOf(static_cast<int>(i), Status(AttendanceEventId::Basic, c.Attended, c.Rewarded)),
+                      c.Days[i])
+                << c.Attended << "/" << c.Rewarded << " day index " << i;
+}
+
+// The table ends at 109 points; more points keep the gauge full instead of reading past the table.
+TEST(AttendanceState, TheGaugeStepsEveryTenPointsAndStaysFullPastTheTable) {
+    const struct {
+        int Points;
+        float Gauge;
+    } cases[] = {{0, 0.0f}, {50, 0.484f}, {59, 0.484f}, {100, 1.0f}, {110, 1.0f}, {1000, 1.0f}};
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ(AttendancePointSliderValue(c.Points), c.Gauge) << c.Points;
+}
+
+TEST(BeginnerAttendance, RemindsAtNineOnTheMorningAfterTheClaimsDate) {
+    const DateTime day = DateTime(2026, 3, 4);
+    EXPECT_EQ(NextBeginnerAttendanceReminder(day + TimeSpan::FromHours(14)), day + TimeSpan::FromHours(33));
+    // Half past midnight is already the next date: the reminder is some 32.5 hours away.
+    const DateTime lateNight = day + TimeSpan::FromMinutes(30);
+    EXPECT_EQ(NextBeginnerAttendanceReminder(lateNight) - lateNight, TimeSpan::FromMinutes(32 * 60 + 30));
+}
+
+class AttendanceScreens : public LobbyFixture {
+protected:
+    AttendanceScreens() { RegisterAttendanceFeature(Features, Resources); }
+
+    template <class Popup, class... Args>
+    Popup& Show(const char* path, Args&&... args) {
+        OpenLobby(Player(4));
+        return Lobby->AddChild<Popup>(path, std::forward<Args>(args)...);
+    }
+};
+
+TEST_F(AttendanceScreens, TheDailyBookHighlightsTheDayToClaimOrElseTheNextDayToAttend) {
+    auto& popup = Show<AttendancePopup>(AttendancePopup::TEMPLATE_PATH);
+    Shared::AttendanceStatus status = Status(AttendanceEventId::Basic, 3, 1, 50);
+    status.AttendancePointRewardedCount = 1;
+    popup.Initialize(status, {}, true);
+    const auto& bars = popup.DayBars();
+    ASSERT_EQ(bars.size(), 7u);
+    EXPECT_TRUE(bars[0]->_checkIcon->IsActive());
+    EXPECT_TRUE(bars[1]->IsHighlighted());
+    EXPECT_TRUE(bars[1]->_claimButton->IsActive());
+    EXPECT_FALSE(bars[2]->_claimButton->IsActive());
+    EXPECT_FALSE(bars[2]->_lockIcon->IsActive());
+    EXPECT_EQ(bars[2]->_statusText->Text(), "");
+    for (std::size_t i = 3; i < bars.size(); ++i) {
+        EXPECT_FALSE(bars[i]->IsHighlighted()) << i;
+        EXPECT_TRUE(bars[i]->_lockIcon->IsActive()) << i;
+        EXPECT_EQ(bars[i]->_statusText->Text(), "Locked") << i;
+    }
+    // 50 points reach the boxes of 30 and 50; one is paid, so the second waits.
+    EXPECT_FALSE(popup._pointRewardButtons[0]->IsActive());
+    EXPECT_TRUE(popup._pointRewardButtons[1]->IsActive());
+    EXPECT_FALSE(popup._pointRewardButtons[2]->IsActive());
+
+    popup.Initialize(Status(AttendanceEventId::Basic, 0, 0, 110), {}, true);
+    EXPECT_TRUE(bars[0]->IsHighlighted());
+    EXPECT_FALSE(bars[0]->_lockIcon->IsActive());
+    EXPECT_NE(bars[0]->_statusText->Text().find("Opens in"), std::string::npos);
+    EXPECT_FLOAT_EQ(popup._attendancePointSlider->Value(), 1.0f);
+    // The first day's gold, then its attendance points as a card of their own.
+    EXPECT_EQ(bars[0]->RewardCards().size(), 2u);
+}
+
+TEST_F(AttendanceScreens, TheBeginnersLastDayIsToldByTextsAlone) {
+    auto& popup = Show<BeginnerAttendancePopup>(BeginnerAttendancePopup::TEMPLATE_PATH);
+    popup.Initialize(Status(AttendanceEventId::Beginner, 7, 6), {}, true);
+    const auto& slots = popup.DaySlots();
+    ASSERT_EQ(slots.size(), 7u);
+    EXPECT_TRUE(slots[0]->_darkOverlay->IsActive());
+    EXPECT_TRUE(slots[6]->_claimButton->IsActive());
+    EXPECT_FALSE(slots[6]->_rewardItemCard->IsActive());
+    EXPECT_FALSE(slots[6]->_amountLabel->IsActive());
+    EXPECT_EQ(popup._day7NameText->Text(), "Day 7: the hero Zodovevo");
+}
+
+TEST_F(AttendanceScreens, ACollaborationBookBuildsItsOwnEventsDaysWhateverStatusItIsGiven) {
+    const auto& book = CollaborationAttendanceBooks::OstrelAttendancePopup;
+    auto& popup = Show<CollaborationAttendancePopup>(book.Kind.TemplatePath, book);
+    popup.Initialize({}, true, Status(AttendanceEventId::Cindergrave, 2, 1));
+    const auto& rows = popup.Displayers();
+    EXPECT_EQ(rows[0]->State(), State::Rewarded);
+    EXPECT_TRUE(rows[0]->_dimmedScreen->IsActive());
+    EXPECT_EQ(rows[1]->State(), State::Acquirable);
+    EXPECT_TRUE(rows[1]->_claimButton->IsActive());
+    EXPECT_EQ(rows[2]->State(), State::Locked);
+    EXPECT_FALSE(rows[2]->_claimButton->IsActive());
+    // Ostrel has five days; the template's other two stay hidden.
+    EXPECT_TRUE(rows[4]->IsActive());
+    EXPECT_FALSE(rows[5]->IsActive());
+    EXPECT_FALSE(popup.PortraitKit());
+}
+
+TEST_F(AttendanceScreens, TheCindergraveBookShowsOneOfItsKits) {
+    const auto& book = CollaborationAttendanceBooks::CindergraveAttendancePopup;
+    auto& popup = Show<CollaborationAttendancePopup>(book.Kind.TemplatePath, book);
+    popup.Initialize({}, true, Status(AttendanceEventId::Cindergrave, 0, 0));
+    ASSERT_TRUE(popup.PortraitKit());
+    EXPECT_NE(std::ranges::find(CollaborationAttendancePopup::DISGUISE_KIT_IDS, *popup.PortraitKit()),
+              CollaborationAttendancePopup::DISGUISE_KIT_IDS.end());
+    EXPECT_FALSE(popup.Displayers()[0]->_claimButton->IsActive());
+}
+
+}  // namespace
+}  // namespace Vexel
