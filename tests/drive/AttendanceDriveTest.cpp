@@ -28,7 +28,10 @@ protected:
 };
 
 TEST_F(AttendanceDrive, EachBookClaimsOnceADayByTheGamesClockAndNeverTwice) {
-    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 4; });
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 4;
+        data.AttendanceStatuses.clear();
+    });
     // Two and a half minutes before midnight, so that the next day comes during the run.
     DriveClock::SetTime(Home,
                         Now().Date() + TimeSpan::FromHours(23) + TimeSpan::FromMinutes(57) + TimeSpan::FromSeconds(30));

@@ -20,7 +20,7 @@ constexpr const char* IntoAChallenge = R"(
 wait _mainLobbyPage
 wait UnlockContentPopup
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-wait ReviewPopup/_closeButton
+until ReviewPopup/_closeButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton
 until !ReviewPopup ReviewPopup/_closeButton
 tap _goToChallengePageButton
 wait _chapterChallengeButton

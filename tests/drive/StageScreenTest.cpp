@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "drive/Driver.h"
+#include "drive/TodaysAttendance.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -72,12 +73,13 @@ protected:
         database.SaveAccountData(1, data.ToJson().Dump());
     }
 
-    // The first launch of a sample account announces what its progress opened and asks once for a rating.
+    // The first launch of a sample account announces what its progress opened, shows the day's attendance books and
+    // asks once for a rating.
     static constexpr const char* ThroughTheAnnouncements = R"(
 wait _mainLobbyPage
 wait UnlockContentPopup
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-wait ReviewPopup/_closeButton
+until ReviewPopup/_closeButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton
 until !ReviewPopup ReviewPopup/_closeButton
 )";
 
@@ -168,6 +170,7 @@ TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
     ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 11), 0) << Out.str();
     EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
+        ClaimTodaysAttendance(data, Now());
         data.HologramDiscData = {.HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
         data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         data.SubHeroTemplates.clear();

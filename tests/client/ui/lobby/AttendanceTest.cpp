@@ -3,6 +3,7 @@
 #include "client/ui/lobby/events/AttendancePopup.h"
 #include "client/ui/lobby/events/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/EventRoulettePopup.h"
 
 namespace Vexel {
 namespace {
@@ -128,6 +129,71 @@ TEST_F(AttendanceScreens, TheCindergraveBookShowsOneOfItsKits) {
     EXPECT_NE(std::ranges::find(CollaborationAttendancePopup::DISGUISE_KIT_IDS, *popup.PortraitKit()),
               CollaborationAttendancePopup::DISGUISE_KIT_IDS.end());
     EXPECT_FALSE(popup.Displayers()[0]->_claimButton->IsActive());
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+using Shared::EventRouletteId;
+
+TEST(EventRoulette, ListsTheOddsHighestPointsFirstWithASpaceBeforeTheShare) {
+    const std::vector<Shared::EventRoulettePointStaticData> rows{
+        {.Points = 10, .Weight = 1}, {.Points = 30, .Weight = 2}, {.Points = 20, .Weight = 1}};
+    EXPECT_EQ(EventRoulettePopup::ProbabilityLines(rows),
+              (std::vector<std::string>{"×30:  50.00%", "×20:  25.00%", "×10:  25.00%"}));
+}
+
+TEST(EventRoulette, FocusesTheFirstUnclaimedRewardAndMarksEachAgainstThePointsReached) {
+    const std::vector<Shared::EventRouletteRewardStaticData> rows{{.Points = 100}, {.Points = 300}, {.Points = 500}};
+    EXPECT_EQ(EventRoulettePopup::FocusIndex(rows, 100), 1u);
+    EXPECT_EQ(EventRoulettePopup::FocusIndex(rows, 500), 2u);
+    EXPECT_TRUE(EventRouletteRewardItemCard::IsClaimable(300, 350, 100));
+    EXPECT_FALSE(EventRouletteRewardItemCard::IsClaimable(100, 350, 100));
+    EXPECT_FALSE(EventRouletteRewardItemCard::IsClaimable(500, 350, 100));
+    EXPECT_EQ(EventRouletteRewardItemCard::PointsText(300, 350), "<color=black>350</color>/300");
+    EXPECT_EQ(EventRouletteRewardItemCard::PointsText(500, 350), "<color=red>350</color>/500");
+}
+
+class EventRouletteScreen : public LobbyFixture {
+protected:
+    EventRouletteScreen() { RegisterAttendanceFeature(Features, Resources); }
+
+    EventRoulettePopup& Open(std::int64_t tickets, std::int64_t totalPoints) {
+        Shared::UserGameData data = Player(4);
+        data.EventRouletteStatusDatas.Set(
+            EventRouletteId::LunarNewYear2026,
+            {.Id = EventRouletteId::LunarNewYear2026, .Tickets = tickets, .TotalPoints = totalPoints});
+        OpenLobby(data);
+        auto& popup = Lobby->AddChild<EventRoulettePopup>(EventRoulettePopup::TEMPLATE_PATH);
+        popup.Initialize({}, false, EventRouletteId::LunarNewYear2026);
+        return popup;
+    }
+};
+
+TEST_F(EventRouletteScreen, WithoutTicketsTheCountIsRedAndTheWheelCannotSpin) {
+    EventRoulettePopup& popup = Open(0, 9);
+    EXPECT_FALSE(popup._spinButton->Interactable());
+    EXPECT_EQ(popup._ticketText->GetColor(), (Color{1, 0, 0, 1}));
+    EXPECT_FALSE(popup._shopOpenButton->IsActive());
+    EXPECT_TRUE(Open(1, 10)._shopOpenButton->IsActive());
+}
+
+// The sample wheel's segments are 10, 20, 50, 100 and 500 points, 72 degrees apart; 50 is the third.
+TEST_F(EventRouletteScreen, ASkippedSpinEndsAtOnceOnASegmentOfTheAwardedPoints) {
+    EventRoulettePopup& popup = Open(3, 0);
+    popup.SpinRouletteWheel(50);
+    EXPECT_TRUE(popup._skipButton->IsActive());
+    EXPECT_FALSE(popup._spinButton->Interactable());
+    popup._skipButton->onClick().Invoke();
+    const float angle = popup.WheelAngle();
+    EXPECT_FLOAT_EQ(std::fmod(angle, 360.0f), 144.0f);
+    EXPECT_GE(angle, 144.0f + 360 * 7);
+    EXPECT_LE(angle, 144.0f + 360 * 9);
+    EXPECT_FALSE(popup._skipButton->IsActive());
+    EXPECT_TRUE(popup._spinButton->Interactable());
 }
 
 }  // namespace

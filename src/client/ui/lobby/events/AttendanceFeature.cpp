@@ -7,6 +7,7 @@
 #include "client/ui/lobby/events/BeginnerAttendanceButton.h"
 #include "client/ui/lobby/events/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/EventRoulettePopup.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 
 namespace Vexel {
@@ -19,6 +20,8 @@ void RegisterAttendanceTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<AttendancePopup>(AttendancePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BeginnerAttendancePopup>(BeginnerAttendancePopup::TEMPLATE_PATH);
     RegisterCollaborationAttendanceTemplates(pool);
+    pool.RegisterTemplate<EventRoulettePopup>(EventRoulettePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<EventRouletteRewardItemCard>(EventRouletteRewardItemCard::TEMPLATE_PATH);
 }
 
 // Their places in the chain of automatic popups, after the subscriptions' daily rewards.

@@ -5,6 +5,8 @@
 #include "client/ui/lobby/events/AttendancePopup.h"
 #include "client/ui/lobby/events/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/EventRoulettePopup.h"
+#include "engine/tween/Tweens.h"
 
 namespace Vexel {
 
@@ -56,6 +58,18 @@ void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         Show<BeginnerAttendancePopup>(root, BeginnerAttendancePopup::TEMPLATE_PATH)
             .Initialize(SampleStatus(AttendanceEventId::Beginner), {}, true);
+    });
+    // Five tickets and 350 points: the 100 reward claimed, the 300 one waiting.
+    previews.Register(EventRoulettePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        root.MutablePlayerData().EventRouletteStatusDatas.Set(Shared::EventRouletteId::LunarNewYear2026,
+                                                              {.Id = Shared::EventRouletteId::LunarNewYear2026,
+                                                               .Tickets = 5,
+                                                               .TotalPoints = 350,
+                                                               .LastRewardedPoints = 100});
+        AddEventRoulettePopup(root, Shared::EventRouletteId::LunarNewYear2026);
+        auto* popup = root.OpenPopupOfKind<EventRoulettePopup>(EventRoulettePopup::Kind);
+        Tweens::Complete(*popup, true);
     });
     for (const CollaborationAttendanceBook& book : CollaborationAttendanceBooks::All)
         previews.Register(book.Kind.TemplatePath, [&book](Scene& scene) {
