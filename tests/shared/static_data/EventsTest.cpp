@@ -135,6 +135,24 @@ TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {
     EXPECT_FALSE(root.ValidateData(data.Logger));
 }
 
+// The lobby's books hold seven days at most, the daily book three point boxes, and the beginner book is a week.
+TEST(Attendance, EveryBookFitsItsPopupAndRunsThroughTheDrivesDays) {
+    const auto& attendances = SampleData().Attendances();
+    const DateTime firstMorning(2026, 3, 4);
+    for (const AttendanceEventId id : {AttendanceEventId::Basic, AttendanceEventId::Beginner, AttendanceEventId::Ostrel,
+                                       AttendanceEventId::Ostrel2, AttendanceEventId::Ostrel3,
+                                       AttendanceEventId::Cindergrave}) {
+        const AttendanceEventStaticData* book = attendances.Get(id);
+        ASSERT_TRUE(book) << EnumName(id);
+        EXPECT_GE(book->DayCount(), 1) << EnumName(id);
+        EXPECT_LE(book->DayCount(), 7) << EnumName(id);
+        EXPECT_LE(book->BeginAt, firstMorning) << EnumName(id);
+        EXPECT_GT(book->EndAt, firstMorning + TimeSpan::FromDays(365)) << EnumName(id);
+    }
+    EXPECT_EQ(attendances.Get(AttendanceEventId::Beginner)->DayCount(), 7);
+    EXPECT_LE(attendances.Get(AttendanceEventId::Basic)->PointRewardsCount(), 3);
+}
+
 TEST(PeriodicMails, ArriveEveryPeriodAndStayValidUntilTheyExpire) {
     const PeriodicMailStaticData& lunch = *SampleData().PeriodicMails().FindPeriodicMail(100000001);
     const auto local = [](int day, int hour, int minute = 0) {
