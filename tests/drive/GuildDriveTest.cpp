@@ -211,6 +211,7 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
         Edit(id, [](Shared::UserGameData& data) {
             data.ClearedHighestChapter = 4;
             data.FreeGem = 2000;
+            ClaimAttendedDays(data);
         });
 
     ASSERT_EQ(PlayHere(leader, Leader.at("ranking")), 0) << Out.str();

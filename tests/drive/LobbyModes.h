@@ -13,8 +13,8 @@
 #include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
+#include "drive/AttendedDays.h"
 #include "drive/Driver.h"
-#include "drive/TodaysAttendance.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -55,7 +55,7 @@ until !ReviewPopup
 )"),
                   0)
             << Out.str();
-        EditPlayer([now = Now()](Shared::UserGameData& data) { ClaimTodaysAttendance(data, now); });
+        EditPlayer(&ClaimAttendedDays);
     }
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }

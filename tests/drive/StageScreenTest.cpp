@@ -11,8 +11,8 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "drive/AttendedDays.h"
 #include "drive/Driver.h"
-#include "drive/TodaysAttendance.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -170,7 +170,7 @@ TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
     ASSERT_EQ(PlaySteps(ThroughTheAnnouncements, 11), 0) << Out.str();
     EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
-        ClaimTodaysAttendance(data, Now());
+        ClaimAttendedDays(data);
         data.HologramDiscData = {.HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
         data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         data.SubHeroTemplates.clear();

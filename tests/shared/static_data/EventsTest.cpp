@@ -139,9 +139,9 @@ TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {
 TEST(Attendance, EveryBookFitsItsPopupAndRunsThroughTheDrivesDays) {
     const auto& attendances = SampleData().Attendances();
     const DateTime firstMorning(2026, 3, 4);
-    for (const AttendanceEventId id : {AttendanceEventId::Basic, AttendanceEventId::Beginner, AttendanceEventId::Ostrel,
-                                       AttendanceEventId::Ostrel2, AttendanceEventId::Ostrel3,
-                                       AttendanceEventId::Cindergrave}) {
+    for (const AttendanceEventId id :
+         {AttendanceEventId::Basic, AttendanceEventId::Beginner, AttendanceEventId::Ostrel, AttendanceEventId::Ostrel2,
+          AttendanceEventId::Ostrel3, AttendanceEventId::Cindergrave}) {
         const AttendanceEventStaticData* book = attendances.Get(id);
         ASSERT_TRUE(book) << EnumName(id);
         EXPECT_GE(book->DayCount(), 1) << EnumName(id);
