@@ -185,6 +185,67 @@ std::vector<std::string> FindOverflows() {
     return overflows;
 }
 
+namespace {
+
+struct PlacedButton {
+    const Button* Widget;
+    Rect Box;
+    int Layer;
+};
+
+bool IsInside(const Node& node, const Node& ancestor) {
+    for (const Node* up = node.Parent(); up; up = up->Parent())
+        if (up == &ancestor)
+            return true;
+    return false;
+}
+
+bool IsInScrollView(const Node& node) {
+    for (const Node* up = node.Parent(); up; up = up->Parent())
+        if (dynamic_cast<const ScrollView*>(up))
+            return true;
+    return false;
+}
+
+// Buttons that only touch at an edge, or overlap by a rounding, stay apart to the eye and the finger.
+constexpr float OverlapTolerance = 2;
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+    return inner.X >= outer.X && inner.Y >= outer.Y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
+}
+
+}  // namespace
+
+std::vector<std::string> FindCrowdedButtons() {
+    UISystem::Current().UpdateLayout();
+    std::vector<std::string> problems;
+    for (Canvas* canvas : UISystem::Current().Canvases()) {
+        const Rect screen = canvas->CanvasRect();
+        std::vector<PlacedButton> buttons;
+        int layer = 0;
+        VisitActive(*canvas, [&](Widget& widget, int depth) {
+            const Rect box = widget.CanvasRect();
+            if (depth > 0 && widget.ReceivesInput && Encloses(box, screen))
+                ++layer;
+            const auto* button = dynamic_cast<const Button*>(&widget);
+            if (!button || !button->IsClickable() || box.IsEmpty())
+                return;
+            if (!IsInScrollView(widget) && !Encloses(screen.Expanded(OverlapTolerance), box))
+                problems.push_back(Format("{0}: leaves the canvas at {1}, {2} to {3}, {4}", PathOf(widget),
+                                          RoundToInt(box.X), RoundToInt(box.Y), RoundToInt(box.XMax()),
+                                          RoundToInt(box.YMax())));
+            for (const PlacedButton& other : buttons) {
+                const Rect shared = other.Box.Intersection(box);
+                if (other.Layer == layer && shared.Width > OverlapTolerance && shared.Height > OverlapTolerance &&
+                    !IsInside(widget, *other.Widget))
+                    problems.push_back(Format("{0}: overlaps {1}", PathOf(widget), PathOf(*other.Widget)));
+            }
+            buttons.push_back({button, box, layer});
+        });
+    }
+    return problems;
+}
+
 std::vector<std::string> FindRawKeys() {
     std::vector<std::string> keys;
     VisitCanvases([&](Widget& widget, int) {

@@ -26,6 +26,10 @@ std::string TextOf(const Widget& widget);
 std::string DumpTree();
 // One line for each label that does not fit its box and each layout whose children do not fit into it.
 std::vector<std::string> FindOverflows();
+// One line for each two tappable buttons of one layer that overlap, so that one hides the other, and each tappable
+// button that reaches past its canvas, outside a scrolling list. A layer ends at a widget that covers the whole
+// canvas and takes input, such as a popup's backdrop.
+std::vector<std::string> FindCrowdedButtons();
 // One line for each label that shows a bare word joined to others by underscores, such as "UI_OK": a text key shown
 // in place of its text.
 std::vector<std::string> FindRawKeys();

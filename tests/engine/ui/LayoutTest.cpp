@@ -1,3 +1,4 @@
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UIFixture.h"
@@ -94,6 +95,31 @@ TEST_F(Layouts, LabelsWrapThenShrinkThenCountAsOverflowing) {
     label.SetSize({100, 30});
     EXPECT_EQ(UIProbe::FindOverflows(),
               std::vector<std::string>{"Canvas/Label: \"one two three four five six\" does not fit into 100 x 30"});
+}
+
+TEST_F(Layouts, OverlappingOrOffCanvasButtonsCountAsCrowded) {
+    Button& start = AddBox<Button>(_canvas, "Start", {400, 100});
+    start.PinTo(Anchor::Center, {0, 0});
+    Button& raid = AddBox<Button>(_canvas, "Raid", {400, 100});
+    raid.PinTo(Anchor::Center, {0, 60});
+    Button& banner = AddBox<Button>(_canvas, "Banner", {300, 100});
+    banner.PinTo(Anchor::Right, {150, -500});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(),
+              (std::vector<std::string>{"Canvas/Raid: overlaps Canvas/Start",
+                                        "Canvas/Banner: leaves the canvas at 390, -550 to 690, -450"}));
+
+    // Touching edges, a button inside a button, a list that scrolls its rows out of view, and a popup over the page
+    // are all as meant.
+    raid.PinTo(Anchor::Center, {0, 100});
+    banner.PinTo(Anchor::Right, {0, -500});
+    AddBox<Button>(start, "Badge", {40, 40});
+    auto& list = AddBox<ScrollView>(_canvas, "List", {500, 200});
+    list.PinTo(Anchor::Bottom, {0, 0});
+    AddBox<Button>(list.Content(), "Row", {900, 100});
+    Widget& popup = _canvas.AddChild<Widget>("Popup");
+    popup.StretchOverParent();
+    AddBox<Button>(popup, "Close", {400, 100}).PinTo(Anchor::Center, {0, 0});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
 TEST_F(Layouts, CrowdedRowCountsAsOverflowing) {

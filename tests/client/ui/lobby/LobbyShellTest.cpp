@@ -1,5 +1,6 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
@@ -79,6 +80,31 @@ TEST_F(LobbyShellTest, APageThatNoFeatureRegisteredHasNoButtonAndDoesNotOpen) {
     EXPECT_EQ(root.MainPage().FindDescendant("BattleStartButton"), nullptr);
     root.ChangeToBattlePage();
     EXPECT_EQ(root.CurrentPage(), LobbyPageType::MainLobbyPage);
+}
+
+// However a feature builds its button, the page stands it in the place it names, clear of the others, and the
+// chapter arrows give way to the side columns.
+TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesAndHideTheArrows) {
+    OpenLobby(Player(3));
+    EXPECT_TRUE(UIProbe::Get("_prevChapterButton").IsActive());
+    EXPECT_TRUE(UIProbe::Get("_nextChapterButton").IsActive());
+    Lobby->SetActive(false);
+
+    RegisterBattleEntry(Features, Resources);
+    for (const MainPageSlot slot : {MainPageSlot::LeftColumn, MainPageSlot::LeftColumn, MainPageSlot::RightColumn})
+        Features.RegisterMainPageButton(slot, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            // Built on the page itself and pinned where an older button stands.
+            VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Side");
+            button.SetSize({620, 160});
+            button.PinTo(Anchor::Center, {0, 160});
+            return button;
+        });
+    OpenLobby(Player(3));
+    EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
+    EXPECT_FALSE(UIProbe::Find("_nextChapterButton"));
+    EXPECT_EQ(UIProbe::Get("_sideButton").Size(), MainLobbyPage::SideButtonSize);
+    EXPECT_EQ(UIProbe::Get("_leftSideButtonGroup").ChildCount(), 2);
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
 TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {

@@ -236,7 +236,7 @@ void RegisterBattleEntry(LobbyFeatures& features, ResourcePool& pool) {
         if (auto* page = dynamic_cast<BattlePage*>(root.PageOf(LobbyPageType::BattlePage)))
             page->_battlePageStageScroll->ShowBookmarkButtons(unlocked);
     });
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::UnderChapter, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         auto& button = parent.AddChild<BattleStartButton>("BattleStartButton");
         button.Initialize(root);
         return button;

@@ -346,7 +346,7 @@ void RegisterRaidEntry(LobbyFeatures& features, ResourcePool& pool) {
         {.Picture = "Lobbys/UIs/Raids/RaidButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_raidButton"));
          }});
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = SecondaryButton(parent, "_raidButton", Localize("UI_RAID"));
         button.SetWidth(620);
         AddBadge(button, [&root] {

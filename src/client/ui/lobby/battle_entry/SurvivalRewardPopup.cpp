@@ -210,13 +210,12 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
 RewardShowGroup::RewardShowGroup() {
     ChildLayout = {.Kind = LayoutKind::Row, .Spacing = Spacing, .Vertical = Align::Center};
     _button = &SecondaryButton(*this, "_survivalRewardButton", Localize("UI_SURVIVALREWARD_TITLE"));
-    _button->SetWidth(620);
     _buttonAnimation = &_button->AddChild<RigView>("_buttonAnimation", BUTTON_ANIMATION_PATH);
-    _buttonAnimation->SetSize({90, 90});
-    _buttonAnimation->PinTo(Anchor::Left, {24, 0});
+    _buttonAnimation->SetSize({64, 64});
+    _buttonAnimation->PinTo(Anchor::Left, {10, 0});
     _buttonAnimation->ReceivesInput = false;
     // Right of the trophy.
-    _button->ButtonText()->StretchOverParent(Insets(130, 0, 24, 0));
+    _button->ButtonText()->StretchOverParent(Insets(78, 0, 8, 0));
     _specialReward = &AddChild<Widget>("_specialReward");
     _specialReward->SetSize({120, 120});
     _specialRewardCard = &_specialReward->AddChild<RewardItemCard>("_specialRewardCard");
@@ -283,7 +282,7 @@ void RegisterSurvivalRewardEntry(LobbyFeatures& features, ResourcePool& pool) {
             CheckConquestRewardRedDotStatus(root.PlayerData()) ? RedDotStatus::Updated : RedDotStatus::None;
         return chapterStart != RedDotStatus::None ? chapterStart : conquest;
     });
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         auto& group = parent.AddChild<RewardShowGroup>("_rewardShowButton");
         group.Initialize(root);
         return group;

@@ -23,7 +23,7 @@ void RegisterEventsFeature(LobbyFeatures& features, ResourcePool& pool) {
     for (const CollaborationEvent& event : CollaborationEvents())
         pool.RegisterTemplate(event.TemplatePath,
                               [&event]() -> Node& { return Node::Create<CollaborationEventPopup>({}, event); });
-    features.RegisterMainPageButton([](LobbySceneUIRoot&, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::Banners, [](LobbySceneUIRoot&, Widget& parent) -> Widget& {
         auto& group = parent.AddChild<EventBannerGroup>("_eventBannerGroup");
         group.Initialize();
         return group;

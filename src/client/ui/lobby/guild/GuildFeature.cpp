@@ -60,7 +60,7 @@ void RegisterGuildFeature(LobbyFeatures& features, ResourcePool& pool) {
         {.Picture = "Lobbys/UIs/Guilds/Sprites/GuildButtonIcon",
          .Target = [](LobbySceneUIRoot& root) { return static_cast<Widget*>(GuildButton(root)); }});
     // A side button of the main page, under the menu on the left, rather than one more row of the centre column.
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget&) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_guildButton", Localize("UI_GUILD"));
         button.MinSize = {};
         button.SetSize({190, 110});

@@ -43,7 +43,7 @@ void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
                                  },
                                  {.Picture = PiecesShopButtonIcon,
                                   .Target = [](LobbySceneUIRoot& root) -> Widget* { return PiecesShopButton(root); }});
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(parent, "_piecesShopButton", Localize("UI_PIECES_SHOP_TITLE"));
         button.SetWidth(620);
         button.onClick().Clear();

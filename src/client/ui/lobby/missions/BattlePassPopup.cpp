@@ -588,7 +588,7 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<BattlePassRewardsDisplayer>(BattlePassRewardsDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<BattlePassMissionDisplayer>(BattlePassMissionDisplayer::TEMPLATE_PATH);
     // One button a running pass that the account level reaches, lowest priority first.
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         Widget& buttons = AddRow(parent, "_battlePassButtons");
         Shared::UserGameData& data = root.MutablePlayerData();
         const DateTime now = UIServices::Current().UtcNow();

@@ -20,7 +20,7 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
         {.Picture = "Lobbys/UIs/MissionCenters/MissionCenterButtonIcon", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_missionCenterButton"));
          }});
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(parent, "_missionCenterButton", Localize("UI_MISSION_CENTER"));
         button.SetWidth(620);
         auto& badge = button.AddChild<MissionCenterButtonRedDotSensor>("_missionCenterButtonRedDotSensor");

@@ -25,8 +25,8 @@ void LobbyFeatures::RegisterPage(LobbyPageType page, PageBuilder build) {
     _pages.emplace_back(page, std::move(build));
 }
 
-void LobbyFeatures::RegisterMainPageButton(MainPageButtonBuilder build) {
-    _mainPageButtons.push_back(std::move(build));
+void LobbyFeatures::RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build) {
+    _mainPageButtons.push_back({slot, std::move(build)});
 }
 
 void LobbyFeatures::RegisterAutoPopupCheck(int number, AutoPopupCheck check) {

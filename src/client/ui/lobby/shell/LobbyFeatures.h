@@ -34,17 +34,26 @@ public:
 VEXEL_ENUM(LobbyPageType, ShopPage = 0, AvatarPage = 1, MainLobbyPage = 2, ChallengePage = 3, EvolutionPage = 4,
            BattlePage = 5);
 
+// Where a feature's widget stands on the main page. The page lays out each place, so that buttons of features that
+// know nothing of each other never cover one another: the side columns hold equal buttons at the screen's edges.
+VEXEL_ENUM(MainPageSlot, UnderChapter = 0, LeftColumn = 1, RightColumn = 2, Banners = 3);
+
 // What the features register before a lobby is built.
 class LobbyFeatures {
 public:
     using PageBuilder = std::function<LobbyPage&(LobbySceneUIRoot& root, Widget& parent)>;
-    // Builds a button of the main page, such as the battle start, for the chapter shown there.
+    // Builds a button of the main page, such as the battle start, for the chapter shown there, into the parent that
+    // the page gives its place.
     using MainPageButtonBuilder = std::function<Widget&(LobbySceneUIRoot& root, Widget& parent)>;
+    struct MainPageButton {
+        MainPageSlot Slot;
+        MainPageButtonBuilder Build;
+    };
 
     static LobbyFeatures& Current() { return ProcessWide<LobbyFeatures>::Get("LobbyFeatures"); }
 
     void RegisterPage(LobbyPageType page, PageBuilder build);
-    void RegisterMainPageButton(MainPageButtonBuilder build);
+    void RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build);
     // A check of the chain that runs on entering the main page: true when it opened something or sent a request,
     // which ends the pass. Checks run by their number, the lobby's own among them.
     using AutoPopupCheck = std::function<bool(LobbySceneUIRoot& root)>;
@@ -59,7 +68,7 @@ public:
     using GoToContent = std::function<void(LobbySceneUIRoot& root)>;
     void RegisterGoToContent(GoToContentType type, GoToContent go);
     const GoToContent* FindGoToContent(GoToContentType type) const;
-    const std::vector<MainPageButtonBuilder>& MainPageButtons() const { return _mainPageButtons; }
+    const std::vector<MainPageButton>& MainPageButtons() const { return _mainPageButtons; }
     // The badge of a page's button on the navigation bar; the chapter start's badge also asks some of them. A page
     // without one has a plain button.
     using NavigationBadgeCheck = std::function<RedDotStatus(LobbySceneUIRoot& root)>;
@@ -68,7 +77,7 @@ public:
 
 private:
     std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
-    std::vector<MainPageButtonBuilder> _mainPageButtons;
+    std::vector<MainPageButton> _mainPageButtons;
     std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
     std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;

@@ -78,8 +78,9 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     }
     _mainLobbyPage = &AddChild<MainLobbyPage>("_mainLobbyPage");
     _mainLobbyPage->Initialize(*this);
-    for (const auto& build : LobbyFeatures::Current().MainPageButtons())
-        build(*this, *_mainLobbyPage->_buttonRow);
+    for (const LobbyFeatures::MainPageButton& button : LobbyFeatures::Current().MainPageButtons())
+        _mainLobbyPage->Place(button.Slot, button.Build(*this, _mainLobbyPage->SlotParent(button.Slot)));
+    _mainLobbyPage->UpdateSideButtonGroups();
     for (const LobbyPageType page : {LobbyPageType::ShopPage, LobbyPageType::AvatarPage, LobbyPageType::ChallengePage,
                                      LobbyPageType::EvolutionPage, LobbyPageType::BattlePage}) {
         if (const auto* build = LobbyFeatures::Current().FindPage(page)) {

@@ -5,43 +5,96 @@
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
 
+namespace {
+
+// The top bars end above this line, and the menu and the mailbox stand in the right edge's top below them.
+constexpr float BelowTopBars = 360;
+constexpr float BelowMailBox = 600;
+constexpr float EdgeMargin = 20;
+
+Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
+    Widget& column = Theme::AddColumn(page, std::move(name));
+    column.ChildLayout.Horizontal = pin.X < 0.5f ? Align::Start : Align::End;
+    column.PinTo(pin, {pin.X < 0.5f ? EdgeMargin : -EdgeMargin, -fromTop});
+    return column;
+}
+
+void FitSideButton(Widget& widget) {
+    auto* button = dynamic_cast<VexelButton*>(&widget);
+    if (!button) {
+        // A group of buttons, such as the battle passes, stands in the column as a column of its own.
+        widget.ChildLayout.Kind = LayoutKind::Column;
+        widget.ChildLayout.Spacing = Theme::Spacing;
+        for (const auto& child : widget.Children())
+            if (auto* inner = dynamic_cast<VexelButton*>(child.get()))
+                FitSideButton(*inner);
+        return;
+    }
+    button->MinSize = {};
+    button->SetSize(MainLobbyPage::SideButtonSize);
+    if (Label* caption = button->ButtonText())
+        caption->SetStyle(Theme::CaptionText());
+}
+
+bool HasShownChild(const Widget& group) {
+    for (const auto& child : group.Children())
+        if (child->IsActive())
+            return true;
+    return false;
+}
+
+}  // namespace
+
 void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     StretchOverParent();
-    // Narrow enough that the buttons on either side stand clear of it.
-    auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", 800);
+    // Narrow enough that the side columns stand clear of it.
+    constexpr float cardWidth = CanvasWidth - 2 * (SideButtonSize.X + 2 * EdgeMargin);
+    auto& card = ScreenKit::PopupPanel(*this, "ChapterPanel", cardWidth);
     card.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = Theme::Spacing, .Padding = Theme::Padding, .Horizontal = Align::Center};
-    card.PinTo(Anchor::Center, {0, 160});
+    card.PinTo(Anchor::Top, {0, -BelowTopBars});
     _chapterNumberText =
         &Theme::AddText(card, "_chapterNumberText", "", Theme::HeadingText().Tinted(Theme::Colors::Gold));
     _chapterButton = &ScreenKit::SecondaryButton(card, "_chapterButton");
-    _chapterButton->SetSize({700, 300});
+    _chapterButton->MinSize = {};
+    _chapterButton->SetSize({cardWidth - 100, 220});
     _chapterNameText = _chapterButton->ButtonText();
     _chapterNameText->SetStyle(Theme::TitleText());
     _chapterNameText->SetName("_chapterNameText");
     _chapterRecordText =
         &Theme::AddText(card, "_chapterRecordText", "", Theme::BodyText().Tinted(Theme::Colors::TextDim));
-    _chapterRecordText->SetSize({700, 70});
+    _chapterRecordText->SetSize({cardWidth - 100, 70});
+
+    _underChapterGroup = &Theme::AddColumn(*this, "_underChapterGroup");
+    _underChapterGroup->ChildLayout.Horizontal = Align::Center;
+    _underChapterGroup->PinTo(Anchor::Top, {0, -(BelowTopBars + 520)});
+    _leftSideButtonGroup = &AddSideColumn(*this, "_leftSideButtonGroup", Anchor::TopLeft, BelowTopBars);
+    _rightSideButtonGroup = &AddSideColumn(*this, "_rightSideButtonGroup", Anchor::TopRight, BelowMailBox);
+    _eventBannerView = &Theme::AddList(*this, "_eventBannerView", Axis::X);
+    _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
+    _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, 180});
+    _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
 
     _prevChapterButton = &ScreenKit::SecondaryButton(*this, "_prevChapterButton", "<");
     _prevChapterButton->MinSize = {};
     _prevChapterButton->SetSize({110, 160});
-    _prevChapterButton->PinTo(Anchor::Left, {20, 160});
+    _prevChapterButton->PinTo(Anchor::TopLeft, {EdgeMargin, -(BelowTopBars + 170)});
     _nextChapterButton = &ScreenKit::SecondaryButton(*this, "_nextChapterButton", ">");
     _nextChapterButton->MinSize = {};
     _nextChapterButton->SetSize({110, 160});
-    _nextChapterButton->PinTo(Anchor::Right, {-20, 160});
+    _nextChapterButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowTopBars + 170)});
 
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
     _menuButton->MinSize = {};
     _menuButton->SetSize({110, 110});
-    _menuButton->PinTo(Anchor::TopRight, {-20, -330});
+    _menuButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowMailBox - 270)});
     _menuButton->onClick().Clear();
     _menuButton->onClick().Add([&root] { root.AddOptionPopup(); });
     // What waits behind the menu: a mail to complete, or a guest account without a recovery e-mail.
@@ -53,7 +106,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _mailBoxButton = &ScreenKit::SecondaryButton(*this, "_mailBoxButton", "✉");
     _mailBoxButton->MinSize = {};
     _mailBoxButton->SetSize({110, 110});
-    _mailBoxButton->PinTo(Anchor::TopRight, {-20, -470});
+    _mailBoxButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowMailBox - 130)});
     _mailBoxButton->onClick().Clear();
     _mailBoxButton->onClick().Add([&root] { root.AddMailBoxPopup(); });
     // Lit while a mail of the open mailbox waits to be completed.
@@ -64,10 +117,7 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
                root.Mails()->HasAnyUncompletedMails();
     });
 
-    _buttonRow = &Theme::AddColumn(*this, "_buttonRow");
-    _buttonRow->ChildLayout.Horizontal = Align::Center;
-    _buttonRow->PinTo(Anchor::Bottom, {0, NavigationBarHeight + 140});
-
+    // It drifts over the lower page on its own, in the lane between the chapter's start and the banners.
     _unlimitedStaminaEventButton = &AddChild<UnlimitedStaminaEventButton>("_unlimitedStaminaEventButton");
     _unlimitedStaminaEventButton->PinTo(Anchor::Bottom);
     const Shared::UserGameData& data = root.PlayerData();
@@ -90,8 +140,40 @@ void MainLobbyPage::ShowChapter(int chapterNumber) {
             Format("The lobby shows chapter {0}, which is not in the static data.", chapterNumber));
     _chapterNumberText->SetText(Localize("UI_CHAPTER_NUMBER_LABEL", chapterNumber));
     _chapterNameText->SetText(chapter->ChapterName);
-    _prevChapterButton->SetActive(chapterNumber > 1);
-    _nextChapterButton->SetActive(chapterNumber < FinalChapterNumber());
+    _hasPrevChapter = chapterNumber > 1;
+    _hasNextChapter = chapterNumber < FinalChapterNumber();
+    UpdateSideButtonGroups();
+}
+
+Widget& MainLobbyPage::SlotParent(MainPageSlot slot) const {
+    switch (slot) {
+        case MainPageSlot::UnderChapter: return *_underChapterGroup;
+        case MainPageSlot::LeftColumn: return *_leftSideButtonGroup;
+        case MainPageSlot::RightColumn: return *_rightSideButtonGroup;
+        case MainPageSlot::Banners: return _eventBannerView->Content();
+    }
+    throw LogicErrorException("The main page has no place " + EnumName(slot) + ".");
+}
+
+void MainLobbyPage::Place(MainPageSlot slot, Widget& widget) {
+    Widget& parent = SlotParent(slot);
+    if (widget.Parent() != &parent)
+        widget.SetParent(&parent, Keep::Local);
+    // The place's layout stands it, not a pin of its own.
+    widget.IgnoresLayout = false;
+    widget.SetPivot(Anchor::Center);
+    if (slot == MainPageSlot::LeftColumn || slot == MainPageSlot::RightColumn)
+        FitSideButton(widget);
+}
+
+void MainLobbyPage::UpdateSideButtonGroups() {
+    const bool leftFilled = HasShownChild(*_leftSideButtonGroup);
+    const bool rightFilled = HasShownChild(*_rightSideButtonGroup);
+    const bool anyFilled = leftFilled || rightFilled;
+    _leftSideButtonGroup->SetActive(leftFilled);
+    _rightSideButtonGroup->SetActive(rightFilled);
+    _prevChapterButton->SetActive(!anyFilled && _hasPrevChapter);
+    _nextChapterButton->SetActive(!anyFilled && _hasNextChapter);
 }
 
 std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "client/ui/framework/VexelButton.h"
+#include "engine/ui/ScrollView.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
 
@@ -11,8 +12,17 @@ namespace Vexel {
 // The lobby's own page: the account, the chapter to play next and the buttons that the features placed on it.
 class MainLobbyPage final : public LobbyPage {
 public:
+    // A side button is this large, whoever built it, so that the columns read as one.
+    static constexpr Vec2 SideButtonSize{200, 110};
+
     void Initialize(LobbySceneUIRoot& root);
     void ShowChapter(int chapterNumber);
+    // The widget that holds a place's buttons; a feature builds into it.
+    Widget& SlotParent(MainPageSlot slot) const;
+    // Moves a feature's widget into its place, whatever it was added to, and gives side buttons the side size.
+    void Place(MainPageSlot slot, Widget& widget);
+    // A column is shown while any of its buttons is; the chapter arrows only while neither column is.
+    void UpdateSideButtonGroups();
 
     Label* _chapterNumberText = nullptr;
     Label* _chapterNameText = nullptr;
@@ -22,8 +32,15 @@ public:
     VexelButton* _nextChapterButton = nullptr;
     VexelButton* _menuButton = nullptr;
     VexelButton* _mailBoxButton = nullptr;
-    Widget* _buttonRow = nullptr;
+    Widget* _underChapterGroup = nullptr;
+    Widget* _leftSideButtonGroup = nullptr;
+    Widget* _rightSideButtonGroup = nullptr;
+    ScrollView* _eventBannerView = nullptr;
     UnlimitedStaminaEventButton* _unlimitedStaminaEventButton = nullptr;
+
+private:
+    bool _hasPrevChapter = false;
+    bool _hasNextChapter = false;
 };
 
 // The chapter card's record: cleared, or the best time with its caption up to the colon in white.

@@ -22,20 +22,20 @@ std::string UnlimitedStaminaRemainingText(TimeSpan remaining) {
 }
 
 UnlimitedStaminaEventButton::UnlimitedStaminaEventButton() {
-    SetSize({260, 300});
+    SetSize({200, 240});
     _button = &SecondaryButton(*this, "_button");
     _button->MinSize = {};
     _button->StretchOverParent();
     _button->SetColor(Color::Clear);
     _button->SetShape(std::nullopt);
     _animation = &AddText(*_button, "_animation", "🦸", TitleText().Sized(130).OnOneLine());
-    _animation->SetSize({200, 170});
+    _animation->SetSize({200, 130});
     _animation->PinTo(Anchor::Top, {0, 0});
     _descriptionText = &AddText(*_button, "_descriptionText", "", ButtonText().Sized(32).OnOneLine());
-    _descriptionText->SetSize({260, 60});
+    _descriptionText->SetSize({200, 60});
     _descriptionText->PinTo(Anchor::Bottom, {0, 50});
     _remainingTimeText = &AddText(*this, "_remainingTimeText", "", NumberText().Tinted(Colors::Gold).OnOneLine());
-    _remainingTimeText->SetSize({260, 50});
+    _remainingTimeText->SetSize({200, 50});
     _remainingTimeText->PinTo(Anchor::Bottom, {0, 0});
     _remainingTimeText->ReceivesInput = false;
     _redDotSensor = &AddBadge(*this, [this] { return _canStart; });
