@@ -82,14 +82,8 @@ TEST_F(LobbyShellTest, APageThatNoFeatureRegisteredHasNoButtonAndDoesNotOpen) {
     EXPECT_EQ(root.CurrentPage(), LobbyPageType::MainLobbyPage);
 }
 
-// However a feature builds its button, the page stands it in the place it names, clear of the others, and the
-// chapter arrows give way to the side columns.
-TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesAndHideTheArrows) {
-    OpenLobby(Player(3));
-    EXPECT_TRUE(UIProbe::Get("_prevChapterButton").IsActive());
-    EXPECT_TRUE(UIProbe::Get("_nextChapterButton").IsActive());
-    Lobby->SetActive(false);
-
+// However a feature builds its button, the page stands it in the place it names, clear of the others.
+TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesClearOfEachOther) {
     RegisterBattleEntry(Features, Resources);
     for (const MainPageSlot slot : {MainPageSlot::LeftColumn, MainPageSlot::LeftColumn, MainPageSlot::RightColumn})
         Features.RegisterMainPageButton(slot, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
@@ -100,8 +94,6 @@ TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesAndHideTheArrows) {
             return button;
         });
     OpenLobby(Player(3));
-    EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
-    EXPECT_FALSE(UIProbe::Find("_nextChapterButton"));
     EXPECT_EQ(UIProbe::Get("_sideButton").Size(), MainLobbyPage::SideButtonSize);
     EXPECT_EQ(UIProbe::Get("_leftSideButtonGroup").ChildCount(), 2);
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});

@@ -136,7 +136,7 @@ void RegisterRankingFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<RankingRewardsDisplayer>(RankingRewardsDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<RankingDailyRewardsPopup>(RankingDailyRewardsPopup::TEMPLATE_PATH);
     // A side button of the main page, under the guild's.
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget&) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
         VexelButton& button = ScreenKit::SecondaryButton(root.MainPage(), "_rankingButton", Localize("RANKING_TITLE"));
         button.MinSize = {};
         button.SetSize({190, 110});

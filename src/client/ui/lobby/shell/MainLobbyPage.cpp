@@ -18,6 +18,7 @@ namespace {
 constexpr float BelowTopBars = 360;
 constexpr float BelowMailBox = 600;
 constexpr float EdgeMargin = 20;
+constexpr Vec2 ArrowSize{100, 160};
 
 Widget& AddSideColumn(Widget& page, std::string name, Vec2 pin, float fromTop) {
     Widget& column = Theme::AddColumn(page, std::move(name));
@@ -62,9 +63,17 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     card.PinTo(Anchor::Top, {0, -BelowTopBars});
     _chapterNumberText =
         &Theme::AddText(card, "_chapterNumberText", "", Theme::HeadingText().Tinted(Theme::Colors::Gold));
-    _chapterButton = &ScreenKit::SecondaryButton(card, "_chapterButton");
+    // The arrows flank the chapter inside the card, clear of the side columns.
+    Widget& chapterRow = Theme::AddRow(card, "_chapterRow");
+    _prevChapterButton = &ScreenKit::SecondaryButton(chapterRow, "_prevChapterButton", "<");
+    _chapterButton = &ScreenKit::SecondaryButton(chapterRow, "_chapterButton");
     _chapterButton->MinSize = {};
-    _chapterButton->SetSize({cardWidth - 100, 220});
+    _chapterButton->SetSize({cardWidth - 80 - 2 * (ArrowSize.X + Theme::Spacing), 220});
+    _nextChapterButton = &ScreenKit::SecondaryButton(chapterRow, "_nextChapterButton", ">");
+    for (VexelButton* arrow : {_prevChapterButton, _nextChapterButton}) {
+        arrow->MinSize = {};
+        arrow->SetSize(ArrowSize);
+    }
     _chapterNameText = _chapterButton->ButtonText();
     _chapterNameText->SetStyle(Theme::TitleText());
     _chapterNameText->SetName("_chapterNameText");
@@ -81,15 +90,6 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
     _eventBannerView->WidthMode = _eventBannerView->HeightMode = Sizing::Fixed;
     _eventBannerView->SetSize({CanvasWidth - 2 * EdgeMargin, 180});
     _eventBannerView->PinTo(Anchor::Bottom, {0, NavigationBarHeight + EdgeMargin});
-
-    _prevChapterButton = &ScreenKit::SecondaryButton(*this, "_prevChapterButton", "<");
-    _prevChapterButton->MinSize = {};
-    _prevChapterButton->SetSize({110, 160});
-    _prevChapterButton->PinTo(Anchor::TopLeft, {EdgeMargin, -(BelowTopBars + 170)});
-    _nextChapterButton = &ScreenKit::SecondaryButton(*this, "_nextChapterButton", ">");
-    _nextChapterButton->MinSize = {};
-    _nextChapterButton->SetSize({110, 160});
-    _nextChapterButton->PinTo(Anchor::TopRight, {-EdgeMargin, -(BelowTopBars + 170)});
 
     _menuButton = &ScreenKit::SecondaryButton(*this, "_menuButton", "≡");
     _menuButton->MinSize = {};
@@ -169,11 +169,10 @@ void MainLobbyPage::Place(MainPageSlot slot, Widget& widget) {
 void MainLobbyPage::UpdateSideButtonGroups() {
     const bool leftFilled = HasShownChild(*_leftSideButtonGroup);
     const bool rightFilled = HasShownChild(*_rightSideButtonGroup);
-    const bool anyFilled = leftFilled || rightFilled;
     _leftSideButtonGroup->SetActive(leftFilled);
     _rightSideButtonGroup->SetActive(rightFilled);
-    _prevChapterButton->SetActive(!anyFilled && _hasPrevChapter);
-    _nextChapterButton->SetActive(!anyFilled && _hasNextChapter);
+    _prevChapterButton->SetActive(_hasPrevChapter);
+    _nextChapterButton->SetActive(_hasNextChapter);
 }
 
 std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {

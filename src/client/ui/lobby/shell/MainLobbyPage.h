@@ -3,9 +3,9 @@
 #pragma once
 
 #include "client/ui/framework/VexelButton.h"
-#include "engine/ui/ScrollView.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Vexel {
 
@@ -21,7 +21,7 @@ public:
     Widget& SlotParent(MainPageSlot slot) const;
     // Moves a feature's widget into its place, whatever it was added to, and gives side buttons the side size.
     void Place(MainPageSlot slot, Widget& widget);
-    // A column is shown while any of its buttons is; the chapter arrows only while neither column is.
+    // A column is shown while any of its buttons is.
     void UpdateSideButtonGroups();
 
     Label* _chapterNumberText = nullptr;
