@@ -46,7 +46,7 @@ void RegisterAttendanceFeature(LobbyFeatures& features, ResourcePool& pool) {
     RegisterAttendanceTemplates(pool);
     RegisterAttendanceAutoPopups(features);
     // A side button on the left of the main page, under the guild's.
-    features.RegisterMainPageButton([](LobbySceneUIRoot& root, Widget&) -> Widget& {
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
         auto& button = root.MainPage().AddChild<BeginnerAttendanceButton>(BeginnerAttendanceButton::NodeName, root);
         button.PinTo(Anchor::TopLeft, {20, -460});
         button.Initialize();
