@@ -84,7 +84,8 @@ void AddGuildPopupOrGuildRankingPopup(LobbySceneUIRoot& root) {
         return;
     root.GuildOpenRequestedAt = now;
     GameClient& client = GameClient::Instance();
-    if (client.CI().IsConnectionAvailable())
+    // Just after the lobby loads the channel may not be entered yet; there is nobody to tell then.
+    if (client.CI().IsConnectionAvailable() && client.CI().ChattingChannel())
         client.CI().NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
     client.CS().Call(
         Shared::GetGuildInfoAndMemberInfosRequest{},
