@@ -386,9 +386,17 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
             return Hero()->Level().Level() >= 3 && !offer;
         },
         20));
-    // Past a save, which comes every 10 s of play.
-    RunUntil([] { return false; }, 11);
-    const std::optional<PlayerStageProgress> saved = ReadPlayerStageProgress();
+    // Past a save, which comes every 10 s of play. Kills may bring more level-ups or skill boxes, which pause the
+    // play until a card is taken: take the first card, or the wait would stand still behind the offer.
+    TakingCards = true;
+    std::optional<PlayerStageProgress> saved;
+    ASSERT_TRUE(RunUntil(
+        [&] {
+            saved = ReadPlayerStageProgress();
+            return saved && saved->CurrentLevel >= 3;
+        },
+        30));
+    TakingCards = false;
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->MainChapterKey, 2);
     EXPECT_GE(saved->CurrentLevel, 3);
