@@ -5,6 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
@@ -36,6 +37,9 @@ TEST(BossDirections, EachFanPlacesItsMembersItsOwnWay) {
         {CentredFan(aim, {.Count = 6, .Sector = 60}), {-25, -15, -5, 5, 15, 25}},
         {CentredFan(aim, {.Count = 7, .Sector = 150}),
          {-64.2857f, -42.8571f, -21.4286f, 0, 21.4286f, 42.8571f, 64.2857f}},
+        // A lone member goes along the aim; a pair stands a quarter of the sector to each side, not half.
+        {CentredFan(aim, {.Count = 1, .Sector = 90}), {0}},
+        {CentredFan(aim, {.Count = 2, .Sector = 80}), {-20, 20}},
         {FloorFan(aim, {.Count = 5, .Sector = 60}), {-24, -12, 0, 12, 24}},
         // An even floor fan has one more member on the clockwise side.
         {FloorFan(aim, {.Count = 4, .Sector = 105}), {-52.5f, -26.25f, 0, 26.25f}},
@@ -110,6 +114,25 @@ TEST(BossPoints, SpacedPointsKeepApartWhileThereIsRoomAndStillComeWhenThereIsNon
         ASSERT_EQ(crowded.size(), 6u);
         for (const Vec2 spot : crowded)
             EXPECT_LE(Distance(spot, {0, 0}), 1.0f);
+    }
+}
+
+TEST(BossPoints, AGridTooSmallForItsCountStillPlacesEveryPoint) {
+    // Cells of 3 over a 6 by 6 rectangle make a 2 by 2 grid, where at most two cells (a diagonal) keep apart.
+    const Rect small{0, 0, 6, 6};
+    for (int seed = 1; seed <= 20; ++seed) {
+        Random random(seed);
+        const auto points = ScatteredOnGrid(small, 5, 1.5f, 3, random);
+        ASSERT_EQ(points.size(), 5u);
+        for (const Vec2 point : points) {
+            // The cell's corner plus the radius, jittered by up to half the radius.
+            EXPECT_GE(point.X, 0.75f);
+            EXPECT_LE(point.X, 5.25f);
+            EXPECT_GE(point.Y, 0.75f);
+            EXPECT_LE(point.Y, 5.25f);
+        }
+        Random again(seed);
+        EXPECT_EQ(ScatteredOnGrid(small, 5, 1.5f, 3, again, GridShortfall::LeaveOut).size(), 2u);
     }
 }
 
@@ -270,6 +293,65 @@ TEST_F(BossKitTest, AFinishedSkillRunsItsFinishingStepsAndGivesItsGuardsBack) {
 
 void Dashing(BossSkill& skill) {
     skill.Dash({.Speed = 10, .Duration = 1, .Ready = "dash_ready", .Move = "dash", .Landing = "dash_end"});
+}
+
+void DashingWarnedAtFirstFrame(BossSkill& skill) {
+    skill.Dash({.Speed = 10,
+                .Duration = 1,
+                .Ready = "dash_ready",
+                .Move = "dash",
+                .Landing = "dash_end",
+                .WarnsAtFirstFrame = true});
+}
+
+// The wind-up's turn and warning come with the skill's start or with its first frame.
+TEST_F(BossKitTest, ADashTurnsAndWarnsAsItBeginsOrInItsFirstFrame) {
+    static const SkillDefinition atOnce{"Dash", Dashing};
+    static const SkillDefinition firstFrame{"DashWarnedLater", DashingWarnedAtFirstFrame};
+    for (const bool later : {false, true}) {
+        SCOPED_TRACE(later);
+        Monster& boss = SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+        auto& animator = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController());
+        animator.UpdateBodyDirectionByMoveDirection({1, 0});
+        const bool facingRight = animator.IsFlippedX();
+        Hero->GetNode().SetPosition({-8, 0});
+        const int before = Things();
+        StartBossSkill(*TheStage, boss, Hero, later ? firstFrame : atOnce);
+        EXPECT_EQ(animator.IsFlippedX() == facingRight, later);
+        Frames(1);
+        EXPECT_NE(animator.IsFlippedX(), facingRight);
+        EXPECT_EQ(Things() - before, 1) << "the lane";
+        Seconds(3);
+    }
+}
+
+void GroundsMarked(BossSkill& skill) {
+    skill.SetLength(2);
+    MarkSummonGround(skill, {3, 3}, 0.3f, 2);
+}
+
+TEST_F(BossKitTest, ASummonGroundGoesBackAtItsOwnSizeAndStillHoweverTheSkillEnds) {
+    static const SkillDefinition skill{"Grounds", GroundsMarked};
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort);
+        // The pool hands the skill this very ground, as it was the last put back.
+        Engine::Node& ground = ResourcePool::Instance().InstantiateFromResource(ThreeKingdomsSummonGround);
+        ResourcePool::Instance().PutBackInstance(ThreeKingdomsSummonGround, ground);
+        Monster& boss = SpawnBoss(Golem());
+        StartBossSkill(*TheStage, boss, Hero, skill);
+        Seconds(0.5f);
+        EXPECT_TRUE(ground.IsActive());
+        EXPECT_FLOAT_EQ(ground.LocalScale().X, 0.3f);
+        EXPECT_EQ(FirstTrackClip(ground), "summon");
+        if (cutShort)
+            boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 0.5f));
+        else
+            Seconds(2);
+        EXPECT_FALSE(ground.IsActive());
+        EXPECT_FLOAT_EQ(ground.LocalScale().X, 1);
+        EXPECT_EQ(FirstTrackClip(ground), "");
+        Seconds(1);
+    }
 }
 
 TEST_F(BossKitTest, ADashTakesItsAimAtItsFirstMoveAndRunsItsTimeOutPastTheArenasEdge) {

@@ -466,7 +466,7 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
             }
         }
     };
-    if (ready.Start == _start) {
+    if (ready.Start == _start && !dash.WarnsAtFirstFrame) {
         Cast now = Present();
         windUp(now);
     } else {

@@ -123,6 +123,9 @@ struct DashRecord {
     DashWarning Warning = DashWarning::Lane;
     // The body turns to the target as the wind-up begins; otherwise only on the run's first frame.
     bool TurnsAtWindUp = true;
+    // A wind-up at the skill's start turns and warns as the skill begins; otherwise in the skill's first frame, as a
+    // step at its start does.
+    bool WarnsAtFirstFrame = false;
     float WarningWidth = 1;
     // The lane's thickness, when it is not the boss's touch and 2 more.
     float LaneThickness = 0;

@@ -137,12 +137,19 @@ void ShowSummonCircle(Vec2 at, const CircleFade& fade) {
         });
 }
 
-void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds) {
-    Engine::Node& ground = skill.Hold("Stages/ETCEffects/ThreeKingdom_Summon");
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds, const char* path) {
+    Engine::Node& ground = skill.Hold(path);
     ground.SetPosition(at);
     ground.SetLocalScale(scale);
     ground.SetActive(true);
     ground.GetComponent<Engine::Rig>().SetAnimation(0, "summon", false).StretchTo(seconds);
+    // Taken after the hold, so given back before it: the next user finds it at its own size and still.
+    skill.Guard([node = Handle<Engine::Node>(ground)] {
+        if (Engine::Node* taken = node.Get()) {
+            taken->SetLocalScale(1);
+            taken->GetComponent<Engine::Rig>().SetEmptyAnimation(0);
+        }
+    });
 }
 
 void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const SummonRecord& summon, int count) {
@@ -153,8 +160,8 @@ void SummonUnderGrounds(BossSkill& skill, const GroundSummon& call, const Summon
     const Cast now = skill.Present();
     const std::vector<Vec2> spots = PointsInRect(now.Arena(), count, now.Dice());
     for (const Vec2 spot : spots)
-        MarkSummonGround(skill, spot, 0.3f, call.SummonTime + end.Length());
-    MarkSummonGround(skill, now.Feet(), 0.9f, call.SummonTime + ready.Length() + end.Length());
+        MarkSummonGround(skill, spot, 0.3f, call.SummonTime + end.Length(), call.Ground);
+    MarkSummonGround(skill, now.Feet(), 0.9f, call.SummonTime + ready.Length() + end.Length(), call.Ground);
     skill.After(ready.End + call.SummonTime,
                 [summon, spots, appearFor = end.Length()](Cast& cast) { Summon(cast, summon, spots, appearFor); });
 }

@@ -72,8 +72,11 @@ struct CircleFade {
 };
 void ShowSummonCircle(Vec2 at, const CircleFade& fade);
 
-// A summoning ground at the point that plays its clip once over the seconds; the skill holds it until it is over.
-void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds);
+// A summoning ground at the point that plays its "summon" clip once over the seconds; the skill holds it until it is
+// over, and it goes back to its pool at its own size with its clip cleared.
+inline constexpr const char* ThreeKingdomsSummonGround = "Stages/ETCEffects/ThreeKingdom_Summon";
+void MarkSummonGround(BossSkill& skill, Vec2 at, float scale, float seconds,
+                      const char* ground = ThreeKingdomsSummonGround);
 
 struct GroundSummon {
     const char* Ready = "";
@@ -81,6 +84,7 @@ struct GroundSummon {
     const char* Repeat = "";
     const char* End = "";
     float SummonTime = 1;
+    const char* Ground = ThreeKingdomsSummonGround;
 };
 // The boss stops and calls: the ready clip, the repeat for the summoning time and the end clip. Grounds lie under
 // `count` random points of the arena until the end is over, and a larger one under the boss for the whole call; as
