@@ -6,6 +6,7 @@
 #include "client/ui/lobby/events/CollaborationEvent.h"
 #include "client/ui/lobby/events/CompletionRewardButton.h"
 #include "client/ui/lobby/events/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/DiceDisplayer.h"
 #include "client/ui/lobby/events/EventBadges.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventMissionPage.h"
@@ -76,6 +77,31 @@ TEST_F(EventScreensTest, ACardOfAGameWithoutCardsOfItsOwnFlipsToItsNumber) {
     EXPECT_FALSE(card._backgroundImage->IsActive());
     EXPECT_THROW(card.TurnToForeground(7), NotImplementedException);
     EXPECT_THROW(card.TurnToForeground(0), ArgumentOutOfRangeException);
+}
+
+// The roll's frame holds the callback, so the callback's captures show when the roll has ended.
+TEST_F(EventScreensTest, ARollEndsWithItsOverlayAndOnlyAFinishedRollCallsBack) {
+    const auto rollDice = [&](std::function<void()> onComplete) -> DiceDisplayer& {
+        auto& dice = Frame.ActiveScene().CreateNode<DiceDisplayer>("dice");
+        dice.Initialize("DiceC");
+        dice.Show({4, 2}, std::move(onComplete));
+        return dice;
+    };
+    int finished = 0;
+    auto held = std::make_shared<int>(0);
+    const std::weak_ptr<int> heldByCut = held;
+    rollDice([held = std::move(held), &finished] { ++finished; }).Destroy();
+    Step(2);
+    EXPECT_TRUE(heldByCut.expired()) << "the cut roll still waits on its timer";
+    StepSeconds(5);
+    EXPECT_EQ(finished, 0);
+
+    DiceDisplayer& dice = rollDice([&finished] { ++finished; });
+    StepSeconds(1.0f);
+    EXPECT_EQ(finished, 0) << "the die is still shaking";
+    StepSeconds(2.5f);
+    EXPECT_EQ(finished, 1);
+    EXPECT_FALSE(dice._blockingBackground->IsActive());
 }
 
 TEST_F(EventScreensTest, ALapRewardReadsClaimedReadyOrShortOfLaps) {

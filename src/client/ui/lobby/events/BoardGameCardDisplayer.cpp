@@ -7,6 +7,7 @@
 #include "client/foundation/Log.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/events/OwnedWait.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 
@@ -17,10 +18,6 @@ using namespace ScreenKit;
 namespace {
 
 constexpr float Fade = 0.15f;
-
-Task<> Wait(float seconds) {
-    co_await EngineGlobal::WaitUnscaled(seconds);
-}
 
 }  // namespace
 
@@ -140,7 +137,7 @@ Task<> BoardGameCardDisplayer::ShowDisplayer() {
     Tweens::Fade(*_background, 1, Fade).SetUnscaled();
     _background->SetLocalScale({0, 1});
     Tweens::ScaleX(*_background, 1, Fade).SetEase(Ease::OutQuad).SetUnscaled();
-    co_await Wait(Fade);
+    co_await WaitUnscaled(*this, Fade);
 }
 
 Task<> BoardGameCardDisplayer::SpreadCards() {
@@ -154,15 +151,15 @@ Task<> BoardGameCardDisplayer::SpreadCards() {
         card.SetLocalPosition({CARD_WAITING_X, CARD_DEFAULT_Y_POS});
         sequence.Append(Tweens::LocalMoveX(card, SlotX(i, count), Fade).SetEase(Ease::OutQuad));
     }
-    co_await Wait(Fade * static_cast<float>(count));
+    co_await WaitUnscaled(*this, Fade * static_cast<float>(count));
 }
 
 Task<> BoardGameCardDisplayer::WaitingForSelectCard() {
     const Handle<BoardGameCardDisplayer> self(this);
     _isWaitingForSelectCard = true;
     InitializeAutoSelectTimer(AUTO_SELECT_WAIT_DURATION);
-    while (self.Get() && self.Get()->_isWaitingForSelectCard)
-        co_await Wait(0.1f);
+    while (IsHere(self) && self.Get()->_isWaitingForSelectCard)
+        co_await WaitUnscaled(*this, 0.1f);
 }
 
 Task<> BoardGameCardDisplayer::RaiseSelectedCard(int selectedCardIndex) {
@@ -176,7 +173,7 @@ Task<> BoardGameCardDisplayer::RaiseSelectedCard(int selectedCardIndex) {
         sequence.Join(
             Tweens::LocalMoveY(card, CARD_DEFAULT_Y_POS + (picked ? CARD_RAISE_HEIGHT : 0), picked ? 0.3f : 0.2f));
     }
-    co_await Wait(0.5f);
+    co_await WaitUnscaled(*this, 0.5f);
 }
 
 Task<> BoardGameCardDisplayer::ShowResult(std::vector<int> cardNumbers, int selectedCardIndex) {
@@ -196,7 +193,7 @@ Task<> BoardGameCardDisplayer::ShowResult(std::vector<int> cardNumbers, int sele
                     _boardGameCards[k]->TurnToForeground(cardNumbers[k]);
         })
         .SetUnscaled();
-    co_await Wait(1.3f);
+    co_await WaitUnscaled(*this, 1.3f);
 }
 
 Task<> BoardGameCardDisplayer::RapidShowResult(std::vector<int> cardNumbers, int selectedCardIndex, int totalCount,
@@ -220,22 +217,22 @@ Task<> BoardGameCardDisplayer::RapidShowResult(std::vector<int> cardNumbers, int
         })
         .Append(Tweens::Fade(*_flashObject, 0, 0.25f).SetEase(Ease::OutCubic))
         .SetUnscaled();
-    co_await Wait(0.7f);
+    co_await WaitUnscaled(*this, 0.7f);
 }
 
 Task<> BoardGameCardDisplayer::HideCards() {
     EngineGlobal::Sounds().PlayBySoundPrefab(HIDE_SOUND);
     for (BoardGameCard* card : _boardGameCards)
         Tweens::LocalMove(*card, {CARD_LEAVING_X, CARD_DEFAULT_Y_POS}, Fade).SetUnscaled();
-    co_await Wait(Fade);
+    co_await WaitUnscaled(*this, Fade);
 }
 
 Task<> BoardGameCardDisplayer::HideDisplayer() {
     const Handle<BoardGameCardDisplayer> self(this);
     Tweens::Fade(*_background, 0, Fade).SetUnscaled();
     Tweens::ScaleX(*_background, 0, Fade).SetEase(Ease::OutQuad).SetUnscaled();
-    co_await Wait(Fade);
-    if (!self.Get())
+    co_await WaitUnscaled(*this, Fade);
+    if (!IsHere(self))
         co_return;
     _blockingBackground->SetActive(false);
     _background->SetActive(false);
@@ -246,10 +243,10 @@ Task<> BoardGameCardDisplayer::HideDisplayer() {
 Task<> BoardGameCardDisplayer::ClearAway() {
     const Handle<BoardGameCardDisplayer> self(this);
     co_await HideCards();
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     co_await HideDisplayer();
-    if (self.Get())
+    if (IsHere(self))
         SetActive(false);
 }
 
@@ -261,16 +258,16 @@ Task<> BoardGameCardDisplayer::ShowAndWaitForManualSelectCard(bool isAutoSelect,
     _cardSelectDescriptionText->SetText(Localize(isAutoSelect ? "UI_EVENT_BOARD_GAME_CARD_AUTO_SELECT_DESCRIPTION"
                                                               : "UI_EVENT_BOARD_GAME_CARD_SELECT_DESCRIPTION"));
     co_await ShowDisplayer();
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     co_await SpreadCards();
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     if (isAutoSelect)
         _selectedCardIndex = DrawCardIndex();
     else
         co_await WaitingForSelectCard();
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     if (onSelectCard)
         onSelectCard(_selectedCardIndex);
@@ -280,10 +277,10 @@ Task<> BoardGameCardDisplayer::ShowResultForManualSelectCard(std::vector<int> ca
                                                              std::function<void()> onComplete) {
     const Handle<BoardGameCardDisplayer> self(this);
     co_await ShowResult(std::move(cardNumbers), selectedCardIndex);
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     co_await ClearAway();
-    if (self.Get() && onComplete)
+    if (IsHere(self) && onComplete)
         onComplete();
 }
 
@@ -296,21 +293,21 @@ Task<> BoardGameCardDisplayer::ShowRapidAutoSelectCard(std::vector<std::vector<i
     SetActive(true);
     _cardSelectDescriptionText->SetText(Localize("UI_EVENT_BOARD_GAME_CARD_AUTO_SELECT_DESCRIPTION"));
     co_await ShowDisplayer();
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     _countText->SetText("0 / 0");
     co_await SpreadCards();
     const std::size_t draws = std::min(cardNumbers.size(), selectedCardIndexes.size());
     for (std::size_t k = 0; k < draws; ++k) {
-        if (!self.Get())
+        if (!IsHere(self))
             co_return;
         co_await RapidShowResult(cardNumbers[k], selectedCardIndexes[k], static_cast<int>(cardNumbers.size()),
                                  static_cast<int>(k) + 1);
     }
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
     co_await ClearAway();
-    if (self.Get() && onComplete)
+    if (IsHere(self) && onComplete)
         onComplete();
 }
 

@@ -10,6 +10,7 @@
 #include "client/ui/lobby/events/BoardRewardFigure.h"
 #include "client/ui/lobby/events/EventBadges.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
+#include "client/ui/lobby/events/OwnedWait.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "engine/tween/Tweens.h"
@@ -487,10 +488,10 @@ Task<> DiceBoardGamePage::WalkPlayer(std::vector<int> diceNumbers, std::function
         }
     } release{self};
     const BoardGameWalkDurations durations = WalkDurationsFor(diceNumbers.size());
-    const auto stillShown = [&self] { return self.Get() && self.Get()->IsActiveInHierarchy(); };
+    const auto stillShown = [&self] { return IsHere(self) && self.Get()->IsActiveInHierarchy(); };
     for (const int number : diceNumbers) {
         _player->BeginMove(durations.Begin);
-        co_await EngineGlobal::WaitUnscaled(durations.Begin * 1.5f);
+        co_await WaitUnscaled(*this, durations.Begin * 1.5f);
         if (!stillShown())
             co_return;
         const int count = static_cast<int>(_spaces.size());
@@ -500,12 +501,12 @@ Task<> DiceBoardGamePage::WalkPlayer(std::vector<int> diceNumbers, std::function
             _currentSpaceIndex = to;
             _player->FlipX(from.LocalPosition().X <= target.LocalPosition().X);
             Tweens::LocalMove(*_player, target.LocalPosition(), durations.Move).SetUnscaled();
-            co_await EngineGlobal::WaitUnscaled(durations.Move);
+            co_await WaitUnscaled(*this, durations.Move);
             if (!stillShown())
                 co_return;
         }
         _player->EndMove(durations.End);
-        co_await EngineGlobal::WaitUnscaled(durations.End * 1.5f);
+        co_await WaitUnscaled(*this, durations.End * 1.5f);
         if (!stillShown())
             co_return;
     }

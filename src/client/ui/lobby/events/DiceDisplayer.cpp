@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/events/OwnedWait.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -77,7 +78,7 @@ void DiceDisplayer::Show(std::vector<int> diceNumbers, std::function<void()> onC
     Roll(std::move(diceNumbers), std::move(onComplete));
 }
 
-// Each wait ends the roll when the overlay has gone with its page meanwhile.
+// The overlay owns every wait, so the roll ends with it when it goes with its page meanwhile.
 Task<> DiceDisplayer::Roll(std::vector<int> diceNumbers, std::function<void()> onComplete) {
     const Handle<DiceDisplayer> self(this);
     Rig& rig = _activatedDice->GetRig();
@@ -85,10 +86,10 @@ Task<> DiceDisplayer::Roll(std::vector<int> diceNumbers, std::function<void()> o
     Tweens::ShakeRotation(*_activatedDice, SHAKE_DURATION, {.Strength = 45, .Vibrato = 20, .Randomness = 30})
         .SetUnscaled();
     EngineGlobal::Sounds().PlayBySoundPrefab(ROLL_SOUND);
-    co_await EngineGlobal::WaitUnscaled(SHAKE_DURATION);
+    co_await WaitUnscaled(*this, SHAKE_DURATION);
     const auto count = static_cast<int>(diceNumbers.size());
     for (int i = 0; i < count; ++i) {
-        if (!self.Get())
+        if (!IsHere(self))
             co_return;
         const int number = diceNumbers[static_cast<std::size_t>(i)];
         if (number < 1)
@@ -104,16 +105,16 @@ Task<> DiceDisplayer::Roll(std::vector<int> diceNumbers, std::function<void()> o
             rig.AddAnimation(0, loop, false);
         }
         EngineGlobal::Sounds().PlayBySoundPrefab(NUMBER_SOUND);
-        co_await EngineGlobal::WaitUnscaled(NUMBER_INTERVAL);
+        co_await WaitUnscaled(*this, NUMBER_INTERVAL);
     }
-    if (!self.Get())
+    if (!IsHere(self))
         co_return;
-    co_await EngineGlobal::WaitUnscaled(LAST_NUMBER_HOLD);
-    if (!self.Get())
+    co_await WaitUnscaled(*this, LAST_NUMBER_HOLD);
+    if (!IsHere(self))
         co_return;
     FadeOut();
-    co_await EngineGlobal::WaitUnscaled(FADE_DURATION);
-    if (!self.Get())
+    co_await WaitUnscaled(*this, FADE_DURATION);
+    if (!IsHere(self))
         co_return;
     ShowParts(false);
     if (onComplete)

@@ -113,6 +113,14 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         cards.ShowAndWaitForManualSelectCard(false, {});
         DealCards(cards, {3, 6, 1, 4, 2});
     });
+    previews.Register(std::string(DiceDisplayer::ORIGINAL_DICE_PATH), [](Scene& scene) {
+        DiceBoardGamePage& page = BoardOf(OpenCindergrave(scene));
+        page._diceDisplayer->SetActive(true);
+        page._diceDisplayer->Initialize("DiceC");
+        page._diceDisplayer->Show({4, 2}, {});
+        Tweens::Complete(*page._diceDisplayer, true);
+        page._diceDisplayer->_countText->SetText("2 / 2");
+    });
     previews.Register(SculptureExchangePopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         auto& shown =
