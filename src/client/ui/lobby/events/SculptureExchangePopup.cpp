@@ -2,10 +2,10 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
-#include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RequestReactions.h"
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/events/SculptureExchangeButton.h"
@@ -97,7 +97,6 @@ void SculptureExchangePopup::RequestExchange() {
                         onDone = _onCompleted](Shared::ExchangeSculptureForDisguiseKitResponse& response) {
         using Code = Shared::ExchangeSculptureForDisguiseKitResultCode;
         constexpr const char* Name = "ExchangeSculptureForDisguiseKitRequest";
-        CSClient& cs = GameClient::Instance().CS();
         SculptureExchangePopup* popup = self.Get();
         if (popup) {
             popup->_isExchanging = false;
@@ -123,17 +122,9 @@ void SculptureExchangePopup::RequestExchange() {
                     onDone();
                 return;
             }
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
-            default:
-                Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession(Name); return;
+            case Code::SystemError: ReactToSystemError(Name); return;
+            default: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -1,9 +1,8 @@
 #include "client/ui/lobby/shell/UnlimitedStaminaEventButton.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
-#include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/RequestReactions.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -110,7 +109,6 @@ void UnlimitedStaminaEventButton::RequestStartUnlimitedStaminaEvent() {
             if (button)
                 button->SetEnabled(true);
             constexpr const char* Name = "StartUnlimitedStaminaEventRequest";
-            CSClient& cs = GameClient::Instance().CS();
             using Code = Shared::StartUnlimitedStaminaEventResultCode;
             switch (response.ResultCode) {
                 case Code::Success:
@@ -121,17 +119,9 @@ void UnlimitedStaminaEventButton::RequestStartUnlimitedStaminaEvent() {
                             button->_endAt = response.UnlimitedStaminaEventStatusData->EndAt();
                     }
                     return;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
-                default:
-                    Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
+                case Code::SystemError: ReactToSystemError(Name); return;
+                default: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
             }
         };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

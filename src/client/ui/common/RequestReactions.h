@@ -1,0 +1,14 @@
+// What a screen does with a result code its request should never get: a lost session, a server fault, or a code
+// the request cannot have earned honestly. Each shows the error popup that restarts the game.
+#pragma once
+
+#include <string_view>
+
+namespace Vexel {
+
+void ReactToInvalidSession(const char* requestName);
+void ReactToSystemError(const char* requestName);
+// Logs the code first, since the restart hides it.
+void ReactToAbuse(const char* requestName, std::string_view codeName);
+
+}  // namespace Vexel
