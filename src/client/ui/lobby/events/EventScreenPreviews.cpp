@@ -118,7 +118,9 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         page._diceDisplayer->SetActive(true);
         page._diceDisplayer->Initialize("DiceC");
         page._diceDisplayer->Show({4, 2}, {});
-        Tweens::Complete(*page._diceDisplayer, true);
+        // Faded in, while the roll itself runs on as in the game.
+        Tweens::Complete(*page._diceDisplayer->_background);
+        Tweens::Complete(page._diceDisplayer->ActivatedDice());
         page._diceDisplayer->_countText->SetText("2 / 2");
     });
     previews.Register(SculptureExchangePopup::TEMPLATE_PATH, [](Scene& scene) {
