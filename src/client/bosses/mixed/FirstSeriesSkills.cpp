@@ -1,5 +1,6 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 
+#include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
@@ -79,6 +80,38 @@ void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 d
                                                                      .BodyImagePath = boomerang.Body},
                                                             .ReflectionCount = boomerang.ReflectionCount,
                                                             .AttackPeriod = boomerang.AttackPeriod});
+}
+
+namespace {
+
+Span PlayGiantClips(BossSkill& skill, const GiantClips& clips) {
+    skill.Play(clips.Ready);
+    skill.Play(clips.Wait);
+    const Span attack = skill.Play(clips.Attack);
+    skill.Play(clips.End);
+    return attack;
+}
+
+}  // namespace
+
+void RandomFansAtNumberedHits(BossSkill& skill, const NumberedHitFans& fans) {
+    const Span attack = PlayGiantClips(skill, fans.Clips);
+    for (const char* hit : {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6", "hit7", "hit8"})
+        skill.After(attack.Event(hit), [fans](Cast& cast) {
+            const Vec2 aim = cast.AimFromCenter();
+            for (int i = 0; i < fans.Amount; ++i)
+                Fire(cast, fans.Shot, cast.Center(), Jitter(aim, fans.Sector / 2, cast.Dice()),
+                     cast.RangeAttack() * fans.DamageCoefficient);
+        });
+}
+
+void FireSplitDiscRing(BossSkill& skill, const SplitDiscRing& ring) {
+    const Span attack = PlayGiantClips(skill, ring.Clips);
+    skill.After(attack.Hit(), [ring](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = ring.Amount}))
+            Fire(cast, ring.Disc, cast.Center(), direction, cast.SpecialAttack() * ring.DamageCoefficient,
+                 cast.SpecialAttack() * ring.ShardDamageCoefficient);
+    });
 }
 
 }  // namespace Vexel

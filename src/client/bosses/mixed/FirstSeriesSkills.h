@@ -58,4 +58,35 @@ struct HomingBoomerang {
 };
 void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage);
 
+// The weightlifting giant's four clips of a skill, each once: ready, ready idle, attack and end.
+struct GiantClips {
+    const char* Ready = "";
+    const char* Wait = "";
+    const char* Attack = "";
+    const char* End = "";
+};
+
+// At each of "hit1" to "hit8" of the attack, aimed anew each time, shots each turned at random within half the sector
+// either way, so two may fly together; an event the clip lacks fires at the clip's start.
+struct NumberedHitFans {
+    GiantClips Clips;
+    int Amount = 0;
+    float Sector = 0;
+    Straight Shot;
+    // Of the boss's ranged attack power.
+    float DamageCoefficient = 1;
+};
+void RandomFansAtNumberedHits(BossSkill& skill, const NumberedHitFans& fans);
+
+// At the attack's hit a ring of splitting discs from the boss's centre, from straight up.
+struct SplitDiscRing {
+    GiantClips Clips;
+    int Amount = 0;
+    Splitting Disc;
+    // Of the boss's special attack power.
+    float DamageCoefficient = 1;
+    float ShardDamageCoefficient = 1;
+};
+void FireSplitDiscRing(BossSkill& skill, const SplitDiscRing& ring);
+
 }  // namespace Vexel

@@ -21,7 +21,14 @@ extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, 
 extern const BossRow DungeonRaHardBoss, DungeonZeusHardBoss, DungeonOdinHardBoss, DungeonThunderWarriorHardBoss,
     DungeonSusanooHardBoss, DungeonRaizenHardBoss, DungeonEdmarrHardBoss, DungeonFennricHardBoss;
 
+// The second series, from Marshden to the hard weightlifting giant, and their twins of the dungeon.
+extern const BossRow EraMixRongbaoBoss, EraMixMarshdenBoss, DungeonMarshdenHardBoss, EraMixWitchQueenBoss,
+    EraMixWeightliftingGiantHardBoss, EraMixWatchManBoss, EraMixWaffenSSHardBoss;
+
 void RegisterMixedBosses() {
+    for (const BossRow* row : {&EraMixRongbaoBoss, &EraMixMarshdenBoss, &DungeonMarshdenHardBoss, &EraMixWitchQueenBoss,
+                               &EraMixWeightliftingGiantHardBoss, &EraMixWatchManBoss, &EraMixWaffenSSHardBoss})
+        RegisterBoss(*row);
     for (const BossRow* row :
          {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,
           &DungeonSusanooHardBoss, &DungeonRaizenHardBoss, &DungeonEdmarrHardBoss, &DungeonFennricHardBoss})

@@ -4,65 +4,48 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
 namespace {
 
-// A volley of three at each of "hit1" to "hit8", each volley aimed anew and each fireball turned at random within
-// 60 degrees either way; an event the clip lacks fires at the clip's start.
+// A volley of three at each numbered hit of the throw, each fireball within 60 degrees of the hero either way.
 void EraMix_WeightliftingGiantSectorProjectileAction(BossSkill& skill) {
-    static constexpr int FireAmount = 3;
-    static constexpr float SectorAngle = 120, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr const char* HitEvents[] = {"hit1", "hit2", "hit3", "hit4", "hit5", "hit6", "hit7", "hit8"};
-    static constexpr Straight Fireball{.Body = "Stages/Projectiles/FireBallSmall_Radius0_75",
-                                       .Radius = 0.75f,
-                                       .Speed = 15,
-                                       .Acceleration = 1,
-                                       .KnockBack = 0.1f,
-                                       .AliveDistance = 50,
-                                       .RemovableBySpinBlade = false};
-    skill.Play("skill01_ready");
-    skill.Play("skill01_ready_idle");
-    const Span attack = skill.Play("skill01_attack");
-    skill.Play("skill01_end");
-    for (const char* hit : HitEvents)
-        skill.After(attack.Event(hit), [](Cast& cast) {
-            const Vec2 aim = (cast.TargetPos() - cast.Center()).Normalized();
-            for (int i = 0; i < FireAmount; ++i)
-                Fire(cast, Fireball, cast.Center(), Jitter(aim, SectorAngle / 2, cast.Dice()),
-                     cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        });
+    RandomFansAtNumberedHits(skill, {.Clips = {"skill01_ready", "skill01_ready_idle", "skill01_attack", "skill01_end"},
+                                     .Amount = 3,
+                                     .Sector = 120,
+                                     .Shot = {.Body = "Stages/Projectiles/FireBallSmall_Radius0_75",
+                                              .Radius = 0.75f,
+                                              .Speed = 15,
+                                              .Acceleration = 1,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 50,
+                                              .RemovableBySpinBlade = false},
+                                     .DamageCoefficient = 1});
 }
 
 // Seven discs 360 / 7 degrees apart from straight up; each bursts on a hit, at the arena's edge or after 21 units.
 void EraMix_WeightliftingGiantCircleSplitObjectAction(BossSkill& skill) {
-    static constexpr int FireAmount = 7;
-    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 0.2f;
-    static constexpr Splitting Disc{.Type = AreaEffectType::SplitObject,
-                                    .Radius = 1.5f,
-                                    .Speed = 7,
-                                    .Bounces = false,
-                                    .AliveDistance = 21,
-                                    .Shards = {.Amount = 8,
-                                               .Radius = 0.5f,
-                                               .Speed = 14,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 120,
-                                               .RemovableBySpinBlade = true,
-                                               .Body = "Stages/Projectiles/FitnessDiscRadius0_5"},
-                                    .Body = "Stages/Projectiles/FitnessDiscRedRadius1_5"};
-    skill.Play("skill02_ready");
-    skill.Play("skill02_ready_idle");
-    const Span attack = skill.Play("skill02_attack");
-    skill.Play("skill02_end");
-    skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = FireAmount}))
-            Fire(cast, Disc, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
-                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-    });
+    FireSplitDiscRing(skill, {.Clips = {"skill02_ready", "skill02_ready_idle", "skill02_attack", "skill02_end"},
+                              .Amount = 7,
+                              .Disc = {.Type = AreaEffectType::SplitObject,
+                                       .Radius = 1.5f,
+                                       .Speed = 7,
+                                       .Bounces = false,
+                                       .AliveDistance = 21,
+                                       .Shards = {.Amount = 8,
+                                                  .Radius = 0.5f,
+                                                  .Speed = 14,
+                                                  .Acceleration = 1,
+                                                  .KnockBack = 0.1f,
+                                                  .AliveDistance = 120,
+                                                  .RemovableBySpinBlade = true,
+                                                  .Body = "Stages/Projectiles/FitnessDiscRadius0_5"},
+                                       .Body = "Stages/Projectiles/FitnessDiscRedRadius1_5"},
+                              .DamageCoefficient = 1,
+                              .ShardDamageCoefficient = 0.2f});
 }
 
 // Red and green discs by turns; the held clip counts one second whatever its length.
@@ -97,9 +80,11 @@ void EraMix_WeightliftingGiantSummonAction(BossSkill& skill) {
                    .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI});
 }
 
-const SkillDefinition SpinBlade{"EraMix_WeightliftingGiantSpinBladeAction", EraMix_WeightliftingGiantSpinBladeAction};
-
 }  // namespace
+
+// Also the hard giant's opening.
+extern const SkillDefinition EraMixWeightliftingGiantSpinBlade{"EraMix_WeightliftingGiantSpinBladeAction",
+                                                               EraMix_WeightliftingGiantSpinBladeAction};
 
 extern const BossRow EraMixWeightliftingGiantBoss{
     .Name = "EraMix_WeightliftingGiant",
@@ -108,6 +93,6 @@ extern const BossRow EraMixWeightliftingGiantBoss{
     .Skills = {{"EraMix_WeightliftingGiantSectorProjectileAction", EraMix_WeightliftingGiantSectorProjectileAction},
                {"EraMix_WeightliftingGiantSummonAction", EraMix_WeightliftingGiantSummonAction},
                {"EraMix_WeightliftingGiantCircleSplitObjectAction", EraMix_WeightliftingGiantCircleSplitObjectAction}},
-    .Opening = &SpinBlade};
+    .Opening = &EraMixWeightliftingGiantSpinBlade};
 
 }  // namespace Vexel

@@ -5,6 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/western/WesternSkills.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -70,32 +71,37 @@ void MarshdenDashReflectionObjectAction(BossSkill& skill) {
     }
 }
 
-// From the attack's hit, ten homing bullets spread over the rest of it, leaving the gun 20°, −20°, 40°, −40° ... up to
-// ±100° off the hero and curving in.
-void MarshdenHomingObjectAction(BossSkill& skill) {
-    static constexpr int HomingProjectileAmount = 10;
-    static constexpr float DAMAGE_COEFFICIENT = 1;
+}  // namespace
+
+void FireHomingSalvo(BossSkill& skill, const Span& attack, const HomingSalvo& salvo) {
     static constexpr Homing Bullet{.Body = "Stages/Projectiles/BulletSmallRadius0_2",
                                    .Radius = 0.2f,
                                    .Speed = 15,
                                    .HomingPower = 1,
                                    .LifeTime = 12,
                                    .HitChances = 1};
+    const float first = attack.Hit();
+    skill.Times({.First = first,
+                 .Count = salvo.Amount,
+                 .Period = (attack.End - first) / static_cast<float>(salvo.Amount),
+                 .Strict = true},
+                [coefficient = salvo.DamageCoefficient](Cast& cast, int i) {
+                    const float angle = static_cast<float>(i / 2 + 1) * 20 * (i % 2 == 0 ? 1.0f : -1.0f);
+                    const Vec2 muzzle = cast.Bone("fire");
+                    Fire(cast, Bullet, muzzle, AimAtTargetCentre(cast, muzzle).Rotated(angle),
+                         cast.SpecialAttack() * coefficient);
+                });
+}
+
+namespace {
+
+// Ten homing bullets over the rest of the attack, up to 100 degrees off the hero.
+void MarshdenHomingObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionBegin2");
     skill.Play("PrepareSingleExecutionRepeatd2");
     const Span attack = skill.Play("SingleExecutionAction2");
     skill.Play("SingleExecutionEnd2");
-    const float first = attack.Hit();
-    skill.Times({.First = first,
-                 .Count = HomingProjectileAmount,
-                 .Period = (attack.End - first) / HomingProjectileAmount,
-                 .Strict = true},
-                [](Cast& cast, int i) {
-                    const float angle = static_cast<float>(i / 2 + 1) * 20 * (i % 2 == 0 ? 1.0f : -1.0f);
-                    const Vec2 muzzle = cast.Bone("fire");
-                    Fire(cast, Bullet, muzzle, AimAtTargetCentre(cast, muzzle).Rotated(angle),
-                         cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-                });
+    FireHomingSalvo(skill, attack, {.Amount = 10, .DamageCoefficient = 1});
 }
 
 }  // namespace

@@ -22,4 +22,13 @@ struct RidersBeside {
 };
 void SummonRidersBeside(BossSkill& skill, const RidersBeside& riders);
 
+// Marshden's homing salvo: from the attack's hit, the bullets spread evenly over the rest of the clip, leaving the
+// gun 20, -20, 40, -40 ... degrees off the hero's centre and curving in.
+struct HomingSalvo {
+    int Amount = 0;
+    // Of the boss's special attack power.
+    float DamageCoefficient = 1;
+};
+void FireHomingSalvo(BossSkill& skill, const Span& attack, const HomingSalvo& salvo);
+
 }  // namespace Vexel

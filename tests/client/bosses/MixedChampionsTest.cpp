@@ -1,0 +1,104 @@
+// Skills of the champions who return to the mixed-era chapters, where their timing or their shape is easy to get
+// wrong: what goes by the clip's own length and what by the time it is given, where the shots start, and how many
+// come.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+
+namespace Vexel {
+namespace {
+
+class MixedChampionsTest : public testing::Test, public BossRowArena {};
+
+// The stand-in rig plays every clip for 1 s with its "hit" at 0.3 s.
+constexpr float Clip = 1, Hit = 0.3f;
+
+TEST_F(MixedChampionsTest, TheHardWaffenSSSweepsEighteenShotsOfThreeOverTwoPointSevenSeconds) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WaffenSSHardAI);
+    BossSkill& skill = Start(boss, "EraMix_Boss_WaffenSSHardRotateSectorProjectileAction");
+    EXPECT_NEAR(skill.Duration(), 3 * Clip + 18 * 0.15f, 1e-4f) << "the close follows 2.7 s of loops";
+    const int before = TheStage->AliveProjectileCount();
+    // The first shot comes 0.3 x 0.15 s into the loops, the second 0.15 s after it.
+    Seconds(2 * Clip + Hit * 0.15f + 0.06f);
+    EXPECT_EQ(TheStage->AliveProjectileCount() - before, 3);
+    Seconds(0.15f);
+    EXPECT_EQ(TheStage->AliveProjectileCount() - before, 6);
+    Seconds(3);
+    EXPECT_EQ(TheStage->AliveProjectileCount() - before, 54);
+}
+
+TEST_F(MixedChampionsTest, TheHardWaffenSSStrikesTheEvenColumnsThenTheOddOnesThenTheEvenAgain) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WaffenSSHardAI);
+    const Rect arena = TheStage->WalkableArea();
+    const float radius = arena.Width / 14;
+    const int perColumn = static_cast<int>(std::ceil(arena.Height / (2 * radius)));
+    Start(boss, "EraMix_Boss_WaffenSSHardVerticalGridAreaEffectAction");
+    Seconds(Clip + 0.1f);
+    EXPECT_EQ(AreaEffectsOf<ExplosionAreaEffect>().size(), 4u * perColumn) << "four even columns";
+    Seconds(1);
+    const std::vector<Vec2> twoWaves = AreaEffectsOf<ExplosionAreaEffect>();
+    EXPECT_EQ(twoWaves.size(), 7u * perColumn) << "and the three odd ones";
+    for (const Vec2 at : twoWaves) {
+        const float column = (at.X - arena.XMin() - radius) / (2 * radius);
+        EXPECT_NEAR(column, std::round(column), 1e-3f) << "at a column's middle";
+        EXPECT_GE(at.Y, arena.YMin() + radius - 1e-3f);
+    }
+    Seconds(1);
+    EXPECT_EQ(AreaEffectsOf<ExplosionAreaEffect>().size(), 11u * perColumn);
+}
+
+TEST_F(MixedChampionsTest, TheWatchmansBulletsStartBeyondTheArenaAndLeaveTogetherAsTheirLinesEnd) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WatchManAI);
+    const int lines = TheStage->AliveIndicatorCount();
+    Start(boss, "EraMix_Boss_WatchManConcentratedProjectileAction");
+    Frames(1);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - lines, 30);
+    const int before = TheStage->AliveProjectileCount();
+    Seconds(2 * Clip - 0.1f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), before) << "not before the first two clips are over";
+    Seconds(0.12f);
+    const std::vector<Vec2> bullets = ShotsWithin({0, 0}, 200);
+    ASSERT_EQ(bullets.size(), 30u);
+    const Rect arena = TheStage->WalkableArea();
+    for (const Vec2 at : bullets)
+        EXPECT_FALSE(arena.Expanded(9).Contains(at)) << at.X << ", " << at.Y;
+}
+
+TEST_F(MixedChampionsTest, RongbaosRockRingsCloseInOnWhereTheHeroStoodAtTheFirstRing) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RongbaoAI);
+    Start(boss, "EraMix_Boss_RongbaoOutsideInAreaEffectAction");
+    Seconds(Clip + Hit + 0.05f);
+    const Vec2 centre = Hero->CenterPos();
+    EXPECT_EQ(AreaEffectsOf<FallingRockAreaEffectObject>().size(), 8u) << "the outer ring first";
+    Hero->GetNode().SetPosition(Hero->Pos() + Vec2{6, 0});
+    Seconds(1);
+    const std::vector<Vec2> rocks = AreaEffectsOf<FallingRockAreaEffectObject>();
+    ASSERT_EQ(rocks.size(), 24u);
+    int onEachRing[3] = {};
+    for (const Vec2 at : rocks)
+        for (int ring = 0; ring < 3; ++ring)
+            if (std::abs(Distance(at, centre) - 4.0f * static_cast<float>(ring + 1)) < 1e-3f)
+                ++onEachRing[ring];
+    EXPECT_EQ(onEachRing[0], 8);
+    EXPECT_EQ(onEachRing[1], 8);
+    EXPECT_EQ(onEachRing[2], 8);
+}
+
+TEST_F(MixedChampionsTest, MarshdenThrowsASixthBulletIntoHisCloseWhenTheShotsHitComesBeforeItEnds) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_MarshdenAI);
+    EXPECT_FLOAT_EQ(Start(boss, "EraMix_Boss_MarshdenBoomerangAction").Duration(), 8 * Clip);
+    int thrown = 0;
+    for (int frame = 0, alive = TheStage->AliveAreaEffectCount(); frame < 50 * 10 && !boss.Action().IsIdle(); ++frame) {
+        Frames(1);
+        thrown += std::max(0, TheStage->AliveAreaEffectCount() - alive);
+        alive = TheStage->AliveAreaEffectCount();
+    }
+    EXPECT_EQ(thrown, 6);
+}
+
+}  // namespace
+}  // namespace Vexel
