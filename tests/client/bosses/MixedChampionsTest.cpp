@@ -12,7 +12,12 @@
 namespace Vexel {
 namespace {
 
-class MixedChampionsTest : public testing::Test, public BossRowArena {};
+class MixedChampionsTest : public testing::Test, public BossRowArena {
+protected:
+    void CutShort(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+};
 
 // The stand-in rig plays every clip for 1 s with its "hit" at 0.3 s.
 constexpr float Clip = 1, Hit = 0.3f;
@@ -98,6 +103,46 @@ TEST_F(MixedChampionsTest, MarshdenThrowsASixthBulletIntoHisCloseWhenTheShotsHit
         alive = TheStage->AliveAreaEffectCount();
     }
     EXPECT_EQ(thrown, 6);
+}
+
+TEST_F(MixedChampionsTest, TheHardLumericsBallsRingOutBoltsAfterHisDeath) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_LumericHardAI);
+    Start(boss, "EraMix_Boss_LumericHardSpinAreaEffectAction");
+    Seconds(Clip + 0.1f);
+    ASSERT_EQ(TheStage->AliveProjectileCount(), 4 * 6) << "each ball's first ring at once";
+    TheStage->KillAllMonsterAllianceCharacters();
+    // The boss's body goes back to its pool and may serve another monster; the balls fly on.
+    int fired = 0;
+    for (int frame = 0, alive = TheStage->AliveProjectileCount(); frame < 50 * 2.5f; ++frame) {
+        Frames(1);
+        fired += std::max(0, TheStage->AliveProjectileCount() - alive);
+        alive = TheStage->AliveProjectileCount();
+    }
+    EXPECT_EQ(fired, 4 * 6) << "the second rings, 2 s after the first, came after his death";
+}
+
+TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithHisColliderOn) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_SusanooHardAI);
+    const Rect arena = TheStage->WalkableArea();
+    const Vec2 start = boss.Pos();
+    Start(boss, "EraMix_Boss_SusanooHardOutsideDashProjectileAction");
+    float farthest = 0;
+    for (int frame = 0; frame < 50 * 30 && !boss.Action().IsIdle(); ++frame) {
+        Frames(1);
+        farthest = std::max(farthest, std::abs(boss.Pos().X - start.X));
+    }
+    EXPECT_TRUE(boss.Action().IsIdle()) << "three dashes and back";
+    EXPECT_GT(farthest, arena.Width * 0.9f) << "out to twice the arena about where he stood";
+    EXPECT_NEAR(Distance(boss.Pos(), start), 0, 1e-3f) << "back where he started";
+    for (const float cutAt : {1.5f, 3.0f, 5.0f}) {
+        SCOPED_TRACE(cutAt);
+        Start(boss, "EraMix_Boss_SusanooHardOutsideDashProjectileAction");
+        Seconds(cutAt);
+        CutShort(boss);
+        EXPECT_TRUE(arena.Contains(boss.Pos()));
+        EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
+        Seconds(1.2f);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/viking/VikingSkills.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -55,29 +56,7 @@ void LeaderCircularFireProjectilesAction(BossSkill& skill) {
 // Stones to both sides every quarter second of the charge, its end included; each bursts into six thorns on a hit,
 // at the arena's edge or after 48 units.
 void LeaderDashSideSplitProjectileAction(BossSkill& skill) {
-    static constexpr Splitting Stone{.Radius = 0.8f,
-                                     .Speed = 6,
-                                     .Bounces = false,
-                                     .AliveDistance = 48,
-                                     .Shards = {.Amount = 6,
-                                                .Radius = 0.4f,
-                                                .Speed = 12,
-                                                .Acceleration = 0.1f,
-                                                .KnockBack = 0.1f,
-                                                .AliveDistance = 60,
-                                                .RemovableBySpinBlade = true,
-                                                .Body = "Stages/Projectiles/BlackThorn_Radius0_4"},
-                                     .Body = "Stages/Projectiles/VikingLeaderStoneProjectile"};
-    skill.Dash({.Speed = 23,
-                .Duration = 1.5f,
-                .Landing = "DashEnd_2",
-                .Warning = DashWarning::None,
-                .ShotPeriod = 0.25f,
-                .ShotsToTheEnd = true,
-                .Shot = [](Cast& cast, Vec2 direction) {
-                    for (const Vec2 side : Sides(direction))
-                        Fire(cast, Stone, cast.Center(), side, cast.SpecialAttack(), cast.SpecialAttack());
-                }});
+    ChargeSheddingSplitStones(skill, {.Speed = 23, .Period = 0.25f, .Warning = DashWarning::None});
 }
 
 // Six rows of five stones a diameter apart, each centred 2.5 units out and flying outwards square to itself; each

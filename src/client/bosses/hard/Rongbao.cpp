@@ -3,6 +3,7 @@
 // charges shedding slashes; the second sends out a star of six slow slashes that each burst into eight.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
@@ -64,19 +65,17 @@ void RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const float hit = skill.Play("PeriodicExecutionRepeat").Hit();
     skill.Play("PeriodicExecutionEnd");
-    auto centre = std::make_shared<Vec2>();
-    skill.Times({.First = hit, .Count = DropCount, .Period = DropDelay, .Strict = true}, [centre](Cast& cast, int i) {
-        if (centre->SqrMagnitude() < 1e-10f)
-            *centre = cast.TargetCenter();
-        const float distance = DropStoneDiameter * static_cast<float>(DropCount - i);
-        for (const Vec2 direction : Ring({.Count = DropAmount}))
+    CloseInRings(
+        skill,
+        {.First = hit, .Interval = DropDelay, .Count = DropCount, .Members = DropAmount, .Spacing = DropStoneDiameter},
+        [](Cast& cast, Vec2 at) {
             CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                          .Position = *centre + direction * distance,
+                                                          .Position = at,
                                                           .IndicatorTime = 1,
                                                           .DropTime = 0.5f,
                                                           .Damage = cast.SpecialAttack(),
                                                           .Radius = 2});
-    });
+        });
 }
 
 void RongbaoProjectileDashAction(BossSkill& skill) {

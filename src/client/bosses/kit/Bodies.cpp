@@ -24,11 +24,9 @@ bool CountsTheTouchOnly(Stage&, Character&, Vec2, ProjectileObject&) {
     return true;
 }
 
-}  // namespace
-
-ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
-    return {.Alliance = cast.Owner().Alliance(),
-            .Owner = &cast.Owner(),
+ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight& body, Vec2 direction, float damage) {
+    return {.Alliance = alliance,
+            .Owner = owner,
             .BaseDamage = damage,
             .KnockBackPower = body.KnockBack,
             .Direction = direction,
@@ -39,6 +37,12 @@ ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, 
             .HitChances = body.HitChances,
             .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade,
             .OnHitCharacter = body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr};
+}
+
+}  // namespace
+
+ProjectileSetup SetupOf(const Cast& cast, const Straight& body, Vec2 direction, float damage) {
+    return SetupFor(cast.Owner().Alliance(), &cast.Owner(), body, direction, damage);
 }
 
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage) {
@@ -268,12 +272,62 @@ void RideAt(const Cast& cast, ProjectileObject& body, float moment, RiderStep st
     RideOnce(cast, body, moment, std::move(step));
 }
 
+void RideDuring(const Cast& cast, SmartAreaEffectObjectBase& body, float first, float seconds, RiderStep step) {
+    body.AddDurationalSubAction(first, seconds, AsRider(cast, body, std::move(step)));
+}
+
 void RideTimes(const Cast& cast, SmartAreaEffectObjectBase& body, const RideRepeat& repeat, IndexedRiderStep step) {
     RideCounted(cast, body, repeat, std::move(step));
 }
 
 void RideTimes(const Cast& cast, ProjectileObject& body, const RideRepeat& repeat, IndexedRiderStep step) {
     RideCounted(cast, body, repeat, std::move(step));
+}
+
+RememberedBoss::RememberedBoss(const Cast& cast)
+    : _boss(cast.Owner()),
+      _alliance(cast.Owner().Alliance()),
+      _special(cast.SpecialAttack()),
+      _range(cast.RangeAttack()) {}
+
+Monster* RememberedBoss::Alive() const {
+    auto* boss = dynamic_cast<Monster*>(_boss.Get());
+    return boss && !boss->IsDead() ? boss : nullptr;
+}
+
+void RememberedBoss::Refresh() const {
+    if (const Monster* boss = Alive()) {
+        _special = boss->SpecialAttackPower();
+        _range = boss->RangeAttackPower();
+    }
+}
+
+float RememberedBoss::SpecialAttack() const {
+    Refresh();
+    return _special;
+}
+
+float RememberedBoss::RangeAttack() const {
+    Refresh();
+    return _range;
+}
+
+ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
+                       float damage) {
+    return CreateProjectile(stage, {.BodyResourcePath = body.Body,
+                                    .SpawnPosition = from,
+                                    .Setup = SetupFor(boss.Alliance(), boss.Alive(), body, direction, damage)});
+}
+
+void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,
+                       RememberingStep step) {
+    const auto boss = std::make_shared<const RememberedBoss>(cast);
+    const auto shared = std::make_shared<const RememberingStep>(std::move(step));
+    for (const float moment : moments)
+        body.AddOneOffSubAction(moment, [boss, shared, &body](const AreaEffectSubActionParameters& parameters) {
+            if (parameters.TheStage)
+                (*shared)(*parameters.TheStage, *boss, body.Position());
+        });
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

@@ -183,6 +183,8 @@ void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Period
 // Once, at the moment.
 void RideAt(const Cast& cast, SmartAreaEffectObjectBase& body, float moment, RiderStep step);
 void RideAt(const Cast& cast, ProjectileObject& body, float moment, RiderStep step);
+// Every frame of the body from the first moment for the seconds.
+void RideDuring(const Cast& cast, SmartAreaEffectObjectBase& body, float first, float seconds, RiderStep step);
 // Exactly `Count` runs a period apart, however the periods add up: not `RideEvery`, whose end may count once more.
 struct RideRepeat {
     float First = 0;
@@ -192,6 +194,33 @@ struct RideRepeat {
 using IndexedRiderStep = std::function<void(Cast& cast, Vec2 at, int index)>;
 void RideTimes(const Cast& cast, SmartAreaEffectObjectBase& body, const RideRepeat& repeat, IndexedRiderStep step);
 void RideTimes(const Cast& cast, ProjectileObject& body, const RideRepeat& repeat, IndexedRiderStep step);
+
+// The boss as the steps of a body that outlives him know him: while he lives, himself and his attack powers; once he
+// is gone (his pooled body may already serve another monster), his side and the powers he last had.
+class RememberedBoss {
+public:
+    explicit RememberedBoss(const Cast& cast);
+    // Null once he is gone.
+    Monster* Alive() const;
+    AllianceType Alliance() const { return _alliance; }
+    float SpecialAttack() const;
+    float RangeAttack() const;
+
+private:
+    void Refresh() const;
+
+    CharacterHandle _boss;
+    AllianceType _alliance;
+    mutable float _special = 0;
+    mutable float _range = 0;
+};
+// The projectile of such a boss, his or, once he is gone, of his side alone.
+ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
+                       float damage);
+// Once at each moment of the body's timeline, the steps outliving the boss.
+using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;
+void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,
+                       RememberingStep step);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.

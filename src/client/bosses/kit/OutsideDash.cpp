@@ -71,7 +71,7 @@ void DashInFromOutside(BossSkill& skill, const OutsideDash& dash) {
     const Stage& stage = now.GetStage();
     const Vec2 size = stage.FenceRect() ? Vec2{stage.FenceRect()->Width, stage.FenceRect()->Height}
                                         : Vec2{stage.StaticData().Width, stage.StaticData().Height};
-    const Rect check{-0.75f * size.X, -0.75f * size.Y, 1.5f * size.X, 1.5f * size.Y};
+    const Rect check = Rect::FromCenter(dash.CheckAboutStart ? now.Feet() : Vec2{}, size * dash.CheckScale);
     const float maxDistance = std::hypot(check.Width, check.Height);
     auto machine = std::make_shared<Machine>();
     machine->Move =

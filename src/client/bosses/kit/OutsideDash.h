@@ -14,6 +14,10 @@ struct OutsideDash {
     const char* Out = "";
     const char* Dash = "";
     const char* Finish = "";
+    // The boss is out once it has left a rectangle this many times the fence, or the stage: about the middle, or
+    // about where the boss stood as the skill began.
+    float CheckScale = 1.5f;
+    bool CheckAboutStart = false;
     float OutsideSpeed = 25;
     float DashSpeed = 25;
     int DashCount = 1;
@@ -33,8 +37,8 @@ struct OutsideDash {
     std::function<void(Cast& cast, Vec2 way)> Shot;
 };
 
-// The walk-out goes off the hero's side, within 30 degrees of the level; the boss is out once it has left a
-// rectangle half as large again as the fence, or the stage, about the middle, and each dash runs until it leaves it.
+// The walk-out goes off the hero's side, within 30 degrees of the level; the boss is out once it has left the check
+// rectangle, and each dash runs until it leaves it. After the last dash it comes back to the rectangle's middle.
 void DashInFromOutside(BossSkill& skill, const OutsideDash& dash);
 
 }  // namespace Vexel

@@ -23,11 +23,16 @@ extern const BossRow DungeonRaHardBoss, DungeonZeusHardBoss, DungeonOdinHardBoss
 
 // The second series, from Marshden to the hard weightlifting giant, and their twins of the dungeon.
 extern const BossRow EraMixRongbaoBoss, EraMixMarshdenBoss, DungeonMarshdenHardBoss, EraMixWitchQueenBoss,
-    EraMixWeightliftingGiantHardBoss, EraMixWatchManBoss, EraMixWaffenSSHardBoss;
+    EraMixWeightliftingGiantHardBoss, EraMixWatchManBoss, EraMixWaffenSSHardBoss, EraMixVikingLeaderBoss,
+    EraMixQollanBoss, EraMixThorBoss, EraMixThorHardBoss, EraMixLumericBoss, EraMixLumericHardBoss,
+    DungeonLumericHardBoss, EraMixSusanooHardBoss;
 
 void RegisterMixedBosses() {
-    for (const BossRow* row : {&EraMixRongbaoBoss, &EraMixMarshdenBoss, &DungeonMarshdenHardBoss, &EraMixWitchQueenBoss,
-                               &EraMixWeightliftingGiantHardBoss, &EraMixWatchManBoss, &EraMixWaffenSSHardBoss})
+    for (const BossRow* row :
+         {&EraMixRongbaoBoss, &EraMixMarshdenBoss, &DungeonMarshdenHardBoss, &EraMixWitchQueenBoss,
+          &EraMixWeightliftingGiantHardBoss, &EraMixWatchManBoss, &EraMixWaffenSSHardBoss, &EraMixVikingLeaderBoss,
+          &EraMixQollanBoss, &EraMixThorBoss, &EraMixThorHardBoss, &EraMixLumericBoss, &EraMixLumericHardBoss,
+          &DungeonLumericHardBoss, &EraMixSusanooHardBoss})
         RegisterBoss(*row);
     for (const BossRow* row :
          {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,

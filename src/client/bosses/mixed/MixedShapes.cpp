@@ -60,17 +60,20 @@ void CallIn(BossSkill& skill, const MixedSummon& summon) {
                   summon.Amount, summon.SummonTime, summon.Clips);
 }
 
-void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring) {
+void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
+                      const std::function<void(const Cast& cast, SmartAreaEffectObjectBase& blade)>& onEach) {
     for (int i = 0; i < ring.Count; ++i) {
         SpiralParameters spiral = ring.Spiral;
         spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
-        CreateMonsterInfinitySpinBladeObject(cast.GetStage(),
-                                             {.Owner = &cast.Owner(),
-                                              .Damage = cast.SpecialAttack() * ring.DamageRatio,
-                                              .LifeTime = ring.LifeTime,
-                                              .AttackRadius = ring.AttackRadius,
-                                              .Spiral = spiral,
-                                              .BodyPath = i % 2 == 1 && ring.OddBody ? ring.OddBody : ring.Body});
+        auto& blade = CreateMonsterInfinitySpinBladeObject(
+            cast.GetStage(), {.Owner = &cast.Owner(),
+                              .Damage = cast.SpecialAttack() * ring.DamageRatio,
+                              .LifeTime = ring.LifeTime,
+                              .AttackRadius = ring.AttackRadius,
+                              .Spiral = spiral,
+                              .BodyPath = i % 2 == 1 && ring.OddBody ? ring.OddBody : ring.Body});
+        if (onEach)
+            onEach(cast, blade);
     }
 }
 

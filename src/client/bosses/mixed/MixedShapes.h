@@ -7,6 +7,7 @@
 
 #include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
 
 namespace Vexel {
@@ -60,6 +61,8 @@ struct SpinBladeRing {
     float LifeTime = 9999;
     SpiralParameters Spiral;
 };
-void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring);
+// `onEach` is handed each blade as it is made.
+void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
+                      const std::function<void(const Cast& cast, SmartAreaEffectObjectBase& blade)>& onEach = {});
 
 }  // namespace Vexel

@@ -3,6 +3,7 @@
 // on where the hero stood.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
@@ -74,21 +75,22 @@ void EraMix_Boss_RongbaoOutsideInAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span repeat = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    auto centre = std::make_shared<Vec2>();
-    for (int i = 0; i < DropCount; ++i)
-        skill.After(repeat.Hit() + DropDelay * static_cast<float>(i), [centre, ring = DropCount - i](Cast& cast) {
-            if (centre->SqrMagnitude() < 1e-10f)
-                *centre = cast.TargetCenter();
-            for (const Vec2 direction : Ring({.Count = DropAmount}))
-                CreateFallingRockAreaEffect(
-                    cast.GetStage(), {.Owner = &cast.Owner(),
-                                      .Position = *centre + direction * (DropStoneDiameter * static_cast<float>(ring)),
-                                      .Delay = 0,
-                                      .IndicatorTime = DropStoneIndicatorDuration,
-                                      .DropTime = DropStoneTime,
-                                      .Damage = cast.SpecialAttack() * DropStoneDamageRatio,
-                                      .Radius = DropStoneRadius});
-        });
+    CloseInRings(skill,
+                 {.First = repeat.Hit(),
+                  .Interval = DropDelay,
+                  .Count = DropCount,
+                  .Members = DropAmount,
+                  .Spacing = DropStoneDiameter},
+                 [](Cast& cast, Vec2 at) {
+                     CreateFallingRockAreaEffect(cast.GetStage(),
+                                                 {.Owner = &cast.Owner(),
+                                                  .Position = at,
+                                                  .Delay = 0,
+                                                  .IndicatorTime = DropStoneIndicatorDuration,
+                                                  .DropTime = DropStoneTime,
+                                                  .Damage = cast.SpecialAttack() * DropStoneDamageRatio,
+                                                  .Radius = DropStoneRadius});
+                 });
 }
 
 }  // namespace

@@ -12,6 +12,33 @@
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
+
+void ThrowMjolnir(BossSkill& skill, float damage) {
+    static constexpr float MjolnirMoveSpeed = 15;
+    static constexpr float ProjectileAnglePeriod = 30;
+    static constexpr float AttackPeriod = 0.5f;
+    skill.OpenEnded();
+    skill.Play("attack03_ready");
+    const float hit = skill.Play("attack03").Hit();
+    const float catchLength = skill.Measure("attack03_end");
+    skill.At(hit, [&skill, damage, catchLength](Cast& cast) {
+        // The hammer may come back after a stun or a death; then it finds the skill over and leaves Thor alone.
+        auto caught = skill.WhileRunning([catchLength](BossSkill& running) {
+            running.Show("attack03_end");
+            running.After(running.GetStage().Now() + catchLength, [&running](Cast&) { running.Finish(); });
+        });
+        CreateMjolnirBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                 .StartPosition = cast.Feet(),
+                                                                 .TargetPosition = cast.TargetPos(),
+                                                                 .MoveSpeed = MjolnirMoveSpeed,
+                                                                 .Damage = damage,
+                                                                 .AttackPeriod = AttackPeriod,
+                                                                 .ProjectileDamage = damage,
+                                                                 .ProjectileAnglePeriod = ProjectileAnglePeriod,
+                                                                 .ReturnCallBack = std::move(caught)});
+    });
+}
+
 namespace {
 
 void ThorMjolnirSwingAction(BossSkill& skill) {
@@ -71,32 +98,8 @@ void ThorLightningThrowAction(BossSkill& skill) {
                 });
 }
 
-// Open-ended: Thor waits with empty hands until the hammer is back, then catches it.
 void ThorMjolnirBoomerangAction(BossSkill& skill) {
-    static constexpr float MjolnirMoveSpeed = 15;
-    static constexpr float ProjectileAnglePeriod = 30;
-    static constexpr float AttackPeriod = 0.5f;
-    const float damage = skill.Owner().RangeAttackPower();
-    skill.OpenEnded();
-    skill.Play("attack03_ready");
-    const float hit = skill.Play("attack03").Hit();
-    const float catchLength = skill.Measure("attack03_end");
-    skill.At(hit, [&skill, damage, catchLength](Cast& cast) {
-        // The hammer may come back after a stun or a death; then it finds the skill over and leaves Thor alone.
-        auto caught = skill.WhileRunning([catchLength](BossSkill& running) {
-            running.Show("attack03_end");
-            running.After(running.GetStage().Now() + catchLength, [&running](Cast&) { running.Finish(); });
-        });
-        CreateMjolnirBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                                 .StartPosition = cast.Feet(),
-                                                                 .TargetPosition = cast.TargetPos(),
-                                                                 .MoveSpeed = MjolnirMoveSpeed,
-                                                                 .Damage = damage,
-                                                                 .AttackPeriod = AttackPeriod,
-                                                                 .ProjectileDamage = damage,
-                                                                 .ProjectileAnglePeriod = ProjectileAnglePeriod,
-                                                                 .ReturnCallBack = std::move(caught)});
-    });
+    ThrowMjolnir(skill, skill.Owner().RangeAttackPower());
 }
 
 }  // namespace

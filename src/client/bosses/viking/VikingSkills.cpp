@@ -100,4 +100,30 @@ ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how) {
     return thrown;
 }
 
+void ChargeSheddingSplitStones(BossSkill& skill, const StoneShedding& charge) {
+    static constexpr Splitting Stone{.Radius = 0.8f,
+                                     .Speed = 6,
+                                     .Bounces = false,
+                                     .AliveDistance = 48,
+                                     .Shards = {.Amount = 6,
+                                                .Radius = 0.4f,
+                                                .Speed = 12,
+                                                .Acceleration = 0.1f,
+                                                .KnockBack = 0.1f,
+                                                .AliveDistance = 60,
+                                                .RemovableBySpinBlade = true,
+                                                .Body = "Stages/Projectiles/BlackThorn_Radius0_4"},
+                                     .Body = "Stages/Projectiles/VikingLeaderStoneProjectile"};
+    skill.Dash({.Speed = charge.Speed,
+                .Duration = 1.5f,
+                .Landing = "DashEnd_2",
+                .Warning = charge.Warning,
+                .ShotPeriod = charge.Period,
+                .ShotsToTheEnd = true,
+                .Shot = [](Cast& cast, Vec2 direction) {
+                    for (const Vec2 side : Sides(direction))
+                        Fire(cast, Stone, cast.Center(), side, cast.SpecialAttack(), cast.SpecialAttack());
+                }});
+}
+
 }  // namespace Vexel

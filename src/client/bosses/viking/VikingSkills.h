@@ -30,6 +30,15 @@ void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Ve
 // a shot to the left and one to the right every 0.4 s from its start. The caller plays the landing.
 Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage);
 
+// The viking leader's charge: stones to both sides from his centre every period of the run, its end included; each
+// bursts into six thorns on a hit, at the arena's edge or after 48 units.
+struct StoneShedding {
+    float Speed = 0;
+    float Period = 0;
+    DashWarning Warning = DashWarning::Lane;
+};
+void ChargeSheddingSplitStones(BossSkill& skill, const StoneShedding& charge);
+
 // A spear thrown from the right hand at the throw's hit: it flies at its target for a leg, waits turning to it, and
 // hunts it so for its legs, long after the throw.
 struct HuntingSpear {
@@ -73,5 +82,9 @@ ThrownHammer ThrowLightningHammer(BossSkill& skill, const HammerThrow& how);
 
 // The trick warrior's slow hunting spear, which his mixed-era self throws too.
 void TrickWarriorSlowHomingSpearThrowAction(BossSkill& skill);
+
+// Thor's hammer thrown at where the hero stands and back; open-ended, Thor waits with empty hands until it is back,
+// then catches it. Thor of the mixed era throws it with his special attack power.
+void ThrowMjolnir(BossSkill& skill, float damage);
 
 }  // namespace Vexel
