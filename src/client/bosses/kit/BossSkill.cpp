@@ -7,6 +7,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/Shield.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -357,6 +358,16 @@ void BossSkill::NoContactDamage() {
         return;
     _owner.SetCheckHitOnCollisionArea(false);
     Guard([owner = &_owner] { owner->SetCheckHitOnCollisionArea(true); });
+}
+
+void BossSkill::HoldShield(int amount) {
+    if (!_owner.GetShield())
+        _owner.CreateShield();
+    _owner.GetShield()->ChangeShieldAmount(amount);
+    Guard([owner = CharacterHandle(_owner)] {
+        if (Character* held = owner.Get(); held && held->GetShield())
+            held->GetShield()->ChangeShieldAmount(0);
+    });
 }
 
 void BossSkill::ComeBackInside() {

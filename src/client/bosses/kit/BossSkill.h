@@ -239,6 +239,8 @@ public:
     // Others walk through the boss, and its touch hurts nobody.
     void SwitchOffCollider();
     void NoContactDamage();
+    // A shield of that many hits on the boss, made when it has none; its amount goes to 0 however the skill ends.
+    void HoldShield(int amount);
     // A boss that leaves the arena comes back inside it, its collider's radius from the edge, however the skill ends.
     void ComeBackInside();
     // The bone, to be moved; it goes back to its setup pose on exit.

@@ -212,14 +212,7 @@ void Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction(BossSkill& skill)
 // The boss wears a shield of 50 while it casts.
 void Spaceship_Boss_FirstMateHard3GridAreaEffectAction(BossSkill& skill) {
     static constexpr int INDICATOR_GRID_AMOUNT = 7, SHIELD_AMOUNT = 50;
-    Monster& boss = skill.Owner();
-    if (!boss.GetShield())
-        boss.CreateShield();
-    boss.GetShield()->ChangeShieldAmount(SHIELD_AMOUNT);
-    skill.Guard([owner = CharacterHandle(boss)] {
-        if (Character* held = owner.Get(); held && held->GetShield())
-            held->GetShield()->ChangeShieldAmount(0);
-    });
+    skill.HoldShield(SHIELD_AMOUNT);
     CallWavesOfExplosions(skill, [](Cast& cast, int wave) {
         const Rect arena = cast.Arena();
         const bool upright = wave != 1;
