@@ -36,14 +36,14 @@ constexpr Shared::SculptureId RemainingSculptures[] = {
 }  // namespace
 
 EventButton::EventButton(const CollaborationEvent& event) : _event(event) {
-    SetSize({300, 130});
-    _button = &Place(SecondaryButton(*this, "_button"), {.Size = {300, 130}, .Pin = Anchor::Center});
+    SetSize(BANNER_SIZE);
+    _button = &Place(SecondaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
     _button->MinSize = {};
     _buttonText = _button->ButtonText();
     _buttonText->SetName("_buttonText");
     Label& name = AddText(*_button, "_eventNameText", Localize("UI_EVENT_BUTTON_" + event.Name),
                           CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                          {.Size = {280, 44}, .Pin = {Anchor::Top, {0, -6}}, .Input = false});
+                          {.Size = {BANNER_SIZE.X - 40, 56}, .Pin = {Anchor::Top, {0, -14}}, .Input = false});
     name.IgnoresLayout = true;
     _redDot = &_button->AddChild<EventButtonRedDotSensor>("_redDot");
     _redDot->PinTo(Anchor::TopRight, {-6, -6});
