@@ -2,9 +2,12 @@
 // the server keeps. The steps are tests/drive/scripts/events.txt, run in sections.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "drive/LobbyModes.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -142,6 +145,30 @@ TEST_F(EventsDrive, TheLeftoverCardsOfAnEndedEventAreConvertedFromItsButton) {
     EXPECT_EQ(after.DiceBoardGameDatas.At("CindergraveA").AvailableDices, 0);
     EXPECT_EQ(after.DiceBoardGameDatas.At("CindergraveB").AvailableDices, 0);
     EXPECT_GT(after.FreeGem, before.FreeGem);
+}
+
+// Two tickets and points just short of the first reward: a double tap spins once, the points grow by a row's value,
+// and a double tap on the reward pays it once.
+TEST_F(EventsDrive, TheRouletteSpinsToARowsPointsAndPaysTheRewardsTheyReachOnce) {
+    const auto roulette = Shared::EventRouletteId::LunarNewYear2026;
+    EditPlayer([roulette](Shared::UserGameData& data) {
+        data.EventRouletteStatusDatas.Set(roulette, {.Id = roulette, .Tickets = 2, .TotalPoints = 95});
+    });
+    ASSERT_EQ(Play("roulette"), 0) << Out.str();
+    const Shared::UserGameData spun = StoredPlayer();
+    const Shared::EventRouletteStatusData& status = spun.EventRouletteStatusDatas.At(roulette);
+    EXPECT_EQ(status.Tickets, 1);
+    const auto& rows =
+        *Shared::StaticDataRepository::Instance().EventRoulettes().FindEventRoulettePointsGroup(roulette);
+    EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return 95 + row.Points == status.TotalPoints; }))
+        << status.TotalPoints;
+
+    ASSERT_EQ(Play("roulette reward"), 0) << Out.str();
+    const Shared::UserGameData claimed = StoredPlayer();
+    // Every reward up to the points at once: 100 gems at 100 points, gold at 300.
+    const std::int64_t reached = status.TotalPoints >= 300 ? 300 : 100;
+    EXPECT_EQ(claimed.EventRouletteStatusDatas.At(roulette).LastRewardedPoints, reached);
+    EXPECT_EQ(claimed.FreeGem, spun.FreeGem + 100);
 }
 
 }  // namespace
