@@ -7,6 +7,7 @@
 
 #include "drive/LobbyModes.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 
 namespace Vexel {
@@ -169,6 +170,25 @@ TEST_F(EventsDrive, TheRouletteSpinsToARowsPointsAndPaysTheRewardsTheyReachOnce)
     const std::int64_t reached = status.TotalPoints >= 300 ? 300 : 100;
     EXPECT_EQ(claimed.EventRouletteStatusDatas.At(roulette).LastRewardedPoints, reached);
     EXPECT_EQ(claimed.FreeGem, spun.FreeGem + 100);
+}
+
+// Both kits of the first Cindergrave collection at grade C complete it; a double tap on its reward pays its gems once.
+TEST_F(EventsDrive, ACollectionOfOwnedKitsCompletesAndPaysItsGemsOnce) {
+    EditPlayer([](Shared::UserGameData& data) {
+        for (const auto kit :
+             {Shared::DisguiseKitId::Zodovevo_Cindergrave_Razu, Shared::DisguiseKitId::Ziduv_Cindergrave_Diraz})
+            data.DisguiseKits.Set(kit, {.Id = kit, .Grade = Shared::DisguiseGrade::C});
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("collection claim"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_TRUE(after.RewardedCollections.contains(Shared::CollectionId::CindergraveCollection1));
+    const int gems = Shared::StaticDataRepository::Instance()
+                         .Collections()
+                         .Get(Shared::CollectionId::CindergraveCollection1)
+                         .CompletionRewardGems;
+    EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem + gems);
 }
 
 }  // namespace

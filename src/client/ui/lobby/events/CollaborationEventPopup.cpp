@@ -34,13 +34,6 @@ DateTime Now() {
     return UIServices::Current().UtcNow();
 }
 
-Shared::OwnedHeroes HeroesByType(const Shared::UserGameData& data) {
-    Shared::OwnedHeroes heroes;
-    for (const auto& [id, hero] : data.Heroes)
-        heroes.Set(hero.HeroType, hero);
-    return heroes;
-}
-
 std::string BoardGameTabLetter(int boardGameIndex) {
     return boardGameIndex == 0 ? "A" : "B";
 }

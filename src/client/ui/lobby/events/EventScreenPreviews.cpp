@@ -6,8 +6,10 @@
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/ConvertRemainingDicePopup.h"
 #include "client/ui/lobby/events/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/EventBannerGroup.h"
 #include "client/ui/lobby/events/EventShopPage.h"
 #include "client/ui/lobby/events/SculptureExchangePopup.h"
+#include "client/ui/lobby/events/SpaceDefenceBanner.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tweens.h"
 
@@ -16,6 +18,8 @@ namespace Vexel {
 namespace {
 
 using Shared::AchievementId;
+using Shared::DisguiseGrade;
+using Shared::DisguiseKitId;
 using Shared::EventMissionId;
 
 // Twelve chapters in, a few days into the Cindergrave event: cards to draw on both boards, a lap reward to claim,
@@ -42,6 +46,10 @@ Shared::UserGameData SamplePlayer() {
     data.MissionStatusData.DailyMissionsUpdatedAt = now;
     data.MissionStatusData.CompletedEventMissions.Set("CindergraveA", {EventMissionId::Cindergrave_Attend});
     data.MissionStatusData.CompletedEventMissions.Set("CindergraveB", {});
+    // The first collection complete and its gems waiting.
+    for (const auto kit : {DisguiseKitId::Zodovevo_Cindergrave_Razu, DisguiseKitId::Ziduv_Cindergrave_Diraz})
+        data.DisguiseKits.Set(kit, {.Id = kit, .Grade = DisguiseGrade::C});
+    data.RocketFuelData.RocketFuels = 2;
     return data;
 }
 
@@ -95,6 +103,17 @@ void DealCards(BoardGameCardDisplayer& cards, const std::vector<int>& numbers) {
 void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     const std::string popup = FindCollaborationEvent("Cindergrave")->TemplatePath;
     previews.Register("Lobbys/UIs/Events/EventBannerGroup", [](Scene& scene) { PreviewLobby(scene); });
+    // The shortcut shows only once the Ostrel2 event is over, so the preview turns the slot to it.
+    previews.Register("Lobbys/UIs/EventBannerGroups/SpaceDefenceBanner", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
+        for (EventBanner* banner : group.Banners())
+            banner->SetActive(false);
+        auto& shortcut = *dynamic_cast<SpaceDefenceBanner*>(root.FindDescendant("SpaceDefenceBanner"));
+        shortcut.Initialize();
+        shortcut.SetActive(true);
+        shortcut.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
+    });
     previews.Register(popup, [](Scene& scene) { OpenCindergrave(scene); });
     previews.Register(popup + "/BoardB",
                       [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_diceBoardGameBButton"); });
