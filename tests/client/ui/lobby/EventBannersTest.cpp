@@ -74,6 +74,16 @@ TEST_F(EventBannersTest, TheBannersTakeTurnsEveryFiveSecondsAndPreviousStepsBack
     EXPECT_EQ(Shown(group), shown.back()->Name()) << "back from the first is the last";
     group.ShowNextBanner();
     EXPECT_EQ(group.CurrentBannerIndex(), 0);
+
+    // Quick steps cut the slides short, and none of them leaves its banner half way.
+    group.ShowPreviousBanner();
+    Step();
+    group.ShowPreviousBanner();
+    Step();
+    group.ShowPreviousBanner();
+    StepSeconds(1.5f);
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        EXPECT_EQ(shown[i]->IsActive(), static_cast<int>(i) == group.CurrentBannerIndex()) << shown[i]->Name();
 }
 
 TEST_F(EventBannersTest, SpaceDefenceIsOfferedOnlyOnceItIsOpenFuelledAndTheOstrel2EventIsOver) {

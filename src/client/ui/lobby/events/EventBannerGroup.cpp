@@ -101,6 +101,12 @@ void EventBannerGroup::ChangeBanner(int bannerIndex) {
     _changeSequence.Kill();
     EventBanner& shown = *_eventBannersToShow.at(static_cast<std::size_t>(bannerIndex));
     EventBanner& old = *_eventBannersToShow.at(static_cast<std::size_t>(oldIndex));
+    // Quick steps cut slides short: the banners they left half way go back to wait out of sight.
+    for (EventBanner* banner : _eventBannersToShow)
+        if (banner != &shown && banner != &old) {
+            banner->SetActive(false);
+            MoveX(*banner, HIDDEN_POSITION_X);
+        }
     shown.SetActive(true);
     const Vec2 hiddenAt{HIDDEN_POSITION_X, old.AnchoredPosition().Y};
     const Vec2 shownAt{SHOWN_POSITION_X, shown.AnchoredPosition().Y};
