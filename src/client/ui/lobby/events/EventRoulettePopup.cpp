@@ -62,8 +62,9 @@ EventRoulettePopup::EventRoulettePopup() {
     Widget& strip = Place(frame.Panel.AddChild<Widget>("_rewardsViewport"), {.Size = {900, 240}});
     _rewardsStrip = &Place(Theme::AddRow(strip, "_rewardsStrip"), {.Pin = {Anchor::Left, {}}});
     Widget& wheelArea = Place(frame.Panel.AddChild<Widget>("_wheelArea"), {.Size = {WheelSize, WheelSize + 40}});
+    // Pinned by its centre, which the wheel turns about.
     _rouletteBack = &Place(wheelArea.AddChild<Widget>("rouletteBack"),
-                           {.Size = {WheelSize, WheelSize}, .Pin = {Anchor::Bottom, {}}, .Input = false});
+                           {.Size = {WheelSize, WheelSize}, .Pin = {Anchor::Center, {0, -20}}, .Input = false});
     AddText(wheelArea, "_pointer", "▼", TitleText().Tinted(Colors::Negative),
             {.Size = {80, 80}, .Pin = {Anchor::Top, {}}, .Input = false});
     _rouletteCenter = &AddImage(wheelArea, "rouletteCenter",
