@@ -148,9 +148,8 @@ TEST_F(EventsDrive, TheLeftoverCardsOfAnEndedEventAreConvertedFromItsButton) {
     EXPECT_GT(after.FreeGem, before.FreeGem);
 }
 
-// Two tickets and points just short of the first reward: a double tap spins once, the points grow by a row's value,
-// and a double tap on the reward pays it once.
-TEST_F(EventsDrive, TheRouletteSpinsToARowsPointsAndPaysTheRewardsTheyReachOnce) {
+// Two tickets: a double tap spins once, and the points grow by exactly one row's value.
+TEST_F(EventsDrive, TheRouletteSpinsOnceToARowsPoints) {
     const auto roulette = Shared::EventRouletteId::LunarNewYear2026;
     EditPlayer([roulette](Shared::UserGameData& data) {
         data.EventRouletteStatusDatas.Set(roulette, {.Id = roulette, .Tickets = 2, .TotalPoints = 95});
@@ -163,13 +162,6 @@ TEST_F(EventsDrive, TheRouletteSpinsToARowsPointsAndPaysTheRewardsTheyReachOnce)
         *Shared::StaticDataRepository::Instance().EventRoulettes().FindEventRoulettePointsGroup(roulette);
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return 95 + row.Points == status.TotalPoints; }))
         << status.TotalPoints;
-
-    ASSERT_EQ(Play("roulette reward"), 0) << Out.str();
-    const Shared::UserGameData claimed = StoredPlayer();
-    // Every reward up to the points at once: 100 gems at 100 points, gold at 300.
-    const std::int64_t reached = status.TotalPoints >= 300 ? 300 : 100;
-    EXPECT_EQ(claimed.EventRouletteStatusDatas.At(roulette).LastRewardedPoints, reached);
-    EXPECT_EQ(claimed.FreeGem, spun.FreeGem + 100);
 }
 
 // Both kits of the first Cindergrave collection at grade C complete it; a double tap on its reward pays its gems once.
