@@ -196,5 +196,18 @@ TEST_F(EventRouletteScreen, ASkippedSpinEndsAtOnceOnASegmentOfTheAwardedPoints) 
     EXPECT_TRUE(popup._spinButton->Interactable());
 }
 
+// The shop panel sells the four ticket bundles, cheapest first.
+TEST_F(EventRouletteScreen, TheShopPanelListsTheFourTicketBundlesAtTheirPrices) {
+    EventRoulettePopup& popup = Open(1, 10);
+    popup._shopOpenButton->onClick().Invoke();
+    EXPECT_TRUE(popup._shopPanel->IsActive());
+    const std::vector<std::string> prices{"50", "100", "150", "200"};
+    ASSERT_EQ(popup._productDisplayers.size(), prices.size());
+    for (std::size_t i = 0; i < prices.size(); ++i) {
+        EXPECT_TRUE(popup._productDisplayers[i]->IsActiveInHierarchy()) << i;
+        EXPECT_EQ(popup._productDisplayers[i]->_priceText->DisplayedText(), prices[i]) << i;
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -46,6 +46,17 @@ Popup& Show(LobbySceneUIRoot& root, const char* path, Args&&... args) {
     return popup;
 }
 
+EventRoulettePopup& OpenSampleRoulette(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    root.MutablePlayerData().EventRouletteStatusDatas.Set(
+        Shared::EventRouletteId::LunarNewYear2026,
+        {.Id = Shared::EventRouletteId::LunarNewYear2026, .Tickets = 5, .TotalPoints = 350, .LastRewardedPoints = 100});
+    AddEventRoulettePopup(root, Shared::EventRouletteId::LunarNewYear2026);
+    auto* popup = root.OpenPopupOfKind<EventRoulettePopup>(EventRoulettePopup::Kind);
+    Tweens::Complete(*popup, true);
+    return *popup;
+}
+
 }  // namespace
 
 void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
@@ -60,16 +71,10 @@ void RegisterAttendanceScreenPreviews(ScreenPreviews& previews) {
             .Initialize(SampleStatus(AttendanceEventId::Beginner), {}, true);
     });
     // Five tickets and 350 points: the 100 reward claimed, the 300 one waiting.
-    previews.Register(EventRoulettePopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
-        root.MutablePlayerData().EventRouletteStatusDatas.Set(Shared::EventRouletteId::LunarNewYear2026,
-                                                              {.Id = Shared::EventRouletteId::LunarNewYear2026,
-                                                               .Tickets = 5,
-                                                               .TotalPoints = 350,
-                                                               .LastRewardedPoints = 100});
-        AddEventRoulettePopup(root, Shared::EventRouletteId::LunarNewYear2026);
-        auto* popup = root.OpenPopupOfKind<EventRoulettePopup>(EventRoulettePopup::Kind);
-        Tweens::Complete(*popup, true);
+    previews.Register(EventRoulettePopup::TEMPLATE_PATH, [](Scene& scene) { OpenSampleRoulette(scene); });
+    previews.Register(std::string(EventRoulettePopup::TEMPLATE_PATH) + "/Shop", [](Scene& scene) {
+        EventRoulettePopup& popup = OpenSampleRoulette(scene);
+        popup._shopOpenButton->onClick().Invoke();
     });
     for (const CollaborationAttendanceBook& book : CollaborationAttendanceBooks::All)
         previews.Register(book.Kind.TemplatePath, [&book](Scene& scene) {

@@ -35,8 +35,9 @@ VexelButton& SmallButton(Widget& parent, std::string name, const std::string& te
 }
 
 // A panel over the popup with a title, a text and a close button, hidden until its open button is tapped.
-Widget& AddOverlayPanel(Widget& parent, std::string name, Label*& title, Label*& description, VexelButton*& close) {
-    Image& panel = Place(AddImage(parent, std::move(name)), {.Size = {860, 760}, .Pin = Anchor::Center});
+Widget& AddOverlayPanel(Widget& parent, std::string name, Label*& title, Label*& description, VexelButton*& close,
+                        Vec2 size = {860, 760}) {
+    Image& panel = Place(AddImage(parent, std::move(name)), {.Size = size, .Pin = Anchor::Center});
     panel.SetShape(PanelShape());
     title = &AddText(panel, "_titleText", "", HeadingText().OnOneLine(),
                      {.Size = {700, 90}, .Pin = {Anchor::Top, {0, -30}}, .Input = false});
@@ -79,7 +80,13 @@ EventRoulettePopup::EventRoulettePopup() {
         &AddText(frame.Panel, "_warningText", "", CaptionText().Tinted(Colors::TextDim), {.Size = {900, 80}});
     _informationPanel = &AddOverlayPanel(*this, "_informationPanel", _informationTitleText, _informationDescriptionText,
                                          _informationCloseButton);
-    _shopPanel = &AddOverlayPanel(*this, "_shopPanel", _shopTitleText, _shopDescriptionText, _shopCloseButton);
+    _shopPanel =
+        &AddOverlayPanel(*this, "_shopPanel", _shopTitleText, _shopDescriptionText, _shopCloseButton, {980, 1500});
+    Place(*_shopDescriptionText, {.Size = {860, 110}, .Pin = {Anchor::Top, {0, -130}}, .Input = false});
+    Widget& products = Place(Theme::AddColumn(*_shopPanel, "_products"), {.Pin = {Anchor::Top, {0, -260}}});
+    products.ChildLayout.Spacing = 12;
+    for (std::size_t i = 0; i < _productDisplayers.size(); ++i)
+        _productDisplayers[i] = &products.AddChild<EventPeriodicProductDisplayer>(Format("_productDisplayer{0}", i));
 }
 
 void EventRoulettePopup::BuildWheel() {
@@ -174,6 +181,26 @@ void EventRoulettePopup::Initialize() {
     _skipButton->SetActive(false);
     _skipButton->ButtonText()->SetText(Localize("UI_SKIP"));
     _shopOpenButton->SetActive(status.TotalPoints > ShopOpensAbovePoints);
+    InitializeShop();
+}
+
+void EventRoulettePopup::InitializeShop() {
+    Shared::UserGameData* data = KitRequests::FindPlayerData(*this);
+    if (!data)
+        return;
+    data->PeriodicProductStatusData.CheckAndReset(UIServices::Current().UtcNow());
+    const auto& shops = Shared::StaticDataRepository::Instance().Shops();
+    for (std::size_t i = 0; i < _productDisplayers.size(); ++i) {
+        const Shared::PeriodicProductStaticData* product = shops.FindPeriodicProduct(PERIODIC_PRODUCT_IDS[i]);
+        if (!product)
+            throw LogicErrorException(Format("The roulette's ticket product {0} is not in the shop data.",
+                                             EnumName(PERIODIC_PRODUCT_IDS[i])));
+        _productDisplayers[i]->Initialize(*product, data->PeriodicProductStatusData,
+                                          [self = Handle<EventRoulettePopup>(this)] {
+                                              if (EventRoulettePopup* popup = self.Get())
+                                                  popup->Initialize();
+                                          });
+    }
 }
 
 std::size_t EventRoulettePopup::FocusIndex(const std::vector<Shared::EventRouletteRewardStaticData>& rows,

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/EventRouletteRewardItemCard.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
@@ -62,10 +63,12 @@ public:
     Label* _shopTitleText = nullptr;
     Label* _shopDescriptionText = nullptr;
     VexelButton* _shopCloseButton = nullptr;
+    std::array<EventPeriodicProductDisplayer*, PERIODIC_PRODUCT_IDS.size()> _productDisplayers{};
 
 private:
     void BuildWheel();
     void ShowProbabilities();
+    void InitializeShop();
     const Shared::EventRouletteStatusData* Status() const;
 
     Shared::EventRouletteId _id{};
