@@ -9,6 +9,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -162,6 +163,22 @@ TEST_F(EventsDrive, TheRouletteSpinsOnceToARowsPoints) {
         *Shared::StaticDataRepository::Instance().EventRoulettes().FindEventRoulettePointsGroup(roulette);
     EXPECT_TRUE(std::ranges::any_of(rows, [&](const auto& row) { return 95 + row.Points == status.TotalPoints; }))
         << status.TotalPoints;
+}
+
+// Points enough to open the ticket shop and gems for a bundle: a double tap on the first bundle buys one ticket once.
+TEST_F(EventsDrive, TheRoulettesShopSellsTheFirstTicketBundleOnce) {
+    const auto roulette = Shared::EventRouletteId::LunarNewYear2026;
+    EditPlayer([roulette](Shared::UserGameData& data) {
+        data.EventRouletteStatusDatas.Set(roulette, {.Id = roulette, .TotalPoints = 10});
+        data.FreeGem = 500;
+    });
+    const auto bundle = PeriodicProductId::LunarNewYear2026_EventRouletteTicket_Level1;
+    ASSERT_EQ(Play("roulette shop"), 0) << Out.str();
+    const std::int64_t price = Shared::StaticDataRepository::Instance().Shops().FindPeriodicProduct(bundle)->GemPrice;
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.EventRouletteStatusDatas.At(roulette).Tickets, 1);
+    EXPECT_EQ(after.FreeGem + after.PaidGem, 500 - price);
+    EXPECT_EQ(after.PeriodicProductStatusData.PurchaseCounts.At(bundle), 1);
 }
 
 // Both kits of the first Cindergrave collection at grade C complete it; a double tap on its reward pays its gems once.
