@@ -3,6 +3,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/Shield.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
 
@@ -72,17 +73,19 @@ TEST(BossRegistry, EverySkillEndsHavingDoneSomethingAndLeavesTheBossAsItWas) {
         StartBossSkill(*arena.TheStage, boss, arena.Hero, *c.Skill);
         int most = before;
         float farthest = 0;
+        bool shielded = false;
         for (int frame = 0; frame < 30 * 50 && !boss.Action().IsIdle(); ++frame) {
             arena.Frames(1);
             most = std::max(most, arena.Things());
             farthest = std::max(farthest, Distance(from, boss.Pos()));
+            shielded = shielded || (boss.GetShield() && boss.GetShield()->IsActive());
         }
         EXPECT_TRUE(boss.Action().IsIdle());
         // What a skill brings in as it finishes is on the stage from the next frame.
         arena.Frames(1);
         most = std::max(most, arena.Things());
-        // It fired, warned or called in something, or at least ran somewhere.
-        EXPECT_TRUE(most > before || farthest > 1) << "nothing happened";
+        // It fired, warned or called in something, or at least ran somewhere or raised a shield.
+        EXPECT_TRUE(most > before || farthest > 1 || shielded) << "nothing happened";
         EXPECT_TRUE(IsHoldingNothing(boss));
         EXPECT_EQ(IsSolid(boss), solid);
         EXPECT_TRUE(ComesBackOntoTheArena(arena, boss, *c.Row));

@@ -8,6 +8,8 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/Shield.h"
+#include "client/stage/characters/StatusEffect.h"
 
 namespace Vexel {
 namespace {
@@ -143,6 +145,56 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
         EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
         Seconds(1.2f);
     }
+}
+
+TEST_F(MixedChampionsTest, TheShootingChampionsShieldOfFiftyIsGoneHoweverHisAimedShotEnds) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_ShootingChampionAI);
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut short" : "to its end");
+        Start(boss, "EraMix_Boss_ShootingChampionAimedProjectileAction");
+        Seconds(1);
+        ASSERT_NE(boss.GetShield(), nullptr);
+        EXPECT_EQ(boss.GetShield()->Amount(), 50) << "while he aims";
+        if (cut)
+            CutShort(boss);
+        for (int frame = 0; frame < 50 * 8 && !boss.Action().IsIdle(); ++frame)
+            Frames(1);
+        EXPECT_EQ(boss.GetShield()->Amount(), 0);
+    }
+}
+
+TEST_F(MixedChampionsTest, TheShootingChampionsLaneBoltsHurtBeforeTheyStun) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_ShootingChampionAI, {0, 10});
+    const Rect arena = TheStage->WalkableArea();
+    bool struck = false;
+    // One lane in five is spared at random; the hero stands in the middle one until a use strikes it.
+    for (int use = 0; use < 12 && !struck; ++use) {
+        Hero->GetNode().SetPosition({arena.Center().X, arena.YMin() + 4});
+        Start(boss, "EraMix_Boss_ShootingChampionVerticalGridProjectileAction");
+        for (int frame = 0; frame < 50 * 4 && !struck; ++frame) {
+            const float before = Hero->CurrentHP();
+            Step();
+            struck = Hero->StatusEffects().HasStatusEffect(StatusEffectType::Stun);
+            if (struck) {
+                EXPECT_LT(Hero->CurrentHP(), before) << "the bolt that stuns also hurts";
+            }
+            Hero->RecoverHP(*TheStage, Hero->MaxHP());
+        }
+        Seconds(1);
+    }
+    EXPECT_TRUE(struck);
+}
+
+TEST_F(MixedChampionsTest, RaizensNinjasComeInThreeRoundsOfFourAndThrowThreeShurikensEach) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RaizenAI);
+    Start(boss, "EraMix_Boss_RaizenNinjaAttackAction");
+    int thrown = 0;
+    for (int frame = 0, alive = TheStage->AliveAreaEffectCount(); frame < 50 * 8; ++frame) {
+        Frames(1);
+        thrown += std::max(0, TheStage->AliveAreaEffectCount() - alive);
+        alive = TheStage->AliveAreaEffectCount();
+    }
+    EXPECT_EQ(thrown, 3 * 4 * 3);
 }
 
 }  // namespace

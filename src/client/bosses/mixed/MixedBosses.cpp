@@ -21,18 +21,35 @@ extern const BossRow EraMixDravinBoss, EraMixHeiyunBoss, EraMixTrojanHorseBoss, 
 extern const BossRow DungeonRaHardBoss, DungeonZeusHardBoss, DungeonOdinHardBoss, DungeonThunderWarriorHardBoss,
     DungeonSusanooHardBoss, DungeonRaizenHardBoss, DungeonEdmarrHardBoss, DungeonFennricHardBoss;
 
-// The second series, from Marshden to the hard weightlifting giant, and their twins of the dungeon.
+// The second series, Rongbao to Raizen, with the hard selves of some of them, and their twins of the dungeon.
 extern const BossRow EraMixRongbaoBoss, EraMixMarshdenBoss, DungeonMarshdenHardBoss, EraMixWitchQueenBoss,
     EraMixWeightliftingGiantHardBoss, EraMixWatchManBoss, EraMixWaffenSSHardBoss, EraMixVikingLeaderBoss,
     EraMixQollanBoss, EraMixThorBoss, EraMixThorHardBoss, EraMixLumericBoss, EraMixLumericHardBoss,
-    DungeonLumericHardBoss, EraMixSusanooHardBoss;
+    DungeonLumericHardBoss, EraMixSusanooHardBoss, EraMixWhiskerlyHardBoss, EraMixSinbadBoss, EraMixSinbadHardBoss,
+    DungeonSinbadHardBoss, EraMixShootingChampionBoss, EraMixRaizen2Boss;
 
 void RegisterMixedBosses() {
-    for (const BossRow* row :
-         {&EraMixRongbaoBoss, &EraMixMarshdenBoss, &DungeonMarshdenHardBoss, &EraMixWitchQueenBoss,
-          &EraMixWeightliftingGiantHardBoss, &EraMixWatchManBoss, &EraMixWaffenSSHardBoss, &EraMixVikingLeaderBoss,
-          &EraMixQollanBoss, &EraMixThorBoss, &EraMixThorHardBoss, &EraMixLumericBoss, &EraMixLumericHardBoss,
-          &DungeonLumericHardBoss, &EraMixSusanooHardBoss})
+    for (const BossRow* row : {&EraMixRongbaoBoss,
+                               &EraMixMarshdenBoss,
+                               &DungeonMarshdenHardBoss,
+                               &EraMixWitchQueenBoss,
+                               &EraMixWeightliftingGiantHardBoss,
+                               &EraMixWatchManBoss,
+                               &EraMixWaffenSSHardBoss,
+                               &EraMixVikingLeaderBoss,
+                               &EraMixQollanBoss,
+                               &EraMixThorBoss,
+                               &EraMixThorHardBoss,
+                               &EraMixLumericBoss,
+                               &EraMixLumericHardBoss,
+                               &DungeonLumericHardBoss,
+                               &EraMixSusanooHardBoss,
+                               &EraMixWhiskerlyHardBoss,
+                               &EraMixSinbadBoss,
+                               &EraMixSinbadHardBoss,
+                               &DungeonSinbadHardBoss,
+                               &EraMixShootingChampionBoss,
+                               &EraMixRaizen2Boss})
         RegisterBoss(*row);
     for (const BossRow* row :
          {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,

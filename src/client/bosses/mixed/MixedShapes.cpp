@@ -1,9 +1,12 @@
 #include "client/bosses/mixed/MixedShapes.h"
 
+#include <memory>
+
 #include "base/Math.h"
 #include "client/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
@@ -75,6 +78,61 @@ void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
         if (onEach)
             onEach(cast, blade);
     }
+}
+
+void StrikeLanes(const Cast& cast, const LaneStrike& strike) {
+    static constexpr int Lanes = 7;
+    static constexpr float DamageCoefficient = 10, Delay = 3, IndicatorDuration = 0.5f;
+    const Rect arena = cast.Arena();
+    const float across = strike.Rows ? arena.Height : arena.Width, along = strike.Rows ? arena.Width : arena.Height;
+    const float width = across / Lanes, radius = width / 2;
+    const Blast missile{.Radius = radius, .Warning = 0, .Delay = Delay};
+    for (int lane = strike.Inversed ? 1 : 0; lane < Lanes; lane += 2) {
+        const float middle = width * static_cast<float>(lane) + radius;
+        const auto at = [&](float offset) {
+            return strike.Rows ? Vec2{arena.XMin() + offset, arena.YMin() + middle}
+                               : Vec2{arena.XMin() + middle, arena.YMin() + offset};
+        };
+        CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = at(along / 2),
+                                                           .Width = strike.Rows ? along : width,
+                                                           .Height = strike.Rows ? width : along,
+                                                           .Angle = 0,
+                                                           .Duration = IndicatorDuration});
+        for (int f = 0; static_cast<float>(f) < along / (2 * radius); ++f)
+            Strike(cast, missile, at(radius + 2 * radius * static_cast<float>(f)),
+                   cast.SpecialAttack() * DamageCoefficient);
+    }
+}
+
+void FireAcrossTheArena(BossSkill& skill, const CrossingSalvo& salvo) {
+    static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
+    struct Line {
+        Vec2 From;
+        Vec2 Direction;
+    };
+    const Cast now = skill.Present();
+    const Rect arena = now.Arena();
+    auto lines = std::make_shared<std::vector<Line>>();
+    for (int i = 0; i < salvo.Amount; ++i) {
+        const float x = now.Dice().Range(arena.XMin(), arena.XMax());
+        const Vec2 goal{x, now.Dice().Range(arena.YMin(), arena.YMax())};
+        const Vec2 from = PointBeyondASide(arena, Spawn, now.Dice());
+        lines->push_back({from, (goal - from).Normalized()});
+    }
+    const auto warn = [lines, salvo](const Cast& cast) {
+        for (const Line& line : *lines)
+            CreateDirectionalSquareRangeIndicator(
+                cast.GetStage(), line.From, line.Direction,
+                {.Thickness = salvo.Shot.Radius * 3, .Distance = salvo.Shot.AliveDistance, .Duration = salvo.WarnFor});
+    };
+    if (salvo.WarnAt <= skill.Start())
+        warn(now);
+    else
+        skill.After(salvo.WarnAt, warn);
+    skill.After(salvo.FireAt, [lines, salvo](Cast& cast) {
+        for (const Line& line : *lines)
+            Fire(cast, salvo.Shot, line.From, line.Direction, cast.RangeAttack() * salvo.DamageCoefficient);
+    });
 }
 
 }  // namespace Vexel

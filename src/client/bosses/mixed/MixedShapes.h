@@ -5,6 +5,7 @@
 #include <functional>
 #include <vector>
 
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
@@ -34,6 +35,29 @@ void WarnOfCross(const Cast& cast, const CrossLanes& lanes, float radius, float 
 // Each pair of effects in turn, with its step along its lane: the column's from the top, then the row's from the left.
 void ForEachCrossPair(const Cast& cast, const CrossLanes& lanes, float radius,
                       const std::function<void(Vec2 at, int step)>& place);
+
+// Missiles on alternate lanes of the arena in seven: columns, or rows. A wave marks its lanes for 0.5 s and stacks
+// explosions of half a lane's width edge to edge along each, from the left or the bottom, that go off 3 s after the
+// wave; the last of a lane may reach past the far edge. The even lanes, or the odd ones when inversed.
+struct LaneStrike {
+    bool Rows = false;
+    bool Inversed = false;
+};
+void StrikeLanes(const Cast& cast, const LaneStrike& strike);
+
+// Shots that cross the arena from beyond it: each starts 10 to 15 beyond a random side (up to 15 past either end) and
+// flies at a random point of the arena. All are drawn as the skill begins; each is warned of by a line along its
+// flight from its moment for the seconds, and all leave together at theirs.
+struct CrossingSalvo {
+    int Amount = 0;
+    Straight Shot;
+    float WarnAt = 0;
+    float WarnFor = 0;
+    float FireAt = 0;
+    // Of the boss's ranged attack power.
+    float DamageCoefficient = 1;
+};
+void FireAcrossTheArena(BossSkill& skill, const CrossingSalvo& salvo);
 
 // The summon that fourteen of these bosses share: the call once, the pose looped for the summoning time and the
 // close, with circles at random points of the arena from the start; as the close begins the monsters rise on them,

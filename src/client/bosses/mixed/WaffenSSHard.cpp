@@ -3,8 +3,8 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
 
 namespace Vexel {
 namespace {
@@ -72,28 +72,7 @@ void EraMix_Boss_WaffenSSHardSectorReflectionObjectAction(BossSkill& skill) {
     });
 }
 
-// The arena in seven columns; a wave marks the even ones (or, inversed, the odd ones) for 0.5 s and stacks
-// explosions up each from its foot, edge to edge, that go off 3 s after the wave. The last of a column may reach past
-// the top.
-void StrikeColumns(const Cast& cast, bool inversed) {
-    static constexpr int INDICATOR_GRID_AMOUNT = 7;
-    static constexpr float AREA_EFFECT_DAMAGE_COEFFICIENT = 10, AREA_EFFECT_DELAY = 3, INDICATOR_DURATION = 0.5f;
-    const Rect arena = cast.Arena();
-    const float width = arena.Width / INDICATOR_GRID_AMOUNT, radius = width / 2;
-    const Blast missile{.Radius = radius, .Warning = 0, .Delay = AREA_EFFECT_DELAY};
-    for (int column = inversed ? 1 : 0; column < INDICATOR_GRID_AMOUNT; column += 2) {
-        const float x = arena.XMin() + width * static_cast<float>(column) + radius;
-        CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = {x, arena.YMin() + arena.Height / 2},
-                                                           .Width = width,
-                                                           .Height = arena.Height,
-                                                           .Angle = 0,
-                                                           .Duration = INDICATOR_DURATION});
-        for (int f = 0; static_cast<float>(f) < arena.Height / (2 * radius); ++f)
-            Strike(cast, missile, {x, arena.YMin() + radius + 2 * radius * static_cast<float>(f)},
-                   cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
-    }
-}
-
+// Three waves of missiles on the columns, a second apart, the middle one on the odd columns.
 void EraMix_Boss_WaffenSSHardVerticalGridAreaEffectAction(BossSkill& skill) {
     static constexpr float ATTACK_COUNT = 3, INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;
     const Span ready = skill.Play("PrepareSingleExecutionBegin");
@@ -101,7 +80,7 @@ void EraMix_Boss_WaffenSSHardVerticalGridAreaEffectAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     for (int i = 0; static_cast<float>(i) < ATTACK_COUNT; ++i)
         skill.After(ready.End + INDICATOR_INTERVAL * static_cast<float>(i),
-                    [inversed = i % 2 == 1](Cast& cast) { StrikeColumns(cast, inversed); });
+                    [inversed = i % 2 == 1](Cast& cast) { StrikeLanes(cast, {.Inversed = inversed}); });
 }
 
 }  // namespace

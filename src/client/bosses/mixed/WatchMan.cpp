@@ -3,10 +3,9 @@
 #include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/bosses/kit/Points.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
 
 namespace Vexel {
 
@@ -23,7 +22,6 @@ void WatchManDashReflectionObjectAction(BossSkill& skill) {
 void EraMix_Boss_WatchManConcentratedProjectileAction(BossSkill& skill) {
     static constexpr int ProjectileAmount = 30;
     static constexpr float AttackAnimationDuration = 1, DAMAGE_COEFFICIENT = 1;
-    static constexpr BeyondTheSides Spawn{.Near = 10, .Far = 15, .Overhang = 15};
     static constexpr Straight Bullet{.Body = "Stages/Projectiles/BulletSmallRadius0_3",
                                      .Radius = 0.3f,
                                      .Speed = 25,
@@ -35,27 +33,12 @@ void EraMix_Boss_WatchManConcentratedProjectileAction(BossSkill& skill) {
     const float warning = ready.Length() + skill.Measure("SummonExecutionRepeat");
     skill.Loop("SummonExecutionRepeat", AttackAnimationDuration);
     skill.Play("SummonExecutionEnd");
-    const Cast now = skill.Present();
-    const Rect arena = now.Arena();
-    struct Lane {
-        Vec2 From;
-        Vec2 Direction;
-    };
-    std::vector<Lane> lanes;
-    for (int i = 0; i < ProjectileAmount; ++i) {
-        const float x = now.Dice().Range(arena.XMin(), arena.XMax());
-        const Vec2 goal{x, now.Dice().Range(arena.YMin(), arena.YMax())};
-        const Vec2 from = PointBeyondASide(arena, Spawn, now.Dice());
-        const Vec2 direction = (goal - from).Normalized();
-        lanes.push_back({from, direction});
-        CreateDirectionalSquareRangeIndicator(
-            now.GetStage(), from, direction,
-            {.Thickness = Bullet.Radius * 3, .Distance = Bullet.AliveDistance, .Duration = warning});
-    }
-    skill.After(skill.Start() + warning, [lanes = std::move(lanes)](Cast& cast) {
-        for (const Lane& lane : lanes)
-            Fire(cast, Bullet, lane.From, lane.Direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
-    });
+    FireAcrossTheArena(skill, {.Amount = ProjectileAmount,
+                               .Shot = Bullet,
+                               .WarnAt = skill.Start(),
+                               .WarnFor = warning,
+                               .FireAt = skill.Start() + warning,
+                               .DamageCoefficient = DAMAGE_COEFFICIENT});
 }
 
 // A wheel at the hit of each of the four throws, and a fifth as far into the close when the close still runs then;

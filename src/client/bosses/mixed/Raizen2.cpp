@@ -1,0 +1,206 @@
+// Raizen of the mixed-era chapters, second series: a great bouncing shuriken that rings out small ones every second, a
+// ring of shurikens that call lightning down along their way, a fan of boomerangs that chase the hero and come back to
+// him, and three rounds of four ninjas who each throw three homing shurikens.
+#include <limits>
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/SpriteAnimations.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/monsters/Monster.h"
+#include "client/stage/runtime/Stage.h"
+
+namespace Vexel {
+namespace {
+
+// Thrown at the hero's feet; it bounces about for 12 s and rings out six small shurikens every second from 1 s on.
+void EraMix_Boss_RaizenReflectionFireSplitObjectAction(BossSkill& skill) {
+    static constexpr float ReflectionObjectDamageCoefficient = 1, ReflectionObjectLifeTime = 12, FireInterval = 1,
+                           ProjectileDamageCoefficient = 0.2f;
+    static constexpr int CircleFireAmount = 6;
+    static constexpr Straight Small{.Body = "Stages/Projectiles/SengokuProjectileRadius0_5",
+                                    .Radius = 0.5f,
+                                    .Speed = 12,
+                                    .Acceleration = 0.1f,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 50,
+                                    .RemovableBySpinBlade = true};
+    const Span attack = skill.Play("attack02");
+    skill.After(attack.Hit(), [](Cast& cast) {
+        const Vec2 from = cast.Center();
+        auto& great = CreateReflectionAreaEffectMultiHitObject(
+            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                       .ObjectRadius = 1.5f,
+                                       .StartPosition = from,
+                                       .MovingDirection = cast.AimFrom(from),
+                                       .MovingSpeed = 6,
+                                       .RotatingSpeed = 720,
+                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageCoefficient,
+                                       .LifeTime = ReflectionObjectLifeTime,
+                                       .MoveRect = cast.Arena(),
+                                       .BodyImagePath = "Stages/Projectiles/ShurikenBig1_5"},
+                              .HitChances = 999,
+                              .IsDisappearOnOwnerDead = false});
+        RideEvery(cast, great,
+                  {.First = cast.Now + FireInterval,
+                   .Duration = ReflectionObjectLifeTime - FireInterval,
+                   .Period = FireInterval},
+                  [](Cast& riding, Vec2 at) {
+                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                          Fire(riding, Small, at, direction, riding.RangeAttack() * ProjectileDamageCoefficient);
+                  });
+    });
+}
+
+// Eight shurikens from his centre, each calling a strike where it is every 0.1 s for as long as it flies.
+void EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction(BossSkill& skill) {
+    static constexpr int CircleFireAmount = 8;
+    static constexpr float ProjectileDamageCoefficient = 1, CreateAreaEffectInterval = 0.1f,
+                           AreaEffectDamageCoefficient = 0.5f, AreaEffectAttackRadius = 2, IndicatorTime = 0;
+    static constexpr Straight Shuriken{.Body = "Stages/Projectiles/ShurikenBlueRotate1_3",
+                                       .Radius = 1.3f,
+                                       .Speed = 12,
+                                       .Acceleration = 1,
+                                       .KnockBack = 0.1f,
+                                       .AliveDistance = 20,
+                                       .RemovableBySpinBlade = false};
+    skill.Play("attack04_ready");
+    const Span finish = skill.Play("attack04_finish");
+    skill.After(finish.Hit(), [](Cast& cast) {
+        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
+            auto& shuriken =
+                Fire(cast, Shuriken, cast.Center(), direction, cast.RangeAttack() * ProjectileDamageCoefficient);
+            RideEvery(cast, shuriken,
+                      {.First = cast.Now,
+                       .Duration = Shuriken.AliveDistance / Shuriken.Speed,
+                       .Period = CreateAreaEffectInterval},
+                      [](Cast& riding, Vec2 at) {
+                          CreateZeusLightningAreaEffectObject(
+                              riding.GetStage(), {.Owner = &riding.Owner(),
+                                                  .AttackPosition = at,
+                                                  .AttackRadius = AreaEffectAttackRadius,
+                                                  .Damage = riding.SpecialAttack() * AreaEffectDamageCoefficient,
+                                                  .Delay = 0,
+                                                  .IndicatorTime = IndicatorTime});
+                      });
+        }
+    });
+}
+
+// Six boomerangs 24 degrees apart from -60 about the hero's centre; each turns on the hero off the arena's edges and
+// flies home to Raizen after its fifth.
+void EraMix_Boss_RaizenReflectionHomingBoomerangAction(BossSkill& skill) {
+    static constexpr int SectorFireAmount = 6;
+    static constexpr float FiringAngle = 24, BeginAngle = -60, ReflectionHomingBoomerangDamageCoefficient = 1;
+    static constexpr HomingBoomerang Boomerang{.Radius = 0.65f,
+                                               .Speed = 10,
+                                               .RotateSpeed = 720,
+                                               .ReflectionCount = 5,
+                                               .AttackPeriod = 0.5f,
+                                               .Body = "Stages/Projectiles/ShurikenBlue0_65"};
+    const Span attack = skill.Play("attack02");
+    skill.After(attack.Hit(), [](Cast& cast) {
+        const Vec2 from = cast.Center();
+        for (const Vec2 direction :
+             Arc((cast.TargetCenter() - from).Normalized(), SectorFireAmount, BeginAngle, FiringAngle))
+            Throw(cast, Boomerang, from, direction, cast.SpecialAttack() * ReflectionHomingBoomerangDamageCoefficient);
+    });
+}
+
+// Four ninjas 4 from his feet, 30 degrees apart about the hero, each throwing three shurikens at his centre, each
+// within 75 degrees of him, at its own clip's hit; three rounds, each begun once the last one's throw clip is over.
+// The throws belong to the stage: they come after the skill if need be, never after the stage has ended, and not once
+// Raizen has left the stage.
+void EraMix_Boss_RaizenNinjaAttackAction(BossSkill& skill) {
+    static constexpr int MaxSpawnCount = 3, ShurikenAmount = 3;
+    static constexpr float NinjaAttackDamageCoefficient = 0.3f, ShurikenFiringRange = 150, NinjaDistance = 4;
+    static constexpr float NinjaAngles[] = {-45, -15, 15, 45};
+    static constexpr Homing Shuriken{.Body = "Stages/AreaEffects/SengokuNinjaAttack/Shuriken0_5",
+                                     .Radius = 0.5f,
+                                     .Speed = 15,
+                                     .HomingPower = 1,
+                                     .LifeTime = 3,
+                                     .HitChances = 99999,
+                                     .FacesItsWay = false};
+    enum class State { NotStarted, BeforeSpawn, AfterSpawn, Finished };
+    struct Machine {
+        State Current = State::NotStarted;
+        std::vector<Vec2> Spots;
+        float SpawnAt = 0;
+        float EndAt = 0;
+        int SpawnCount = MaxSpawnCount;
+    };
+    const float ready = skill.Measure("attack01_02_ready"), spawn = skill.Measure("attack02"),
+                spawnTime = skill.MeasureHit("attack02");
+    skill.SetLength((ready + spawn) * MaxSpawnCount);
+    skill.Owner().StopMovement();
+    auto machine = std::make_shared<Machine>();
+    skill.During({.Start = skill.Start(), .End = std::numeric_limits<float>::max()}, [&skill, machine, ready, spawn,
+                                                                                      spawnTime](Cast& cast) {
+        Machine& m = *machine;
+        switch (m.Current) {
+            case State::NotStarted: {
+                cast.Owner().StopMovement();
+                m.SpawnAt = cast.Now + ready + spawnTime;
+                m.EndAt = cast.Now + ready + spawn;
+                const Vec2 aim = cast.AimFromFeet();
+                m.Spots.clear();
+                for (const float angle : NinjaAngles)
+                    m.Spots.push_back(cast.Feet() + aim.Rotated(angle) * NinjaDistance);
+                skill.Show("attack01_02_ready");
+                skill.ShowNext("attack02");
+                skill.Face(cast.TargetPos() - cast.Feet());
+                m.Current = State::BeforeSpawn;
+                break;
+            }
+            case State::BeforeSpawn:
+                if (!(cast.Now > m.SpawnAt))
+                    break;
+                for (const Vec2 spot : m.Spots) {
+                    Stage& stage = cast.GetStage();
+                    auto toss = WhileAlive(stage, [&stage, owner = CharacterHandle(cast.Owner()),
+                                                   target = cast.TargetHandle(), spot] {
+                        auto* boss = dynamic_cast<Monster*>(owner.Get());
+                        if (!boss)
+                            return;
+                        const Cast now(stage, *boss, target, stage.Now(), 0);
+                        for (int i = 0; i < ShurikenAmount; ++i)
+                            Fire(now, Shuriken, spot,
+                                 Jitter((now.TargetCenter() - spot).Normalized(), ShurikenFiringRange / 2, now.Dice()),
+                                 now.SpecialAttack() * NinjaAttackDamageCoefficient);
+                    });
+                    EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation(
+                        "Stages/AreaEffects/SengokuNinjaAttack/SengokuNinjaAttack",
+                        {.Position = spot, .FlipX = spot.X > cast.Feet().X, .OnHit = std::move(toss)});
+                }
+                --m.SpawnCount;
+                m.Current = State::AfterSpawn;
+                break;
+            case State::AfterSpawn:
+                if (cast.Now > m.EndAt)
+                    m.Current = m.SpawnCount > 0 ? State::NotStarted : State::Finished;
+                break;
+            case State::Finished: break;
+        }
+    });
+}
+
+}  // namespace
+
+extern const BossRow EraMixRaizen2Boss{
+    .Name = "EraMix_Boss_Raizen",
+    .AIType = MonsterAIType::EraMix_Boss_RaizenAI,
+    .Family = BossFamily::StaticList,
+    .FirstWait = 1.5f,
+    .CoolTime = 1.5f,
+    .Skills = {
+        {"EraMix_Boss_RaizenReflectionFireSplitObjectAction", EraMix_Boss_RaizenReflectionFireSplitObjectAction},
+        {"EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction", EraMix_Boss_RaizenCircleWaveFollowUpProjectileAction},
+        {"EraMix_Boss_RaizenReflectionHomingBoomerangAction", EraMix_Boss_RaizenReflectionHomingBoomerangAction},
+        {"EraMix_Boss_RaizenNinjaAttackAction", EraMix_Boss_RaizenNinjaAttackAction}}};
+
+}  // namespace Vexel
