@@ -1,6 +1,6 @@
 // Skills of the champions who return to the mixed-era chapters, where their timing or their shape is easy to get
-// wrong: what goes by the clip's own length and what by the time it is given, where the shots start, and how many
-// come.
+// wrong (what goes by the clip's own length and what by the time it is given, where the shots start, how many come),
+// and what they must give back or keep up however they end.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -121,6 +121,24 @@ TEST_F(MixedChampionsTest, TheHardLumericsBallsRingOutBoltsAfterHisDeath) {
         alive = TheStage->AliveProjectileCount();
     }
     EXPECT_EQ(fired, 4 * 6) << "the second rings, 2 s after the first, came after his death";
+}
+
+TEST_F(MixedChampionsTest, TheHardLumericsSummoningGroundGoesBackToItsPoolWhenHeIsCutShort) {
+    static constexpr const char* Ground = "Stages/ETCEffects/ThreeKingdom_Summon";
+    // The pool hands out what it was given back last, so the skill takes this very ground.
+    Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Ground);
+    ResourcePool::Instance().PutBackInstance(Ground, lent);
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_LumericHardAI);
+    Start(boss, "EraMix_Boss_LumericHardSummonAction");
+    Seconds(0.5f);
+    EXPECT_TRUE(lent.IsActive()) << "shown from the start";
+    CutShort(boss);
+    EXPECT_FALSE(lent.IsActive());
+    Engine::Node& next = ResourcePool::Instance().InstantiateFromResource(Ground);
+    EXPECT_EQ(&next, &lent) << "back in the pool";
+    ResourcePool::Instance().PutBackInstance(Ground, next);
+    Seconds(2);
+    EXPECT_EQ(TheStage->CharactersOf(AllianceType::Monsters).size(), 1u) << "and no coil came";
 }
 
 TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithHisColliderOn) {

@@ -64,13 +64,7 @@ void LeaderDashSideSplitProjectileAction(BossSkill& skill) {
 void LeaderHexagonProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 4, SideAmount = 5;
     static constexpr float FireAngleOffsetPerAttack = 20, RowDistance = 2.5f;
-    static constexpr Straight Stone{.Body = "Stages/Projectiles/EgyptStoneStatueStoneRadius0_5",
-                                    .Radius = 0.5f,
-                                    .Speed = 12,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 70,
-                                    .RemovableBySpinBlade = false};
+    static constexpr const Straight& Stone = HexagonStone;
     skill.Play("PeriodicExecutionBegin");
     const Span volleys = skill.LoopTimes("PeriodicExecutionRepeat", FireCount);
     skill.Play("PeriodicExecutionEnd");

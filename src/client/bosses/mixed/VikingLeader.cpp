@@ -23,13 +23,7 @@ void EraMix_Boss_VikingLeaderDashSideSplitProjectileAction(BossSkill& skill) {
 void EraMix_Boss_VikingLeaderHexagonProjectileAction(BossSkill& skill) {
     static constexpr int FireCount = 2, SideAmount = 4, Sides = 6;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr Straight Stone{.Body = "Stages/Projectiles/EgyptStoneStatueStoneRadius0_5",
-                                    .Radius = 0.5f,
-                                    .Speed = 12,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 70,
-                                    .RemovableBySpinBlade = false};
+    static constexpr const Straight& Stone = HexagonStone;
     skill.Play("PeriodicExecutionBegin");
     const Span walls = skill.LoopTimes("PeriodicExecutionRepeat", FireCount);
     skill.Play("PeriodicExecutionEnd");

@@ -30,6 +30,15 @@ void FireReflectingFan(const Cast& cast, const ReflectingFan& fan, Vec2 from, Ve
 // a shot to the left and one to the right every 0.4 s from its start. The caller plays the landing.
 Span SideProjectileDash(BossSkill& skill, const Straight& shot, float damage);
 
+// The stones of the viking leader's hexagonal walls.
+inline constexpr Straight HexagonStone{.Body = "Stages/Projectiles/EgyptStoneStatueStoneRadius0_5",
+                                       .Radius = 0.5f,
+                                       .Speed = 12,
+                                       .Acceleration = 0.1f,
+                                       .KnockBack = 0.1f,
+                                       .AliveDistance = 70,
+                                       .RemovableBySpinBlade = false};
+
 // The viking leader's charge: stones to both sides from his centre every period of the run, its end included; each
 // bursts into six thorns on a hit, at the arena's edge or after 48 units.
 struct StoneShedding {
