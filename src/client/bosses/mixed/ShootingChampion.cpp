@@ -4,7 +4,6 @@
 #include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -39,14 +38,7 @@ void EraMix_Boss_ShootingChampionAimedProjectileAction(BossSkill& skill) {
     skill.Loop("skill01-02_ready_Idle", INDICATOR_DURATION);
     const Span fire = skill.Play("skill02_attack");
     skill.Play("skill01-02_end");
-    Monster& boss = skill.Owner();
-    if (!boss.GetShield())
-        boss.CreateShield();
-    boss.GetShield()->ChangeShieldAmount(SHIELD_AMOUNT);
-    skill.Guard([handle = CharacterHandle(boss)] {
-        if (auto* held = dynamic_cast<Monster*>(handle.Get()); held && held->GetShield())
-            held->GetShield()->ChangeShieldAmount(0);
-    });
+    skill.HoldShield(SHIELD_AMOUNT);
     skill.After(ready.End, [](Cast& cast) {
         if (Character* target = cast.Target())
             CreateDashAttackRangeIndicator(
