@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/Shield.h"
@@ -105,6 +106,27 @@ TEST_F(MixedChampionsTest, MarshdenThrowsASixthBulletIntoHisCloseWhenTheShotsHit
         alive = TheStage->AliveAreaEffectCount();
     }
     EXPECT_EQ(thrown, 6);
+}
+
+TEST_F(MixedChampionsTest, ThorsBandOfLightningKeepsItsTopRowInsideTheArenaAndSpansItsWidth) {
+    const Rect arena = TheStage->WalkableArea();
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_ThorAI, {0, arena.YMax() - 3});
+    Start(boss, "EraMixThorWideSequenceAreaEffectAction");
+    Seconds(Clip + Hit + 0.05f);
+    const std::vector<Vec2> strikes = AreaEffectsOf<ZeusLightningAreaEffectObject>();
+    const int columns = static_cast<int>(arena.Width / 4);
+    ASSERT_EQ(strikes.size(), static_cast<std::size_t>(columns * 5));
+    float top = -1e9f, bottom = 1e9f, left = 1e9f, right = -1e9f;
+    for (const Vec2 at : strikes) {
+        top = std::max(top, at.Y);
+        bottom = std::min(bottom, at.Y);
+        left = std::min(left, at.X);
+        right = std::max(right, at.X);
+    }
+    EXPECT_FLOAT_EQ(top, arena.YMax() - 2) << "moved down from 8 above his centre";
+    EXPECT_FLOAT_EQ(bottom, arena.YMax() - 2 - 16);
+    EXPECT_FLOAT_EQ(left, arena.XMin() + 2);
+    EXPECT_FLOAT_EQ(right, arena.XMin() + 2 + 4 * static_cast<float>(columns - 1));
 }
 
 TEST_F(MixedChampionsTest, TheHardLumericsBallsRingOutBoltsAfterHisDeath) {
