@@ -18,7 +18,14 @@ bool SubscriptionStatusData::IsExtendable(DateTime utcNow) const {
 
 int SubscriptionStatusData::GetAvailableDailyRewardsCount(DateTime utcNow) const {
     const DateTime lastDay = std::min(utcNow, EndAt).Date();
-    return std::max(0, (lastDay - RewardReceivedAt.Date()).Days());
+    DateTime receivedAt = RewardReceivedAt;
+    if (receivedAt == DateTime::MinValue()) {
+        // A record that never noted a reward counts from the day before its first day, as a new subscription does,
+        // and not from the first day of the calendar.
+        const SubscriptionRewardsStaticData* row = StaticDataRepository::Instance().SubscriptionRewards().Find(Id);
+        receivedAt = row ? EndAt - TimeSpan::FromDays(row->Days + 1) : lastDay.AddDays(-1);
+    }
+    return std::max(0, (lastDay - receivedAt.Date()).Days());
 }
 
 bool IsSubscriptionActivated(const SubscriptionMap& subscriptions, SubscriptionId id, DateTime utcNow) {

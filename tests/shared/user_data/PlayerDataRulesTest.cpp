@@ -6,6 +6,7 @@
 #include "shared/game_logic/ShopLogic.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/account/ProgressRepositories.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 #include "shared/support/SampleData.h"
 #include "shared/user_data/AcquiredItemWrapper.h"
 #include "shared/user_data/UserGameData.h"
@@ -196,6 +197,26 @@ TEST(DailyShop, RefillsEachWatchSlotWithItsProductsCountAndGivesTheFirstTicketsF
     EXPECT_THAT([&] { shop.CheckProductAvailability(7); },
                 testing::ThrowsMessage<ArgumentOutOfRangeException>(testing::HasSubstr("slotNumber: 7")));
     EXPECT_THROW(shop.GetLeftChanceOnWatchSlot(0), ArgumentOutOfRangeException);
+}
+
+TEST(SubscriptionStatusData, ARecordThatNeverNotedARewardCountsFromItsOwnFirstDay) {
+    SampleData();
+    const int days = StaticDataRepository::Instance()
+                         .SubscriptionRewards()
+                         .GetSubscriptionRewardsData(SubscriptionId::Monthly_Gem_VIP)
+                         .Days;
+    const DateTime started(2026, 3, 10, 9, 0, 0);
+    // As a subscription bought at `started` is kept, less the date of its last reward.
+    const SubscriptionStatusData unset{.Id = SubscriptionId::Monthly_Gem_VIP,
+                                       .EndAt = started + TimeSpan::FromDays(days)};
+    EXPECT_EQ(unset.GetAvailableDailyRewardsCount(started), 1) << "the first day's reward";
+    EXPECT_EQ(unset.GetAvailableDailyRewardsCount(started + TimeSpan::FromDays(2)), 3);
+    EXPECT_EQ(unset.GetAvailableDailyRewardsCount(started + TimeSpan::FromDays(days + 40)), days + 1)
+        << "never more than its own days";
+    const SubscriptionStatusData noted{
+        .Id = SubscriptionId::Monthly_Gem_VIP, .EndAt = unset.EndAt, .RewardReceivedAt = started.AddDays(-1)};
+    EXPECT_EQ(unset.GetAvailableDailyRewardsCount(started + TimeSpan::FromDays(5)),
+              noted.GetAvailableDailyRewardsCount(started + TimeSpan::FromDays(5)));
 }
 
 }  // namespace
