@@ -61,5 +61,17 @@ TEST_F(SupplyBoxTest, TheFreeBoxCountsDownItsPeriodAndComesBackWithItsBadge) {
     EXPECT_FALSE(box._vvipAdButtonWidget->IsActive()) << "not for a player without VVIP";
 }
 
+TEST_F(SupplyBoxTest, TheBoxesNamesStayClearOfTheirQuestionButtons) {
+    NormalBox(0);
+    auto& page = *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));
+    for (PackageShopProductButton* box :
+         {&page._packageShopProducts->NormalSupplyBox(), &page._packageShopProducts->RareSupplyBox()}) {
+        const Rect title = box->_productTitleText->CanvasRect();
+        const Rect question = box->_probabilityInformationButton->CanvasRect();
+        EXPECT_FALSE(title.Overlaps(question)) << box->_productTitleText->Text();
+        EXPECT_TRUE(box->CanvasRect().Contains({title.X, title.Y})) << box->_productTitleText->Text();
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -86,8 +86,9 @@ PackageShopProductButton::PackageShopProductButton(LobbySceneUIRoot& root, Packa
     Image& panel = AddImage(*this, "_panel", {.Size = {490, 560}, .Pin = Anchor::Center, .Input = false});
     panel.SetShape(Theme::CardShape(productId == PackageShopProductId::NormalSupplyBox ? Theme::Colors::Secondary
                                                                                        : Theme::Colors::Gold));
+    // From the card's left margin to just short of the ? button, so that a long name shrinks rather than run under it.
     _productTitleText = &AddText(*this, "_productTitleText", "", HeadingText().OnOneLine(),
-                                 {.Size = {350, 70}, .Pin = {Anchor::Top, {-25, -20}}, .Input = false});
+                                 {.Size = {340, 70}, .Pin = {Anchor::TopLeft, {24, -20}}, .Input = false});
     _productIcon =
         &AddImage(*this, "_productIcon", {.Size = {200, 200}, .Pin = {Anchor::Top, {0, -90}}, .Input = false});
     _productDescriptionText = &AddText(*this, "_productDescriptionText", "", CaptionText(),
