@@ -12,7 +12,7 @@ namespace Vexel {
 namespace {
 
 // What the stand-in store asks, in US dollars.
-constexpr std::array<std::pair<std::string_view, double>, 64> StandInPrices{{
+constexpr std::pair<std::string_view, double> StandInPrices[] = {
     {"vexel.gem_80", 0.99},
     {"vexel.gem_500", 4.99},
     {"vexel.gem_1200", 9.99},
@@ -38,6 +38,15 @@ constexpr std::array<std::pair<std::string_view, double>, 64> StandInPrices{{
     {"vexel.cindergrave_package_11", 49.99},
     {"vexel.do_not_give_up", 2.99},
     {"vexel.weekend_gem", 4.99},
+    {"vexel.special_zodovevo_a_to_a1", 19.99},
+    {"vexel.special_gum_a_to_a1", 19.99},
+    {"vexel.special_doduz_a_to_a1", 19.99},
+    {"vexel.special_ziduv_a_to_a1", 19.99},
+    {"vexel.weekend_time_ruler_armor", 9.99},
+    {"vexel.weekend_time_ruler_gloves", 9.99},
+    {"vexel.weekend_time_ruler_shoes", 9.99},
+    {"vexel.dungeon_starter_package", 4.99},
+    {"vexel.dungeon_jumping_package", 9.99},
     {"vexel.vip", 4.99},
     {"vexel.vvip", 14.99},
     {"vexel.dungeon_pass", 4.99},
@@ -77,7 +86,7 @@ constexpr std::array<std::pair<std::string_view, double>, 64> StandInPrices{{
     {"vexel.space_coin_4", 19.99},
     {"vexel.space_coin_5", 49.99},
     {"vexel.space_coin_6", 99.99},
-}};
+};
 
 }  // namespace
 

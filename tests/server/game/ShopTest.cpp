@@ -99,6 +99,13 @@ TEST(Shops, ALimitedTimeSaleEndsInsideItsWindow) {
     EXPECT_LE(end, windowStart + product.SaleDuration);
     EXPECT_EQ(world.Call(start).ResultCode, StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted);
     EXPECT_EQ(world.CachedData(), world.StoredData());
+    // Once it has ended, the same window does not start it again; the next period's does.
+    TEST_StartLimitedTimeIAPProductSaleRequest later;
+    later.TargetLimitedTimeIAPProduct = start.TargetLimitedTimeIAPProduct;
+    later.TestTime = end;
+    EXPECT_EQ(world.Call(later).ResultCode, StartLimitedTimeIAPProductSaleResultCode::SaleAlreadyStarted);
+    later.TestTime = windowStart + product.SalePeriod;
+    EXPECT_EQ(world.Call(later).ResultCode, StartLimitedTimeIAPProductSaleResultCode::Success);
 }
 
 TEST(Shops, TheDailyShopRefillsAsTheScreenDoesThreeSecondsBeforeMidnight) {

@@ -3,6 +3,7 @@
 #include "shared/protocols/ShopOperations.h"
 #include "server/game/Grants.h"
 #include "server/game/StoreDeliveries.h"
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/ShopLogic.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/protocols/DefenceOperations.h"
@@ -201,7 +202,8 @@ StartLimitedTimeIAPProductSaleResponse StartSale(OperationContext& context, Limi
     if (const LimitedTimeIAPProductStatusData* status = data.LimitedTimeIAPProductStatusesData.Find(id)) {
         if (status->HasPurchased && !product.IsRepurchasable)
             return {.ResultCode = Code::NotRepurchasable};
-        if (status->EndOfSaleAt > now)
+        // A sale that ended inside this window has had its turn; only the next period may start it again.
+        if (status->EndOfSaleAt > now || (windowStart <= status->EndOfSaleAt && status->EndOfSaleAt <= windowEnd))
             return {.ResultCode = Code::SaleAlreadyStarted};
     }
     const TimeSpan wished =
@@ -220,6 +222,16 @@ StartLimitedTimeIAPProductSaleResponse StartLimitedTimeIAPProductSale(
 StartLimitedTimeIAPProductSaleResponse TestStartLimitedTimeIAPProductSale(
     OperationContext& context, const TEST_StartLimitedTimeIAPProductSaleRequest& request) {
     return StartSale(context, request.TargetLimitedTimeIAPProduct, request.TestTime);
+}
+
+// The trial is VVIP for its days, with the first day's reward already paid by the offer itself.
+void StartVvipTrial(UserGameData& data, DateTime now) {
+    if (data.Subscriptions.Find(SubscriptionId::Monthly_Gem_VVIP))
+        return;
+    data.Subscriptions.Set(SubscriptionId::Monthly_Gem_VVIP,
+                           SubscriptionStatusData{.Id = SubscriptionId::Monthly_Gem_VVIP,
+                                                  .EndAt = now + TimeSpan::FromDays(AccountLogic::VVIP_TRIAL_APPLY_DAY),
+                                                  .RewardReceivedAt = now});
 }
 
 // A started offer sold for gems, bought once before its sale ends.
@@ -256,6 +268,8 @@ PurchaseLimitedTimeIAPProductByGemResponse PurchaseLimitedTimeIAPProductByGem(
     SpendGems(data, product.GemPrice);
     context.Achieve(AchievementId::ConsumeGem, product.GemPrice);
     status->HasPurchased = true;
+    if (product.Id == LimitedTimeIAPProductId::VVIPTrial)
+        StartVvipTrial(data, context.Now);
     AcquiredItemWrapper items = GrantItemWrapper(context, *product.Items);
     return {.ResultCode = Code::Success,
             .ResultPaidGems = data.PaidGem,

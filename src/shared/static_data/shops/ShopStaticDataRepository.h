@@ -196,6 +196,9 @@ public:
     const GemIAPProductStaticData* FindGemIAPProductByProductId(std::string_view productId) const;
     const SpecialOfferIAPProductStaticData* FindSpecialOfferIAPProductByProductId(std::string_view productId) const;
     const LimitedTimeIAPProductStaticData* FindLimitedTimeIAPProductByProductId(std::string_view productId) const;
+    const LimitedTimeIAPProductStaticData* FindLimitedTimeIAPProduct(LimitedTimeIAPProductId id) const {
+        return _limitedTimeIAPProducts.Find(id);
+    }
     const PeriodicProductStaticData* FindPeriodicProduct(PeriodicProductId id) const {
         return _periodicProducts.Find(id);
     }

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/shop/ShopPage.h"
 
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 
@@ -209,6 +210,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     });
     RegisterShopContentLooks(features);
     RegisterSubscriptions(features, pool);
+    RegisterLimitedTimeIAPProducts(features, pool);
     features.RegisterGoToContent(GoToContentType::GemShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
     features.RegisterGoToContent(GoToContentType::StaminaShop,
