@@ -217,5 +217,40 @@ TEST_F(ShopDrive, AMonthlySubscriptionIsBoughtAndItsDailyRewardCollected) {
               0);
 }
 
+// On a Monday, a player some chapters in meets Alpha's power-up as the main page opens and buys it for gems; the
+// purchase is the server's from then on, and the main page no longer offers it after a restart.
+TEST_F(ShopDrive, ALimitedTimeOfferStartsOnItsOwnAndIsBoughtOnceForGems) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 1000;
+        data.PaidGem = 0;
+    });
+    // The next Monday morning, inside the offer's weekly window.
+    DateTime monday = Now();
+    while (monday.DayOfWeek() != DayOfWeek::Monday)
+        monday = monday.AddDays(1);
+    DriveClock::SetTime(Home, monday);
+    const std::int64_t goldBefore = StoredPlayer().Gold;
+    ASSERT_EQ(Play("offer"), 0) << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    const Shared::LimitedTimeIAPProductStatusData* offer =
+        data.LimitedTimeIAPProductStatusesData.Find(Shared::LimitedTimeIAPProductId::AlphaPowerUp);
+    ASSERT_TRUE(offer) << "the sale was started on the server";
+    EXPECT_TRUE(offer->HasPurchased);
+    EXPECT_GT(offer->EndOfSaleAt, monday);
+    EXPECT_EQ(data.GetTotalGemAmount(), 700) << "paid once";
+    EXPECT_EQ(data.Gold, goldBefore + 30000);
+
+    _driver.reset();
+    std::istringstream again(
+        "wait _startGameButton\ntap _startGameButton\nwait _mainLobbyPage\nrun 2\n"
+        "tap _goToShopPageButton\nwait _shopPage/_dailyShopProducts\n");
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+    EXPECT_TRUE(StoredPlayer()
+                    .LimitedTimeIAPProductStatusesData.Find(Shared::LimitedTimeIAPProductId::AlphaPowerUp)
+                    ->HasPurchased);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -83,16 +83,17 @@ TEST(Shops, RocketFuelIsRefilledOnceADayByOneFuel) {
 
 TEST(Shops, ALimitedTimeSaleEndsInsideItsWindow) {
     GameWorld world;
-    world.StartGuest();
     StartLimitedTimeIAPProductSaleRequest start;
     start.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;
     const auto& product =
         StaticDataRepository::Instance().Shops().GetLimitedTimeIAPProduct(start.TargetLimitedTimeIAPProduct);
+    // An hour into the first sale window after the test's start.
+    const std::int64_t periods = (world.Clock.UtcNow() - product.OpeningDay).Ticks() / product.SalePeriod.Ticks() + 1;
+    const DateTime windowStart = product.OpeningDay + TimeSpan(periods * product.SalePeriod.Ticks());
+    world.Clock.Set(windowStart + TimeSpan::FromHours(1));
+    world.StartGuest();
     const DateTime now = world.Clock.UtcNow();
     const auto started = world.Call(start);
-    const std::int64_t periods = (now - product.OpeningDay).Ticks() / product.SalePeriod.Ticks();
-    const DateTime windowStart = product.OpeningDay + TimeSpan(periods * product.SalePeriod.Ticks());
-    ASSERT_LT(now, windowStart + product.SaleDuration) << "the test day lies inside a sale window";
     ASSERT_EQ(started.ResultCode, StartLimitedTimeIAPProductSaleResultCode::Success);
     const DateTime end = started.LimitedTimeIAPProductStatusData->EndOfSaleAt;
     EXPECT_GT(end, now);

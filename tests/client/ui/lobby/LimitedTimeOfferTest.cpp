@@ -48,20 +48,22 @@ protected:
 
 TEST_F(LimitedTimeOfferTest, ASaleStartsOnlyInsideItsWindowAndNextToAtMostTwoOthers) {
     UserGameData data = Veteran();
-    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Now));
-    EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, nullptr, Now));
+    // An hour into Alpha's window before now; the other sales run until after now.
+    const DateTime at = PeriodStart(Id::AlphaPowerUp, Now) + TimeSpan::FromHours(1);
+    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, at));
+    EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, nullptr, at));
     data.LimitedTimeIAPProductStatusesData.Set(Id::SpecialGumAtoA1,
                                                Running(Id::SpecialGumAtoA1, TimeSpan::FromHours(1)));
     data.LimitedTimeIAPProductStatusesData.Set(Id::SpecialDoduzAtoA1,
                                                Running(Id::SpecialDoduzAtoA1, TimeSpan::FromHours(1)));
-    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Now)) << "two run";
+    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, at)) << "two run";
     data.LimitedTimeIAPProductStatusesData.Set(Id::SpecialZiduvAtoA1,
                                                Running(Id::SpecialZiduvAtoA1, TimeSpan::FromHours(1), true));
-    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Now))
+    EXPECT_TRUE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, at))
         << "a bought one counts not";
     data.LimitedTimeIAPProductStatusesData.Set(Id::SpecialZodovevoAtoA1,
                                                Running(Id::SpecialZodovevoAtoA1, TimeSpan::FromHours(1)));
-    EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, Now)) << "three run";
+    EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CanStartSale(Id::AlphaPowerUp, &data, at)) << "three run";
 
     // The weekend ring's window: three days from each Friday, both ends counted.
     const UserGameData veteran = Veteran();

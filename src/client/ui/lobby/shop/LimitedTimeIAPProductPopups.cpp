@@ -97,16 +97,14 @@ SpecialEquipmentWeekendPackagePopup::SpecialEquipmentWeekendPackagePopup() {
     _equipmentCard =
         &Place(showcase.AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {200, 240}, .Pin = Anchor::Center});
     for (const Vec2 at : {Vec2{-230, 80}, Vec2{220, 60}, Vec2{-180, -90}, Vec2{250, -80}}) {
-        Image& twinkle =
-            AddImage(showcase, "_twinkleEffect", {.Size = {60, 60}, .Pin = {Anchor::Center, at}, .Input = false});
-        twinkle.SetShape(Theme::PillShape(Theme::Colors::Gold));
-        _twinkleEffects.push_back(&twinkle);
+        _twinkleEffects.push_back(&AddText(showcase, "_twinkleEffect", "✨", HeadingText().OnOneLine(),
+                                           {.Size = {80, 80}, .Pin = {Anchor::Center, at}, .Input = false}));
     }
     equipmemtNameText = &AddLine(Contents(), "equipmemtNameText", HeadingText().OnOneLine(), 70);
     for (std::size_t i = 0; i < Shared::GameConstants::GRADES_WITH_EFFECT.size(); ++i)
         _gradeEffectDescriptions.push_back(
             &Place(Contents().AddChild<GradeEffectDescription>(Format("_gradeEffectDescription{0}", i + 1)),
-                   {.Size = {GradeEffectDescription::Width - 60, 84}}));
+                   {.Size = {GradeEffectDescription::Width, GradeEffectDescription::Height}}));
     _buyNowText = &AddBuyNowText();
     _stickerText = &AddSticker();
 }
@@ -148,7 +146,7 @@ void SpecialEquipmentWeekendPackagePopup::Initialize(CloseRequester closeRequest
         .Append(MoveAnchoredY(card, -20, 20).SetEase(Ease::InOutSine))
         .Append(MoveAnchoredY(card, 20, -20).SetEase(Ease::InOutSine))
         .SetLoops(-1);
-    for (Image* twinkle : _twinkleEffects) {
+    for (Label* twinkle : _twinkleEffects) {
         Random* draw = UIServices::Current().Draw;
         const float r = draw ? draw->Range(0.2f, 0.5f) : 0.35f;
         Tweens::Kill(*twinkle);
@@ -171,9 +169,9 @@ AlphaPowerUpPopup::AlphaPowerUpPopup() {
     _componentItemsGroup = &Theme::AddRow(Contents(), "_componentItemsGroup");
     _piecesAmountText = &AddLine(Contents(), "_piecesAmountText", NumberText().OnOneLine().Tinted(Theme::Colors::Gold));
     _gradeEffectDescription1 = &Place(Contents().AddChild<GradeEffectDescription>("_gradeEffectDescription1"),
-                                      {.Size = {GradeEffectDescription::Width - 60, 84}});
+                                      {.Size = {GradeEffectDescription::Width, GradeEffectDescription::Height}});
     _gradeEffectDescription2 = &Place(Contents().AddChild<GradeEffectDescription>("_gradeEffectDescription2"),
-                                      {.Size = {GradeEffectDescription::Width - 60, 84}});
+                                      {.Size = {GradeEffectDescription::Width, GradeEffectDescription::Height}});
     _stickerText = &AddSticker();
 }
 

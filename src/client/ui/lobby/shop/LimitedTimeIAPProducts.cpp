@@ -298,7 +298,7 @@ void LimitedTimeIAPProductButtons::Update() {
 // The popup
 
 LimitedTimeIAPProductPopup::LimitedTimeIAPProductPopup() {
-    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 1000);
+    const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 1040);
     _panel = &frame.Panel;
     _titleTexts.push_back(&frame.Title);
     _closeButton = &frame.CloseButton;
@@ -320,7 +320,7 @@ LimitedTimeIAPProductPopup::LimitedTimeIAPProductPopup() {
 }
 
 Label& LimitedTimeIAPProductPopup::AddSticker() {
-    Image& sticker = AddImage(*_panel, "_sticker", {.Size = {230, 80}, .Pin = {Anchor::TopLeft, {-20, 40}}});
+    Image& sticker = AddImage(*_panel, "_sticker", {.Size = {230, 80}, .Pin = {Anchor::TopLeft, {16, 6}}});
     sticker.IgnoresLayout = true;
     sticker.SetShape(Theme::PillShape(Theme::Colors::Negative));
     sticker.SetLocalRotation(12);
@@ -357,6 +357,7 @@ void LimitedTimeIAPProductPopup::Initialize(CloseRequester closeRequester, bool 
     _gemPriceText->SetActive(false);
     _gemIcon->SetActive(false);
     _originalPriceText->SetPlainText("");
+    ShowPrice();
     UpdateLogic();
 }
 

@@ -168,7 +168,7 @@ public:
     EquipmentCardButton* _equipmentCard = nullptr;
     Label* equipmemtNameText = nullptr;
     std::vector<GradeEffectDescription*> _gradeEffectDescriptions;
-    std::vector<Image*> _twinkleEffects;
+    std::vector<Label*> _twinkleEffects;
     Label* _buyNowText = nullptr;
     Label* _stickerText = nullptr;
 };

@@ -1,9 +1,11 @@
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
@@ -86,6 +88,21 @@ void ShowRevealAtItsEnd(PackageResultPopup& popup, int item) {
         display.PromotionSequence().Goto(AcquireAnimationDisplay::FillSeconds);
 }
 
+// Two offers on sale, the first ending in a little over five hours; the player could buy either.
+LobbySceneUIRoot& OpenOfferRoot(Scene& scene) {
+    using Shared::LimitedTimeIAPProductId;
+    Shared::UserGameData data = SamplePlayer();
+    data.FreeGem = 2000;
+    const DateTime now = UIServices::Current().UtcNow();
+    for (const auto& [id, left] : {std::pair{LimitedTimeIAPProductId::AlphaPowerUp, TimeSpan::FromSeconds(18'727)},
+                                   std::pair{LimitedTimeIAPProductId::WeekendTimeRulerArmor, TimeSpan::FromHours(50)}})
+        data.LimitedTimeIAPProductStatusesData.Set(
+            id, {.TargetLimitedTimeIAPProduct = id, .EndOfSaleAt = now + left, .HasPurchased = false});
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(data, {});
+    return root;
+}
+
 }  // namespace
 
 void RegisterShopScreenPreviews(ScreenPreviews& previews) {
@@ -126,6 +143,21 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
             {"Subscription_Monthly_Gem_VIP_Daily", "Subscription_Monthly_Gem_VVIP_Daily"});
         Tweens::Complete(*root.OpenPopupOfKind<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::Kind), true);
     });
+    previews.Register(std::string(LimitedTimeIAPProductButton::TEMPLATE_PATH) + "/MainPage",
+                      [](Scene& scene) { OpenOfferRoot(scene).ChangeToMainLobbyPage(); });
+    for (const Shared::LimitedTimeIAPProductId id : EnumValues<Shared::LimitedTimeIAPProductId>())
+        previews.Register(LimitedTimeIAPProductPopup::TemplatePathOf(id), [id](Scene& scene) {
+            LobbySceneUIRoot& root = OpenOfferRoot(scene);
+            const DateTime end = UIServices::Current().UtcNow() + TimeSpan::FromSeconds(18'727);
+            LimitedTimeIAPProductPopup* popup = AddLimitedTimeIAPProductPopup(
+                root, {.TargetLimitedTimeIAPProduct = id, .EndOfSaleAt = end, .HasPurchased = false});
+            Tweens::Complete(*popup, true);
+            // A still of the weekend piece once it has grown in; its bobbing would not show on a picture.
+            if (auto* weekend = dynamic_cast<SpecialEquipmentWeekendPackagePopup*>(popup)) {
+                Tweens::Kill(*weekend->_equipmentCard);
+                weekend->_equipmentCard->SetLocalScale(1);
+            }
+        });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
     previews.Register(result + "/PromotedHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 1); });
