@@ -218,7 +218,7 @@ TEST_F(ShopDrive, AMonthlySubscriptionIsBoughtAndItsDailyRewardCollected) {
 }
 
 // On a Monday, a player some chapters in meets Alpha's power-up as the main page opens and buys it for gems; the
-// purchase is the server's from then on, and the main page no longer offers it after a restart.
+// purchase is the server's from then on and survives a restart.
 TEST_F(ShopDrive, ALimitedTimeOfferStartsOnItsOwnAndIsBoughtOnceForGems) {
     EditPlayer([](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 3;
@@ -243,8 +243,7 @@ TEST_F(ShopDrive, ALimitedTimeOfferStartsOnItsOwnAndIsBoughtOnceForGems) {
 
     _driver.reset();
     std::istringstream again(
-        "wait _startGameButton\ntap _startGameButton\nwait _mainLobbyPage\nrun 2\n"
-        "tap _goToShopPageButton\nwait _shopPage/_dailyShopProducts\n");
+        "wait _startGameButton\ntap _startGameButton\nwait _mainLobbyPage\nrun 3\nexpect _gemAmountText 700\n");
     _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
     ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
     EXPECT_TRUE(StoredPlayer()
