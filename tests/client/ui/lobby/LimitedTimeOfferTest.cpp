@@ -143,11 +143,14 @@ TEST_F(LimitedTimeOfferTest, TermsOfSale) {
     EXPECT_FALSE(LimitedTimeIAPProductIdExtension::CheckTermsAndConditionsOfSale(Id::DungeonJumpingPackage, data, Now));
 }
 
-TEST_F(LimitedTimeOfferTest, TheTimeLeftGrowsPastTwoDigitsOfHours) {
+TEST_F(LimitedTimeOfferTest, TheTimeLeftGrowsPastTwoDigitsOfHoursAndTheBadgeGoesOutAtTheEnd) {
     const TimeSpan left = TimeSpan::FromHours(123) + TimeSpan::FromMinutes(4) + TimeSpan::FromSeconds(5);
     EXPECT_EQ(LimitedTimeLeftText(Now + left, Now), "123:04:05");
     EXPECT_EQ(LimitedTimeLeftText(Now + TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9), Now), "05:07:09");
     EXPECT_EQ(LimitedTimeLeftText(Now, Now), "");
+    const auto sale = Running(Id::WeekendGem, TimeSpan::FromSeconds(1));
+    EXPECT_EQ(LimitedTimeIAPProductRedDotSensor::Check(sale, Now), RedDotStatus::Updated);
+    EXPECT_EQ(LimitedTimeIAPProductRedDotSensor::Check(sale, sale.EndOfSaleAt), RedDotStatus::None);
 }
 
 TEST_F(LimitedTimeOfferTest, EveryOfferOpensItsOwnPopupAndOnlyOneAtATime) {

@@ -166,19 +166,18 @@ std::string LimitedTimeLeftText(DateTime endOfSaleAt, DateTime utcNow) {
 
 // The badge
 
-void LimitedTimeIAPProductRedDotSensor::Initialize(LimitedTimeIAPProductId id) {
+void LimitedTimeIAPProductRedDotSensor::Initialize(
+    const LimitedTimeIAPProductStatusData& limitedTimeIAPProductStatusData) {
     InitializeBase();
-    _id = id;
+    _limitedTimeIAPProductStatusData = limitedTimeIAPProductStatusData;
 }
 
 RedDotStatus LimitedTimeIAPProductRedDotSensor::Check() {
-    return Check(_id, GameClient::CachedPlayerData(), UIServices::Current().UtcNow());
+    return Check(_limitedTimeIAPProductStatusData, UIServices::Current().UtcNow());
 }
 
-RedDotStatus LimitedTimeIAPProductRedDotSensor::Check(LimitedTimeIAPProductId id, const UserGameData* data,
-                                                      DateTime utcNow) {
-    const LimitedTimeIAPProductStatusData* status = data ? data->LimitedTimeIAPProductStatusesData.Find(id) : nullptr;
-    return status && IsSaleRunning(*status, utcNow) ? RedDotStatus::Updated : RedDotStatus::None;
+RedDotStatus LimitedTimeIAPProductRedDotSensor::Check(const LimitedTimeIAPProductStatusData& status, DateTime utcNow) {
+    return IsSaleRunning(status, utcNow) ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
 // The main page's button
@@ -211,7 +210,7 @@ void LimitedTimeIAPProductButton::Initialize(const LimitedTimeIAPProductStatusDa
     _button->onClick().Add([this] { AddLimitedTimeIAPProductPopup(_root, Status()); });
     _iconAnimation->Load(product->IconAnimationPath);
     _iconAnimation->Play("animation", true);
-    _redDotSensor->Initialize(status.TargetLimitedTimeIAPProduct);
+    _redDotSensor->Initialize(status);
     UpdateLeftTimeTextAndButton();
 }
 
@@ -348,7 +347,7 @@ void LimitedTimeIAPProductPopup::Initialize(CloseRequester closeRequester, bool 
     _buyButton->SetInteractable(true);
     _buyButton->onClick().Clear();
     _buyButton->onClick().Add([this] { RequestPurchaseLimitedTimeIAPProduct(); });
-    _redDotSensor->Initialize(status.TargetLimitedTimeIAPProduct);
+    _redDotSensor->Initialize(status);
     _isPriceShown = false;
     _buyButton->SetInteractable(false);
     _storePriceText->SetActive(true);

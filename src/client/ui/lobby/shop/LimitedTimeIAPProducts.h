@@ -38,15 +38,15 @@ bool CheckTermsAndConditionsOfSale(Shared::LimitedTimeIAPProductId id, const Sha
 // "05:07:09", hours growing past two digits; empty once the sale is over.
 std::string LimitedTimeLeftText(DateTime endOfSaleAt, DateTime utcNow);
 
-// Lit while the offer's sale runs.
+// Lit while the offer's sale runs, by the record its screen was opened with.
 class LimitedTimeIAPProductRedDotSensor final : public RedDotSensorBase {
 public:
-    void Initialize(Shared::LimitedTimeIAPProductId id);
+    void Initialize(const Shared::LimitedTimeIAPProductStatusData& limitedTimeIAPProductStatusData);
     RedDotStatus Check() override;
-    static RedDotStatus Check(Shared::LimitedTimeIAPProductId id, const Shared::UserGameData* data, DateTime utcNow);
+    static RedDotStatus Check(const Shared::LimitedTimeIAPProductStatusData& status, DateTime utcNow);
 
 private:
-    Shared::LimitedTimeIAPProductId _id{};
+    Shared::LimitedTimeIAPProductStatusData _limitedTimeIAPProductStatusData;
 };
 
 // An offer's button on the main page; it opens the offer's popup while the sale runs and dies for good after it.
