@@ -94,7 +94,18 @@ TEST(Shops, OfferLevelUpPackagesRateUpsAndTheDailyShopInOrder) {
     EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt), testing::Contains(PackageShopProductId::GumRateUp_01));
     EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt),
                 testing::Not(testing::Contains(PackageShopProductId::NormalSupplyBox)));
-    EXPECT_THAT(shops.GetRateUpPackagesInProgress(gum.EndAt + TimeSpan::FromSeconds(1)), testing::IsEmpty());
+    // A rate-up comes back every fortnight, so that its countdown reads in days whatever the date.
+    const DateTime nextWindow = gum.EndAt + TimeSpan::FromSeconds(1);
+    EXPECT_THAT(shops.GetRateUpPackagesInProgress(nextWindow), testing::Contains(PackageShopProductId::GumRateUp_01));
+    EXPECT_EQ(gum.WindowEndAt(nextWindow), gum.EndAt + TimeSpan::FromDays(gum.RepeatDays));
+    for (const DateTime at : {DateTime(2026, 3, 4, 9, 0, 0), DateTime(2029, 7, 1, 12, 0, 0)}) {
+        EXPECT_THAT(shops.GetRateUpPackagesInProgress(at), testing::Contains(PackageShopProductId::GumRateUp_01));
+        EXPECT_LE(gum.WindowEndAt(at) - at, TimeSpan::FromDays(14)) << at.ToString();
+    }
+    const auto& normal = shops.GetPackageShopProduct(PackageShopProductId::NormalSupplyBox);
+    EXPECT_EQ(normal.WindowEndAt(DateTime(2029, 7, 1, 12, 0, 0)), normal.EndAt) << "a sale that does not repeat";
+    EXPECT_EQ(FailureOf(Packages, "id", "GumRateUp_01", {{"repeat_days", "13"}}),
+              "GumRateUp_01의 판매 기간이 반복 주기[13일]보다 깁니다.");
     EXPECT_EQ(shops.FindGemIAPProductByProductId("vexel.gem_500")->GetTotalGemAmount(), 550);
 
     // 2026-01-05 is a Monday, the first day of the shop's week.

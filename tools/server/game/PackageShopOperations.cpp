@@ -96,7 +96,7 @@ AcquiredItemWrapper OpenBox(OperationContext& context, PackageBoxId box) {
 }
 
 bool IsOnSale(const PackageShopProductStaticData& product, DateTime now) {
-    return product.PackageBox && product.BeginAt <= now && now < product.EndAt;
+    return product.PackageBox && product.BeginAt <= now && now < product.WindowEndAt(now);
 }
 
 BuyPackageShopProductResponse BuyPackageShopProduct(OperationContext& context,

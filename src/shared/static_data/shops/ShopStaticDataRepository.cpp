@@ -178,6 +178,10 @@ void ShopStaticDataRepository::LoadPackageProducts(const StaticDataSource& sourc
         PackageShopProductStaticData product{.Id = row.id, .PackageBox = &packageBoxes.Get(row.packageBoxId)};
         product.BeginAt = ReadDate(row.id, "BeginAt", row.beginAt);
         product.EndAt = ReadDate(row.id, "EndAt", row.endAt);
+        product.RepeatDays = row.repeat_days;
+        if (product.RepeatDays < 0 ||
+            (product.RepeatDays > 0 && product.EndAt - product.BeginAt > TimeSpan::FromDays(product.RepeatDays)))
+            FailValidation("{0}의 판매 기간이 반복 주기[{1}일]보다 깁니다.", row.id, product.RepeatDays);
         product.RequiredGem = row.required_gem;
         product.RequiredGemFor10Bulk = row.required_gem_10_bulk;
         product.PackageBoxKey = row.package_box_key;
@@ -446,10 +450,18 @@ const PeriodicProductStaticData* ShopStaticDataRepository::FindPeriodicProductBy
     return nullptr;
 }
 
+DateTime PackageShopProductStaticData::WindowEndAt(DateTime utcNow) const {
+    if (RepeatDays <= 0 || utcNow < BeginAt)
+        return EndAt;
+    const std::int64_t period = TimeSpan::FromDays(RepeatDays).Ticks();
+    return EndAt + TimeSpan((utcNow - BeginAt).Ticks() / period * period);
+}
+
 std::vector<PackageShopProductId> ShopStaticDataRepository::GetRateUpPackagesInProgress(DateTime utcNow) const {
     std::vector<PackageShopProductId> packages;
     for (const auto& [id, product] : _packageShopProducts)
-        if (!product.RateUpPackagePrefabPath.empty() && product.BeginAt <= utcNow && utcNow <= product.EndAt)
+        if (!product.RateUpPackagePrefabPath.empty() && product.BeginAt <= utcNow &&
+            utcNow <= product.WindowEndAt(utcNow))
             packages.push_back(id);
     return packages;
 }

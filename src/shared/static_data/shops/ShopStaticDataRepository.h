@@ -30,6 +30,11 @@ struct PackageShopProductStaticData {
     const Shared::PackageBoxStaticData* PackageBox = nullptr;
     DateTime BeginAt;
     DateTime EndAt;
+    // A sale that comes back: its window from BeginAt to EndAt opens again every so many days. 0 runs it once.
+    int RepeatDays = 0;
+
+    // The end of the window that opened last by `utcNow`; the first one's before BeginAt.
+    DateTime WindowEndAt(DateTime utcNow) const;
     // Negative where the product is not sold for gems.
     std::int64_t RequiredGem = 0;
     std::int64_t RequiredGemFor10Bulk = 0;

@@ -217,8 +217,10 @@ void PackageShopBulkProductButton::Update() {
     };
     showAffordable(*_buyButton, *_buyButtonPriceText, _productStaticData->RequiredGem);
     showAffordable(*_buy10Button, *_buy10ButtonPriceText, _productStaticData->RequiredGemFor10Bulk);
-    if (_remainingTimeText)
-        _remainingTimeText->SetText(RemainingTimeText(_productStaticData->EndAt, UIServices::Current().UtcNow()));
+    if (_remainingTimeText) {
+        const DateTime now = UIServices::Current().UtcNow();
+        _remainingTimeText->SetText(RemainingTimeText(_productStaticData->WindowEndAt(now), now));
+    }
 }
 
 void PackageShopBulkProductButton::ShowShortOfGems() {
