@@ -165,6 +165,20 @@ TEST_F(EventsDrive, TheRouletteSpinsOnceToARowsPoints) {
         << status.TotalPoints;
 }
 
+// Points past the second reward with the first paid: a double tap on the second reward's card claims it once.
+TEST_F(EventsDrive, ARouletteRewardThatThePointsReachedClaimsOnce) {
+    const auto roulette = Shared::EventRouletteId::LunarNewYear2026;
+    EditPlayer([roulette](Shared::UserGameData& data) {
+        data.EventRouletteStatusDatas.Set(roulette, {.Id = roulette, .TotalPoints = 350, .LastRewardedPoints = 100});
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("roulette claim"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.EventRouletteStatusDatas.At(roulette).LastRewardedPoints, 300);
+    // The 300 points' reward is 50000 gold, paid once.
+    EXPECT_EQ(after.Gold, before.Gold + 50000);
+}
+
 // Points enough to open the ticket shop and gems for a bundle: a double tap on the first bundle buys one ticket once.
 TEST_F(EventsDrive, TheRoulettesShopSellsTheFirstTicketBundleOnce) {
     const auto roulette = Shared::EventRouletteId::LunarNewYear2026;
