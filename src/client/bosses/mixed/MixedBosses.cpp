@@ -28,6 +28,13 @@ extern const BossRow EraMixRongbaoBoss, EraMixMarshdenBoss, DungeonMarshdenHardB
     DungeonLumericHardBoss, EraMixSusanooHardBoss, EraMixWhiskerlyHardBoss, EraMixSinbadBoss, EraMixSinbadHardBoss,
     DungeonSinbadHardBoss, EraMixShootingChampionBoss, EraMixRaizen2Boss;
 
+// The second series from Ruvovuru on, with their hard twins of the dungeon.
+extern const BossRow EraMixRuvovuruBoss, DungeonRuvovuruHardBoss, EraMixKadirunHardBoss, EraMixEdmarrHardBoss,
+    EraMixDravinHardBoss, EraMixWayrakBoss, EraMixGekkouHardBoss, EraMixSorajinBoss, EraMixVoltmarBoss,
+    DungeonVoltmarHardBoss, EraMixQuillanBoss, DungeonQuillanHardBoss, EraMixMiningKingBoss, DungeonMiningKingBoss,
+    DungeonMiningKingHardBoss, EraMixCroonerHardBoss, EraMixDenbeiHardBoss, EraMixIllaroBoss, EraMixLokiHardBoss,
+    EraMixQuillanHardBoss, EraMixQuillanHard2Boss;
+
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixRongbaoBoss,
                                &EraMixMarshdenBoss,
@@ -50,6 +57,14 @@ void RegisterMixedBosses() {
                                &DungeonSinbadHardBoss,
                                &EraMixShootingChampionBoss,
                                &EraMixRaizen2Boss})
+        RegisterBoss(*row);
+    for (const BossRow* row :
+         {&EraMixRuvovuruBoss,    &DungeonRuvovuruHardBoss, &EraMixKadirunHardBoss,     &EraMixEdmarrHardBoss,
+          &EraMixDravinHardBoss,  &EraMixWayrakBoss,        &EraMixGekkouHardBoss,      &EraMixSorajinBoss,
+          &EraMixVoltmarBoss,     &DungeonVoltmarHardBoss,  &EraMixQuillanBoss,         &DungeonQuillanHardBoss,
+          &EraMixMiningKingBoss,  &DungeonMiningKingBoss,   &DungeonMiningKingHardBoss, &EraMixCroonerHardBoss,
+          &EraMixDenbeiHardBoss,  &EraMixIllaroBoss,        &EraMixLokiHardBoss,        &EraMixQuillanHardBoss,
+          &EraMixQuillanHard2Boss})
         RegisterBoss(*row);
     for (const BossRow* row :
          {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,

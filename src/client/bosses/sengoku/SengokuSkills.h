@@ -28,6 +28,8 @@ void ThrowSplitFan(const Cast& cast, const SplitFan& fan);
 
 // Gekkou's two dashes through the arena from outside it, which the mixed-era Gekkou keeps.
 void GekkouOutsideDashAction(BossSkill& skill);
+// Sorajin's cut round him that throws eight bouncing blades, which his mixed-era self keeps with damages of its own.
+void SorajinCircleReflectionObject(BossSkill& skill, float reflectionObjectDamage, float areaAttackDamage);
 // Jouzen's three rings of sixteen red balls, which his mixed-era self keeps.
 void JouzenCircleProjectilesAction(BossSkill& skill);
 

@@ -16,9 +16,8 @@
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
-namespace {
 
-void SorajinCircleReflectionObjectAction(BossSkill& skill) {
+void SorajinCircleReflectionObject(BossSkill& skill, float reflectionObjectDamage, float areaAttackDamage) {
     static constexpr float AttackDelay = 0.2f, SlashRadius = 7, ReflectionObjectSizeUpDuration = 0.15f;
     static constexpr int ReflectionObjectAmount = 8;
     static constexpr Reflecting Blade{.Type = AreaEffectType::SorajinReflectionObject,
@@ -28,8 +27,6 @@ void SorajinCircleReflectionObjectAction(BossSkill& skill) {
                                       .KnockBack = 0.1f,
                                       .RotateSpeed = 720};
     Engine::Node& cut = HoldCut(skill);
-    const float reflectionObjectDamage = skill.Owner().RangeAttackPower();
-    const float areaAttackDamage = skill.Owner().CollisionAttackPower();
     skill.Play("attack01_ready");
     skill.Loop("attack01_idle", AttackDelay);
     const Span attack = skill.Play("attack01");
@@ -40,6 +37,12 @@ void SorajinCircleReflectionObjectAction(BossSkill& skill) {
             GrowIn(Fire(cast, Blade, cast.Center(), direction, reflectionObjectDamage).GetNode(),
                    ReflectionObjectSizeUpDuration);
     });
+}
+
+namespace {
+
+void SorajinCircleReflectionObjectAction(BossSkill& skill) {
+    SorajinCircleReflectionObject(skill, skill.Owner().RangeAttackPower(), skill.Owner().CollisionAttackPower());
 }
 
 // The spots are fixed as the skill starts: the first where the hero stands, four more within 15 of it. From the

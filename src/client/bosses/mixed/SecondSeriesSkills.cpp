@@ -1,0 +1,58 @@
+#include "client/bosses/mixed/SecondSeriesSkills.h"
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+std::vector<Vec2> ThornStonePositions(const Cast& cast, const ThornStones& stones) {
+    return DropPositions(cast, stones.Count, stones.Radius);
+}
+
+void DropThornStones(Cast& cast, const ThornStones& stones, const std::vector<Vec2>& positions) {
+    static constexpr float AreaEffectDamageRatio = 1;
+    const Straight thorn{.Body = stones.ThornBody,
+                         .Radius = stones.ThornRadius,
+                         .Speed = 12,
+                         .Acceleration = 0.1f,
+                         .KnockBack = 0.1f,
+                         .AliveDistance = 60,
+                         .RemovableBySpinBlade = false};
+    for (const Vec2 at : positions) {
+        auto& stone =
+            CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                          .Position = at,
+                                                          .Delay = 0,
+                                                          .IndicatorTime = stones.IndicatorTime,
+                                                          .DropTime = stones.DropTime,
+                                                          .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                                                          .Radius = stones.Radius});
+        RideAt(cast, stone, cast.Now + stones.IndicatorTime + stones.DropTime,
+               [thorn, count = stones.Thorns, coefficient = stones.ThornDamageCoefficient](Cast& riding, Vec2 landed) {
+                   for (const Vec2 way : Ring({.Count = count}))
+                       Fire(riding, thorn, landed, way, riding.RangeAttack() * coefficient);
+               });
+    }
+}
+
+void FireRingSpiral(BossSkill& skill, float from, const RingSpiral& spiral) {
+    const Straight shot{.Body = spiral.Body,
+                        .Radius = spiral.Radius,
+                        .Speed = spiral.Speed,
+                        .Acceleration = 0,
+                        .KnockBack = 0,
+                        .AliveDistance = 60,
+                        .RemovableBySpinBlade = false};
+    skill.Times({.First = from, .Count = spiral.Rings, .Period = spiral.Interval, .Strict = true},
+                [shot, spiral](Cast& cast, int ring) {
+                    const Vec2 centre = cast.Center();
+                    for (const Vec2 way :
+                         Ring({.Count = spiral.Amount, .Offset = spiral.AngleSpacing * static_cast<float>(ring)}))
+                        Fire(cast, shot, centre, way, cast.RangeAttack() * spiral.DamageCoefficient);
+                });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,155 @@
+// Skills of the mixed-era bosses of the later chapters whose timing or clean-up matters: trails that end with their
+// shots, paths drawn before the warnings, and what every exit gives back.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/Shield.h"
+#include "engine/physics/Collider.h"
+
+namespace Vexel {
+namespace {
+
+class MixedRivalsTest : public testing::Test, public BossRowArena {
+protected:
+    void CutShort(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+};
+
+TEST_F(MixedRivalsTest, RuvovurusSlashesRaiseTentaclesBehindThemUntilTheyAreSpent) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RuvovuruAI);
+    Start(boss, "EraMix_Boss_RuvovuruCircleFollowUpProjectileAction");
+    // The ring leaves at the repeat's hit, 1.3 s in; a tenth of a second later each slash has raised its first.
+    Seconds(1.36f);
+    EXPECT_EQ(ShotsWithin(boss.CenterPos(), 5).size(), 8u);
+    const std::size_t early = AreaEffectsOf<WoodTentacleObject>().size();
+    EXPECT_GE(early, 8u);
+    Seconds(1);
+    EXPECT_GT(AreaEffectsOf<WoodTentacleObject>().size(), early + 8 * 8);
+    // 60 units at 12 a second and speeding up: spent within 5 s, and the last tentacles strike a second later.
+    Seconds(6);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    EXPECT_TRUE(AreaEffectsOf<WoodTentacleObject>().empty());
+}
+
+TEST_F(MixedRivalsTest, RuvovurusArrowsAreAllAimedAsTheSkillBeginsAndEachWaveIsWarnedFromItsLoopsStart) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RuvovuruAI);
+    const int before = TheStage->AliveIndicatorCount();
+    Start(boss, "EraMix_Boss_RuvovuruMultiRectProjectileAction");
+    Frames(1);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 17);
+    // The second wave's strips come a loop later, while the first still warns until its arrows leave at 1.3 s.
+    Seconds(1.02f);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 34);
+    Seconds(0.3f);
+    EXPECT_EQ(TheStage->AliveIndicatorCount() - before, 17);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 17);
+    CutShort(boss);
+    Seconds(1);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 17) << "the later waves never leave";
+}
+
+// Cut short at any moment, from the walk out to the last dash onto the hero, and even while he waits beyond the
+// arena after his last dash across, the boss stands inside the arena with his collider on.
+TEST_F(MixedRivalsTest, TheDashesAcrossLeaveTheBossInsideTheArenaWithItsColliderHoweverTheyEnd) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::EraMix_Boss_GekkouHardAI, "EraMix_Boss_GekkouHardOutsideDashProjectileAction"},
+        {MonsterAIType::EraMix_Boss_SorajinAI, "EraMix_Boss_SorajinOutsideDashProjectileAction"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        bool seenOutside = false;
+        for (int cut = 5; cut <= 400; cut += 5) {
+            BossRowArena arena;
+            Monster& boss = arena.Spawn(c.Boss);
+            const Rect inside = arena.TheStage->WalkableArea();
+            arena.Start(boss, c.Skill);
+            arena.Frames(cut);
+            if (boss.Action().IsIdle())
+                break;
+            seenOutside = seenOutside || !inside.Contains(boss.Pos());
+            boss.Action().ChangeTo(arena.TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+            EXPECT_TRUE(inside.Contains(boss.Pos())) << cut << " frames in";
+            EXPECT_TRUE(boss.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled()) << cut << " frames in";
+        }
+        EXPECT_TRUE(seenOutside);
+    }
+}
+
+// The stones land 7 s after they are warned of, long after the skill, and each throws its ring of thorns then.
+TEST_F(MixedRivalsTest, SorajinsStonesThrowTheirThornsAsTheyLand) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_SorajinAI);
+    Start(boss, "EraMix_Boss_SorajinRandomDropStoneAction");
+    Seconds(2.5f);
+    ASSERT_EQ(AreaEffectsOf<FallingRockAreaEffectObject>().size(), 8u);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    Seconds(7);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 8 * 6);
+}
+
+// The second hard Quillan's shield lasts the skill, cut short or not; the Crooner's stays, as it is his skill's point.
+TEST_F(MixedRivalsTest, TheSecondHardQuillansShieldIsGoneHoweverHisSkillEnds) {
+    for (const char* skill : {"EraMix_Boss_QuillanHard2MassiveCircleProjectileAction",
+                              "EraMix_Boss_QuillanHard2VerticalGridAreaEffectAction"})
+        for (const bool cutShort : {false, true}) {
+            SCOPED_TRACE(skill);
+            SCOPED_TRACE(cutShort);
+            BossRowArena arena;
+            Monster& boss = arena.Spawn(MonsterAIType::EraMix_Boss_QuillanHard2AI);
+            arena.Start(boss, skill);
+            arena.Frames(1);
+            ASSERT_TRUE(boss.GetShield());
+            EXPECT_EQ(boss.GetShield()->Amount(), 50);
+            if (cutShort)
+                boss.Action().ChangeTo(arena.TheStage.get(),
+                                       std::make_unique<StunAction>(boss.AnimationController(), 1));
+            else
+                arena.Seconds(12);
+            EXPECT_EQ(boss.GetShield()->Amount(), 0);
+        }
+    Monster& crooner = Spawn(MonsterAIType::EraMix_Boss_CroonerHardAI);
+    Start(crooner, "EraMix_Boss_CroonerHardShieldAction");
+    Seconds(4);
+    ASSERT_TRUE(crooner.GetShield());
+    EXPECT_EQ(crooner.GetShield()->Amount(), 30);
+}
+
+// Cut short mid-dash, the hard Denbei's cut goes back to its pool hidden and still, to be taken by the next skill.
+TEST_F(MixedRivalsTest, TheHardDenbeisCutGoesBackStillWhenHisDashIsCutShort) {
+    static constexpr const char* Path = "Stages/AttackActionEffects/Tiehan_Pen_effect";
+    Engine::Node& cut = ResourcePool::Instance().InstantiateFromResource(Path);
+    ResourcePool::Instance().PutBackInstance(Path, cut);
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_DenbeiHardAI);
+    Start(boss, "EraMix_Boss_DenbeiHardDashAndHomingProjectileAction");
+    // The slash clip's hit comes 2.3 s in, after the 1 s wind-up and the 1 s run.
+    Seconds(2.5f);
+    EXPECT_TRUE(cut.IsActive());
+    EXPECT_EQ(FirstTrackClip(cut), "slash_eff");
+    CutShort(boss);
+    EXPECT_FALSE(cut.IsActive());
+    EXPECT_EQ(FirstTrackClip(cut), "");
+    EXPECT_EQ(&ResourcePool::Instance().InstantiateFromResource(Path), &cut);
+}
+
+// From his vanishing until his blow the hard Loki cannot be hit, touched or hurt by touch; cut short meanwhile, he is
+// all of it again.
+TEST_F(MixedRivalsTest, TheHardLokiCutShortWhileVanishedCanBeHitAgain) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_LokiHardAI);
+    Start(boss, "EraMix_Boss_LokiHardCircleFollowUpProjectileAction");
+    Seconds(1.1f);
+    EXPECT_TRUE(boss.IsImmuneToHit());
+    EXPECT_FALSE(boss.IsCheckHitOnCollisionArea());
+    EXPECT_FALSE(boss.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+    CutShort(boss);
+    EXPECT_FALSE(boss.IsImmuneToHit());
+    EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
+    EXPECT_TRUE(boss.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
+}
+
+}  // namespace
+}  // namespace Vexel
