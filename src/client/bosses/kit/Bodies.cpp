@@ -115,6 +115,22 @@ DrHomingMissileAreaEffectObject& Fire(const Cast& cast, const Missile& body, Vec
     return CreateDrHommingMissile(cast.GetStage(), parameters);
 }
 
+ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const BouncingMultiHit& body, Vec2 from, Vec2 direction,
+                                         float damage) {
+    return CreateReflectionAreaEffectMultiHitObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                                                               .ObjectRadius = body.Radius,
+                                                                               .StartPosition = from,
+                                                                               .MovingDirection = direction,
+                                                                               .MovingSpeed = body.Speed,
+                                                                               .RotatingSpeed = body.RotateSpeed,
+                                                                               .Damage = damage,
+                                                                               .LifeTime = body.LifeTime,
+                                                                               .MoveRect = cast.Arena(),
+                                                                               .BodyImagePath = body.Body},
+                                                                      .HitChances = body.HitChances,
+                                                                      .IsDisappearOnOwnerDead = false});
+}
+
 SplitAreaEffectObject& Fire(const Cast& cast, const Splitting& body, Vec2 from, Vec2 direction, float damage,
                             float shardDamage) {
     const SplitBodyParameters parameters{.Body = {.Owner = &cast.Owner(),

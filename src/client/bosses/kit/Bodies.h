@@ -18,6 +18,7 @@ class ExplosionAreaEffect;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
 struct ProjectileSetup;
+class ReflectionAreaEffectMultiHitObject;
 class ReflectionAreaEffectObject;
 class ReflectionHomingAreaEffectObject;
 class ReturningAreaEffectObject;
@@ -65,6 +66,19 @@ ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 
 // Bouncing off walls taken earlier, such as the arena as the skill began.
 ReflectionAreaEffectObject& Fire(const Cast& cast, const Reflecting& body, Vec2 from, Vec2 direction, float damage,
                                  const Rect& walls);
+
+// Bounces off the edges of the arena as the skill's moment has it, hitting each hero at most once every 0.25 s up to
+// its hit chances, until its time is up; it outlives its boss.
+struct BouncingMultiHit {
+    const char* Body = "";
+    float Radius = 0;
+    float Speed = 0;
+    float RotateSpeed = 0;
+    float LifeTime = 0;
+    int HitChances = 999;
+};
+ReflectionAreaEffectMultiHitObject& Fire(const Cast& cast, const BouncingMultiHit& body, Vec2 from, Vec2 direction,
+                                         float damage);
 
 // The shards a splitting body bursts into: a ring of projectiles from where it burst.
 struct ShardRing {

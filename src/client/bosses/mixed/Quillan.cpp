@@ -63,7 +63,12 @@ void EraMix_Boss_QuillanCircleFollowUpAttackProjectileAction(BossSkill& skill) {
 void EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, FireInterval = 2,
                            DAMAGE_COEFFICIENT = 0.2f;
-    static constexpr int ReflectionObjectHitChances = 999;
+    static constexpr BouncingMultiHit Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                           .Radius = 1,
+                                           .Speed = 6,
+                                           .RotateSpeed = 0,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 999};
     static constexpr SpiralRing Sparks{.Body = "Stages/Projectiles/LightningBallRadius0_5",
                                        .Count = 8,
                                        .AttackRadius = 0.5f,
@@ -80,19 +85,7 @@ void EraMix_Boss_QuillanFireSpinMoveObjectReflectionObjectAction(BossSkill& skil
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1,
-                                       .StartPosition = from,
-                                       .MovingDirection = cast.AimFrom(from),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_0"},
-                              .HitChances = ReflectionObjectHitChances,
-                              .IsDisappearOnOwnerDead = false});
+        auto& ball = Fire(cast, Ball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEvery(cast, ball,
                   {.First = cast.Now + FireInterval,
                    .Duration = ReflectionObjectLifeTime - FireInterval,

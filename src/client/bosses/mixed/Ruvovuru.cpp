@@ -116,7 +116,13 @@ Span ThrowAtTheHero(BossSkill& skill) {
 void EraMix_Boss_RuvovuruReflectionObjectMultiSplitAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, CircleFireInterval = 1,
                            PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
-    static constexpr int ReflectionObjectHitChances = 999, CircleFireAmount = 10;
+    static constexpr int CircleFireAmount = 10;
+    static constexpr BouncingMultiHit Fireball{.Body = "Stages/Projectiles/FireBall_Radius1",
+                                               .Radius = 1,
+                                               .Speed = 6,
+                                               .RotateSpeed = 0,
+                                               .LifeTime = ReflectionObjectLifeTime,
+                                               .HitChances = 999};
     static constexpr Straight SmallFireball{.Body = "Stages/Projectiles/FireBallSmall_Radius0_5",
                                             .Radius = 0.5f,
                                             .Speed = 12,
@@ -127,19 +133,8 @@ void EraMix_Boss_RuvovuruReflectionObjectMultiSplitAction(BossSkill& skill) {
     const Span attack = ThrowAtTheHero(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& fireball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1,
-                                       .StartPosition = from,
-                                       .MovingDirection = cast.AimFrom(from),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/FireBall_Radius1"},
-                              .HitChances = ReflectionObjectHitChances,
-                              .IsDisappearOnOwnerDead = false});
+        auto& fireball =
+            Fire(cast, Fireball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEvery(
             cast, fireball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CircleFireInterval},
             [](Cast& riding, Vec2 at) {

@@ -67,23 +67,16 @@ void CreatLightningCircleShape(Cast& cast, Vec2 centerPosition) {
 void EraMix_Boss_VoltmarFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 14,
                            CreateCircleLightningInterval = 2;
-    static constexpr int ReflectionObjectHitChances = 999;
+    static constexpr BouncingMultiHit Ball{.Body = "Stages/Projectiles/LightningBall2Radius1_5",
+                                           .Radius = 1.5f,
+                                           .Speed = 6,
+                                           .RotateSpeed = 0,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 999};
     const Span attack = SingleExecution(skill);
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
-        auto& ball = CreateReflectionAreaEffectMultiHitObject(
-            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                       .ObjectRadius = 1.5f,
-                                       .StartPosition = from,
-                                       .MovingDirection = cast.AimFrom(from),
-                                       .MovingSpeed = 6,
-                                       .RotatingSpeed = 0,
-                                       .Damage = cast.SpecialAttack() * ReflectionObjectDamageRatio,
-                                       .LifeTime = ReflectionObjectLifeTime,
-                                       .MoveRect = cast.Arena(),
-                                       .BodyImagePath = "Stages/Projectiles/LightningBall2Radius1_5"},
-                              .HitChances = ReflectionObjectHitChances,
-                              .IsDisappearOnOwnerDead = false});
+        auto& ball = Fire(cast, Ball, from, cast.AimFrom(from), cast.SpecialAttack() * ReflectionObjectDamageRatio);
         RideEvery(cast, ball,
                   {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = CreateCircleLightningInterval},
                   CreatLightningCircleShape);
