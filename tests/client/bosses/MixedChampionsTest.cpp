@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
+#include "engine/animation/Rig.h"
 
 namespace Vexel {
 namespace {
@@ -185,6 +188,22 @@ TEST_F(MixedChampionsTest, TheHardSusanooCutShortOutsideTheArenaComesBackInWithH
         EXPECT_TRUE(boss.IsCheckHitOnCollisionArea());
         Seconds(1.2f);
     }
+}
+
+std::string PlayingClip(Monster& boss) {
+    const Engine::RigClip* clip =
+        static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body().CurrentAnimation(3);
+    return clip ? clip->Name : "";
+}
+
+TEST_F(MixedChampionsTest, TheVikingLeaderClosesHisRingsOfRocksOneAndAHalfSecondsIntoTheLoop) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_VikingLeaderAI);
+    BossSkill& skill = Start(boss, "EraMix_Boss_VikingLeaderOutsideInAreaEffectAction");
+    EXPECT_NEAR(skill.Duration(), 3 * Clip + 1.5f, 1e-4f) << "a whole loop is counted besides the 1.5 s";
+    Seconds(Clip + 1.4f);
+    EXPECT_EQ(PlayingClip(boss), "SummonExecutionRepeat");
+    Seconds(0.2f);
+    EXPECT_EQ(PlayingClip(boss), "SummonExecutionEnd");
 }
 
 TEST_F(MixedChampionsTest, TheShootingChampionsShieldOfFiftyIsGoneHoweverHisAimedShotEnds) {

@@ -41,14 +41,17 @@ void EraMix_Boss_VikingLeaderHexagonProjectileAction(BossSkill& skill) {
     });
 }
 
-// Rings of radius 12, 8 and 4, half a second apart, about where the hero's centre was at the first.
+// Rings of radius 12, 8 and 4, half a second apart, about where the hero's centre was at the first. The close starts
+// 1.5 s into the loop, yet the skill still counts one whole loop besides.
 void EraMix_Boss_VikingLeaderOutsideInAreaEffectAction(BossSkill& skill) {
     static constexpr int MaxFireCount = 3, CircleFireAmount = 8;
     static constexpr float FireInterval = 0.5f, AreaEffectDamageRatio = 1, AreaEffectRadius = 2,
                            IndicatorDuration = 0.5f, DropTime = 0.5f;
     const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", skill.Measure("SummonExecutionRepeat") + FireInterval * MaxFireCount);
+    skill.Loop("SummonExecutionRepeat", FireInterval * MaxFireCount);
     skill.Play("SummonExecutionEnd");
+    skill.SetLength(ready.Length() + skill.Measure("SummonExecutionRepeat") + FireInterval * MaxFireCount +
+                    skill.Measure("SummonExecutionEnd"));
     CloseInRings(skill,
                  {.First = ready.End,
                   .Interval = FireInterval,
