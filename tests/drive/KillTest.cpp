@@ -270,5 +270,50 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
     }
 }
 
+// A kill the moment the server has kept a purchase from the stand-in store: the next launch shows the gems, and the
+// store delivers them once.
+TEST_F(KillTest, AKillRightAfterAPurchaseIsAnsweredKeepsThePurchase) {
+    Relaunch("nothing", R"(
+until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until !ReviewPopup ReviewPopup/_closeButton
+)");
+    {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        Shared::UserGameData data = StoredPlayer();
+        data.ClearedHighestChapter = 3;
+        data.FreeGem = 0;
+        data.PaidGem = 0;
+        database.SaveAccountData(1, data.ToJson().Dump());
+    }
+    const std::filesystem::path buy = WriteScript(Folder, "buy.txt", R"(
+until _mainLobbyPage ErrorMessagePopup/_centerButton
+run 1
+until _shopPage/_dailyShopProducts UnlockContentPopup/_backgroundButton ReviewPopup/_closeButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton _goToShopPageButton
+run 2
+until !ReviewPopup ReviewPopup/_closeButton
+tap _gemShopButton
+run 1
+ready _gem_500/_button
+tap _gem_500/_button
+run 600
+)");
+    const std::function<bool()> delivered = [&] { return StoredPlayer().PaidGem > 0; };
+    {
+        KilledRun run(Home, buy);
+        ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(0), delivered, run, std::chrono::seconds(120)))
+            << "the purchase never reached the server";
+    }
+    const Shared::UserGameData killed = StoredPlayer();
+    EXPECT_EQ(killed.PaidGem, 500);
+    EXPECT_EQ(killed.FreeGem, 600) << "the first purchase's bonus of 550 beside its own 50";
+    Relaunch("a kill after the purchase", R"(
+until _mainLobbyPage ErrorMessagePopup/_centerButton
+until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+run 2
+expect _gemAmountText 1100
+)");
+    EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), 1100) << "delivered once";
+}
+
 }  // namespace
 }  // namespace Vexel
