@@ -151,5 +151,26 @@ TEST_F(MixedRivalsTest, TheHardLokiCutShortWhileVanishedCanBeHitAgain) {
     EXPECT_TRUE(boss.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled());
 }
 
+// The hard Gekkou's stream of slashes runs a full second from the attack clip's hit, and the hard Edmarr's lightning
+// counts his 2 s attack clip and 0.4 s of idle: both clips are longer than a rig's usual second.
+TEST_F(MixedRivalsTest, TheHardGekkousStreamAndTheHardEdmarrsLightningFitTheirLongAttackClips) {
+    {
+        Monster& boss = Spawn(MonsterAIType::EraMix_Boss_GekkouHardAI);
+        Start(boss, "EraMix_Boss_GekkouHardDirectedMultipleProjectileAction");
+        // Ready 1 s, then the hit 0.6 s into the attack: ten slashes a tenth of a second apart, all still flying.
+        Seconds(2.9f);
+        EXPECT_GE(TheStage->AliveProjectileCount(), 10);
+        EXPECT_LE(TheStage->AliveProjectileCount(), 11);
+    }
+    BossRowArena arena;
+    Monster& boss = arena.Spawn(MonsterAIType::EraMix_Boss_EdmarrHardAI);
+    arena.Start(boss, "EraMix_Boss_EdmarrHardSectorLightningAction");
+    // Ready, wait, the 2 s attack and 0.4 s of idle.
+    arena.Seconds(4.2f);
+    EXPECT_FALSE(boss.Action().IsIdle());
+    arena.Seconds(0.4f);
+    EXPECT_TRUE(boss.Action().IsIdle());
+}
+
 }  // namespace
 }  // namespace Vexel
