@@ -42,4 +42,7 @@ void DashAndStrewSand(BossSkill& skill, const SandDash& dash);
 // The wind-up, its waiting clip once, the action and the end; the span of the action.
 Span ReadyWaitExecution(BossSkill& skill);
 
+// The genie's three bursts of sand fields about the hero, which his mixed-era self keeps.
+void GenieMultiSandAreaEffectAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -42,6 +42,8 @@ void GenieHomingSandObjectAction(BossSkill& skill) {
     });
 }
 
+}  // namespace
+
 // Three bursts of six fields, one at the hit of each loop of the attack, each about where the hero stands then.
 void GenieMultiSandAreaEffectAction(BossSkill& skill) {
     static constexpr int SandAttackCount = 3;
@@ -57,8 +59,6 @@ void GenieMultiSandAreaEffectAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     skill.AtEachHit(attack, [](Cast& cast, int) { ScatterSand(cast, Sand, cast.TargetPos()); });
 }
-
-}  // namespace
 
 extern const BossRow GenieBoss{
     .Name = "Genie",

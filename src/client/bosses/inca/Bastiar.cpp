@@ -4,6 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/inca/IncaSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -38,6 +39,9 @@ void BastiarSummonAction(BossSkill& skill) {
                   {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish"});
 }
 
+
+}  // namespace
+
 // A circle of 5 round him from the next frame until the blow; then everyone in it is struck and eight slashes leave
 // him, straight up first and every 45 degrees, spinning clockwise.
 void BastiarReflectionProjectileAction(BossSkill& skill) {
@@ -61,8 +65,6 @@ void BastiarReflectionProjectileAction(BossSkill& skill) {
             Fire(cast, Slash, cast.Center(), direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     });
 }
-
-}  // namespace
 
 extern const BossRow BastiarBoss{.Name = "Bastiar",
                                  .AIType = MonsterAIType::IncaBastiarAI,

@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/inca/IncaSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -10,29 +11,6 @@
 
 namespace Vexel {
 namespace {
-
-// 1.0 s at 20 with no closing clip: the run loops on until the next thing he does, and the skill ends with the run.
-void EstevanDashProjectileAction(BossSkill& skill) {
-    static constexpr int ProjectileAmount = 8;
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr Reflecting Blade{.Type = AreaEffectType::EstevanReflectionObject,
-                                      .Radius = 0.75f,
-                                      .Speed = 8,
-                                      .LifeTime = 8,
-                                      .KnockBack = 0.1f,
-                                      .RotateSpeed = 720};
-    skill.Dash({.Speed = 20,
-                .Duration = 1,
-                .Ready = "attack01_02_ready",
-                .Move = "dash",
-                .Landing = nullptr,
-                .ShotPeriod = 0.75f,
-                .ShotsToTheEnd = true,
-                .Shot = [](Cast& cast, Vec2) {
-                    for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
-                        Fire(cast, Blade, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-                }});
-}
 
 // Each swing: a circle of 7 round him from its start until its hit, then everyone in it is struck and the ring leaves.
 void EstevanMeleeProjectileAction(BossSkill& skill) {
@@ -62,6 +40,29 @@ void EstevanMeleeProjectileAction(BossSkill& skill) {
 }
 
 }  // namespace
+
+// 1.0 s at 20 with no closing clip: the run loops on until the next thing he does, and the skill ends with the run.
+void EstevanDashProjectileAction(BossSkill& skill) {
+    static constexpr int ProjectileAmount = 8;
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr Reflecting Blade{.Type = AreaEffectType::EstevanReflectionObject,
+                                      .Radius = 0.75f,
+                                      .Speed = 8,
+                                      .LifeTime = 8,
+                                      .KnockBack = 0.1f,
+                                      .RotateSpeed = 720};
+    skill.Dash({.Speed = 20,
+                .Duration = 1,
+                .Ready = "attack01_02_ready",
+                .Move = "dash",
+                .Landing = nullptr,
+                .ShotPeriod = 0.75f,
+                .ShotsToTheEnd = true,
+                .Shot = [](Cast& cast, Vec2) {
+                    for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
+                        Fire(cast, Blade, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+                }});
+}
 
 extern const BossRow EstevanBoss{.Name = "Estevan",
                                  .AIType = MonsterAIType::IncaEstevanAI,

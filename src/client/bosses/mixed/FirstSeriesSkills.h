@@ -89,4 +89,9 @@ struct SplitDiscRing {
 };
 void FireSplitDiscRing(BossSkill& skill, const SplitDiscRing& ring);
 
+// The investment king's hammers that turn on the hero off the walls and fly home, and his gold coin that sheds
+// rings, which his hard self keeps.
+void EraMixInvestmentKingReflectionHomingBoomerangAction(BossSkill& skill);
+void EraMixInvestmentKingFollowUpAttackReflectionObjectAction(BossSkill& skill);
+
 }  // namespace Vexel

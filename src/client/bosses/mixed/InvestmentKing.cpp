@@ -110,15 +110,21 @@ void ThrowGoldCoin(BossSkill& skill, const GoldCoin& coin) {
     });
 }
 
+}  // namespace
+
 void EraMixInvestmentKingFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     ThrowGoldCoin(skill, {.HitChances = 999, .SmallCoinBody = "Stages/Projectiles/SilverCoinRadius0_45"});
 }
+
+namespace {
 
 // The dungeon's coin hits without limit and throws small gold coins.
 void Dungeon_Boss_InvestmentKingHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     ThrowGoldCoin(skill, {.HitChances = std::numeric_limits<int>::max(),
                           .SmallCoinBody = "Stages/Projectiles/GoldCoinRadius0_45"});
 }
+
+}  // namespace
 
 // A hammer at the hit of each loop, and a third on the period's end when it falls inside the skill.
 void EraMixInvestmentKingReflectionHomingBoomerangAction(BossSkill& skill) {
@@ -144,6 +150,8 @@ void EraMixInvestmentKingReflectionHomingBoomerangAction(BossSkill& skill) {
                           cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio);
                 });
 }
+
+namespace {
 
 // Each use adds six more.
 void EraMixInvestmentKingSpinBladeAction(BossSkill& skill) {

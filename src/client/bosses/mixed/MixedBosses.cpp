@@ -35,6 +35,12 @@ extern const BossRow EraMixRuvovuruBoss, DungeonRuvovuruHardBoss, EraMixKadirunH
     DungeonMiningKingHardBoss, EraMixCroonerHardBoss, EraMixDenbeiHardBoss, EraMixIllaroBoss, EraMixLokiHardBoss,
     EraMixQuillanHardBoss, EraMixQuillanHard2Boss;
 
+// The second series from the Kid on, with the Kid's hard twin of the dungeon.
+extern const BossRow EraMixKidBoss, DungeonKidHardBoss, EraMixSivertBoss, EraMixPanshiBoss, EraMixOrlekHardBoss,
+    EraMixColterBoss, EraMixBrasselBoss, EraMixBrasselHardBoss, EraMixInvestmentKingHardBoss,
+    EraMixKuroganeBoss, EraMixBastiarBoss, EraMixHeadMinerBoss, EraMixQasimirBoss, EraMixQasimirHardBoss,
+    EraMixEstevanBoss, EraMixGenieBoss, EraMixDriverHardBoss, EraMixBaolinBoss;
+
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixRongbaoBoss,
                                &EraMixMarshdenBoss,
@@ -117,6 +123,13 @@ void RegisterMixedBosses() {
                                &EraMixFreyaBoss,
                                &EraMixDriverBoss,
                                &EraMixCrusadesCaptainBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&EraMixKidBoss, &DungeonKidHardBoss, &EraMixSivertBoss, &EraMixPanshiBoss,
+                               &EraMixOrlekHardBoss, &EraMixColterBoss, &EraMixBrasselBoss, &EraMixBrasselHardBoss,
+                               &EraMixInvestmentKingHardBoss, &EraMixKuroganeBoss, &EraMixBastiarBoss,
+                               &EraMixHeadMinerBoss, &EraMixQasimirBoss, &EraMixQasimirHardBoss,
+                               &EraMixEstevanBoss, &EraMixGenieBoss, &EraMixDriverHardBoss,
+                               &EraMixBaolinBoss})
         RegisterBoss(*row);
 }
 

@@ -1,9 +1,14 @@
 #include "client/bosses/mixed/MixedShapes.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include "base/Math.h"
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Points.h"
+#include "client/stage/characters/StatusEffect.h"
+#include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -132,6 +137,22 @@ void FireAcrossTheArena(BossSkill& skill, const CrossingSalvo& salvo) {
     skill.After(salvo.FireAt, [lines, salvo](Cast& cast) {
         for (const Line& line : *lines)
             Fire(cast, salvo.Shot, line.From, line.Direction, cast.RangeAttack() * salvo.DamageCoefficient);
+    });
+}
+
+void ShoveAwayFromBoss(const Cast& cast, SmartAreaEffectObjectBase& blade, const BladeShove& shove) {
+    static constexpr float PushDuration = 0.2f;
+    RideDuring(cast, blade, cast.Now, shove.Seconds, [shove](Cast& riding, Vec2 at) {
+        std::vector<Character*> touched;
+        riding.GetStage().FindAliveCharactersInArea(ToEnemyAlliance(riding.Owner().Alliance()),
+                                                    CircularTargetArea(at, shove.Radius), touched);
+        const Vec2 centre = riding.Center();
+        for (Character* character : touched) {
+            const Vec2 away = character->CenterPos() - centre;
+            character->StatusEffects().AddOrUpdateStatusEffect(riding.GetStage(), *character,
+                                                               StatusEffectType::PushedBack, PushDuration, riding.Now,
+                                                               std::atan2(away.Y, away.X), shove.PushPower);
+        }
     });
 }
 

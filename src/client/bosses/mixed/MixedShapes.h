@@ -89,4 +89,13 @@ struct SpinBladeRing {
 void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
                       const std::function<void(const Cast& cast, SmartAreaEffectObjectBase& blade)>& onEach = {});
 
+// Every frame of the blade's life, for the seconds, whoever is within the radius of it is stunned for 0.2 s and shoved
+// straight away from the boss's centre at the push's speed.
+struct BladeShove {
+    float Radius = 0;
+    float PushPower = 0;
+    float Seconds = 0;
+};
+void ShoveAwayFromBoss(const Cast& cast, SmartAreaEffectObjectBase& blade, const BladeShove& shove);
+
 }  // namespace Vexel

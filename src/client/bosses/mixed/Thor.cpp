@@ -139,7 +139,7 @@ void EraMix_Boss_ThorHardSectorHomingObjectAreaEffectAction(BossSkill& skill) {
 // whoever it touches and pushes them away from him.
 void EraMix_Boss_ThorHardSpinBladeAction(BossSkill& skill) {
     static constexpr float WaitAnimationDuration = 0.5f, SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999,
-                           SpinBladePushPower = 5, PushDuration = 0.2f;
+                           SpinBladePushPower = 5;
     skill.Loop("idle", WaitAnimationDuration);
     skill.After(skill.Start() + WaitAnimationDuration * 0.5f, [](Cast& cast) {
         CircleSpinBlades(cast,
@@ -158,19 +158,10 @@ void EraMix_Boss_ThorHardSpinBladeAction(BossSkill& skill) {
                                      .MaxRadiusUpSpeed = 10,
                                      .MaxAngleUpSpeed = 180}},
                          [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                             RideDuring(made, blade, made.Now, SpinBladeLifeTime, [](Cast& riding, Vec2 at) {
-                                 std::vector<Character*> touched;
-                                 riding.GetStage().FindAliveCharactersInArea(
-                                     ToEnemyAlliance(riding.Owner().Alliance()),
-                                     CircularTargetArea(at, SpinBladeAttackRadius), touched);
-                                 const Vec2 centre = riding.Center();
-                                 for (Character* character : touched) {
-                                     const Vec2 away = character->CenterPos() - centre;
-                                     character->StatusEffects().AddOrUpdateStatusEffect(
-                                         riding.GetStage(), *character, StatusEffectType::PushedBack, PushDuration,
-                                         riding.Now, std::atan2(away.Y, away.X), SpinBladePushPower);
-                                 }
-                             });
+                             ShoveAwayFromBoss(made, blade,
+                                               {.Radius = SpinBladeAttackRadius,
+                                                .PushPower = SpinBladePushPower,
+                                                .Seconds = SpinBladeLifeTime});
                          });
     });
 }

@@ -16,6 +16,8 @@ constexpr const char* WaitClip = "skill01_02_03_ready_idle";
 constexpr const char* AttackClip = "skill01_02_03_attack";
 constexpr const char* EndClip = "skill01_02_03end";
 
+}  // namespace
+
 void DriverReflectionObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 100};
     static constexpr float DAMAGE_COEFFICIENT = 1;
@@ -35,6 +37,8 @@ void DriverReflectionObjectAction(BossSkill& skill) {
             Fire(cast, Wheel, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
+
+namespace {
 
 // A throw at each hit of the attack, looped twice; each wheel turns on the hero off four edges and home off the fifth.
 void DriverBoomerangAction(BossSkill& skill) {

@@ -27,4 +27,7 @@ void DriverDashSectorProjectileAction(BossSkill& skill);
 // Whiskerly's bursting sound waves, which his mixed-era self sings too.
 void WhiskerlyMultiSplitObjectAction(BossSkill& skill);
 
+// The driver's fan of three bouncing wheels, which his hard mixed-era self keeps.
+void DriverReflectionObjectAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/steampunk/SteampunkSkills.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -38,6 +39,8 @@ void BrasselMultipleAreaEffectAction(BossSkill& skill) {
     });
 }
 
+}  // namespace
+
 // Seven balls over 150° at the hero, all from his centre at the attack's hit; each vanishes on its first hit or
 // after 6 s.
 void BrasselSectorReflectionObject(BossSkill& skill) {
@@ -56,8 +59,6 @@ void BrasselSectorReflectionObject(BossSkill& skill) {
             Fire(cast, Ball, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
 }
-
-}  // namespace
 
 extern const BossRow BrasselBoss{.Name = "Brassel",
                                  .AIType = MonsterAIType::Steampunk_BrasselAI,

@@ -18,7 +18,6 @@
 #include "engine/scene/Node.h"
 
 namespace Vexel {
-namespace {
 
 // Each bullet comes from 10 to 15 units beyond a random side, towards a random point of the arena, down the band that
 // warns of it from the start; all leave together at the hit of the plain attack clip.
@@ -63,6 +62,8 @@ void KidConcentratedFireAction(BossSkill& skill) {
     });
 }
 
+namespace {
+
 // Two elite riders at his sides that fire fans at the hero and call in gunmen as they die.
 void KidEliteSummonAction(BossSkill& skill) {
     SummonRidersBeside(skill, {.Left = CharacterType::Western_EliteGunslingerRider_B,
@@ -71,6 +72,8 @@ void KidEliteSummonAction(BossSkill& skill) {
                                .AttackPowerWeight = 100.6f,
                                .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackSummonOnDieAI});
 }
+
+}  // namespace
 
 // From his gun hand at the hero: a shot that bursts after 100 units, at the arena's edge or on whoever it touches,
 // into five bullets that bounce about the arena for 6 s.
@@ -100,11 +103,15 @@ void KidSplitReflectionObjectAction(BossSkill& skill) {
     });
 }
 
+namespace {
+
 // The point clamped into the rectangle drawn 0.1 in from each side.
 Vec2 GetNearRectInsidePosition(Vec2 position, const Rect& rect) {
     return {Clamp(position.X, rect.XMin() + 0.1f, rect.XMax() - 0.1f),
             Clamp(position.Y, rect.YMin() + 0.1f, rect.YMax() - 0.1f)};
 }
+
+}  // namespace
 
 // Untouchable throughout, he backs out on the side away from the hero until he is half an arena beyond its edge, then
 // twice runs at the hero through the arena and out the far side, a bouncing bullet to either side every half second
@@ -237,8 +244,6 @@ void KidOutSideDashReflectionObjetAction(BossSkill& skill) {
         }
     });
 }
-
-}  // namespace
 
 extern const BossRow KidBoss{.Name = "Kid",
                              .AIType = MonsterAIType::WesternKidAI,

@@ -31,4 +31,10 @@ struct HomingSalvo {
 };
 void FireHomingSalvo(BossSkill& skill, const Span& attack, const HomingSalvo& salvo);
 
+// The Kid's bullets from beyond the arena's sides, his splitting shot and his dashes in from outside, which his
+// mixed-era self keeps.
+void KidConcentratedFireAction(BossSkill& skill);
+void KidSplitReflectionObjectAction(BossSkill& skill);
+void KidOutSideDashReflectionObjetAction(BossSkill& skill);
+
 }  // namespace Vexel

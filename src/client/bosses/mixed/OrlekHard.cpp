@@ -1,0 +1,111 @@
+// The hard Orlek of the mixed-era chapters: a dash and a fan of eight bursting fireballs, three fans of bouncing
+// cannonballs from his gun, and three waves of explosions down four of five lanes of the arena, the safe lane moving
+// by one or two lanes from wave to wave.
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/Points.h"
+#include "client/bosses/mixed/SecondSeriesShapes.h"
+
+namespace Vexel {
+namespace {
+
+// The fan starts S / 2 clockwise of the aim and stops a step short of S / 2 the other way.
+void EraMix_Boss_OrlekHardDashSectorSplitObjectAction(BossSkill& skill) {
+    static constexpr float DASH_DURATION = 1, DASH_SPEED = 15, SPLIT_OBJECT_DAMAGE_COEFFICIENT = 1,
+                           SPLITED_OBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 8, .Sector = 90};
+    static constexpr Splitting Fireball{.Type = AreaEffectType::ZaydunSplitObject,
+                                        .Radius = 1,
+                                        .Speed = 10,
+                                        .Bounces = false,
+                                        .AliveDistance = 30,
+                                        .Shards = {.Amount = 10,
+                                                   .Radius = 0.5f,
+                                                   .Speed = 10,
+                                                   .Acceleration = 0,
+                                                   .KnockBack = 0,
+                                                   .AliveDistance = 50,
+                                                   .RemovableBySpinBlade = false}};
+    const Span run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
+    skill.After(run.End, [](Cast& cast) {
+        const Vec2 from = cast.Center();
+        for (const Vec2 direction : LopsidedFan(cast.AimFrom(from), Fan))
+            Fire(cast, Fireball, from, direction, cast.SpecialAttack() * SPLIT_OBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITED_OBJECT_DAMAGE_COEFFICIENT);
+    });
+}
+
+void EraMix_Boss_OrlekHardSectorReflectionObjectAction(BossSkill& skill) {
+    static constexpr int FIRE_COUNT = 3;
+    static constexpr float REFLECTION_OBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 5, .Sector = 120};
+    static constexpr Reflecting Cannonball{.Type = AreaEffectType::OrlekReflectionObject,
+                                           .Radius = 0.85f,
+                                           .Speed = 9,
+                                           .LifeTime = 7,
+                                           .KnockBack = 0,
+                                           .RotateSpeed = 720};
+    const Span attack = SingleExecution(skill, FIRE_COUNT);
+    skill.AtEachHit(attack, [](Cast& cast, int) {
+        const Vec2 muzzle = cast.Bone("fire");
+        for (const Vec2 direction : LopsidedFan(cast.AimFrom(muzzle), Fan))
+            Fire(cast, Cannonball, muzzle, direction, cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_COEFFICIENT);
+    });
+}
+
+constexpr int INDICATOR_GRID_AMOUNT = 5;
+
+// A lane 2 units in from the sides: its band for half a second, and a column of explosions that go off 3 s later
+// without warnings of their own.
+void CreateSingleLineAreaEffect(const Cast& cast, int lineIndex) {
+    static constexpr float INDICATOR_DURATION = 0.5f, AREA_EFFECT_DELAY = 3, AREA_EFFECT_DAMAGE_COEFFICIENT = 10,
+                           AREA_EFFECT_SIDE_SPACE = 2;
+    if (lineIndex < 0 || lineIndex >= INDICATOR_GRID_AMOUNT) {
+        Log::I().Warn(Format("잘못된 매개변수입니다. lineIndex: {0}", lineIndex));
+        return;
+    }
+    const Rect arena = cast.Arena();
+    const float width = (arena.Width - 2 * AREA_EFFECT_SIDE_SPACE) / INDICATOR_GRID_AMOUNT, radius = width / 2;
+    const float x = arena.XMin() + AREA_EFFECT_SIDE_SPACE + radius + width * static_cast<float>(lineIndex);
+    WarnColumn(cast, arena, x, width, INDICATOR_DURATION);
+    const Blast explosion{
+        .Radius = radius, .Warning = 0, .Delay = AREA_EFFECT_DELAY, .Particle = "Stages/ETCEffects/missile_boom"};
+    for (const Vec2 at : CircleColumn(arena, x, radius))
+        Strike(cast, explosion, at, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
+}
+
+// The safe lanes are drawn as the skill begins; the waves come a second apart once the waiting pose is in.
+void EraMix_Boss_OrlekHardVerticalGridAreaEffectAction(BossSkill& skill) {
+    static constexpr int ATTACK_COUNT = 3;
+    static constexpr float INDICATOR_INTERVAL = 1, AREA_EFFECT_DELAY = 3,
+                           WAITING_ANIMATION_REPEAT_DURATION = AREA_EFFECT_DELAY + INDICATOR_INTERVAL * ATTACK_COUNT - 1;
+    skill.Play("PeriodicExecutionBegin");
+    skill.Play("PeriodicExecutionEnd");
+    const Span waitingBegin = skill.Play("SummonExecutionBegin");
+    skill.Loop("SummonExecutionRepeat", WAITING_ANIMATION_REPEAT_DURATION);
+    skill.Play("SummonExecutionEnd");
+    const std::vector<int> safe = SafeLanes(INDICATOR_GRID_AMOUNT, ATTACK_COUNT, 2, skill.Present().Dice());
+    for (int i = 0; i < ATTACK_COUNT; ++i)
+        skill.After(waitingBegin.End + INDICATOR_INTERVAL * static_cast<float>(i), [safeLane = safe[i]](Cast& cast) {
+            for (int lane = 0; lane < INDICATOR_GRID_AMOUNT; ++lane)
+                if (lane != safeLane)
+                    CreateSingleLineAreaEffect(cast, lane);
+        });
+}
+
+}  // namespace
+
+extern const BossRow EraMixOrlekHardBoss{
+    .Name = "EraMix_Boss_OrlekHard",
+    .AIType = MonsterAIType::EraMix_Boss_OrlekHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 2,
+    .Skills = {{"EraMix_Boss_OrlekHardDashSectorSplitObjectAction", EraMix_Boss_OrlekHardDashSectorSplitObjectAction},
+               {"EraMix_Boss_OrlekHardSectorReflectionObjectAction", EraMix_Boss_OrlekHardSectorReflectionObjectAction},
+               {"EraMix_Boss_OrlekHardVerticalGridAreaEffectAction",
+                EraMix_Boss_OrlekHardVerticalGridAreaEffectAction}}};
+
+}  // namespace Vexel
