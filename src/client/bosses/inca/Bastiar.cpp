@@ -1,10 +1,10 @@
 // Bastiar: three runs at the hero with no pause between them, four riflemen called in on pulsing circles, and a blow
 // all round him that looses a ring of eight spinning slashes.
+#include "client/bosses/inca/IncaSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/bosses/inca/IncaSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -38,7 +38,6 @@ void BastiarSummonAction(BossSkill& skill) {
                   SummonAmount, SummonTime,
                   {.Ready = "attack03_ready", .Repeat = "attack03_idle", .End = "attack03_finish"});
 }
-
 
 }  // namespace
 

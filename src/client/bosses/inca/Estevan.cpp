@@ -1,9 +1,9 @@
 // Estevan: a run that sheds a ring of eight spinning blades at its start and 0.75 s in, and two swings all round him,
 // each followed by a ring of sixteen fireballs, the second ring between the first one's.
+#include "client/bosses/inca/IncaSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/inca/IncaSkills.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -35,7 +35,7 @@ struct BaolinStaggeredSummon {
             return;
         for (; Circles < CircleAts.size() && cast.Now >= CircleAts[Circles]; ++Circles)
             EngineGlobal::SpriteAnimations().CreateAndPlaySpriteAnimation("Stages/SkillEffects/SummonChapter4Circle",
-                                                                         {.Position = Positions[Circles]});
+                                                                          {.Position = Positions[Circles]});
         for (; Summoned < SummonAts.size() && cast.Now >= SummonAts[Summoned]; ++Summoned)
             Summon(cast, Soldier, {Positions[Summoned]}, ActiveAt - cast.Now);
     }

@@ -24,8 +24,11 @@ void EraMix_Boss_BastiarDashSideProjectileAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 60,
                                     .RemovableBySpinBlade = false};
-    const DashSpan run = skill.Dash(
-        {.Speed = DashSpeed, .Duration = DashDuration, .Ready = "attack01_ready", .Move = "attack01_dash", .Landing = ""});
+    const DashSpan run = skill.Dash({.Speed = DashSpeed,
+                                     .Duration = DashDuration,
+                                     .Ready = "attack01_ready",
+                                     .Move = "attack01_dash",
+                                     .Landing = ""});
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireDelay},
                 [direction = run.Direction](Cast& cast, int) {
                     Vec2 way = *direction;
@@ -39,31 +42,30 @@ void EraMix_Boss_BastiarDashSideProjectileAction(BossSkill& skill) {
 
 // Rings of eight 12, 8 and 4 units round the hero's centre as the first ring fell, half a second apart.
 void EraMix_Boss_BastiarOutsideInAreaEffectAction(BossSkill& skill) {
-    static constexpr float FireInterval = 0.5f, AreaEffectDamageRatio = 1, IndicatorDuration = 1,
-                           AreaEffectRadius = 2;
+    static constexpr float FireInterval = 0.5f, AreaEffectDamageRatio = 1, IndicatorDuration = 1, AreaEffectRadius = 2;
     static constexpr int MaxFireCount = 3, CircleFireAmount = 8;
     const Span ready = skill.Play("attack03_ready");
     skill.Loop("attack03_idle", FireInterval * MaxFireCount);
     skill.Play("attack03_finish");
     auto targetPosition = std::make_shared<Vec2>();
     for (int i = 0; i < MaxFireCount; ++i)
-        skill.After(ready.End + FireInterval * static_cast<float>(i), [targetPosition, n = MaxFireCount - i](Cast& cast) {
-            if (targetPosition->SqrMagnitude() < 1e-10f)
-                *targetPosition = cast.TargetCenter();
-            for (const Vec2 way : Ring({.Count = CircleFireAmount}))
-                CreateIntiTentacleObject(cast.GetStage(),
-                                         {.Owner = &cast.Owner(),
-                                          .Position = *targetPosition + way * (AreaEffectRadius * n * 2),
-                                          .Radius = AreaEffectRadius,
-                                          .IndicatorDuration = IndicatorDuration,
-                                          .Damage = cast.SpecialAttack() * AreaEffectDamageRatio});
-        });
+        skill.After(ready.End + FireInterval * static_cast<float>(i),
+                    [targetPosition, n = MaxFireCount - i](Cast& cast) {
+                        if (targetPosition->SqrMagnitude() < 1e-10f)
+                            *targetPosition = cast.TargetCenter();
+                        for (const Vec2 way : Ring({.Count = CircleFireAmount}))
+                            CreateIntiTentacleObject(cast.GetStage(),
+                                                     {.Owner = &cast.Owner(),
+                                                      .Position = *targetPosition + way * (AreaEffectRadius * n * 2),
+                                                      .Radius = AreaEffectRadius,
+                                                      .IndicatorDuration = IndicatorDuration,
+                                                      .Damage = cast.SpecialAttack() * AreaEffectDamageRatio});
+                    });
 }
 
 // Each use adds a spawner, which lasts until he dies.
 void EraMix_Boss_BastiarSummonTentacleCreateObjectAction(BossSkill& skill) {
-    static constexpr float TentacleDamageRatio = 1, IndicatorDuration = 1, CreateInterval = 3,
-                           TentacleAttackRadius = 1;
+    static constexpr float TentacleDamageRatio = 1, IndicatorDuration = 1, CreateInterval = 3, TentacleAttackRadius = 1;
     skill.Play("attack03_ready");
     const Span wait = skill.Play("attack03_idle");
     skill.Play("attack03_finish");

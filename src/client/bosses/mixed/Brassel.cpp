@@ -109,10 +109,9 @@ void EraMix_Boss_BrasselMeleeAttackAndCircleLightningAction(BossSkill& skill) {
     });
     skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 centre = cast.Center();
-        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(centre, MeleeAttackRadius), cast.Owner(),
-                                      {.Damage = cast.SpecialAttack() * MeleeAttackDamageRatio,
-                                       .KnockBackPivot = centre,
-                                       .KnockBackPower = 0});
+        CombatSystem::HitOnTargetArea(
+            cast.GetStage(), CircularTargetArea(centre, MeleeAttackRadius), cast.Owner(),
+            {.Damage = cast.SpecialAttack() * MeleeAttackDamageRatio, .KnockBackPivot = centre, .KnockBackPower = 0});
         for (int i = 1; i < AreaEffectAmount; ++i)
             for (const Vec2 way : Ring({.Count = CircleFireAmount}))
                 Strike(cast, centre + way * (2 * AreaEffectRadius * static_cast<float>(i)), AreaEffectRadius,
@@ -262,11 +261,11 @@ extern const BossRow EraMixBrasselHardBoss{
     .AIType = MonsterAIType::EraMix_Boss_BrasselHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraMix_Boss_BrasselDashLightningAction", EraMix_Boss_BrasselDashLightningAction},
-               {"EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction",
-                EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction},
-               {"EraMix_Boss_BrasselHardMassiveCircleProjectileAction",
-                EraMix_Boss_BrasselHardMassiveCircleProjectileAction},
-               {"EraMix_Boss_BrasselHardGridAreaEffectAction", EraMix_Boss_BrasselHardGridAreaEffectAction}}};
+    .Skills = {
+        {"EraMix_Boss_BrasselDashLightningAction", EraMix_Boss_BrasselDashLightningAction},
+        {"EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction",
+         EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction},
+        {"EraMix_Boss_BrasselHardMassiveCircleProjectileAction", EraMix_Boss_BrasselHardMassiveCircleProjectileAction},
+        {"EraMix_Boss_BrasselHardGridAreaEffectAction", EraMix_Boss_BrasselHardGridAreaEffectAction}}};
 
 }  // namespace Vexel

@@ -22,19 +22,18 @@ void EraMix_Boss_ColterDashReflectionHomingObjectAction(BossSkill& skill) {
     skill.Every({.First = run.Start, .Duration = DashDuration, .Period = FireInterval}, [](Cast& cast, int) {
         const Vec2 from = cast.Center();
         CreateReflectionHomingAreaEffectObject(
-            cast.GetStage(),
-            {.Body = {.Owner = &cast.Owner(),
-                      .Target = cast.Target(),
-                      .ObjectRadius = ReflectionHomingAreaEffectRadius,
-                      .StartPosition = from,
-                      .MovingDirection = (cast.TargetPos() - from).Normalized(),
-                      .MovingSpeed = ReflectionHomingAreaEffectMoveSpeed,
-                      .RotatingSpeed = ReflectionHomingAreaEffectRotateSpeed,
-                      .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
-                      .LifeTime = ReflectionHomingAreaEffectLifeTime,
-                      .MoveRect = cast.Arena(),
-                      .BodyImagePath = "Stages/Projectiles/BoomerangRadius0_75"},
-             .AttackPeriod = ReflectionHomingAreaEffectAttackPeriod});
+            cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
+                                       .Target = cast.Target(),
+                                       .ObjectRadius = ReflectionHomingAreaEffectRadius,
+                                       .StartPosition = from,
+                                       .MovingDirection = (cast.TargetPos() - from).Normalized(),
+                                       .MovingSpeed = ReflectionHomingAreaEffectMoveSpeed,
+                                       .RotatingSpeed = ReflectionHomingAreaEffectRotateSpeed,
+                                       .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
+                                       .LifeTime = ReflectionHomingAreaEffectLifeTime,
+                                       .MoveRect = cast.Arena(),
+                                       .BodyImagePath = "Stages/Projectiles/BoomerangRadius0_75"},
+                              .AttackPeriod = ReflectionHomingAreaEffectAttackPeriod});
     });
 }
 
@@ -155,7 +154,8 @@ extern const BossRow EraMixColterBoss{
                 EraMix_Boss_ColterReflectionMultipleSplitObjectAction},
                {"EraMix_Boss_ColterReflectionHomingBoomernagObjectAction",
                 EraMix_Boss_ColterReflectionHomingBoomernagObjectAction},
-               {"EraMix_Boss_ColterDashReflectionHomingObjectAction", EraMix_Boss_ColterDashReflectionHomingObjectAction},
+               {"EraMix_Boss_ColterDashReflectionHomingObjectAction",
+                EraMix_Boss_ColterDashReflectionHomingObjectAction},
                {"EraMix_Boss_ColterMultipleSectorProjectileAction", EraMix_Boss_ColterMultipleSectorProjectileAction}},
     .Opening = &SpinBlade};
 

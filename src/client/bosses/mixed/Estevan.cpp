@@ -67,18 +67,18 @@ void EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction(BossSkill& skill) {
     skill.After(EstevanRelease(skill), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& fireball =
-                Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, fireball,
-                      {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = CreateInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateIntiTentacleObject(riding.GetStage(),
-                                                   {.Owner = &riding.Owner(),
-                                                    .Position = at,
-                                                    .Radius = AreaEffectRadius,
-                                                    .IndicatorDuration = IndicatorDuration,
-                                                    .Damage = AreaEffectDamageRatio * riding.SpecialAttack()});
-                      });
+            auto& fireball = Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            RideEvery(
+                cast, fireball,
+                {.First = cast.Now, .Duration = Fireball.AliveDistance / Fireball.Speed, .Period = CreateInterval},
+                [](Cast& riding, Vec2 at) {
+                    CreateIntiTentacleObject(riding.GetStage(),
+                                             {.Owner = &riding.Owner(),
+                                              .Position = at,
+                                              .Radius = AreaEffectRadius,
+                                              .IndicatorDuration = IndicatorDuration,
+                                              .Damage = AreaEffectDamageRatio * riding.SpecialAttack()});
+                });
         }
     });
 }
@@ -114,17 +114,16 @@ void EraMix_Boss_EstevanReflectionHomingSplitObjectAction(BossSkill& skill) {
 
 }  // namespace
 
-extern const BossRow EraMixEstevanBoss{
-    .Name = "EraMix_Boss_Estevan",
-    .AIType = MonsterAIType::EraMix_Boss_EstevanAI,
-    .Family = BossFamily::StaticList,
-    .CoolTime = 1.5f,
-    .Skills = {{"EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction",
-                EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction},
-               {"EraMix_Boss_EstevanCircleHomingObjectAndProjectileAction",
-                EraMix_Boss_EstevanCircleHomingObjectAndProjectileAction},
-               {"EstevanDashProjectileAction", EstevanDashProjectileAction},
-               {"EraMix_Boss_EstevanReflectionHomingSplitObjectAction",
-                EraMix_Boss_EstevanReflectionHomingSplitObjectAction}}};
+extern const BossRow EraMixEstevanBoss{.Name = "EraMix_Boss_Estevan",
+                                       .AIType = MonsterAIType::EraMix_Boss_EstevanAI,
+                                       .Family = BossFamily::StaticList,
+                                       .CoolTime = 1.5f,
+                                       .Skills = {{"EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction",
+                                                   EraMix_Boss_EstevanCircleProjectileFollowUpAttackAction},
+                                                  {"EraMix_Boss_EstevanCircleHomingObjectAndProjectileAction",
+                                                   EraMix_Boss_EstevanCircleHomingObjectAndProjectileAction},
+                                                  {"EstevanDashProjectileAction", EstevanDashProjectileAction},
+                                                  {"EraMix_Boss_EstevanReflectionHomingSplitObjectAction",
+                                                   EraMix_Boss_EstevanReflectionHomingSplitObjectAction}}};
 
 }  // namespace Vexel

@@ -30,25 +30,26 @@ void CreateSquareFiring(const Cast& cast, Vec2 p) {
     const float side = SPIN_OBJECT_ATTACK_RADIUS * 2 * SPIN_OBJECT_AMOUNT;
     for (int g = 0; g < 4; ++g)
         for (int j = 1 - SPIN_OBJECT_AMOUNT; j < SPIN_OBJECT_AMOUNT; j += 2) {
-            const Vec2 offset = Vec2{0, -1} * (static_cast<float>(j) * 0.5f * side / SPIN_OBJECT_AMOUNT) +
-                                Vec2{-1, 0} * (side * 0.25f);
-            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                   .Type = AreaEffectType::InvestmentKingSpinObject,
-                                                   .Damage = cast.SpecialAttack() * SPIN_OBJECT_DAMAGE_COEFFICIENT,
-                                                   .StartPosition = p,
-                                                   .LifeTime = SPIN_OBJECT_LIFE_TIME,
-                                                   .AttackRadius = SPIN_OBJECT_ATTACK_RADIUS,
-                                                   .Spiral = {.StartRadius = SPIN_0BJECT_CREATE_RADIUS,
-                                                              .StartAngle = 90.0f * static_cast<float>(g),
-                                                              .RadiusUpSpeed = SPIN_OBJECT_RADIUS_UP_SPEED,
-                                                              .AngleUpSpeed = SPIN_OBJECT_ANGLE_UP_SPEED,
-                                                              .RadiusUpAcceleration = SPIN_OBJECT_RADIUS_UP_ACCELERATION,
-                                                              .AngleUpAcceleration = SPIN_OBJECT_ANGLE_UP_ACCELERATION,
-                                                              .BodyRotatingSpeed = 0,
-                                                              .OffsetPosition = offset,
-                                                              .MaxRadius = 9999,
-                                                              .MaxRadiusUpSpeed = 9999,
-                                                              .MaxAngleUpSpeed = 9999}});
+            const Vec2 offset =
+                Vec2{0, -1} * (static_cast<float>(j) * 0.5f * side / SPIN_OBJECT_AMOUNT) + Vec2{-1, 0} * (side * 0.25f);
+            CreateSpinMoveObject(cast.GetStage(),
+                                 {.Owner = &cast.Owner(),
+                                  .Type = AreaEffectType::InvestmentKingSpinObject,
+                                  .Damage = cast.SpecialAttack() * SPIN_OBJECT_DAMAGE_COEFFICIENT,
+                                  .StartPosition = p,
+                                  .LifeTime = SPIN_OBJECT_LIFE_TIME,
+                                  .AttackRadius = SPIN_OBJECT_ATTACK_RADIUS,
+                                  .Spiral = {.StartRadius = SPIN_0BJECT_CREATE_RADIUS,
+                                             .StartAngle = 90.0f * static_cast<float>(g),
+                                             .RadiusUpSpeed = SPIN_OBJECT_RADIUS_UP_SPEED,
+                                             .AngleUpSpeed = SPIN_OBJECT_ANGLE_UP_SPEED,
+                                             .RadiusUpAcceleration = SPIN_OBJECT_RADIUS_UP_ACCELERATION,
+                                             .AngleUpAcceleration = SPIN_OBJECT_ANGLE_UP_ACCELERATION,
+                                             .BodyRotatingSpeed = 0,
+                                             .OffsetPosition = offset,
+                                             .MaxRadius = 9999,
+                                             .MaxRadiusUpSpeed = 9999,
+                                             .MaxAngleUpSpeed = 9999}});
         }
 }
 
@@ -84,12 +85,11 @@ extern const BossRow EraMixInvestmentKingHardBoss{
     .AIType = MonsterAIType::EraMix_Boss_InvestmentKingHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraMix_Boss_InvestmentKingHardMultiDashAction", EraMix_Boss_InvestmentKingHardMultiDashAction},
-               {"EraMixInvestmentKingReflectionHomingBoomerangAction",
-                EraMixInvestmentKingReflectionHomingBoomerangAction},
-               {"EraMix_Boss_InvestmentKingHardSpinAreaEffectAction",
-                EraMix_Boss_InvestmentKingHardSpinAreaEffectAction},
-               {"EraMixInvestmentKingFollowUpAttackReflectionObjectAction",
-                EraMixInvestmentKingFollowUpAttackReflectionObjectAction}}};
+    .Skills = {
+        {"EraMix_Boss_InvestmentKingHardMultiDashAction", EraMix_Boss_InvestmentKingHardMultiDashAction},
+        {"EraMixInvestmentKingReflectionHomingBoomerangAction", EraMixInvestmentKingReflectionHomingBoomerangAction},
+        {"EraMix_Boss_InvestmentKingHardSpinAreaEffectAction", EraMix_Boss_InvestmentKingHardSpinAreaEffectAction},
+        {"EraMixInvestmentKingFollowUpAttackReflectionObjectAction",
+         EraMixInvestmentKingFollowUpAttackReflectionObjectAction}}};
 
 }  // namespace Vexel

@@ -37,9 +37,9 @@ extern const BossRow EraMixRuvovuruBoss, DungeonRuvovuruHardBoss, EraMixKadirunH
 
 // The second series from the Kid on, with the Kid's hard twin of the dungeon.
 extern const BossRow EraMixKidBoss, DungeonKidHardBoss, EraMixSivertBoss, EraMixPanshiBoss, EraMixOrlekHardBoss,
-    EraMixColterBoss, EraMixBrasselBoss, EraMixBrasselHardBoss, EraMixInvestmentKingHardBoss,
-    EraMixKuroganeBoss, EraMixBastiarBoss, EraMixHeadMinerBoss, EraMixQasimirBoss, EraMixQasimirHardBoss,
-    EraMixEstevanBoss, EraMixGenieBoss, EraMixDriverHardBoss, EraMixBaolinBoss;
+    EraMixColterBoss, EraMixBrasselBoss, EraMixBrasselHardBoss, EraMixInvestmentKingHardBoss, EraMixKuroganeBoss,
+    EraMixBastiarBoss, EraMixHeadMinerBoss, EraMixQasimirBoss, EraMixQasimirHardBoss, EraMixEstevanBoss,
+    EraMixGenieBoss, EraMixDriverHardBoss, EraMixBaolinBoss;
 
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixRongbaoBoss,
@@ -124,12 +124,11 @@ void RegisterMixedBosses() {
                                &EraMixDriverBoss,
                                &EraMixCrusadesCaptainBoss})
         RegisterBoss(*row);
-    for (const BossRow* row : {&EraMixKidBoss, &DungeonKidHardBoss, &EraMixSivertBoss, &EraMixPanshiBoss,
-                               &EraMixOrlekHardBoss, &EraMixColterBoss, &EraMixBrasselBoss, &EraMixBrasselHardBoss,
-                               &EraMixInvestmentKingHardBoss, &EraMixKuroganeBoss, &EraMixBastiarBoss,
-                               &EraMixHeadMinerBoss, &EraMixQasimirBoss, &EraMixQasimirHardBoss,
-                               &EraMixEstevanBoss, &EraMixGenieBoss, &EraMixDriverHardBoss,
-                               &EraMixBaolinBoss})
+    for (const BossRow* row :
+         {&EraMixKidBoss, &DungeonKidHardBoss, &EraMixSivertBoss, &EraMixPanshiBoss, &EraMixOrlekHardBoss,
+          &EraMixColterBoss, &EraMixBrasselBoss, &EraMixBrasselHardBoss, &EraMixInvestmentKingHardBoss,
+          &EraMixKuroganeBoss, &EraMixBastiarBoss, &EraMixHeadMinerBoss, &EraMixQasimirBoss, &EraMixQasimirHardBoss,
+          &EraMixEstevanBoss, &EraMixGenieBoss, &EraMixDriverHardBoss, &EraMixBaolinBoss})
         RegisterBoss(*row);
 }
 

@@ -2,12 +2,12 @@
 // cannonballs from his gun, and three waves of explosions down four of five lanes of the arena, the safe lane moving
 // by one or two lanes from wave to wave.
 #include "base/Format.h"
-#include "client/foundation/Log.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/mixed/SecondSeriesShapes.h"
+#include "client/foundation/Log.h"
 
 namespace Vexel {
 namespace {
@@ -81,7 +81,8 @@ void CreateSingleLineAreaEffect(const Cast& cast, int lineIndex) {
 void EraMix_Boss_OrlekHardVerticalGridAreaEffectAction(BossSkill& skill) {
     static constexpr int ATTACK_COUNT = 3;
     static constexpr float INDICATOR_INTERVAL = 1, AREA_EFFECT_DELAY = 3,
-                           WAITING_ANIMATION_REPEAT_DURATION = AREA_EFFECT_DELAY + INDICATOR_INTERVAL * ATTACK_COUNT - 1;
+                           WAITING_ANIMATION_REPEAT_DURATION =
+                               AREA_EFFECT_DELAY + INDICATOR_INTERVAL * ATTACK_COUNT - 1;
     skill.Play("PeriodicExecutionBegin");
     skill.Play("PeriodicExecutionEnd");
     const Span waitingBegin = skill.Play("SummonExecutionBegin");
@@ -103,9 +104,9 @@ extern const BossRow EraMixOrlekHardBoss{
     .AIType = MonsterAIType::EraMix_Boss_OrlekHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 2,
-    .Skills = {{"EraMix_Boss_OrlekHardDashSectorSplitObjectAction", EraMix_Boss_OrlekHardDashSectorSplitObjectAction},
-               {"EraMix_Boss_OrlekHardSectorReflectionObjectAction", EraMix_Boss_OrlekHardSectorReflectionObjectAction},
-               {"EraMix_Boss_OrlekHardVerticalGridAreaEffectAction",
-                EraMix_Boss_OrlekHardVerticalGridAreaEffectAction}}};
+    .Skills = {
+        {"EraMix_Boss_OrlekHardDashSectorSplitObjectAction", EraMix_Boss_OrlekHardDashSectorSplitObjectAction},
+        {"EraMix_Boss_OrlekHardSectorReflectionObjectAction", EraMix_Boss_OrlekHardSectorReflectionObjectAction},
+        {"EraMix_Boss_OrlekHardVerticalGridAreaEffectAction", EraMix_Boss_OrlekHardVerticalGridAreaEffectAction}}};
 
 }  // namespace Vexel

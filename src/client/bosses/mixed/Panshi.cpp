@@ -91,9 +91,8 @@ void PanshiSlashAndBlades(BossSkill& skill, const PanshiSlash& slash) {
     effect.SetLocalScale(slash.Radius * 0.125f);
     effect.SetActive(false);
     skill.After(attack.Hit(), [slash, &effect, areaEffectDamage, projectileDamage](Cast& cast) {
-        CombatSystem::HitOnTargetArea(
-            cast.GetStage(), CircularTargetArea(cast.Feet(), slash.Radius), cast.Owner(),
-            {.Damage = areaEffectDamage, .KnockBackPivot = cast.Feet(), .KnockBackPower = 1});
+        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Feet(), slash.Radius), cast.Owner(),
+                                      {.Damage = areaEffectDamage, .KnockBackPivot = cast.Feet(), .KnockBackPower = 1});
         const Vec2 from = cast.Center();
         for (const Vec2 direction : slash.Blades(cast, slash.Amount)) {
             auto& blade = Fire(cast, Blade, from, direction, projectileDamage);
@@ -103,15 +102,13 @@ void PanshiSlashAndBlades(BossSkill& skill, const PanshiSlash& slash) {
         effect.SetPosition(from);
         auto& rig = effect.GetComponent<Engine::Rig>();
         rig.SetAnimation(0, "slash_eff", false);
-        rig.ScaleX =
-            static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body().ScaleX;
+        rig.ScaleX = static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body().ScaleX;
     });
 }
 
 void EraMix_Boss_PanshiSlashCircleProjectileAction(BossSkill& skill) {
-    PanshiSlashAndBlades(skill, {.Radius = 8,
-                                 .Blades = [](const Cast&, int amount) { return Ring({.Count = amount}); },
-                                 .Amount = 8});
+    PanshiSlashAndBlades(
+        skill, {.Radius = 8, .Blades = [](const Cast&, int amount) { return Ring({.Count = amount}); }, .Amount = 8});
 }
 
 // The fan turns (S / n) × (i − ⌊n / 2⌋) from the way from his feet to the hero's: one blade straight at the hero

@@ -32,8 +32,7 @@ void EraMix_Boss_QasimirCircleFollowUpProjectileAction(BossSkill& skill) {
     skill.After(attack.At(0.5f), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& fireball =
-                Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+            auto& fireball = Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
             RideEvery(cast, fireball,
                       {.First = cast.Now,
                        .Duration = Fireball.AliveDistance / Fireball.Speed,
@@ -157,8 +156,7 @@ extern const BossRow EraMixQasimirBoss{
     .Family = BossFamily::StaticList,
     .CoolTime = 1.5f,
     .Skills = {{"EraMix_Boss_QasimirHomingBoomerangObjectAction", EraMix_Boss_QasimirHomingBoomerangObjectAction},
-               {"EraMix_Boss_QasimirCircleFollowUpProjectileAction",
-                EraMix_Boss_QasimirCircleFollowUpProjectileAction},
+               {"EraMix_Boss_QasimirCircleFollowUpProjectileAction", EraMix_Boss_QasimirCircleFollowUpProjectileAction},
                {"EraMix_Boss_QasimirSpinMoveObjectAction", EraMix_Boss_QasimirSpinMoveObjectAction},
                {"EraMix_Boss_QasimirSummonAction", EraMix_Boss_QasimirSummonAction}}};
 
@@ -167,8 +165,7 @@ extern const BossRow EraMixQasimirHardBoss{
     .AIType = MonsterAIType::EraMix_Boss_QasimirHardAI,
     .Family = BossFamily::StaticList,
     .CoolTime = 1,
-    .Skills = {{"EraMix_Boss_QasimirCircleFollowUpProjectileAction",
-                EraMix_Boss_QasimirCircleFollowUpProjectileAction},
+    .Skills = {{"EraMix_Boss_QasimirCircleFollowUpProjectileAction", EraMix_Boss_QasimirCircleFollowUpProjectileAction},
                {"EraMix_Boss_QasimirHardSpinMoveObjectAction", EraMix_Boss_QasimirHardSpinMoveObjectAction},
                {"EraMix_Boss_QasimirHardHorizontalGridAreaEffectAction",
                 EraMix_Boss_QasimirHardHorizontalGridAreaEffectAction}}};

@@ -46,8 +46,7 @@ void EraMix_Boss_SivertCircleHomingAction(BossSkill& skill) {
 // the boss runs; a run clip of no length would never step on, so it throws none and says so.
 void EraMix_Boss_SivertDashCircleObjectAction(BossSkill& skill) {
     static constexpr float DASH_SPEED = 15, DASH_DURATION = 1.2f, PROJECTILE_DURATION = 5, PROJECTILE_SPEED = 10,
-                           PROJECTILE_DAMAGE_COEFFICIENT = 1, FIRST_FIRE_ANGLE_OFFSET = 0,
-                           FIRE_ANGLE_OFFSET_STEP = 45;
+                           PROJECTILE_DAMAGE_COEFFICIENT = 1, FIRST_FIRE_ANGLE_OFFSET = 0, FIRE_ANGLE_OFFSET_STEP = 45;
     static constexpr int PROJECTILE_AMOUNT = 4;
     static constexpr Straight Slash{.Body = "Stages/Projectiles/BlackSlash_Radius1",
                                     .Radius = 1,
