@@ -57,23 +57,25 @@ void EraMix_Boss_GenieSpinBladeAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     skill.After(wait.End, [](Cast& cast) {
         CircleSpinBlades(
-            cast, {.Count = 6,
-                                    .Body = "Stages/Projectiles/Stone_Radius0_5",
-                                    .DamageRatio = SpinBladeDamageRatio,
-                                    .AttackRadius = SpinBladeAttackRadius,
-                                    .LifeTime = SpinBladeLifeTime,
-                                    .Spiral = {.StartRadius = 1,
-                                               .RadiusUpSpeed = 3,
-                                               .AngleUpSpeed = 45,
-                                               .RadiusUpAcceleration = 1,
-                                               .AngleUpAcceleration = 1,
-                                               .BodyRotatingSpeed = 720,
-                                               .MaxRadius = 4,
-                                               .MaxRadiusUpSpeed = 10,
-                                               .MaxAngleUpSpeed = 180}},
+            cast,
+            {.Count = 6,
+             .Body = "Stages/Projectiles/Stone_Radius0_5",
+             .DamageRatio = SpinBladeDamageRatio,
+             .AttackRadius = SpinBladeAttackRadius,
+             .LifeTime = SpinBladeLifeTime,
+             .Spiral = {.StartRadius = 1,
+                        .RadiusUpSpeed = 3,
+                        .AngleUpSpeed = 45,
+                        .RadiusUpAcceleration = 1,
+                        .AngleUpAcceleration = 1,
+                        .BodyRotatingSpeed = 720,
+                        .MaxRadius = 4,
+                        .MaxRadiusUpSpeed = 10,
+                        .MaxAngleUpSpeed = 180}},
             [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                ShoveAwayFromBoss(made, blade,
-                                  {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
+                ShoveAwayFromBoss(
+                    made, blade,
+                    {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
             });
     });
 }

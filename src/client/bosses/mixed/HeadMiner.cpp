@@ -33,14 +33,15 @@ void EraMix_Boss_HeadMinerBombThrowAction(BossSkill& skill) {
         skill.After(begin.End, [](Cast& cast) {
             for (int bomb = 0; bomb < BombThrowAmount; ++bomb) {
                 const Vec2 around = cast.TargetPos();
-                const Vec2 landing = around + PointInDisc({0, 0}, 1, DiscSpread::Uniform, cast.Dice()) * BombThrowRadius;
-                auto& thrown = CreateExplosiveAreaEffectObject(cast.GetStage(),
-                                                               {.Owner = &cast.Owner(),
-                                                                .StartPosition = cast.Center(),
-                                                                .EndPosition = landing,
-                                                                .WaitTime = BombExplosionWaitDuration,
-                                                                .AttackRadius = BombAttackRadius,
-                                                                .Damage = cast.SpecialAttack() * BombDamageCoefficient});
+                const Vec2 landing =
+                    around + PointInDisc({0, 0}, 1, DiscSpread::Uniform, cast.Dice()) * BombThrowRadius;
+                auto& thrown = CreateExplosiveAreaEffectObject(
+                    cast.GetStage(), {.Owner = &cast.Owner(),
+                                      .StartPosition = cast.Center(),
+                                      .EndPosition = landing,
+                                      .WaitTime = BombExplosionWaitDuration,
+                                      .AttackRadius = BombAttackRadius,
+                                      .Damage = cast.SpecialAttack() * BombDamageCoefficient});
                 RideAt(cast, thrown, cast.Now + BombExplosionWaitDuration, [](Cast& riding, Vec2 at) {
                     for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
                         Fire(riding, Fireball, at, direction, riding.SpecialAttack() * ProjectileDamageCoefficient);
@@ -106,23 +107,25 @@ void EraMix_Boss_HeadMinerSpinBladeAction(BossSkill& skill) {
     skill.Stretch("idle", WaitDuration);
     skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
         CircleSpinBlades(
-            cast, {.Count = 6,
-                                    .Body = "Stages/Projectiles/GoldSmallProjectileRadius0_5",
-                                    .DamageRatio = SpinBladeDamageCoefficient,
-                                    .AttackRadius = SpinBladeAttackRadius,
-                                    .LifeTime = SpinBladeLifeTime,
-                                    .Spiral = {.StartRadius = 1,
-                                               .RadiusUpSpeed = 3,
-                                               .AngleUpSpeed = 45,
-                                               .RadiusUpAcceleration = 1,
-                                               .AngleUpAcceleration = 1,
-                                               .BodyRotatingSpeed = 720,
-                                               .MaxRadius = 3,
-                                               .MaxRadiusUpSpeed = 10,
-                                               .MaxAngleUpSpeed = 180}},
+            cast,
+            {.Count = 6,
+             .Body = "Stages/Projectiles/GoldSmallProjectileRadius0_5",
+             .DamageRatio = SpinBladeDamageCoefficient,
+             .AttackRadius = SpinBladeAttackRadius,
+             .LifeTime = SpinBladeLifeTime,
+             .Spiral = {.StartRadius = 1,
+                        .RadiusUpSpeed = 3,
+                        .AngleUpSpeed = 45,
+                        .RadiusUpAcceleration = 1,
+                        .AngleUpAcceleration = 1,
+                        .BodyRotatingSpeed = 720,
+                        .MaxRadius = 3,
+                        .MaxRadiusUpSpeed = 10,
+                        .MaxAngleUpSpeed = 180}},
             [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                ShoveAwayFromBoss(made, blade,
-                                  {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
+                ShoveAwayFromBoss(
+                    made, blade,
+                    {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
             });
     });
 }

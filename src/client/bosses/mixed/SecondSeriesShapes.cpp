@@ -44,5 +44,4 @@ std::vector<Vec2> CircleRow(const Rect& arena, float y, float radius) {
     return CirclesAlong({arena.XMin() + radius, y}, {2 * radius, 0}, arena.Width, radius);
 }
 
-
 }  // namespace Vexel
