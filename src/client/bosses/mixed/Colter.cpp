@@ -64,12 +64,16 @@ void EraMix_Boss_ColterMultipleSectorProjectileAction(BossSkill& skill) {
 void EraMix_Boss_ColterReflectionHomingBoomernagObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 2;
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
-    static constexpr HomingBoomerang Boomerang{.Radius = 1,
-                                               .Speed = 15,
-                                               .RotateSpeed = 720,
-                                               .ReflectionCount = 3,
-                                               .AttackPeriod = 0.25f,
-                                               .Body = "Stages/Projectiles/BoomerangRadius1_0"};
+    static constexpr float ReflectionHomingBoomerangRadius = 1, ReflectionHomingBoomerangSpeed = 15,
+                           ReflectionHomingBoomerangRotateSpeed = 720, ReflectionHomingBoomerangAttackPeriod = 0.25f;
+    static constexpr int ReflectionHomingBoomerangReflectionCount = 3;
+    static constexpr const char* ReflectionHomingBoomerangBodyPath = "Stages/Projectiles/BoomerangRadius1_0";
+    static constexpr HomingBoomerang Boomerang{.Radius = ReflectionHomingBoomerangRadius,
+                                               .Speed = ReflectionHomingBoomerangSpeed,
+                                               .RotateSpeed = ReflectionHomingBoomerangRotateSpeed,
+                                               .ReflectionCount = ReflectionHomingBoomerangReflectionCount,
+                                               .AttackPeriod = ReflectionHomingBoomerangAttackPeriod,
+                                               .Body = ReflectionHomingBoomerangBodyPath};
     skill.Play("PrepareSingleExecutionBegin");
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
@@ -121,23 +125,29 @@ void EraMix_Boss_ColterReflectionMultipleSplitObjectAction(BossSkill& skill) {
 
 // Halfway through a second of standing, six stones that circle him counter-clockwise until he dies.
 void EraMix_Boss_ColterSpinbladeAction(BossSkill& skill) {
-    static constexpr float IdleDuration = 1, SpinBladeDamageRatio = 1;
+    static constexpr float IdleDuration = 1, SpinBladeDamageRatio = 1, SpinBladeCreateDistance = 1,
+                           SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999, SpinBladeRadiusUpSpeed = 3,
+                           SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
+                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 4,
+                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
+    static constexpr int CircleFireAmount = 6;
+    static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/Stone_Radius0_5";
     skill.Loop("idle", IdleDuration);
     skill.After(skill.Start() + IdleDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = 6,
-                                .Body = "Stages/Projectiles/Stone_Radius0_5",
+        CircleSpinBlades(cast, {.Count = CircleFireAmount,
+                                .Body = SpinBladeBodyPath,
                                 .DamageRatio = SpinBladeDamageRatio,
-                                .AttackRadius = 0.5f,
-                                .LifeTime = 9999,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 720,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+                                .AttackRadius = SpinBladeAttackRadius,
+                                .LifeTime = SpinBladeLifeTime,
+                                .Spiral = {.StartRadius = SpinBladeCreateDistance,
+                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
+                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
+                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
+                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
+                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
+                                           .MaxRadius = SpinBladeMaxRadius,
+                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
+                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}});
     });
 }
 

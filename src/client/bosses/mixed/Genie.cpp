@@ -51,27 +51,32 @@ void EraMix_Boss_GenieReflectionFollowUpObjectAction(BossSkill& skill) {
 // The blades come as the middle clip ends and last until he dies.
 void EraMix_Boss_GenieSpinBladeAction(BossSkill& skill) {
     static constexpr float SpinBladeDamageRatio = 1, SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999,
-                           SpinBladePushPower = 5;
+                           SpinBladePushPower = 5, SpinBladeCreateDistance = 1, SpinBladeRadiusUpSpeed = 3,
+                           SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
+                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 4,
+                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
+    static constexpr int CircleFireAmount = 6;
+    static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/Stone_Radius0_5";
     skill.Play("PrepareSingleExecutionBegin");
     const Span wait = skill.Play("PrepareSingleExecutionRepeatd");
     skill.Play("SingleExecutionEnd");
     skill.After(wait.End, [](Cast& cast) {
         CircleSpinBlades(
             cast,
-            {.Count = 6,
-             .Body = "Stages/Projectiles/Stone_Radius0_5",
+            {.Count = CircleFireAmount,
+             .Body = SpinBladeBodyPath,
              .DamageRatio = SpinBladeDamageRatio,
              .AttackRadius = SpinBladeAttackRadius,
              .LifeTime = SpinBladeLifeTime,
-             .Spiral = {.StartRadius = 1,
-                        .RadiusUpSpeed = 3,
-                        .AngleUpSpeed = 45,
-                        .RadiusUpAcceleration = 1,
-                        .AngleUpAcceleration = 1,
-                        .BodyRotatingSpeed = 720,
-                        .MaxRadius = 4,
-                        .MaxRadiusUpSpeed = 10,
-                        .MaxAngleUpSpeed = 180}},
+             .Spiral = {.StartRadius = SpinBladeCreateDistance,
+                        .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
+                        .AngleUpSpeed = SpinBladeAngleUpSpeed,
+                        .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
+                        .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
+                        .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
+                        .MaxRadius = SpinBladeMaxRadius,
+                        .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
+                        .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}},
             [](const Cast& made, SmartAreaEffectObjectBase& blade) {
                 ShoveAwayFromBoss(
                     made, blade,

@@ -54,11 +54,14 @@ void EraMix_Boss_HeadMinerBombThrowAction(BossSkill& skill) {
 void EraMix_Boss_HeadMinerReflectionHomingBoomerangAction(BossSkill& skill) {
     static constexpr int SectorFireAmount = 4;
     static constexpr float FiringAngle = 50, BeginAngle = -75, ReflectionHomingBoomerangDamageCoefficient = 1;
-    static constexpr HomingBoomerang Boomerang{.Radius = 0.5f,
-                                               .Speed = 9,
-                                               .RotateSpeed = 720,
-                                               .ReflectionCount = 5,
-                                               .AttackPeriod = 0.5f,
+    static constexpr float ReflectionHomingBoomerangRadius = 0.5f, ReflectionHomingBoomerangSpeed = 9,
+                           ReflectionHomingBoomerangRotateSpeed = 720, ReflectionHomingBoomerangAttackPeriod = 0.5f;
+    static constexpr int ReflectionHomingBoomerangReflectionCount = 5;
+    static constexpr HomingBoomerang Boomerang{.Radius = ReflectionHomingBoomerangRadius,
+                                               .Speed = ReflectionHomingBoomerangSpeed,
+                                               .RotateSpeed = ReflectionHomingBoomerangRotateSpeed,
+                                               .ReflectionCount = ReflectionHomingBoomerangReflectionCount,
+                                               .AttackPeriod = ReflectionHomingBoomerangAttackPeriod,
                                                .Body = "Stages/Projectiles/GoldSmallProjectileRadius0_5"};
     skill.Play("PrepareSingleExecutionBegin");
     const Span attack = skill.Play("SingleExecutionAction");
@@ -103,25 +106,30 @@ void EraMix_Boss_HeadMinerSectorReflectionSplitObjectAction(BossSkill& skill) {
 // the boss's centre at 5 a second.
 void EraMix_Boss_HeadMinerSpinBladeAction(BossSkill& skill) {
     static constexpr float WaitDuration = 0.5f, SpinBladeAttackRadius = 0.5f, SpinBladeDamageCoefficient = 1,
-                           SpinBladePushPower = 5, SpinBladeLifeTime = 9999;
+                           SpinBladePushPower = 5, SpinBladeLifeTime = 9999, SpinBladeBeginRadius = 1,
+                           SpinBladeRadiusUpSpeed = 3, SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
+                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 3,
+                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
+    static constexpr int SpinBladeObjectAmount = 6;
+    static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/GoldSmallProjectileRadius0_5";
     skill.Stretch("idle", WaitDuration);
     skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
         CircleSpinBlades(
             cast,
-            {.Count = 6,
-             .Body = "Stages/Projectiles/GoldSmallProjectileRadius0_5",
+            {.Count = SpinBladeObjectAmount,
+             .Body = SpinBladeBodyPath,
              .DamageRatio = SpinBladeDamageCoefficient,
              .AttackRadius = SpinBladeAttackRadius,
              .LifeTime = SpinBladeLifeTime,
-             .Spiral = {.StartRadius = 1,
-                        .RadiusUpSpeed = 3,
-                        .AngleUpSpeed = 45,
-                        .RadiusUpAcceleration = 1,
-                        .AngleUpAcceleration = 1,
-                        .BodyRotatingSpeed = 720,
-                        .MaxRadius = 3,
-                        .MaxRadiusUpSpeed = 10,
-                        .MaxAngleUpSpeed = 180}},
+             .Spiral = {.StartRadius = SpinBladeBeginRadius,
+                        .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
+                        .AngleUpSpeed = SpinBladeAngleUpSpeed,
+                        .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
+                        .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
+                        .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
+                        .MaxRadius = SpinBladeMaxRadius,
+                        .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
+                        .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}},
             [](const Cast& made, SmartAreaEffectObjectBase& blade) {
                 ShoveAwayFromBoss(
                     made, blade,

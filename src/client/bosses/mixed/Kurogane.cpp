@@ -89,11 +89,14 @@ std::vector<Vec2> TargetFan(const Cast& cast, int count, float beginAngle, float
 void EraMix_Boss_KuroganeReflectionHomingBoomerangAction(BossSkill& skill) {
     static constexpr int SectorFireAmount = 3;
     static constexpr float FiringAngle = 45, BeginAngle = -45, ReflectionHomingBoomerangDamageCoefficient = 1;
-    static constexpr HomingBoomerang Boomerang{.Radius = 0.9f,
-                                               .Speed = 13,
-                                               .RotateSpeed = 720,
-                                               .ReflectionCount = 5,
-                                               .AttackPeriod = 0.25f,
+    static constexpr float ReflectionHomingBoomerangRadius = 0.9f, ReflectionHomingBoomerangSpeed = 13,
+                           ReflectionHomingBoomerangRotateSpeed = 720, ReflectionHomingBoomerangAttackPeriod = 0.25f;
+    static constexpr int ReflectionHomingBoomerangReflectionCount = 5;
+    static constexpr HomingBoomerang Boomerang{.Radius = ReflectionHomingBoomerangRadius,
+                                               .Speed = ReflectionHomingBoomerangSpeed,
+                                               .RotateSpeed = ReflectionHomingBoomerangRotateSpeed,
+                                               .ReflectionCount = ReflectionHomingBoomerangReflectionCount,
+                                               .AttackPeriod = ReflectionHomingBoomerangAttackPeriod,
                                                .Body = "Stages/Projectiles/JouzenBigProjectile"};
     skill.Play("attack01_ready");
     const Span attack = skill.Play("attack01_s");

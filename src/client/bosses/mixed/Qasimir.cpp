@@ -97,12 +97,16 @@ void EraMix_Boss_QasimirHardSpinMoveObjectAction(BossSkill& skill) {
 // A boomerang at each stretched hit, from his centre at the hero.
 void EraMix_Boss_QasimirHomingBoomerangObjectAction(BossSkill& skill) {
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
-    static constexpr HomingBoomerang Boomerang{.Radius = 0.75f,
-                                               .Speed = 13,
-                                               .RotateSpeed = 720,
-                                               .ReflectionCount = 5,
-                                               .AttackPeriod = 0.25f,
-                                               .Body = "Stages/Projectiles/RedSlashObject_Radius0_75"};
+    static constexpr float ReflectionHomingBoomerangRadius = 0.75f, ReflectionHomingBoomerangSpeed = 13,
+                           ReflectionHomingBoomerangRotateSpeed = 720, ReflectionHomingBoomerangAttackPeriod = 0.25f;
+    static constexpr int ReflectionHomingBoomerangReflectionCount = 5;
+    static constexpr const char* ReflectionHomingBoomerangBodyPath = "Stages/Projectiles/RedSlashObject_Radius0_75";
+    static constexpr HomingBoomerang Boomerang{.Radius = ReflectionHomingBoomerangRadius,
+                                               .Speed = ReflectionHomingBoomerangSpeed,
+                                               .RotateSpeed = ReflectionHomingBoomerangRotateSpeed,
+                                               .ReflectionCount = ReflectionHomingBoomerangReflectionCount,
+                                               .AttackPeriod = ReflectionHomingBoomerangAttackPeriod,
+                                               .Body = ReflectionHomingBoomerangBodyPath};
     const Span attack = QasimirStretchedAttack(skill);
     for (const char* hit : {"hit1", "hit2", "hit3"})
         skill.After(attack.Event(hit), [](Cast& cast) {
