@@ -10,7 +10,6 @@
 #include "client/bosses/steampunk/SteampunkSkills.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
-#include "client/stage/characters/Shield.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -162,18 +161,7 @@ void EraMix_Boss_BrasselHardCircleWaveFollowUpProjectileAction(BossSkill& skill)
         });
 }
 
-// A shield of 50 for the skill, taken away however the skill ends.
-void ShieldWhileCasting(BossSkill& skill) {
-    static constexpr float SHIELD_AMOUNT = 50;
-    Monster& boss = skill.Owner();
-    if (!boss.GetShield())
-        boss.CreateShield();
-    boss.GetShield()->ChangeShieldAmount(SHIELD_AMOUNT);
-    skill.Guard([owner = CharacterHandle(boss)] {
-        if (Character* held = owner.Get(); held && held->GetShield())
-            held->GetShield()->ChangeShieldAmount(0);
-    });
-}
+constexpr int SHIELD_AMOUNT = 50;
 
 constexpr int INDICATOR_GRID_AMOUNT = 7;
 constexpr float GRID_DAMAGE_COEFFICIENT = 10, GRID_DELAY = 3, GRID_INDICATOR_DURATION = 0.5f;
@@ -208,7 +196,7 @@ void EraMix_Boss_BrasselHardGridAreaEffectAction(BossSkill& skill) {
     const Span begin = skill.Play("PrepareSingleExecutionBegin");
     skill.Loop("PrepareSingleExecutionRepeat", WAIT_ANIMATION_DURATION);
     skill.Play("SingleExecutionEnd");
-    ShieldWhileCasting(skill);
+    skill.HoldShield(SHIELD_AMOUNT);
     for (int grid = 0; grid < 3; ++grid)
         skill.After(begin.End + INDICATOR_INTERVAL * static_cast<float>(grid), [grid](Cast& cast) {
             const bool isInversed = cast.Dice().Value() < 0.5f;
@@ -233,7 +221,7 @@ void EraMix_Boss_BrasselHardMassiveCircleProjectileAction(BossSkill& skill) {
     const Span ready = skill.Play("PrepareSingleExecutionBegin");
     skill.Loop("PrepareSingleExecutionRepeat", FIRE_INTERVAL * FIRE_COUNT);
     skill.Play("SingleExecutionEnd");
-    ShieldWhileCasting(skill);
+    skill.HoldShield(SHIELD_AMOUNT);
     for (int i = 0; i < FIRE_COUNT; ++i)
         skill.After(ready.End + FIRE_INTERVAL * static_cast<float>(i), [i](Cast& cast) {
             const Vec2 from = cast.Center();
