@@ -6,7 +6,6 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileObject.h"
@@ -126,30 +125,15 @@ void EraMix_Boss_QasimirSummonAction(BossSkill& skill) {
                    .SummonTime = 1});
 }
 
-// Seven rows over the arena's height: the even ones, the odd ones, then the even ones again, a second apart; each
-// row's band shows for half a second and its explosions go off 3 s after the wave.
+// Seven rows over the arena's height: the even ones, the odd ones, then the even ones again, a second apart.
 void EraMix_Boss_QasimirHardHorizontalGridAreaEffectAction(BossSkill& skill) {
-    static constexpr float ATTACK_COUNT = 3, AREA_EFFECT_DAMAGE_COEFFICIENT = 10, AREA_EFFECT_DELAY = 3,
-                           INDICATOR_DURATION = 0.5f, INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;
-    static constexpr int INDICATOR_GRID_AMOUNT = 7;
+    static constexpr float ATTACK_COUNT = 3, INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;
     const Span ready = skill.Play("SummonExecutionBegin");
     skill.Loop("SummonExecutionRepeat", WAIT_ANIMATION_DURATION);
     skill.Play("SummonExecutionEnd");
     for (int i = 0; static_cast<float>(i) < ATTACK_COUNT; ++i)
-        skill.After(ready.End + INDICATOR_INTERVAL * static_cast<float>(i), [inverted = i % 2 == 1](Cast& cast) {
-            const Rect arena = cast.Arena();
-            const float height = arena.Height / INDICATOR_GRID_AMOUNT, radius = height / 2;
-            const Blast explosion{.Radius = radius,
-                                  .Warning = 0,
-                                  .Delay = AREA_EFFECT_DELAY,
-                                  .Particle = "Stages/ETCEffects/missile_boom"};
-            for (int k = inverted ? 1 : 0; k < INDICATOR_GRID_AMOUNT; k += 2) {
-                const float y = arena.YMin() + height * static_cast<float>(k) + radius;
-                WarnRow(cast, arena, y, height, INDICATOR_DURATION);
-                for (const Vec2 at : CircleRow(arena, y, radius))
-                    Strike(cast, explosion, at, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
-            }
-        });
+        skill.After(ready.End + INDICATOR_INTERVAL * static_cast<float>(i),
+                    [inverted = i % 2 == 1](Cast& cast) { StrikeLanes(cast, {.Rows = true, .Inversed = inverted}); });
 }
 
 }  // namespace
