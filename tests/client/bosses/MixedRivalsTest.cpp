@@ -172,5 +172,23 @@ TEST_F(MixedRivalsTest, TheHardGekkousStreamAndTheHardEdmarrsLightningFitTheirLo
     EXPECT_TRUE(boss.Action().IsIdle());
 }
 
+// After the third dash across the boss is warned of one more dash, onto the hero's spot, and ends its skill there.
+TEST_F(MixedRivalsTest, TheDashesAcrossEndWithADashOntoTheHero) {
+    for (const MonsterAIType type : {MonsterAIType::EraMix_Boss_GekkouHardAI, MonsterAIType::EraMix_Boss_SorajinAI}) {
+        BossRowArena arena;
+        Monster& boss = arena.Spawn(type);
+        arena.Start(boss, type == MonsterAIType::EraMix_Boss_SorajinAI
+                              ? "EraMix_Boss_SorajinOutsideDashProjectileAction"
+                              : "EraMix_Boss_GekkouHardOutsideDashProjectileAction");
+        int frames = 0;
+        while (!boss.Action().IsIdle() && frames < 3000) {
+            arena.Frames(1);
+            ++frames;
+        }
+        ASSERT_TRUE(boss.Action().IsIdle());
+        EXPECT_LT((boss.Pos() - arena.Hero->Pos()).Magnitude(), 1.0f);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -65,7 +65,13 @@ void ShowEffect(Engine::Node* effect, const OutsideDash& dash, Vec2 way) {
 void DashInFromOutside(BossSkill& skill, const OutsideDash& dash) {
     skill.OpenEnded();
     // Cut short outside, the boss comes back in rather than stay out of reach.
-    skill.ComeBackInside();
+    if (dash.ComesBackJustInside)
+        skill.Guard([&skill] {
+            const Cast now = skill.Present();
+            skill.Owner().GetNode().SetPosition(NearInside(now.Feet(), now.Arena()));
+        });
+    else
+        skill.ComeBackInside();
     skill.Owner().StopMovement();
     const Cast now = skill.Present();
     const Stage& stage = now.GetStage();
@@ -147,16 +153,19 @@ void DashInFromOutside(BossSkill& skill, const OutsideDash& dash) {
                                                        dash.IndicatorDuration);
                     skill.Face(cast.TargetPos() - cast.Feet());
                 } else {
-                    const Vec2 toMiddle = check.Center() - cast.Feet();
-                    m.Way = toMiddle.Normalized();
-                    m.CenterMoveEndAt = cast.Now + toMiddle.Magnitude() / dash.DashSpeed;
+                    const Vec2 way = (dash.OntoTarget ? cast.TargetPos() : check.Center()) - cast.Feet();
+                    m.Way = way.Normalized();
+                    m.DashAt = dash.OntoTarget ? cast.Now + dash.IndicatorDuration : cast.Now;
+                    m.CenterMoveEndAt = m.DashAt + way.Magnitude() / dash.DashSpeed;
                     skill.Face(m.Way);
-                    Warn(cast, dash, m.Way, toMiddle.Magnitude());
+                    Warn(cast, dash, m.Way, way.Magnitude());
                     ShowEffect(effect, dash, m.Way);
                 }
                 m.Current = State::CenterMove;
                 break;
             case State::CenterMove:
+                if (dash.OntoTarget && cast.Now <= m.DashAt)
+                    break;
                 if (!dash.AppearsInTheMiddle)
                     body.Translate(m.Way * (dash.DashSpeed * cast.Delta));
                 if (cast.Now >= m.CenterMoveEndAt) {

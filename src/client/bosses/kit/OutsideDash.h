@@ -1,5 +1,6 @@
 // The dashes from outside the arena: the boss walks backwards out of it, dashes through it at the hero from wherever
-// it left, again and again, and comes back to the middle. A state machine run frame by frame; the skill ends itself.
+// it left, again and again, and comes back: to the middle, onto the hero, or where it began. A state machine run frame
+// by frame; the skill ends itself.
 #pragma once
 
 #include <functional>
@@ -29,6 +30,11 @@ struct OutsideDash {
     // After the last dash it is warned of for the indicator's time and appears in the middle, instead of dashing
     // there under a warning of its own.
     bool AppearsInTheMiddle = false;
+    // After the last dash a dash onto where the hero stands as its warning begins, once the warning is over, instead
+    // of the way to the middle.
+    bool OntoTarget = false;
+    // However the skill ends, the boss stands at least 0.1 inside the arena, rather than its collider's radius.
+    bool ComesBackJustInside = false;
     // A picture the boss carries through its dashes, its clip looping; none carries nothing.
     const char* Effect = nullptr;
     const char* EffectClip = "";
