@@ -59,6 +59,7 @@
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/sheet_data/SheetDataServiceInfoList.h"
+#include "shared/static_data/CellText.h"
 #include "shared/static_data/SharedInitializer.h"
 #include "shared/static_data/SharedLayer.h"
 #include "shared/user_data/UserGameData.h"
@@ -217,6 +218,8 @@ struct App::Services {
         DeviceLocalDataFileReader device(Home / "SheetData");
         const SheetDataServiceInfoList list =
             GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
+        // Events written against the data's year open around the game's clock, a driven run's as much as a player's.
+        Shared::SetDataYear(Clock.UtcNow());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
         // A language chosen in the options rebuilds the texts and static data from the same files before the restart.

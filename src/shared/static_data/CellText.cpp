@@ -1,6 +1,8 @@
 #include "shared/static_data/CellText.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 
 #include "base/Text.h"
 #include "shared/static_data/StaticDataErrors.h"
@@ -18,7 +20,26 @@ Vec2 ReadPair(int rowIndex, std::string_view column, const std::vector<float>& v
                    Join(texts, " / "));
 }
 
+std::atomic<int> TheDataYear = 0;
+
+std::optional<DateTime> TryParseAbsoluteDateTimeCell(std::string_view text) {
+    constexpr std::string_view Shape = "0000-00-00T00:00:00";
+    const auto fits = [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };
+    return std::ranges::equal(text, Shape, fits) ? DateTime::TryParse(text) : std::nullopt;
+}
+
 }  // namespace
+
+int DataYear() {
+    if (const int year = TheDataYear.load())
+        return year;
+    const auto today = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
+    return static_cast<int>(std::chrono::year_month_day(today).year());
+}
+
+void SetDataYear(DateTime now) {
+    TheDataYear = now.Year();
+}
 
 std::optional<bool> TryParseFlag(std::string_view text) {
     if (EqualsIgnoreCase(text, "true"))
@@ -38,9 +59,19 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::optional<DateTime> TryParseDateTimeCell(std::string_view text) {
-    constexpr std::string_view Shape = "0000-00-00T00:00:00";
-    const auto fits = [](char c, char shape) { return shape == '0' ? c >= '0' && c <= '9' : c == shape; };
-    return std::ranges::equal(text, Shape, fits) ? DateTime::TryParse(text) : std::nullopt;
+    if (!text.starts_with('Y'))
+        return TryParseAbsoluteDateTimeCell(text);
+    // "Y", a sign, one or two digits, then the rest of a date from its first "-".
+    const std::size_t dash = text.find('-', 2);
+    if (text.size() < 3 || (text[1] != '+' && text[1] != '-') || dash == text.npos || dash < 3 || dash > 4)
+        return std::nullopt;
+    const std::optional<int> offset = TryParseInt(text.substr(2, dash - 2));
+    if (!offset || !std::ranges::all_of(text.substr(2, dash - 2), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    const int year = DataYear() + (text[1] == '-' ? -*offset : *offset);
+    if (year < 1000 || year > 9999)
+        return std::nullopt;
+    return TryParseAbsoluteDateTimeCell(std::to_string(year) + std::string(text.substr(dash)));
 }
 
 HitBoxCells ReadHitBoxCells(int rowIndex, const std::vector<float>& offset, const std::vector<float>& size) {

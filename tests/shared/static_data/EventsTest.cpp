@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataErrors.h"
+#include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
@@ -114,6 +116,50 @@ TEST(EventRoulettes, WinPointsByWeightAndGiveSingleRewards) {
 
     EXPECT_EQ(FailureWith("EventRouletteRewards", "RewardItemWrapperId", 0, "NewRankingSeasonEnter"),
               "LunarNewYear2026 보상의 아이템 래퍼에 있는 아이템이 한 종류가 아닙니다.");
+}
+
+TEST(DateCells, CountTheirYearFromTheDataYear) {
+    SetDataYear(At(2026, 3, 4));
+    const struct {
+        const char* Cell;
+        std::optional<DateTime> Expected;
+    } cases[] = {
+        {"2030-12-31T23:59:59", DateTime(2030, 12, 31, 23, 59, 59)},
+        {"Y+0-01-01T00:00:00", At(2026, 1, 1)},
+        {"Y-1-07-01T06:00:00", At(2025, 7, 1, 6)},
+        {"Y+12-12-31T00:00:00", At(2038, 12, 31)},
+        {"Y0-01-01T00:00:00", std::nullopt},
+        {"Y+-01-01T00:00:00", std::nullopt},
+        {"Y+100-01-01T00:00:00", std::nullopt},
+        {"Y+a-01-01T00:00:00", std::nullopt},
+        {"Y+1-13-01T00:00:00", std::nullopt},
+        {"Y+1-01-01", std::nullopt},
+        {"Y+1", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TryParseDateTimeCell(c.Cell), c.Expected) << c.Cell;
+}
+
+// Read in any year, the events, their shops, the attendance books and the seasons are open on that year's days.
+TEST(DateCells, OpenTheSampleEventsInTheYearTheDataIsReadIn) {
+    for (const int year : {2026, 2041}) {
+        SCOPED_TRACE(year);
+        SetDataYear(At(year, 6, 1));
+        EditedSampleData edited;
+        const StaticDataRepository& data = edited.Load();
+        for (const DateTime day : {At(year, 1, 1), At(year, 12, 31, 23)}) {
+            EXPECT_TRUE(data.EventRoulettes().FindEventRoulette(EventRouletteId::LunarNewYear2026)->IsInProgress(day));
+            EXPECT_THAT(data.DiceBoardGames().FindDiceBoardGamesInProgress(day),
+                        testing::IsSupersetOf({"CindergraveA", "Ostrel2A"}));
+            const AttendanceEventStaticData* book = data.Attendances().Get(AttendanceEventId::Cindergrave);
+            EXPECT_TRUE(book->BeginAt <= day && day <= book->EndAt);
+            const PeriodicProductStaticData* free =
+                data.Shops().FindPeriodicProduct(PeriodicProductId::Ostrel_Package_Free);
+            EXPECT_TRUE(free->StartAt <= day && day <= free->EndAt);
+            EXPECT_NE(data.Rankings().FindRankingSeasonAt(day), nullptr);
+        }
+    }
+    SetDataYear(At(2026, 3, 4));
 }
 
 TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {

@@ -1,6 +1,7 @@
 #include "shared/support/SampleData.h"
 
 #include "base/Text.h"
+#include "shared/static_data/CellText.h"
 #include "shared/static_data/SharedInitializer.h"
 
 namespace Shared {
@@ -8,6 +9,10 @@ namespace {
 
 // Exists before any test runs, so that the layers that tests make stack on top of it.
 SharedLayer processLayer;
+
+// The data is read in the year of the driven runs' first morning, so that the tests' fixed dates fall in the events'
+// windows whatever year they run in.
+[[maybe_unused]] const bool dataYearSet = (SetDataYear(DateTime(2026, 3, 4)), true);
 
 std::string ReadShipped(const std::string& fileName) {
     return DataTableFileReader(ShippedSheetDataFolder()).ReadData(fileName);
