@@ -61,6 +61,8 @@ EventRoulettePopup::EventRoulettePopup() {
     _informationOpenButton = &SmallButton(top, "_informationOpenButton", "?", {110, 80}, {Anchor::Right, {-125, 0}});
     _shopOpenButton = &SmallButton(top, "_shopOpenButton", "🎟", {110, 80}, {Anchor::Right, {}});
     Widget& strip = Place(frame.Panel.AddChild<Widget>("_rewardsViewport"), {.Size = {900, 240}});
+    // The strip slides to the first reward still to come; the ones before it go out of sight, not over the lobby.
+    strip.ClipsChildren = true;
     _rewardsStrip = &Place(Theme::AddRow(strip, "_rewardsStrip"), {.Pin = {Anchor::Left, {}}});
     Widget& wheelArea = Place(frame.Panel.AddChild<Widget>("_wheelArea"), {.Size = {WheelSize, WheelSize + 40}});
     // Pinned by its centre, which the wheel turns about.
