@@ -218,8 +218,10 @@ struct App::Services {
         DeviceLocalDataFileReader device(Home / "SheetData");
         const SheetDataServiceInfoList list =
             GameService::PlaceLocalSheetData(shipped, device, StartUp.IsDevelopmentEnvironment());
-        // Events written against the data's year open around the game's clock, a driven run's as much as a player's.
-        Shared::SetDataYear(Clock.UtcNow());
+        // Events written against the data's year open around the game's clock, a driven run's as much as a player's,
+        // unless the process has fixed the year already.
+        if (!Shared::HasDataYear())
+            Shared::SetDataYear(Clock.UtcNow());
         if (!SharedInitializer::Initialize(Logger, list, device, LocalizedText::GetCurrentLanguageSetting()))
             throw LogicErrorException("The shared layer was started twice.");
         // A language chosen in the options rebuilds the texts and static data from the same files before the restart.

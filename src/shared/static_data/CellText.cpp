@@ -41,6 +41,10 @@ void SetDataYear(DateTime now) {
     TheDataYear = now.Year();
 }
 
+bool HasDataYear() {
+    return TheDataYear.load() != 0;
+}
+
 std::optional<bool> TryParseFlag(std::string_view text) {
     if (EqualsIgnoreCase(text, "true"))
         return true;

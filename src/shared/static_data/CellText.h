@@ -37,6 +37,7 @@ std::optional<DateTime> TryParseDateTimeCell(std::string_view text);
 // the year of the machine's clock.
 int DataYear();
 void SetDataYear(DateTime now);
+bool HasDataYear();
 
 struct HitBoxCells {
     Vec2 Offset;
