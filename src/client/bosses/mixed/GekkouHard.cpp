@@ -7,7 +7,6 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/OutsideDash.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -66,25 +65,16 @@ void EraMix_Boss_GekkouHardRandomDropStoneAction(BossSkill& skill) {
 void EraMix_Boss_GekkouHardOutsideDashProjectileAction(BossSkill& skill) {
     static constexpr float BombDamageCoefficient = 0.5f, BombThrowingDistance = 3;
     static constexpr Lobbed Bomb{.Type = AreaEffectType::DynamiteAreaEffectObject, .AttackRadius = 2, .Wait = 5};
-    DashInFromOutside(skill, {.Ready = "attack04_ready",
-                              .Out = "attack04_out",
-                              .Dash = "attack03_dash",
-                              .Finish = "attack03_finish",
-                              .CheckScale = 2,
-                              .CheckAboutStart = true,
-                              .OutsideSpeed = 20,
-                              .DashSpeed = 30,
-                              .DashCount = 3,
-                              .Aim = DashAim::FirstMove,
-                              .OntoTarget = true,
-                              .ComesBackJustInside = true,
-                              .ShotPeriod = 0.5f,
-                              .Shot = [](Cast& cast, Vec2 way) {
-                                  const Vec2 from = cast.Center();
-                                  for (const float turn : {90.0f, -90.0f})
-                                      Throw(cast, Bomb, from, from + way.Rotated(turn) * BombThrowingDistance,
-                                            cast.RangeAttack() * BombDamageCoefficient);
-                              }});
+    DashAcrossThenOntoHero(skill, {.Ready = "attack04_ready",
+                                   .Out = "attack04_out",
+                                   .Dash = "attack03_dash",
+                                   .Finish = "attack03_finish",
+                                   .Shot = [](Cast& cast, Vec2 way) {
+                                       const Vec2 from = cast.Center();
+                                       for (const float turn : {90.0f, -90.0f})
+                                           Throw(cast, Bomb, from, from + way.Rotated(turn) * BombThrowingDistance,
+                                                 cast.RangeAttack() * BombDamageCoefficient);
+                                   }});
 }
 
 // Each slash aims anew at the hero and turns by up to 45 degrees either way; those due after the skill never come.

@@ -55,4 +55,18 @@ void FireRingSpiral(BossSkill& skill, float from, const RingSpiral& spiral) {
                 });
 }
 
+void DashAcrossThenOntoHero(BossSkill& skill, OutsideDash dash) {
+    dash.CheckScale = 2;
+    dash.CheckAboutStart = true;
+    dash.OutsideSpeed = 20;
+    dash.DashSpeed = 30;
+    dash.DashCount = 3;
+    dash.IndicatorDuration = 0.5f;
+    dash.Aim = DashAim::FirstMove;
+    dash.OntoTarget = true;
+    dash.ComesBackJustInside = true;
+    dash.ShotPeriod = 0.5f;
+    DashInFromOutside(skill, dash);
+}
+
 }  // namespace Vexel

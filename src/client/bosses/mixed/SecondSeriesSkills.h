@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "client/bosses/kit/BossSkill.h"
+#include "client/bosses/kit/OutsideDash.h"
 
 namespace Vexel {
 
@@ -35,5 +36,10 @@ struct RingSpiral {
     float DamageCoefficient = 0;
 };
 void FireRingSpiral(BossSkill& skill, float from, const RingSpiral& spiral);
+
+// Out of the arena away from the hero, three dashes across it at him, each until the boss has left a rectangle twice
+// the arena's size about where it began, a volley to both sides every half second of each, and a last warned dash
+// onto his spot; the clips and the volley are the boss's own.
+void DashAcrossThenOntoHero(BossSkill& skill, OutsideDash dash);
 
 }  // namespace Vexel

@@ -4,7 +4,6 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/bosses/kit/OutsideDash.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/monsters/Monster.h"
@@ -30,25 +29,16 @@ void EraMix_Boss_SorajinOutsideDashProjectileAction(BossSkill& skill) {
                                     .KnockBack = 0.1f,
                                     .AliveDistance = 50,
                                     .RemovableBySpinBlade = false};
-    DashInFromOutside(skill, {.Ready = "attack03_ready",
-                              .Out = "attack03_move",
-                              .Dash = "attack03",
-                              .Finish = "attack03_finish",
-                              .CheckScale = 2,
-                              .CheckAboutStart = true,
-                              .OutsideSpeed = 20,
-                              .DashSpeed = 30,
-                              .DashCount = 3,
-                              .Aim = DashAim::FirstMove,
-                              .OntoTarget = true,
-                              .ComesBackJustInside = true,
-                              .ShotPeriod = 0.5f,
-                              .Shot = [](Cast& cast, Vec2 way) {
-                                  const Vec2 from = cast.Center();
-                                  for (const float turn : {90.0f, -90.0f})
-                                      Fire(cast, Slash, from, way.Rotated(turn),
-                                           cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                              }});
+    DashAcrossThenOntoHero(skill, {.Ready = "attack03_ready",
+                                   .Out = "attack03_move",
+                                   .Dash = "attack03",
+                                   .Finish = "attack03_finish",
+                                   .Shot = [](Cast& cast, Vec2 way) {
+                                       const Vec2 from = cast.Center();
+                                       for (const float turn : {90.0f, -90.0f})
+                                           Fire(cast, Slash, from, way.Rotated(turn),
+                                                cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                                   }});
 }
 
 void EraMix_Boss_SorajinRandomDropStoneAction(BossSkill& skill) {
