@@ -1,5 +1,7 @@
 #include "client/ui/common/RewardDisplayerPopup.h"
 
+#include <algorithm>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -16,6 +18,7 @@ constexpr float SettleSeconds = 0.08f;
 constexpr float WaitingScale = 1.3f;
 constexpr float SparkleScale = 1.5f;
 constexpr float CardSpacing = 24;
+constexpr int MaxColumns = 4;
 
 }  // namespace
 
@@ -37,7 +40,7 @@ RewardDisplayerPopup::RewardDisplayerPopup() {
     _displayerContents->ChildLayout = {
         .Kind = LayoutKind::Grid,
         .Spacing = CardSpacing,
-        .Columns = 4,
+        .Columns = MaxColumns,
         .CellSize = {RewardItemCard::GlowReferenceWidth, RewardItemCard::GlowReferenceWidth}};
     _messageText = &AddText(column, "_messageText", "", CaptionText());
 }
@@ -81,6 +84,8 @@ void RewardDisplayerPopup::Initialize(const std::vector<RewardItemData>& acquire
         ++shown;
         AddReveal(card, sparkle, shown * RevealInterval);
     }
+    // A short list takes only the columns it fills, so that one or two cards stand in the middle.
+    _displayerContents->ChildLayout.Columns = std::clamp(shown, 1, MaxColumns);
     EngineGlobal::Sounds().PlayBySoundTemplate(ItemIconSound);
 }
 

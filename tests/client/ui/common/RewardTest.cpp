@@ -128,6 +128,23 @@ TEST_F(RewardTest, TheRewardPopupShowsAtMostTwentyFourCardsInTurn) {
     EXPECT_FALSE(Root->HasAnyPopup());
 }
 
+TEST_F(RewardTest, AShortListOfRewardsStandsInTheMiddleOfThePopup) {
+    for (const int count : {1, 2, 3, 4, 6}) {
+        std::vector<RewardItemData> items;
+        for (int i = 0; i < count; ++i)
+            items.push_back(RewardItemData::Create(RewardItemType::Gold, 100 + i));
+        RewardDisplayerPopup& popup = Display(items);
+        StepSeconds(1);
+        const int firstRow = std::min(count, 4);
+        const float left = popup.DisplayedItems().front()->CanvasRect().Center().X;
+        const float right = popup.DisplayedItems()[static_cast<std::size_t>(firstRow - 1)]->CanvasRect().Center().X;
+        EXPECT_NEAR((left + right) / 2, Root->CanvasRect().Center().X, 1) << count << " cards";
+        Root->CloseAndDestroyPopup(
+            popup, [] {}, true);
+        StepSeconds(0.3f);
+    }
+}
+
 TEST_F(RewardTest, ATapOnACardExplainsItAboveItAndTheNextTouchClosesIt) {
     RewardItemCard& card = Card();
     card.Initialize(RewardItemType::Gold, 10);
