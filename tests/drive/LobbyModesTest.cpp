@@ -15,6 +15,8 @@ TEST_F(LobbyModes, AChapterChallengeOpensFromItsBarAndEntersTheChallengeStage) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _chapterChallengeButton
 tap _chapterChallengeButton/_button
@@ -51,6 +53,8 @@ TEST_F(LobbyModes, ARaidEntryPaidWithGemsIsPaidOnceForADoubleTap) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _raidButton
 wait RaidPopup/_enterRaidButton
 expect RaidPopup/_leftChancesText 2/2
@@ -81,6 +85,8 @@ TEST_F(LobbyModes, TheDungeonRankingShowsThePodiumAndThePlayersOwnRow) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _dungeonButton
 tap _dungeonButton/_button
@@ -108,6 +114,8 @@ TEST_F(LobbyModes, ADiscBoughtInTheShopPaysForTheDungeon) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _dungeonButton
 tap _dungeonButton/_button
@@ -154,6 +162,8 @@ TEST_F(LobbyModes, ADefenceRewardIsTakenAndTheDeployedHeroesEnterTheDefence) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
@@ -193,6 +203,8 @@ TEST_F(LobbyModes, TheExchangeShopResetsForANewPeriodAndExchangesCoins) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button
@@ -250,6 +262,8 @@ TEST_F(LobbyModes, AChallengeForAnotherHeroMakesItTheMainHeroFirst) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _chapterChallengeButton
 tap _chapterChallengeButton/_button
@@ -281,6 +295,8 @@ TEST_F(LobbyModes, ASurvivalRewardIsClaimedOnce) {
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _survivalRewardButton
 wait SurvivalRewardPopup/_getButton
 tap SurvivalRewardPopup/_getButton
@@ -308,6 +324,8 @@ TEST_F(LobbyModes, AQuickEscapeByAdvertPaysOnceAndTheBackKeyClosesThePopupsInTur
 wait _mainLobbyPage
 run 1
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+run 1
+until !DisplayCharacterPopup DisplayCharacterPopup/_confirmButton
 tap _goToChallengePageButton
 wait _spaceDefenceButton
 tap _spaceDefenceButton/_button

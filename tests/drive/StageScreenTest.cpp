@@ -79,7 +79,7 @@ protected:
 wait _mainLobbyPage
 wait UnlockContentPopup
 until !UnlockContentPopup UnlockContentPopup/_backgroundButton
-until ReviewPopup/_closeButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton
+until ReviewPopup/_closeButton DisplayCharacterPopup/_confirmButton AttendancePopup/_closeButton BeginnerAttendancePopup/_closeButton OstrelAttendancePopup/_closeButton Ostrel2AttendancePopup/_closeButton Ostrel3AttendancePopup/_closeButton CindergraveAttendancePopup/_closeButton
 until !ReviewPopup ReviewPopup/_closeButton
 )";
 

@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/kits/CharacterPieceButton.h"
 #include "client/ui/lobby/kits/CharacterPiecePopup.h"
@@ -61,6 +62,7 @@ void RegisterKitsFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<DisguiseEffectRerollLimitPopup>(DisguiseEffectRerollLimitPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<DisguiseKitButton>(DisguiseKitButton::TEMPLATE_PATH);
     pool.RegisterTemplate<DisguiseEffectDisplayer>(DisguiseEffectDisplayer::TEMPLATE_PATH);
+    RegisterDisguiseKitAutoPopups(features);
     // The avatar page's identity button is there only while the kits are open.
     features.RegisterContentLook(Shared::ContentType::Disguise, [](LobbySceneUIRoot& root, bool unlocked) {
         if (auto* page = dynamic_cast<AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage)))

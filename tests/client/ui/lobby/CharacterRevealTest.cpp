@@ -1,0 +1,142 @@
+// The reveal of a gained hero or kit and the conversion of points that a hero at its highest grade cannot use.
+#include "base/Errors.h"
+#include "client/ui/common/AcquireAnimationDisplay.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+class CharacterRevealTest : public LobbyFixture {
+protected:
+    CharacterRevealTest() {
+        RegisterAvatarFeature(Features, Resources);
+        Shared::UserGameData data = Player(5);
+        data.AccountLevel = 12;
+        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
+                             .HeroType = HeroType::Zavod,
+                             .Grade = Grade::C,
+                             .Level = 3,
+                             .CreatedAt = Services.UtcNow()};
+        data.Heroes.Add(zavod.InstanceId, zavod);
+        data.SelectedHero = zavod.InstanceId;
+        Direraz = {.InstanceId = HeroInstanceId::CreateNew(),
+                   .HeroType = HeroType::Direraz,
+                   .Grade = Grade::B,
+                   .PromotionPoint = 4,
+                   .Level = 7,
+                   .CreatedAt = Services.UtcNow()};
+        data.Heroes.Add(Direraz.InstanceId, Direraz);
+        OpenLobby(data);
+    }
+
+    DisplayCharacterPopup* Reveal() const {
+        return Lobby->OpenPopupOfKind<DisplayCharacterPopup>(DisplayCharacterPopup::Kind);
+    }
+
+    // The effect rig past its cues, and the frames that read them.
+    void PlayRevealClip(float seconds) {
+        Reveal()->_characterDisplayer->_effectSkeletal->GetRig().Advance(seconds);
+        Step(2);
+    }
+
+    HeroData Direraz;
+};
+
+TEST_F(CharacterRevealTest, TheButtonsComeOnlyWithTheRevealsNextCue) {
+    AddNewCharacterPopup(*Lobby, Direraz);
+    ASSERT_TRUE(Reveal());
+    EXPECT_FALSE(Reveal()->_confirmButton->IsActive());
+    EXPECT_FALSE(Reveal()->_changeCharacterButton->IsActive());
+    PlayRevealClip(1.0f);
+    EXPECT_FALSE(Reveal()->_confirmButton->IsActive());
+    // The next cue of a new hero's clip is at 1.6 s.
+    PlayRevealClip(0.7f);
+    EXPECT_TRUE(Reveal()->_confirmButton->IsActive());
+    EXPECT_TRUE(Reveal()->_changeCharacterButton->IsActive());
+    EXPECT_EQ(Reveal()->_confirmButton->ButtonText()->Text(), "OK");
+    Reveal()->_confirmButton->onClick().Invoke();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Reveal());
+}
+
+// The server may have promoted the hero already; its first reveal still shows it as it first comes.
+TEST_F(CharacterRevealTest, ANewHeroIsShownAtItsInitialGrade) {
+    AddNewCharacterPopup(*Lobby, Direraz);
+    PlayRevealClip(2);
+    // Direraz is a common hero, which comes at D; the player's is at B.
+    EXPECT_EQ(Reveal()->_characterDisplayer->_characterGradeStarDisplayer->GetGrade(), Grade::D);
+}
+
+TEST_F(CharacterRevealTest, ThePromotedHerosButtonsComeAtTheEndOfThePromotion) {
+    AddPromotedCharacterPopup(*Lobby, Direraz, 10);
+    PlayRevealClip(2);
+    EXPECT_FALSE(Reveal()->_confirmButton->IsActive());
+    Tweens::Complete(*Reveal()->_characterDisplayer, true);
+    Step();
+    EXPECT_TRUE(Reveal()->_confirmButton->IsActive());
+}
+
+TEST_F(CharacterRevealTest, TheChangeButtonOpensTheAvatarPageOnTheHero) {
+    Lobby->CheckAndOpenContentUnlockPopup();
+    AddNewCharacterPopup(*Lobby, Direraz);
+    PlayRevealClip(2);
+    Reveal()->_changeCharacterButton->onClick().Invoke();
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::AvatarPage);
+    auto& page = static_cast<AvatarPage&>(*Lobby->PageOf(LobbyPageType::AvatarPage));
+    EXPECT_EQ(page.DisplayingCharacter.InstanceId, Direraz.InstanceId);
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Reveal());
+}
+
+TEST_F(CharacterRevealTest, ADefaultKitIsNeverRevealed) {
+    const DisguiseKitData defaultKit = DisguiseKitData::CreateDefaultKit(HeroType::Zavod);
+    try {
+        AddNewDisguiseKitPopup(*Lobby, defaultKit, Direraz);
+        FAIL() << "a default kit was revealed";
+    } catch (const ArgumentException& error) {
+        EXPECT_EQ(
+            std::string(error.what()),
+            Format("기본 키트 [{0}]에 대해서는 변장 키트 획득 연출을 재생하지 않습니다.", EnumName(defaultKit.Id)));
+    }
+    EXPECT_THROW(AddPromotedDisguiseKitPopup(*Lobby, defaultKit, Direraz, 3), ArgumentException);
+    EXPECT_FALSE(Reveal());
+    AddNewDisguiseKitPopup(*Lobby, {.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::B}, Direraz);
+    EXPECT_TRUE(Reveal());
+}
+
+TEST_F(CharacterRevealTest, TheConversionCountsDownThePointsAndUpTheCandiesBeforeItMayClose) {
+    AddConvertExcessCharacterPromotionPointPopup(*Lobby, HeroType::Zavod, 35, 350);
+    auto* popup = Lobby->OpenPopupOfKind<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::Kind);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->_candyAmountText->Text(), "0");
+    EXPECT_FLOAT_EQ(popup->_convertDescriptionText->GetColor().A, 0);
+    // The count runs from 1.8 s to 3.8 s.
+    StepSeconds(2.8f);
+    const int points = std::stoi(popup->_promotionPointAmountText->Text());
+    const int candies = std::stoi(popup->_candyAmountText->Text());
+    EXPECT_GT(points, 0);
+    EXPECT_LT(points, 35);
+    EXPECT_GT(candies, 0);
+    EXPECT_LT(candies, 350);
+    StepSeconds(3.0f);
+    EXPECT_EQ(popup->_promotionPointAmountText->Text(), "0");
+    EXPECT_EQ(popup->_candyAmountText->Text(), "350");
+    EXPECT_FALSE(popup->_transparentCloseButton->Interactable());
+    // The description has come by 6 s; only then does a tap close it.
+    StepSeconds(0.3f);
+    EXPECT_TRUE(popup->_transparentCloseButton->Interactable());
+    EXPECT_FLOAT_EQ(popup->_convertDescriptionText->GetColor().A, 1);
+    EXPECT_NE(popup->_convertDescriptionText->Text().find("350"), std::string::npos);
+    popup->_transparentCloseButton->onClick().Invoke();
+    StepSeconds(0.5f);
+    EXPECT_FALSE(Lobby->FindPopupOfKind(ConvertExcessPromotionPointPopup::Kind));
+}
+
+}  // namespace
+}  // namespace Vexel
