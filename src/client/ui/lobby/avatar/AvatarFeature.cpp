@@ -4,13 +4,18 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/CharacterCardRedDotSensor.h"
 #include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/avatar/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -53,6 +58,12 @@ void RegisterAvatarFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<ResetEquipmentPopup>(ResetEquipmentPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CombinePopup>(CombinePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<CombinationGuidePopup>(CombinationGuidePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<AlchemizeEquipmentPopup>(AlchemizeEquipmentPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<DisplayCharacterPopup>(DisplayCharacterPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::TEMPLATE_PATH);
+    RegisterCharacterAutoPopups(features);
     features.RegisterPage(LobbyPageType::AvatarPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<AvatarPage>("_avatarPage");
         page.Initialize(root);
@@ -62,6 +73,15 @@ void RegisterAvatarFeature(LobbyFeatures& features, ResourcePool& pool) {
                                      [cache = std::make_shared<CombineCache>()](LobbySceneUIRoot& root) {
                                          return CheckAvatarNavigation(root, *cache);
                                      });
+    features.RegisterContentLook(
+        Shared::ContentType::Avatar,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/NavigationBar/Clothes_Icon", .Target = [](LobbySceneUIRoot& root) -> Widget* {
+             return root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage);
+         }});
     features.RegisterGoToContent(GoToContentType::Avatar, [](LobbySceneUIRoot& root) {
         if (VexelButton* button = root.NavigationBar().ButtonOf(LobbyPageType::AvatarPage))
             button->onClick().Invoke();

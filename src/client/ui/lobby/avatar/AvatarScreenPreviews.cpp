@@ -1,15 +1,20 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/AcquireAnimationDisplay.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
 #include "client/ui/lobby/avatar/CombinationGuidePopup.h"
 #include "client/ui/lobby/avatar/CombinePopup.h"
+#include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
+#include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
 #include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
 #include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
 #include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -68,10 +73,54 @@ Shared::EquipmentData WornPiece(const Shared::UserGameData& data) {
     return data.Equipments.begin()->second;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
+    root.Initialize(data, {});
     return root;
+}
+
+// The sample player with an armour of grade SS, alchemised once, and four plain armours to spend on it.
+Shared::UserGameData AlchemyPlayer() {
+    Shared::UserGameData data = SamplePlayer();
+    const DateTime now = UIServices::Current().UtcNow();
+    Shared::EquipmentData armour{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                 .EquipmentId = Shared::EquipmentId::PredatorArmor,
+                                 .Grade = Grade::SS,
+                                 .Level = 40,
+                                 .CreateAt = now};
+    armour.AlchemyData = Shared::AlchemyData{.Grade = Shared::AlchemyGrade::C};
+    armour.AlchemyData->AdditionalEffectParametersByGrade.Set(Shared::AlchemyGrade::C, 120);
+    data.Equipments.Add(armour.InstanceId, armour);
+    const Grade grades[] = {Grade::S3, Grade::S, Grade::A2, Grade::C};
+    for (const Grade grade : grades) {
+        const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                          .EquipmentId = Shared::EquipmentId::InvaderArmor,
+                                          .Grade = grade,
+                                          .Level = 1,
+                                          .CreateAt = now};
+        data.Equipments.Add(piece.InstanceId, piece);
+    }
+    return data;
+}
+
+const Shared::EquipmentData& AlchemyTarget(const LobbySceneUIRoot& root) {
+    for (const auto& [id, piece] : root.PlayerData().Equipments)
+        if (piece.AlchemyData)
+            return piece;
+    throw std::logic_error("the sample player has no alchemised piece");
+}
+
+// The first `count` pieces that the screen offers as materials.
+void PickMaterials(AlchemyMaterialPicker& picker, const AvatarPage& page, int count) {
+    for (EquipmentCardButton* card : picker.CandidateCards()) {
+        if (count == 0)
+            return;
+        const Shared::EquipmentData piece = *card->EquipmentData();
+        if (card->IsDark())
+            continue;
+        picker.UpdateAlchemyMaterialEquipments(piece, page.EquipmentInventory());
+        --count;
+    }
 }
 
 AvatarPage& OpenAvatarPage(LobbySceneUIRoot& root) {
@@ -145,10 +194,125 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
     });
 }
 
+// The reveal as it stands once its clip has played and the buttons have come.
+void ShowRevealAtItsEnd(LobbySceneUIRoot& root) {
+    auto* popup = root.OpenPopupOfKind<DisplayCharacterPopup>(DisplayCharacterPopup::Kind);
+    AcquireAnimationDisplay& display = *popup->_characterDisplayer;
+    display._effectSkeletal->GetRig().Advance(2.5f);
+    display.Update();
+    display.Update();
+    if (display.PromotionSequence().IsActive())
+        Tweens::Complete(display, true);
+}
+
+const Shared::HeroData& SecondHero(const Shared::UserGameData& data) {
+    return std::next(data.Heroes.begin())->second;
+}
+
+void RegisterAlchemyPreviews(ScreenPreviews& previews) {
+    previews.Register(std::string(EquipmentCardDetailPopup::TEMPLATE_PATH) + "/Alchemy", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+        AvatarPage& page = OpenAvatarPage(root);
+        AddEquipmentCardDetailPopup(
+            root, page,
+            {.TargetHero = root.PlayerData().SelectedHero, .Equipment = AlchemyTarget(root), .IsEquipped = false});
+        auto* popup = root.OpenPopupOfKind<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::Kind);
+        popup->ShowAlchemyEffectGroup(true);
+        Tweens::Complete(*popup, true);
+    });
+    const std::string alchemize = AlchemizeEquipmentPopup::TEMPLATE_PATH;
+    const auto openAlchemize = [](LobbySceneUIRoot& root) -> AlchemizeEquipmentPopup& {
+        AvatarPage& page = OpenAvatarPage(root);
+        AddAlchemizeEquipmentPopup(root, page, AlchemyTarget(root), {});
+        auto* popup = root.OpenPopupOfKind<AlchemizeEquipmentPopup>(AlchemizeEquipmentPopup::Kind);
+        PickMaterials(popup->Materials(), page, 2);
+        Tweens::Complete(*popup, true);
+        return *popup;
+    };
+    previews.Register(alchemize,
+                      [openAlchemize](Scene& scene) { openAlchemize(PreviewLobby(scene, AlchemyPlayer())); });
+    for (const bool succeeded : {true, false})
+        previews.Register(alchemize + (succeeded ? "/Success" : "/Failure"), [openAlchemize, succeeded](Scene& scene) {
+            LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+            AlchemizeEquipmentPopup& popup = openAlchemize(root);
+            Shared::EquipmentData piece = AlchemyTarget(root);
+            if (succeeded) {
+                piece.AlchemyData->Grade = Shared::AlchemyGrade::B;
+                piece.AlchemyData->AdditionalEffectParametersByGrade.Set(Shared::AlchemyGrade::B, 260);
+            }
+            popup._alchemizeEquipmentResultPopup->SetActive(true);
+            popup._alchemizeEquipmentResultPopup->Initialize([] {}, piece, succeeded);
+            Tweens::Complete(*popup._alchemizeEquipmentResultPopup->_whiteBlinkScreen, true);
+        });
+    const std::string change = ChangeAlchemyAdditionalEffectParameterPopup::TEMPLATE_PATH;
+    const auto openChange = [](LobbySceneUIRoot& root) -> ChangeAlchemyAdditionalEffectParameterPopup& {
+        AvatarPage& page = OpenAvatarPage(root);
+        AddChangeAlchemyAdditionalEffectParameterPopup(root, page, Shared::AlchemyGrade::C, AlchemyTarget(root), {});
+        auto* popup = root.OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+            ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+        PickMaterials(popup->Materials(), page, 2);
+        Tweens::Complete(*popup, true);
+        return *popup;
+    };
+    previews.Register(change, [openChange](Scene& scene) { openChange(PreviewLobby(scene, AlchemyPlayer())); });
+    previews.Register(change + "/Result", [openChange](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, AlchemyPlayer());
+        ChangeAlchemyAdditionalEffectParameterPopup& popup = openChange(root);
+        const Shared::EquipmentData& piece = AlchemyTarget(root);
+        auto& result = *popup._changeAlchemyAdditionalEffectParameterResultPopup;
+        result.SetActive(true);
+        result.Initialize([] {}, piece, Shared::AlchemyAdditionalEffectType::MaxHp, Shared::AlchemyGrade::C, 120, 185);
+        Tweens::Complete(*result._whiteBlinkScreen, true);
+    });
+}
+
+void RegisterRevealPreviews(ScreenPreviews& previews) {
+    const std::string path = DisplayCharacterPopup::TEMPLATE_PATH;
+    previews.Register(path, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AddNewCharacterPopup(root, SecondHero(root.PlayerData()));
+        ShowRevealAtItsEnd(root);
+    });
+    previews.Register(path + "/Promoted", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AddPromotedCharacterPopup(root, SecondHero(root.PlayerData()), 10);
+        ShowRevealAtItsEnd(root);
+    });
+    previews.Register(path + "/NewKit", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const Shared::DisguiseKitData kit{.Id = Shared::DisguiseKitId::Zavod_Tesk, .Grade = Shared::DisguiseGrade::C};
+        AddNewDisguiseKitPopup(root, kit, root.PlayerData().Heroes.begin()->second);
+        ShowRevealAtItsEnd(root);
+    });
+    previews.Register(path + "/PromotedKit", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const Shared::DisguiseKitData kit{
+            .Id = Shared::DisguiseKitId::Zavod_Tesk, .Grade = Shared::DisguiseGrade::B, .PromotionPoint = 30};
+        AddPromotedDisguiseKitPopup(root, kit, root.PlayerData().Heroes.begin()->second, 30);
+        ShowRevealAtItsEnd(root);
+    });
+    const std::string convert = ConvertExcessPromotionPointPopup::TEMPLATE_PATH;
+    previews.Register(convert, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AddConvertExcessCharacterPromotionPointPopup(root, root.PlayerData().Heroes.begin()->second.HeroType, 35, 350);
+        auto* popup = root.OpenPopupOfKind<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::Kind);
+        // Half way through the count.
+        popup->Sequence().Goto(2.6f);
+    });
+    previews.Register(convert + "/DisguiseKit", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AddConvertExcessDisguiseKitPromotionPointPopup(root, Shared::DisguiseKitId::Zavod_Tesk, 120, 60);
+        auto* popup = root.OpenPopupOfKind<ConvertExcessPromotionPointPopup>(ConvertExcessPromotionPointPopup::Kind);
+        Tweens::Complete(*popup, true);
+    });
+}
+
 }  // namespace
 
 void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
     RegisterEquipmentPreviews(previews);
+    RegisterRevealPreviews(previews);
+    RegisterAlchemyPreviews(previews);
     previews.Register(AvatarPage::TEMPLATE_PATH, [](Scene& scene) { OpenAvatarPage(PreviewLobby(scene)); });
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/SubHero", [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

@@ -16,6 +16,7 @@
 #include "client/ui/lobby/avatar/AvatarRequests.h"
 #include "client/ui/lobby/avatar/CombinePopup.h"
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
@@ -158,6 +159,7 @@ void EquipmentCardDetailPopup::BuildLayout() {
         row.SetSize({900, 84});
         _gradeEffectDescriptions.push_back(&row);
     }
+    BuildAlchemyGroup(panel);
 
     Widget& wallet = Theme::AddRow(panel, "_remaining");
     wallet.ChildLayout.Vertical = Align::Center;
@@ -249,6 +251,13 @@ void EquipmentCardDetailPopup::Initialize(CloseRequester closeRequester, bool is
     _combineButton->ButtonText()->SetText(Localize("UI_COMBINING_BUTTON"));
     _combineButton->onClick().Clear();
     _combineButton->onClick().Add([this] { AddCombinePopup(_page->Root(), *_page, _equipmentData, Refresher()); });
+    _alchemyLabel->SetText(Localize("UI_ALCHEMY"));
+    _alchemizeButton->SetInteractable(true);
+    _alchemizeButton->ButtonText()->SetText(Localize("UI_ALCHEMIZE"));
+    _alchemizeButton->onClick().Clear();
+    _alchemizeButton->onClick().Add(
+        [this] { AddAlchemizeEquipmentPopup(_page->Root(), *_page, _equipmentData, Refresher()); });
+    _alchemyToggleText->SetText(Localize("UI_ALCHEMY"));
     UpdateReinforcementAndResettingStates(target.Equipment);
 }
 
@@ -281,6 +290,7 @@ void EquipmentCardDetailPopup::UpdateReinforcementAndResettingStates(const Share
     }
     _gradeText->SetText(GradeExtension::ToDisplayText(equipment.Grade));
     _gradeBarBackground->SetColor(GradeBarColor(equipment.Grade));
+    UpdateAlchemyEffectGroup(equipment);
     UpdateRemainingInfo(staticData.Slot);
     UpdateReinforceButton(equipment, staticData.Slot);
     _resetEquipmentButton->SetInteractable(true);

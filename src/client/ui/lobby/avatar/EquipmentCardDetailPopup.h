@@ -9,7 +9,9 @@
 
 namespace Vexel {
 
+class AlchemyEffectDisplayer;
 class AvatarPage;
+class CustomFuncRedDotSensor;
 class GradeEffectDescription;
 
 // The redraw that a popup opened from the detail popup calls with the piece as it now is.
@@ -59,6 +61,9 @@ public:
     void SetBasicEffectText(const Shared::EquipmentData& equipment);
     void UpdateReinforceButton(const Shared::EquipmentData& equipment, Shared::EquipmentSlot slot);
     void PlayLevelUpStatIncreasingAnimation(const Shared::EquipmentData& equipment);
+    void UpdateAlchemyEffectGroup(const Shared::EquipmentData& equipment);
+    // The alchemy lines in place of the grade effects, or back.
+    void ShowAlchemyEffectGroup(bool show);
     void EquipEquipment(Shared::HeroInstanceId targetHero, const Shared::EquipmentData& toEquip,
                         const std::optional<Shared::EquipmentData>& toUnequip);
     void UnequipEquipment(Shared::HeroInstanceId targetHero, Shared::EquipmentSlot slot);
@@ -93,6 +98,15 @@ public:
     Image* _gradeBarBackground = nullptr;
     VexelButton* _combineButton = nullptr;
     std::vector<GradeEffectDescription*> _gradeEffectDescriptions;
+    Widget* _alchemyEffectGroup = nullptr;
+    Label* _alchemyLabel = nullptr;
+    AlchemyGradeDisplayer* _alchemyGradeDisplayer = nullptr;
+    VexelButton* _alchemizeButton = nullptr;
+    CustomFuncRedDotSensor* _alchiemizeButtonRedDotSensor = nullptr;
+    std::vector<AlchemyEffectDisplayer*> _alchemyEffectDisplayer;
+    Label* _alchemyToggleText = nullptr;
+    VexelButton* _alchemyToggleButton = nullptr;
+    CustomFuncRedDotSensor* _alchemyToggleButtonRedDotSensor = nullptr;
     Image* _levelUpButtonGlowImage = nullptr;
     Image* _levelTextGlowImage = nullptr;
     Label* _goldRemainingAmountText = nullptr;
@@ -101,6 +115,7 @@ public:
 
 private:
     void BuildLayout();
+    void BuildAlchemyGroup(Widget& panel);
     const Shared::UserGameData& Data() const;
 
     AvatarPage* _page = nullptr;

@@ -1,0 +1,278 @@
+#include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/display/GradeExtension.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+namespace {
+
+const Shared::AlchemyStaticDataRepository& Alchemies() {
+    return Shared::StaticDataRepository::Instance().Alchemies();
+}
+
+const Shared::EquipmentStaticDataRepository& Equipments() {
+    return Shared::StaticDataRepository::Instance().Equipments();
+}
+
+float ValueOf(const Shared::EquipmentData& piece, Shared::AlchemyGrade grade) {
+    const float* value = piece.AlchemyData ? piece.AlchemyData->AdditionalEffectParametersByGrade.Find(grade) : nullptr;
+    return value ? *value : 0;
+}
+
+}  // namespace
+
+ChangeAlchemyAdditionalEffectParameterResultPopup::ChangeAlchemyAdditionalEffectParameterResultPopup() {
+    StretchOverParent();
+    Image& scrim = AddImage(*this, "_scrim");
+    scrim.SetShape(Theme::ScrimShape());
+    scrim.StretchOverParent();
+    Image& panel = Place(Theme::AddPanel(*this, "_panel"), {.Size = {980, 0}, .Pin = Anchor::Center});
+    panel.HeightMode = Sizing::Hug;
+    _lineGlow = &AddImage(panel, "_lineGlow", {.Size = {860, 10}, .Input = false});
+    _lineGlow->SetShape(Theme::PillShape(Color::White));
+    _gradeText = &AddText(panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
+    _equipmentCard = &Place(panel.AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {240, 240}});
+    _success = &AddText(panel, "_success", "✦ ✦ ✦", TitleText().Tinted(Colors::Gem).OnOneLine(), {.Size = {400, 90}});
+    _failedText =
+        &AddText(panel, "_failedText", "", TitleText().Tinted(Colors::Negative).OnOneLine(), {.Size = {800, 100}});
+    _newAlchemyAdditionalEffectText =
+        &AddText(panel, "_newAlchemyAdditionalEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
+    _oldAlchemyAdditionalEffectDisplayer =
+        &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_oldAlchemyAdditionalEffectDisplayer");
+    AddText(panel, "_changeArrow", "▼", HeadingText().Tinted(Colors::Positive).OnOneLine(), {.Size = {80, 60}});
+    _newAlchemyAdditionalEffectDisplayer =
+        &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_newAlchemyAdditionalEffectDisplayer");
+    _closeScreen = &AddChild<VexelButton>("_closeScreen");
+    _closeScreen->StretchOverParent();
+    _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
+                                {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
+    AlchemyResultFlash flash;
+    flash.Build(*this);
+    _whiteBlinkScreen = flash.WhiteBlinkScreen;
+    _whiteWipeEffect = flash.WhiteWipe;
+}
+
+void ChangeAlchemyAdditionalEffectParameterResultPopup::Initialize(std::function<void()> closeAction,
+                                                                   const Shared::EquipmentData& piece,
+                                                                   Shared::AlchemyAdditionalEffectType type,
+                                                                   Shared::AlchemyGrade grade, float oldValue,
+                                                                   float newValue) {
+    _gradeText->SetText(GradeExtension::ToDisplayText(piece.Grade));
+    _gradeText->SetColor(GradeExtension::ToColor(piece.Grade));
+    _equipmentCard->InitializeForInventory(Equipments().Get(piece.EquipmentId), piece, false, true, false, {});
+    _success->SetActive(true);
+    _failedText->SetActive(false);
+    _lineGlow->SetColor({0, 1, 1, 1});
+    _newAlchemyAdditionalEffectText->SetText(Localize("UI_ALCHEMY_ADDITIONAL_EFFECT_CHANGE_COMPLETED"));
+    _newAlchemyAdditionalEffectDisplayer->Initialize(type, grade, newValue);
+    _oldAlchemyAdditionalEffectDisplayer->Initialize(type, grade, oldValue);
+    _closeScreenText->SetText(Localize("UI_TOUCH_TO_CONTINUE"));
+    _closeScreen->onClick().Clear();
+    _closeScreen->onClick().Add([closeAction = std::move(closeAction)] { closeAction(); });
+    AlchemyResultFlash{_whiteBlinkScreen, _whiteWipeEffect}.Play(true);
+}
+
+ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParameterPopup() {
+    StretchOverParent();
+    Image& panel = PopupPanel(*this, "_panel", 1040);
+    panel.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 10, .Padding = 24, .Horizontal = Align::Center};
+    Widget& header = Theme::AddRow(panel, "_header");
+    header.ChildLayout.Vertical = Align::Center;
+    _titleText = &AddText(header, "_titleText", "", TitleText().OnOneLine(), {.Size = {820, 100}});
+    _closeButton =
+        &Place(SecondaryButton(header, "_closeButton", "X"), {.Size = {SmallButtonHeight, SmallButtonHeight}});
+    _closeButton->MinSize = {};
+    const auto heading = [&panel](const char* name) {
+        return &AddText(panel, name, "", HeadingText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {940, 56}});
+    };
+    _targetAlchemyAdditionalEffectText = heading("_targetAlchemyAdditionalEffectText");
+    _targetAlchemyAdditionalEffectDisplayer =
+        &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_targetAlchemyAdditionalEffectDisplayer");
+    Widget& candidatesHead = Theme::AddRow(panel, "_candidatesHead");
+    candidatesHead.ChildLayout.Vertical = Align::Center;
+    _candidateAlchemyAdditionalEffectsText =
+        &AddText(candidatesHead, "_candidateAlchemyAdditionalEffectsText", "",
+                 HeadingText().Aligned(TextAlign::Left).OnOneLine(), {.Size = {760, 56}});
+    _topTierProbabilityMaxTag = &AddText(candidatesHead, "_topTierProbabilityMaxTag", "MAX",
+                                         HeadingText().Tinted(Colors::Gold).OnOneLine(), {.Size = {160, 56}});
+    for (std::size_t i = 0; i < Shared::GameConstants::ALCHEMY_ADDITIONAL_EFFECT_TIERS.size(); ++i)
+        _candidateAlchemyAdditionalEffectsDisplayers.push_back(&panel.AddChild<AlchemyAdditionalEffectDisplayer>(
+            "_candidateAlchemyAdditionalEffectsDisplayer" + std::to_string(i)));
+    _materialEquipmentDescriptionText = &AddText(panel, "_materialEquipmentDescriptionText", "",
+                                                 CaptionText().Tinted(Colors::TextDim), {.Size = {940, 60}});
+    const AlchemyMaterialWidgets slots =
+        AddAlchemyMaterialSlots(panel, Shared::GameConstants::ALCHEMY_MAX_MATERIALS_FOR_PARAMETER_CHANGE);
+    _focusingIndicators = slots.FocusingIndicators;
+    _materialEquipmentCards = slots.MaterialCards;
+    _candidateEquipmentInventory = &AddAlchemyCandidateList(panel);
+    _candidateEquipmentInventory->SetHeight(360);
+    Widget& buttons = Theme::AddRow(panel, "_buttons");
+    _clearButton = &SecondaryButton(buttons, "_clearButton");
+    _changeButton = &PrimaryButton(buttons, "_changeButton");
+    for (VexelButton* button : {_clearButton, _changeButton}) {
+        button->MinSize = {};
+        button->SetSize({420, 120});
+    }
+    _changeAlchemyAdditionalEffectParameterResultPopup = &AddChild<ChangeAlchemyAdditionalEffectParameterResultPopup>(
+        "_changeAlchemyAdditionalEffectParameterResultPopup");
+}
+
+Shared::AlchemyAdditionalEffectType ChangeAlchemyAdditionalEffectParameterPopup::EffectType() const {
+    return Alchemies()
+        .GetEquipmentAlchemyEffect(_targetEquipment.EquipmentId, _alchemyGrade)
+        .AlchemyAdditionalEffectType;
+}
+
+float ChangeAlchemyAdditionalEffectParameterPopup::CurrentValue() const {
+    return ValueOf(_targetEquipment, _alchemyGrade);
+}
+
+bool ChangeAlchemyAdditionalEffectParameterPopup::MayTakeMaterials() const {
+    if (Alchemies().CanChangeAlchemyAdditionalEffectParameter(_targetEquipment, _alchemyGrade))
+        return true;
+    _page->Root().AddCommonMessagePopup(Localize("UI_ALCHEMY_UNABLE_TO_CHANGE"),
+                                        Localize("UI_ALCHEMY_UNABLE_TO_CHANGE_DESCRIPTION"), Localize("UI_OK"), [] {});
+    return false;
+}
+
+void ChangeAlchemyAdditionalEffectParameterPopup::Initialize(
+    CloseRequester closeRequester, bool isCloseOnOutsideClick, Shared::AlchemyGrade alchemyGrade, AvatarPage& page,
+    const Shared::EquipmentData& targetEquipment, RefreshEquipmentCardDetail refreshEquipmentCardDetailPopup) {
+    InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
+    _page = &page;
+    _titleText->SetText(Localize("UI_ALCHEMY_CHANGE_ADDITIONAL_EFFECT"));
+    _closeButton->SetInteractable(true);
+    _closeButton->onClick().Clear();
+    _closeButton->onClick().Add([this] { Close(false); });
+    _targetEquipment = targetEquipment;
+    _alchemyGrade = alchemyGrade;
+    _materials.Initialize(
+        {_focusingIndicators, _materialEquipmentCards, _candidateEquipmentInventory}, *_clearButton,
+        [this]() -> const Shared::UserInventory& { return _page->EquipmentInventory(); },
+        [this] { return MayTakeMaterials(); }, [this] { UpdateProbabilitesByTier(); });
+    _materials.SetTarget(targetEquipment);
+    _refreshEquipmentCardDetailPopup = std::move(refreshEquipmentCardDetailPopup);
+    _targetAlchemyAdditionalEffectText->SetText(Localize("UI_ALCHEMY_CURRENT_ADDITIONAL_EFFECT"));
+    _candidateAlchemyAdditionalEffectsText->SetText(Localize("UI_ALCHEMY_CANDIDATE_ADDITIONAL_EFFECTS"));
+    _materialEquipmentDescriptionText->SetText(Localize("UI_ALCHEMY_CHANGE_DESCRIPTION"));
+    if (targetEquipment.AlchemyGrade() < alchemyGrade)
+        _targetAlchemyAdditionalEffectDisplayer->Lock(alchemyGrade);
+    else
+        _targetAlchemyAdditionalEffectDisplayer->Initialize(EffectType(), alchemyGrade, CurrentValue());
+    _changeButton->SetInteractable(true);
+    _changeButton->ButtonText()->SetText(Localize("UI_ALCHEMY_CHANGE"));
+    _changeButton->onClick().Clear();
+    _changeButton->onClick().Add([this] {
+        _page->Root().AddOKCancelPopup(
+            Localize("UI_ALCHEMY_CHANGE_ADDITIONAL_EFFECT"), Localize("UI_ALCHEMY_CHANGE_CONFIRM_DESCRIPTION"),
+            Localize("UI_YES"),
+            [handle = Handle<ChangeAlchemyAdditionalEffectParameterPopup>(this)] {
+                if (ChangeAlchemyAdditionalEffectParameterPopup* popup = handle.Get())
+                    popup->RequestChangeAlchemyAdditionalEffectParameter();
+            },
+            Localize("UI_NO"), [] {});
+    });
+    _clearButton->SetInteractable(true);
+    _clearButton->ButtonText()->SetText(Localize("UI_ALCHEMY_CLEAR_MATERIAL_EQUIPMENTS"));
+    _changeAlchemyAdditionalEffectParameterResultPopup->SetActive(false);
+    _materials.ClearMaterialEquipments(page.EquipmentInventory());
+    _materials.LoadCandidateEquipmentInventory(page.EquipmentInventory());
+}
+
+void ChangeAlchemyAdditionalEffectParameterPopup::UpdateProbabilitesByTier() {
+    const int points = _materials.Points();
+    const int top = Alchemies().GetGuaranteedTopTierAlchemyPoint(_alchemyGrade);
+    const OrderedMap<Shared::AlchemyAdditionalEffectTier, float> chances =
+        Alchemies().CalculateAlchemyAdditionalEffectProbabilitiesByTier(static_cast<float>(points) /
+                                                                        static_cast<float>(top));
+    const Shared::AlchemyAdditionalEffectType type = EffectType();
+    const auto& tiers = Shared::GameConstants::ALCHEMY_ADDITIONAL_EFFECT_TIERS;
+    for (std::size_t i = 0; i < tiers.size(); ++i) {
+        const float* chance = chances.Find(tiers[i]);
+        _candidateAlchemyAdditionalEffectsDisplayers[tiers.size() - 1 - i]->Initialize(chance ? *chance : 0, type,
+                                                                                       _alchemyGrade, tiers[i]);
+    }
+    _topTierProbabilityMaxTag->SetActive(points >= top);
+    _changeButton->SetInteractable(points > 0);
+}
+
+void ChangeAlchemyAdditionalEffectParameterPopup::RequestChangeAlchemyAdditionalEffectParameter() {
+    // One roll per tap of OK: the button stays off until the answer has rebuilt the slots.
+    if (!_changeButton->Interactable())
+        return;
+    const float oldValue = CurrentValue();
+    _changeButton->SetInteractable(false);
+    Shared::ChangeAlchemyAdditionalEffectParameterRequest request;
+    request.TargetEquipmentId = _targetEquipment.InstanceId;
+    request.TargetAlchemyGrade = _alchemyGrade;
+    request.MaterialEquipmentIds = _materials.MaterialIds();
+    GameClient::Instance().CS().Call(
+        std::move(request),
+        [handle = Handle<ChangeAlchemyAdditionalEffectParameterPopup>(this),
+         oldValue](Shared::ChangeAlchemyAdditionalEffectParameterResponse& response) {
+            using Code = Shared::ChangeAlchemyAdditionalEffectParameterResultCode;
+            const CSClient& cs = GameClient::Instance().CS();
+            constexpr const char* name = "ChangeAlchemyAdditionalEffectParameterRequest";
+            switch (response.ResultCode) {
+                case Code::Success: break;
+                case Code::SystemError:
+                    EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
+                                                                          cs.CachedAccountId());
+                    return;
+                case Code::InvalidSessionInfo:
+                    EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+                default:
+                    Log::I().Error(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
+                    EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
+                    return;
+            }
+            if (ChangeAlchemyAdditionalEffectParameterPopup* popup = handle.Get())
+                popup->OnAnswered(response, oldValue);
+        },
+        GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
+}
+
+void ChangeAlchemyAdditionalEffectParameterPopup::OnAnswered(
+    const Shared::ChangeAlchemyAdditionalEffectParameterResponse& response, float oldValue) {
+    if (!response.ResultEquipment)
+        return;
+    _targetEquipment = *response.ResultEquipment;
+    _materials.SetTarget(_targetEquipment);
+    const float newValue = CurrentValue();
+    _targetAlchemyAdditionalEffectDisplayer->Initialize(EffectType(), _alchemyGrade, newValue);
+    if (_refreshEquipmentCardDetailPopup)
+        _refreshEquipmentCardDetailPopup(_targetEquipment);
+    _page->Refresh(false);
+    _materials.ClearMaterialEquipments(_page->EquipmentInventory());
+    _materials.LoadCandidateEquipmentInventory(_page->EquipmentInventory());
+    _changeAlchemyAdditionalEffectParameterResultPopup->SetActive(true);
+    _changeAlchemyAdditionalEffectParameterResultPopup->Initialize(
+        [this] { _changeAlchemyAdditionalEffectParameterResultPopup->SetActive(false); }, _targetEquipment,
+        EffectType(), _alchemyGrade, oldValue, newValue);
+}
+
+void AddChangeAlchemyAdditionalEffectParameterPopup(LobbySceneUIRoot& root, AvatarPage& page,
+                                                    Shared::AlchemyGrade alchemyGrade,
+                                                    const Shared::EquipmentData& targetEquipment,
+                                                    RefreshEquipmentCardDetail refreshEquipmentCardDetailPopup) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = root.AddPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+            ChangeAlchemyAdditionalEffectParameterPopup::Kind, close))
+        popup->Initialize(close, false, alchemyGrade, page, targetEquipment,
+                          std::move(refreshEquipmentCardDetailPopup));
+}
+
+}  // namespace Vexel

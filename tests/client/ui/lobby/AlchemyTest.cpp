@@ -1,0 +1,198 @@
+// The alchemy screens: materials picked into their slots, the chance they give and the tier chances of a roll.
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/alchemy/AlchemizeEquipmentPopup.h"
+#include "client/ui/lobby/avatar/alchemy/ChangeAlchemyAdditionalEffectParameterPopup.h"
+#include "engine/tween/Tweens.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+class AlchemyTest : public LobbyFixture {
+protected:
+    AlchemyTest() {
+        RegisterAvatarFeature(Features, Resources);
+        UserGameData data = Player(5);
+        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
+                             .HeroType = HeroType::Zavod,
+                             .Grade = Grade::C,
+                             .Level = 3,
+                             .CreatedAt = Services.UtcNow()};
+        data.Heroes.Add(zavod.InstanceId, zavod);
+        data.SelectedHero = zavod.InstanceId;
+        Target = Add(data, EquipmentId::PredatorArmor, Grade::SS);
+        Target.AlchemyData = AlchemyData{.Grade = AlchemyGrade::C};
+        Target.AlchemyData->AdditionalEffectParametersByGrade.Set(AlchemyGrade::C, 120);
+        data.Equipments.Set(Target.InstanceId, Target);
+        // Plain armours are worth 40 points at S1, 20 at A and 5 at D.
+        for (const Grade grade : {Grade::S1, Grade::S1, Grade::A, Grade::D, Grade::D})
+            Materials.push_back(Add(data, EquipmentId::InvaderArmor, grade));
+        Worn = Add(data, EquipmentId::InvaderArmor, Grade::S3);
+        data.EquipmentSlots.Set(EquipmentSlot::Armor, Worn.InstanceId);
+        OpenLobby(data);
+        Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+        Page = static_cast<AvatarPage*>(Lobby->PageOf(LobbyPageType::AvatarPage));
+    }
+
+    EquipmentData Add(UserGameData& data, EquipmentId id, Grade grade) const {
+        const EquipmentData piece{.InstanceId = EquipmentInstanceId::CreateNew(),
+                                  .EquipmentId = id,
+                                  .Grade = grade,
+                                  .Level = 1,
+                                  .CreateAt = Services.UtcNow()};
+        data.Equipments.Add(piece.InstanceId, piece);
+        return piece;
+    }
+
+    AlchemizeEquipmentPopup& OpenAlchemy() {
+        AddAlchemizeEquipmentPopup(*Lobby, *Page, Target, {});
+        auto* popup = Lobby->OpenPopupOfKind<AlchemizeEquipmentPopup>(AlchemizeEquipmentPopup::Kind);
+        EXPECT_TRUE(popup);
+        return *popup;
+    }
+
+    void Toggle(AlchemyMaterialPicker& picker, const EquipmentData& piece) const {
+        picker.UpdateAlchemyMaterialEquipments(piece, Page->EquipmentInventory());
+    }
+
+    static std::vector<EquipmentInstanceId> Ids(std::initializer_list<EquipmentData> pieces) {
+        std::vector<EquipmentInstanceId> ids;
+        for (const EquipmentData& piece : pieces)
+            ids.push_back(piece.InstanceId);
+        return ids;
+    }
+
+    AvatarPage* Page = nullptr;
+    EquipmentData Target;
+    EquipmentData Worn;
+    std::vector<EquipmentData> Materials;
+};
+
+TEST_F(AlchemyTest, AFourthPickTakesTheLastSlotAndAPickedPieceLeavesOnASecondTap) {
+    AlchemyMaterialPicker& picker = OpenAlchemy().Materials();
+    for (int i = 0; i < 3; ++i)
+        Toggle(picker, Materials[static_cast<std::size_t>(i)]);
+    Toggle(picker, Materials[3]);
+    EXPECT_EQ(picker.MaterialIds(), Ids({Materials[0], Materials[1], Materials[3]}));
+    // A record of the same piece from elsewhere is the same piece.
+    EquipmentData copy = Materials[1];
+    Toggle(picker, copy);
+    EXPECT_EQ(picker.MaterialIds(), Ids({Materials[0], Materials[3]}));
+    auto& popup = *Lobby->OpenPopupOfKind<AlchemizeEquipmentPopup>(AlchemizeEquipmentPopup::Kind);
+    EXPECT_FALSE(popup._focusingIndicators[0]->IsActive());
+    EXPECT_TRUE(popup._focusingIndicators[1]->IsActive());
+    EXPECT_FALSE(popup._focusingIndicators[2]->IsActive());
+}
+
+TEST_F(AlchemyTest, TheTargetAndAWornPieceAreNoMaterials) {
+    AlchemizeEquipmentPopup& popup = OpenAlchemy();
+    Toggle(popup.Materials(), Target);
+    Toggle(popup.Materials(), Worn);
+    EXPECT_TRUE(popup.Materials().MaterialIds().empty());
+    // The target leads the list, marked; the worn piece is darkened.
+    const std::vector<EquipmentCardButton*>& cards = popup.Materials().CandidateCards();
+    const auto cardOf = [&cards](const EquipmentData& piece) {
+        return *std::ranges::find_if(cards, [&piece](const EquipmentCardButton* card) {
+            return card->EquipmentData()->InstanceId == piece.InstanceId;
+        });
+    };
+    EXPECT_EQ(cardOf(Target)->SiblingIndex(), 0);
+    EXPECT_TRUE(cardOf(Target)->IsDark());
+    EXPECT_TRUE(cardOf(Worn)->IsDark());
+    EXPECT_FALSE(cardOf(Materials[0])->IsDark());
+    EXPECT_EQ(popup._probabilityPercentageText->Text(), "0.00%");
+    EXPECT_FALSE(popup._alchemizeButton->Interactable());
+}
+
+// From alchemy grade C success is sure at 200 points.
+TEST_F(AlchemyTest, TheChanceIsThePointsOverTheGuaranteedPointWithItsGlow) {
+    const struct {
+        std::vector<std::size_t> Picks;
+        const char* Text;
+        const char* Clip;
+    } cases[] = {
+        {{0, 1}, "40.00%", "Green"},  // exactly 0.4 is still green
+        {{0, 1, 2}, "50.00%", "Blue"},
+        {{3}, "2.50%", "Green"},
+    };
+    for (const auto& c : cases) {
+        AlchemizeEquipmentPopup& popup = OpenAlchemy();
+        for (const std::size_t pick : c.Picks)
+            Toggle(popup.Materials(), Materials[pick]);
+        EXPECT_EQ(popup._probabilityPercentageText->Text(), c.Text);
+        EXPECT_TRUE(popup._alchemizeButton->Interactable());
+        EXPECT_EQ(popup._backgroundEffect->GetRig().CurrentAnimation(0)->Name, c.Clip);
+        popup.Close(true);
+        Step(2);
+    }
+    const struct {
+        float Probability;
+        const char* Clip;
+    } edges[] = {{0.65f, "Blue"}, {0.66f, "Purple"}, {0.9f, "Purple"}, {0.91f, "Gold"}, {1.2f, "Gold"}};
+    for (const auto& e : edges)
+        EXPECT_STREQ(AlchemizeEquipmentPopup::BackgroundEffectOf(e.Probability), e.Clip) << e.Probability;
+    EXPECT_EQ(AlchemizeEquipmentPopup::BackgroundEffectOf(0), nullptr);
+}
+
+TEST_F(AlchemyTest, AFailedAttemptShowsTheFailureWithoutTheWipe) {
+    AlchemizeEquipmentPopup& popup = OpenAlchemy();
+    AlchemizeEquipmentResultPopup& result = *popup._alchemizeEquipmentResultPopup;
+    result.Initialize([] {}, Target, false);
+    EXPECT_TRUE(result._failedText->IsActive());
+    EXPECT_FALSE(result._newAlchemyEffectDisplayer->IsActive());
+    EXPECT_EQ(result._lineGlow->GetColor(), (Color{1, 0, 0, 1}));
+    StepSeconds(1.5f);
+    EXPECT_FALSE(result._whiteBlinkScreen->IsActive());
+    EXPECT_FALSE(result._whiteWipeEffect->IsActive());
+    result.Initialize([] {}, Target, true);
+    StepSeconds(1.5f);
+    EXPECT_TRUE(result._whiteWipeEffect->IsActive());
+}
+
+TEST_F(AlchemyTest, TheTierChancesFollowThePointsOverTheTopTierPoint) {
+    AddChangeAlchemyAdditionalEffectParameterPopup(*Lobby, *Page, AlchemyGrade::C, Target, {});
+    auto& popup = *Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+    const auto chances = [&popup] {
+        std::vector<std::string> texts;
+        for (const AlchemyAdditionalEffectDisplayer* row : popup._candidateAlchemyAdditionalEffectsDisplayers)
+            texts.push_back(row->_probabilityText->Text());
+        return texts;
+    };
+    // No points: the first row of the table, Tier4 certain; the last displayer shows Tier4.
+    EXPECT_EQ(chances(), (std::vector<std::string>{"0%", "0%", "0%", "100%"}));
+    EXPECT_FALSE(popup._topTierProbabilityMaxTag->IsActive());
+    EXPECT_FALSE(popup._changeButton->Interactable());
+    // 85 of the 150 top-tier points: 0.567, a 0.267 share of the way from the table's row at 0.5 to the one at 0.75.
+    Toggle(popup.Materials(), Materials[0]);
+    Toggle(popup.Materials(), Materials[1]);
+    Toggle(popup.Materials(), Materials[3]);
+    EXPECT_EQ(chances(), (std::vector<std::string>{"9%", "29%", "37.33%", "24.67%"}));
+    EXPECT_TRUE(popup._changeButton->Interactable());
+    Toggle(popup.Materials(), Materials[2]);
+    Toggle(popup.Materials(), Materials[4]);
+    // With the four slots full, the fifth pick takes the last one.
+    EXPECT_EQ(popup.Materials().MaterialIds(), Ids({Materials[0], Materials[1], Materials[3], Materials[4]}));
+}
+
+TEST_F(AlchemyTest, AGradeNotReachedShowsLockedAndRefusesMaterials) {
+    AddChangeAlchemyAdditionalEffectParameterPopup(*Lobby, *Page, AlchemyGrade::B, Target, {});
+    auto& popup = *Lobby->OpenPopupOfKind<ChangeAlchemyAdditionalEffectParameterPopup>(
+        ChangeAlchemyAdditionalEffectParameterPopup::Kind);
+    EXPECT_EQ(popup._targetAlchemyAdditionalEffectDisplayer->_descriptionText->Text(),
+              "Opens when this alchemy grade is reached");
+    Toggle(popup.Materials(), Materials[0]);
+    EXPECT_TRUE(popup.Materials().MaterialIds().empty());
+    EXPECT_EQ(Lobby->Popups().back()->Name(), "Commons/Popups/CommonPopup");
+}
+
+TEST_F(AlchemyTest, APieceThatAlchemyCannotTakeGetsANotice) {
+    AddAlchemizeEquipmentPopup(*Lobby, *Page, Materials[0], {});
+    EXPECT_FALSE(Lobby->FindPopupOfKind(AlchemizeEquipmentPopup::Kind));
+    EXPECT_EQ(Lobby->Popups().back()->Name(), "Commons/Popups/CommonPopup");
+}
+
+}  // namespace
+}  // namespace Vexel
