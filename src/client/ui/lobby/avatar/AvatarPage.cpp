@@ -486,6 +486,8 @@ void AvatarPage::OnSelectHeroAnswered(const Shared::SelectHeroRequest& request,
     if (resultCode != Shared::SelectHeroResultCode::Success)
         return;
     Refresh(false);
+    if (const Shared::HeroData* main = _root->PlayerData().GetSelectedHeroData())
+        _root->UserInfoGroup().UpdateProfileImage(main->HeroType, _root->PlayerData());
     // The first sub hero ever added explains what sub heroes do.
     if (request.HeroToDeselect == Shared::HeroInstanceId::Invalid && _inventory->SubHeroes().size() == 1)
         AddSubCharacterInformationPopup(*_root);

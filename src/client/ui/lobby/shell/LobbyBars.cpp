@@ -8,11 +8,14 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/Theme.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/StaminaLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
 
@@ -256,9 +259,15 @@ LobbyUserInfoGroup::LobbyUserInfoGroup() {
     panel.StretchOverParent();
     TextStyle left = Theme::HeadingText().OnOneLine();
     left.Horizontal = TextAlign::Left;
+    _profileImage = &AddChild<Image>("_profileImage", Theme::InsetShape());
+    _profileImage->SetSize({110, 110});
+    _profileImage->PinTo(Anchor::Left, {12, 0});
+    _elementIcon = &_profileImage->AddChild<Image>("_elementIcon");
+    _elementIcon->SetSize({44, 44});
+    _elementIcon->PinTo(Anchor::BottomRight, {6, -6});
     _nickname = &Theme::AddText(*this, "_nickname", "", left);
-    _nickname->SetSize({560, 80});
-    _nickname->PinTo(Anchor::Left, {30, 0});
+    _nickname->SetSize({440, 80});
+    _nickname->PinTo(Anchor::Left, {140, 0});
     _level = &Theme::AddText(*this, "_level", "", Theme::HeadingText().Tinted(Theme::Colors::Gold).OnOneLine());
     _level->SetSize({200, 70});
     _level->PinTo(Anchor::Right, {-ExpBarWidth - 50, 12});
@@ -284,6 +293,17 @@ void LobbyUserInfoGroup::UpdateAccountLevel(int accountLevel, std::int64_t curre
     const float fill = need > 0 ? std::clamp(static_cast<float>(currentExp) / need, 0.0f, 1.0f) : 1.0f;
     _expInImage->SetSize({ExpBarWidth * fill, 30});
     _expInImage->SetActive(fill > 0);
+}
+
+void LobbyUserInfoGroup::UpdateProfileImage(HeroType selectedHero, const Shared::UserGameData& data) {
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    const Shared::DisguiseKitId kit = Shared::DisguiseExtension::GetDisplayedDisguiseKitId(
+        data.SelectedDisguiseKits, data.HiddenDisguiseKits, selectedHero);
+    ResourcePool& pool = ResourcePool::Instance();
+    _profileImage->SetSprite(
+        pool.LoadResource<Sprite>(repository.Disguises().GetDisguiseKitImagePath(kit).LD_FaceImagePath));
+    _elementIcon->SetSprite(
+        pool.LoadResource<Sprite>(IconPathExtensions::IconPath(repository.Heroes().Get(selectedHero).ElementType)));
 }
 
 void NavigationBarGroup::Initialize(LobbySceneUIRoot& root) {

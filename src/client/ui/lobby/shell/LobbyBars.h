@@ -69,7 +69,11 @@ public:
     void Initialize(const std::string& nickname, int accountLevel, std::int64_t accountExp);
     void UpdateNickname(const std::string& nickname);
     void UpdateAccountLevel(int accountLevel, std::int64_t currentExp);
+    // The face of the hero's kit as it is seen, and the hero's element.
+    void UpdateProfileImage(HeroType selectedHero, const Shared::UserGameData& data);
 
+    Image* _profileImage = nullptr;
+    Image* _elementIcon = nullptr;
     Label* _nickname = nullptr;
     Label* _level = nullptr;
     Image* _expInImage = nullptr;

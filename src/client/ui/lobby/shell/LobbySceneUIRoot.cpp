@@ -22,6 +22,16 @@
 
 namespace Vexel {
 
+namespace {
+
+// A player who has not started yet has no main hero; the bar then shows the first one.
+HeroType SelectedHeroType(const Shared::UserGameData& data) {
+    const Shared::HeroData* hero = data.GetSelectedHeroData();
+    return hero ? hero->HeroType : HeroType::Zavod;
+}
+
+}  // namespace
+
 int FinalChapterNumber() {
     if (GameClient::CachedPlayerData())
         return GameClient::Instance().CS().ServiceFinalChapterNumber();
@@ -93,6 +103,7 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _userInfoGroup = &AddChild<LobbyUserInfoGroup>("_userInfoGroup");
     _userInfoGroup->PinTo(Anchor::Top, {0, -40});
     _userInfoGroup->Initialize(userGameData.Nickname, userGameData.AccountLevel, userGameData.AccountExp);
+    _userInfoGroup->UpdateProfileImage(SelectedHeroType(userGameData), userGameData);
     _walletBarGroup = &AddChild<LobbyWalletBarGroup>("_walletBarGroup");
     _walletBarGroup->PinTo(Anchor::Top, {0, LobbyWalletBarGroup::DefaultY});
     _walletBarGroup->BindShopButtons([this](GoToContentType type) {
@@ -294,6 +305,7 @@ void LobbySceneUIRoot::ChangeToMainLobbyPage() {
     _mainLobbyPage->_chapterRecordText->SetText(
         ChapterRecordText(_seletedChapterNumber, data.ClearedHighestChapter, data.HighestStageTimeInSeconds));
     _userInfoGroup->UpdateAccountLevel(data.AccountLevel, data.AccountExp);
+    _userInfoGroup->UpdateProfileImage(SelectedHeroType(data), data);
     ShowOnly(LobbyPageType::MainLobbyPage);
     CheckAndOpenAutoPopups();
 }
