@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/Format.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
 
 namespace Vexel {
@@ -68,6 +69,43 @@ void CharacterGradeStarDisplayer::Initialize(Grade grade, bool displayEmptyStars
         _stars[static_cast<std::size_t>(i)]->SetActive(lit);
         _stars[static_cast<std::size_t>(i)]->SetColor(ColorOf(color));
     }
+}
+
+void CharacterGradeStarDisplayer::TwinkleStarsAboveThresholdGrade(Grade thresholdGrade, float halfTwinklePeriod) {
+    Tweens::Kill(*this, true);
+    if (thresholdGrade >= _grade)
+        return;
+    const auto [thresholdColor, thresholdStars, thresholdMax] =
+        GetStarColorAndEnabledStarsAndMaxStarsByGrade(thresholdGrade);
+    const int first = thresholdColor == _starColor ? thresholdStars : 0;
+    Tween fadeOut = Tweens::Sequence(*this);
+    Tween fadeIn = Tweens::Sequence(*this);
+    for (int i = first; i < _enabledStars; ++i) {
+        Label& star = *_stars[static_cast<std::size_t>(i)];
+        Tween out = Tweens::Fade(star, 0.2f, halfTwinklePeriod).From(1.0f);
+        Tween in = Tweens::Fade(star, 1, halfTwinklePeriod).From(0.2f);
+        if (i == first) {
+            fadeOut.Append(out);
+            fadeIn.Append(in);
+        } else {
+            fadeOut.Join(out);
+            fadeIn.Join(in);
+        }
+    }
+    // The stars may go before the sequence's end when the whole row is destroyed.
+    std::vector<Handle<Label>> twinkling;
+    for (int i = first; i < _enabledStars; ++i)
+        twinkling.emplace_back(_stars[static_cast<std::size_t>(i)]);
+    Tweens::Sequence(*this)
+        .Append(fadeOut)
+        .Append(fadeIn)
+        .SetLoops(Tween::Forever)
+        .SetUnscaled()
+        .OnKill([twinkling, color = ColorOf(_starColor)] {
+            for (const Handle<Label>& star : twinkling)
+                if (Label* shown = star.Get())
+                    shown->SetColor(color);
+        });
 }
 
 }  // namespace Vexel

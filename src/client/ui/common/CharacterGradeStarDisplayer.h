@@ -26,10 +26,14 @@ public:
     // Empty frames stand for the stars still to come only where `displayEmptyStars` asks.
     void Initialize(Grade grade, bool displayEmptyStars);
     static std::tuple<StarColor, int, int> GetStarColorAndEnabledStarsAndMaxStarsByGrade(Grade grade);
+    // The stars this grade has beyond `thresholdGrade` fade in and out, on the real clock, until the next call; a
+    // threshold not below the grade stops them. A change of colour makes every lit star twinkle.
+    void TwinkleStarsAboveThresholdGrade(Grade thresholdGrade, float halfTwinklePeriod);
 
     Grade GetGrade() const { return _grade; }
     int EnabledStars() const { return _enabledStars; }
     int MaxStars() const { return _maxStars; }
+    const std::vector<Label*>& Stars() const { return _stars; }
 
 private:
     std::vector<Label*> _starSlots;
