@@ -2,6 +2,7 @@
 #include "base/Errors.h"
 #include "client/ui/common/AcquireAnimationDisplay.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarNewMesseageBox.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
@@ -136,6 +137,42 @@ TEST_F(CharacterRevealTest, TheConversionCountsDownThePointsAndUpTheCandiesBefor
     popup->_transparentCloseButton->onClick().Invoke();
     StepSeconds(0.5f);
     EXPECT_FALSE(Lobby->FindPopupOfKind(ConvertExcessPromotionPointPopup::Kind));
+}
+
+// The bubble moves beside its target only when more than 40 % of the target lies beyond an edge of the view.
+TEST_F(CharacterRevealTest, TheMessageBoxStaysOnScreenBesideATargetFarPastAnEdge) {
+    Widget& target = Lobby->AddChild<Widget>("_target");
+    target.SetSize({200, 100});
+    Widget& left = target.AddChild<Widget>("_left");
+    Widget& right = target.AddChild<Widget>("_right");
+    auto& box = target.AddChild<AvatarNewMesseageBox>("_box");
+    box.Initialize(target, left, right, "New!");
+    const struct {
+        float CenterX;
+        Widget* Parent;
+        bool LeftTail;
+        bool RightTail;
+        bool UpTail;
+    } cases[] = {
+        {-540, &left, true, false, false},    // half of it beyond the left edge
+        {-500, &target, false, false, true},  // 60 units past, under the 80 allowed
+        {0, &target, false, false, true},
+        {560, &right, false, true, false},
+    };
+    for (const auto& c : cases) {
+        target.PinTo(Anchor::Center, {c.CenterX, 0});
+        Step();
+        box.Update();
+        EXPECT_EQ(box.Parent(), c.Parent) << c.CenterX;
+        EXPECT_EQ(box._leftTail->IsActive(), c.LeftTail) << c.CenterX;
+        EXPECT_EQ(box._rightTail->IsActive(), c.RightTail) << c.CenterX;
+        EXPECT_EQ(box._upTail->IsActive(), c.UpTail) << c.CenterX;
+        EXPECT_TRUE(box._text->IsActive());
+    }
+    box._messeageBoxImage->SetEnabled(false);
+    box.Update();
+    EXPECT_FALSE(box._text->IsActive());
+    EXPECT_FALSE(box._upTail->IsActive());
 }
 
 }  // namespace
