@@ -38,9 +38,9 @@ DisplayCharacterPopup::DisplayCharacterPopup() {
     // One over the other in the middle, clear of the points card that the reveal keeps at the lower left.
     _changeCharacterButton =
         &Place(SecondaryButton(*this, "_changeCharacterButton"),
-               {.Size = {460, ButtonHeight}, .Pin = {Anchor::Bottom, {0, 110 + ButtonHeight + Theme::Spacing}}});
-    _confirmButton = &Place(PrimaryButton(*this, "_confirmButton"),
-                            {.Size = {460, ButtonHeight}, .Pin = {Anchor::Bottom, {0, 110}}});
+               {.Size = {460, ButtonHeight}, .Pin = {Anchor::Bottom, {0, 40 + ButtonHeight + 12}}});
+    _confirmButton =
+        &Place(PrimaryButton(*this, "_confirmButton"), {.Size = {460, ButtonHeight}, .Pin = {Anchor::Bottom, {0, 40}}});
 }
 
 void DisplayCharacterPopup::Initialize(CloseRequester closeRequester, LobbySceneUIRoot& root,

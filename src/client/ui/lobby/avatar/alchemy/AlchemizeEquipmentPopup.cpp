@@ -36,76 +36,96 @@ void EmptyBackgroundEffect(RigView& effect) {
 
 }  // namespace
 
-void AlchemyResultFlash::Build(Widget& parent) {
-    WhiteBlinkScreen = &AddImage(parent, "_whiteBlinkScreen", {.Input = false});
-    WhiteBlinkScreen->StretchOverParent();
-    WhiteWipe = &Place(parent.AddChild<WhiteWipeEffect>("_whiteWipeEffect"), {.Input = false});
-    WhiteWipe->StretchOverParent();
-}
-
-void AlchemyResultFlash::Play(bool withWipe) const {
-    WhiteWipe->SetActive(false);
-    WhiteBlinkScreen->SetActive(true);
-    Tweens::Kill(*WhiteBlinkScreen);
-    WhiteBlinkScreen->SetColor({1, 1, 1, 1});
-    Tweens::Fade(*WhiteBlinkScreen, 0, BlinkSeconds).OnComplete([blink = WhiteBlinkScreen, wipe = WhiteWipe, withWipe] {
-        blink->SetActive(false);
-        if (!withWipe)
-            return;
-        wipe->SetActive(true);
-        wipe->Play();
-        EngineGlobal::Sounds().PlayBySoundTemplate(SOUND_PATH, {});
-    });
-}
-
-AlchemizeEquipmentResultPopup::AlchemizeEquipmentResultPopup() {
+AlchemyResultPopupBase::AlchemyResultPopupBase() {
     StretchOverParent();
     Image& scrim = AddImage(*this, "_scrim");
     scrim.SetShape(Theme::ScrimShape());
     scrim.StretchOverParent();
-    Image& panel = Place(Theme::AddPanel(*this, "_panel"), {.Size = {980, 0}, .Pin = Anchor::Center});
-    panel.HeightMode = Sizing::Hug;
-    _lineGlow = &AddImage(panel, "_lineGlow", {.Size = {860, 10}, .Input = false});
+    _panel = &Place(Theme::AddPanel(*this, "_panel"), {.Size = {980, 0}, .Pin = Anchor::Center});
+    _panel->HeightMode = Sizing::Hug;
+    _lineGlow = &AddImage(*_panel, "_lineGlow", {.Size = {860, 10}, .Input = false});
     _lineGlow->SetShape(Theme::PillShape(Color::White));
-    _gradeText = &AddText(panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
-    _equipmentCard = &Place(panel.AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {240, 240}});
-    _success = &AddText(panel, "_success", "✦ ✦ ✦", TitleText().Tinted(Colors::Gem).OnOneLine(), {.Size = {400, 90}});
+    _gradeText = &AddText(*_panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
+    _equipmentCard = &Place(_panel->AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {240, 240}});
+    _success = &AddText(*_panel, "_success", "✦ ✦ ✦", TitleText().Tinted(Colors::Gem).OnOneLine(), {.Size = {400, 90}});
     _failedText =
-        &AddText(panel, "_failedText", "", TitleText().Tinted(Colors::Negative).OnOneLine(), {.Size = {800, 100}});
-    _newAlchemyEffectText =
-        &AddText(panel, "_newAlchemyEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
-    _newAlchemyEffectDisplayer = &panel.AddChild<AlchemyEffectDisplayer>("_newAlchemyEffectDisplayer");
+        &AddText(*_panel, "_failedText", "", TitleText().Tinted(Colors::Negative).OnOneLine(), {.Size = {800, 100}});
+}
+
+void AlchemyResultPopupBase::AddCloseScreen() {
     _closeScreen = &AddChild<VexelButton>("_closeScreen");
     _closeScreen->StretchOverParent();
     _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
                                 {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
-    AlchemyResultFlash flash;
-    flash.Build(*this);
-    _whiteBlinkScreen = flash.WhiteBlinkScreen;
-    _whiteWipeEffect = flash.WhiteWipe;
+    _whiteBlinkScreen = &AddImage(*this, "_whiteBlinkScreen", {.Input = false});
+    _whiteBlinkScreen->StretchOverParent();
+    _whiteWipeEffect = &Place(AddChild<WhiteWipeEffect>("_whiteWipeEffect"), {.Input = false});
+    _whiteWipeEffect->StretchOverParent();
 }
 
-void AlchemizeEquipmentResultPopup::Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece,
-                                               bool hasSucceeded) {
+void AlchemyResultPopupBase::ShowOutcome(std::function<void()> closeAction, const Shared::EquipmentData& piece,
+                                         bool hasSucceeded) {
     _gradeText->SetText(GradeExtension::ToDisplayText(piece.Grade));
     _gradeText->SetColor(GradeExtension::ToColor(piece.Grade));
     _equipmentCard->InitializeForInventory(Equipments().Get(piece.EquipmentId), piece, false, true, false, {});
     _success->SetActive(hasSucceeded);
     _failedText->SetActive(!hasSucceeded);
-    _newAlchemyEffectText->SetActive(hasSucceeded);
-    _newAlchemyEffectDisplayer->SetActive(hasSucceeded);
-    if (hasSucceeded) {
-        _lineGlow->SetColor({0, 1, 1, 1});
-        _newAlchemyEffectText->SetText(Localize("UI_ALCHEMY_NEW_ALCHEMY_EFFECT"));
-        _newAlchemyEffectDisplayer->Initialize(piece.AlchemyGrade(), piece, {});
-    } else {
-        _lineGlow->SetColor({1, 0, 0, 1});
-        _failedText->SetText(Localize("UI_FAILED"));
-    }
+    _lineGlow->SetColor(hasSucceeded ? Color{0, 1, 1, 1} : Color{1, 0, 0, 1});
     _closeScreenText->SetText(Localize("UI_TOUCH_TO_CONTINUE"));
     _closeScreen->onClick().Clear();
     _closeScreen->onClick().Add([closeAction = std::move(closeAction)] { closeAction(); });
-    AlchemyResultFlash{_whiteBlinkScreen, _whiteWipeEffect}.Play(hasSucceeded);
+    _whiteWipeEffect->SetActive(false);
+    _whiteBlinkScreen->SetActive(true);
+    Tweens::Kill(*_whiteBlinkScreen);
+    _whiteBlinkScreen->SetColor({1, 1, 1, 1});
+    Tweens::Fade(*_whiteBlinkScreen, 0, BlinkSeconds).OnComplete([this, hasSucceeded] {
+        _whiteBlinkScreen->SetActive(false);
+        if (!hasSucceeded)
+            return;
+        _whiteWipeEffect->SetActive(true);
+        _whiteWipeEffect->Play();
+        EngineGlobal::Sounds().PlayBySoundTemplate(SOUND_PATH, {});
+    });
+}
+
+bool IsAlchemyAnswerAccepted(int resultCode, const std::string& codeName, const char* requestName) {
+    const CSClient& cs = GameClient::Instance().CS();
+    // The codes every operation shares: 1 is a stale session, 2 a fault of the server.
+    switch (resultCode) {
+        case 0: return true;
+        case 1:
+            EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+            break;
+        case 2:
+            EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, cs.ApplicationVersion(),
+                                                                  cs.CachedAccountId());
+            break;
+        default:
+            Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
+            EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+            break;
+    }
+    return false;
+}
+
+AlchemizeEquipmentResultPopup::AlchemizeEquipmentResultPopup() {
+    _newAlchemyEffectText =
+        &AddText(Panel(), "_newAlchemyEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
+    _newAlchemyEffectDisplayer = &Panel().AddChild<AlchemyEffectDisplayer>("_newAlchemyEffectDisplayer");
+    AddCloseScreen();
+}
+
+void AlchemizeEquipmentResultPopup::Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece,
+                                               bool hasSucceeded) {
+    _newAlchemyEffectText->SetActive(hasSucceeded);
+    _newAlchemyEffectDisplayer->SetActive(hasSucceeded);
+    if (hasSucceeded) {
+        _newAlchemyEffectText->SetText(Localize("UI_ALCHEMY_NEW_ALCHEMY_EFFECT"));
+        _newAlchemyEffectDisplayer->Initialize(piece.AlchemyGrade(), piece, {});
+    } else {
+        _failedText->SetText(Localize("UI_FAILED"));
+    }
+    ShowOutcome(std::move(closeAction), piece, hasSucceeded);
 }
 
 AlchemizeEquipmentPopup::AlchemizeEquipmentPopup() {
@@ -278,23 +298,8 @@ void AlchemizeEquipmentPopup::RequestAlchemizeEquipment() {
     GameClient::Instance().CS().Call(
         std::move(request),
         [handle = Handle<AlchemizeEquipmentPopup>(this)](Shared::AlchemizeEquipmentResponse& response) {
-            using Code = Shared::AlchemizeEquipmentResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
-            constexpr const char* name = "AlchemizeEquipmentRequest";
-            switch (response.ResultCode) {
-                case Code::Success: break;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    Log::I().Error(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-            }
+            if (!IsAlchemyAnswerAccepted(response.ResultCode, "AlchemizeEquipmentRequest"))
+                return;
             if (AlchemizeEquipmentPopup* popup = handle.Get())
                 popup->OnAnswered(response);
         },

@@ -9,35 +9,50 @@
 
 namespace Vexel {
 
-// The white flash over an alchemy outcome, then, for a success, the wipe and its sound.
-struct AlchemyResultFlash {
+// What the outcomes of alchemy and of a new roll share: the piece on a panel under a white flash, then, for a
+// success, the wipe and its sound; a tap anywhere closes it.
+class AlchemyResultPopupBase : public Widget {
+public:
     static constexpr float BlinkSeconds = 1.3f;
     static constexpr const char* SOUND_PATH = "Sounds/SoundEffects/UIs/ItemIcon_SFX";
-
-    Image* WhiteBlinkScreen = nullptr;
-    WhiteWipeEffect* WhiteWipe = nullptr;
-
-    void Build(Widget& parent);
-    void Play(bool withWipe) const;
-};
-
-// The outcome of one attempt, over the alchemy popup, until the player taps.
-class AlchemizeEquipmentResultPopup final : public Widget {
-public:
-    AlchemizeEquipmentResultPopup();
-    void Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece, bool hasSucceeded);
 
     Label* _gradeText = nullptr;
     EquipmentCardButton* _equipmentCard = nullptr;
     Widget* _success = nullptr;
     Label* _failedText = nullptr;
     Image* _lineGlow = nullptr;
-    Label* _newAlchemyEffectText = nullptr;
-    AlchemyEffectDisplayer* _newAlchemyEffectDisplayer = nullptr;
     VexelButton* _closeScreen = nullptr;
     Label* _closeScreenText = nullptr;
     Image* _whiteBlinkScreen = nullptr;
     WhiteWipeEffect* _whiteWipeEffect = nullptr;
+
+protected:
+    AlchemyResultPopupBase();
+    Image& Panel() const { return *_panel; }
+    // The close screen and flash come last, over what the outcome adds to the panel.
+    void AddCloseScreen();
+    void ShowOutcome(std::function<void()> closeAction, const Shared::EquipmentData& piece, bool hasSucceeded);
+
+private:
+    Image* _panel = nullptr;
+};
+
+// 0 goes on; a stale session and a server fault go to their own handlers, and any other refusal is taken for a
+// request the game would never send.
+bool IsAlchemyAnswerAccepted(int resultCode, const std::string& codeName, const char* requestName);
+template <class Code>
+bool IsAlchemyAnswerAccepted(Code resultCode, const char* requestName) {
+    return IsAlchemyAnswerAccepted(static_cast<int>(resultCode), EnumName(resultCode), requestName);
+}
+
+// The outcome of one attempt, over the alchemy popup, until the player taps.
+class AlchemizeEquipmentResultPopup final : public AlchemyResultPopupBase {
+public:
+    AlchemizeEquipmentResultPopup();
+    void Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece, bool hasSucceeded);
+
+    Label* _newAlchemyEffectText = nullptr;
+    AlchemyEffectDisplayer* _newAlchemyEffectDisplayer = nullptr;
 };
 
 class AlchemizeEquipmentPopup final : public BasePopup {

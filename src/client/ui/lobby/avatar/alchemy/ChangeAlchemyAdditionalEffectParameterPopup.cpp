@@ -22,10 +22,6 @@ const Shared::AlchemyStaticDataRepository& Alchemies() {
     return Shared::StaticDataRepository::Instance().Alchemies();
 }
 
-const Shared::EquipmentStaticDataRepository& Equipments() {
-    return Shared::StaticDataRepository::Instance().Equipments();
-}
-
 float ValueOf(const Shared::EquipmentData& piece, Shared::AlchemyGrade grade) {
     const float* value = piece.AlchemyData ? piece.AlchemyData->AdditionalEffectParametersByGrade.Find(grade) : nullptr;
     return value ? *value : 0;
@@ -34,19 +30,7 @@ float ValueOf(const Shared::EquipmentData& piece, Shared::AlchemyGrade grade) {
 }  // namespace
 
 ChangeAlchemyAdditionalEffectParameterResultPopup::ChangeAlchemyAdditionalEffectParameterResultPopup() {
-    StretchOverParent();
-    Image& scrim = AddImage(*this, "_scrim");
-    scrim.SetShape(Theme::ScrimShape());
-    scrim.StretchOverParent();
-    Image& panel = Place(Theme::AddPanel(*this, "_panel"), {.Size = {980, 0}, .Pin = Anchor::Center});
-    panel.HeightMode = Sizing::Hug;
-    _lineGlow = &AddImage(panel, "_lineGlow", {.Size = {860, 10}, .Input = false});
-    _lineGlow->SetShape(Theme::PillShape(Color::White));
-    _gradeText = &AddText(panel, "_gradeText", "", TitleText().OnOneLine(), {.Size = {800, 110}});
-    _equipmentCard = &Place(panel.AddChild<EquipmentCardButton>("_equipmentCard"), {.Size = {240, 240}});
-    _success = &AddText(panel, "_success", "✦ ✦ ✦", TitleText().Tinted(Colors::Gem).OnOneLine(), {.Size = {400, 90}});
-    _failedText =
-        &AddText(panel, "_failedText", "", TitleText().Tinted(Colors::Negative).OnOneLine(), {.Size = {800, 100}});
+    Image& panel = Panel();
     _newAlchemyAdditionalEffectText =
         &AddText(panel, "_newAlchemyAdditionalEffectText", "", HeadingText().Tinted(Colors::Gold), {.Size = {800, 70}});
     _oldAlchemyAdditionalEffectDisplayer =
@@ -54,34 +38,19 @@ ChangeAlchemyAdditionalEffectParameterResultPopup::ChangeAlchemyAdditionalEffect
     AddText(panel, "_changeArrow", "▼", HeadingText().Tinted(Colors::Positive).OnOneLine(), {.Size = {80, 60}});
     _newAlchemyAdditionalEffectDisplayer =
         &panel.AddChild<AlchemyAdditionalEffectDisplayer>("_newAlchemyAdditionalEffectDisplayer");
-    _closeScreen = &AddChild<VexelButton>("_closeScreen");
-    _closeScreen->StretchOverParent();
-    _closeScreenText = &AddText(*this, "_closeScreenText", "", BodyText().Tinted(Colors::TextDim),
-                                {.Size = {900, 80}, .Pin = {Anchor::Bottom, {0, 260}}, .Input = false});
-    AlchemyResultFlash flash;
-    flash.Build(*this);
-    _whiteBlinkScreen = flash.WhiteBlinkScreen;
-    _whiteWipeEffect = flash.WhiteWipe;
+    AddCloseScreen();
 }
 
+// A roll always succeeds; it shows the value it left beside the one before.
 void ChangeAlchemyAdditionalEffectParameterResultPopup::Initialize(std::function<void()> closeAction,
                                                                    const Shared::EquipmentData& piece,
                                                                    Shared::AlchemyAdditionalEffectType type,
                                                                    Shared::AlchemyGrade grade, float oldValue,
                                                                    float newValue) {
-    _gradeText->SetText(GradeExtension::ToDisplayText(piece.Grade));
-    _gradeText->SetColor(GradeExtension::ToColor(piece.Grade));
-    _equipmentCard->InitializeForInventory(Equipments().Get(piece.EquipmentId), piece, false, true, false, {});
-    _success->SetActive(true);
-    _failedText->SetActive(false);
-    _lineGlow->SetColor({0, 1, 1, 1});
     _newAlchemyAdditionalEffectText->SetText(Localize("UI_ALCHEMY_ADDITIONAL_EFFECT_CHANGE_COMPLETED"));
     _newAlchemyAdditionalEffectDisplayer->Initialize(type, grade, newValue);
     _oldAlchemyAdditionalEffectDisplayer->Initialize(type, grade, oldValue);
-    _closeScreenText->SetText(Localize("UI_TOUCH_TO_CONTINUE"));
-    _closeScreen->onClick().Clear();
-    _closeScreen->onClick().Add([closeAction = std::move(closeAction)] { closeAction(); });
-    AlchemyResultFlash{_whiteBlinkScreen, _whiteWipeEffect}.Play(true);
+    ShowOutcome(std::move(closeAction), piece, true);
 }
 
 ChangeAlchemyAdditionalEffectParameterPopup::ChangeAlchemyAdditionalEffectParameterPopup() {
@@ -222,23 +191,8 @@ void ChangeAlchemyAdditionalEffectParameterPopup::RequestChangeAlchemyAdditional
         std::move(request),
         [handle = Handle<ChangeAlchemyAdditionalEffectParameterPopup>(this),
          oldValue](Shared::ChangeAlchemyAdditionalEffectParameterResponse& response) {
-            using Code = Shared::ChangeAlchemyAdditionalEffectParameterResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
-            constexpr const char* name = "ChangeAlchemyAdditionalEffectParameterRequest";
-            switch (response.ResultCode) {
-                case Code::Success: break;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    Log::I().Error(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-            }
+            if (!IsAlchemyAnswerAccepted(response.ResultCode, "ChangeAlchemyAdditionalEffectParameterRequest"))
+                return;
             if (ChangeAlchemyAdditionalEffectParameterPopup* popup = handle.Get())
                 popup->OnAnswered(response, oldValue);
         },

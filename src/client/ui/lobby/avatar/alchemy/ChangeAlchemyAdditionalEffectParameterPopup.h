@@ -7,25 +7,16 @@
 namespace Vexel {
 
 // The value before and after a roll, over the change popup, until the player taps.
-class ChangeAlchemyAdditionalEffectParameterResultPopup final : public Widget {
+class ChangeAlchemyAdditionalEffectParameterResultPopup final : public AlchemyResultPopupBase {
 public:
     ChangeAlchemyAdditionalEffectParameterResultPopup();
     void Initialize(std::function<void()> closeAction, const Shared::EquipmentData& piece,
                     Shared::AlchemyAdditionalEffectType type, Shared::AlchemyGrade grade, float oldValue,
                     float newValue);
 
-    Label* _gradeText = nullptr;
-    EquipmentCardButton* _equipmentCard = nullptr;
-    Widget* _success = nullptr;
-    Label* _failedText = nullptr;
-    Image* _lineGlow = nullptr;
     Label* _newAlchemyAdditionalEffectText = nullptr;
     AlchemyAdditionalEffectDisplayer* _newAlchemyAdditionalEffectDisplayer = nullptr;
     AlchemyAdditionalEffectDisplayer* _oldAlchemyAdditionalEffectDisplayer = nullptr;
-    VexelButton* _closeScreen = nullptr;
-    Label* _closeScreenText = nullptr;
-    Image* _whiteBlinkScreen = nullptr;
-    WhiteWipeEffect* _whiteWipeEffect = nullptr;
 };
 
 class ChangeAlchemyAdditionalEffectParameterPopup final : public BasePopup {
