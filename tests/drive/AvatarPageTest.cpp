@@ -12,6 +12,7 @@
 #include "drive/LobbyModes.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
@@ -195,6 +196,75 @@ TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
     EXPECT_EQ(attack, 126);
     ASSERT_EQ(Play("stage"), 0) << Out.str();
     EXPECT_EQ(Continue("expect _stagePCStatGroup/_attackPowerText 149\n"), 0) << Out.str();
+}
+
+// Worn gloves of grade SS and six plain gloves of grade S3, each worth 50 alchemy points: two make the first alchemy
+// sure (100 of 100), four the top tier of its additional effect (200 of 150).
+TEST_F(AvatarPageDrive, GlovesAreAlchemisedAndTheirAdditionalEffectRolledAgain) {
+    Shared::EquipmentInstanceId gloves;
+    std::vector<Shared::EquipmentInstanceId> materials;
+    EditPlayer([&gloves, &materials](Shared::UserGameData& data) {
+        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
+            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                              .EquipmentId = id,
+                                              .Grade = grade,
+                                              .Level = 1,
+                                              .CreateAt = DriveClock::FirstMorning()};
+            data.Equipments.Add(piece.InstanceId, piece);
+            return piece.InstanceId;
+        };
+        gloves = add(Shared::EquipmentId::PredatorGloves, Grade::SS);
+        data.EquipmentSlots.Set(Shared::EquipmentSlot::Gloves, gloves);
+        for (int i = 0; i < 6; ++i)
+            materials.push_back(add(Shared::EquipmentId::InvaderGloves, Grade::S3));
+    });
+    const auto owned = [&materials](const Shared::UserGameData& data) {
+        return std::ranges::count_if(materials, [&data](auto id) { return data.Equipments.Find(id) != nullptr; });
+    };
+
+    ASSERT_EQ(Play("alchemise"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    const Shared::EquipmentData& alchemised = data.Equipments.At(gloves);
+    ASSERT_TRUE(alchemised.AlchemyData);
+    EXPECT_EQ(alchemised.AlchemyGrade(), Shared::AlchemyGrade::C);
+    EXPECT_EQ(owned(data), 4);
+
+    ASSERT_EQ(Play("reroll"), 0) << Out.str();
+    data = StoredPlayer();
+    const Shared::EquipmentData& rolled = data.Equipments.At(gloves);
+    EXPECT_EQ(rolled.AlchemyGrade(), Shared::AlchemyGrade::C);
+    EXPECT_EQ(owned(data), 0);
+    // From the top-tier point on, the roll is one of Tier1's values.
+    const float value = *rolled.AlchemyData->AdditionalEffectParametersByGrade.Find(Shared::AlchemyGrade::C);
+    const auto& alchemies = Shared::StaticDataRepository::Instance().Alchemies();
+    const Shared::AlchemyAdditionalEffectType type =
+        alchemies.GetEquipmentAlchemyEffect(rolled.EquipmentId, Shared::AlchemyGrade::C).AlchemyAdditionalEffectType;
+    const std::vector<float>& top = alchemies.GetAlchemyAdditionalEffectParameters(type, Shared::AlchemyGrade::C)
+                                        .ParametersByTier.At(Shared::AlchemyAdditionalEffectTier::Tier1);
+    EXPECT_NE(std::ranges::find(top, value), top.end()) << value;
+}
+
+// Direraz joins at grade B and Zavod stands at the highest grade with seven spare data chips: the lobby reveals the
+// new hero and each promotion one after another, then turns Zavod's chips into star candies, once.
+TEST_F(AvatarPageDrive, NewAndPromotedHeroesAreRevealedAndSpareChipsBecomeCandies) {
+    EditPlayer([](Shared::UserGameData& data) {
+        Shared::HeroData& zavod = data.Heroes.At(data.SelectedHero);
+        zavod.Grade = Grade::SS;
+        zavod.PromotionPoint = 7;
+        const Shared::HeroData direraz{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                       .HeroType = Shared::HeroType::Direraz,
+                                       .Grade = Grade::B,
+                                       .Level = 1,
+                                       .CreatedAt = DriveClock::FirstMorning()};
+        data.Heroes.Add(direraz.InstanceId, direraz);
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("reveals"), 0) << Out.str();
+    const Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.Heroes.At(data.SelectedHero).PromotionPoint, 0);
+    EXPECT_GT(data.StarCandy, before.StarCandy);
+    // Back in the lobby nothing is revealed or converted again: the way to the avatar page is free.
+    EXPECT_EQ(Continue("run 2\ntap _goToAvatarPageButton\nwait _avatarPage\n"), 0) << Out.str();
 }
 
 }  // namespace

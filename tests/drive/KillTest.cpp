@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cmath>
 #include <fstream>
 #include <random>
 #include <sstream>
@@ -17,6 +18,8 @@
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/NumericText.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 
 namespace Vexel {
@@ -313,6 +316,144 @@ run 2
 expect _gemAmountText 1100
 )");
     EXPECT_EQ(StoredPlayer().GetTotalGemAmount(), 1100) << "delivered once";
+}
+
+// Killed just as the server keeps an answer of the avatar page: gloves reinforced twice and reset, round after round,
+// after nine plain armours were combined at once. Whatever answer the kill cut off, the kept account adds up (the
+// gold and tickets that the gloves' level cost are gone, no more; three armours of a grade became one of the next)
+// and the next launch shows it.
+TEST_F(KillTest, AKillDuringACombineOrAResetLosesNoAnsweredOperation) {
+    std::mt19937 draw(31);
+    Relaunch("nothing", R"(
+until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until !ReviewPopup ReviewPopup/_closeButton
+)");
+    Shared::EquipmentInstanceId gloves;
+    {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        Shared::UserGameData data = StoredPlayer();
+        data.Gold = 200000;
+        data.FreeGem = 500;
+        data.EquipmentElementGloves = 200;
+        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
+            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                              .EquipmentId = id,
+                                              .Grade = grade,
+                                              .Level = 1,
+                                              .CreateAt = data.Heroes.begin()->second.CreatedAt};
+            data.Equipments.Add(piece.InstanceId, piece);
+            return piece.InstanceId;
+        };
+        gloves = add(Shared::EquipmentId::PredatorGloves, Grade::A1);
+        data.EquipmentSlots.Set(Shared::EquipmentSlot::Gloves, gloves);
+        for (int i = 0; i < 9; ++i)
+            add(Shared::EquipmentId::InvaderArmor, Grade::D);
+        database.SaveAccountData(1, data.ToJson().Dump());
+    }
+    const Shared::UserGameData start = StoredPlayer();
+    // Three pieces of a grade combine into one of the next, so the armours' weight by grade stays the same.
+    const auto armourWeight = [](const Shared::UserGameData& data) {
+        std::int64_t weight = 0;
+        for (const auto& [id, piece] : data.Equipments)
+            if (piece.EquipmentId == Shared::EquipmentId::InvaderArmor)
+                weight += static_cast<std::int64_t>(std::pow(3, static_cast<int>(piece.Grade)));
+        return weight;
+    };
+    const std::string toGloves = R"(
+until _mainLobbyPage ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+run 1
+until !ReviewPopup ReviewPopup/_closeButton UnlockContentPopup/_backgroundButton ErrorMessagePopup/_centerButton
+until _equipmentSlotGloves/_button _goToAvatarPageButton ReviewPopup/_closeButton UnlockContentPopup/_backgroundButton ErrorMessagePopup/_centerButton
+)";
+    const std::string combine = R"(
+tap _equipmentSlotArmor/_button
+ready _equipmentCardTabGroup/_combiningButton
+tap _equipmentCardTabGroup/_combiningButton
+ready CombinePopup/_autoCombineButton
+tap CombinePopup/_autoCombineButton
+until !CombinePopup CombinePopup/_resultPopup/_closeScreen CombinePopup/_closeButton RewardDisplayerPopup/_blackBackgroundTouchScreen
+run 1
+until !RewardDisplayerPopup RewardDisplayerPopup/_blackBackgroundTouchScreen
+)";
+    // Each round comes back to the page afresh, with no slot's panel open.
+    const std::string round = R"(
+tap _goToMainLobbyPageButton
+until _equipmentSlotGloves/_button _goToAvatarPageButton ReviewPopup/_closeButton UnlockContentPopup/_backgroundButton ErrorMessagePopup/_centerButton
+tap _equipmentSlotArmor/_button
+run 1
+tap _equipmentSlotGloves/_button
+wait _equipmentSidePopup/_inspectButton
+run 1
+ready _equipmentSidePopup/_inspectButton
+tap _equipmentSidePopup/_inspectButton
+ready EquipmentCardDetailPopup/_reinforceButton
+tap EquipmentCardDetailPopup/_reinforceButton
+run 0.5
+ready EquipmentCardDetailPopup/_reinforceButton
+tap EquipmentCardDetailPopup/_reinforceButton
+run 0.5
+tap EquipmentCardDetailPopup/_resetEquipmentButton
+ready ResetEquipmentPopup/_button
+tap ResetEquipmentPopup/_button
+wait RewardDisplayerPopup
+until !RewardDisplayerPopup RewardDisplayerPopup/_blackBackgroundTouchScreen
+tap ResetEquipmentPopup/_closeButton
+until !ResetEquipmentPopup
+tap EquipmentCardDetailPopup/_closeButton
+until !EquipmentCardDetailPopup
+)";
+    const std::filesystem::path rounds =
+        WriteScript(Folder, "avatar-rounds.txt",
+                    toGloves + combine + round + round + round + round + round + round + round + round + "run 600\n");
+    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
+    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
+    const std::function<bool()> serverWrote = [&] {
+        std::error_code missing;
+        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
+                                std::filesystem::file_size(serverLog, missing)};
+        return !missing && std::exchange(lastWritten, written) != written;
+    };
+    for (int kill = 0; kill < 3; ++kill) {
+        // The rounds go by in about two seconds, as the driver runs frames as fast as it can.
+        const int after = std::uniform_int_distribution(300, 1'700)(draw);
+        {
+            KilledRun run(Home, rounds);
+            ASSERT_TRUE(WaitForMoment(std::chrono::milliseconds(after), serverWrote, run, std::chrono::seconds(120)))
+                << "the server wrote nothing after " << after << " ms";
+            std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(draw)));
+        }
+        const std::string moment = Format("the first answer after {0} ms", after);
+        std::ostringstream out;
+        Driver driver({.App = {.Home = Home}}, out);
+        std::istringstream lobby(toGloves);
+        ASSERT_EQ(driver.RunSteps(lobby, "relaunch after a kill at " + moment), 0) << out.str();
+        const Shared::UserGameData killed = StoredPlayer();
+        const Shared::EquipmentData& kept = killed.Equipments.At(gloves);
+        const auto& equipments = Shared::StaticDataRepository::Instance().Equipments();
+        std::int64_t gold = 0;
+        std::int64_t tickets = 0;
+        for (int level = 2; level <= kept.Level; ++level) {
+            gold += equipments.GetReinforcementCostForTargetLevel(level).RequiredGoldsForReinforcement;
+            tickets += equipments.GetReinforcementCostForTargetLevel(level).RequiredElementsForReinforcement;
+        }
+        EXPECT_EQ(killed.Gold + gold, start.Gold) << "killed at " << moment << " with the gloves at " << kept.Level;
+        EXPECT_EQ(killed.EquipmentElementGloves + tickets, start.EquipmentElementGloves) << "killed at " << moment;
+        EXPECT_EQ(armourWeight(killed), armourWeight(start)) << "killed at " << moment;
+        // The relaunched game shows the level the server keeps.
+        std::istringstream shown(Format(R"(
+tap _equipmentSlotArmor/_button
+run 1
+tap _equipmentSlotGloves/_button
+wait _equipmentSidePopup/_inspectButton
+run 1
+ready _equipmentSidePopup/_inspectButton
+tap _equipmentSidePopup/_inspectButton
+wait EquipmentCardDetailPopup/_levelText
+expect EquipmentCardDetailPopup/_levelText {0}/
+)",
+                                        kept.Level));
+        EXPECT_EQ(driver.Continue(shown, "the avatar page after a kill at " + moment), 0) << out.str();
+    }
 }
 
 }  // namespace

@@ -107,7 +107,7 @@ TEST_F(ShopDrive, SupplyBoxesOpenWithKeysAnAdvertAndGems) {
             Shared::SubscriptionId::Monthly_Gem_VVIP,
             Shared::SubscriptionStatusData{.Id = Shared::SubscriptionId::Monthly_Gem_VVIP, .EndAt = vvipEnd});
     });
-    ASSERT_EQ(Play("open"), 0) << Out.str();
+    ASSERT_EQ(Play("open as a vvip"), 0) << Out.str();
     const Shared::UserGameData before = StoredPlayer();
     // Whatever a box gives: pieces, heroes or their chips, kits, or equipment elements.
     const auto itemsOf = [](const Shared::UserGameData& data) {
