@@ -70,6 +70,17 @@ protected:
         return _driver->Continue(in, Name());
     }
 
+    // A new piece at level 1, as the first morning found it.
+    static Shared::EquipmentInstanceId AddPiece(Shared::UserGameData& data, Shared::EquipmentId id, Grade grade) {
+        const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                          .EquipmentId = id,
+                                          .Grade = grade,
+                                          .Level = 1,
+                                          .CreateAt = DriveClock::FirstMorning()};
+        data.Equipments.Add(piece.InstanceId, piece);
+        return piece.InstanceId;
+    }
+
     static std::int64_t BattlePower(const Shared::UserGameData& data) {
         const Shared::HeroData& hero = data.Heroes.At(data.SelectedHero);
         return Shared::AvatarLogic::CalculateHeroBattlePower(hero, nullptr, data.EquipmentSlots, data.Equipments);
@@ -118,15 +129,7 @@ TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
         data.Gold = 50000;
         data.FreeGem = 500;
         data.EquipmentElementGloves = 20;
-        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
-            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
-                                              .EquipmentId = id,
-                                              .Grade = grade,
-                                              .Level = 1,
-                                              .CreateAt = DriveClock::FirstMorning()};
-            data.Equipments.Add(piece.InstanceId, piece);
-            return piece.InstanceId;
-        };
+        const auto add = [&data](Shared::EquipmentId id, Grade grade) { return AddPiece(data, id, grade); };
         gloves = add(Shared::EquipmentId::PredatorGloves, Grade::A1);
         for (int i = 0; i < 3; ++i) {
             add(Shared::EquipmentId::PredatorArmor, Grade::D);
@@ -204,15 +207,7 @@ TEST_F(AvatarPageDrive, GlovesAreAlchemisedAndTheirAdditionalEffectRolledAgain) 
     Shared::EquipmentInstanceId gloves;
     std::vector<Shared::EquipmentInstanceId> materials;
     EditPlayer([&gloves, &materials](Shared::UserGameData& data) {
-        const auto add = [&data](Shared::EquipmentId id, Grade grade) {
-            const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
-                                              .EquipmentId = id,
-                                              .Grade = grade,
-                                              .Level = 1,
-                                              .CreateAt = DriveClock::FirstMorning()};
-            data.Equipments.Add(piece.InstanceId, piece);
-            return piece.InstanceId;
-        };
+        const auto add = [&data](Shared::EquipmentId id, Grade grade) { return AddPiece(data, id, grade); };
         gloves = add(Shared::EquipmentId::PredatorGloves, Grade::SS);
         data.EquipmentSlots.Set(Shared::EquipmentSlot::Gloves, gloves);
         for (int i = 0; i < 6; ++i)
