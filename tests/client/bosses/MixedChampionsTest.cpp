@@ -206,6 +206,15 @@ TEST_F(MixedChampionsTest, TheVikingLeaderClosesHisRingsOfRocksOneAndAHalfSecond
     EXPECT_EQ(PlayingClip(boss), "SummonExecutionEnd");
 }
 
+TEST_F(MixedChampionsTest, TheHardWaffenSSPlaysHisEighteenQuickenedShotClipsForTheWholeTwoPointSevenSeconds) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_WaffenSSHardAI);
+    Start(boss, "EraMix_Boss_WaffenSSHardRotateSectorProjectileAction");
+    Seconds(2 * Clip + 2.6f);
+    EXPECT_EQ(PlayingClip(boss), "SingleExecutionAction2") << "the close waits for the last of the quickened loops";
+    Seconds(0.2f);
+    EXPECT_EQ(PlayingClip(boss), "SingleExecutionEnd");
+}
+
 TEST_F(MixedChampionsTest, TheShootingChampionsShieldOfFiftyIsGoneHoweverHisAimedShotEnds) {
     Monster& boss = Spawn(MonsterAIType::EraMix_Boss_ShootingChampionAI);
     for (const bool cut : {false, true}) {

@@ -216,13 +216,14 @@ Span BossSkill::Append(const Engine::RigClip* clip, bool loop, float seconds, in
     if (!_hasChain && _cursor == _start) {
         _animator->SetAnimation(clip, loop, playFor);
     } else if (_hasChain) {
-        _animator->ContinueAnimation(clip, loop, span.Start - _lastClipStart, playFor);
+        _animator->ContinueAnimation(clip, loop, (span.Start - _lastClipStart) * _lastClipSpeed, playFor);
     } else {
         // A chain that opens with a wait begins its first clip by a step.
         At(span.Start, [this, clip, loop, playFor](Cast&) { _animator->SetAnimation(clip, loop, playFor); });
     }
     _hasChain = true;
     _lastClipStart = span.Start;
+    _lastClipSpeed = clip && playFor > 0 && clip->Duration > 0 ? clip->Duration / playFor : 1;
     _cursor = span.End;
     return span;
 }

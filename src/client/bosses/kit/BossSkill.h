@@ -295,6 +295,8 @@ private:
     bool _hasChain = false;
     // Where the clip queued last begins: the next is queued that long after it.
     float _lastClipStart = 0;
+    // The speed of the clip last put in the chain: the next one takes over by its clip time, not by seconds.
+    float _lastClipSpeed = 1;
     std::vector<Pending> _steps;
     std::vector<Running> _running;
     std::vector<Step> _onFinish;
