@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/BriefPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/tween/Tweens.h"
@@ -136,6 +137,9 @@ void PackageCharacterCard::Initialize(const Shared::HeroStaticData& acquiredHero
                 isHighest ? 0 : data.Heroes().GetHeroPromotionData(currentHeroData.Grade).PromotionPointsForNextGrade,
                 isHighest);
     ShowStartingSide();
+    // The card shows the hero as it now is: the lobby need not reveal it again, even when its own reveal was skipped.
+    GameClient::AddLastCheckedDistinctHero(acquiredHero.HeroType);
+    GameClient::AddLastCheckedHeroesGrades(acquiredHero.HeroType, currentHeroData.Grade);
 
     const Shared::ItemType itemType =
         _isNew ? Shared::ItemTypeExtension::ToItemType(acquiredHero.HeroType)
@@ -163,6 +167,8 @@ void PackageDisguiseKitCard::Initialize(const Shared::DisguiseKitData& disguiseK
     const auto* promotion = isHighest ? nullptr : disguises.FindDisguiseKitPromotion(disguiseKit.Grade);
     SetProgress(disguiseKit.PromotionPoint, promotion ? promotion->PromotionPointsForNextGrade : 0, isHighest);
     ShowStartingSide();
+    GameClient::AddLastCheckedDisguiseKitId(disguiseKit.Id);
+    GameClient::AddLastCheckedDisguiseKitGrade(disguiseKit.Id, disguiseKit.Grade);
     _button->onClick().Clear();
 }
 

@@ -1,11 +1,15 @@
 // The reveal of a gained hero or kit and the conversion of points that a hero at its highest grade cannot use.
 #include "base/Errors.h"
+#include "client/services/GameClient.h"
 #include "client/ui/common/AcquireAnimationDisplay.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarNewMesseageBox.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"
+#include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -17,6 +21,7 @@ class CharacterRevealTest : public LobbyFixture {
 protected:
     CharacterRevealTest() {
         RegisterAvatarFeature(Features, Resources);
+        RegisterShopFeature(Features, Resources);
         Shared::UserGameData data = Player(5);
         data.AccountLevel = 12;
         const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
@@ -137,6 +142,61 @@ TEST_F(CharacterRevealTest, TheConversionCountsDownThePointsAndUpTheCandiesBefor
     popup->_transparentCloseButton->onClick().Invoke();
     StepSeconds(0.5f);
     EXPECT_FALSE(Lobby->FindPopupOfKind(ConvertExcessPromotionPointPopup::Kind));
+}
+
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+// Signed in, so that what the player was shown is kept for the account.
+class SignedInRevealTest : public CharacterRevealTest {
+protected:
+    SignedInRevealTest() {
+        Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock});
+        Client.CS().SetSessionInfo(1234, "GV_a", "token");
+    }
+
+    SystemClock Clock;
+    Offline Network;
+    GameClient Client;
+};
+
+// A hero or kit that a package result has shown, whether its reveal was played or skipped, is not revealed again
+// when the lobby next looks for what is new.
+TEST_F(SignedInRevealTest, WhatAPackageShowedIsNotRevealedAgainAfterIt) {
+    const HeroData alpha{.InstanceId = HeroInstanceId::CreateNew(),
+                         .HeroType = HeroType::Alpha,
+                         .Grade = Grade::D,
+                         .Level = 1,
+                         .CreatedAt = Services.UtcNow()};
+    const DisguiseKitData kit{.Id = DisguiseKitId::Zavod_Tesk, .Grade = DisguiseGrade::C};
+    Lobby->MutablePlayerData().Heroes.Set(alpha.InstanceId, alpha);
+    Lobby->MutablePlayerData().DisguiseKits.Set(kit.Id, kit);
+    for (const bool skipAll : {false, true}) {
+        GameClient::WriteLastCheckedDistinctHeroList({HeroType::Zavod, HeroType::Direraz});
+        GameClient::WriteLastCheckedDisguiseKitIds({});
+        PackageResultPopup* popup = AddShopPackageResultPopUp(*Lobby, "Supply box", false, {}, {alpha}, {kit});
+        ASSERT_TRUE(popup);
+        popup->_revealCutsceneBoxRobot->GetRig().Advance(3);
+        StepSeconds(0.6f);
+        if (skipAll) {
+            popup->_skipAllButton->onClick().Invoke();
+        } else {
+            for (int item = 0; item < 2; ++item) {
+                popup->_characterDisplayer->_effectSkeletal->GetRig().Advance(6);
+                StepSeconds(6);
+                ASSERT_TRUE(popup->_nextButton->IsActive()) << item;
+                popup->_nextButton->onClick().Invoke();
+            }
+        }
+        StepSeconds(4);
+        popup->Close(true);
+        Step();
+        EXPECT_FALSE(CheckAndOpenNewCharacterPopup(*Lobby)) << skipAll;
+        EXPECT_FALSE(CheckAndOpenNewDisguiseKitPopup(*Lobby)) << skipAll;
+        CloseDisplayCharacterPopup(*Lobby, true);
+        Step();
+    }
 }
 
 // The bubble moves beside its target only when more than 40 % of the target lies beyond an edge of the view.
