@@ -15,11 +15,10 @@ Span ReadyWaitExecution(BossSkill& skill) {
 }
 
 void SandField(Cast& cast, const SandBurst& burst, Vec2 at) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
     CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                  .Delay = 0,
                                                  .IndicatorDuration = burst.SandIndicatorDuration,
-                                                 .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                                 .Damage = cast.SpecialAttack() * burst.DamageRatio,
                                                  .AttackPeriod = burst.SandAttackPeriod,
                                                  .LifeTime = burst.SandLifeTime,
                                                  .ObjectRadius = burst.SandObjectRadius,

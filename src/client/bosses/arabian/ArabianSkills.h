@@ -22,6 +22,8 @@ struct SandBurst {
     float SandAttackPeriod = 0;
     float SandLifeTime = 0;
     float SandObjectRadius = 0;
+    // Of the boss's special attack power, each bite.
+    float DamageRatio = 1;
 };
 
 // One field at the point, hurting the boss's enemies in it every attack period once its warning is over, and slowing

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -23,6 +24,9 @@
 #include "engine/scene/Node.h"
 
 namespace Vexel {
+
+extern const BossRow EraMixAnubisMaskBoss;
+
 namespace {
 
 // A dash of a second at the hero; every quarter second of it a bandage leaves its centre to each side of the run.
@@ -168,41 +172,8 @@ void EraHard_Boss_AnubisMask2SplitSpinMoveObjectAction(BossSkill& skill) {
     });
 }
 
-// A blow of 8 round its centre at the attack's hit, warned of from the start, with a ring of six stones that burst
-// into eight after 10 units; 0.2 s of idle close it.
 void EraMixAnubisMaskMeleeAttackSplitObjectAction(BossSkill& skill) {
-    static constexpr float MeleeAttackRadius = 8, EndWaitDuration = 0.2f, DamageCoefficient = 1;
-    static constexpr Splitting Stone{.Type = AreaEffectType::EraMixAnubisMaskSplitObject,
-                                     .Radius = 1,
-                                     .Speed = 10,
-                                     .Bounces = false,
-                                     .AliveDistance = 10,
-                                     .Shards = {.Amount = 8,
-                                                .Radius = 0.5f,
-                                                .Speed = 15,
-                                                .Acceleration = 1,
-                                                .KnockBack = 0.1f,
-                                                .AliveDistance = 100,
-                                                .RemovableBySpinBlade = true}};
-    Engine::Node& burst = skill.Hold("Stages/AreaEffects/Egypt_BossAnubisMask_eff2");
-    if (auto* rig = burst.FindComponent<Engine::Rig>())
-        rig->SetAnimation(0, "attacK2_effu", false);
-    skill.Play("attacK2_ready");
-    const Span attack = skill.Play("attacK2");
-    skill.Loop("idle", EndWaitDuration);
-    skill.After(skill.Start(), [warning = attack.Hit() - skill.Start()](Cast& cast) {
-        CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Center(), MeleeAttackRadius, warning);
-    });
-    skill.After(attack.Hit(), [&burst](Cast& cast) {
-        const Vec2 centre = cast.Center();
-        for (const Vec2 direction : Ring({.Count = 6}))
-            Fire(cast, Stone, centre, direction, cast.SpecialAttack() * DamageCoefficient,
-                 cast.SpecialAttack() * DamageCoefficient);
-        CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(centre, MeleeAttackRadius), cast.Owner(),
-                                      {.Damage = cast.SpecialAttack() * DamageCoefficient, .KnockBackPivot = centre});
-        burst.SetPosition(centre);
-        burst.SetActive(true);
-    });
+    RunBorrowedSkill(skill, EraMixAnubisMaskBoss, "EraMixAnubisMaskMeleeAttackSplitObjectAction");
 }
 
 // The ground struck at the hit: whoever stands within 2 is hit, and six lines of rocks run out from it, a rock every

@@ -1,6 +1,7 @@
 // The axe leader of the hard era throws three axes that rebound from the arena's edges at the hero before flying
 // home, swings three times into sectors before him each loosing a fan of bouncing axes, and sends out three rings
 // of axes spiralling from him, turning one way, the other and back.
+#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
@@ -14,6 +15,9 @@
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
+
+extern const BossRow EraMixAxeLeaderBoss;
+
 namespace {
 
 // The wind-up and three blows, and the moment of each blow's hit.
@@ -80,24 +84,8 @@ void EraHard_Boss_AxeLeaderReflectingAxesAction(BossSkill& skill) {
     }
 }
 
-// A ring of eight axes from his centre at each blow's hit, spiralling out; the first and last turn clockwise.
 void EraMixAxeLeaderSpinMoveObjectAction(BossSkill& skill) {
-    static constexpr float DamageCoefficient = 1;
-    static constexpr SpiralRing Ring{.Body = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerangRadius1_0",
-                                     .Count = 8,
-                                     .AttackRadius = 1,
-                                     .LifeTime = 15,
-                                     .Spiral = {.StartRadius = 1,
-                                                .RadiusUpSpeed = 3,
-                                                .AngleUpSpeed = 45,
-                                                .RadiusUpAcceleration = 1,
-                                                .AngleUpAcceleration = 1,
-                                                .BodyRotatingSpeed = 720}};
-    const std::vector<Span> blows = ThreeBlows(skill);
-    for (std::size_t i = 0; i < blows.size(); ++i)
-        skill.After(blows[i].Hit(), [mirrored = i != 1](Cast& cast) {
-            FireSpiralRing(cast, Ring, cast.Center(), mirrored, cast.SpecialAttack() * DamageCoefficient);
-        });
+    RunBorrowedSkill(skill, EraMixAxeLeaderBoss, "EraMixAxeLeaderSpinMoveObjectAction");
 }
 
 }  // namespace

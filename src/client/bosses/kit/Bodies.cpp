@@ -212,14 +212,14 @@ ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float
                                                        .ExplosionParticleScale = blast.Radius / 1.5f});
 }
 
-void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage) {
-    CreateExplosiveAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                      .Type = bomb.Type,
-                                                      .StartPosition = from,
-                                                      .EndPosition = to,
-                                                      .WaitTime = bomb.Wait,
-                                                      .AttackRadius = bomb.AttackRadius,
-                                                      .Damage = damage});
+ExplosiveAreaEffectObject& Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage) {
+    return CreateExplosiveAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .Type = bomb.Type,
+                                                             .StartPosition = from,
+                                                             .EndPosition = to,
+                                                             .WaitTime = bomb.Wait,
+                                                             .AttackRadius = bomb.AttackRadius,
+                                                             .Damage = damage});
 }
 
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage) {

@@ -15,6 +15,7 @@ namespace Vexel {
 
 class DrHomingMissileAreaEffectObject;
 class ExplosionAreaEffect;
+class ExplosiveAreaEffectObject;
 class HomingProjectileAreaEffectObject;
 class ProjectileObject;
 struct ProjectileSetup;
@@ -171,7 +172,7 @@ struct Lobbed {
     float AttackRadius = 0;
     float Wait = 0;
 };
-void Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage);
+ExplosiveAreaEffectObject& Throw(const Cast& cast, const Lobbed& bomb, Vec2 from, Vec2 to, float damage);
 
 // A ring of bodies spiralling out about a point, member i starting at 360 / n × i degrees; a mirrored ring is the
 // mirror image of the plain one and turns the other way.

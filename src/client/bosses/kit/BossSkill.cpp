@@ -248,6 +248,10 @@ Span BossSkill::Stretch(std::string_view clip, float seconds) {
     return Append(Find(clip), false, seconds, 1, seconds, seconds);
 }
 
+Span BossSkill::LoopStretched(std::string_view clip, float pass, int times) {
+    return Append(Find(clip), true, pass * static_cast<float>(times), times, pass, pass);
+}
+
 Span BossSkill::Wait(float seconds) {
     const Span span{.Start = _cursor, .End = _cursor + seconds, .Period = seconds};
     _cursor = span.End;

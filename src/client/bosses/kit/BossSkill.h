@@ -186,6 +186,8 @@ public:
     Span LoopTimes(std::string_view clip, int times);
     // Played once at the speed that makes it last the seconds.
     Span Stretch(std::string_view clip, float seconds);
+    // Looped the times, each pass played at the speed that makes it last the seconds.
+    Span LoopStretched(std::string_view clip, float pass, int times);
     // Time that belongs to the skill without a clip of its own.
     Span Wait(float seconds);
     // Where the chain stands now.

@@ -41,6 +41,18 @@ extern const BossRow EraMixKidBoss, DungeonKidHardBoss, EraMixSivertBoss, EraMix
     EraMixBastiarBoss, EraMixHeadMinerBoss, EraMixQasimirBoss, EraMixQasimirHardBoss, EraMixEstevanBoss,
     EraMixGenieBoss, EraMixDriverHardBoss, EraMixBaolinBoss;
 
+// The bosses from A to C of both series.
+extern const BossRow EraMixBombMasterBoss, EraMixWuyanBoss, EraMixBlackCyclopsBoss, EraMixBlackCyclopsHardBoss,
+    EraMixDustreyBoss, EraMixBattleGolemBoss, EraMixRuydelBoss, EraMixTheodrinBoss, EraMixTheodrinHardBoss,
+    EraMixAlchemyGuildLeaderBoss, EraMixAlchemyGuildLeaderHardBoss, EraMixAladdinBoss, EraMixAladdinHardBoss,
+    EraMixGrimwaldHardBoss, EraMixAbandonedSpeciMenBoss, EraMixAbandonedSpeciMenHardBoss, EraMixYukimonBoss,
+    EraMixTorvaneBoss, EraMixBatteringRamBoss, EraMixAxeLeaderBoss, EraMixAresBoss, EraMixAnubisMaskBoss,
+    EraMixAnubisMask2Boss, EraMixZaydunBoss, EraMixGrimwaldBoss, EraMixAchillesBoss,
+    EarthGuardianAssaultLeaderHard2Boss;
+
+// Their hard twins of the dungeon's vaults.
+extern const BossRow DungeonGrimwaldHardBoss, DungeonAladdinHardBoss, DungeonZaydunHardBoss;
+
 void RegisterMixedBosses() {
     for (const BossRow* row : {&EraMixRongbaoBoss,
                                &EraMixMarshdenBoss,
@@ -71,6 +83,36 @@ void RegisterMixedBosses() {
           &EraMixMiningKingBoss,  &DungeonMiningKingBoss,   &DungeonMiningKingHardBoss, &EraMixCroonerHardBoss,
           &EraMixDenbeiHardBoss,  &EraMixIllaroBoss,        &EraMixLokiHardBoss,        &EraMixQuillanHardBoss,
           &EraMixQuillanHard2Boss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&EraMixBombMasterBoss,
+                               &EraMixWuyanBoss,
+                               &EraMixBlackCyclopsBoss,
+                               &EraMixBlackCyclopsHardBoss,
+                               &EraMixDustreyBoss,
+                               &EraMixBattleGolemBoss,
+                               &EraMixRuydelBoss,
+                               &EraMixTheodrinBoss,
+                               &EraMixTheodrinHardBoss,
+                               &EraMixAlchemyGuildLeaderBoss,
+                               &EraMixAlchemyGuildLeaderHardBoss,
+                               &EraMixAladdinBoss,
+                               &EraMixAladdinHardBoss,
+                               &EraMixGrimwaldHardBoss,
+                               &EraMixAbandonedSpeciMenBoss,
+                               &EraMixAbandonedSpeciMenHardBoss,
+                               &EraMixYukimonBoss,
+                               &EraMixTorvaneBoss,
+                               &EraMixBatteringRamBoss,
+                               &EraMixAxeLeaderBoss,
+                               &EraMixAresBoss,
+                               &EraMixAnubisMaskBoss,
+                               &EraMixAnubisMask2Boss,
+                               &EraMixZaydunBoss,
+                               &EraMixGrimwaldBoss,
+                               &EraMixAchillesBoss,
+                               &EarthGuardianAssaultLeaderHard2Boss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&DungeonGrimwaldHardBoss, &DungeonAladdinHardBoss, &DungeonZaydunHardBoss})
         RegisterBoss(*row);
     for (const BossRow* row :
          {&DungeonRaHardBoss, &DungeonZeusHardBoss, &DungeonOdinHardBoss, &DungeonThunderWarriorHardBoss,

@@ -82,6 +82,9 @@ void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
                               .BodyPath = i % 2 == 1 && ring.OddBody ? ring.OddBody : ring.Body});
         if (onEach)
             onEach(cast, blade);
+        if (ring.PushPower > 0)
+            ShoveAwayFromBoss(cast, blade,
+                              {.Radius = ring.AttackRadius, .PushPower = ring.PushPower, .Seconds = ring.LifeTime});
     }
 }
 
@@ -154,6 +157,23 @@ void ShoveAwayFromBoss(const Cast& cast, SmartAreaEffectObjectBase& blade, const
                                                                std::atan2(away.Y, away.X), shove.PushPower);
         }
     });
+}
+
+SpinBladeRing SixCirclingBlades(const char* body, float maxRadius) {
+    return {.Count = 6,
+            .Body = body,
+            .DamageRatio = 1,
+            .AttackRadius = 0.5f,
+            .LifeTime = 9999,
+            .Spiral = {.StartRadius = 1,
+                       .RadiusUpSpeed = 3,
+                       .AngleUpSpeed = 45,
+                       .RadiusUpAcceleration = 1,
+                       .AngleUpAcceleration = 1,
+                       .BodyRotatingSpeed = 720,
+                       .MaxRadius = maxRadius,
+                       .MaxRadiusUpSpeed = 10,
+                       .MaxAngleUpSpeed = 180}};
 }
 
 }  // namespace Vexel

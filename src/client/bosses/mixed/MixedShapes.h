@@ -84,10 +84,16 @@ struct SpinBladeRing {
     float AttackRadius = 0;
     float LifeTime = 9999;
     SpiralParameters Spiral;
+    // With a power, everyone touching a blade is pushed straight away from the boss's centre at it, for 0.2 s after
+    // the last touch.
+    float PushPower = 0;
 };
 // `onEach` is handed each blade as it is made.
 void CircleSpinBlades(const Cast& cast, const SpinBladeRing& ring,
                       const std::function<void(const Cast& cast, SmartAreaEffectObjectBase& blade)>& onEach = {});
+// Six blades from 1 out growing at 3 a second and turning from 45 degrees a second, both speeding up by 1, to the
+// radius and 180 degrees a second, each spinning 720; as many bosses' blades go.
+SpinBladeRing SixCirclingBlades(const char* body, float maxRadius);
 
 // Every frame of the blade's life, for the seconds, whoever is within the radius of it is stunned for 0.2 s and shoved
 // straight away from the boss's centre at the push's speed.

@@ -45,4 +45,15 @@ void ThrowSplitFan(const Cast& cast, const SplitFan& fan) {
                GrowInDuration);
 }
 
+void ShowYukimonSlash(BossSkill& skill, const char* clip, float scale, float startsIn, bool facesLeft) {
+    Engine::Node& effect = skill.Hold("Stages/AttackActionEffects/SengokuYukimonAttackEffects");
+    effect.SetActive(true);
+    effect.SetPosition(skill.Owner().Pos());
+    effect.SetLocalScale(scale);
+    auto& rig = effect.GetComponent<Engine::Rig>();
+    rig.SetEmptyAnimation(0);
+    rig.AddAnimation(0, clip, false, startsIn);
+    rig.ScaleX = facesLeft ? 1 : -1;
+}
+
 }  // namespace Vexel

@@ -33,4 +33,8 @@ void SorajinCircleReflectionObject(BossSkill& skill, float reflectionObjectDamag
 // Jouzen's three rings of sixteen red balls, which his mixed-era self keeps.
 void JouzenCircleProjectilesAction(BossSkill& skill);
 
+// Yukimon's cut, here and in the mixed eras: its picture lies where he stands and starts with his cut, the delay after
+// now, drawn for a boss facing left or mirrored; the skill holds it until it is over.
+void ShowYukimonSlash(BossSkill& skill, const char* clip, float scale, float startsIn, bool facesLeft);
+
 }  // namespace Vexel

@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -16,20 +17,7 @@ namespace Vexel {
 namespace {
 
 constexpr const char* READY_ANIMATION_NAME = "attack01_02_ready";
-constexpr const char* SLASH_EFFECT_PATH = "Stages/AttackActionEffects/SengokuYukimonAttackEffects";
 constexpr float ReflectionObjectSizeUpDuration = 0.25f;
-
-// The cut's picture lies where he stands and starts with his cut, as the wind-up ends.
-void ShowSlashEffect(BossSkill& skill, const char* clip, float scale, float startsIn, bool facesLeft) {
-    Engine::Node& effect = skill.Hold(SLASH_EFFECT_PATH);
-    effect.SetActive(true);
-    effect.SetPosition(skill.Owner().Pos());
-    effect.SetLocalScale(scale);
-    auto& rig = effect.GetComponent<Engine::Rig>();
-    rig.SetEmptyAnimation(0);
-    rig.AddAnimation(0, clip, false, startsIn);
-    rig.ScaleX = facesLeft ? 1 : -1;
-}
 
 // The sector and its warning are fixed as he winds up; the blades leave from his centre at the cut.
 void YukimonHalfCircleSlashAction(BossSkill& skill) {
@@ -51,7 +39,7 @@ void YukimonHalfCircleSlashAction(BossSkill& skill) {
     const Span ready = skill.Play(READY_ANIMATION_NAME);
     const Span slash = skill.Play("attack02");
     skill.Face(slashDirection);
-    ShowSlashEffect(skill, "attack02_eff", SLASH_RADIUS / 15, ready.Length(), slashDirection.X < 0);
+    ShowYukimonSlash(skill, "attack02_eff", SLASH_RADIUS / 15, ready.Length(), slashDirection.X < 0);
     const CircularSectorTargetArea area(now.Feet(), slashDirection, SLASH_RADIUS, SLASH_ANGLE);
     now.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(
         area, slash.Hit() - skill.Start());
@@ -89,7 +77,7 @@ void YukimonTripleSlashesAction(BossSkill& skill) {
     const Span slashes[] = {skill.Play("attack01_a"), skill.Play("attack01_b"), skill.Play("attack01_c")};
     skill.Face(now.TargetPos() - now.Feet());
     const bool targetOnTheLeft = now.TargetPos().X < now.Feet().X;
-    ShowSlashEffect(skill, "_attack01_eff", 1, ready.Length(), targetOnTheLeft);
+    ShowYukimonSlash(skill, "_attack01_eff", 1, ready.Length(), targetOnTheLeft);
 
     const float d = SLASH_WIDTH * 0.28867513f + SLASH_HEIGHT * 0.5f;
     auto cuts = std::make_shared<std::vector<Cut>>();

@@ -161,51 +161,10 @@ void Spaceship_Boss_FirstMateHard2SummonAction(BossSkill& skill) {
     SummonElitesAtRandomPoints(skill, Skill04Summon, Predator, SUMMON_AMOUNT);
 }
 
-constexpr float AREA_EFFECT_DELAY = 3, INDICATOR_INTERVAL = 1, INDICATOR_DURATION = 0.5f,
-                AREA_EFFECT_DAMAGE_COEFFICIENT = 10;
-constexpr int ATTACK_COUNT = 3;
-constexpr float WAIT_ANIMATION_DURATION = AREA_EFFECT_DELAY + (INDICATOR_INTERVAL * ATTACK_COUNT - 1);
-
-// The summoning clip held while three waves 1 s apart each mark their stripes for half a second and fill them with
-// touching explosions 3 s later.
-void CallWavesOfExplosions(BossSkill& skill, std::function<void(Cast& cast, int wave)> wave) {
-    const Span ready = skill.Play("skill04_ready");
-    skill.Loop("skill04_summon", WAIT_ANIMATION_DURATION);
-    skill.Play("skill04_end");
-    skill.Times({.First = ready.End, .Count = ATTACK_COUNT, .Period = INDICATOR_INTERVAL, .Strict = true},
-                std::move(wave));
-}
-
-void Explode(Cast& cast, Vec2 at, float radius) {
-    Strike(cast,
-           {.Radius = radius, .Warning = 0, .Delay = AREA_EFFECT_DELAY, .Particle = "Stages/ETCEffects/missile_boom"},
-           at, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
-}
-
 // Five columns between margins of 2; in each wave all but one safe column light up, the safe one moving a column or
 // two from wave to wave.
 void Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction(BossSkill& skill) {
-    static constexpr int INDICATOR_GRID_AMOUNT = 5, SafeLaneReach = 2;
-    static constexpr float AREA_EFFECT_SIDE_SPACE = 2;
-    const std::vector<int> safe = SafeLanes(INDICATOR_GRID_AMOUNT, ATTACK_COUNT, SafeLaneReach, skill.Present().Dice());
-    CallWavesOfExplosions(skill, [safe](Cast& cast, int wave) {
-        const Rect arena = cast.Arena();
-        const float width = (arena.Width - 2 * AREA_EFFECT_SIDE_SPACE) / INDICATOR_GRID_AMOUNT, radius = width / 2;
-        for (int lane = 0; lane < INDICATOR_GRID_AMOUNT; ++lane) {
-            if (lane == safe[static_cast<std::size_t>(wave)])
-                continue;
-            const float x = width * static_cast<float>(lane) + (arena.XMin() + AREA_EFFECT_SIDE_SPACE + radius);
-            CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = {x, arena.YMin() + arena.Height * 0.5f},
-                                                               .Width = width,
-                                                               .Height = arena.Height,
-                                                               .Duration = INDICATOR_DURATION});
-            const float count = std::ceil(arena.Height / (2 * radius));
-            if (std::isinf(count) || count < 1)
-                continue;
-            for (int k = 0; k < static_cast<int>(count); ++k)
-                Explode(cast, {x, arena.YMin() + radius + 2 * radius * static_cast<float>(k)}, radius);
-        }
-    });
+    VerticalGridOfExplosions(skill, Skill04Summon);
 }
 
 // Every other of seven stripes, from the first or the second at random: upright, then lying, then upright again.
@@ -213,7 +172,7 @@ void Spaceship_Boss_FirstMateHard2VerticalGridAreaEffectAction(BossSkill& skill)
 void Spaceship_Boss_FirstMateHard3GridAreaEffectAction(BossSkill& skill) {
     static constexpr int INDICATOR_GRID_AMOUNT = 7, SHIELD_AMOUNT = 50;
     skill.HoldShield(SHIELD_AMOUNT);
-    CallWavesOfExplosions(skill, [](Cast& cast, int wave) {
+    CallWavesOfExplosions(skill, Skill04Summon, [](Cast& cast, int wave) {
         const Rect arena = cast.Arena();
         const bool upright = wave != 1;
         const int first = cast.Dice().Value() < 0.5f ? 1 : 0;
@@ -226,11 +185,11 @@ void Spaceship_Boss_FirstMateHard3GridAreaEffectAction(BossSkill& skill) {
             CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = centre,
                                                                .Width = upright ? across : arena.Width,
                                                                .Height = upright ? arena.Height : across,
-                                                               .Duration = INDICATOR_DURATION});
+                                                               .Duration = ExplosionWaves::INDICATOR_DURATION});
             const float start = (upright ? arena.YMin() : arena.XMin()) + radius;
             for (int f = 0; static_cast<float>(f) < along / (2 * radius); ++f) {
                 const float at = start + 2 * radius * static_cast<float>(f);
-                Explode(cast, upright ? Vec2{middle, at} : Vec2{at, middle}, radius);
+                ExplodeAfterTheDelay(cast, upright ? Vec2{middle, at} : Vec2{at, middle}, radius);
             }
         }
     });

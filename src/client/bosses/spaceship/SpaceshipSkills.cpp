@@ -1,5 +1,7 @@
 #include "client/bosses/spaceship/SpaceshipSkills.h"
 
+#include <cmath>
+
 #include "client/bosses/kit/Points.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
@@ -195,6 +197,48 @@ void RockStream(BossSkill& skill, const VolleyClips& clips, const RockRain& rain
     skill.Play(clips.End);
     skill.Times({.First = ready.End + hit, .Count = rain.Amount, .Period = delay, .Strict = true},
                 [rain](Cast& cast, int) { DropRock(cast, rain); });
+}
+
+void CallWavesOfExplosions(BossSkill& skill, const SummonChain& clips, std::function<void(Cast& cast, int wave)> wave) {
+    using W = ExplosionWaves;
+    const Span ready = skill.Play(clips.Ready);
+    skill.Loop(clips.Repeat, W::WAIT_ANIMATION_DURATION);
+    skill.Play(clips.End);
+    skill.Times({.First = ready.End, .Count = W::ATTACK_COUNT, .Period = W::INDICATOR_INTERVAL, .Strict = true},
+                std::move(wave));
+}
+
+void ExplodeAfterTheDelay(Cast& cast, Vec2 at, float radius) {
+    using W = ExplosionWaves;
+    Strike(
+        cast,
+        {.Radius = radius, .Warning = 0, .Delay = W::AREA_EFFECT_DELAY, .Particle = "Stages/ETCEffects/missile_boom"},
+        at, cast.SpecialAttack() * W::AREA_EFFECT_DAMAGE_COEFFICIENT);
+}
+
+void VerticalGridOfExplosions(BossSkill& skill, const SummonChain& clips) {
+    static constexpr int INDICATOR_GRID_AMOUNT = 5, SafeLaneReach = 2;
+    static constexpr float AREA_EFFECT_SIDE_SPACE = 2;
+    const std::vector<int> safe =
+        SafeLanes(INDICATOR_GRID_AMOUNT, ExplosionWaves::ATTACK_COUNT, SafeLaneReach, skill.Present().Dice());
+    CallWavesOfExplosions(skill, clips, [safe](Cast& cast, int wave) {
+        const Rect arena = cast.Arena();
+        const float width = (arena.Width - 2 * AREA_EFFECT_SIDE_SPACE) / INDICATOR_GRID_AMOUNT, radius = width / 2;
+        for (int lane = 0; lane < INDICATOR_GRID_AMOUNT; ++lane) {
+            if (lane == safe[static_cast<std::size_t>(wave)])
+                continue;
+            const float x = width * static_cast<float>(lane) + (arena.XMin() + AREA_EFFECT_SIDE_SPACE + radius);
+            CreateSquareAttackRangeIndicator(cast.GetStage(), {.Center = {x, arena.YMin() + arena.Height * 0.5f},
+                                                               .Width = width,
+                                                               .Height = arena.Height,
+                                                               .Duration = ExplosionWaves::INDICATOR_DURATION});
+            const float count = std::ceil(arena.Height / (2 * radius));
+            if (std::isinf(count) || count < 1)
+                continue;
+            for (int k = 0; k < static_cast<int>(count); ++k)
+                ExplodeAfterTheDelay(cast, {x, arena.YMin() + radius + 2 * radius * static_cast<float>(k)}, radius);
+        }
+    });
 }
 
 }  // namespace Vexel

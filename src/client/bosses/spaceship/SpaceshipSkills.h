@@ -123,4 +123,20 @@ void DropRock(Cast& cast, const RockRain& rain);
 // after the attack's hit.
 void RockStream(BossSkill& skill, const VolleyClips& clips, const RockRain& rain, float delay);
 
+// The summoning clip held while three waves 1 s apart each mark their stripes for half a second and fill them with
+// touching explosions 3 s later.
+struct ExplosionWaves {
+    static constexpr float AREA_EFFECT_DELAY = 3, INDICATOR_INTERVAL = 1, INDICATOR_DURATION = 0.5f,
+                           AREA_EFFECT_DAMAGE_COEFFICIENT = 10;
+    static constexpr int ATTACK_COUNT = 3;
+    // The 1 is a second, not an interval.
+    static constexpr float WAIT_ANIMATION_DURATION = AREA_EFFECT_DELAY + (INDICATOR_INTERVAL * ATTACK_COUNT - 1);
+};
+void CallWavesOfExplosions(BossSkill& skill, const SummonChain& clips, std::function<void(Cast& cast, int wave)> wave);
+// One explosion of the radius at the point, the waves' delay after now.
+void ExplodeAfterTheDelay(Cast& cast, Vec2 at, float radius);
+// Five columns between margins of 2 bombarded from bottom to top; in each wave all but one safe column light up, the
+// safe one moving a column or two from wave to wave, and never staying.
+void VerticalGridOfExplosions(BossSkill& skill, const SummonChain& clips);
+
 }  // namespace Vexel

@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/steampunk/PotionFan.h"
 #include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -35,34 +36,9 @@ void AlchemyGuildLeaderDashAreaEffectAction(BossSkill& skill) {
     });
 }
 
-// Five potions over 120° at the hero. A potion's touch hurts nobody; it stops there, or after 12 units, and leaves a
-// pool that bites every quarter second for 5 s.
+// Five potions over 120° at the hero, stopping after 12 units; their pools bite for 5 s.
 void AlchemyGuildLeaderSectorPoisonPotionFireAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr FanShape Fan{.Count = 5, .Sector = 120};
-    static constexpr float AreaEffectRadius = 2, AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 5;
-    static constexpr Straight Potion{.Body = "Stages/Projectiles/PoisonPotionRadius0_4",
-                                     .Radius = 0.4f,
-                                     .Speed = 12,
-                                     .Acceleration = 1,
-                                     .KnockBack = 0.1f,
-                                     .AliveDistance = 12,
-                                     .HitChances = 1,
-                                     .RemovableBySpinBlade = false,
-                                     .HarmlessTouch = true};
-    const Span attack = SingleExecution(skill);
-    skill.After(attack.Hit(), [](Cast& cast) {
-        const auto createAreaEffect = [](Cast& riding, Vec2 at, float) {
-            CreatePoisonousAreaEffect(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                          .Position = at,
-                                                          .LifeTime = AreaEffectLifeTime,
-                                                          .TickPeriod = AreaEffectAttackPeriod,
-                                                          .Damage = riding.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                                          .Radius = AreaEffectRadius});
-        };
-        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Fire(cast, Potion, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT, createAreaEffect);
-    });
+    FirePotionFan(skill, {.AliveDistance = 12, .AreaEffectLifeTime = 5});
 }
 
 // A fan of three dark bolts over 60° on each of the three swings, aimed anew each time.

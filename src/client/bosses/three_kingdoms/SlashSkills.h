@@ -68,4 +68,8 @@ void FireCrossOfGreatSlashes(const Cast& cast);
 // The slashes the generals shed: from the boss's centre, growing in.
 void FireSlash(Cast& cast, Vec2 direction, float speed, float damage);
 
+// Wuyan's rain of arrows, which his mixed-era self also shoots: twelve archers along the arena's right or top edge,
+// each shooting once across it.
+void WuyanRainOfArrowsAttackAction(BossSkill& skill);
+
 }  // namespace Vexel

@@ -52,6 +52,36 @@ void WuyanFallingRockAttackAction(BossSkill& skill) {
     });
 }
 
+constexpr GroundSummon WuyanCall{
+    .Ready = "SummonExecutionBegin", .Repeat = "SummonExecutionRepeat", .End = "SummonExecutionEnd", .SummonTime = 1};
+
+// Seven soldiers at random points of the arena, a second after the wind-up, under grounds that play until then.
+void WuyanSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 7;
+    static const SummonRecord Soldier{.Type = CharacterType::Threekingdoms_WuyanHeavySoldierA,
+                                      .HpWeight = 364,
+                                      .AttackPowerWeight = 64,
+                                      .MarkerRadius = -1,
+                                      .Strategy = MonsterAIType::MeleeAttackAI,
+                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                      .SmokeScale = 1};
+    SummonUnderGrounds(skill, WuyanCall, Soldier, SummonCount);
+}
+
+// The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
+void Dungeon_Boss_WuyanSummonAction(BossSkill& skill) {
+    static constexpr int SummonCount = 10;
+    static const SummonRecord Keeper{.Type = CharacterType::Dungeon_Melee,
+                                     .InheritWeights = true,
+                                     .MarkerRadius = -1,
+                                     .Strategy = MonsterAIType::MeleeAttackAI,
+                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
+                                     .SmokeScale = 1};
+    SummonUnderGrounds(skill, WuyanCall, Keeper, SummonCount);
+}
+
+}  // namespace
+
 // Twelve lanes from 2 inside one corner to 2 inside the other, across the arena from its right or its top edge.
 void WuyanRainOfArrowsAttackAction(BossSkill& skill) {
     static constexpr int ArrowCount = 12;
@@ -93,36 +123,6 @@ void WuyanRainOfArrowsAttackAction(BossSkill& skill) {
                                                        .Direction = direction});
     });
 }
-
-constexpr GroundSummon WuyanCall{
-    .Ready = "SummonExecutionBegin", .Repeat = "SummonExecutionRepeat", .End = "SummonExecutionEnd", .SummonTime = 1};
-
-// Seven soldiers at random points of the arena, a second after the wind-up, under grounds that play until then.
-void WuyanSummonAction(BossSkill& skill) {
-    static constexpr int SummonCount = 7;
-    static const SummonRecord Soldier{.Type = CharacterType::Threekingdoms_WuyanHeavySoldierA,
-                                      .HpWeight = 364,
-                                      .AttackPowerWeight = 64,
-                                      .MarkerRadius = -1,
-                                      .Strategy = MonsterAIType::MeleeAttackAI,
-                                      .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
-                                      .SmokeScale = 1};
-    SummonUnderGrounds(skill, WuyanCall, Soldier, SummonCount);
-}
-
-// The dungeon's call: ten relic keepers at random points of the arena, weighted as Wuyan is, under the same grounds.
-void Dungeon_Boss_WuyanSummonAction(BossSkill& skill) {
-    static constexpr int SummonCount = 10;
-    static const SummonRecord Keeper{.Type = CharacterType::Dungeon_Melee,
-                                     .InheritWeights = true,
-                                     .MarkerRadius = -1,
-                                     .Strategy = MonsterAIType::MeleeAttackAI,
-                                     .Smoke = "Stages/ETCEffects/SummonSmokeChapter4",
-                                     .SmokeScale = 1};
-    SummonUnderGrounds(skill, WuyanCall, Keeper, SummonCount);
-}
-
-}  // namespace
 
 extern const BossRow WuyanBoss{.Name = "Wuyan",
                                .AIType = MonsterAIType::ThreekingdomsWuyanAI,

@@ -1,0 +1,103 @@
+// Mixed-era bosses from the bomb master on: what their skills leave behind once they are over, or once the boss has
+// gone.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "engine/physics/Collider.h"
+
+namespace Vexel {
+namespace {
+
+class MixedAToCBossesTest : public testing::Test, public BossRowArena {};
+
+TEST_F(MixedAToCBossesTest, RuydelsFireballSpraysItsRingsOnAfterHeHasLeftTheStage) {
+    Monster& ruydel = Spawn(MonsterAIType::EraMix_Boss_RuydelAI);
+    const CharacterHandle handle(ruydel);
+    Hero->GetNode().SetPosition({0, -20});
+    Start(ruydel, "EraMix_Boss_RuydelFollowUpReflectionObjectAction");
+    Seconds(4);
+    ASSERT_EQ(TheStage->AliveAreaEffectCount(), 1) << "the great fireball is bouncing about";
+    TheStage->KillAllMonsterAllianceCharacters();
+    for (int frame = 0; frame < 10 * 50 && handle.Get(); ++frame)
+        Frames(1);
+    ASSERT_EQ(handle.Get(), nullptr) << "his body has gone back to its pool";
+    ASSERT_EQ(TheStage->AliveAreaEffectCount(), 1) << "the fireball outlives him";
+    // Those fired while he was here have flown their 36 units by then.
+    Seconds(3.1f);
+    EXPECT_GE(TheStage->AliveProjectileCount(), 10) << "rings of ten go on, on his side and with his power";
+    Seconds(10);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0) << "gone at the end of its 12 s";
+}
+
+TEST_F(MixedAToCBossesTest, TheBlackCyclopsRingsCloseInOnWhereTheHeroStoodAtTheFirst) {
+    Monster& cyclops = Spawn(MonsterAIType::EraMix_Boss_BlackCyclopsAI);
+    const Vec2 first = Hero->CenterPos();
+    Start(cyclops, "EraMix_Boss_BlackCyclopsOutSideInAreaEffectAction");
+    // Every tentacle seen over the skill, each once: they stand where they rise.
+    std::vector<Vec2> tentacles;
+    for (int frame = 0; frame < 10 * 50; ++frame) {
+        Frames(1);
+        for (const Vec2 at : AreaEffectsOf<WoodTentacleObject>())
+            if (std::ranges::none_of(tentacles, [&](Vec2 seen) { return Distance(seen, at) < 1e-3f; }))
+                tentacles.push_back(at);
+        if (tentacles.size() == 8)
+            Hero->GetNode().SetPosition({6, -2});
+    }
+    std::vector<float> distances;
+    for (const Vec2 at : tentacles)
+        distances.push_back(Distance(at, first));
+    std::ranges::sort(distances);
+    ASSERT_EQ(distances.size(), 24u);
+    for (std::size_t i = 0; i < 24; ++i)
+        EXPECT_NEAR(distances[i], 4.0f * static_cast<float>(1 + i / 8), 1e-3f) << "rings of 4, 8 and 12";
+}
+
+TEST_F(MixedAToCBossesTest, AresLeapsOutOfPlayLandsWhereTheHeroStoodAndComesBackWhenCutShort) {
+    const auto inPlay = [](Monster& boss) {
+        return !boss.IsImmuneToHit() && boss.IsCheckHitOnCollisionArea() &&
+               boss.GetNode().GetComponent<Engine::CircleCollider>().IsEnabled();
+    };
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "to its end");
+        Monster& ares = Spawn(MonsterAIType::EraMix_AresAI);
+        BossSkill& leap = Start(ares, "EraMixAresJumpMultiAreaEffectAction");
+        const float length = leap.Duration();
+        Seconds(1.2f);
+        ASSERT_FALSE(inPlay(ares)) << "out of reach once the leap is over";
+        if (cutShort) {
+            ares.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(ares.AnimationController(), 1));
+            EXPECT_TRUE(inPlay(ares));
+        } else {
+            const Vec2 spot = Hero->Pos();
+            Seconds(length - 1.2f - 2.5f);
+            Hero->GetNode().SetPosition(spot + Vec2{8, 0});
+            Seconds(2.6f);
+            EXPECT_TRUE(inPlay(ares));
+            EXPECT_LT(Distance(ares.Pos(), spot), 1e-3f) << "on where the hero stood two seconds before the impact";
+        }
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
+    }
+}
+
+TEST_F(MixedAToCBossesTest, ZaydunsSandRisesAboutWhereHisBoomerangIsHalfItsFlightLater) {
+    Monster& zaydun = Spawn(MonsterAIType::EraMix_ZaydunAI);
+    Start(zaydun, "EraMixZaydunBoomerangAreaEffectAction");
+    std::vector<Vec2> zones;
+    for (int frame = 0; frame < 10 * 50 && zones.empty(); ++frame) {
+        Frames(1);
+        zones = AreaEffectsOf<SkeletalBodyAreaEffectObject>();
+    }
+    ASSERT_EQ(zones.size(), 10u);
+    // Thrown from his centre at the hero 12 below, it turns 15 out; by half its flight it is nearly there.
+    const Vec2 turn = zaydun.CenterPos() + (Hero->Pos() - zaydun.CenterPos()).Normalized() * 15;
+    for (const Vec2 at : zones)
+        EXPECT_LT(Distance(at, turn), 10 + 2.5f);
+}
+
+}  // namespace
+}  // namespace Vexel
