@@ -8,6 +8,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/game_logic/DisguiseExtension.h"
@@ -60,6 +61,27 @@ void RebuildRewardCards(std::vector<RewardItemCard*>& cards, const Shared::ItemW
 Tween MoveAnchoredY(Widget& widget, float from, float to) {
     return Tweens::Value(widget, from, to, 1, [&widget](float y) {
         widget.SetAnchoredPosition({widget.AnchoredPosition().X, y});
+    });
+}
+
+VexelButton& AddPreviewButton(Widget& parent) {
+    return Place(SecondaryButton(parent, "_previewButton", "🔍"), {.Size = {140, 100}});
+}
+
+// The package's heroes, pieces and kits, each in detail. A bundle with none of them has nothing to preview, and an
+// empty preview is refused, so its button stays hidden.
+void BindPreviewButton(VexelButton& button, const Shared::ItemWrapperStaticData& items) {
+    button.SetActive(!items.HeroesToAcquire.empty() || !items.EquipmentsToAcquire.empty() ||
+                     !items.DisguiseKitsToAcquire.empty());
+    button.SetInteractable(true);
+    button.onClick().Clear();
+    button.onClick().Add([&button, &items] {
+        for (Node* node = &button; node; node = node->Parent()) {
+            if (auto* root = dynamic_cast<LobbySceneUIRoot*>(node)) {
+                AddPreviewPopup(*root, items.HeroesToAcquire, items.EquipmentsToAcquire, items.DisguiseKitsToAcquire);
+                return;
+            }
+        }
     });
 }
 
@@ -202,6 +224,7 @@ DoNotGiveUpPopup::DoNotGiveUpPopup() {
     _componentItemsDescriptionText = &AddLine(Contents(), "_componentItemsDescriptionText", BodyText(), 110);
     _firstRow = &Theme::AddRow(Contents(), "_firstRow");
     _secondRow = &Theme::AddRow(Contents(), "_secondRow");
+    _previewButton = &AddPreviewButton(Contents());
     _stickerText = &AddSticker();
 }
 
@@ -216,6 +239,7 @@ void DoNotGiveUpPopup::Initialize(CloseRequester closeRequester, bool isCloseOnO
     });
     _firstRow->RebuildLayout();
     _secondRow->RebuildLayout();
+    BindPreviewButton(*_previewButton, ItemsOf(_staticData));
 }
 
 // The dungeon's two packages
@@ -256,6 +280,7 @@ DungeonStarterPackagePopup::DungeonStarterPackagePopup() {
     Widget& cards = Theme::AddRow(Contents(), "_rewardItemCards");
     for (int i = 0; i < Cards; ++i)
         _rewardItemCards.push_back(&AddCard(cards, Format("_rewardItemCard{0}", i + 1)));
+    _previewButton = &AddPreviewButton(Contents());
     _gradeEffectDescriptionText = &AddLine(Contents(), "_gradeEffectDescriptionText", BodyText(), 100);
     _energyCoreValueText = &AddLine(Contents(), "_energyCoreValueText", BodyText().Tinted(Theme::Colors::Gem), 90);
     _descriptionText = &AddLine(Contents(), "_descriptionText", CaptionText(), 130);
@@ -275,6 +300,7 @@ void DungeonStarterPackagePopup::Initialize(CloseRequester closeRequester, bool 
     _gradeEffectDescriptionText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_BANNER_GRADE_EFFECT"));
     _energyCoreValueText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_POPUP_DESCRIPTION_SUMMARY"));
     _descriptionText->SetText(Localize("UI_DUNGEON_STARTERPACKAGE_POPUP_DESCRIPTION_DETAIL"));
+    BindPreviewButton(*_previewButton, ItemsOf(_staticData));
 }
 
 // The weekend's gems

@@ -200,6 +200,7 @@ public:
     Widget* _firstRow = nullptr;
     Widget* _secondRow = nullptr;
     std::vector<RewardItemCard*> _rewardItemCards;
+    VexelButton* _previewButton = nullptr;
 };
 
 class DungeonJumpingPackagePopup final : public LimitedTimeIAPProductPopup {
@@ -226,6 +227,7 @@ public:
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
                     const Shared::LimitedTimeIAPProductStatusData& status) override;
 
+    VexelButton* _previewButton = nullptr;
     Label* _oneTimeOnlyText = nullptr;
     Label* _priceValueText = nullptr;
     std::vector<RewardItemCard*> _rewardItemCards;

@@ -3,6 +3,7 @@
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 
 #include "client/foundation/Localize.h"
@@ -211,6 +212,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     RegisterShopContentLooks(features);
     RegisterSubscriptions(features, pool);
     RegisterLimitedTimeIAPProducts(features, pool);
+    RegisterPreviewPopups(pool);
     features.RegisterGoToContent(GoToContentType::GemShop,
                                  [](LobbySceneUIRoot& root) { GoToShopGroup(root, ShopPageGroup::Gem); });
     features.RegisterGoToContent(GoToContentType::StaminaShop,

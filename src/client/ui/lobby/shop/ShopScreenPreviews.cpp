@@ -7,10 +7,12 @@
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -103,6 +105,16 @@ LobbySceneUIRoot& OpenOfferRoot(Scene& scene) {
     return root;
 }
 
+// A box's notable prizes, opened on its first item, then with the card at `card` pressed.
+PreviewPopup& OpenBoxPreview(Scene& scene, Shared::PackageBoxId id, std::size_t card) {
+    const auto& box = Shared::StaticDataRepository::Instance().PackageBoxes().Get(id);
+    PreviewPopup* popup = AddPreviewPopup(OpenShopRoot(scene), box.HeroesToDisplayPreview,
+                                          box.EquipmentsToDisplayPreview, box.DisguiseKitsToDisplayPreview);
+    Tweens::Complete(*popup, true);
+    popup->_previewItemCrads.at(card)->_button->onClick().Invoke();
+    return *popup;
+}
+
 }  // namespace
 
 void RegisterShopScreenPreviews(ScreenPreviews& previews) {
@@ -158,6 +170,13 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                 weekend->_equipmentCard->SetLocalScale(1);
             }
         });
+    const std::string preview = PreviewPopup::TEMPLATE_PATH;
+    using Shared::PackageBoxId;
+    previews.Register(preview, [](Scene& scene) { OpenBoxPreview(scene, PackageBoxId::NormalSupplyBox, 1); });
+    previews.Register(preview + "/Equipment",
+                      [](Scene& scene) { OpenBoxPreview(scene, PackageBoxId::LegendarySupplyBox, 12); });
+    previews.Register(preview + "/Kit",
+                      [](Scene& scene) { OpenBoxPreview(scene, PackageBoxId::LimitedDisguiseKitRandomBox, 2); });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
     previews.Register(result + "/PromotedHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 1); });
