@@ -1,6 +1,7 @@
 // Skills of the mixed-era bosses from the Kid on that must hold however they end: Sivert's crosses step by his run
 // clip and a run clip of no length throws none, pictures and shields are given back when a skill is cut short,
-// Kurogane's volleys stop at the skill's end, and Baolin's soldiers come one by one and wake together.
+// Kurogane's volleys stop at the skill's end, Baolin's soldiers come one by one and wake together, and Colter's
+// homing boomerangs close straight after their one attack clip.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -190,6 +191,32 @@ TEST_F(MixedSecondSeriesTest, BaolinsSummoningEffectGoesBackToItsPoolWhenTheCall
     const int soldiers = Summoned();
     Seconds(2);
     EXPECT_EQ(Summoned(), soldiers);
+}
+
+TEST_F(MixedSecondSeriesTest, ColtersHomingBoomerangsCloseStraightAfterTheOneAttackClipAndHoldItsLengthAfter) {
+    Monster& colter = Spawn(MonsterAIType::EraMix_Boss_ColterAI);
+    const BossSkill& throws = Start(colter, "EraMix_Boss_ColterReflectionHomingBoomernagObjectAction");
+    EXPECT_NEAR(throws.Duration(), 5, 1e-4f) << "the attack clip counts twice";
+    const struct {
+        float At;
+        const char* Clip;
+    } playing[] = {
+        {0.5f, "PrepareSingleExecutionBegin"},
+        {1.5f, "PrepareSingleExecutionRepeat"},
+        {2.5f, "SingleExecutionAction"},
+        {3.5f, "SingleExecutionEnd"},
+    };
+    for (const auto& p : playing) {
+        SCOPED_TRACE(p.At);
+        while (TheStage->Now() < throws.Start() + p.At)
+            Frames(1);
+        const Engine::RigClip* clip =
+            static_cast<SkeletalMonsterAnimationController&>(colter.AnimationController()).Body().CurrentAnimation(3);
+        EXPECT_EQ(clip ? clip->Name : "", p.Clip);
+    }
+    while (TheStage->Now() < throws.Start() + 5.1f)
+        Frames(1);
+    EXPECT_TRUE(colter.Action().IsIdle());
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ void EraMix_Boss_ColterMultipleSectorProjectileAction(BossSkill& skill) {
         });
 }
 
-// The attack clip plays once but counts twice, so the second throw comes after it is over.
+// The attack clip plays once, straight into the close, but counts twice: the skill holds an attack clip's length
+// after the close, and the second throw comes after the attack clip is over.
 void EraMix_Boss_ColterReflectionHomingBoomernagObjectAction(BossSkill& skill) {
     static constexpr int FireCount = 2;
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
@@ -77,8 +78,8 @@ void EraMix_Boss_ColterReflectionHomingBoomernagObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionBegin");
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
-    skill.Wait(attack.Length() * (FireCount - 1));
     skill.Play("SingleExecutionEnd");
+    skill.Wait(attack.Length() * (FireCount - 1));
     for (int i = 0; i < FireCount; ++i)
         skill.After(attack.Hit() + attack.Length() * static_cast<float>(i), [](Cast& cast) {
             const Vec2 from = cast.Center();
