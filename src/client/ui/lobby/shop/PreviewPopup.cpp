@@ -1,5 +1,7 @@
 #include "client/ui/lobby/shop/PreviewPopup.h"
 
+#include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -429,6 +431,7 @@ PreviewPopup* AddPreviewPopup(
 void RegisterPreviewPopups(ResourcePool& pool) {
     pool.RegisterTemplate<PreviewPopup>(PreviewPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<PreviewItemCard>(PreviewItemCard::TEMPLATE_PATH);
+    pool.RegisterTemplate<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::TEMPLATE_PATH);
 }
 
 }  // namespace Vexel

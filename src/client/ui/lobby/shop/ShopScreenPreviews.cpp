@@ -4,6 +4,7 @@
 #include "client/ui/common/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
@@ -177,6 +178,16 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenBoxPreview(scene, PackageBoxId::LegendarySupplyBox, 12); });
     previews.Register(preview + "/Kit",
                       [](Scene& scene) { OpenBoxPreview(scene, PackageBoxId::LimitedDisguiseKitRandomBox, 2); });
+    // A preview's player is signed in nowhere, so the day's entries read as spent.
+    const std::string laboratory = ConfirmEnterLaboratoryPopup::TEMPLATE_PATH;
+    for (const bool kit : {false, true})
+        previews.Register(kit ? laboratory + "/Kit" : laboratory, [kit](Scene& scene) {
+            ConfirmEnterLaboratoryPopup* popup = AddConfirmEnterLaboratoryPopup(
+                OpenShopRoot(scene), {Shared::HeroType::Ziduv}, {Shared::DisguiseKitId::Ziduv_Dancer}, {}, {});
+            Tweens::Complete(*popup, true);
+            if (kit)
+                popup->_previewItemCards.back()->_button->onClick().Invoke();
+        });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
     previews.Register(result + "/PromotedHero", [](Scene& scene) { ShowRevealAtItsEnd(OpenPackageResult(scene), 1); });
