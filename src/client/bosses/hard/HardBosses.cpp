@@ -44,6 +44,7 @@ extern const BossRow HardLokiBoss;
 extern const BossRow HardMammothChiefBoss;
 extern const BossRow HardRaBoss;
 extern const BossRow HardPharaohBoss;
+extern const BossRow HardOdinBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
@@ -85,6 +86,7 @@ void RegisterHardBosses() {
         &HardMammothChiefBoss,
         &HardRaBoss,
         &HardPharaohBoss,
+        &HardOdinBoss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);
