@@ -28,10 +28,8 @@ TEST(HardOdin, HisElitesStepTowardsTheMiddleRowWhereASideLeavesTheStage) {
         float Width;
         Vec2 Left, Right;
     };
-    for (const Case& c : {Case{{0, 3}, 30, {-5, 3}, {5, 3}},
-                          Case{{-12, 3}, 30, {-12, -2}, {-7, 3}},
-                          Case{{-12, 0}, 30, {-12, 5}, {-7, 0}},
-                          Case{{13, -4}, 30, {8, -4}, {13, 1}},
+    for (const Case& c : {Case{{0, 3}, 30, {-5, 3}, {5, 3}}, Case{{-12, 3}, 30, {-12, -2}, {-7, 3}},
+                          Case{{-12, 0}, 30, {-12, 5}, {-7, 0}}, Case{{13, -4}, 30, {8, -4}, {13, 1}},
                           Case{{0, 2}, 8, {0, -3}, {0, -3}}}) {
         SCOPED_TRACE(testing::Message() << c.Boss.X << "," << c.Boss.Y << " in " << c.Width);
         const auto [left, right] = OdinEliteSummonPositions(c.Boss, c.Width);

@@ -69,8 +69,8 @@ void EraHard_Boss_OdinEliteSummonAction(BossSkill& skill) {
     const auto [left, right] = OdinEliteSummonPositions(skill.Present().Feet(), skill.GetStage().StaticData().Width);
     const float hit = ready.Hit() - ready.Start;
     for (const Vec2 point : {left, right})
-        ShowSummonCircle(point,
-                         {.In = SummonEffectFadeInDuration, .Hold = SummonDelay + hit, .Out = SummonEffectFadeOutDuration});
+        ShowSummonCircle(
+            point, {.In = SummonEffectFadeInDuration, .Hold = SummonDelay + hit, .Out = SummonEffectFadeOutDuration});
     skill.After(ready.Hit(), [left, right](Cast& cast) {
         Summon(cast, Munin, {left});
         Summon(cast, Hugin, {right});
@@ -97,16 +97,16 @@ void EraHard_Boss_OdinMassMonsterSummonAction(BossSkill& skill) {
     const std::vector<Vec2> points = OdinRavenSpawnPositions(stageData.Width, stageData.Height);
     skill.After(ready.Hit(), [points](Cast&) {
         for (std::size_t i = 0; i < points.size(); ++i)
-            ShowSummonCircle(points[i],
-                             {.In = 0.2f,
-                              .Hold = SummonDuration,
-                              .Out = 0.2f,
-                              .SortingOrder = static_cast<int>(static_cast<float>(i) - 100 * points[i].Y)});
+            ShowSummonCircle(points[i], {.In = 0.2f,
+                                         .Hold = SummonDuration,
+                                         .Out = 0.2f,
+                                         .SortingOrder = static_cast<int>(static_cast<float>(i) - 100 * points[i].Y)});
     });
     const float windowStart = ready.End, windowEnd = ready.End + SummonDuration;
     auto spawnAts = std::make_shared<std::vector<float>>();
     for (std::size_t i = 0; i < points.size(); ++i)
-        spawnAts->push_back(windowStart + skill.GetStage().GetRandom().Range(SpawnInitialDelayMin, SpawnInitialDelayMax));
+        spawnAts->push_back(windowStart +
+                            skill.GetStage().GetRandom().Range(SpawnInitialDelayMin, SpawnInitialDelayMax));
     skill.During({.Start = windowStart, .End = windowEnd}, [points, spawnAts, windowEnd](Cast& cast) {
         if (cast.Now > windowEnd)
             return;
@@ -151,14 +151,13 @@ void EraHard_Boss_OdinPortalProjectileAction(BossSkill& skill) {
                  .LifeTime = AreaEffectLifeTime,
                  .ObjectRadius = AreaEffectRadius,
                  .Position = {arena.XMax() - cell * 0.5f - cell * static_cast<float>(i), arena.YMax()}});
-            RideEvery(cast, portal,
-                      {.First = cast.Now + delay + IndicatorDuration,
-                       .Duration = AreaEffectLifeTime,
-                       .Period = FireInterval},
-                      [](Cast& riding, Vec2 from) {
-                          Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
-                               riding.RangeAttack() * ProjectileDamageCoefficient);
-                      });
+            RideEvery(
+                cast, portal,
+                {.First = cast.Now + delay + IndicatorDuration, .Duration = AreaEffectLifeTime, .Period = FireInterval},
+                [](Cast& riding, Vec2 from) {
+                    Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
+                         riding.RangeAttack() * ProjectileDamageCoefficient);
+                });
         }
     });
 }
