@@ -9,6 +9,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
@@ -119,46 +120,13 @@ void EraHard_Boss_OdinMassMonsterSummonAction(BossSkill& skill) {
     });
 }
 
-// Five portals on the centres of five equal columns of the top edge, right to left 0.15 s apart; each burns for 8 s
-// once open and drops a ball every 0.45 s, turned at random within 30 degrees of straight down.
+// The portals burn for 8 s once open and drop a ball every 0.45 s.
 void EraHard_Boss_OdinPortalProjectileAction(BossSkill& skill) {
-    static constexpr int AreaEffectAmount = 5;
-    static constexpr float AreaEffectDamageCoefficient = 1, AreaEffectRadius = 3, IndicatorDuration = 1,
-                           AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 8, AreaEffectDelay = 0.15f,
-                           SectorAngle = 60, FireInterval = 0.45f, ProjectileDamageCoefficient = 0.7f;
-    static constexpr Straight Ball{.Body = "Stages/Projectiles/PurpleBallRadius0_5",
-                                   .Radius = 0.5f,
-                                   .Speed = 12,
-                                   .Acceleration = 1,
-                                   .KnockBack = 0.1f,
-                                   .AliveDistance = 100,
-                                   .RemovableBySpinBlade = false};
     skill.Play("attack02_04_05_ready");
     const Span act = skill.Play("attack02_04_05_act");
     skill.Play("attack02_04_05_end");
     skill.After(act.Hit(), [](Cast& cast) {
-        const Rect arena = cast.Arena();
-        const float cell = arena.Width / AreaEffectAmount;
-        for (int i = 0; i < AreaEffectAmount; ++i) {
-            const float delay = AreaEffectDelay * static_cast<float>(i);
-            auto& portal = CreateFreyaMagicCircleAreaEffectObject(
-                cast.GetStage(),
-                {.Owner = &cast.Owner(),
-                 .Delay = delay,
-                 .IndicatorDuration = IndicatorDuration,
-                 .Damage = cast.SpecialAttack() * AreaEffectDamageCoefficient,
-                 .AttackPeriod = AreaEffectAttackPeriod,
-                 .LifeTime = AreaEffectLifeTime,
-                 .ObjectRadius = AreaEffectRadius,
-                 .Position = {arena.XMax() - cell * 0.5f - cell * static_cast<float>(i), arena.YMax()}});
-            RideEvery(
-                cast, portal,
-                {.First = cast.Now + delay + IndicatorDuration, .Duration = AreaEffectLifeTime, .Period = FireInterval},
-                [](Cast& riding, Vec2 from) {
-                    Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
-                         riding.RangeAttack() * ProjectileDamageCoefficient);
-                });
-        }
+        OpenPortalRain(cast, {.LifeTime = 8, .FireInterval = 0.45f, .BallDamageCoefficient = 0.7f});
     });
 }
 

@@ -6,7 +6,9 @@
 
 #include "base/Math.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
@@ -174,6 +176,40 @@ SpinBladeRing SixCirclingBlades(const char* body, float maxRadius) {
                        .MaxRadius = maxRadius,
                        .MaxRadiusUpSpeed = 10,
                        .MaxAngleUpSpeed = 180}};
+}
+
+void OpenPortalRain(const Cast& cast, const PortalRain& rain) {
+    static constexpr int AreaEffectAmount = 5;
+    static constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 3, IndicatorDuration = 1,
+                           AreaEffectAttackPeriod = 0.25f, AreaEffectDelay = 0.15f, SectorAngle = 60;
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/PurpleBallRadius0_5",
+                                   .Radius = 0.5f,
+                                   .Speed = 12,
+                                   .Acceleration = 1,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 100,
+                                   .RemovableBySpinBlade = false};
+    const Rect arena = cast.Arena();
+    const float slice = arena.Width / AreaEffectAmount;
+    for (int i = 0; i < AreaEffectAmount; ++i) {
+        const float delay = AreaEffectDelay * static_cast<float>(i);
+        auto& circle = CreateFreyaMagicCircleAreaEffectObject(
+            cast.GetStage(), {.Owner = &cast.Owner(),
+                              .Delay = delay,
+                              .IndicatorDuration = IndicatorDuration,
+                              .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                              .AttackPeriod = AreaEffectAttackPeriod,
+                              .LifeTime = rain.LifeTime,
+                              .ObjectRadius = AreaEffectRadius,
+                              .Position = {arena.XMax() - slice / 2 - slice * static_cast<float>(i), arena.YMax()}});
+        RideEvery(
+            cast, circle,
+            {.First = cast.Now + delay + IndicatorDuration, .Duration = rain.LifeTime, .Period = rain.FireInterval},
+            [coefficient = rain.BallDamageCoefficient](Cast& riding, Vec2 from) {
+                Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
+                     riding.RangeAttack() * coefficient);
+            });
+    }
 }
 
 }  // namespace Vexel

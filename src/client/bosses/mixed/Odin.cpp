@@ -116,46 +116,13 @@ void EraMixOdinLightningObjectAction(BossSkill& skill) {
     });
 }
 
-// Circles on the centres of five equal slices of the top edge, right to left, 0.15 s apart; each, once it is
-// active, shoots downward every 0.2 s for its 2.3 s, turned at random within 30 degrees either way.
+// Each circle, once open, shoots every 0.2 s for its 2.3 s.
 void EraMixOdinPortalProjectileAction(BossSkill& skill) {
-    static constexpr int AreaEffectAmount = 5;
-    static constexpr float AreaEffectDamageRatio = 1, AreaEffectRadius = 3, IndicatorDuration = 1,
-                           AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 2.3f, AreaEffectDelay = 0.15f,
-                           SectorAngle = 60, FireInterval = 0.2f, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr Straight Ball{.Body = "Stages/Projectiles/PurpleBallRadius0_5",
-                                   .Radius = 0.5f,
-                                   .Speed = 12,
-                                   .Acceleration = 1,
-                                   .KnockBack = 0.1f,
-                                   .AliveDistance = 100,
-                                   .RemovableBySpinBlade = false};
     skill.Play("attack02_04_05_ready");
     const Span act = skill.Play("attack02_04_05_act");
     skill.Play("attack02_04_05_end");
     skill.After(act.Hit(), [](Cast& cast) {
-        const Rect arena = cast.Arena();
-        const float slice = arena.Width / AreaEffectAmount;
-        for (int i = 0; i < AreaEffectAmount; ++i) {
-            const float delay = AreaEffectDelay * static_cast<float>(i);
-            auto& circle = CreateFreyaMagicCircleAreaEffectObject(
-                cast.GetStage(),
-                {.Owner = &cast.Owner(),
-                 .Delay = delay,
-                 .IndicatorDuration = IndicatorDuration,
-                 .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
-                 .AttackPeriod = AreaEffectAttackPeriod,
-                 .LifeTime = AreaEffectLifeTime,
-                 .ObjectRadius = AreaEffectRadius,
-                 .Position = {arena.XMax() - slice / 2 - slice * static_cast<float>(i), arena.YMax()}});
-            RideEvery(
-                cast, circle,
-                {.First = cast.Now + delay + IndicatorDuration, .Duration = AreaEffectLifeTime, .Period = FireInterval},
-                [](Cast& riding, Vec2 from) {
-                    Fire(riding, Ball, from, Jitter({0, -1}, SectorAngle / 2, riding.Dice()),
-                         riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                });
-        }
+        OpenPortalRain(cast, {.LifeTime = 2.3f, .FireInterval = 0.2f, .BallDamageCoefficient = 1});
     });
 }
 
