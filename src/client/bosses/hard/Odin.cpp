@@ -49,8 +49,6 @@ std::vector<Vec2> OdinRavenSpawnPositions(float stageWidth, float stageHeight) {
 
 namespace {
 
-constexpr const char* SummonCircle = "Stages/Characters/SkeletalSkeletons/Viking/Viking_BossFreya/Viking_BossFreya_eff";
-
 // The circles fade in as the call starts and out half a second after the elites come; the left elite rings
 // bouncing balls at the hero, the right one fans shots at it, and both keep turning invisible.
 void EraHard_Boss_OdinEliteSummonAction(BossSkill& skill) {
