@@ -125,13 +125,14 @@ TEST_F(MixedSecondSeriesTest, KuroganesVolleysThatWouldFallAfterTheSkillNeverCom
     // The hero stands far enough off that no shuriken reaches it within the test.
     Hero->GetNode().SetPosition({0, -20});
     Monster& kurogane = Spawn(MonsterAIType::EraMix_Boss_KuroganeAI, {0, 20});
-    const BossSkill& volleys = Start(kurogane, "EraMix_Boss_KuroganeCircleProjectileAction");
+    // The skill is gone once it ends: keep its start.
+    const float start = Start(kurogane, "EraMix_Boss_KuroganeCircleProjectileAction").Start();
     // The loop's hit at 0.3 s after the 1 s ready clip: volleys at 1.3, 1.7, 2.1 and 2.5 s, and the fifth, at 2.9 s,
     // past the skill's end at 2.6 s.
-    while (TheStage->Now() < volleys.Start() + 2.55f)
+    while (TheStage->Now() < start + 2.55f)
         Frames(1);
     EXPECT_EQ(AreaEffectsOf<EraMixKuroganeRotatingShurikenObject>().size(), 4u * 16u);
-    while (TheStage->Now() < volleys.Start() + 3)
+    while (TheStage->Now() < start + 3)
         Frames(1);
     EXPECT_TRUE(kurogane.Action().IsIdle());
     EXPECT_EQ(AreaEffectsOf<EraMixKuroganeRotatingShurikenObject>().size(), 4u * 16u);
@@ -197,6 +198,8 @@ TEST_F(MixedSecondSeriesTest, ColtersHomingBoomerangsCloseStraightAfterTheOneAtt
     Monster& colter = Spawn(MonsterAIType::EraMix_Boss_ColterAI);
     const BossSkill& throws = Start(colter, "EraMix_Boss_ColterReflectionHomingBoomernagObjectAction");
     EXPECT_NEAR(throws.Duration(), 5, 1e-4f) << "the attack clip counts twice";
+    // The skill is gone once it ends: keep its start.
+    const float start = throws.Start();
     const struct {
         float At;
         const char* Clip;
@@ -208,13 +211,13 @@ TEST_F(MixedSecondSeriesTest, ColtersHomingBoomerangsCloseStraightAfterTheOneAtt
     };
     for (const auto& p : playing) {
         SCOPED_TRACE(p.At);
-        while (TheStage->Now() < throws.Start() + p.At)
+        while (TheStage->Now() < start + p.At)
             Frames(1);
         const Engine::RigClip* clip =
             static_cast<SkeletalMonsterAnimationController&>(colter.AnimationController()).Body().CurrentAnimation(3);
         EXPECT_EQ(clip ? clip->Name : "", p.Clip);
     }
-    while (TheStage->Now() < throws.Start() + 5.1f)
+    while (TheStage->Now() < start + 5.1f)
         Frames(1);
     EXPECT_TRUE(colter.Action().IsIdle());
 }
