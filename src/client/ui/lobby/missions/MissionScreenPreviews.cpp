@@ -4,6 +4,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -37,6 +38,21 @@ Shared::UserGameData SamplePlayer() {
     pass.BattlePassExps = 40;
     pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
     data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
+    // Three hours and a half since the last harvest, with two pieces of one kind among what piled up.
+    Shared::HarvestStatusData& harvest = data.HarvestStatusData;
+    harvest.HarvestedAt = now - TimeSpan::FromMinutes(210);
+    harvest.CalculatedAt = now - TimeSpan::FromMinutes(2);
+    harvest.AccumulatedGolds = 4200;
+    harvest.AccumulatedGems = 15;
+    harvest.AccumulatedAccountExps = 630;
+    harvest.AccumulatedSupplyBoxes = 1;
+    harvest.AccumulatedArmorTickets = 2;
+    harvest.AccumulatedRingTickets = 1;
+    harvest.AccumulatedEquipments = {{Shared::EquipmentId::InvaderArmor, Shared::Grade::C}, {Shared::EquipmentId::InvaderArmor, Shared::Grade::C}};
+    harvest.QuickHarvestLeftChances = 2;
+    harvest.QuickHarvestUpdatedAt = now;
+    data.Stamina = 9;
+    data.StaminaLastUsedAt = now;
     return data;
 }
 
@@ -63,6 +79,12 @@ MissionCenterPopup& OpenMissionCenter(Scene& scene) {
     return *popup;
 }
 
+template <class T>
+T& Completed(T* popup) {
+    Tweens::Complete(*popup, true);
+    return *popup;
+}
+
 }  // namespace
 
 void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
@@ -74,6 +96,18 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(BattlePassPopup::TEMPLATE_PATH, [](Scene& scene) { OpenBattlePass(scene); });
     previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
                       [](Scene& scene) { OpenBattlePass(scene).DisplayMissions(); });
+    previews.Register(HarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        auto& popup = Completed(root.AddPopupOfKind<HarvestPopup>(HarvestPopup::Kind, close));
+        popup.Initialize(close, true, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
+    });
+    previews.Register(QuickHarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        auto& popup = Completed(root.AddPopupOfKind<QuickHarvestPopup>(QuickHarvestPopup::Kind, close));
+        popup.Initialize(close, false, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
+    });
 }
 
 }  // namespace Vexel

@@ -2,15 +2,37 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/HarvestButton.h"
+#include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 
 namespace Vexel {
 
+namespace {
+
+void RegisterHarvest(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<HarvestPopup>(HarvestPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<QuickHarvestPopup>(QuickHarvestPopup::TEMPLATE_PATH);
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, &BuildHarvestButton);
+    features.RegisterContentLook(
+        Shared::ContentType::Harvest,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_harvestButton")))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/Harvests/HarvestButtonPicture", .Target = [](LobbySceneUIRoot& root) {
+             return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_harvestButton"));
+         }});
+}
+
+}  // namespace
+
 void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<MissionCenterPopup>(MissionCenterPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<NormalMissionDisplayer>(NormalMissionDisplayer::TEMPLATE_PATH);
     RegisterBattlePassTemplates(features, pool);
+    RegisterHarvest(features, pool);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {
