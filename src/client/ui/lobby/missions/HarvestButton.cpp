@@ -49,7 +49,8 @@ void HarvestButton::Initialize(LobbySceneUIRoot& root, const Shared::HarvestStat
         return;
     auto onCompleted = [self = Handle<HarvestButton>(this)](Shared::CalculateHarvestRewardResponse& response) {
         if (HarvestButton* button = self.Get();
-            button && response.ResultCode == Shared::CalculateHarvestRewardResultCode::Success && response.HarvestStatus)
+            button && response.ResultCode == Shared::CalculateHarvestRewardResultCode::Success &&
+            response.HarvestStatus)
             button->UpdateHarvestStatus(*response.HarvestStatus);
     };
     GameClient::Instance().CS().Call(Shared::CalculateHarvestRewardRequest{}, std::move(onCompleted),

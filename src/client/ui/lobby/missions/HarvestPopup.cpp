@@ -63,7 +63,8 @@ bool IsQuickHarvestBadgeLit(const Shared::UserGameData& data, DateTime utcNow) {
         return false;
     int fullChances = Shared::GameConstants::QUICK_HARVEST_CHANCES_PER_DAY;
     const auto& rewards = Shared::StaticDataRepository::Instance().SubscriptionRewards();
-    for (const Shared::SubscriptionId id : {Shared::SubscriptionId::Monthly_Gem_VIP, Shared::SubscriptionId::Monthly_Gem_VVIP}) {
+    for (const Shared::SubscriptionId id :
+         {Shared::SubscriptionId::Monthly_Gem_VIP, Shared::SubscriptionId::Monthly_Gem_VVIP}) {
         const Shared::SubscriptionStatusData* subscription = data.Subscriptions.Find(id);
         const Shared::SubscriptionRewardsStaticData* reward = rewards.Find(id);
         if (subscription && reward && subscription->IsActivated(utcNow))
@@ -95,7 +96,8 @@ HarvestPopup::HarvestPopup() {
     buttons.ChildLayout.Spacing = 30;
     _quickHarvestButton = &Place(SecondaryButton(buttons, "_quickHarvestButton"), {.Size = {380, 140}});
     _quickHarvestText = _quickHarvestButton->ButtonText();
-    _quickHarvestRedDotSensor = &_quickHarvestButton->AddChild<QuickHarvestButtonRedDotSensor>("_quickHarvestRedDotSensor");
+    _quickHarvestRedDotSensor =
+        &_quickHarvestButton->AddChild<QuickHarvestButtonRedDotSensor>("_quickHarvestRedDotSensor");
     _quickHarvestRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
     _harvestButton = &Place(PrimaryButton(buttons, "_harvestButton"), {.Size = {380, 140}});
     _harvestNowText = _harvestButton->ButtonText();
@@ -128,10 +130,13 @@ void HarvestPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     _quickHarvestButton->SetInteractable(true);
     _quickHarvestButton->onClick().Clear();
     _quickHarvestButton->onClick().Add([this] {
-        AddQuickHarvestPopup(*_root, [self = Handle<HarvestPopup>(this)](const Shared::HarvestStatusData& status) {
-            if (HarvestPopup* popup = self.Get())
-                popup->ChangeStatus(status);
-        }, *_harvestStatus, _clearedHighestChapter);
+        AddQuickHarvestPopup(
+            *_root,
+            [self = Handle<HarvestPopup>(this)](const Shared::HarvestStatusData& status) {
+                if (HarvestPopup* popup = self.Get())
+                    popup->ChangeStatus(status);
+            },
+            *_harvestStatus, _clearedHighestChapter);
     });
     _harvestButton->SetInteractable(false);
     _harvestRedDotSensor->Initialize(*_harvestButton);
@@ -211,8 +216,8 @@ void HarvestPopup::RequestAcquireHarvestReward() {
     _harvestButton->SetInteractable(false);
     _isHarvestRequested = true;
     const int chapter = _clearedHighestChapter;
-    auto onCompleted = [noted, chapter, self = Handle<HarvestPopup>(this)](
-                           Shared::AcquireHarvestRewardResponse& response) {
+    auto onCompleted = [noted, chapter,
+                        self = Handle<HarvestPopup>(this)](Shared::AcquireHarvestRewardResponse& response) {
         using Code = Shared::AcquireHarvestRewardResultCode;
         constexpr const char* Name = "RequestAcquireHarvestReward";
         CSClient& cs = GameClient::Instance().CS();
@@ -220,15 +225,15 @@ void HarvestPopup::RequestAcquireHarvestReward() {
         if (response.ResultCode == Code::Success) {
             AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::Harvest, MoneyChangeCategory::Content,
                                                      std::to_string(chapter), 0, noted, data);
-            std::vector<Shared::EquipmentData> gained = response.HarvestRewardEquipments.value_or(
-                std::vector<Shared::EquipmentData>{});
+            std::vector<Shared::EquipmentData> gained =
+                response.HarvestRewardEquipments.value_or(std::vector<Shared::EquipmentData>{});
             if (response.LevelUpRewardData)
                 gained.insert(gained.end(), response.LevelUpRewardData->Equipments.begin(),
                               response.LevelUpRewardData->Equipments.end());
             AnalyticsClient::LogGainEquipments(gained, MoneyChangeReason::Harvest, MoneyChangeCategory::Content, data);
             if (ProcessWide<NotificationService>::TryGet())
-                NotificationService::Instance().ScheduleNotification(Shared::GameConstants::MAX_HARVEST_TIME,
-                                                                     Shared::NotificationMessageId::HarvestRewardIsFull);
+                NotificationService::Instance().ScheduleNotification(
+                    Shared::GameConstants::MAX_HARVEST_TIME, Shared::NotificationMessageId::HarvestRewardIsFull);
         }
         HarvestPopup* popup = self.Get();
         if (!popup)
@@ -244,20 +249,19 @@ void HarvestPopup::RequestAcquireHarvestReward() {
                 popup->_harvestButton->SetInteractable(false);
                 popup->_rewards.ShowAmounts(HarvestAmounts::Accumulated(*popup->_harvestStatus));
                 DisplayAcquiredHarvestRewards(
-                    *popup->_root,
-                    {.Golds = response.HarvestRewardGolds.value_or(0),
-                     .Gems = response.HarvestRewardGems.value_or(0),
-                     .AccountExps = response.HarvestRewardAccountExps.value_or(0),
-                     .SupplyBoxes = response.HarvestRewardSupplyBoxes.value_or(0),
-                     .RareSupplyBoxes = response.HarvestRewardRareSupplyBoxes.value_or(0),
-                     .CharacterTickets = response.HarvestRewardCharacterTickets.value_or(0),
-                     .ArmorTickets = response.HarvestRewardArmorTickets.value_or(0),
-                     .GlovesTickets = response.HarvestRewardGlovesTickets.value_or(0),
-                     .ShoesTickets = response.HarvestRewardShoesTickets.value_or(0),
-                     .NecklaceTickets = response.HarvestRewardNecklaceTickets.value_or(0),
-                     .RingTickets = response.HarvestRewardRingTickets.value_or(0),
-                     .Equipments = HarvestAmounts::PiecesOf(
-                         response.HarvestRewardEquipments.value_or(std::vector<Shared::EquipmentData>{}))});
+                    *popup->_root, {.Golds = response.HarvestRewardGolds.value_or(0),
+                                    .Gems = response.HarvestRewardGems.value_or(0),
+                                    .AccountExps = response.HarvestRewardAccountExps.value_or(0),
+                                    .SupplyBoxes = response.HarvestRewardSupplyBoxes.value_or(0),
+                                    .RareSupplyBoxes = response.HarvestRewardRareSupplyBoxes.value_or(0),
+                                    .CharacterTickets = response.HarvestRewardCharacterTickets.value_or(0),
+                                    .ArmorTickets = response.HarvestRewardArmorTickets.value_or(0),
+                                    .GlovesTickets = response.HarvestRewardGlovesTickets.value_or(0),
+                                    .ShoesTickets = response.HarvestRewardShoesTickets.value_or(0),
+                                    .NecklaceTickets = response.HarvestRewardNecklaceTickets.value_or(0),
+                                    .RingTickets = response.HarvestRewardRingTickets.value_or(0),
+                                    .Equipments = HarvestAmounts::PiecesOf(response.HarvestRewardEquipments.value_or(
+                                        std::vector<Shared::EquipmentData>{}))});
                 return;
             }
             case Code::InvalidSession:
@@ -278,50 +282,6 @@ void HarvestPopup::RequestAcquireHarvestReward() {
     };
     cs.Call(Shared::AcquireHarvestRewardRequest{}, std::move(onCompleted), GameClient::StandardOnError(),
             GameClient::StandardWaitBeforeRetry());
-}
-
-HarvestPopup* AddHarvestPopup(LobbySceneUIRoot& root, HarvestStatusChanged onHarvestStatusChanged,
-                              Shared::HarvestStatusData& harvestStatus, int clearedHighestChapter) {
-    if (root.RefuseLockedContent(ContentType::Harvest))
-        return nullptr;
-    BasePopup::CloseRequester close;
-    auto* popup = root.AddPopupOfKind<HarvestPopup>(HarvestPopup::Kind, close);
-    if (!popup)
-        return nullptr;
-    popup->Initialize(close, true, root, onHarvestStatusChanged, harvestStatus, clearedHighestChapter);
-    if (!CanAskServerForHarvest())
-        return popup;
-    auto onCompleted = [onHarvestStatusChanged, alive = Handle<HarvestPopup>(popup)](
-                           Shared::CalculateHarvestRewardResponse& response) {
-        using Code = Shared::CalculateHarvestRewardResultCode;
-        constexpr const char* Name = "CalculateHarvestRewardRequest";
-        CSClient& cs = GameClient::Instance().CS();
-        switch (response.ResultCode) {
-            case Code::Success:
-                if (!response.HarvestStatus)
-                    return;
-                if (onHarvestStatusChanged)
-                    onHarvestStatusChanged(*response.HarvestStatus);
-                if (HarvestPopup* open = alive.Get(); open && !open->IsClosing())
-                    open->Reinitialize(*response.HarvestStatus);
-                return;
-            case Code::NotNeedCalculation:
-                return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::InvalidHarvestReward:
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
-        }
-    };
-    GameClient::Instance().CS().Call(Shared::CalculateHarvestRewardRequest{}, std::move(onCompleted),
-                                     GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
-    return popup;
 }
 
 }  // namespace Vexel

@@ -93,7 +93,8 @@ private:
     bool _isHarvestRequested = false;
 };
 
-// Opens the popup and asks the server to recount; null when the harvest is locked or a popup is open already.
+// Opens the popup and asks the server to recount; null when the harvest is locked or a popup is open already. The
+// recount reaches `onHarvestStatusChanged` even after the popup has closed.
 HarvestPopup* AddHarvestPopup(LobbySceneUIRoot& root, HarvestStatusChanged onHarvestStatusChanged,
                               Shared::HarvestStatusData& harvestStatus, int clearedHighestChapter);
 

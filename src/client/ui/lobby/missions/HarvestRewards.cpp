@@ -108,8 +108,8 @@ RewardItemCard& HarvestRewardList::Take() {
 
 void HarvestRewardList::Lay() {
     Widget& content = _view->Content();
-    content.SetHeight(HarvestListContentHeight(static_cast<int>(_cards.size()), Columns, CardSize, Spacing, Padding,
-                                               Padding));
+    content.SetHeight(
+        HarvestListContentHeight(static_cast<int>(_cards.size()), Columns, CardSize, Spacing, Padding, Padding));
     for (RewardItemCard* card : _cards) {
         card->SetParent(&content, Keep::Local);
         card->SetLocalScale(1);

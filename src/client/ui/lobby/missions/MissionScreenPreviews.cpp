@@ -48,7 +48,8 @@ Shared::UserGameData SamplePlayer() {
     harvest.AccumulatedSupplyBoxes = 1;
     harvest.AccumulatedArmorTickets = 2;
     harvest.AccumulatedRingTickets = 1;
-    harvest.AccumulatedEquipments = {{Shared::EquipmentId::InvaderArmor, Shared::Grade::C}, {Shared::EquipmentId::InvaderArmor, Shared::Grade::C}};
+    harvest.AccumulatedEquipments = {{Shared::EquipmentId::InvaderArmor, Shared::Grade::C},
+                                     {Shared::EquipmentId::InvaderArmor, Shared::Grade::C}};
     harvest.QuickHarvestLeftChances = 2;
     harvest.QuickHarvestUpdatedAt = now;
     data.Stamina = 9;

@@ -3,9 +3,9 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/HarvestButton.h"
-#include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/missions/QuickHarvestPopup.h"
 
 namespace Vexel {
 

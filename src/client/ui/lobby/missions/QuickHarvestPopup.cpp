@@ -140,7 +140,7 @@ void QuickHarvestPopup::UpdateQuickHarvestPopup() {
 int QuickHarvestPopup::CurrentStamina() const {
     const Shared::UserGameData& data = _root->PlayerData();
     return Shared::StaminaLogic::CalculateCurrentStamina(data.Stamina, data.StaminaLastUsedAt, data.Subscriptions,
-                                                          UIServices::Current().UtcNow());
+                                                         UIServices::Current().UtcNow());
 }
 
 void QuickHarvestPopup::UpdateStaminaButton() {
@@ -168,8 +168,7 @@ void QuickHarvestPopup::UpdateStaminaButton() {
             _staminaButton->SetInteractable(false);
             _requiredStaminaText->SetColor(Color::White);
             return;
-        case StaminaButtonState::None:
-            return;
+        case StaminaButtonState::None: return;
     }
 }
 
@@ -196,8 +195,8 @@ void QuickHarvestPopup::RequestAcquireQuickHarvestReward(bool byWatchingAd) {
     Shared::AcquireQuickHarvestRewardRequest request;
     request.ByWatchingAd = byWatchingAd;
     const int chapter = _clearedHighestChapter;
-    auto onCompleted = [noted, chapter, self = Handle<QuickHarvestPopup>(this)](
-                           Shared::AcquireQuickHarvestRewardResponse& response) {
+    auto onCompleted = [noted, chapter,
+                        self = Handle<QuickHarvestPopup>(this)](Shared::AcquireQuickHarvestRewardResponse& response) {
         const bool succeeded = response.ResultCode == Shared::AcquireQuickHarvestRewardResultCode::Success;
         const Shared::UserGameData* data = GameClient::Instance().CS().UserGameData();
         if (succeeded) {
@@ -223,20 +222,19 @@ void QuickHarvestPopup::RequestAcquireQuickHarvestReward(bool byWatchingAd) {
             popup->_onHarvestStatusChanged(*popup->_harvestStatus);
         popup->UpdateQuickHarvestPopup();
         DisplayAcquiredHarvestRewards(
-            *popup->_root,
-            {.Golds = response.QuickHarvestRewardGolds.value_or(0),
-             .Gems = response.QuickHarvestRewardGems.value_or(0),
-             .AccountExps = response.QuickHarvestRewardAccountExps.value_or(0),
-             .SupplyBoxes = response.QuickHarvestRewardSupplyBoxes.value_or(0),
-             .RareSupplyBoxes = response.QuickHarvestRewardRareSupplyBoxes.value_or(0),
-             .CharacterTickets = response.QuickHarvestRewardCharacterTickets.value_or(0),
-             .ArmorTickets = response.QuickHarvestRewardArmorTickets.value_or(0),
-             .GlovesTickets = response.QuickHarvestRewardGlovesTickets.value_or(0),
-             .ShoesTickets = response.QuickHarvestRewardShoesTickets.value_or(0),
-             .NecklaceTickets = response.QuickHarvestRewardNecklaceTickets.value_or(0),
-             .RingTickets = response.QuickHarvestRewardRingTickets.value_or(0),
-             .Equipments = HarvestAmounts::PiecesOf(
-                 response.QuickHarvestRewardEquipments.value_or(std::vector<Shared::EquipmentData>{}))});
+            *popup->_root, {.Golds = response.QuickHarvestRewardGolds.value_or(0),
+                            .Gems = response.QuickHarvestRewardGems.value_or(0),
+                            .AccountExps = response.QuickHarvestRewardAccountExps.value_or(0),
+                            .SupplyBoxes = response.QuickHarvestRewardSupplyBoxes.value_or(0),
+                            .RareSupplyBoxes = response.QuickHarvestRewardRareSupplyBoxes.value_or(0),
+                            .CharacterTickets = response.QuickHarvestRewardCharacterTickets.value_or(0),
+                            .ArmorTickets = response.QuickHarvestRewardArmorTickets.value_or(0),
+                            .GlovesTickets = response.QuickHarvestRewardGlovesTickets.value_or(0),
+                            .ShoesTickets = response.QuickHarvestRewardShoesTickets.value_or(0),
+                            .NecklaceTickets = response.QuickHarvestRewardNecklaceTickets.value_or(0),
+                            .RingTickets = response.QuickHarvestRewardRingTickets.value_or(0),
+                            .Equipments = HarvestAmounts::PiecesOf(
+                                response.QuickHarvestRewardEquipments.value_or(std::vector<Shared::EquipmentData>{}))});
     };
     cs.Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
             GameClient::StandardWaitBeforeRetry());
@@ -249,8 +247,7 @@ QuickHarvestPopup* AddQuickHarvestPopup(LobbySceneUIRoot& root, HarvestStatusCha
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<QuickHarvestPopup>(QuickHarvestPopup::Kind, close);
     if (popup)
-        popup->Initialize(close, false, root, std::move(onHarvestStatusChanged), harvestStatus,
-                          clearedHighestChapter);
+        popup->Initialize(close, false, root, std::move(onHarvestStatusChanged), harvestStatus, clearedHighestChapter);
     return popup;
 }
 
