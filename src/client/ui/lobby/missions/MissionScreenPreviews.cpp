@@ -3,6 +3,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "engine/tween/Tweens.h"
@@ -86,6 +87,18 @@ T& Completed(T* popup) {
     return *popup;
 }
 
+// The roulette in a state of the day; the special wheel stays on sale for five more hours.
+void OpenDailyRoulette(Scene& scene, Shared::RouletteState state) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    const DateTime now = UIServices::Current().UtcNow();
+    Shared::DailyRouletteStatusData& status = root.MutablePlayerData().DailyRouletteStatusData;
+    status = {.RouletteState = state, .UpdatedAt = now, .EndOfSpecialRouletteAt = now + TimeSpan::FromHours(5)};
+    BasePopup::CloseRequester close;
+    auto& popup = Completed(root.AddPopupOfKind<DailyRoulettePopup>(DailyRoulettePopup::Kind, close));
+    popup.Initialize(close, false, root, status, {});
+    Tweens::Complete(*popup._maskedWhiteImage, true);
+}
+
 }  // namespace
 
 void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
@@ -97,6 +110,14 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(BattlePassPopup::TEMPLATE_PATH, [](Scene& scene) { OpenBattlePass(scene); });
     previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
                       [](Scene& scene) { OpenBattlePass(scene).DisplayMissions(); });
+    previews.Register(DailyRoulettePopup::TEMPLATE_PATH,
+                      [](Scene& scene) { OpenDailyRoulette(scene, Shared::RouletteState::NormalRouletteForFree); });
+    previews.Register(std::string(DailyRoulettePopup::TEMPLATE_PATH) + "/Advert", [](Scene& scene) {
+        OpenDailyRoulette(scene, Shared::RouletteState::NormalRouletteForWatchingAd);
+    });
+    previews.Register(std::string(DailyRoulettePopup::TEMPLATE_PATH) + "/Special", [](Scene& scene) {
+        OpenDailyRoulette(scene, Shared::RouletteState::SpecialRouletteForPurchase);
+    });
     previews.Register(HarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         BasePopup::CloseRequester close;

@@ -2,6 +2,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/HarvestButton.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -26,6 +27,20 @@ void RegisterHarvest(LobbyFeatures& features, ResourcePool& pool) {
          }});
 }
 
+void RegisterDailyRoulette(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<DailyRoulettePopup>(DailyRoulettePopup::TEMPLATE_PATH);
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, &BuildDailyRouletteButton);
+    features.RegisterContentLook(
+        Shared::ContentType::DailyRoulette,
+        [](LobbySceneUIRoot& root, bool unlocked) {
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_dailyRouletteButton")))
+                ShowNavigationLock(*button, !unlocked);
+        },
+        {.Picture = "Lobbys/UIs/DailyRoulettes/DailyRouletteButtonPicture", .Target = [](LobbySceneUIRoot& root) {
+             return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_dailyRouletteButton"));
+         }});
+}
+
 }  // namespace
 
 void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
@@ -33,6 +48,7 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<NormalMissionDisplayer>(NormalMissionDisplayer::TEMPLATE_PATH);
     RegisterBattlePassTemplates(features, pool);
     RegisterHarvest(features, pool);
+    RegisterDailyRoulette(features, pool);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {

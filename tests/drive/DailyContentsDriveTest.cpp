@@ -1,0 +1,121 @@
+// The contents that fill and reset on the game's clock, the harvest and the daily roulette, as a player goes through
+// them, one script step at a time, each checked against the account that the server keeps. The steps are
+// tests/drive/scripts/harvest.txt and daily-roulette.txt, run in sections.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+
+#include "drive/LobbyModes.h"
+#include "shared/static_data/GameConstants.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
+#include "shared/static_data/events/RouletteStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class DailyContentsDrive : public LobbyModes {
+protected:
+    int Play(const std::string& script, const std::string& section) {
+        const std::map<std::string, std::string>& sections = SectionsOf(script);
+        std::istringstream steps(sections.at(section));
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+            std::istringstream start("wait _startGameButton\ntap _startGameButton\n" + sections.at(section));
+            return _driver->RunSteps(start, Name());
+        }
+        return _driver->Continue(steps, Name());
+    }
+
+    const std::map<std::string, std::string>& SectionsOf(const std::string& script) {
+        auto found = _scripts.find(script);
+        if (found == _scripts.end())
+            found = _scripts.emplace(script, DriveScriptSections(script)).first;
+        return found->second;
+    }
+
+    // The prize of a spin: exactly one of the wheel's rows.
+    static bool IsAPrizeOfTheNormalWheel(const Shared::UserGameData& before, const Shared::UserGameData& after) {
+        const Shared::RouletteStaticData* wheel =
+            Shared::StaticDataRepository::Instance().Roulettes().FindRoulette(Shared::RouletteId::Normal);
+        const std::int64_t gems = after.PaidGem + after.FreeGem - before.PaidGem - before.FreeGem;
+        const std::int64_t golds = after.Gold - before.Gold;
+        const std::int64_t boxes = after.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox) -
+                                   before.PackageBoxKeys.GetOr(Shared::PackageBoxKey::NormalSupplyBox);
+        for (const Shared::RouletteRewardStaticData& row : wheel->RouletteRewards)
+            if (row.GetTotalGemAmount() == gems && row.Golds == golds && row.SupplyBoxes == boxes)
+                return true;
+        return false;
+    }
+
+    std::map<std::string, std::map<std::string, std::string>> _scripts;
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(DailyContentsDrive, ADayAwayFillsTheHarvestToItsCapAndTheDaysQuickHarvestsPayTheirBundle) {
+    // A day and two hours since the last harvest, with the first chapter cleared and stamina to spare; far enough
+    // from the next level that no level-up pays gold or stamina on the way.
+    const DateTime now = Now();
+    EditPlayer([now](Shared::UserGameData& data) {
+        data.AccountLevel = 40;
+        data.AccountExp = 0;
+        data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 1);
+        data.HarvestStatusData = {.HarvestedAt = now - TimeSpan::FromHours(26),
+                                  .CalculatedAt = now - TimeSpan::FromHours(26)};
+        data.Stamina = 40;
+        data.StaminaLastUsedAt = now;
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("harvest.txt", "harvest"), 0) << Out.str();
+    // The rows are read once the client has loaded them.
+    const auto& rewards = Shared::StaticDataRepository::Instance().HarvestRewards();
+    const Shared::HarvestRewardStaticData& full = rewards.FindHarvestRewardByChapterRequirement(1);
+    Shared::UserGameData data = StoredPlayer();
+    // The cap's full share, paid once for the two taps.
+    EXPECT_EQ(data.Gold, before.Gold + full.MaxGolds);
+    EXPECT_EQ(data.AccountExp, full.MaxAccountExps);
+    EXPECT_GE(data.HarvestStatusData.HarvestedAt, now);
+    EXPECT_EQ(data.HarvestStatusData.AccumulatedGolds, 0);
+
+    const Shared::QuickHarvestRewardStaticData& bundle = rewards.FindQuickHarvestRewardByChapterRequirement(1);
+    const std::int64_t goldBefore = data.Gold;
+    ASSERT_EQ(Play("harvest.txt", "quick harvest for stamina"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.Gold, goldBefore + bundle.Golds);
+    EXPECT_EQ(data.Stamina, 40 - Shared::GameConstants::QUICK_HARVEST_REQUIRED_STAMINA);
+    EXPECT_EQ(data.HarvestStatusData.QuickHarvestLeftChances, 2);
+
+    ASSERT_EQ(Play("harvest.txt", "quick harvest for an advert"), 0) << Out.str();
+    const Shared::UserGameData last = StoredPlayer();
+    EXPECT_EQ(last.Gold, data.Gold + bundle.Golds);
+    EXPECT_EQ(last.Stamina, data.Stamina);
+    EXPECT_EQ(last.HarvestStatusData.QuickHarvestLeftChances, 1);
+    EXPECT_TRUE(last.HarvestStatusData.HasWatchedAdForQuickHarvest);
+}
+
+TEST_F(DailyContentsDrive, TheDailyRouletteSpinsForFreeThenForAnAdvertAndPaysARowEachTime) {
+    EditPlayer(
+        [](Shared::UserGameData& data) { data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 1); });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("daily-roulette.txt", "free spin"), 0) << Out.str();
+    const Shared::UserGameData afterFree = StoredPlayer();
+    // The double tap spun once: a second spin would have used the advert's too.
+    EXPECT_EQ(afterFree.DailyRouletteStatusData.RouletteState, Shared::RouletteState::NormalRouletteForWatchingAd);
+    EXPECT_TRUE(IsAPrizeOfTheNormalWheel(before, afterFree));
+    ASSERT_EQ(Play("daily-roulette.txt", "advert spin"), 0) << Out.str();
+    const Shared::UserGameData afterAdvert = StoredPlayer();
+    EXPECT_EQ(afterAdvert.DailyRouletteStatusData.RouletteState, Shared::RouletteState::Completed);
+    EXPECT_TRUE(IsAPrizeOfTheNormalWheel(afterFree, afterAdvert));
+    _driver.reset();
+
+    // The next day the free spin is back.
+    DriveClock::SetTime(Home, Now().Date().AddDays(1).AddHours(8));
+    ASSERT_EQ(Play("daily-roulette.txt", "free spin"), 0) << Out.str();
+    const Shared::UserGameData nextDay = StoredPlayer();
+    EXPECT_EQ(nextDay.DailyRouletteStatusData.RouletteState, Shared::RouletteState::NormalRouletteForWatchingAd);
+    EXPECT_TRUE(IsAPrizeOfTheNormalWheel(afterAdvert, nextDay));
+}
+
+}  // namespace
+}  // namespace Vexel
