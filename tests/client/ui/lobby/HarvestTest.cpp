@@ -58,6 +58,35 @@ TEST(HarvestRewardCards, PiecesOfOneIdAndGradeShareACardInTheOrderTheyCame) {
                                           {EquipmentId::InvaderArmor, Grade::B, 1}}));
 }
 
+TEST(HarvestRewardCards, ListAmountsInTheirOrderLeavingOutWhatIsZero) {
+    const HarvestAmounts amounts{
+        .Golds = 10,
+        .Gems = 2,
+        .AccountExps = 30,
+        .RareSupplyBoxes = 1,
+        .GlovesTickets = 4,
+        .RingTickets = 5,
+        .Equipments = {{EquipmentId::InvaderArmor, Grade::C}, {EquipmentId::InvaderArmor, Grade::C}}};
+    auto kinds = [](const std::vector<Shared::RewardItemData>& items) {
+        std::vector<std::pair<RewardItemType, std::int64_t>> shown;
+        for (const auto& item : items)
+            shown.emplace_back(item.RewardItemType, item.Amount);
+        return shown;
+    };
+    using Shown = std::vector<std::pair<RewardItemType, std::int64_t>>;
+    const Shown tail{{RewardItemType::PackageBoxKey, 1},
+                     {RewardItemType::EquipmentTicket, 4},
+                     {RewardItemType::EquipmentTicket, 5},
+                     {RewardItemType::Equipment, 2}};
+    Shown list{{RewardItemType::Gold, 10}, {RewardItemType::Gem, 2}, {RewardItemType::Exp, 30}};
+    list.insert(list.end(), tail.begin(), tail.end());
+    Shown popup{{RewardItemType::Gold, 10}, {RewardItemType::Exp, 30}, {RewardItemType::Gem, 2}};
+    popup.insert(popup.end(), tail.begin(), tail.end());
+    EXPECT_EQ(kinds(HarvestRewardItems(amounts, true)), list);
+    EXPECT_EQ(kinds(HarvestRewardItems(amounts, false)), popup);
+    EXPECT_EQ(HarvestRewardItems(amounts, true)[5].SlotType, Shared::EquipmentSlot::Ring);
+}
+
 TEST(HarvestRewardCards, TheListIsNeverLowerThanTwoRows) {
     // Four columns of 100 with 10 between and 20 above and below: two rows are 20 + 20 - 10 + 2 * 110.
     const struct {

@@ -118,67 +118,54 @@ void HarvestRewardList::Lay() {
     content.RebuildLayout();
 }
 
+std::vector<RewardItemData> HarvestRewardItems(const HarvestAmounts& amounts, bool gemsBeforeExperience) {
+    std::vector<RewardItemData> items;
+    auto add = [&](RewardItemData item) {
+        if (item.Amount > 0)
+            items.push_back(item);
+    };
+    add(RewardItemData::Create(RewardItemType::Gold, amounts.Golds));
+    if (gemsBeforeExperience)
+        add(RewardItemData::Create(RewardItemType::Gem, amounts.Gems));
+    add(RewardItemData::Create(RewardItemType::Exp, amounts.AccountExps));
+    if (!gemsBeforeExperience)
+        add(RewardItemData::Create(RewardItemType::Gem, amounts.Gems));
+    add(RewardItemData::CreateForPackageBoxKey(PackageBoxKey::NormalSupplyBox, amounts.SupplyBoxes));
+    add(RewardItemData::CreateForPackageBoxKey(PackageBoxKey::RareSupplyBox, amounts.RareSupplyBoxes));
+    add(RewardItemData::Create(RewardItemType::MainCharacterTicket, amounts.CharacterTickets));
+    add(RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Armor, amounts.ArmorTickets));
+    add(RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Gloves, amounts.GlovesTickets));
+    add(RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Shoes, amounts.ShoesTickets));
+    add(RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Necklace, amounts.NecklaceTickets));
+    add(RewardItemData::CreateForEquipmentTicket(EquipmentSlot::Ring, amounts.RingTickets));
+    for (const auto& [id, grade, count] : GroupHarvestEquipments(amounts.Equipments))
+        add(RewardItemData::CreateForEquipment(id, grade, count));
+    return items;
+}
+
 void HarvestRewardList::ShowAmounts(const HarvestAmounts& amounts) {
     Clear();
-    auto add = [this](RewardItemType type, std::int64_t amount) {
-        if (amount > 0)
-            Take().Initialize(type, amount);
-    };
-    auto addKey = [this](PackageBoxKey key, std::int64_t amount) {
-        if (amount > 0)
-            Take().InitializeForPackageBoxKey(key, amount);
-    };
-    auto addTicket = [this](EquipmentSlot slot, std::int64_t amount) {
-        if (amount > 0)
-            Take().InitializeForEquipmentTicket(slot, amount);
-    };
-    add(RewardItemType::Gold, amounts.Golds);
-    add(RewardItemType::Gem, amounts.Gems);
-    add(RewardItemType::Exp, amounts.AccountExps);
-    addKey(PackageBoxKey::NormalSupplyBox, amounts.SupplyBoxes);
-    addKey(PackageBoxKey::RareSupplyBox, amounts.RareSupplyBoxes);
-    add(RewardItemType::MainCharacterTicket, amounts.CharacterTickets);
-    addTicket(EquipmentSlot::Armor, amounts.ArmorTickets);
-    addTicket(EquipmentSlot::Gloves, amounts.GlovesTickets);
-    addTicket(EquipmentSlot::Shoes, amounts.ShoesTickets);
-    addTicket(EquipmentSlot::Necklace, amounts.NecklaceTickets);
-    addTicket(EquipmentSlot::Ring, amounts.RingTickets);
-    for (const auto& [id, grade, count] : GroupHarvestEquipments(amounts.Equipments))
-        Take().InitializeForEquipment(id, grade, count);
+    for (const RewardItemData& item : HarvestRewardItems(amounts, true)) {
+        RewardItemCard& card = Take();
+        switch (item.RewardItemType) {
+            case RewardItemType::PackageBoxKey:
+                card.InitializeForPackageBoxKey(*item.PackageBoxKey, item.Amount);
+                break;
+            case RewardItemType::EquipmentTicket: card.InitializeForEquipmentTicket(*item.SlotType, item.Amount); break;
+            case RewardItemType::Equipment:
+                card.InitializeForEquipment(*item.EquipmentId, *item.Grade, item.Amount);
+                break;
+            default: card.Initialize(item.RewardItemType, item.Amount); break;
+        }
+    }
     Lay();
 }
 
 void DisplayAcquiredHarvestRewards(LobbySceneUIRoot& root, const HarvestAmounts& acquired) {
-    std::vector<RewardItemData> rewards;
-    auto add = [&](RewardItemType type, std::int64_t amount) {
-        if (amount > 0)
-            rewards.push_back(RewardItemData::Create(type, amount));
-    };
-    auto addKey = [&](PackageBoxKey key, std::int64_t amount) {
-        if (amount > 0)
-            rewards.push_back(RewardItemData::CreateForPackageBoxKey(key, amount));
-    };
-    auto addTicket = [&](EquipmentSlot slot, std::int64_t amount) {
-        if (amount > 0)
-            rewards.push_back(RewardItemData::CreateForEquipmentTicket(slot, amount));
-    };
-    add(RewardItemType::Gold, acquired.Golds);
-    add(RewardItemType::Exp, acquired.AccountExps);
-    add(RewardItemType::Gem, acquired.Gems);
-    addKey(PackageBoxKey::NormalSupplyBox, acquired.SupplyBoxes);
-    addKey(PackageBoxKey::RareSupplyBox, acquired.RareSupplyBoxes);
-    add(RewardItemType::MainCharacterTicket, acquired.CharacterTickets);
-    addTicket(EquipmentSlot::Armor, acquired.ArmorTickets);
-    addTicket(EquipmentSlot::Gloves, acquired.GlovesTickets);
-    addTicket(EquipmentSlot::Shoes, acquired.ShoesTickets);
-    addTicket(EquipmentSlot::Necklace, acquired.NecklaceTickets);
-    addTicket(EquipmentSlot::Ring, acquired.RingTickets);
-    for (const auto& [id, grade, count] : GroupHarvestEquipments(acquired.Equipments))
-        rewards.push_back(RewardItemData::CreateForEquipment(id, grade, count));
     const Shared::UserGameData& data = root.PlayerData();
     root.WalletBarGroup().SetDefaultMode();
     root.UserInfoGroup().UpdateAccountLevel(data.AccountLevel, data.AccountExp);
-    root.AddRewardDisplayerPopup(rewards);
+    root.AddRewardDisplayerPopup(HarvestRewardItems(acquired, false));
 }
 
 }  // namespace Vexel

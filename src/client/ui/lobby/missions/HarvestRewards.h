@@ -14,6 +14,7 @@
 #include "shared/types/Grade.h"
 #include "shared/user_data/EquipmentData.h"
 #include "shared/user_data/HarvestStatusData.h"
+#include "shared/user_data/RewardItemData.h"
 
 namespace Engine {
 class ScrollView;
@@ -57,6 +58,10 @@ struct HarvestAmounts {
 // Pieces of one id and grade counted together, groups in the order they first appear.
 std::vector<std::tuple<Shared::EquipmentId, Shared::Grade, std::int64_t>> GroupHarvestEquipments(
     const std::vector<std::pair<Shared::EquipmentId, Shared::Grade>>& equipments);
+
+// One entry per amount that is not zero: gold, gems and experience (the reward popup lists experience before gems),
+// the supply-box keys, hero tickets, the slots' tickets from armour to ring, then the pieces grouped.
+std::vector<Shared::RewardItemData> HarvestRewardItems(const HarvestAmounts& amounts, bool gemsBeforeExperience);
 
 // The list's content height: never less than two rows, so that an empty list keeps its frame.
 float HarvestListContentHeight(int cardCount, int columns, float cellHeight, float spacing, float topPadding,
