@@ -1,6 +1,6 @@
-// The contents that fill and reset on the game's clock, the harvest and the daily roulette, as a player goes through
-// them, one script step at a time, each checked against the account that the server keeps. The steps are
-// tests/drive/scripts/harvest.txt and daily-roulette.txt, run in sections.
+// The contents that pay as the player goes on, the harvest, the daily roulette and the adventure tracks, as a player
+// goes through them, one script step at a time, each checked against the account that the server keeps. The steps
+// are tests/drive/scripts/harvest.txt, daily-roulette.txt and adventure.txt, run in sections.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -11,6 +11,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
+#include "shared/static_data/shops/AdventureStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -115,6 +116,33 @@ TEST_F(DailyContentsDrive, TheDailyRouletteSpinsForFreeThenForAnAdvertAndPaysARo
     const Shared::UserGameData nextDay = StoredPlayer();
     EXPECT_EQ(nextDay.DailyRouletteStatusData.RouletteState, Shared::RouletteState::NormalRouletteForWatchingAd);
     EXPECT_TRUE(IsAPrizeOfTheNormalWheel(afterAdvert, nextDay));
+}
+
+TEST_F(DailyContentsDrive, AnAdventureClaimTakesEveryRowUpToThePressedOne) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.AccountLevel = 7;
+        data.AccountExp = 0;
+        data.AdventureStatusesData = {};
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("adventure.txt", "claim up to the mark"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    const Shared::AdventureStatusData* status =
+        after.AdventureStatusesData.Find(Shared::AdventureId::LevelAdventure_01);
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->AcquiredNormalRewardsHighestTargetAmount, 7);
+    EXPECT_EQ(status->AcquiredAdvancedRewardsHighestTargetAmount, 0);
+    // The normal rewards of targets 1, 3, 5 and 7, paid once for the double tap.
+    std::int64_t golds = 0;
+    std::int64_t gems = 0;
+    for (const auto& row : *Shared::StaticDataRepository::Instance().Adventures().FindAdventureRewardsById(
+             Shared::AdventureId::LevelAdventure_01))
+        if (row.TargetAmount <= 7) {
+            golds += std::get<0>(row.Rewards.At(Shared::AdventureType::Normal));
+            gems += row.GetTotalGemAmountOf(Shared::AdventureType::Normal);
+        }
+    EXPECT_EQ(after.Gold - before.Gold, golds);
+    EXPECT_EQ(after.PaidGem + after.FreeGem - before.PaidGem - before.FreeGem, gems);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/missions/AdventurePopup.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -110,6 +111,25 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(BattlePassPopup::TEMPLATE_PATH, [](Scene& scene) { OpenBattlePass(scene); });
     previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
                       [](Scene& scene) { OpenBattlePass(scene).DisplayMissions(); });
+    previews.Register(AdventurePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& statuses = root.MutablePlayerData().AdventureStatusesData;
+        Shared::AdventureStatusData level =
+            Shared::AdventureStatusData::CreateNew(Shared::AdventureId::LevelAdventure_01);
+        level.AcquiredNormalRewardsHighestTargetAmount = 3;
+        statuses.Set(level.TargetAdventureId, level);
+        Completed(AddAdventurePopup(root));
+    });
+    previews.Register(std::string(AdventurePopup::TEMPLATE_PATH) + "/Chapter", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        Shared::AdventureStatusData chapter =
+            Shared::AdventureStatusData::CreateNew(Shared::AdventureId::ChapterAdventure_02);
+        chapter.HasBoughtAdvancedAdventure = true;
+        root.MutablePlayerData().AdventureStatusesData.Set(chapter.TargetAdventureId, chapter);
+        AdventurePopup& popup = Completed(AddAdventurePopup(root));
+        popup._chapterToggle->SetIsOn(true);
+        popup._orderToggles[1]->SetIsOn(true);
+    });
     previews.Register(DailyRoulettePopup::TEMPLATE_PATH,
                       [](Scene& scene) { OpenDailyRoulette(scene, Shared::RouletteState::NormalRouletteForFree); });
     previews.Register(std::string(DailyRoulettePopup::TEMPLATE_PATH) + "/Advert", [](Scene& scene) {

@@ -1,6 +1,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/missions/AdventurePopup.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/HarvestButton.h"
@@ -49,6 +50,9 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     RegisterBattlePassTemplates(features, pool);
     RegisterHarvest(features, pool);
     RegisterDailyRoulette(features, pool);
+    pool.RegisterTemplate<AdventurePopup>(AdventurePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<AdventureRewardDisplayer>(AdventureRewardDisplayer::TEMPLATE_PATH);
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildAdventureButton);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {
