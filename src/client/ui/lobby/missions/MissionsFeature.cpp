@@ -20,8 +20,14 @@ void RegisterHarvest(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterContentLook(
         Shared::ContentType::Harvest,
         [](LobbySceneUIRoot& root, bool unlocked) {
-            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_harvestButton")))
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_harvestButton"))) {
                 ShowNavigationLock(*button, !unlocked);
+                // The crop is greyed, not the button.
+                button->SetColor(Color::White);
+                if (auto* harvest = button->FindComponent<HarvestButton>())
+                    harvest->IconAnimation().SetColor(unlocked ? Color::White
+                                                               : Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1});
+            }
         },
         {.Picture = "Lobbys/UIs/Harvests/HarvestButtonPicture", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_harvestButton"));
@@ -34,8 +40,11 @@ void RegisterDailyRoulette(LobbyFeatures& features, ResourcePool& pool) {
     features.RegisterContentLook(
         Shared::ContentType::DailyRoulette,
         [](LobbySceneUIRoot& root, bool unlocked) {
-            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_dailyRouletteButton")))
-                ShowNavigationLock(*button, !unlocked);
+            if (auto* button = dynamic_cast<VexelButton*>(root.MainPage().FindDescendant("_dailyRouletteButton"))) {
+                button->SetActive(unlocked);
+                button->SetInteractable(unlocked);
+                root.MainPage().UpdateSideButtonGroups();
+            }
         },
         {.Picture = "Lobbys/UIs/DailyRoulettes/DailyRouletteButtonPicture", .Target = [](LobbySceneUIRoot& root) {
              return dynamic_cast<Widget*>(root.MainPage().FindDescendant("_dailyRouletteButton"));
