@@ -11,6 +11,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/HarvestRewardStaticDataRepository.h"
 #include "shared/static_data/events/RouletteStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 
 namespace Vexel {
@@ -143,6 +144,25 @@ TEST_F(DailyContentsDrive, AnAdventureClaimTakesEveryRowUpToThePressedOne) {
         }
     EXPECT_EQ(after.Gold - before.Gold, golds);
     EXPECT_EQ(after.PaidGem + after.FreeGem - before.PaidGem - before.FreeGem, gems);
+
+    ASSERT_EQ(Play("adventure.txt", "advanced upgrade"), 0) << Out.str();
+    const Shared::UserGameData upgraded = StoredPlayer();
+    const Shared::AdventureStatusData& track =
+        upgraded.AdventureStatusesData.At(Shared::AdventureId::LevelAdventure_01);
+    EXPECT_TRUE(track.HasBoughtAdvancedAdventure);
+    EXPECT_FALSE(track.HasBoughtPremiumAdventure);
+    EXPECT_EQ(track.AcquiredAdvancedRewardsHighestTargetAmount, 7);
+    EXPECT_EQ(track.AcquiredNormalRewardsHighestTargetAmount, 7);
+    // The bonus and the advanced gems of targets 1 to 7.
+    std::int64_t advanced = 0;
+    for (const auto& row : *Shared::StaticDataRepository::Instance().Adventures().FindAdventureRewardsById(
+             Shared::AdventureId::LevelAdventure_01))
+        if (row.TargetAmount <= 7)
+            advanced += row.GetTotalGemAmountOf(Shared::AdventureType::Advanced);
+    const Shared::AdventureStaticData& adventure =
+        *Shared::StaticDataRepository::Instance().Adventures().FindAdventure(Shared::AdventureId::LevelAdventure_01);
+    EXPECT_EQ(upgraded.PaidGem + upgraded.FreeGem - after.PaidGem - after.FreeGem,
+              adventure.AdvancedAdventurePurchaseReward->GetTotalGemAmount() + advanced);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGame
     EXPECT_EQ(data.FreeGem, gemsBefore + weekly);
 }
 
-TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevel) {
+TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePremiumOneOnceBought) {
     // The pass's button shows from account level 3.
     EditPlayer([](Shared::UserGameData& data) { data.AccountLevel = 3; });
     ASSERT_EQ(Play("battle pass"), 0) << Out.str();
@@ -118,6 +118,16 @@ TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevel) {
     EXPECT_EQ(*free, (std::set<int>{1}));
     const std::set<int>* premium = pass->AcquiredRewards.Find(Shared::BattlePassRewardType::Premium);
     EXPECT_TRUE(!premium || premium->empty());
+
+    // Bought in the store, the premium track opens and pays its first level at once, once for a double tap.
+    ASSERT_EQ(Play("premium pass"), 0) << Out.str();
+    const Shared::UserGameData bought = StoredPlayer();
+    const Shared::BattlePassStatusData& premiumPass =
+        bought.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival);
+    EXPECT_TRUE(premiumPass.HasPurchasedPremiumBattlePass);
+    const std::set<int>* premiumLevels = premiumPass.AcquiredRewards.Find(Shared::BattlePassRewardType::Premium);
+    ASSERT_TRUE(premiumLevels);
+    EXPECT_EQ(*premiumLevels, (std::set<int>{1}));
 }
 
 }  // namespace

@@ -20,5 +20,6 @@ using DeliverStoreProduct = std::optional<StoreDelivery> (*)(OperationContext&, 
 std::optional<StoreDelivery> DeliverSubscription(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverLimitedTimeOffer(OperationContext& context, std::string_view platformProductId);
 std::optional<StoreDelivery> DeliverEventPackage(OperationContext& context, std::string_view platformProductId);
+std::optional<StoreDelivery> DeliverPassUpgrade(OperationContext& context, std::string_view platformProductId);
 
 }  // namespace Server

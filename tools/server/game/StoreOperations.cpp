@@ -1,4 +1,5 @@
-// The store's deliveries: gems, level-up packages, limited-time offers and subscriptions bought with real money.
+// The store's deliveries: gems, level-up packages, limited-time offers, subscriptions and pass upgrades bought with
+// real money.
 #include "server/game/Grants.h"
 #include "server/game/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -41,8 +42,8 @@ std::optional<StoreDelivery> DeliverLevelUpPackage(OperationContext& context, st
 }
 
 // Every kind of store product, asked in this order.
-constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems, &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
-                                              &DeliverSubscription, &DeliverEventPackage};
+constexpr DeliverStoreProduct Deliveries[] = {&DeliverGems,         &DeliverLevelUpPackage, &DeliverLimitedTimeOffer,
+                                              &DeliverSubscription, &DeliverEventPackage,   &DeliverPassUpgrade};
 
 DeliverStorePurchaseResponse DeliverStorePurchase(OperationContext& context,
                                                   const DeliverStorePurchaseRequest& request) {
