@@ -102,8 +102,24 @@ Tween BubbleLoop(Widget& bubble, bool startsShown) {
         .Pause();
 }
 
-void LogNoAdventureReward(Shared::AcquireAdventureRewardResultCode code) {
-    Log::I().Warn(Format("획득가능한 모험보상이 없습니다. [{0}]", EnumName(code)));
+// Every answer of a reward claim but success, from a row's button or from the claim after an upgrade.
+void HandleAdventureRewardFailure(const char* name, Shared::AcquireAdventureRewardResultCode code) {
+    using Code = Shared::AcquireAdventureRewardResultCode;
+    CSClient& cs = GameClient::Instance().CS();
+    switch (code) {
+        case Code::InvalidSession:
+            EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
+            return;
+        case Code::SystemError:
+            EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
+                                                                  cs.CachedAccountId(), nullptr);
+            return;
+        case Code::InvalidAdventureId:
+            Log::I().Warn(Format("모험 보상 획득 실패. 결과 코드: [{0}]", EnumName(code)));
+            EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
+            return;
+        default: Log::I().Warn(Format("획득가능한 모험보상이 없습니다. [{0}]", EnumName(code))); return;
+    }
 }
 
 }  // namespace
@@ -220,36 +236,20 @@ void AdventureRewardButton::RequestAcquireAdventureReward() {
     auto onCompleted = [self = Handle<AdventureRewardButton>(this), id = _row->TargetAdventureId, type = _type,
                         from = _acquiredHighestTargetAmount,
                         to = _row->TargetAmount](Shared::AcquireAdventureRewardResponse& response) {
-        using Code = Shared::AcquireAdventureRewardResultCode;
-        constexpr const char* Name = "RequestAcquireAdventureReward";
-        CSClient& cs = GameClient::Instance().CS();
         AdventureRewardButton* button = self.Get();
         if (button)
             button->_button->SetInteractable(true);
-        switch (response.ResultCode) {
-            case Code::Success: {
-                if (!button)
-                    return;
-                AdventurePopup& popup = *button->_popup;
-                const auto* rows = Adventures().FindAdventureRewardsById(id);
-                popup.Root().AddRewardDisplayerPopup(rows ? AdventureRewardsUpTo(*rows, type, from, to)
-                                                          : std::vector<Shared::RewardItemData>{});
-                popup.UpdateAdventure();
-                return;
-            }
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
-            case Code::InvalidAdventureId:
-                Log::I().Warn(Format("모험 보상 획득 실패. 결과 코드: [{0}]", EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default: LogNoAdventureReward(response.ResultCode); return;
+        if (response.ResultCode != Shared::AcquireAdventureRewardResultCode::Success) {
+            HandleAdventureRewardFailure("RequestAcquireAdventureReward", response.ResultCode);
+            return;
         }
+        if (!button)
+            return;
+        AdventurePopup& popup = *button->_popup;
+        const auto* rows = Adventures().FindAdventureRewardsById(id);
+        popup.Root().AddRewardDisplayerPopup(rows ? AdventureRewardsUpTo(*rows, type, from, to)
+                                                  : std::vector<Shared::RewardItemData>{});
+        popup.UpdateAdventure();
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());
@@ -668,30 +668,15 @@ void AdventurePopup::ClaimFirstRowAfterPurchase(AdventureType type, std::vector<
     const Shared::AdventureRewardStaticData first = rows->front();
     auto onCompleted = [self = Handle<AdventurePopup>(this), type, first,
                         rewards = std::move(rewards)](Shared::AcquireAdventureRewardResponse& response) mutable {
-        using Code = Shared::AcquireAdventureRewardResultCode;
-        constexpr const char* Name = "AcquireAdventureRewardRequest";
-        CSClient& cs = GameClient::Instance().CS();
-        switch (response.ResultCode) {
-            case Code::Success:
-                if (AdventurePopup* popup = self.Get()) {
-                    if (const auto reward = RowReward(first, type))
-                        rewards.push_back(*reward);
-                    popup->_root->AddRewardDisplayerPopup(rewards);
-                    popup->UpdateAdventure();
-                }
-                return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
-            case Code::InvalidAdventureId:
-                Log::I().Warn(Format("모험 보상 획득 실패. 결과 코드: [{0}]", EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default: LogNoAdventureReward(response.ResultCode); return;
+        if (response.ResultCode != Shared::AcquireAdventureRewardResultCode::Success) {
+            HandleAdventureRewardFailure("AcquireAdventureRewardRequest", response.ResultCode);
+            return;
+        }
+        if (AdventurePopup* popup = self.Get()) {
+            if (const auto reward = RowReward(first, type))
+                rewards.push_back(*reward);
+            popup->_root->AddRewardDisplayerPopup(rewards);
+            popup->UpdateAdventure();
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
