@@ -84,5 +84,13 @@ TEST_F(ConfirmEnterLaboratoryPopupTest, TheFirstCardIsPreviewedAndKeepsItsMark) 
     EXPECT_EQ(ConfirmEnterLaboratoryPopup::LeftTimeText(DateTime(2026, 12, 30, 0, 0, 0)), "00:00:00");
 }
 
+TEST_F(ConfirmEnterLaboratoryPopupTest, AFreshAccountHasItsFullDailyEntries) {
+    // Nothing stored yet for this account: the first opening refills, so the first visit can enter.
+    ConfirmEnterLaboratoryPopup& popup = Open();
+    EXPECT_EQ(popup._leftEnterChancesText->Text(), "2/2");
+    EXPECT_TRUE(popup._enterLaboratoryButton->IsActive());
+    EXPECT_TRUE(GameClient::ReadLaboratoryEnteredAt().value_or(DateTime::MinValue()) == Now);
+}
+
 }  // namespace
 }  // namespace Vexel
