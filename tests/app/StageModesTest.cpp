@@ -1,5 +1,6 @@
 #include "app/StageSceneFixture.h"
 #include "client/ui/stage/StageServerRequests.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -610,6 +611,24 @@ TEST_F(StageModesTest, ADefenceLevelUpAsksWhichHeroLearnsUnderTheLeadersTitleSti
     root.ChooseCharacter(CharacterChoice::SkillBox, [](PlayerCharacter&) {});
     ASSERT_NE(root.OpenCharacterSelector(), nullptr);
     EXPECT_EQ(UIProbe::Find("_titleSticker"), nullptr) << UIProbe::DumpTree();
+}
+
+TEST_F(StageModesTest, ALaboratoryPlaysItsLentHeroInPlaceOfThePlayersOwn) {
+    const auto& data = Shared::StaticDataRepository::Instance();
+    auto setup = std::make_shared<StageSceneInitialData>();
+    setup->Type = StageType::Laboratory;
+    setup->ModeNumber = 1;
+    setup->LentHero = HeroLoadout{.UserSkillDeck = {SkillId::DeathTouch, SkillId::DurationUp},
+                                  .StaticData = &data.Heroes().Get(HeroType::Gum),
+                                  .HeroData = {.HeroType = HeroType::Gum, .Grade = Shared::Grade::S, .Level = 120},
+                                  .DisguiseKitId = Shared::DisguiseKitId::Gum_Spy};
+    ASSERT_TRUE(RunUntil([] { return !EngineGlobal::Scenes().IsLoading(); }));
+    EngineGlobal::Scenes().ChangeTo(SceneType::Stage, setup, "테스트");
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); })) << UIProbe::DumpTree();
+    EXPECT_EQ(Scene()->CurrentStage()->GetStageType(), StageType::Laboratory);
+    EXPECT_EQ(Hero()->Loadout().HeroData.HeroType, HeroType::Gum);
+    EXPECT_EQ(Hero()->Loadout().HeroData.Level, 120);
+    EXPECT_EQ(Hero()->DisguiseKitId(), Shared::DisguiseKitId::Gum_Spy);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void LobbyScene::Initialize(const SceneInitialDataPtr& initialData) {
                                stage->QuestIds = entry.QuestIds;
                                stage->SpecialDefenceAssignmentId = entry.SpecialDefenceAssignmentId.value_or(
                                    Shared::SpecialDefenceAssignmentId::Invalid);
+                               if (entry.Type == StageType::Laboratory)
+                                   stage->LentHero = entry.Hero;
                                std::vector<Shared::HeroData> heroes{entry.Hero.HeroData};
                                heroes.insert(heroes.end(), entry.SectorHeroes.begin(), entry.SectorHeroes.end());
                                StageAnalytics::LogStarted({.Type = entry.Type,

@@ -76,6 +76,10 @@ int StageNumberOf(const Shared::StaticDataRepository& data, const StageSceneInit
             if (const auto* dungeon = data.Dungeons().FindDungeon(setup.ModeNumber))
                 stage = dungeon->StageStaticData;
             break;
+        case StageType::Laboratory:
+            if (const auto* laboratory = data.Laboratories().FindLaboratory(setup.ModeNumber))
+                stage = laboratory->StageStaticData;
+            break;
         default: break;
     }
     if (!stage)
@@ -209,7 +213,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
     Scene& scene = GetScene();
     _root = &scene.CreateNode<StageSceneUIRoot>(ISceneUIRoot::NodeName);
-    const Shared::HeroType heroType = ChosenHeroType();
+    const Shared::HeroType heroType = setup.LentHero ? setup.LentHero->HeroData.HeroType : ChosenHeroType();
     _root->Initialize(SceneType::Stage, heroType, setup.Type, setup.ChapterNumber,
                       setup.Type == StageType::Defence ? std::optional<int>(setup.ModeNumber) : std::nullopt);
     _dungeonNumber = setup.ModeNumber;
@@ -234,7 +238,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
                    .StageElement = StageElementOf(data, setup),
                    .ClearedHighestChapter = ClearedHighestChapter()});
     GivePlayerRecord(*_stage);
-    HeroLoadout loadout = LoadoutOf(data, heroType);
+    HeroLoadout loadout = setup.LentHero ? *setup.LentHero : LoadoutOf(data, heroType);
     loadout.SkillCounts = SkillCountsOf(data, setup);
     if (setup.UserSkillDeck)
         loadout.UserSkillDeck = *setup.UserSkillDeck;

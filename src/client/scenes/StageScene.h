@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "client/foundation/scenes/SceneChanger.h"
+#include "client/stage/heroes/HeroSetup.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/stage/StageProgressArchive.h"
 
@@ -29,6 +30,8 @@ struct StageSceneInitialData final : ISceneInitialData {
     std::vector<Shared::QuestId> QuestIds;
     // The special assignment that the player chose for a defence run.
     Shared::SpecialDefenceAssignmentId SpecialDefenceAssignmentId{};
+    // A laboratory lends a prepared hero in place of the player's own.
+    std::optional<HeroLoadout> LentHero;
 };
 
 // How many active and passive skills a run draws into its deck, where the mode's record does not say it to the

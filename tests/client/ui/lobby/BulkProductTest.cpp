@@ -1,12 +1,21 @@
 #include "base/Clock.h"
 #include "client/foundation/Localize.h"
+#include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
+#include "network/api/Http.h"
 
 namespace Vexel {
 namespace {
 
 using namespace Shared;
+
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
 
 class BulkProductTest : public LobbyFixture {
 protected:
@@ -15,8 +24,8 @@ protected:
         Services.Clock = &Clock;
     }
 
-    ShopPage& Shop(const UserGameData& data) {
-        OpenLobby(data).ChangeToPage(LobbyPageType::ShopPage);
+    ShopPage& Shop(const UserGameData& data, LobbySceneUIRoot::Hooks hooks = {}) {
+        OpenLobby(data, std::move(hooks)).ChangeToPage(LobbyPageType::ShopPage);
         Step();
         return *static_cast<ShopPage*>(Lobby->PageOf(LobbyPageType::ShopPage));
     }
@@ -73,6 +82,65 @@ TEST_F(BulkProductTest, RateUpsWaitForTheirChapter) {
         listed.push_back(product->Name());
     EXPECT_EQ(listed, std::vector<std::string>{"_SpecialCharacterRateUp_01"});
     EXPECT_TRUE(early._rateUpPackageShopProducts->IsActive());
+}
+
+PackageShopBulkProductButton& RateUp(ShopPage& shop, const std::string& name) {
+    for (PackageShopBulkProductButton* product : shop._rateUpPackageShopProducts->_products)
+        if (product->Name() == name)
+            return *product;
+    throw std::runtime_error(name + " is not listed");
+}
+
+TEST_F(BulkProductTest, TheSpyRateUpLendsItsHeroToTheLaboratoryForOneEntry) {
+    GameClient client;
+    Offline network;
+    client.Initialize({.Logger = &Logger, .Transport = &network, .Clock = &Clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    std::vector<StageEntry> played;
+    ShopPage& shop =
+        Shop(Player(4), {.PlayStage = [&played](const StageEntry& entry, const char*) { played.push_back(entry); }});
+    PackageShopBulkProductButton& spy = RateUp(shop, "_GalacticSpyRateUp_01");
+    ASSERT_TRUE(spy._enterLaboratoryButton && spy._crownEffectPreviewButton);
+    EXPECT_EQ(RateUp(shop, "_ZodovevoRateUp_01")._enterLaboratoryButton, nullptr) << "only the kit rate-ups";
+
+    // Cancelling gives the button back; while the confirmation is open a second tap opens nothing more.
+    spy._enterLaboratoryButton->onClick().Invoke();
+    auto* confirm = Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind);
+    ASSERT_TRUE(confirm);
+    EXPECT_FALSE(spy._enterLaboratoryButton->IsEnabled());
+    spy._enterLaboratoryButton->onClick().Invoke();
+    EXPECT_EQ(Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind), confirm);
+    EXPECT_EQ(confirm->_leftEnterChancesText->Text(), "2/2") << "a fresh account has the day's entries";
+    confirm->_closeButton->onClick().Invoke();
+    Step();
+    EXPECT_TRUE(spy._enterLaboratoryButton->IsEnabled());
+
+    spy._enterLaboratoryButton->onClick().Invoke();
+    confirm = Lobby->OpenPopupOfKind<ConfirmEnterLaboratoryPopup>(ConfirmEnterLaboratoryPopup::Kind);
+    ASSERT_TRUE(confirm);
+    confirm->_enterLaboratoryButton->onClick().Invoke();
+    ASSERT_EQ(played.size(), 1u);
+    const StageEntry& entry = played.front();
+    EXPECT_EQ(entry.Type, StageType::Laboratory);
+    EXPECT_EQ(entry.ModeNumber, 1);
+    EXPECT_EQ(entry.Hero.HeroData.HeroType, HeroType::Gum);
+    EXPECT_EQ(entry.Hero.HeroData.Grade, Grade::S);
+    EXPECT_EQ(entry.Hero.HeroData.Level, 120);
+    EXPECT_EQ(entry.Hero.DisguiseKitId, DisguiseKitId::Gum_Spy);
+    EXPECT_EQ(entry.Hero.UserSkillDeck, (std::vector{SkillId::DeathTouch, SkillId::DurationUp}));
+    EXPECT_EQ(entry.Hero.DisguiseEffects.size(), 3u);
+    EXPECT_EQ(GameClient::ReadLaboratoryLeftEnterChances(), 1);
+    EXPECT_TRUE(GameClient::ReadLaboratoryEnteredAt() == Clock.UtcNow());
+}
+
+TEST_F(BulkProductTest, ThePreviewButtonShowsTheBoxContents) {
+    ShopPage& shop = Shop(Player(4));
+    PackageShopBulkProductButton& box = shop._legendaryPackageShopProducts->LegendarySupplyBox();
+    ASSERT_TRUE(box._previewButton);
+    box._previewButton->onClick().Invoke();
+    auto* preview = Lobby->OpenPopupOfKind<PreviewPopup>(PreviewPopup::Kind);
+    ASSERT_TRUE(preview);
+    EXPECT_FALSE(preview->_previewItemCrads.empty());
 }
 
 }  // namespace

@@ -41,4 +41,15 @@ StageEntry BuildStageEntryLoadout(const Shared::UserGameData& data, std::vector<
     return entry;
 }
 
+StageEntry CreateForLaboratory(LaboratoryEntrySetup setup) {
+    StageEntry entry;
+    entry.Type = Shared::StageType::Laboratory;
+    entry.ModeNumber = setup.LaboratoryNumber;
+    entry.Hero = std::move(setup.Lent);
+    entry.CompletedCollections = std::move(setup.CompletedCollections);
+    entry.GuildReputationLevel = setup.GuildReputationLevel;
+    entry.GuildRank = setup.GuildRank;
+    return entry;
+}
+
 }  // namespace Vexel

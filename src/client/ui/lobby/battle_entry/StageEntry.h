@@ -39,4 +39,14 @@ struct StageEntry {
 StageEntry BuildStageEntryLoadout(const Shared::UserGameData& data, std::vector<Shared::SkillId> userSkillDeck,
                                   int guildReputationLevel, std::int64_t guildRank);
 
+// A laboratory run: the prepared hero of `lent` plays in place of the player's own, with its own deck.
+struct LaboratoryEntrySetup {
+    int LaboratoryNumber = 0;
+    HeroLoadout Lent;
+    std::set<Shared::CollectionId> CompletedCollections;
+    int GuildReputationLevel = 0;
+    std::int64_t GuildRank = -1;
+};
+StageEntry CreateForLaboratory(LaboratoryEntrySetup setup);
+
 }  // namespace Vexel

@@ -1,21 +1,28 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/SoundManager.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/battle_entry/StageEntry.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
+#include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
+#include "client/ui/lobby/shop/PreviewPopup.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/protocols/ShopOperations.h"
+#include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
+#include "shared/static_data/modes/LaboratoryStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -32,6 +39,16 @@ bool IsTimeRulerPiece(Shared::EquipmentId id) {
     using enum Shared::EquipmentId;
     return id == TimeRulerArmor || id == TimeRulerGloves || id == TimeRulerShoes || id == TimeRulerNecklace ||
            id == TimeRulerRing;
+}
+
+// The disguise-kit rate-ups lend their hero to a laboratory and show the kit's crown effects.
+bool IsDisguiseKitRateUpTemplate(std::string_view templatePath) {
+    return templatePath == "Shops/RateUps/GalacticSpyRateUp" || templatePath == "Shops/RateUps/DancerZiduvRateUp";
+}
+
+void OpenWebPage(const std::string& url) {
+    if (UIServices* services = UIServices::TryCurrent(); services && services->OpenURL)
+        services->OpenURL(url);
 }
 
 Label& AddLimiter(Widget& column, const char* name) {
@@ -118,6 +135,14 @@ PackageShopBulkProductButton::PackageShopBulkProductButton(LobbySceneUIRoot& roo
         bannerPath.empty() ? std::string(PackageShopProductButton::RARE_SUPPLYBOX_ICON_PATH) : bannerPath));
     _probabilityInformationButton = &Place(SecondaryButton(*this, "_probabilityInformationButton", "?"),
                                            {.Size = {90, 90}, .Pin = {Anchor::TopRight, {-14, -14}}});
+    _previewButton =
+        &Place(SecondaryButton(*this, "_previewButton"), {.Size = {200, 90}, .Pin = {Anchor::TopRight, {-114, -14}}});
+    if (IsDisguiseKitRateUpTemplate(bannerPath)) {
+        SetSize({1000, 780});
+        Widget& extra = Place(Theme::AddRow(*this, "_laboratoryRow"), {.Pin = {Anchor::Bottom, {0, 190}}});
+        _crownEffectPreviewButton = &Place(SecondaryButton(extra, "_crownEffectPreviewButton"), {.Size = {440, 96}});
+        _enterLaboratoryButton = &Place(PrimaryButton(extra, "_enterLaboratoryButton"), {.Size = {440, 96}});
+    }
 
     Widget& buy = Place(Theme::AddRow(*this, "_buyRow"), {.Pin = {Anchor::Bottom, {0, 24}}});
     const auto addSide = [&buy](const char* name, VexelButton*& button, Label*& caption, Label*& price,
@@ -184,11 +209,29 @@ void PackageShopBulkProductButton::Initialize(PackageShopProductId productId,
     if (_packageShopProductDescriptionText)
         _packageShopProductDescriptionText->SetText(_productStaticData->ProductDescription);
     ShowFailureLimiters(failureStatus);
+    const Shared::PackageBoxStaticData& box = *_productStaticData->PackageBox;
+    if (_previewButton) {
+        _previewButton->ButtonText()->SetText(Localize("UI_SHOP_PREVIEW_BUTTON"));
+        _previewButton->onClick().Clear();
+        _previewButton->onClick().Add([this, &box] {
+            AddPreviewPopup(_root, box.HeroesToDisplayPreview, box.EquipmentsToDisplayPreview,
+                            box.DisguiseKitsToDisplayPreview);
+        });
+    }
+    if (_enterLaboratoryButton) {
+        _enterLaboratoryButton->SetEnabled(true);
+        _enterLaboratoryButton->ButtonText()->SetText(Localize("UI_SHOP_ENTER_LABORATORY_BUTTON"));
+        _enterLaboratoryButton->onClick().Clear();
+        _enterLaboratoryButton->onClick().Add(
+            [this, product = _productStaticData] { OnEnterLaboratoryButtonClickEvent(*product); });
+    }
+    if (_crownEffectPreviewButton) {
+        _crownEffectPreviewButton->ButtonText()->SetText(Localize("UI_SHOP_VIEW_DISGUISE_EFFECT_CROWN"));
+        _crownEffectPreviewButton->onClick().Clear();
+        _crownEffectPreviewButton->onClick().Add([id = box.Id] { OpenWebPage(PackageCrownEffectPageUrl(id)); });
+    }
     _probabilityInformationButton->onClick().Clear();
-    _probabilityInformationButton->onClick().Add([box = _productStaticData->PackageBox->Id] {
-        if (UIServices* services = UIServices::TryCurrent(); services && services->OpenURL)
-            services->OpenURL(PackageProbabilityPageUrl(box));
-    });
+    _probabilityInformationButton->onClick().Add([id = box.Id] { OpenWebPage(PackageProbabilityPageUrl(id)); });
     InitializeBuySide(*_buyButton, *_buyText, *_buyButtonPriceText, *_buyButtonRedDotSensor, false);
     InitializeBuySide(*_buy10Button, *_buy10Text, *_buy10ButtonPriceText, *_buy10ButtonRedDotSensor, true);
 }
@@ -276,6 +319,62 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
     });
+}
+
+void PackageShopBulkProductButton::OnEnterLaboratoryButtonClickEvent(
+    const Shared::PackageShopProductStaticData& product) {
+    if (!_enterLaboratoryButton->IsEnabled())
+        return;
+    _enterLaboratoryButton->SetEnabled(false);
+    EngineGlobal::Sounds().PlayBySoundTemplate("Sounds/SoundEffects/UIs/GameStart_SFX", {});
+    LaboratoryData laboratory;
+    switch (product.TargetDisguiseKit) {
+        case Shared::DisguiseKitId::Gum_Spy: laboratory = GetGumSpyLaboratoryData(); break;
+        case Shared::DisguiseKitId::Ziduv_Dancer: laboratory = GetDancerZiduvLaboratoryData(); break;
+        default: throw NotImplementedException(Format("{0} 구현 안 됨.", EnumName(product.TargetDisguiseKit)));
+    }
+    std::vector<Shared::HeroType> heroes;
+    std::vector<Shared::DisguiseKitId> kits;
+    if (laboratory.DisguiseKitId)
+        kits.push_back(*laboratory.DisguiseKitId);
+    else
+        heroes.push_back(laboratory.HeroType);
+    AddConfirmEnterLaboratoryPopup(
+        _root, heroes, kits, [this, laboratory] { EnterLaboratoryChapter(laboratory); },
+        [handle = Handle<PackageShopBulkProductButton>(this)] {
+            if (handle)
+                handle->_enterLaboratoryButton->SetEnabled(true);
+        });
+}
+
+void PackageShopBulkProductButton::EnterLaboratoryChapter(const LaboratoryData& laboratoryData) {
+    const auto* laboratory = Data().Laboratories().FindLaboratory(laboratoryData.LaboratoryNumber);
+    if (!laboratory)
+        throw InvalidStaticDataException(Format("No laboratory {0}.", laboratoryData.LaboratoryNumber));
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                .HeroType = laboratoryData.HeroType,
+                                .Grade = laboratoryData.Grade,
+                                .PromotionPoint = 0,
+                                .Level = laboratoryData.Level,
+                                .CreatedAt = now};
+    const Shared::DisguiseKitId kit =
+        laboratoryData.DisguiseKitId.value_or(Shared::DisguiseExtension::GetDefaultKitId(laboratoryData.HeroType));
+    StageEntry entry = CreateForLaboratory({.LaboratoryNumber = laboratory->LaboratoryNumber,
+                                            .Lent = {.UserSkillDeck = laboratoryData.SkillDeck,
+                                                     .StaticData = &Data().Heroes().Get(hero.HeroType),
+                                                     .HeroData = hero,
+                                                     .DisguiseKitId = kit,
+                                                     .DisguiseEffects = laboratoryData.DisguiseEffects,
+                                                     .EquippedEquipments = laboratoryData.EquippedEquipments,
+                                                     .EvolutionData = laboratoryData.EvolutionData},
+                                            .CompletedCollections = laboratoryData.CompletedCollections,
+                                            .GuildReputationLevel = laboratoryData.GuildReputationLevel,
+                                            .GuildRank = laboratoryData.GuildRank});
+    GameClient::WriteLaboratoryLeftEnterChances(GameClient::ReadLaboratoryLeftEnterChances() - 1);
+    GameClient::WriteLaboratoryEnteredAt(now);
+    if (_root.SceneHooks().PlayStage)
+        _root.SceneHooks().PlayStage(entry, "실험실 스테이지 시작");
 }
 
 // The groups

@@ -59,12 +59,23 @@ RedDotStatus PackageShopProductRedDotSensor::Check(PackageShopProductId productI
     return KeysFor(*userGameData, ProductOf(productId)) >= 1 ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
-std::string PackageProbabilityPageUrl(Shared::PackageBoxId box) {
-    const std::string page =
-        Format("live/Packages/{0}_{1}.html", EnumName(box), EnumName(Shared::Localizer::Instance().CurrentLanguage()));
+namespace {
+
+std::string PackagePageUrl(const char* pattern, Shared::PackageBoxId box) {
+    const std::string page = Format(pattern, EnumName(box), EnumName(Shared::Localizer::Instance().CurrentLanguage()));
     const GameClient& client = GameClient::Instance();
     const std::string& store = client.Settings().ServiceDataStoreAddress;
     return (store.empty() ? client.CS().BaseAddress() : Uri(store)).Resolve(page).ToString();
+}
+
+}  // namespace
+
+std::string PackageProbabilityPageUrl(Shared::PackageBoxId box) {
+    return PackagePageUrl("live/Packages/{0}_{1}.html", box);
+}
+
+std::string PackageCrownEffectPageUrl(Shared::PackageBoxId box) {
+    return PackagePageUrl("live/Packages/{0}_Preview_{1}.html", box);
 }
 
 TimeSpan FreeSupplyBoxTimeLeft(const Shared::UserGameData& data, PackageShopProductId productId, DateTime utcNow) {

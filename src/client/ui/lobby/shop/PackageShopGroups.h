@@ -37,8 +37,9 @@ void ShowOpenedPackages(LobbySceneUIRoot& root, const Shared::PackageShopProduct
                         std::optional<std::pair<std::int64_t, std::int64_t>> gemsAndGoldBefore,
                         const OpenedPackages& opened);
 
-// The address of a package box's probability page, in the player's language.
+// The addresses of a package box's probability and crown-effect pages, in the player's language.
 std::string PackageProbabilityPageUrl(Shared::PackageBoxId box);
+std::string PackageCrownEffectPageUrl(Shared::PackageBoxId box);
 
 class PackageShopProductButton final : public Widget {
 public:

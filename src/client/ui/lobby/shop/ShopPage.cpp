@@ -106,11 +106,15 @@ Widget& ShopPage::GroupOf(ShopPageGroup group) const {
 
 void ShopPage::ScrollTo(ShopPageGroup targetGroup) {
     UpdateLayouts();
-    const Widget& group = GroupOf(targetGroup);
-    // The group's top, summed up to the content from local positions.
-    const Rect own = group.LocalRect();
+    ScrollTo(GroupOf(targetGroup));
+}
+
+void ShopPage::ScrollTo(const Widget& target) {
+    UpdateLayouts();
+    // The target's top, summed up to the content from local positions.
+    const Rect own = target.LocalRect();
     Vec2 top{0, own.Y + own.Height};
-    for (const Node* node = &group; node && node != _contentRect; node = node->Parent())
+    for (const Node* node = &target; node && node != _contentRect; node = node->Parent())
         top = node->LocalPosition() + top * node->LocalScale();
     _scroll->SetOffset(-top.Y - SCROLL_TOP_OFFSET);
 }

@@ -29,6 +29,8 @@ public:
     explicit ShopPage(LobbySceneUIRoot& root);
     void Initialize(Shared::UserGameData& data);
     void ScrollTo(ShopPageGroup targetGroup);
+    // Puts the top of a widget inside the page's content at the top of the view.
+    void ScrollTo(const Widget& target);
     void UpdateLayouts();
     void SetLockDailyShop(ShopContentLockState lockState);
     void SetLockLegendaryPackageShopProducts(bool lockContent);

@@ -4,6 +4,7 @@
 #include "client/ui/common/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
@@ -124,6 +125,12 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/RateUp",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::RateUpPackage); });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LaboratoryRateUp", [](Scene& scene) {
+        ShopPage& page = OpenShopPage(scene);
+        for (const PackageShopBulkProductButton* product : page._rateUpPackageShopProducts->_products)
+            if (product->_enterLaboratoryButton)
+                return page.ScrollTo(*product);
+    });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Legendary",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::LegendarySupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gem",
