@@ -45,6 +45,10 @@ extern const BossRow DungeonValorRangerHardBoss;
 extern const BossRow DungeonThunderboltBoss;
 extern const BossRow DungeonThunderboltHardBoss;
 extern const BossRow DungeonSolderManHardBoss;
+// Gruffin's later selves and the Neo bosses.
+extern const BossRow GruffinHard2Boss;
+extern const BossRow GruffinHard3Boss;
+extern const BossRow SuppressionCaptainHard3Boss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -68,6 +72,9 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonValorRangerBoss, &DungeonValorRangerHardBoss, &DungeonThunderboltBoss,
                                &DungeonThunderboltHardBoss, &DungeonSolderManHardBoss})
+        RegisterBoss(*row);
+    // Gruffin's later selves and the Neo bosses.
+    for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
 }

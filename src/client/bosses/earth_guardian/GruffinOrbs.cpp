@@ -1,0 +1,78 @@
+#include "client/bosses/earth_guardian/GruffinOrbs.h"
+
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/objects/ProjectileFactories.h"
+
+namespace Vexel {
+
+void WaveBallRing(const Cast& cast, float offset) {
+    static constexpr int CircleFireAmount = 8;
+    static constexpr float WaveProjectileDamageRatio = 1;
+    static constexpr Straight WaveBall{.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                                       .Radius = 1,
+                                       .Speed = 12,
+                                       .Acceleration = 0.1f,
+                                       .KnockBack = 0.1f,
+                                       .AliveDistance = 60,
+                                       .RemovableBySpinBlade = false};
+    static constexpr WaveSetup Waving{.WaveFrequency = 6, .WaveAmplitude = 1};
+    const Vec2 from = cast.Center();
+    for (const Vec2 direction : Ring({.Count = CircleFireAmount, .Offset = offset}))
+        CreateWaveProjectile(
+            cast.GetStage(),
+            {.BodyResourcePath = WaveBall.Body,
+             .SpawnPosition = from,
+             .Setup = SetupOf(cast, WaveBall, direction, cast.RangeAttack() * WaveProjectileDamageRatio)},
+            Waving);
+}
+
+void ThrowBurstingStar(const Cast& cast, Vec2 from, Vec2 direction) {
+    static constexpr float REFLECTIONOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr Splitting Star{.Radius = 0.6f,
+                                    .Speed = 8,
+                                    .RotateSpeed = 360,
+                                    .LifeTime = 3,
+                                    .Shards = {.Amount = 8,
+                                               .Radius = 0.3f,
+                                               .Speed = 15,
+                                               .Acceleration = 0.1f,
+                                               .KnockBack = 0.1f,
+                                               .AliveDistance = 50,
+                                               .RemovableBySpinBlade = true,
+                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
+                                    .Body = "Stages/Projectiles/StarRadius0_6"};
+    Fire(cast, Star, from, direction, cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
+         cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+}
+
+void ThrowRingingOrb(const Cast& cast, Vec2 from, Vec2 direction) {
+    static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, FireInterval = 1;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
+    static constexpr int CircleFireAmount = 7;
+    static constexpr BouncingMultiHit Orb{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                                          .Radius = 0.7f,
+                                          .Speed = 6,
+                                          .RotateSpeed = 0,
+                                          .LifeTime = ReflectionObjectLifeTime,
+                                          .HitChances = 999};
+    static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_3",
+                                        .Radius = 0.3f,
+                                        .Speed = 12,
+                                        .Acceleration = 0.1f,
+                                        .KnockBack = 0.1f,
+                                        .AliveDistance = 36,
+                                        .RemovableBySpinBlade = true};
+    auto& orb = Fire(cast, Orb, from, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
+    // A ring falls due at each whole second of the orb's life, its end included; the orb is gone by the last one.
+    std::vector<float> rings;
+    for (int i = 0; static_cast<float>(i) * FireInterval <= ReflectionObjectLifeTime; ++i)
+        rings.push_back(cast.Now + static_cast<float>(i) * FireInterval);
+    RideAtRemembering(cast, orb, rings, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        for (const Vec2 ringDirection : Ring({.Count = CircleFireAmount}))
+            Fire(stage, boss, LaserBall, at, ringDirection, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+}  // namespace Vexel
