@@ -24,6 +24,17 @@ bool CountsTheTouchOnly(Stage&, Character&, Vec2, ProjectileObject&) {
     return true;
 }
 
+// A touch that does not count at all.
+bool PassesBy(Stage&, Character&, Vec2, ProjectileObject&) {
+    return false;
+}
+
+OnHitCharacterHandler TouchOf(const Straight& body) {
+    if (body.PassesThrough)
+        return PassesBy;
+    return body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr;
+}
+
 ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight& body, Vec2 direction, float damage) {
     return {.Alliance = alliance,
             .Owner = owner,
@@ -36,7 +47,7 @@ ProjectileSetup SetupFor(AllianceType alliance, Character* owner, const Straight
             .AliveDistance = body.AliveDistance,
             .HitChances = body.HitChances,
             .IsRemovableBySpinBladeObject = body.RemovableBySpinBlade,
-            .OnHitCharacter = body.HarmlessTouch ? OnHitCharacterHandler(CountsTheTouchOnly) : nullptr};
+            .OnHitCharacter = TouchOf(body)};
 }
 
 }  // namespace
@@ -49,6 +60,14 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
     return CreateProjectile(
         cast.GetStage(),
         {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = SetupOf(cast, body, direction, damage)});
+}
+
+ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage) {
+    return CreateWaveProjectile(cast.GetStage(),
+                                {.BodyResourcePath = body.Flight.Body,
+                                 .SpawnPosition = from,
+                                 .Setup = SetupOf(cast, body.Flight, direction, damage)},
+                                {.WaveFrequency = body.Frequency, .WaveAmplitude = body.Amplitude});
 }
 
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
@@ -252,9 +271,30 @@ auto AsRider(const Cast& cast, Body& body, Run run) {
     };
 }
 
+// One pending step at a time: each run adds the next, the moments summed as floats, while within the duration.
+template <class Body, class Run>
+void Chain(Body& body, const BossSkill::Periodic& periodic, Run run) {
+    if (periodic.Period <= 0)
+        throw ArgumentException("Period must be greater than zero");
+    struct Next {
+        Body* On;
+        BossSkill::Periodic Plan;
+        std::shared_ptr<const Run> Step;
+        void Schedule(float moment) const {
+            if (moment > Plan.First + Plan.Duration)
+                return;
+            On->AddOneOffSubAction(moment, [next = *this, moment](const auto& parameters) {
+                (*next.Step)(parameters);
+                next.Schedule(moment + next.Plan.Period);
+            });
+        }
+    };
+    Next{&body, periodic, std::make_shared<const Run>(std::move(run))}.Schedule(periodic.First);
+}
+
 template <class Body>
 void Ride(const Cast& cast, Body& body, const BossSkill::Periodic& periodic, RiderStep step) {
-    body.AddPeriodicSubAction(periodic.First, periodic.Duration, periodic.Period, AsRider(cast, body, std::move(step)));
+    Chain(body, periodic, AsRider(cast, body, std::move(step)));
 }
 
 template <class Body>
@@ -264,10 +304,39 @@ void RideOnce(const Cast& cast, Body& body, float moment, RiderStep step) {
 
 template <class Body>
 void RideCounted(const Cast& cast, Body& body, const RideRepeat& repeat, IndexedRiderStep step) {
-    const auto shared = std::make_shared<const IndexedRiderStep>(std::move(step));
-    for (int i = 0; i < repeat.Count; ++i)
-        body.AddOneOffSubAction(repeat.First + repeat.Period * static_cast<float>(i),
-                                AsRider(cast, body, [shared, i](Cast& riding, Vec2 at) { (*shared)(riding, at, i); }));
+    struct Next {
+        Body* On;
+        RideRepeat Plan;
+        CharacterHandle Owner;
+        CharacterHandle Target;
+        std::shared_ptr<const IndexedRiderStep> Step;
+        void Schedule(int index) const {
+            if (index >= Plan.Count)
+                return;
+            On->AddOneOffSubAction(Plan.First + Plan.Period * static_cast<float>(index),
+                                   [next = *this, index](const auto& parameters) {
+                                       auto* monster = dynamic_cast<Monster*>(next.Owner.Get());
+                                       if (monster && parameters.TheStage) {
+                                           Cast riding(*parameters.TheStage, *monster, next.Target,
+                                                       parameters.TheStage->Now(), parameters.DeltaTime);
+                                           (*next.Step)(riding, next.On->Position(), index);
+                                       }
+                                       next.Schedule(index + 1);
+                                   });
+        }
+    };
+    Next{&body, repeat, CharacterHandle(cast.Owner()), cast.TargetHandle(),
+         std::make_shared<const IndexedRiderStep>(std::move(step))}
+        .Schedule(0);
+}
+
+template <class Body>
+void RideRemembering(const Cast& cast, Body& body, const BossSkill::Periodic& periodic, RememberingStep step) {
+    Chain(body, periodic,
+          [boss = std::make_shared<const RememberedBoss>(cast), step = std::move(step), &body](const auto& parameters) {
+              if (parameters.TheStage)
+                  step(*parameters.TheStage, *boss, body.Position());
+          });
 }
 
 }  // namespace
@@ -344,6 +413,16 @@ void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const 
             if (parameters.TheStage)
                 (*shared)(*parameters.TheStage, *boss, body.Position());
         });
+}
+
+void RideEveryRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic,
+                          RememberingStep step) {
+    RideRemembering(cast, body, periodic, std::move(step));
+}
+
+void RideEveryRemembering(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic,
+                          RememberingStep step) {
+    RideRemembering(cast, body, periodic, std::move(step));
 }
 
 void GrowIn(Engine::Node& body, float seconds) {

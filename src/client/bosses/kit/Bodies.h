@@ -38,6 +38,8 @@ struct Straight {
     bool RemovableBySpinBlade = true;
     // Touching someone hurts nobody and only spends a hit chance, ending the flight with its riders.
     bool HarmlessTouch = false;
+    // Flies through everyone, hurting nobody and spending nothing: its riders do the harm.
+    bool PassesThrough = false;
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage);
 // The flight of such a projectile, for a shot that brings handlers of its own.
@@ -50,6 +52,15 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
 // With a rider that runs on each character the projectile hits, once the hit itself is done.
 using HitRider = std::function<void(Stage& stage, Character& hit)>;
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage, HitRider onHit);
+
+// A straight flight weaving from side to side about its line: a whole wave every `Frequency` forward, `Amplitude`
+// to either side.
+struct Wave {
+    Straight Flight;
+    float Frequency = 1;
+    float Amplitude = 0;
+};
+ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage);
 
 // Bounces off the edges of the arena until it hits someone or its time is up.
 struct Reflecting {
@@ -188,8 +199,9 @@ struct SpiralRing {
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage);
 
 // Riders: steps that a fired body carries on its own timeline, so that they outlive the skill and end with the
-// body. Each run gets a cast of the body's owner, for as long as the owner is known, and the body's position; a
-// rider may fire bodies of its own and ride them in turn. A body's step runs in the first frame past its moment.
+// body. Repeating riders keep one step pending at a time, however many runs they plan. Each run gets a cast of the
+// body's owner, for as long as the owner is known, and the body's position; a rider may fire bodies of its own and ride
+// them in turn. A body's step runs in the first frame past its moment.
 using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
 // From the first moment every period while the sum of periods stays within the duration, the end included. A ring
 // begun at the cast's moment comes on the next frame; one that waits its first period starts at Now + Period.
@@ -236,6 +248,12 @@ ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight&
 using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;
 void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,
                        RememberingStep step);
+// From the first moment every period while the sum of periods stays within the duration, the end included: a trail
+// or a ring that goes on after its boss has died.
+void RideEveryRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic,
+                          RememberingStep step);
+void RideEveryRemembering(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic,
+                          RememberingStep step);
 
 // Grows the body from nothing to its own size over the seconds; only the picture grows, and a body taken back by its
 // pool meanwhile keeps its full size.

@@ -261,9 +261,15 @@ Span BossSkill::Wait(float seconds) {
 // Steps
 
 void BossSkill::Add(float moment, bool strict, Step step) {
-    const auto after =
-        std::upper_bound(_steps.begin(), _steps.end(), moment, [](float t, const Pending& p) { return t < p.At; });
-    _steps.insert(after, Pending{moment, strict, std::move(step)});
+    AddInOrder(moment, strict, _nextOrder++, std::move(step));
+}
+
+void BossSkill::AddInOrder(float moment, bool strict, std::uint64_t order, Step step) {
+    const auto after = std::upper_bound(_steps.begin(), _steps.end(), std::pair{moment, order},
+                                        [](const std::pair<float, std::uint64_t>& key, const Pending& p) {
+                                            return key.first < p.At || (key.first == p.At && key.second < p.Order);
+                                        });
+    _steps.insert(after, Pending{moment, strict, order, std::move(step)});
 }
 
 void BossSkill::At(float moment, Step step) {
@@ -274,11 +280,28 @@ void BossSkill::After(float moment, Step step) {
     Add(moment, true, std::move(step));
 }
 
+// A repeat keeps one pending step, which adds the next as it runs: a skill may plan tens of thousands of shots. Each
+// step keeps the place in the order that its repeat took when it was planned, so ties run as if all had been added
+// at once.
 void BossSkill::Times(const Repeat& repeat, IndexedStep step) {
-    auto shared = std::make_shared<IndexedStep>(std::move(step));
-    for (int i = 0; i < repeat.Count; ++i)
-        Add(repeat.First + repeat.Period * static_cast<float>(i), repeat.Strict,
-            [shared, i](Cast& cast) { (*shared)(cast, i); });
+    if (repeat.Count <= 0)
+        return;
+    struct Next {
+        BossSkill* Skill;
+        Repeat Plan;
+        std::uint64_t Order;
+        std::shared_ptr<IndexedStep> Run;
+        void Schedule(int index) const {
+            if (index >= Plan.Count)
+                return;
+            Skill->AddInOrder(Plan.First + Plan.Period * static_cast<float>(index), Plan.Strict, Order,
+                              [next = *this, index](Cast& cast) {
+                                  (*next.Run)(cast, index);
+                                  next.Schedule(index + 1);
+                              });
+        }
+    };
+    Next{this, repeat, _nextOrder++, std::make_shared<IndexedStep>(std::move(step))}.Schedule(0);
 }
 
 void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
@@ -288,17 +311,18 @@ void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
     struct Next {
         BossSkill* Skill;
         Periodic Plan;
+        std::uint64_t Order;
         std::shared_ptr<IndexedStep> Run;
         void Schedule(float moment, int index) const {
             if (moment > Plan.First + Plan.Duration)
                 return;
-            Skill->Add(moment, Plan.Strict, [next = *this, moment, index](Cast& cast) {
+            Skill->AddInOrder(moment, Plan.Strict, Order, [next = *this, moment, index](Cast& cast) {
                 (*next.Run)(cast, index);
                 next.Schedule(moment + next.Plan.Period, index + 1);
             });
         }
     };
-    Next{this, periodic, std::make_shared<IndexedStep>(std::move(step))}.Schedule(periodic.First, 0);
+    Next{this, periodic, _nextOrder++, std::make_shared<IndexedStep>(std::move(step))}.Schedule(periodic.First, 0);
 }
 
 std::optional<float> BossSkill::PositivePeriod(float period, std::string_view what) const {
@@ -489,12 +513,19 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
         At(ready.Start, windUp);
     }
     std::vector<float> shotMoments = ShotMoments(dash, run, duration);
-    const auto mover = [this, aim = dash.Aim, direction](float speed, std::function<void(Cast&)> beforeMove) {
-        return [this, aim, direction, speed, beforeMove](Cast& cast) {
-            if (aim == DashAim::FirstMove && direction->SqrMagnitude() < 1e-10f) {
-                *direction = cast.AimFromFeet();
-                _animator->UpdateBodyDirectionByMoveDirection(*direction);
-            }
+    // Takes the run's aim when it is still to be taken.
+    const auto takeAim = [this, aim = dash.Aim, direction, taken = std::make_shared<bool>(false)](Cast& cast) {
+        const bool open =
+            aim == DashAim::FirstMove ? direction->SqrMagnitude() < 1e-10f : aim == DashAim::FirstMoveOnce && !*taken;
+        if (!open)
+            return;
+        *taken = true;
+        *direction = cast.AimFromFeet();
+        _animator->UpdateBodyDirectionByMoveDirection(*direction);
+    };
+    const auto mover = [this, takeAim, direction](float speed, std::function<void(Cast&)> beforeMove) {
+        return [this, takeAim, direction, speed, beforeMove](Cast& cast) {
+            takeAim(cast);
             if (beforeMove)
                 beforeMove(cast);
             // No wall or fence stops a dash: it runs its time out wherever that takes the boss.
@@ -517,9 +548,11 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     }
     During({.Start = run.Start, .End = run.End, .ClosingFrame = true}, mover(dash.Speed, nullptr));
     for (const float t : shotMoments)
-        Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction](Cast& cast) {
+        Add(t, dash.ShotsStrict, [this, shot = dash.Shot, direction, takeAim, aim = dash.Aim](Cast& cast) {
             // A shot due in the frame the run begins, before the boss has moved, takes the run's aim itself.
-            if (direction->SqrMagnitude() < 1e-10f) {
+            if (aim != DashAim::WindUp)
+                takeAim(cast);
+            else if (direction->SqrMagnitude() < 1e-10f) {
                 *direction = cast.AimFromFeet();
                 _animator->UpdateBodyDirectionByMoveDirection(*direction);
             }

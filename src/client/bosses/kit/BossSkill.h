@@ -4,6 +4,7 @@
 // takes through a guard, which gives it back on every exit, an interruption included.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -90,8 +91,11 @@ struct Span {
 
 // The moving part of a dash: where it starts, and how it is warned of.
 enum class DashAim {
-    // Towards the target at the first frame of the move.
+    // Towards the target at the first frame of the move; while the boss stands on the target the aim is nothing, and
+    // it is taken again each frame until there is one.
     FirstMove,
+    // Taken at the first frame of the move and kept, even when it is nothing: a boss on its target stays put.
+    FirstMoveOnce,
     // Towards the target as the wind-up begins, with the warning.
     WindUp,
 };
@@ -272,6 +276,8 @@ private:
     struct Pending {
         float At;
         bool Strict;
+        // Ties run by this: the order in which the step, or the repeat it belongs to, was planned.
+        std::uint64_t Order;
         Step Run;
     };
     struct Running {
@@ -280,6 +286,7 @@ private:
     };
 
     void Add(float moment, bool strict, Step step);
+    void AddInOrder(float moment, bool strict, std::uint64_t order, Step step);
     const Engine::RigClip* Find(std::string_view clip) const;
     Span Append(const Engine::RigClip* clip, bool loop, float seconds, int loops, float period, float playFor);
     void RunDue(Stage& stage, float deltaTime, float now);
@@ -300,6 +307,7 @@ private:
     // The speed of the clip last put in the chain: the next one takes over by its clip time, not by seconds.
     float _lastClipSpeed = 1;
     std::vector<Pending> _steps;
+    std::uint64_t _nextOrder = 0;
     std::vector<Running> _running;
     std::vector<Step> _onFinish;
     std::vector<std::function<void()>> _guards;

@@ -37,6 +37,15 @@ std::vector<Vec2> EdgeFan(Vec2 aim, const FanShape& fan) {
     return Arc(aim, fan.Count, -fan.Sector / 2, fan.Sector / static_cast<float>(fan.Count - 1));
 }
 
+std::vector<Vec2> SliceFan(Vec2 aim, const FanShape& fan, Random& random) {
+    const float slice = fan.Sector / static_cast<float>(fan.Count);
+    std::vector<Vec2> directions;
+    directions.reserve(static_cast<std::size_t>(std::max(fan.Count, 0)));
+    for (int i = 0; i < fan.Count; ++i)
+        directions.push_back(aim.Rotated(random.Range(0.0f, slice) + slice * static_cast<float>(i) - fan.Sector / 2));
+    return directions;
+}
+
 std::vector<Vec2> SteppedFan(Vec2 aim, int count, float step) {
     return Arc(aim, count, -step * static_cast<float>(count - 1) / 2, step);
 }

@@ -36,6 +36,9 @@ std::vector<Vec2> LopsidedFan(Vec2 aim, const FanShape& fan);
 std::vector<Vec2> FloorFan(Vec2 aim, const FanShape& fan);
 // From −S / 2 to +S / 2 in steps of S / (n − 1), both edges included; a single member goes along the aim.
 std::vector<Vec2> EdgeFan(Vec2 aim, const FanShape& fan);
+// The sector cut into n equal slices, member i at an angle drawn anew within its own slice, both edges included:
+// −S / 2 + (S / n) × i + r, r in [0, S / n].
+std::vector<Vec2> SliceFan(Vec2 aim, const FanShape& fan, Random& random);
 // Members a fixed step apart, centred on the aim.
 std::vector<Vec2> SteppedFan(Vec2 aim, int count, float step);
 // The aim turned a quarter to the left and to the right.

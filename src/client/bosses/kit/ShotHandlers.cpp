@@ -18,10 +18,9 @@ void AsOwner(Stage& stage, const CharacterHandle& owner, const CharacterHandle& 
     }
 }
 
-}  // namespace
-
-ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
-                       const ShotHandlers& handlers) {
+// The flight with the handlers in place of, or behind, its ordinary hit.
+ProjectileSetup HandledSetup(const Cast& cast, const Straight& body, Vec2 direction, float damage,
+                             const ShotHandlers& handlers) {
     ProjectileSetup setup = SetupOf(cast, body, direction, damage);
     const CharacterHandle owner(cast.Owner());
     const CharacterHandle& target = cast.TargetHandle();
@@ -39,8 +38,25 @@ ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 d
                                                                          bool isHit) {
             AsOwner(stage, owner, target, [&](Cast& riding) { onFinish(riding, finished.Position(), isHit); });
         };
-    return CreateProjectile(cast.GetStage(),
-                            {.BodyResourcePath = body.Body, .SpawnPosition = from, .Setup = std::move(setup)});
+    return setup;
+}
+
+}  // namespace
+
+ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
+                       const ShotHandlers& handlers) {
+    return CreateProjectile(cast.GetStage(), {.BodyResourcePath = body.Body,
+                                              .SpawnPosition = from,
+                                              .Setup = HandledSetup(cast, body, direction, damage, handlers)});
+}
+
+ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage,
+                       const ShotHandlers& handlers) {
+    return CreateWaveProjectile(cast.GetStage(),
+                                {.BodyResourcePath = body.Flight.Body,
+                                 .SpawnPosition = from,
+                                 .Setup = HandledSetup(cast, body.Flight, direction, damage, handlers)},
+                                {.WaveFrequency = body.Frequency, .WaveAmplitude = body.Amplitude});
 }
 
 }  // namespace Vexel

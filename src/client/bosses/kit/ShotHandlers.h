@@ -19,5 +19,7 @@ struct ShotHandlers {
 };
 ProjectileObject& Fire(const Cast& cast, const Straight& body, Vec2 from, Vec2 direction, float damage,
                        const ShotHandlers& handlers);
+ProjectileObject& Fire(const Cast& cast, const Wave& body, Vec2 from, Vec2 direction, float damage,
+                       const ShotHandlers& handlers);
 
 }  // namespace Vexel
