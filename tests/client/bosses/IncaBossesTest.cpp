@@ -44,6 +44,37 @@ TEST_F(IncaBossesTest, IntisTentaclesBurstUnderTheHeroThenRingItWhileHisArchersC
         EXPECT_NEAR(angles[i], -180 + 45 * static_cast<float>(i), 1e-2f) << i;
 }
 
+// The dungeon's Inti calls the dungeon's own bats and archers, as strong as he was made.
+TEST_F(IncaBossesTest, TheDungeonsIntiCallsDungeonMonstersWeightedAsHeIs) {
+    const BossRow& row = *FindBoss(MonsterAIType::Dungeon_Boss_IntiAI);
+    for (const auto& [skill, type] :
+         {std::pair{"Dungeon_Boss_IntiSummonDungeonFastAction", CharacterType::Dungeon_Fast},
+          std::pair{"Dungeon_Boss_IntiSummonDungeonRangeAction", CharacterType::Dungeon_Range}}) {
+        SCOPED_TRACE(skill);
+        Monster& inti = SpawnBoss(row);
+        inti.InitialHPWeight = 7;
+        inti.InitialAttackPowerWeight = 3;
+        StartBossSkill(*TheStage, inti, Hero, SkillNamed(row, skill));
+        Seconds(2.1f);
+        int called = 0;
+        for (Character* monster : TheStage->CharactersOf(AllianceType::Monsters)) {
+            auto* summon = dynamic_cast<Monster*>(monster);
+            if (!summon || summon == &inti)
+                continue;
+            ++called;
+            EXPECT_EQ(summon->Type, type);
+            EXPECT_EQ(summon->InitialHPWeight, 7);
+            EXPECT_EQ(summon->InitialAttackPowerWeight, 3);
+        }
+        EXPECT_EQ(called, 8);
+        inti.ForceKillSelf(*TheStage);
+        for (Character* monster : TheStage->CharactersOf(AllianceType::Monsters))
+            if (auto* summon = dynamic_cast<Monster*>(monster))
+                summon->ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
 class IncaRowTest : public testing::Test, public BossRowArena {};
 
 TEST_F(IncaRowTest, IllaroShovesEveryoneInHisCircleFifteenUnitsAwayAndThenThrowsSixteenSlashes) {

@@ -34,6 +34,8 @@ extern const BossRow DungeonGekkouBoss;
 extern const BossRow DungeonBaolinBoss;
 extern const BossRow DungeonSolderManBoss;
 extern const BossRow DungeonMingluBoss;
+// The earth-guardian era's dungeon bosses and Inti.
+extern const BossRow DungeonIntiBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row :
@@ -44,7 +46,7 @@ void RegisterDungeonBosses() {
           &DungeonStarCloakHardBoss, &DungeonSusanooBoss,   &DungeonLumericBoss,   &DungeonThunderWarriorBoss,
           &DungeonFennricBoss,       &DungeonMarshdenBoss,  &DungeonXxperManBoss,  &DungeonKrakenBoss,
           &DungeonWuyanBoss,         &DungeonRaizenBoss,    &DungeonViracochaBoss, &DungeonGekkouBoss,
-          &DungeonBaolinBoss,        &DungeonSolderManBoss, &DungeonMingluBoss})
+          &DungeonBaolinBoss,        &DungeonSolderManBoss, &DungeonMingluBoss,    &DungeonIntiBoss})
         RegisterBoss(*row);
 }
 

@@ -72,6 +72,21 @@ void IntiRangeSummonAndAreaEffectAction(BossSkill& skill) {
                                 .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
 }
 
+// The dungeon's calls: eight bats or eight archers of the dungeon, weighted as Inti is.
+void Dungeon_Boss_IntiSummonDungeonFastAction(BossSkill& skill) {
+    SummonWithTentacles(skill, {.Type = CharacterType::Dungeon_Fast,
+                                .InheritWeights = true,
+                                .Strategy = MonsterAIType::MeleeAttackAI,
+                                .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
+}
+
+void Dungeon_Boss_IntiSummonDungeonRangeAction(BossSkill& skill) {
+    SummonWithTentacles(skill, {.Type = CharacterType::Dungeon_Range,
+                                .InheritWeights = true,
+                                .Strategy = MonsterAIType::RangeAttackAI,
+                                .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
+}
+
 // A warning circle of 7 round him until the blow, then twelve suns from 2 out, straight up first and every 30 degrees.
 void IntiHomingProjectileAction(BossSkill& skill) {
     static constexpr float MeleeAttackRange = 7;
@@ -115,5 +130,16 @@ extern const BossRow IntiBoss{.Name = "Inti",
                                          {"RangeSummonAndAreaEffect", IntiRangeSummonAndAreaEffectAction},
                                          {"HomingProjectile", IntiHomingProjectileAction}},
                               .Mover = BossMover::Stand};
+
+// Inti of the dungeon calls the dungeon's own monsters; he stands where he is, as in his chapter.
+extern const BossRow DungeonIntiBoss{
+    .Name = "Dungeon_Boss_Inti",
+    .AIType = MonsterAIType::Dungeon_Boss_IntiAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"Dungeon_Boss_IntiSummonDungeonFastAction", Dungeon_Boss_IntiSummonDungeonFastAction},
+               {"Dungeon_Boss_IntiSummonDungeonRangeAction", Dungeon_Boss_IntiSummonDungeonRangeAction},
+               {"IntiHomingProjectileAction", IntiHomingProjectileAction}},
+    .Mover = BossMover::Stand};
 
 }  // namespace Vexel
