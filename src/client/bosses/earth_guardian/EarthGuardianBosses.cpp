@@ -49,6 +49,10 @@ extern const BossRow DungeonSolderManHardBoss;
 extern const BossRow GruffinHard2Boss;
 extern const BossRow GruffinHard3Boss;
 extern const BossRow SuppressionCaptainHard3Boss;
+// The later hard lightning machines, doctors, squad leaders and captains.
+extern const BossRow LightningMachineHard2Boss;
+extern const BossRow LightningMachineHard3Boss;
+extern const BossRow AssassinationSquadSoldierHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -77,6 +81,9 @@ void RegisterEarthGuardianBosses() {
     for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
+    for (const BossRow* row :
+         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss})
+        RegisterBoss(*row);
 }
 
 }  // namespace Vexel

@@ -4,11 +4,14 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
+#include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
@@ -230,6 +233,104 @@ void LightningBallRing(Cast& cast, float aliveDistance) {
                                  .RemovableBySpinBlade = false};
     for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
         Fire(cast, lightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+}
+
+void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring) {
+    static constexpr float WaveProjectileDamageRatio = 1, CreateAreaEffectInterval = 0.1f;
+    static constexpr float WaveProjectileSpeed = 8, WaveProjectileAliveDistance = 20;
+    const Wave ball{.Flight = {.Body = "Stages/Projectiles/LightningBall2Radius1_0",
+                               .Radius = ring.Radius,
+                               .Speed = WaveProjectileSpeed,
+                               .Acceleration = 1,
+                               .KnockBack = ring.KnockBack,
+                               .AliveDistance = WaveProjectileAliveDistance,
+                               .RemovableBySpinBlade = false,
+                               .PassesThrough = true},
+                    .Frequency = 4,
+                    .Amplitude = 1};
+    const Vec2 from = cast.Center();
+    for (const Vec2 direction : Ring({.Count = ring.Amount, .Offset = ring.Offset})) {
+        ProjectileObject& fired = Fire(cast, ball, from, direction, cast.RangeAttack() * WaveProjectileDamageRatio);
+        RideEvery(cast, fired,
+                  {.First = cast.Now,
+                   .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
+                   .Period = CreateAreaEffectInterval},
+                  [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Cast& riding, Vec2 at) {
+                      CreateZeusLightningAreaEffectObject(riding.GetStage(),
+                                                          {.Owner = &riding.Owner(),
+                                                           .AttackPosition = at,
+                                                           .AttackRadius = radius,
+                                                           .Damage = riding.SpecialAttack() * ratio});
+                  });
+    }
+}
+
+void EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction(BossSkill& skill) {
+    static constexpr float EndAnimationDuration = 0.5f, PROJECTILE_DAMAGE_COEFFICIENT = 0.5f;
+    static constexpr int CircleFireAmount = 16;
+    static constexpr Straight Bolt{.Body = "Stages/Projectiles/LightningRadius0_25",
+                                   .Radius = 0.25f,
+                                   .Speed = 12,
+                                   .Acceleration = 0.1f,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 60};
+    const Span attack = skill.Play("attack");
+    skill.Loop("idle", EndAnimationDuration);
+    auto firePosition = std::make_shared<Vec2>();
+    skill.Times({.First = attack.Hit(), .Count = 4, .Period = 0.1f, .Strict = true}, [firePosition](Cast& cast, int i) {
+        if (i == 0)
+            *firePosition = cast.Bone("attack");
+        for (const Vec2 direction : Ring({.Count = CircleFireAmount, .Offset = 5 * static_cast<float>(i + 1)}))
+            Fire(cast, Bolt, *firePosition, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+// Lanes every other one across the arena, starting from the first or the second at random, each warned for half a
+// second and struck 3 s after it was laid; the last strike of a lane may reach past the arena's edge.
+namespace {
+
+void LayLightningGrid(Cast& cast, bool columns, float damage) {
+    static constexpr int INDICATOR_GRID_AMOUNT = 7;
+    static constexpr float AREA_EFFECT_DELAY = 3, INDICATOR_DURATION = 0.5f;
+    const Rect arena = cast.Arena();
+    const float across = columns ? arena.Width : arena.Height;
+    const float along = columns ? arena.Height : arena.Width;
+    const float w = across / INDICATOR_GRID_AMOUNT;
+    const float r = w / 2;
+    const int start = cast.Dice().Value() < 0.5f ? 1 : 0;
+    auto& indicators = cast.GetStage().Extension<AreaIndicatorManager>();
+    for (int c = start; c < INDICATOR_GRID_AMOUNT; c += 2) {
+        const float lane = (columns ? arena.X : arena.Y) + w * static_cast<float>(c) + r;
+        if (columns)
+            indicators.CreateSquareAttackRangeIndicator({lane, arena.Y + arena.Height / 2}, w, arena.Height, 0,
+                                                        INDICATOR_DURATION);
+        else
+            indicators.CreateSquareAttackRangeIndicator({arena.X + arena.Width / 2, lane}, arena.Width, w, 0,
+                                                        INDICATOR_DURATION);
+        for (int k = 0; static_cast<float>(k) < along / w; ++k) {
+            const float step = (columns ? arena.Y : arena.X) + r + w * static_cast<float>(k);
+            CreateZeusLightningAreaEffectObject(cast.GetStage(),
+                                                {.Owner = &cast.Owner(),
+                                                 .AttackPosition = columns ? Vec2{lane, step} : Vec2{step, lane},
+                                                 .AttackRadius = r,
+                                                 .Damage = damage,
+                                                 .Delay = AREA_EFFECT_DELAY});
+        }
+    }
+}
+
+}  // namespace
+
+// Behind a shield of fifty hits, taken away however the skill ends: columns, rows, then columns again a second apart.
+void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill) {
+    static constexpr int SHIELD_AMOUNT = 50;
+    static constexpr float AREA_EFFECT_DAMAGE_COEFFICIENT = 10, INDICATOR_INTERVAL = 1, WAIT_ANIMATION_DURATION = 5;
+    skill.Loop("idle", WAIT_ANIMATION_DURATION);
+    skill.HoldShield(SHIELD_AMOUNT);
+    skill.Times({.First = skill.Start(), .Count = 3, .Period = INDICATOR_INTERVAL, .Strict = true},
+                [](Cast& cast, int i) {
+                    LayLightningGrid(cast, i != 1, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
+                });
 }
 
 }  // namespace Vexel

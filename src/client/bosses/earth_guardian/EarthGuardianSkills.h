@@ -85,4 +85,25 @@ void LightningBallRing(Cast& cast, float aliveDistance);
 // touches someone or where its flight ends; the search leaders' and the elimination squad leaders' alike.
 void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill);
 
+// A ring of weaving lightning balls from the boss's middle that pass through everyone: each leaves lightning
+// strikes where it is every tenth of a second, without warning, until it has flown its distance. The balls' own
+// damage is given them but never dealt.
+struct WaveTrailRing {
+    int Amount = 6;
+    float Offset = 0;
+    float Radius = 1;
+    float KnockBack = 0;
+    float StrikeRadius = 2;
+    float StrikeDamageRatio = 0.5f;
+};
+void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring);
+
+// Four quick rings of sixteen lightning bolts from the launcher, all from where it was at the first, each turned
+// 5 degrees further.
+void EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction(BossSkill& skill);
+
+// Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
+// struck 3 s after it was laid.
+void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill);
+
 }  // namespace Vexel
