@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,27 @@ struct BossArena : MonsterStageFixture {
             return true;
         });
         return positions;
+    }
+
+    // The area effects of the kind that came while the boss's skill ran: each frame's living ones that the frame
+    // before lacked.
+    template <class T>
+    std::size_t CameUntilIdle(Monster& boss) {
+        std::set<const IStageAreaEffect*> before;
+        std::size_t came = 0;
+        while (!boss.Action().IsIdle()) {
+            Frames(1);
+            std::set<const IStageAreaEffect*> alive;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<T*>(&effect))
+                    alive.insert(&effect);
+                return true;
+            });
+            for (const IStageAreaEffect* effect : alive)
+                came += before.contains(effect) ? 0 : 1;
+            before = std::move(alive);
+        }
+        return came;
     }
 
     // Where every living area effect of that kind is.

@@ -26,26 +26,6 @@ namespace {
 
 class EarthGuardianSquadsTest : public testing::Test, public BossRowArena {
 protected:
-    // The bodies of the kind that came while the skill ran: each frame's living ones that the frame before lacked.
-    template <class T>
-    std::size_t CameUntilIdle(Monster& boss) {
-        std::set<const IStageAreaEffect*> before;
-        std::size_t came = 0;
-        while (!boss.Action().IsIdle()) {
-            Frames(1);
-            std::set<const IStageAreaEffect*> alive;
-            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
-                if (dynamic_cast<T*>(&effect))
-                    alive.insert(&effect);
-                return true;
-            });
-            for (const IStageAreaEffect* effect : alive)
-                came += before.contains(effect) ? 0 : 1;
-            before = std::move(alive);
-        }
-        return came;
-    }
-
     void Stun(Monster& boss) {
         boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
     }

@@ -1,12 +1,21 @@
 // Dr. Bin: seven fire pillars on spread-out cells of the arena, three missiles that turn on the hero, and three
-// long charges.
+// long charges. The hard one drops twenty pillars over the arena with small fans of bouncing frames, lets a long rain
+// of missiles cross it, and calls in eight exoskeletons.
+#include <memory>
+
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/Summons.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
 
 namespace Vexel {
 namespace {
@@ -52,12 +61,110 @@ void DrBinMultiDashAction(BossSkill& skill) {
     ChargeThreeTimes(skill, {.DashDuration = 1.35f, .DashSpeed = 15});
 }
 
+// The pillars' places are drawn over the middle of the arena on the skill's first frame; at the attack's hit each
+// frame bone sends a fan of two bouncing frames at the hero, and the pillars warn for 2 s before they rise.
+void DrBinHardMultipleRandomAreaEffectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr float BURNDAMAGE_COEFFICIENT = 0.2f;
+    static constexpr int AreaEffectAmount = 20;
+    static constexpr float AreaEffectRadius = 2.5f;
+    static constexpr float IndicatorDuration = 2;
+    static constexpr float BurnDuration = 2;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 2, .Sector = 30};
+    static constexpr Reflecting Frame{.Type = AreaEffectType::DrBinHardReflectionObject,
+                                      .Radius = 1,
+                                      .Speed = 12,
+                                      .LifeTime = 10,
+                                      .KnockBack = 0.1f,
+                                      .RotateSpeed = 720};
+    skill.Play("PrepareAreaAttackBegin");
+    skill.Play("PrepareAreaAttackRepeat");
+    const Span attack = skill.Play("AreaAttack");
+    skill.Play("AreaAttackEnd");
+    auto positions = std::make_shared<std::vector<Vec2>>();
+    skill.After(skill.Start(),
+                [positions](Cast& cast) { *positions = DropPositions(cast, AreaEffectAmount, AreaEffectRadius); });
+    skill.After(attack.Hit(), [positions](Cast& cast) {
+        for (const char* bone : {"frame", "frame2"}) {
+            const Vec2 from = cast.Bone(bone);
+            for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
+                Fire(cast, Frame, from, direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        }
+        for (const Vec2 at : *positions)
+            CreateFirePillarAreaEffectObject(cast.GetStage(),
+                                             {.Owner = &cast.Owner(),
+                                              .Position = at,
+                                              .Delay = 0,
+                                              .IndicatorDuration = IndicatorDuration,
+                                              .Radius = AreaEffectRadius,
+                                              .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                              .BurnDamage = cast.SpecialAttack() * BURNDAMAGE_COEFFICIENT,
+                                              .BurnDuration = BurnDuration});
+    });
+}
+
+// The marks play out by the summoning clip's hit, when the exoskeletons rise; the signal closes a summoning clip and
+// an end clip after its loop began.
+void DrBinHardSummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 8;
+    const Span ready = skill.Play("PrepareAreaAttackBegin");
+    skill.Play("PrepareAreaAttackRepeat");
+    const Span summon = skill.Play("AreaAttack");
+    const Span end = skill.Play("AreaAttackEnd");
+    const Cast now = skill.Present();
+    const std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
+    MarkSoldierGround(skill, points, summon.Hit() - ready.Start);
+    if (Engine::Rig* signal = PulseSignal(skill))
+        signal->AddAnimation(0, "SummonExecutionEnd", false, summon.Length() + end.Length());
+    const SummonRecord exoskeleton{.Type = CharacterType::EarthGuardian_Common_Exoskeleton,
+                                   .HpWeight = 1837,
+                                   .AttackPowerWeight = 300,
+                                   .MarkerRadius = -1,
+                                   .AppearTime = end.Length(),
+                                   .Strategy = MonsterAIType::MeleeAttackAI};
+    skill.After(summon.Hit(), [exoskeleton, points](Cast& cast) { Summon(cast, exoskeleton, points); });
+}
+
 }  // namespace
+
+void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.Play("PeriodicExecutionRepeat");
+    skill.Play("PeriodicExecutionEnd");
+    skill.After(attack.Event("hit1"), [](Cast& cast) {
+        CreateDiagonalProjectileCreateObject(cast.GetStage(),
+                                             {.Owner = &cast.Owner(),
+                                              .FireCount = 90,
+                                              .FireDuration = 8,
+                                              .HorizontalWidth = 14,
+                                              .FireLineCount = 12,
+                                              .BodyProjectileResourcePath = "Stages/Projectiles/MissileRadius0_25",
+                                              .BaseDamage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
+                                              .KnockBackPower = 0,
+                                              .Speed = 10,
+                                              .Acceleration = 0.1f,
+                                              .CollidingRadius = 0.25f,
+                                              .AliveDistance = 50,
+                                              .HitChances = 1,
+                                              .SplitCount = 0,
+                                              .IsRemovableBySpinBladeObject = false});
+    });
+}
 
 extern const BossRow DrBinBoss{.Name = "DrBin",
                                .AIType = MonsterAIType::EarthGuardianDrBinAI,
                                .Skills = {{"FireAreaEffectSkill", DrBinFireAreaEffectAction},
                                           {"HomingMissileSkill", DrBinHomingMissileAction},
                                           {"MultiDashSkill", DrBinMultiDashAction}}};
+
+extern const BossRow DrBinHardBoss{
+    .Name = "DrBinHard",
+    .AIType = MonsterAIType::EarthGuardian_DrBinHardAI,
+    .Family = BossFamily::StaticList,
+    .Skills = {{"DrBinHardMultipleRandomAreaEffectAction", DrBinHardMultipleRandomAreaEffectAction},
+               {"DrBinHardDiagonalMultipleProjectileAction", DrBinHardDiagonalMultipleProjectileAction},
+               {"DrBinHardSummonAction", DrBinHardSummonAction}}};
 
 }  // namespace Vexel

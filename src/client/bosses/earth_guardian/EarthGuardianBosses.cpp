@@ -53,6 +53,20 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
 extern const BossRow AssassinationSquadSoldierHardBoss;
+// The specialists: the special-operations soldiers, the one-eyed boss, the hard riders and XxperMan, the doctors.
+extern const BossRow SpecialOperationsSoldierBoss;
+extern const BossRow SpecialOperationsSoldierHardBoss;
+extern const BossRow MonoEyeBoss;
+extern const BossRow DungeonMonoEyeBoss;
+extern const BossRow HelmetRiderHardBoss;
+extern const BossRow DungeonHelmetRiderHardBoss;
+extern const BossRow XxperManHardBoss;
+extern const BossRow DungeonXxperManHardBoss;
+extern const BossRow DrKooBoss;
+extern const BossRow DrKooHardBoss;
+extern const BossRow DrKimHardBoss;
+extern const BossRow DrKimHard2Boss;
+extern const BossRow DrBinHardBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -79,6 +93,12 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     // Gruffin's later selves and the Neo bosses.
     for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss})
+        RegisterBoss(*row);
+    // The specialists.
+    for (const BossRow* row :
+         {&SpecialOperationsSoldierBoss, &SpecialOperationsSoldierHardBoss, &MonoEyeBoss, &DungeonMonoEyeBoss,
+          &HelmetRiderHardBoss, &DungeonHelmetRiderHardBoss, &XxperManHardBoss, &DungeonXxperManHardBoss, &DrKooBoss,
+          &DrKooHardBoss, &DrKimHardBoss, &DrKimHard2Boss, &DrBinHardBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
     for (const BossRow* row :

@@ -1,5 +1,7 @@
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 
+#include <memory>
+
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
@@ -17,10 +19,39 @@
 
 namespace Vexel {
 
+void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds) {
+    static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
+    for (const Vec2 point : points) {
+        Engine::Node& mark = skill.Hold(SUMMON_GROUND_EFFECT_PATH);
+        mark.SetPosition(point);
+        mark.SetLocalScale({1, 1});
+        mark.SetActive(true);
+        if (auto* rig = mark.FindComponent<Engine::Rig>()) {
+            Engine::TrackEntry& played = rig->SetAnimation(0, "animation", false);
+            if (played.Clip)
+                played.TimeScale = played.Clip->Duration / seconds;
+            skill.Guard([rig] { rig->SetEmptyAnimation(0); });
+        }
+    }
+}
+
+Engine::Rig* PulseSignal(BossSkill& skill) {
+    static constexpr const char* SUMMON_WIFI_EFFECT_PATH = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
+    signal.SetPosition(skill.Present().Feet());
+    signal.SetLocalScale({1, 1});
+    signal.SetActive(true);
+    Engine::Rig* rig = signal.FindComponent<Engine::Rig>();
+    if (rig) {
+        rig->SetAnimation(0, "SummonExecutionBegin", false);
+        rig->AddAnimation(0, "SummonExecutionRepeat", true, 0);
+        skill.Guard([rig] { rig->SetEmptyAnimation(0); });
+    }
+    return rig;
+}
+
 void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
     static constexpr float SUMMON_TIME = 1;
-    static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
-    static constexpr const char* SUMMON_WIFI_EFFECT_PATH = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
     if (call.Stops)
         skill.Owner().StopMovement();
     const Span ready = skill.Play(call.Ready);
@@ -29,32 +60,9 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
 
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), call.Count, now.Dice());
-    for (const Vec2 point : points) {
-        Engine::Node& mark = skill.Hold(SUMMON_GROUND_EFFECT_PATH);
-        mark.SetPosition(point);
-        mark.SetLocalScale({1, 1});
-        mark.SetActive(true);
-        // The mark plays out as the soldier rises.
-        if (auto* rig = mark.FindComponent<Engine::Rig>()) {
-            Engine::TrackEntry& played = rig->SetAnimation(0, "animation", false);
-            if (played.Clip)
-                played.TimeScale = played.Clip->Duration / (SUMMON_TIME + end.Length());
-            skill.Guard([rig] { rig->SetEmptyAnimation(0); });
-        }
-    }
-    Engine::Rig* signalRig = nullptr;
-    if (call.Signal) {
-        Engine::Node& signal = skill.Hold(SUMMON_WIFI_EFFECT_PATH);
-        signal.SetPosition(now.Feet());
-        signal.SetLocalScale({1, 1});
-        signal.SetActive(true);
-        signalRig = signal.FindComponent<Engine::Rig>();
-    }
-    if (signalRig) {
-        signalRig->SetAnimation(0, "SummonExecutionBegin", false);
-        signalRig->AddAnimation(0, "SummonExecutionRepeat", true, 0);
-        skill.Guard([signalRig] { signalRig->SetEmptyAnimation(0); });
-    }
+    // The marks play out as the soldiers rise.
+    MarkSoldierGround(skill, points, SUMMON_TIME + end.Length());
+    Engine::Rig* signalRig = call.Signal ? PulseSignal(skill) : nullptr;
 
     const SummonRecord soldier{.Type = call.Type,
                                .HpWeight = call.HpWeight,
@@ -124,18 +132,24 @@ void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body
     });
 }
 
-void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
-    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 20, .HomingPower = 3};
+void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launch) {
     static constexpr const char* Hits[] = {"hit1", "hit2", "hit3"};
     skill.Play(volley.Begin);
     const Span attack = skill.Play(volley.Attack);
     skill.Play(volley.End);
+    auto shared = std::make_shared<Launch>(std::move(launch));
+    for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
+        skill.At(attack.Event(Hits[i]), [shared, direction = volley.Direction, launcher = volley.Launchers[i]](
+                                            Cast& cast) { (*shared)(cast, cast.Bone(launcher), direction); });
+}
+
+void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
+    static constexpr Missile Rocket{.Radius = 0.5f, .Speed = 20, .HomingPower = 3};
     Missile rocket = Rocket;
     rocket.LifeTime = volley.LifeTime;
-    for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
-        skill.At(attack.Event(Hits[i]), [rocket, damage, launcher = volley.Launchers[i]](Cast& cast) {
-            Fire(cast, rocket, cast.Bone(launcher), {0, 1}, damage);
-        });
+    LaunchFromBones(skill, volley, [rocket, damage](Cast& cast, Vec2 from, Vec2 direction) {
+        Fire(cast, rocket, from, direction, damage);
+    });
 }
 
 void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge) {
@@ -212,6 +226,24 @@ void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed) {
                         for (const Vec2 side : Sides(direction))
                             Fire(cast, laserBall, cast.Center(), side, damage);
                     }});
+}
+
+void ChargeRepeatedly(BossSkill& skill, const RepeatedCharges& charges) {
+    for (int i = 0; static_cast<float>(i) < charges.DashCount; ++i)
+        skill.Dash({.Speed = charges.DashSpeed, .Duration = charges.DashDuration, .WarnsAtFirstFrame = true});
+}
+
+void ChargeDroppingSplitters(BossSkill& skill, DashRecord charge, const Splitting& body) {
+    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr float SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    charge.WarnsAtFirstFrame = true;
+    charge.ShotsToTheEnd = true;
+    charge.Shot = [body](Cast& cast, Vec2 direction) {
+        for (const Vec2 side : Sides(direction))
+            Fire(cast, body, cast.Center(), side, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+    };
+    skill.Dash(charge);
 }
 
 Span PeriodicExecution(BossSkill& skill) {

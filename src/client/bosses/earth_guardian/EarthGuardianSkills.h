@@ -3,10 +3,17 @@
 #pragma once
 
 #include <array>
+#include <functional>
+#include <vector>
 
+#include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
 #include "shared/types/CharacterType.h"
 #include "shared/types/MonsterAIType.h"
+
+namespace Engine {
+class Rig;
+}
 
 namespace Vexel {
 
@@ -29,6 +36,10 @@ struct SoldierCall {
 // The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
 // strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.
 void CallSoldiers(BossSkill& skill, const SoldierCall& call);
+// The pieces of a call for a skill that times its own: a ground mark at each point that plays its one clip over the
+// seconds, and the signal pulsing at the boss's feet (the rig to end it with, when it has one). The skill holds both.
+void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds);
+Engine::Rig* PulseSignal(BossSkill& skill);
 
 // A charge aimed as the skill begins, then a ring of lightning balls and a flash at the landing.
 void DashAndLightningRing(BossSkill& skill, float aliveDistance);
@@ -45,15 +56,19 @@ using FanBody = void (*)(Cast& cast, Vec2 direction, float damage);
 void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body);
 
 // Three missiles, each leaving its launcher bone at the attack clip's "hit1", "hit2" and "hit3" (at the clip's start
-// for one it lacks): straight up at first, then turning on the hero.
+// for one it lacks): along the volley's direction at first, straight up unless told, then turning on the hero.
 struct MissileVolley {
     const char* Begin = "PeriodicExecutionBegin";
     const char* Attack = "PeriodicExecutionRepeat";
     const char* End = "PeriodicExecutionEnd";
     std::array<const char*, 3> Launchers{};
     float LifeTime = 5;
+    Vec2 Direction{0, 1};
 };
 void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage);
+// The same chain and moments, each launcher sending what the caller makes of its place and the volley's direction.
+using Launch = std::function<void(Cast& cast, Vec2 from, Vec2 direction)>;
+void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launch);
 
 // Three charges of one length at the hero. The first is aimed as the skill begins and the second at the first
 // landing, each under a band along its way; the last only as it starts to move, under a lane that follows the hero.
@@ -66,6 +81,19 @@ struct TripleCharge {
     float DashSpeed = 0;
 };
 void ChargeThreeTimes(BossSkill& skill, const TripleCharge& charge);
+
+// Charges one after the other, each wind-up straight after the last landing: the warning follows boss and hero
+// through each wind-up, and each way is fixed as its run starts. The count is compared as a float.
+struct RepeatedCharges {
+    float DashCount = 0;
+    float DashSpeed = 0;
+    float DashDuration = 0;
+};
+void ChargeRepeatedly(BossSkill& skill, const RepeatedCharges& charges);
+
+// A charge aimed as it starts to move that drops a splitting body to the left and one to the right of its way every
+// period of the run, its end included, from the boss's middle; bodies and shards hurt by the boss's special attack.
+void ChargeDroppingSplitters(BossSkill& skill, DashRecord charge, const Splitting& body);
 
 // Two rings of sixteen laser balls from the eye, one at the hit of each pass of ready, attack and end; the second
 // ring is turned by 15 degrees. Each ball grows in over the seconds, when they are more than none.
@@ -105,5 +133,9 @@ void EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction(Boss
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.
 void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill);
+
+// A rain of ninety small missiles over 8 s on twelve lanes up and to the right through the boss's place, entering from
+// the arena's left and bottom edges, begun at the attack's "hit1"; it rains on after the skill, until the boss dies.
+void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill);
 
 }  // namespace Vexel

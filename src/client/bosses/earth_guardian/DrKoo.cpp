@@ -1,0 +1,166 @@
+// Dr. Koo: three long charges, three homing missiles from his back, and two streams of bouncing orbs from his hands
+// that sweep across each other. The hard one charges twice and short, drops rings of bouncing balls along a charge,
+// fires six fans from one place, and sends homing rockets that burst into rings of small ones.
+#include <memory>
+#include <optional>
+
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+// The launchers of both doctors, and their first heading: 30 degrees left of straight up, whatever the hero's side.
+constexpr MissileVolley Launchers{.Launchers = {"r_missile_sa", "r_missile_sb", "r_missile_sc"},
+                                  .Direction = {-0.5f, 0.8660254f}};
+
+void DrKooMultiDashAction(BossSkill& skill) {
+    ChargeRepeatedly(skill, {.DashCount = 3, .DashSpeed = 20, .DashDuration = 1.5f});
+}
+
+void DrKooHardMultiDashAction(BossSkill& skill) {
+    ChargeRepeatedly(skill, {.DashCount = 2, .DashSpeed = 20, .DashDuration = 0.4f});
+}
+
+// A ring of six every 0.5 s of the run, its end included, from where the boss has just stepped.
+void DrKooHardDashCircleReflectionObjectActioncs(BossSkill& skill) {
+    static constexpr float DashDuration = 1.5f;
+    static constexpr float DashSpeed = 18;
+    static constexpr float FireDelay = 0.5f;
+    static constexpr int FireAmount = 6;
+    static constexpr float ReflectionObjectDamageRatio = 1;
+    static constexpr Reflecting Ball{.Radius = 0.5f,
+                                     .Speed = 10,
+                                     .LifeTime = 15,
+                                     .KnockBack = 0.1f,
+                                     .RotateSpeed = 720,
+                                     .Body = "Stages/Projectiles/LightningBallRadius0_5"};
+    skill.Dash({.Speed = DashSpeed,
+                .Duration = DashDuration,
+                .WarnsAtFirstFrame = true,
+                .ShotPeriod = FireDelay,
+                .ShotsToTheEnd = true,
+                .Shot = [](Cast& cast, Vec2) {
+                    const Vec2 firePosition = cast.Center();
+                    for (const Vec2 direction : Ring({.Count = FireAmount}))
+                        Fire(cast, Ball, firePosition, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
+                }});
+}
+
+// Six fans, one an attack loop apart from the first hit into the end clip's: all from where the boss stood at the
+// first and along the aim it took then, wherever boss and hero have gone.
+void DrKooHardSectorProjectileAction(BossSkill& skill) {
+    static constexpr int FireCount = 5;
+    static constexpr FanShape Fan{.Count = 6, .Sector = 150};
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
+    static constexpr Straight Ball{.Body = "Stages/Projectiles/LightningBallRedRadius0_5",
+                                   .Radius = 0.5f,
+                                   .Speed = 6,
+                                   .Acceleration = 5,
+                                   .KnockBack = 0.1f,
+                                   .AliveDistance = 100,
+                                   .RemovableBySpinBlade = false};
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
+    skill.Play("SingleExecutionEnd");
+    struct Aim {
+        std::optional<Vec2> FirePos;
+        std::optional<Vec2> FireDir;
+    };
+    auto aim = std::make_shared<Aim>();
+    skill.Every({.First = attack.Hit(), .Duration = attack.Length(), .Period = attack.Period}, [aim](Cast& cast, int) {
+        if (!aim->FirePos)
+            aim->FirePos = cast.Center();
+        if (!aim->FireDir)
+            aim->FireDir = cast.AimFrom(*aim->FirePos);
+        for (const Vec2 direction : CentredFan(*aim->FireDir, Fan))
+            Fire(cast, Ball, *aim->FirePos, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+void DrKooMissileAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    LaunchMissiles(skill, Launchers, skill.Present().SpecialAttack() * DAMAGE_COEFFICIENT);
+}
+
+// Each rocket homes on the hero and bursts into a ring of eight small ones where it hits someone or as its time
+// runs out.
+void DrKooHardHomingSplitObjectAction(BossSkill& skill) {
+    static constexpr float HomingObjectDamageRatio = 1;
+    static constexpr float SplitedProjectileDamageRatio = 0.2f;
+    LaunchFromBones(skill, Launchers, [](Cast& cast, Vec2 from, Vec2 direction) {
+        const HomingSplitParameters rocket{
+            .Body = {.Owner = &cast.Owner(),
+                     .Target = cast.Target(),
+                     .ObjectRadius = 0.5f,
+                     .StartPosition = from,
+                     .MovingDirection = direction,
+                     .MovingSpeed = 12,
+                     .Damage = cast.SpecialAttack() * HomingObjectDamageRatio,
+                     .LifeTime = 5,
+                     .BodyImagePath = "Stages/Projectiles/MissileRadius0_5"},
+            .HomingPower = 2,
+            .WillRotateInMoveDirection = true,
+            .Projectiles = {.BodyPath = "Stages/Projectiles/MissileRadius0_25",
+                            .Amount = 8,
+                            .Radius = 0.25f,
+                            .Speed = 12,
+                            .Acceleration = 1,
+                            .Damage = cast.SpecialAttack() * SplitedProjectileDamageRatio,
+                            .KnockBackPower = 0.1f,
+                            .AliveDistance = 100}};
+        CreateHomingSplitObject(cast.GetStage(), rocket);
+    });
+}
+
+// The aim is taken as the attack loops begin. The right hand's stream sweeps the 75-degree fan counter-clockwise
+// while the left hand's sweeps it clockwise, so the two cross on the aim between the third shot and the fourth.
+void DrKooReflectionObjectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 6, .Sector = 90};
+    static constexpr Reflecting Orb{.Type = AreaEffectType::DrKooReflectionObject,
+                                    .Radius = 0.75f,
+                                    .Speed = 10,
+                                    .LifeTime = 8,
+                                    .KnockBack = 0.1f,
+                                    .RotateSpeed = 720};
+    skill.Play("PrepareSingleExecutionBegin");
+    skill.Play("PrepareSingleExecutionRepeat");
+    const Span attack = skill.LoopTimes("SingleExecutionAction", Fan.Count);
+    skill.Play("SingleExecutionEnd");
+    auto fireDirections = std::make_shared<std::vector<Vec2>>();
+    skill.After(attack.Start,
+                [fireDirections](Cast& cast) { *fireDirections = CentredFan(cast.AimFromCenter(), Fan); });
+    skill.AtEachHit(attack, [fireDirections](Cast& cast, int fireCount) {
+        const std::vector<Vec2>& sweep = *fireDirections;
+        const float damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT;
+        Fire(cast, Orb, cast.Bone("attack_r"), sweep[fireCount], damage);
+        Fire(cast, Orb, cast.Bone("attack_l"), sweep[sweep.size() - 1 - fireCount], damage);
+    });
+}
+
+}  // namespace
+
+extern const BossRow DrKooBoss{.Name = "DrKoo",
+                               .AIType = MonsterAIType::EarthGuardianDrKooAI,
+                               .Family = BossFamily::StaticList,
+                               .Skills = {{"DrKooMultiDashAction", DrKooMultiDashAction},
+                                          {"DrKooMissileAction", DrKooMissileAction},
+                                          {"DrKooReflectionObjectAction", DrKooReflectionObjectAction}}};
+
+extern const BossRow DrKooHardBoss{
+    .Name = "DrKooHard",
+    .AIType = MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.5f,
+    .Skills = {{"DrKooHardSectorProjectileAction", DrKooHardSectorProjectileAction},
+               {"DrKooHardHomingSplitObjectAction", DrKooHardHomingSplitObjectAction},
+               {"DrKooHardDashCircleReflectionObjectActioncs", DrKooHardDashCircleReflectionObjectActioncs},
+               {"DrKooHardMultiDashAction", DrKooHardMultiDashAction}}};
+
+}  // namespace Vexel

@@ -1,0 +1,251 @@
+// The special-operations soldiers, the one-eyed boss, the hard helmet rider and XxperMan and the doctors: where the
+// hand-laid squares start, what the skills loose, and what a stun leaves behind.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <set>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "engine/animation/Rig.h"
+#include "engine/animation/RigDefinition.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianSpecialistsTest : public testing::Test, public BossRowArena {
+protected:
+    // Where each of the boss's projectiles was on the frame it first showed, until the boss is idle again: each
+    // frame's living ones that the frame before lacked, as a spent one may come back from its pool.
+    std::vector<Vec2> ShotsAsTheyCome(Monster& boss, const std::function<void(int frame)>& eachFrame = {}) {
+        std::set<const IStageProjectile*> before;
+        std::vector<Vec2> came;
+        for (int frame = 0; !boss.Action().IsIdle(); ++frame) {
+            Frames(1);
+            if (eachFrame)
+                eachFrame(frame);
+            std::vector<IStageProjectile*> alive;
+            TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({}, 500), alive);
+            std::set<const IStageProjectile*> now;
+            for (const IStageProjectile* shot : alive) {
+                now.insert(shot);
+                if (!before.contains(shot))
+                    came.push_back(shot->Position());
+            }
+            before = std::move(now);
+        }
+        return came;
+    }
+
+    Vec2 BoneOf(Monster& boss, const char* name) {
+        return static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController())
+            .Body()
+            .FindBone(name)
+            ->WorldPosition();
+    }
+
+    // Whether a point lies within the distance of one of the expected ones.
+    static bool NearOneOf(Vec2 point, const std::vector<Vec2>& expected, float within) {
+        for (const Vec2 e : expected)
+            if (Distance(point, e) < within)
+                return true;
+        return false;
+    }
+
+    void Stun(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+};
+
+// Each side's four balls start on an arc of radius 10 about the point 10 behind the bone, 1.2 diameters (1.68) apart
+// along it, whatever the hero's place: a side that leaves upwards starts below the bone, and so on round.
+TEST_F(EarthGuardianSpecialistsTest, ThePlainSquareClosesAlongTheAxesOnTheBone) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_SpecialOperationsSoldierAI);
+    Hero->GetNode().SetPosition({9, -3});
+    Start(boss, "SpecialOperationSoldierSquareProjectileAction");
+    // The bone as the volley leaves: the frame's own, as the shots are first seen after it.
+    Vec2 bone;
+    const std::vector<Vec2> shots = ShotsAsTheyCome(boss, [&](int) {
+        if (ShotsWithin({}, 500).empty())
+            bone = BoneOf(boss, "attack");
+    });
+    ASSERT_EQ(shots.size(), 16u);
+    std::vector<Vec2> expected;
+    for (const Vec2 v : {Vec2{-1, 0}, Vec2{0, -1}, Vec2{1, 0}, Vec2{0, 1}})
+        for (const float j : {-3.f, -1.f, 1.f, 3.f})
+            expected.push_back(bone - v * 10 + v.Rotated(j / 2 * 0.168f * Rad2Deg) * 10);
+    // A ball has flown at most one frame (10 × 0.02) when it is first seen.
+    for (const Vec2 shot : shots)
+        EXPECT_TRUE(NearOneOf(shot, expected, 0.3f)) << shot.X << ", " << shot.Y;
+}
+
+// The hard square's eight volleys all leave from where the bone was at the first, though the boss moves on; the last
+// volley starts on the axes, two units out.
+TEST_F(EarthGuardianSpecialistsTest, TheHardSquareKeepsTheFirstVolleysPlace) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI);
+    const Vec2 bone = BoneOf(boss, "attack");
+    Start(boss, "SpecialOperationsSoldierHardSquareProjectileAction");
+    std::size_t before = 0;
+    const std::vector<Vec2> shots = ShotsAsTheyCome(boss, [&](int) {
+        std::vector<IStageProjectile*> alive;
+        TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea({}, 500), alive);
+        if (before == 0 && !alive.empty())
+            boss.GetNode().SetPosition(boss.Pos() + Vec2{5, 0});
+        before = alive.size();
+    });
+    ASSERT_EQ(shots.size(), 32u);
+    const std::vector<Vec2> first(shots.begin(), shots.begin() + 4), last(shots.end() - 4, shots.end());
+    // Down, left, right and up, each shifted seven diameters to its left at first; flown up to a frame at 6.
+    std::vector<Vec2> firstExpected, lastExpected;
+    for (const Vec2 d : {Vec2{0, -1}, Vec2{-1, 0}, Vec2{1, 0}, Vec2{0, 1}}) {
+        firstExpected.push_back(bone + d * 2 + d.Rotated(90) * 7);
+        lastExpected.push_back(bone + d * 2);
+    }
+    for (const Vec2 shot : first)
+        EXPECT_TRUE(NearOneOf(shot, firstExpected, 0.2f)) << shot.X << ", " << shot.Y;
+    for (const Vec2 shot : last)
+        EXPECT_TRUE(NearOneOf(shot, lastExpected, 0.2f)) << shot.X << ", " << shot.Y;
+}
+
+// Balls at 0, 0.25, 0.5 and 0.75 s of the one-second run, none as it ends.
+TEST_F(EarthGuardianSpecialistsTest, TheHardChargeShedsFourBallsThatTurnAtTheWalls) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI);
+    Hero->GetNode().SetPosition({0, -12});
+    Start(boss, "SpecialOperationsSoldierHardDashReflectionObjectAction");
+    std::set<const IStageAreaEffect*> seen;
+    while (!boss.Action().IsIdle()) {
+        Frames(1);
+        TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+            if (dynamic_cast<SpecialOperationsSoldierHardReflectionHomingObject*>(&effect))
+                seen.insert(&effect);
+            return true;
+        });
+    }
+    EXPECT_EQ(seen.size(), 4u);
+}
+
+TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
+    using Count = std::size_t (EarthGuardianSpecialistsTest::*)(Monster&);
+    using T = EarthGuardianSpecialistsTest;
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        Count Came;
+        std::size_t Expected;
+    } cases[] = {
+        {MonsterAIType::EarthGuardian_SpecialOperationsSoldierAI, "SpecialOperationSoldierCircleReflectionObjectAction",
+         &T::CameUntilIdle<ReflectionAreaEffectObject>, 10},
+        {MonsterAIType::EarthGuardian_SpecialOperationsSoldierHardAI,
+         "SpecialOperationSoldierHardCircleReflectionObjectAction", &T::CameUntilIdle<ReflectionAreaEffectObject>, 16},
+        // One blast for each of the three attack loops.
+        {MonsterAIType::EarthGuardian_MonoEyeAI, "MonoEyeAreaEffectAction", &T::CameUntilIdle<ExplosionAreaEffect>, 3},
+        {MonsterAIType::EarthGuardian_MonoEyeAI, "MonoEyeCircleHomingProjectileAction",
+         &T::CameUntilIdle<HomingProjectileAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardian_MonoEyeAI, "MonoEyeDashHomingProjectileAction",
+         &T::CameUntilIdle<HomingProjectileAreaEffectObject>, 3},
+        // A homing ball at each half-step point of the ring only.
+        {MonsterAIType::EarthGuardian_HelmetRiderHardAI, "HelmetRiderHardCircleProjectileAndHomingObjectAction",
+         &T::CameUntilIdle<HomingProjectileAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardian_HelmetRiderHardAI, "HelmetRiderHardMultiAreaEffectAction",
+         &T::CameUntilIdle<SkeletalBodyAreaEffectObject>, 12},
+        // Pairs at 0, 0.5, 1 and 1.5 s of the run, its end included.
+        {MonsterAIType::EarthGuardian_XxperManHardAI, "XxperManHardDashSplitObjectAction",
+         &T::CameUntilIdle<SplitAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardian_XxperManHardAI, "XxperManHardSpinAreaEffectAction",
+         &T::CameUntilIdle<SpinMoveObject>, 24},
+        {MonsterAIType::EarthGuardianDrKooAI, "DrKooReflectionObjectAction",
+         &T::CameUntilIdle<ReflectionAreaEffectObject>, 12},
+        {MonsterAIType::EarthGuardianDrKooAI, "DrKooMissileAction", &T::CameUntilIdle<DrHomingMissileAreaEffectObject>,
+         3},
+        // Rings at 0, 0.5, 1 and 1.5 s of the run.
+        {MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI, "DrKooHardDashCircleReflectionObjectActioncs",
+         &T::CameUntilIdle<ReflectionAreaEffectObject>, 24},
+        {MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI, "DrKooHardHomingSplitObjectAction",
+         &T::CameUntilIdle<HomingSplitObject>, 3},
+        // Four pairs in each of three charges.
+        {MonsterAIType::EarthGuardian_Dr_KimHardAI, "DrKimHardMultiDashSplitObjectAction",
+         &T::CameUntilIdle<SplitAreaEffectObject>, 24},
+        {MonsterAIType::EarthGuardian_DrBinHardAI, "DrBinHardMultipleRandomAreaEffectAction",
+         &T::CameUntilIdle<FirePillarAreaEffectObject>, 20},
+        {MonsterAIType::EarthGuardian_DrBinHardAI, "DrBinHardMultipleRandomAreaEffectAction",
+         &T::CameUntilIdle<ReflectionAreaEffectObject>, 4},
+        {MonsterAIType::EarthGuardian_DrBinHardAI, "DrBinHardDiagonalMultipleProjectileAction",
+         &T::CameUntilIdle<DiagonalProjectileCreateObject>, 1},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Boss);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
+}
+
+TEST_F(EarthGuardianSpecialistsTest, EachVolleyLoosesItsCountOfShots) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::size_t Expected;
+    } cases[] = {
+        {MonsterAIType::EarthGuardian_HelmetRiderHardAI, "HelmetRiderHardCircleProjectileAndHomingObjectAction", 16},
+        // Seven layers of five, all at once.
+        {MonsterAIType::EarthGuardian_XxperManHardAI, "XxperManHardDashSectorProjectileAction", 35},
+        // Five attack loops make six fans: the last falls on the end clip's hit.
+        {MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI, "DrKooHardSectorProjectileAction", 36},
+        {MonsterAIType::EarthGuardian_Dr_KimHardAI, "DrKimHardProjectileAction", 18},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Boss);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        EXPECT_EQ(ShotsAsTheyCome(boss).size(), c.Expected) << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
+}
+
+// The fans after the first leave where the first did, though the boss has been moved away meanwhile.
+TEST_F(EarthGuardianSpecialistsTest, TheHardDrKoosFansAllLeaveFromTheFirstOnesPlace) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI);
+    Hero->GetNode().SetPosition({12, -12});
+    Start(boss, "DrKooHardSectorProjectileAction");
+    std::optional<Vec2> first;
+    const std::vector<Vec2> shots = ShotsAsTheyCome(boss, [&](int) {
+        if (!first && !ShotsWithin({}, 500).empty()) {
+            first = boss.CenterPos();
+            boss.GetNode().SetPosition(boss.Pos() + Vec2{-6, 3});
+        }
+    });
+    ASSERT_TRUE(first);
+    ASSERT_EQ(shots.size(), 36u);
+    // Seen after at most a frame's flight from the common point.
+    for (const Vec2 shot : shots)
+        EXPECT_LT(Distance(shot, *first), 0.3f) << shot.X << ", " << shot.Y;
+}
+
+// The muzzle that aims the hard Dr. Kim's guns is back in its setup pose after a stun cuts the skill short.
+TEST_F(EarthGuardianSpecialistsTest, AStunGivesTheHardDrKimsMuzzleBack) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Dr_KimHardAI);
+    Hero->GetNode().SetPosition({12, -12});
+    auto& body = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    Engine::RigBone& muzzle = *body.FindBone("muzzle");
+    const Vec2 atRest = muzzle.LocalPosition;
+    Start(boss, "DrKimHardProjectileAction");
+    while (muzzle.LocalPosition == atRest && !boss.Action().IsIdle())
+        Frames(1);
+    ASSERT_NE(muzzle.LocalPosition, atRest);
+    Stun(boss);
+    EXPECT_EQ(muzzle.LocalPosition, atRest);
+}
+
+}  // namespace
+}  // namespace Vexel
