@@ -23,7 +23,7 @@ using namespace ScreenKit;
 
 const Vec2 ShopPage::LOGO_MOVE_VELOCITY = Vec2{4, 7}.Normalized() * 30;
 
-ShopPage::ShopPage(LobbySceneUIRoot& root) {
+ShopPage::ShopPage(LobbySceneUIRoot& root) : _root(root) {
     StretchOverParent();
     Image& backdrop = Theme::AddBackdrop(*this, "_backgroundImage");
     backdrop.StretchOverParent();
@@ -48,6 +48,7 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) {
                                  .Horizontal = Align::Center,
                                  .Vertical = Align::Start};
     _contentRect->SetWidth(1080);
+    _levelUpPackageProducts = &_contentRect->AddChild<LevelUpPackageIAPProductGroup>("_levelUpPackageProducts");
     _packageShopProducts = &_contentRect->AddChild<PackageShopProductGroup>("_packageShopProducts", root);
     _rateUpPackageShopProducts =
         &_contentRect->AddChild<RateUpPackageShopBulkProductGroup>("_rateUpPackageShopProducts", root);
@@ -65,6 +66,7 @@ void ShopPage::Initialize(Shared::UserGameData& data) {
         const Vec2 size = _logos[i]->Size();
         _logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
     }
+    InitializeLevelUpPackageProducts(data.PurchasedLevelUpPackageChapterNumbers, data.ClearedHighestChapter);
     _packageShopProducts->Initialize();
     _rateUpPackageShopProducts->Initialize(data.PackageFailureStatuses, data.ClearedHighestChapter);
     _legendaryPackageShopProducts->Initialize(data.PackageFailureStatuses);
@@ -92,8 +94,23 @@ void ShopPage::UpdateLayouts() {
     _contentRect->RebuildLayout();
 }
 
+void ShopPage::InitializeLevelUpPackageProducts(const std::set<int>& purchasedLevelUpPackageChapterNumbers,
+                                                int clearedHighestChapter) {
+    _levelUpPackageProducts->Initialize(purchasedLevelUpPackageChapterNumbers, clearedHighestChapter, [this] {
+        const Shared::UserGameData& data = _root.PlayerData();
+        InitializeLevelUpPackageProducts(data.PurchasedLevelUpPackageChapterNumbers, data.ClearedHighestChapter);
+    });
+    UpdateLayouts();
+}
+
+void ShopPage::ShowLevelUpPackageProducts(bool showContent) {
+    _levelUpPackageProducts->Show(showContent);
+    UpdateLayouts();
+}
+
 Widget& ShopPage::GroupOf(ShopPageGroup group) const {
     switch (group) {
+        case ShopPageGroup::LevelUpPackage: return *_levelUpPackageProducts;
         case ShopPageGroup::SupplyBox: return *_packageShopProducts;
         case ShopPageGroup::RateUpPackage: return *_rateUpPackageShopProducts;
         case ShopPageGroup::LegendarySupplyBox: return *_legendaryPackageShopProducts;
@@ -179,6 +196,10 @@ void RegisterShopContentLooks(LobbyFeatures& features) {
         if (ShopPage* page = ShopPageOf(root))
             page->SetLockDailyShop(unlocked ? ShopContentLockState::Unlocked : ShopContentLockState::Hidden);
     });
+    features.RegisterContentLook(Shared::ContentType::ShopLevelUpPackage, [](LobbySceneUIRoot& root, bool unlocked) {
+        if (ShopPage* page = ShopPageOf(root))
+            page->ShowLevelUpPackageProducts(unlocked);
+    });
     features.RegisterContentLook(Shared::ContentType::ShopLegendaryPackage, [](LobbySceneUIRoot& root, bool unlocked) {
         if (ShopPage* page = ShopPageOf(root))
             page->SetLockLegendaryPackageShopProducts(!unlocked);
@@ -205,6 +226,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<PackageResultPopup>(PackageResultPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<RocketFuelShopPopup>(RocketFuelShopPopup::TEMPLATE_PATH);
+    RegisterLevelUpPackages(pool);
     features.RegisterPage(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ShopPage>("_shopPage", root);
         page.Initialize(root.MutablePlayerData());

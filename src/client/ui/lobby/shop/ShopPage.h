@@ -6,6 +6,7 @@
 
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"
+#include "client/ui/lobby/shop/LevelUpPackages.h"
 #include "client/ui/lobby/shop/PackageShopGroups.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
 #include "engine/ui/ScrollView.h"
@@ -32,6 +33,10 @@ public:
     // Puts the top of a widget inside the page's content at the top of the view.
     void ScrollTo(const Widget& target);
     void UpdateLayouts();
+    // After a level-up package from the store has been delivered, with the player's updated record.
+    void InitializeLevelUpPackageProducts(const std::set<int>& purchasedLevelUpPackageChapterNumbers,
+                                          int clearedHighestChapter);
+    void ShowLevelUpPackageProducts(bool showContent);
     void SetLockDailyShop(ShopContentLockState lockState);
     void SetLockLegendaryPackageShopProducts(bool lockContent);
     void SetLockRateUpPackageShopProducts(ShopContentLockState lockState);
@@ -49,6 +54,7 @@ public:
     std::array<Image*, 4> _logos{};
     ScrollView* _scroll = nullptr;
     Widget* _contentRect = nullptr;
+    LevelUpPackageIAPProductGroup* _levelUpPackageProducts = nullptr;
     PackageShopProductGroup* _packageShopProducts = nullptr;
     RateUpPackageShopBulkProductGroup* _rateUpPackageShopProducts = nullptr;
     PackageShopBulkProductGroup* _legendaryPackageShopProducts = nullptr;
@@ -58,6 +64,8 @@ public:
 
 private:
     Widget& GroupOf(ShopPageGroup group) const;
+
+    LobbySceneUIRoot& _root;
 };
 
 // The navigation bar's badge of the shop: a free daily product or today's free gold.

@@ -125,6 +125,13 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/RateUp",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::RateUpPackage); });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LevelUp", [](Scene& scene) {
+        // The preview's player has not been through the content locker, which opens the group at level 3.
+        ShopPage& page = OpenShopPage(scene);
+        page.ShowLevelUpPackageProducts(true);
+        Tweens::Complete(*page._levelUpPackageProducts->_productsBackground, true);
+        page.ScrollTo(ShopPageGroup::LevelUpPackage);
+    });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/LaboratoryRateUp", [](Scene& scene) {
         ShopPage& page = OpenShopPage(scene);
         for (const PackageShopBulkProductButton* product : page._rateUpPackageShopProducts->_products)
