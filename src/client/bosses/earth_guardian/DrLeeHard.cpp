@@ -59,6 +59,8 @@ void DrLeeHardDashAction(BossSkill& skill) {
     });
 }
 
+}  // namespace
+
 // Each salvo leaves its launcher at the attack clip's "hit1" to "hit3" as a fan about straight up, whatever the
 // hero's side: the missiles find the hero themselves.
 void DrLeeHardHomingMissileAction(BossSkill& skill) {
@@ -75,6 +77,8 @@ void DrLeeHardHomingMissileAction(BossSkill& skill) {
                 Fire(cast, SmallMissile, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
         });
 }
+
+namespace {
 
 // One orb from each hand, left first, each aimed from its hand at the hero's feet.
 void DrLeeHardReflectionObjectAction(BossSkill& skill) {

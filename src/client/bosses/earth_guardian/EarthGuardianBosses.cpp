@@ -53,6 +53,12 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
 extern const BossRow AssassinationSquadSoldierHardBoss;
+extern const BossRow DrKimHard3Boss;
+extern const BossRow DrLeeHard2Boss;
+extern const BossRow LavaMachineHard3Boss;
+extern const BossRow LavaMachineHard2Boss;
+extern const BossRow EliminationSquadLeader2Boss;
+extern const BossRow EliminationSquadLeaderHardBoss;
 // The specialists: the special-operations soldiers, the one-eyed boss, the hard riders and XxperMan, the doctors.
 extern const BossRow SpecialOperationsSoldierBoss;
 extern const BossRow SpecialOperationsSoldierHardBoss;
@@ -102,7 +108,9 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
     for (const BossRow* row :
-         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss})
+         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss, &DrKimHard3Boss,
+          &DrLeeHard2Boss, &LavaMachineHard3Boss, &LavaMachineHard2Boss, &EliminationSquadLeader2Boss,
+          &EliminationSquadLeaderHardBoss})
         RegisterBoss(*row);
 }
 

@@ -130,6 +130,9 @@ void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring);
 // 5 degrees further.
 void EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction(BossSkill& skill);
 
+// Three salvos of five small missiles from the three launchers, at the attack clip's "hit1" to "hit3".
+void DrLeeHardHomingMissileAction(BossSkill& skill);
+
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.
 void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill);

@@ -1,0 +1,102 @@
+// The later hard earth-guardian bosses: when the second hard Dr. Lee's blow lands after his charge, the third hard
+// lightning machine's shield and lanes, and how many rings the hard lava machines fire.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/characters/Shield.h"
+#include "engine/animation/Rig.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianHardSecondTest : public testing::Test, public BossRowArena {};
+
+// The blow and its ring of lava balls wait for the charge's landing clip: they come at the blow clip's own hit.
+TEST_F(EarthGuardianHardSecondTest, DrLeesBlowAfterHisChargeComesAtTheBlowClipsHit) {
+    Monster& lee = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_LeeHard2AI, {0, 4});
+    Hero->GetNode().SetPosition({0, -10});
+    BossSkill& skill = Start(lee, "EarthGuardian_Boss_Dr_LeeHard2CircleWaveProjectileAction");
+    const float blow = skill.Measure("DashBegin") + 1 + skill.Measure("DashEnd") + skill.MeasureHit("AreaAttack");
+    ASSERT_GT(skill.Measure("DashEnd"), 0.05f);
+    Seconds(blow - 0.04f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 0);
+    Seconds(0.08f);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 8);
+}
+
+TEST_F(EarthGuardianHardSecondTest, TheLightningGridsShieldGoesHoweverTheSkillEndsAndItsLanesCoverTheArena) {
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort);
+        Monster& machine = Spawn(MonsterAIType::EarthGuardian_Boss_LightningMachineHard3AI, {0, 4});
+        Start(machine, "EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction");
+        Frames(2);
+        ASSERT_NE(machine.GetShield(), nullptr);
+        EXPECT_EQ(machine.GetShield()->Amount(), 50);
+        // The first grid: every other one of seven columns, each with as many strikes as fit the arena's height.
+        const Rect arena = TheStage->FenceRect().value_or(TheStage->WalkableArea());
+        const float lane = arena.Width / 7;
+        const auto perLane = static_cast<std::size_t>(std::ceil(arena.Height / lane));
+        const std::size_t strikes = AreaEffectsOf<ZeusLightningAreaEffectObject>().size();
+        EXPECT_TRUE(strikes == 4 * perLane || strikes == 3 * perLane) << strikes;
+        if (cutShort)
+            machine.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(machine.AnimationController(), 1));
+        else
+            Seconds(5.1f);
+        EXPECT_EQ(machine.GetShield()->Amount(), 0);
+        machine.ForceKillSelf(*TheStage);
+        Seconds(6);
+    }
+}
+
+// The gun turned on the hero goes back to rest however the skill ends.
+TEST_F(EarthGuardianHardSecondTest, DrKimsGunGoesBackToRestWhenHisBurstsAreCutShort) {
+    for (const bool cutShort : {true, false}) {
+        SCOPED_TRACE(cutShort);
+        Monster& kim = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_KimHard3AI, {0, 4});
+        Hero->GetNode().SetPosition({8, -6});
+        auto& body = static_cast<SkeletalMonsterAnimationController&>(kim.AnimationController()).Body();
+        Engine::RigBone& muzzle = *body.FindBone("muzzle");
+        const Vec2 rest = muzzle.WorldPosition();
+        BossSkill& skill = Start(kim, "EarthGuardian_Boss_Dr_KimHard3ProjectileAction");
+        Seconds(skill.Measure("1/PrepareSingleExecutionBegin") + 0.1f);
+        EXPECT_GT(Distance(muzzle.WorldPosition(), rest), 1);
+        if (cutShort)
+            kim.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(kim.AnimationController(), 1));
+        else
+            Seconds(skill.Duration());
+        EXPECT_LT(Distance(muzzle.WorldPosition(), rest), 0.01f);
+        kim.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// The second hard machine's rings come every half second from the hit to 1.5 s past it, its end included: four of
+// ten; the third's are counted, three.
+TEST_F(EarthGuardianHardSecondTest, TheHardLavaMachinesFireFourAndThreeRings) {
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        std::size_t Balls;
+    } cases[] = {{MonsterAIType::EarthGuardian_Boss_LavaMachineHard2AI,
+                  "EarthGuardian_Boss_LavaMachineHard2CircleProjectileAction", 40},
+                 {MonsterAIType::EarthGuardian_Boss_LavaMachineHard3AI,
+                  "EarthGuardian_Boss_LavaMachineHard3CircleProjectileAction", 30}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& machine = Spawn(c.Boss, {0, 4});
+        Hero->GetNode().SetPosition({20, -20});
+        Start(machine, c.Skill);
+        Seconds(3);
+        EXPECT_EQ(AreaEffectsOf<ReflectionAreaEffectObject>().size(), c.Balls);
+        machine.ForceKillSelf(*TheStage);
+        Seconds(13);
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
