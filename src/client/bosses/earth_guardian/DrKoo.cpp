@@ -91,29 +91,42 @@ void DrKooMissileAction(BossSkill& skill) {
 // Each rocket homes on the hero and bursts into a ring of eight small ones where it hits someone or as its time
 // runs out.
 void DrKooHardHomingSplitObjectAction(BossSkill& skill) {
+    static constexpr const char* HomingObjectPath = "Stages/Projectiles/MissileRadius0_5";
     static constexpr float HomingObjectDamageRatio = 1;
+    static constexpr float HomingObjectSpeed = 12;
+    static constexpr float HomingObjectLifeTime = 5;
+    static constexpr float HomingObjectRadius = 0.5f;
+    static constexpr float HomingPower = 2;
+    static constexpr bool WillRotateInMoveDirection = true;
+    static constexpr const char* SplitedProjectilePath = "Stages/Projectiles/MissileRadius0_25";
     static constexpr float SplitedProjectileDamageRatio = 0.2f;
+    static constexpr int SplitedProjectileAmount = 8;
+    static constexpr float SplitedProjectileRadius = 0.25f;
+    static constexpr float SplitedProjectileSpeed = 12;
+    static constexpr float SplitedProjectileAcceleration = 1;
+    static constexpr float SplitedProjectileKnobackPower = 0.1f;
+    static constexpr float SplitedProjectileAliveDistance = 100;
     LaunchFromBones(skill, Launchers, [](Cast& cast, Vec2 from, Vec2 direction) {
         const HomingSplitParameters rocket{
             .Body = {.Owner = &cast.Owner(),
                      .Target = cast.Target(),
-                     .ObjectRadius = 0.5f,
+                     .ObjectRadius = HomingObjectRadius,
                      .StartPosition = from,
                      .MovingDirection = direction,
-                     .MovingSpeed = 12,
+                     .MovingSpeed = HomingObjectSpeed,
                      .Damage = cast.SpecialAttack() * HomingObjectDamageRatio,
-                     .LifeTime = 5,
-                     .BodyImagePath = "Stages/Projectiles/MissileRadius0_5"},
-            .HomingPower = 2,
-            .WillRotateInMoveDirection = true,
-            .Projectiles = {.BodyPath = "Stages/Projectiles/MissileRadius0_25",
-                            .Amount = 8,
-                            .Radius = 0.25f,
-                            .Speed = 12,
-                            .Acceleration = 1,
+                     .LifeTime = HomingObjectLifeTime,
+                     .BodyImagePath = HomingObjectPath},
+            .HomingPower = HomingPower,
+            .WillRotateInMoveDirection = WillRotateInMoveDirection,
+            .Projectiles = {.BodyPath = SplitedProjectilePath,
+                            .Amount = SplitedProjectileAmount,
+                            .Radius = SplitedProjectileRadius,
+                            .Speed = SplitedProjectileSpeed,
+                            .Acceleration = SplitedProjectileAcceleration,
                             .Damage = cast.SpecialAttack() * SplitedProjectileDamageRatio,
-                            .KnockBackPower = 0.1f,
-                            .AliveDistance = 100}};
+                            .KnockBackPower = SplitedProjectileKnobackPower,
+                            .AliveDistance = SplitedProjectileAliveDistance}};
         CreateHomingSplitObject(cast.GetStage(), rocket);
     });
 }
