@@ -247,5 +247,34 @@ TEST_F(EarthGuardianSpecialistsTest, AStunGivesTheHardDrKimsMuzzleBack) {
     EXPECT_EQ(muzzle.LocalPosition, atRest);
 }
 
+// The ground marks and the signal of a call go back to their pools whether the call runs its whole length or a stun
+// cuts it short; each use takes them anew.
+TEST_F(EarthGuardianSpecialistsTest, ACallGivesItsMarksAndSignalBackHoweverItEnds) {
+    static constexpr const char* Mark = "Stages/ETCEffects/edf_summon_eff";
+    static constexpr const char* Signal = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    for (const bool cutShort : {false, true}) {
+        SCOPED_TRACE(cutShort ? "cut short" : "whole");
+        Monster& boss = Spawn(MonsterAIType::EarthGuardian_MonoEyeAI);
+        // The pools hand out the picture put back last first, so the call takes these very ones.
+        Engine::Node* lent[2] = {&ResourcePool::Instance().InstantiateFromResource(Mark),
+                                 &ResourcePool::Instance().InstantiateFromResource(Signal)};
+        ResourcePool::Instance().PutBackInstance(Mark, lent[0]);
+        ResourcePool::Instance().PutBackInstance(Signal, lent[1]);
+        Start(boss, "MonoEyeSummonAction");
+        Frames(2);
+        for (Engine::Node* picture : lent)
+            ASSERT_TRUE(picture->IsActive());
+        if (cutShort)
+            Stun(boss);
+        else
+            while (!boss.Action().IsIdle())
+                Frames(1);
+        for (Engine::Node* picture : lent)
+            EXPECT_FALSE(picture->IsActive());
+        boss.ForceKillSelf(*TheStage);
+        Seconds(2);
+    }
+}
+
 }  // namespace
 }  // namespace Vexel
