@@ -36,6 +36,10 @@ extern const BossRow DungeonSolderManBoss;
 extern const BossRow DungeonMingluBoss;
 // The earth-guardian era's dungeon bosses and Inti.
 extern const BossRow DungeonIntiBoss;
+// The earth guardians' cactus men, hard military captain and Captain Love.
+extern const BossRow DungeonCatusMenBoss;
+extern const BossRow DungeonCaptainMilitaryHardBoss;
+extern const BossRow DungeonCaptainLoveBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row :
@@ -47,6 +51,8 @@ void RegisterDungeonBosses() {
           &DungeonFennricBoss,       &DungeonMarshdenBoss,  &DungeonXxperManBoss,  &DungeonKrakenBoss,
           &DungeonWuyanBoss,         &DungeonRaizenBoss,    &DungeonViracochaBoss, &DungeonGekkouBoss,
           &DungeonBaolinBoss,        &DungeonSolderManBoss, &DungeonMingluBoss,    &DungeonIntiBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);
 }
 

@@ -73,6 +73,13 @@ extern const BossRow DrKooHardBoss;
 extern const BossRow DrKimHardBoss;
 extern const BossRow DrKimHard2Boss;
 extern const BossRow DrBinHardBoss;
+// The rail gunner, the cactus men, the hard military captain, Captain Love and the assassination squad soldier.
+extern const BossRow BarnabyRailGunBoss;
+extern const BossRow BarnabyRailGunHardBoss;
+extern const BossRow CatusMenBoss;
+extern const BossRow CaptainMilitaryHardBoss;
+extern const BossRow CaptainLoveBoss;
+extern const BossRow AssassinationSquadSoldierBoss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -105,6 +112,9 @@ void RegisterEarthGuardianBosses() {
          {&SpecialOperationsSoldierBoss, &SpecialOperationsSoldierHardBoss, &MonoEyeBoss, &DungeonMonoEyeBoss,
           &HelmetRiderHardBoss, &DungeonHelmetRiderHardBoss, &XxperManHardBoss, &DungeonXxperManHardBoss, &DrKooBoss,
           &DrKooHardBoss, &DrKimHardBoss, &DrKimHard2Boss, &DrBinHardBoss})
+        RegisterBoss(*row);
+    for (const BossRow* row : {&BarnabyRailGunBoss, &BarnabyRailGunHardBoss, &CatusMenBoss, &CaptainMilitaryHardBoss,
+                               &CaptainLoveBoss, &AssassinationSquadSoldierBoss})
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
     for (const BossRow* row :

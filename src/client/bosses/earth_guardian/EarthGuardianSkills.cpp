@@ -71,10 +71,12 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
                                .MarkerRadius = -1,
                                .AppearTime = end.Length(),
                                .Strategy = call.Strategy};
-    skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points](Cast& cast) {
+    skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points, then = call.Then](Cast& cast) {
         if (signalRig)
             signalRig->SetAnimation(0, "SummonExecutionEnd", false);
         Summon(cast, soldier, points);
+        if (then)
+            then(cast);
     });
 }
 
@@ -363,6 +365,50 @@ void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& ski
                 [](Cast& cast, int i) {
                     LayLightningGrid(cast, i != 1, cast.SpecialAttack() * AREA_EFFECT_DAMAGE_COEFFICIENT);
                 });
+}
+
+void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, bool isLeftRotate, Vec2 side,
+                    float damage) {
+    static constexpr int SideSpinMoveObjectAmount = 4;
+    const float length = 2 * square.AttackRadius * SideSpinMoveObjectAmount;
+    for (int k = 0; k < 4; ++k)
+        for (int j = 1 - SideSpinMoveObjectAmount; j < SideSpinMoveObjectAmount; j += 2) {
+            SpiralParameters spiral = square.Spiral;
+            spiral.StartAngle = 90 * static_cast<float>(k);
+            if (!isLeftRotate)
+                spiral = spiral.Mirrored();
+            spiral.OffsetPosition =
+                Vec2{0, -1} * (static_cast<float>(j) / 2 * length / SideSpinMoveObjectAmount) + side * (length * 0.25f);
+            CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                   .Damage = damage,
+                                                   .StartPosition = centre,
+                                                   .LifeTime = square.LifeTime,
+                                                   .AttackRadius = square.AttackRadius,
+                                                   .Spiral = spiral,
+                                                   .BodyPath = square.Body});
+        }
+}
+
+void SixCirclingBlades(const Cast& cast, const char* bodyPath) {
+    static constexpr int CircleFireAmount = 6;
+    static constexpr float SpinBladeDamageRatio = 1;
+    for (int i = 0; i < CircleFireAmount; ++i)
+        CreateMonsterInfinitySpinBladeObject(cast.GetStage(),
+                                             {.Owner = &cast.Owner(),
+                                              .Damage = cast.SpecialAttack() * SpinBladeDamageRatio,
+                                              .LifeTime = 9999,
+                                              .AttackRadius = 0.5f,
+                                              .Spiral = {.StartRadius = 1,
+                                                         .StartAngle = 360.f / CircleFireAmount * static_cast<float>(i),
+                                                         .RadiusUpSpeed = 3,
+                                                         .AngleUpSpeed = 45,
+                                                         .RadiusUpAcceleration = 1,
+                                                         .AngleUpAcceleration = 1,
+                                                         .BodyRotatingSpeed = 720,
+                                                         .MaxRadius = 4,
+                                                         .MaxRadiusUpSpeed = 10,
+                                                         .MaxAngleUpSpeed = 180},
+                                              .BodyPath = bodyPath});
 }
 
 }  // namespace Vexel

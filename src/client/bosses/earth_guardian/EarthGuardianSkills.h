@@ -8,6 +8,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
 #include "shared/types/CharacterType.h"
 #include "shared/types/MonsterAIType.h"
 
@@ -32,6 +33,8 @@ struct SoldierCall {
     bool Stops = true;
     // Whether the signal pulses at the boss's feet while it calls.
     bool Signal = true;
+    // What the boss does once its soldiers are on their way, such as raising its shield.
+    std::function<void(Cast&)> Then;
 };
 // The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
 // strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.
@@ -140,5 +143,21 @@ void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& ski
 // A rain of ninety small missiles over 8 s on twelve lanes up and to the right through the boss's place, entering from
 // the arena's left and bottom edges, begun at the attack's "hit1"; it rains on after the skill, until the boss dies.
 void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill);
+
+// Sixteen balls in four columns of four about the centre, one ball's width apart and a quarter of the square's side
+// off it towards `side` (left or right), each column turned a quarter from the one before; they turn about the centre
+// as the spiral widens, counter-clockwise or, mirrored, clockwise. The columns keep their offset when mirrored, so a
+// clockwise square drawn off to the left starts as a cross through the centre.
+struct SpinSquare {
+    float AttackRadius = 0.5f;
+    float LifeTime = 15;
+    const char* Body = "Stages/Projectiles/LaserBallRadius0_5";
+    SpiralParameters Spiral;
+};
+void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, bool isLeftRotate, Vec2 side,
+                    float damage);
+
+// Six blades that circle the boss for the rest of the fight from 0, 60, ... 300 degrees, each hurting by its power.
+void SixCirclingBlades(const Cast& cast, const char* bodyPath);
 
 }  // namespace Vexel

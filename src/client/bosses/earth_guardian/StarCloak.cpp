@@ -160,7 +160,7 @@ void StarCloakHardLightningAction(BossSkill& skill) {
 // columns' step to the side. The skill's length counts the wait clip once more than the chain plays it.
 void StarCloakHardSpinMoveObjectAction(BossSkill& skill) {
     static constexpr float FireInterval = 0.7f;
-    static constexpr int FireCount = 2, SideSpinMoveObjectAmount = 4;
+    static constexpr int FireCount = 2;
     static constexpr float SpinMoveObjectDamageRatio = 1, AttackRadius = 0.5f, AreaEffectLifeTime = 15;
     static constexpr SpiralParameters Spiral{.StartRadius = 1,
                                              .RadiusUpSpeed = 3,
@@ -177,24 +177,8 @@ void StarCloakHardSpinMoveObjectAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     skill.SetLength(ready.Length() + wait + FireInterval * FireCount + skill.Measure("SingleExecutionEnd"));
     const auto fireSquareShape = [](Cast& cast, bool isLeftRotate) {
-        static constexpr float Side = 2 * AttackRadius * SideSpinMoveObjectAmount;
-        const Vec2 firePos = cast.Center();
-        for (int k = 0; k < 4; ++k)
-            for (int j = 1 - SideSpinMoveObjectAmount; j < SideSpinMoveObjectAmount; j += 2) {
-                SpiralParameters spiral = Spiral;
-                spiral.StartAngle = 90 * static_cast<float>(k);
-                if (!isLeftRotate)
-                    spiral = spiral.Mirrored();
-                spiral.OffsetPosition = Vec2{0, -1} * (static_cast<float>(j) / 2 * Side / SideSpinMoveObjectAmount) +
-                                        Vec2{-1, 0} * (Side / 4);
-                CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                       .Damage = cast.SpecialAttack() * SpinMoveObjectDamageRatio,
-                                                       .StartPosition = firePos,
-                                                       .LifeTime = AreaEffectLifeTime,
-                                                       .AttackRadius = AttackRadius,
-                                                       .Spiral = spiral,
-                                                       .BodyPath = "Stages/Projectiles/LaserBallRadius0_5"});
-            }
+        FireSpinSquare(cast, {.AttackRadius = AttackRadius, .LifeTime = AreaEffectLifeTime, .Spiral = Spiral},
+                       cast.Center(), isLeftRotate, {-1, 0}, cast.SpecialAttack() * SpinMoveObjectDamageRatio);
     };
     skill.After(ready.End + wait, [fireSquareShape](Cast& cast) { fireSquareShape(cast, true); });
     skill.After(ready.End + wait + FireInterval, [fireSquareShape](Cast& cast) { fireSquareShape(cast, false); });

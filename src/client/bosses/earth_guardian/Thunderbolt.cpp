@@ -147,32 +147,12 @@ void ThunderboltHardSectorReflectionObjectAction(BossSkill& skill) {
     }
 }
 
-// Six lava balls that circle the boss for the rest of the fight, from 0, 60, ... 300 degrees.
+// Six lava balls that circle the boss for the rest of the fight.
 void ThunderboltHardSpinBladeAction(BossSkill& skill) {
-    static constexpr int CircleFireAmount = 6;
-    static constexpr float SpinBladeDamageRatio = 1;
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
-        for (int i = 0; i < CircleFireAmount; ++i)
-            CreateMonsterInfinitySpinBladeObject(
-                cast.GetStage(), {.Owner = &cast.Owner(),
-                                  .Damage = cast.SpecialAttack() * SpinBladeDamageRatio,
-                                  .LifeTime = 9999,
-                                  .AttackRadius = 0.5f,
-                                  .Spiral = {.StartRadius = 1,
-                                             .StartAngle = 360.f / CircleFireAmount * static_cast<float>(i),
-                                             .RadiusUpSpeed = 3,
-                                             .AngleUpSpeed = 45,
-                                             .RadiusUpAcceleration = 1,
-                                             .AngleUpAcceleration = 1,
-                                             .BodyRotatingSpeed = 720,
-                                             .MaxRadius = 4,
-                                             .MaxRadiusUpSpeed = 10,
-                                             .MaxAngleUpSpeed = 180},
-                                  .BodyPath = "Stages/Projectiles/LavaBallRadius0_5"});
-    });
+    skill.At(attack.Hit(), [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LavaBallRadius0_5"); });
 }
 
 const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHardSpinBladeAction};

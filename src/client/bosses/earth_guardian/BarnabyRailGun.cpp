@@ -1,0 +1,172 @@
+// Barnaby the rail gunner: three charges, a fan of three stars that burst into eight, and four slow laser balls that
+// bounce about the arena. The hard one drops four sand fields that follow the hero, charges shedding bursting stars to
+// both sides, fires a slow bouncing ball that sprays a ring of ten every second, and opens the fight with six
+// lightning blades that circle him for good.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/monsters/Monster.h"
+#include "engine/scene/Node.h"
+
+namespace Vexel {
+namespace {
+
+// The doctor Koo's three charges, the same to the number.
+void BarnabyRailGunMultiDashAction(BossSkill& skill) {
+    ChargeRepeatedly(skill, {.DashCount = 3, .DashSpeed = 20, .DashDuration = 1.5f});
+}
+
+// At −20, 0 and 20 degrees about the way between the two middles; each bursts on a hit, at the arena's edge or after
+// 30 units.
+void BarnabyRailGunSplitObjectAction(BossSkill& skill) {
+    static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 3, .Sector = 60};
+    static constexpr Splitting Star{.Type = AreaEffectType::RailGunSplitObject,
+                                    .Radius = 0.6f,
+                                    .Speed = 10,
+                                    .Bounces = false,
+                                    .AliveDistance = 30,
+                                    .Shards = {.Amount = 8,
+                                               .Radius = 0.3f,
+                                               .Speed = 15,
+                                               .Acceleration = 1,
+                                               .KnockBack = 0.1f,
+                                               .AliveDistance = 50,
+                                               .RemovableBySpinBlade = true}};
+    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+        const Vec2 firePosition = cast.Center();
+        for (const Vec2 direction : CentredFan((cast.TargetCenter() - firePosition).Normalized(), Fan))
+            Fire(cast, Star, firePosition, direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
+    });
+}
+
+// One at the hit of each of four attack loops, each aimed anew at the hero's middle.
+void BarnabyRailGunReflectionObjectAction(BossSkill& skill) {
+    static constexpr float DAMAGE_COEFFICIENT = 1;
+    static constexpr int AttackCount = 4;
+    static constexpr Reflecting LaserBall{.Type = AreaEffectType::RailGunReflectionObjet,
+                                          .Radius = 0.7f,
+                                          .Speed = 8,
+                                          .LifeTime = 8,
+                                          .KnockBack = 0.1f,
+                                          .RotateSpeed = 0};
+    skill.Play("PeriodicExecutionBegin");
+    const Span attack = skill.LoopTimes("PeriodicExecutionRepeat", AttackCount);
+    skill.Play("PeriodicExecutionEnd");
+    skill.AtEachHit(attack, [](Cast& cast, int) {
+        const Vec2 firePos = cast.Center();
+        Fire(cast, LaserBall, firePos, (cast.TargetCenter() - firePos).Normalized(),
+             cast.SpecialAttack() * DAMAGE_COEFFICIENT);
+    });
+}
+
+// All four fields are laid on the hero at once; each jumps to where the hero then stands as its own delay runs out,
+// just as its warning begins, so they fall along the hero's track half a second apart.
+void BarnabyRailGunHardAreaEffectAction(BossSkill& skill) {
+    static constexpr int AreaEffectAmount = 4;
+    static constexpr float AreaEffectCreateInterval = 0.5f, AreaEffectDamageRatio = 1, AreaEffectRadius = 2;
+    static constexpr float IndicatorDuration = 0.5f, AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 10;
+    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+        for (int i = 0; i < AreaEffectAmount; ++i) {
+            const float delay = AreaEffectCreateInterval * static_cast<float>(i);
+            auto& field =
+                CreateSandAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                             .Delay = delay,
+                                                             .IndicatorDuration = IndicatorDuration,
+                                                             .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
+                                                             .AttackPeriod = AreaEffectAttackPeriod,
+                                                             .LifeTime = AreaEffectLifeTime,
+                                                             .ObjectRadius = AreaEffectRadius,
+                                                             .Position = cast.TargetPos(),
+                                                             .SlowMoveSpeedRate = 0});
+            RideAt(cast, field, cast.Now + delay,
+                   [&field](Cast& riding, Vec2) { field.GetNode().SetPosition(riding.TargetPos()); });
+        }
+    });
+}
+
+// The stars leave square to the charge, the left one of each pair first, at its start and every half second, the
+// last as it ends.
+void BarnabyRailGunHardDashSplitObjectAction(BossSkill& skill) {
+    static constexpr float DashDuration = 1.5f, DashSpeed = 15, FireInterval = 0.5f;
+    static constexpr Splitting Star{.Radius = 0.6f,
+                                    .Speed = 10,
+                                    .RotateSpeed = 720,
+                                    .LifeTime = 4,
+                                    .Shards = {.Amount = 4,
+                                               .Radius = 0.5f,
+                                               .Speed = 15,
+                                               .Acceleration = 1,
+                                               .KnockBack = 0.1f,
+                                               .AliveDistance = 100,
+                                               .RemovableBySpinBlade = true,
+                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
+                                    .Body = "Stages/Projectiles/StarRadius0_6"};
+    ChargeDroppingSplitters(skill, {.Speed = DashSpeed, .Duration = DashDuration, .ShotPeriod = FireInterval}, Star);
+}
+
+// The ball sprays its rings at 1, 2, ... 11 s of its 12-s life, from straight up, after the skill and after the
+// boss: a ring fired once he is gone hurts by the power he last had.
+void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
+    static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, CircleFireInterval = 1;
+    static constexpr int CircleFireAmount = 10;
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
+    static constexpr BouncingMultiHit Ball{.Body = "Stages/Projectiles/LaserBallRadius0_7",
+                                           .Radius = 0.7f,
+                                           .Speed = 6,
+                                           .RotateSpeed = 0,
+                                           .LifeTime = ReflectionObjectLifeTime,
+                                           .HitChances = 999};
+    static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_3",
+                                        .Radius = 0.3f,
+                                        .Speed = 12,
+                                        .Acceleration = 0.1f,
+                                        .KnockBack = 0.1f,
+                                        .AliveDistance = 36,
+                                        .RemovableBySpinBlade = true};
+    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+        const Vec2 firePos = cast.Center();
+        auto& ball =
+            Fire(cast, Ball, firePos, cast.AimFrom(firePos), cast.SpecialAttack() * ReflectionObjectDamageRatio);
+        std::vector<float> rings;
+        for (float at = CircleFireInterval; at < ReflectionObjectLifeTime; at += CircleFireInterval)
+            rings.push_back(cast.Now + at);
+        RideAtRemembering(cast, ball, rings, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+            for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                Fire(stage, boss, LaserBall, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        });
+    });
+}
+
+void BarnabyRailGunHardSpinBladeAction(BossSkill& skill) {
+    skill.At(PeriodicExecution(skill).Hit(),
+             [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LightningBallRadius0_5"); });
+}
+
+const SkillDefinition SpinBlade{"BarnabyRailGunHardSpinBladeAction", BarnabyRailGunHardSpinBladeAction};
+
+}  // namespace
+
+extern const BossRow BarnabyRailGunBoss{
+    .Name = "BarnabyRailGun",
+    .AIType = MonsterAIType::EarthGuardianBarnabyRailGunAI,
+    .Family = BossFamily::StaticList,
+    .Skills = {{"BarnabyRailGunMultiDashAction", BarnabyRailGunMultiDashAction},
+               {"BarnabyRailGunSplitObjectAction", BarnabyRailGunSplitObjectAction},
+               {"BarnabyRailGunReflectionObjectAction", BarnabyRailGunReflectionObjectAction}}};
+
+extern const BossRow BarnabyRailGunHardBoss{
+    .Name = "BarnabyRailGunHard",
+    .AIType = MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI,
+    .Family = BossFamily::StaticList,
+    .Skills = {{"BarnabyRailGunHardAreaEffectAction", BarnabyRailGunHardAreaEffectAction},
+               {"BarnabyRailGunHardFollowUpAttackReflectionObjectAction",
+                BarnabyRailGunHardFollowUpAttackReflectionObjectAction},
+               {"BarnabyRailGunHardDashSplitObjectAction", BarnabyRailGunHardDashSplitObjectAction}},
+    .Opening = &SpinBlade};
+
+}  // namespace Vexel

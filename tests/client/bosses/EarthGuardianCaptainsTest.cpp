@@ -1,0 +1,220 @@
+// The rail gunner, the cactus men, the hard military captain, Captain Love and the assassination squad soldier: how
+// many bodies each skill looses, the calls that give their marks back and refill the captain's shield, the rail
+// gunner's ball that goes on spraying rings after its boss, his sand that follows the hero, and where the squares
+// of laser balls begin.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/characters/Shield.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianCaptainsTest : public testing::Test, public BossRowArena {
+protected:
+    void Stun(Monster& boss) {
+        boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
+    }
+
+    int Monsters() { return static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()); }
+};
+
+TEST_F(EarthGuardianCaptainsTest, EachSkillLoosesItsCountOfBodies) {
+    using Count = std::size_t (EarthGuardianCaptainsTest::*)(Monster&);
+    const struct {
+        MonsterAIType Boss;
+        const char* Skill;
+        Count Came;
+        std::size_t Expected;
+    } cases[] = {
+        {MonsterAIType::EarthGuardianBarnabyRailGunAI, "BarnabyRailGunSplitObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<SplitAreaEffectObject>, 3},
+        // One a loop, four loops.
+        {MonsterAIType::EarthGuardianBarnabyRailGunAI, "BarnabyRailGunReflectionObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionAreaEffectObject>, 4},
+        {MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI, "BarnabyRailGunHardAreaEffectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<SkeletalBodyAreaEffectObject>, 4},
+        // Pairs at 0, 0.5, 1 and 1.5 s of the run.
+        {MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI, "BarnabyRailGunHardDashSplitObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionSplitAreaEffectObject>, 8},
+        {MonsterAIType::EarthGuardian_CatusMenAI, "CatusMenSplitObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<SplitAreaEffectObject>, 3},
+        {MonsterAIType::EarthGuardian_CaptainMilitaryHardAI, "CaptainMilitaryHardBoomerangAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionHomingBoomerangObject>, 4},
+        {MonsterAIType::EarthGuardian_CaptainMilitaryHardAI, "CaptainMilitaryHardDashSplitObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<SplitAreaEffectObject>, 1},
+        {MonsterAIType::EarthGuardian_CaptainLoveAI, "CaptainLoveCircleAreaEffectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ExplosionAreaEffect>, 6},
+        // Four pairs in each of two charges.
+        {MonsterAIType::EarthGuardian_CaptainLoveAI, "CaptainLoveDashAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionAreaEffectObject>, 16},
+        {MonsterAIType::EarthGuardian_CaptainLoveAI, "CaptainLoveSectorProjectileAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionAreaEffectObject>, 21},
+        {MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI,
+         "AssassinationSquadSoldierCircleHomingObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<HomingProjectileAreaEffectObject>, 7},
+        // At 0, 1 and 2 s of the run, the last as it ends.
+        {MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI, "AssassinationSquadSoldierDashAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<ReflectionHomingAreaEffectObject>, 3},
+        {MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI,
+         "AssassinationSquadSoldierDiagonalProjectilesAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<DiagonalProjectileCreateObject>, 1},
+        // Three squares of sixteen.
+        {MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI, "AssassinationSquadSoldierSpinMoveObjectAction",
+         &EarthGuardianCaptainsTest::CameUntilIdle<SpinMoveObject>, 48},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Boss);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+    }
+}
+
+// The pool's mark and signal are lent before the call: the call takes these very ones first, and when it has given
+// them back the pool hands them out again, whether the call ran its course or a stun cut it short.
+TEST_F(EarthGuardianCaptainsTest, ACallGivesItsMarksAndSignalBackAndACutShortOneBringsNobody) {
+    static constexpr const char* Mark = "Stages/ETCEffects/edf_summon_eff";
+    static constexpr const char* Signal = "Stages/SkillEffects/FX_EarthGuardian_Wifi";
+    const auto lend = [](const char* path) {
+        Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(path);
+        ResourcePool::Instance().PutBackInstance(path, lent);
+        return &lent;
+    };
+    const auto takenAgain = [](const char* path) {
+        Engine::Node* again = &ResourcePool::Instance().InstantiateFromResource(path);
+        ResourcePool::Instance().PutBackInstance(path, *again);
+        return again;
+    };
+    for (const bool cutShort : {false, true}) {
+        Monster& boss = Spawn(MonsterAIType::EarthGuardian_CatusMenAI);
+        Engine::Node* mark = lend(Mark);
+        Engine::Node* signal = lend(Signal);
+        const int before = Monsters();
+        Start(boss, "CatusMenSummonAction");
+        Frames(2);
+        if (cutShort)
+            Stun(boss);
+        while (!boss.Action().IsIdle())
+            Frames(1);
+        Seconds(1);
+        EXPECT_EQ(takenAgain(Mark), mark) << cutShort;
+        EXPECT_EQ(takenAgain(Signal), signal) << cutShort;
+        EXPECT_EQ(Monsters(), before + (cutShort ? 0 : 1)) << cutShort;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// Ten exoskeletons, then the shield at 50 whatever it stood at; a call cut short leaves the shield as it was.
+TEST_F(EarthGuardianCaptainsTest, TheHardCaptainsCallSetsHisShieldToFifty) {
+    const struct {
+        int Before;
+        bool CutShort;
+        int Expected;
+    } cases[] = {{-1, false, 50}, {10, false, 50}, {10, true, 10}};
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(MonsterAIType::EarthGuardian_CaptainMilitaryHardAI);
+        if (c.Before >= 0)
+            boss.CreateShield().ChangeShieldAmount(c.Before);
+        const int before = Monsters();
+        Start(boss, "CaptainMilitaryHardSummonAction");
+        Frames(2);
+        if (c.CutShort)
+            Stun(boss);
+        while (!boss.Action().IsIdle())
+            Frames(1);
+        Seconds(1);
+        ASSERT_NE(boss.GetShield(), nullptr);
+        EXPECT_EQ(boss.GetShield()->Amount(), c.Expected) << c.Before << c.CutShort;
+        EXPECT_EQ(Monsters() - before, c.CutShort ? 0 : 10);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// Rings of ten at 1, 2, ... 11 s of the ball's 12-s life, the first a second after it leaves, all eleven even when
+// the boss dies just after throwing it.
+TEST_F(EarthGuardianCaptainsTest, TheRailGunnersBallSpraysElevenRingsAfterHisDeath) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI);
+    Hero->GetNode().SetPosition({12, -12});
+    Start(boss, "BarnabyRailGunHardFollowUpAttackReflectionObjectAction");
+    while (AreaEffectsOf<ReflectionAreaEffectMultiHitObject>().empty())
+        Frames(1);
+    boss.ForceKillSelf(*TheStage);
+    std::vector<int> rings;
+    int last = TheStage->AliveProjectileCount();
+    for (int frame = 1; frame <= 13 * 50; ++frame) {
+        Frames(1);
+        const int now = TheStage->AliveProjectileCount();
+        if (now >= last + 10)
+            rings.push_back(frame);
+        last = now;
+    }
+    ASSERT_EQ(rings.size(), 11u);
+    // Seen a frame or two after the ball's own moments: the ball shows itself, then each ring fires past its moment.
+    EXPECT_NEAR(rings.front(), 50, 2);
+    EXPECT_NEAR(rings.back() - rings.front(), 500, 1);
+}
+
+// The hero runs along; each field jumps onto him as its own delay runs out, so they lie along his track.
+TEST_F(EarthGuardianCaptainsTest, TheRailGunnersSandFallsAlongTheHerosTrack) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI, {0, 8});
+    Hero->GetNode().SetPosition({-8, -6});
+    Start(boss, "BarnabyRailGunHardAreaEffectAction");
+    while (AreaEffectsOf<SkeletalBodyAreaEffectObject>().empty())
+        Frames(1);
+    // Two units a half second.
+    for (int frame = 0; frame < 100; ++frame) {
+        Hero->GetNode().SetPosition(Hero->Pos() + Vec2{0.08f, 0});
+        Frames(1);
+    }
+    std::vector<float> xs;
+    for (const Vec2 field : AreaEffectsOf<SkeletalBodyAreaEffectObject>())
+        xs.push_back(field.X);
+    std::ranges::sort(xs);
+    ASSERT_EQ(xs.size(), 4u);
+    for (std::size_t i = 1; i < xs.size(); ++i)
+        EXPECT_NEAR(xs[i] - xs[i - 1], 2, 0.2f);
+}
+
+// The first ball of the first square stands at (−2, 1.5) from his middle, of the second, turning the other way, at
+// (2, 1.5): each is drawn off to its own side.
+TEST_F(EarthGuardianCaptainsTest, TheSoldiersSquaresBeginOffToEitherSide) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_AssassinationSquadSoldierAI);
+    Hero->GetNode().SetPosition({12, -12});
+    const Vec2 centre = boss.CenterPos();
+    Start(boss, "AssassinationSquadSoldierSpinMoveObjectAction");
+    std::size_t seen = 0;
+    std::vector<Vec2> firsts;
+    while (firsts.size() < 2 && !boss.Action().IsIdle()) {
+        Frames(1);
+        const std::vector<Vec2> balls = AreaEffectsOf<SpinMoveObject>();
+        if (balls.size() > seen) {
+            // The nearest of the new square to where its first ball starts, a frame's turn apart.
+            const Vec2 expected = centre + (firsts.empty() ? Vec2{-2, 1.5f} : Vec2{2, 1.5f});
+            float nearest = 1e9f;
+            for (std::size_t i = seen; i < balls.size(); ++i)
+                nearest = std::min(nearest, Distance(balls[i], expected));
+            EXPECT_LT(nearest, 0.3f);
+            firsts.push_back(expected);
+            seen = balls.size();
+        }
+    }
+    EXPECT_EQ(firsts.size(), 2u);
+}
+
+}  // namespace
+}  // namespace Vexel
