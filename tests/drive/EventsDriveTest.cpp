@@ -9,6 +9,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -212,6 +213,45 @@ TEST_F(EventsDrive, ACollectionOfOwnedKitsCompletesAndPaysItsGemsOnce) {
                          .Get(Shared::CollectionId::CindergraveCollection1)
                          .CompletionRewardGems;
     EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem + gems);
+}
+
+// Two leftover silver trophies: both boards open, and the confirmed trade spends one of them for the bundle of gems
+// and star candies.
+TEST_F(EventsDrive, TheAnniversaryOpensBothBoardsAndTradesOneLeftoverTrophyForItsBundle) {
+    EditPlayer([](Shared::UserGameData& data) { data.Sculptures.Set(SculptureId::FirstYearB, 2); });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("anniversary"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    const auto& bundle = Shared::StaticDataRepository::Instance().ItemWrappers().Get("SculptureExchangeReward");
+    EXPECT_EQ(after.Sculptures.At(SculptureId::FirstYearB), 1);
+    EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem + bundle.GetTotalGemAmount());
+    EXPECT_EQ(after.StarCandy, before.StarCandy + bundle.StarCandies);
+    EXPECT_NE(after.DiceBoardGameDatas.Find("FirstYearB"), nullptr) << "board B was opened";
+}
+
+// Three moves, one key and two Tavick sculptures: a card walks the token, a double tap opens one key box, and a
+// sculpture buys the first Tavick kit.
+TEST_F(EventsDrive, TheTavickEventWalksItsTokenOpensOneKeyBoxAndTradesASculptureForAKit) {
+    const auto key = Shared::PackageBoxKey::TavickDisguiseKitRandomBoxKey;
+    EditPlayer([key](Shared::UserGameData& data) {
+        data.DiceBoardGameDatas.Set("Tavick", {.GameName = "Tavick", .AvailableDices = 3});
+        data.PackageBoxKeys.Set(key, 1);
+        data.Sculptures.Set(SculptureId::Tavick, 2);
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("tavick"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    const DiceBoardGameData game = Game("Tavick");
+    EXPECT_EQ(game.AvailableDices, 2);
+    EXPECT_GE(game.PawnPosition, 1) << "a card of 1 to 6 from the start";
+    EXPECT_LE(game.PawnPosition, 6);
+    EXPECT_EQ(after.PackageBoxKeys.GetOr(key), 0);
+    const auto kits = {Shared::DisguiseKitId::Vavodo_Tavick, Shared::DisguiseKitId::Direraz_Tavick,
+                       Shared::DisguiseKitId::Zavod_Tavick};
+    EXPECT_TRUE(std::ranges::any_of(kits, [&](auto kit) { return after.DisguiseKits.Find(kit) != nullptr; }));
+    EXPECT_EQ(after.Sculptures.At(SculptureId::Tavick), 1);
+    EXPECT_NE(after.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
+    EXPECT_EQ(before.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
 }
 
 }  // namespace

@@ -38,7 +38,9 @@ TEST(DiceBoardGames, RollsSpendDiceWalkThePawnAndPayTheCells) {
     GameWorld world;
     world.StartGuest();
     EXPECT_EQ(world.Call(Roll("NoSuchGame", 1)).ResultCode, RollDiceResultCode::NotAvailableGame);
+    world.Clock.Set(DateTime::Parse("2025-12-31T23:00:00Z"));
     EXPECT_EQ(world.Call(Roll("FirstYearB", 1)).ResultCode, RollDiceResultCode::NotAvailableGame);  // not begun
+    world.Clock.Set(TestStart());
     GiveDice(world, "FirstYearA", 30);
     EXPECT_EQ(world.Call(Roll("FirstYearA", 31)).ResultCode, RollDiceResultCode::ShortOfDice);
     EXPECT_EQ(world.Call(Roll("FirstYearA", 0)).ResultCode, RollDiceResultCode::Unknown);
@@ -111,8 +113,9 @@ TEST(DiceBoardGames, CompletionRewardsArePaidOnceForTheLapsReached) {
     EXPECT_EQ(world.Client->UserGameData()->DiceBoardGameDatas.At("FirstYearA").LastRewardedCompletionCount, 4);
     EXPECT_EQ(world.CachedData(), world.StoredData());
     EXPECT_EQ(world.Call(Claim("FirstYearA")).ResultCode, ClaimDiceBoardGameCompletionRewardResultCode::NothingToClaim);
-    EXPECT_EQ(world.Call(Claim("FirstYearB")).ResultCode,
-              ClaimDiceBoardGameCompletionRewardResultCode::NotAvailableGame);
+    world.Clock.Set(DateTime::Parse("2025-12-31T23:00:00Z"));
+    EXPECT_EQ(world.Call(Claim("FirstYearA")).ResultCode,
+              ClaimDiceBoardGameCompletionRewardResultCode::NotAvailableGame);  // not begun
 }
 
 TEST(DiceBoardGames, AnEndedGamesDiceAndItemsAreCashedIn) {
@@ -130,8 +133,7 @@ TEST(DiceBoardGames, AnEndedGamesDiceAndItemsAreCashedIn) {
     });
     const std::int64_t gemsBefore = world.Client->UserGameData()->GetTotalGemAmount();
     const std::int64_t goldBefore = world.Client->UserGameData()->Gold;
-    EXPECT_EQ(world.Call(Convert({"FirstYearA", "FirstYearB"})).ResultCode,
-              ConvertRemainingDiceResultCode::NotEndedGame);
+    EXPECT_EQ(world.Call(Convert({"FirstYearA", "Ostrel2A"})).ResultCode, ConvertRemainingDiceResultCode::NotEndedGame);
     const auto converted = world.Call(Convert({"FirstYearA"}));
     ASSERT_EQ(converted.ResultCode, ConvertRemainingDiceResultCode::Success);
     EXPECT_GT(*converted.ConvertedGems, 0);

@@ -261,7 +261,8 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(games.SpaceCount("FirstYearA"), 12);
     EXPECT_EQ(games.SpaceCount("Nothing"), 0);
     EXPECT_EQ(games.FindDiceBoardGamesInProgress(DateTime(2027, 1, 1)),
-              (std::vector<std::string>{"FirstYearA", "Ostrel2A", "CindergraveA", "CindergraveB", "Ostrel2B"}));
+              (std::vector<std::string>{"FirstYearA", "FirstYearB", "Ostrel2A", "CindergraveA", "CindergraveB",
+                                        "Ostrel2B", "Tavick"}));
     Random random(9);
     for (int i = 0; i < 200; ++i) {
         const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 9, random);
@@ -311,7 +312,8 @@ TEST(Missions, ChainByRisingTargetAndShowTheFirstOpenOneOfEachChain) {
 TEST(BoardGameData, EveryGameInProgressHasABoardLapRewardsAndMovesOfOneToSix) {
     const DiceBoardGameStaticDataRepository& games = SampleData().DiceBoardGames();
     const auto inProgress = games.FindDiceBoardGamesInProgress(DateTime(2026, 3, 4));
-    ASSERT_THAT(inProgress, testing::IsSupersetOf({"CindergraveA", "CindergraveB", "Ostrel2A"}));
+    ASSERT_THAT(inProgress, testing::IsSupersetOf(
+                                {"CindergraveA", "CindergraveB", "Ostrel2A", "FirstYearA", "FirstYearB", "Tavick"}));
     Random random(3);
     for (const std::string& game : inProgress) {
         SCOPED_TRACE(game);
@@ -337,7 +339,11 @@ TEST(BoardGameData, EachEventShopHasOneFreeDailyProductAndTheCompensationProduct
          PeriodicProductId::Ostrel_Package_Level2, PeriodicProductId::Ostrel_Package_Level3,
          PeriodicProductId::Ostrel_Package_Level4, PeriodicProductId::Ostrel_Package_Level5},
         {GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.end()},
-        {GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.end()}};
+        {GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.end()},
+        {GameConstants::FIRSTYEAR_EVENT_PACKAGE_IDS.begin(), GameConstants::FIRSTYEAR_EVENT_PACKAGE_IDS.end()},
+        {PeriodicProductId::Tavick_Package_Free, PeriodicProductId::Tavick_Package_Level1,
+         PeriodicProductId::Tavick_Package_Level2, PeriodicProductId::Tavick_Package_Level3,
+         PeriodicProductId::Tavick_Package_Level4, PeriodicProductId::Tavick_Package_Level5}};
     for (const auto& ids : eventShops) {
         int free = 0;
         for (const PeriodicProductId id : ids) {

@@ -5,9 +5,9 @@
 // To add an event, add a record there: its board-game names (the main game first, whose schedule decides when the
 // button shows), the chapter the player must have cleared, its products and sculptures, its button's five text keys,
 // and its popup's template address, tab sprites and tabs in order. A board-game tab names its game; the other tabs
-// take their texts from the record. An event with its own attendance names its attendance id and the opener of its
-// attendance popup; one with a first-open message names the key it is remembered by; one with music names how many
-// of the event's tracks it draws from.
+// take their texts from the record, and a sculpture-exchange tab trades the event's sculptures kit by kit. An event
+// with its own attendance names its attendance id and the opener of its attendance popup; one with a first-open message
+// names the key it is remembered by; one with music names how many of the event's tracks it draws from.
 #pragma once
 
 #include <optional>
@@ -22,7 +22,7 @@ namespace Vexel {
 
 class LobbySceneUIRoot;
 
-enum class EventTabKind { BoardGame, BoardGameTeaser, Missions, Shop, Collection };
+enum class EventTabKind { BoardGame, BoardGameTeaser, Missions, Shop, Collection, SculptureExchange };
 
 struct EventTab {
     EventTabKind Kind = EventTabKind::BoardGame;
@@ -72,11 +72,20 @@ struct CollaborationEvent {
     const char* UnfocusedTabSprite = "";
     // The focused tab rises instead of growing.
     bool FocusesByPosition = false;
+    // The row of tabs is laid out again around the grown tab.
+    bool RebuildsTabRow = true;
     std::vector<EventTab> Tabs;
     // None: an event without sculptures, whose shop sells its products alone under the shop tab's name.
     std::optional<EventShopContents> Shop;
     std::vector<EmptyExchangeSlot> EmptyExchangeSlots;
     bool HasRandomBoxBanner = false;
+    // The sculptures the shop trades one at a time for a fixed bundle, once their kits are all taken.
+    std::vector<Shared::SculptureId> RemainingSculptureExchanges;
+    // The shop's box of the event's kits, opened with the event's keys.
+    bool HasDisguiseKitRandomBox = false;
+    // What the popup keeps counted in its corner: the keys of the event's box and the event's sculptures.
+    std::optional<Shared::PackageBoxKey> CountedKey;
+    std::vector<Shared::SculptureId> CountedSculptures;
     // The products are brought up to date when the popup opens, else each time the shop tab is chosen.
     bool RefreshesProductsAtOpening = true;
     std::vector<Shared::CollectionId> Collections;

@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/services/GameClient.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -14,6 +15,7 @@
 #include "client/ui/lobby/events/EventMissionPage.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/events/EventShopPage.h"
+#include "client/ui/lobby/events/SculptureExchangePage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "shared/static_data/GameConstants.h"
@@ -29,6 +31,7 @@ namespace {
 
 constexpr float TabRowY = -150;
 constexpr float PagesTop = 250;
+constexpr float CountersY = -40;
 
 DateTime Now() {
     return UIServices::Current().UtcNow();
@@ -64,6 +67,47 @@ CollaborationEventPopup::CollaborationEventPopup(const CollaborationEvent& event
     pages.StretchOverParent({0, PagesTop, 0, 20});
     for (std::size_t i = 0; i < event.Tabs.size(); ++i)
         BuildTab(i, event.Tabs[i], row, pages);
+    BuildCounters();
+}
+
+void CollaborationEventPopup::BuildCounters() {
+    if (!_event.CountedKey && _event.CountedSculptures.empty())
+        return;
+    ResourcePool& pool = ResourcePool::Instance();
+    Widget& counters = Place(AddRow(*this, "_counters"), {.Pin = {Anchor::Top, {0, CountersY}}});
+    counters.ChildLayout.Spacing = 16;
+    counters.ChildLayout.Vertical = Align::Center;
+    const auto addCounter = [&](const std::string& name, const std::string& iconPath) {
+        Widget& counter = AddRow(counters, name);
+        counter.ChildLayout.Spacing = 4;
+        counter.ChildLayout.Vertical = Align::Center;
+        Place(AddImage(counter, name + "Icon"), {.Size = {64, 64}, .Input = false})
+            .SetSprite(pool.LoadResource<Sprite>(iconPath));
+        return &AddText(counter, name + "Text", "0", BodyText().OnOneLine(), {.Size = {100, 60}, .Input = false});
+    };
+    if (_event.CountedKey)
+        _keyCountText = addCounter("_keyCount", IconPathExtensions::GetItemCardInfo(*_event.CountedKey).IconPath);
+    for (const Shared::SculptureId sculpture : _event.CountedSculptures)
+        _sculptureCountTexts.push_back(
+            addCounter(Format("_{0}SculptureCount", EnumName(sculpture)), IconPathExtensions::IconPath(sculpture)));
+}
+
+void CollaborationEventPopup::OnEnable() {
+    UpdateCounters();
+}
+
+void CollaborationEventPopup::Update() {
+    UpdateCounters();
+}
+
+void CollaborationEventPopup::UpdateCounters() {
+    const Shared::UserGameData* data = EventPlayerData(this);
+    if (!data)
+        return;
+    if (_keyCountText && _event.CountedKey)
+        _keyCountText->SetText(Format("{0}", data->PackageBoxKeys.GetOr(*_event.CountedKey)));
+    for (std::size_t i = 0; i < _sculptureCountTexts.size(); ++i)
+        _sculptureCountTexts[i]->SetText(Format("{0}", data->Sculptures.GetOr(_event.CountedSculptures[i])));
 }
 
 void CollaborationEventPopup::BuildTab(std::size_t index, const EventTab& tab, Widget& row, Widget& pages) {
@@ -91,6 +135,14 @@ void CollaborationEventPopup::BuildTab(std::size_t index, const EventTab& tab, W
             page = _eventShopPage = &pages.AddChild<EventShopPage>("_eventShopPage");
             for (std::size_t i = 0; i < _event.EmptyExchangeSlots.size(); ++i)
                 _eventShopPage->AddEmptyExchangeButton();
+            for (std::size_t i = 0; i < _event.RemainingSculptureExchanges.size(); ++i)
+                _eventShopPage->AddRemainingSculptureExchangeButton();
+            if (_event.HasDisguiseKitRandomBox)
+                _eventShopPage->AddDisguiseKitRandomBox();
+            break;
+        case EventTabKind::SculptureExchange:
+            buttonName = "_sculptureExchangeButton";
+            page = _sculptureExchangePage = &pages.AddChild<SculptureExchangePage>("_sculptureExchangePage");
             break;
         case EventTabKind::Collection:
             buttonName = "_eventCollectionButton";
@@ -140,6 +192,10 @@ void CollaborationEventPopup::Initialize(CloseRequester closeRequester, bool isC
             case EventTabKind::Collection:
                 AddBadge(button, [this] { return ShouldShowEventCollectionRedDot(); });
                 break;
+            case EventTabKind::SculptureExchange:
+                button.AddChild<SculptureExchangeButtonRedDotSensor>("_redDotSensor")
+                    .Initialize(_event.EventSculptureIds);
+                break;
         }
         if (auto* badge = dynamic_cast<Widget*>(button.FindChild("_redDotSensor")))
             badge->PinTo(Anchor::TopRight, {-6, -6});
@@ -177,6 +233,7 @@ void CollaborationEventPopup::ShowTab(std::size_t tab) {
         case EventTabKind::Missions: return ShowMissions(tab);
         case EventTabKind::Shop: return ShowShop(tab);
         case EventTabKind::Collection: return ShowCollections(tab);
+        case EventTabKind::SculptureExchange: return ShowSculptureExchange(tab);
     }
 }
 
@@ -199,7 +256,7 @@ void CollaborationEventPopup::SelectButton(VexelButton& tab) {
         return;
     }
     tab.SetLocalScale(FOCUSED_TAB_SCALE);
-    if (Widget* row = tab.ParentWidget())
+    if (Widget* row = tab.ParentWidget(); row && _event.RebuildsTabRow)
         row->RebuildLayout();
 }
 
@@ -284,6 +341,9 @@ void CollaborationEventPopup::ShowShop(std::size_t tab) {
     } else {
         _eventShopPage->InitializeProducts(Localize(_event.Tabs[tab].MenuKey), _event.EventPeriodicProductIds);
     }
+    const auto& remaining = _event.RemainingSculptureExchanges;
+    for (std::size_t i = 0; i < remaining.size() && i < _eventShopPage->RemainingSculptureExchangeButtons().size(); ++i)
+        _eventShopPage->RemainingSculptureExchangeButtons()[i]->Initialize(remaining[i]);
     ShowOnly(_eventShopPage);
     if (_event.AttendanceFollowsTabs)
         _attendanceButton->SetActive(false);
@@ -304,6 +364,17 @@ void CollaborationEventPopup::ShowCollections(std::size_t tab) {
     _eventCollectionPage->Initialize(Localize(collections.TitleKey), Localize(collections.DescriptionKey),
                                      _event.Collections, completed, data->RewardedCollections);
     ShowOnly(_eventCollectionPage);
+    if (_event.AttendanceFollowsTabs)
+        _attendanceButton->SetActive(false);
+    SelectButton(*_tabButtons[tab]);
+}
+
+void CollaborationEventPopup::ShowSculptureExchange(std::size_t tab) {
+    const Shared::UserGameData* data = EventPlayerData(this);
+    if (!data)
+        return;
+    _sculptureExchangePage->Initialize(data->DisguiseKits, data->Sculptures);
+    ShowOnly(_sculptureExchangePage);
     if (_event.AttendanceFollowsTabs)
         _attendanceButton->SetActive(false);
     SelectButton(*_tabButtons[tab]);
@@ -346,7 +417,7 @@ bool CollaborationEventPopup::ShouldShowAttendanceRedDot() const {
 
 void CollaborationEventPopup::OpenAttendance() const {
     const Shared::UserGameData* data = EventPlayerData(this);
-    auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+    auto* root = EventLobby(this);
     if (!data || !root || !_event.Attendance || !_event.OpenAttendance)
         return;
     const auto status = std::ranges::find(data->AttendanceStatuses, *_event.Attendance, &Shared::AttendanceStatus::Id);
@@ -362,7 +433,7 @@ void CollaborationEventPopup::CheckAndShowFirstOpenMessage() const {
     if (preferences.HasKey(key))
         return;
     preferences.SetString(key, "True");
-    if (auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>())
+    if (auto* root = EventLobby(this))
         root->AddCommonMessagePopup(Localize(_event.FirstOpenTitleKey), Localize(_event.FirstOpenMessageKey),
                                     Localize("UI_OK"), {});
 }

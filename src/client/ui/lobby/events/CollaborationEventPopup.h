@@ -17,6 +17,7 @@ class DiceBoardGamePage;
 class EventCollectionPage;
 class EventMissionPage;
 class EventShopPage;
+class SculptureExchangePage;
 
 class CollaborationEventPopup final : public BasePopup {
 public:
@@ -30,6 +31,8 @@ public:
 
     explicit CollaborationEventPopup(const CollaborationEvent& event);
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick);
+    void OnEnable() override;
+    void Update() override;
 
     void ShowTab(std::size_t tab);
     void SelectButton(VexelButton& tab);
@@ -50,6 +53,10 @@ public:
     EventMissionPage* _eventMissionPage = nullptr;
     EventShopPage* _eventShopPage = nullptr;
     EventCollectionPage* _eventCollectionPage = nullptr;
+    SculptureExchangePage* _sculptureExchangePage = nullptr;
+    // The held keys and sculptures of an event that counts them, in the record's order.
+    Label* _keyCountText = nullptr;
+    std::vector<Label*> _sculptureCountTexts;
 
 private:
     void BuildTab(std::size_t index, const EventTab& tab, Widget& row, Widget& pages);
@@ -59,6 +66,9 @@ private:
     void ShowMissions(std::size_t tab);
     void ShowShop(std::size_t tab);
     void ShowCollections(std::size_t tab);
+    void ShowSculptureExchange(std::size_t tab);
+    void BuildCounters();
+    void UpdateCounters();
     void OpenAttendance() const;
     void CheckAndShowFirstOpenMessage() const;
     void PlayEventMusic() const;

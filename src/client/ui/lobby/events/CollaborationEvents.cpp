@@ -32,6 +32,10 @@ std::vector<CollectionId> Concatenated(std::initializer_list<std::vector<Collect
     return ids;
 }
 
+// The anniversary event borrowed the Tavick event's tabs.
+constexpr const char* TavickFocused = "Lobbys/UIs/Events/TavickEvents/Sprites/ToggleButtonFocused.png";
+constexpr const char* TavickUnfocused = "Lobbys/UIs/Events/TavickEvents/Sprites/ToggleButtonUnfocused.png";
+
 // The three parts of the Ostrel2 event share their texts, sprites and shop.
 constexpr const char* Ostrel2Focused = "Lobbys/UIs/Events/Ostrel2Events/Sprite/ToggleButtonFocused.png";
 constexpr const char* Ostrel2Unfocused = "Lobbys/UIs/Events/Ostrel2Events/Sprite/ToggleButtonUnfocused.png";
@@ -261,6 +265,84 @@ std::vector<CollaborationEvent> MakeEvents() {
          .FirstOpenKeyFormat = "HasOpenedPellowEventPopup_{0}",
          .FirstOpenTitleKey = "UI_PELLOW_EVENT_POPUP_FIRST_OPEN_TITLE",
          .FirstOpenMessageKey = "UI_PELLOW_EVENT_POPUP_FIRST_OPEN_MESSAGE"});
+
+    events.push_back({.Name = "FirstYear",
+                      .EventNames = {"FirstYearA", "FirstYearB"},
+                      .EventPeriodicProductIds = ListOf(Constants::FIRSTYEAR_EVENT_PACKAGE_IDS),
+                      .EventSculptureIds = ListOf(Constants::FIRSTYEAR_SCULPTURE_IDS),
+                      .EventNotOpenedCountdownTextKey = "",
+                      .EventNotOpenedChapterLimitTextKey = "UI_FIRSTYEAR_EVENT_NOT_OPENED_CHAPTER_LIMIT",
+                      .EventEndedTextKey = "UI_EVENT_ENDED",
+                      .ConvertRemainingDiceTitleKey = "UI_FIRSTYEAR_EVENT_ENDS_REWARD_TITLE",
+                      .ConvertRemainingDiceDescriptionKey = "UI_FIRSTYEAR_EVENT_ENDS_REWARD_DESCRIPTION",
+                      .TemplatePath = "Lobbys/UIs/Events/FirstYearEvents/FirstYearEventPopup",
+                      .FocusedTabSprite = TavickFocused,
+                      .UnfocusedTabSprite = TavickUnfocused,
+                      .Tabs = {{.Kind = EventTabKind::BoardGame,
+                                .GameName = "FirstYearA",
+                                .MenuKey = "UI_FIRSTYEAR_EVENT_UI_MENU_TITLE_MINIGAME_A",
+                                .TitleKey = "UI_FIRSTYEAR_EVENT_UI_TITLE_MINIGAME_A"},
+                               {.Kind = EventTabKind::BoardGame,
+                                .GameName = "FirstYearB",
+                                .MenuKey = "UI_FIRSTYEAR_EVENT_UI_MENU_TITLE_MINIGAME_B",
+                                .TitleKey = "UI_FIRSTYEAR_EVENT_UI_TITLE_MINIGAME_B"},
+                               {.Kind = EventTabKind::Missions,
+                                .MenuKey = "UI_FIRSTYEAR_EVENT_UI_MENU_TITLE_MISSION",
+                                .TitleKey = "UI_FIRSTYEAR_EVENT_UI_TITLE_MISSION",
+                                .DescriptionKey = "UI_EVENT_UI_DISCRIPTION_MISSION"},
+                               {.Kind = EventTabKind::Shop, .MenuKey = "UI_FIRSTYEAR_EVENT_UI_MENU_TITLE_SHOP"},
+                               {.Kind = EventTabKind::Collection,
+                                .MenuKey = "UI_FIRSTYEAR_EVENT_UI_MENU_TITLE_COLLECTION",
+                                .TitleKey = "UI_FIRSTYEAR_EVENT_UI_TITLE_COLLECTION",
+                                .DescriptionKey = "UI_FIRSTYEAR_EVENT_UI_DESCRIPTION_COLLECTION"}},
+                      .Shop = EventShopContents{.TitleKey = "UI_FIRSTYEAR_EVENT_UI_TITLE_SHOP",
+                                                .DescriptionKey = "UI_FIRSTYEAR_EVENT_UI_DESCRIPTION_SHOP",
+                                                .AlphaTitleKey = "UI_FIRSTYEAR_EXCHANGE_A_TITLE",
+                                                .AlphaDescriptionKey = "UI_FIRSTYEAR_EXCHANGE_A_DESCRIPTION",
+                                                .AlphaSculpture = SculptureId::FirstYearA,
+                                                .BetaTitleKey = "UI_FIRSTYEAR_EXCHANGE_B_TITLE",
+                                                .BetaDescriptionKey = "UI_FIRSTYEAR_EXCHANGE_B_DESCRIPTION",
+                                                .BetaSculpture = SculptureId::FirstYearB},
+                      .RemainingSculptureExchanges = ListOf(Constants::FIRSTYEAR_SCULPTURE_IDS),
+                      .Collections = CollectionRun(CollectionId::FirstYearCollection1, 16),
+                      .FirstOpenKeyFormat = "HasOpenedFirstYearEventPopup_{0}",
+                      .FirstOpenTitleKey = "UI_FIRSTYEAR_EVENT_POPUP_FIRST_OPEN_TITLE",
+                      .FirstOpenMessageKey = "UI_FIRSTYEAR_EVENT_POPUP_FIRST_OPEN_MESSAGE"});
+
+    events.push_back(
+        {.Name = "Tavick",
+         .EventNames = {"Tavick"},
+         .EventPeriodicProductIds = {PeriodicProductId::Tavick_Package_Free, PeriodicProductId::Tavick_Package_Level1,
+                                     PeriodicProductId::Tavick_Package_Level2, PeriodicProductId::Tavick_Package_Level3,
+                                     PeriodicProductId::Tavick_Package_Level4,
+                                     PeriodicProductId::Tavick_Package_Level5},
+         .EventSculptureIds = {SculptureId::Beauty, SculptureId::Tavick},
+         .EventNotOpenedCountdownTextKey = "UI_TAVICK_EVENT_NOT_OPENED_COUNTDOWN",
+         .EventNotOpenedChapterLimitTextKey = "UI_TAVICK_EVENT_NOT_OPENED_CHAPTER_LIMIT",
+         .EventEndedTextKey = "UI_TAVICK_EVENT_ENDED",
+         .ConvertRemainingDiceTitleKey = "UI_TAVICK_EVENT_ENDS_REWARD_TITLE",
+         .ConvertRemainingDiceDescriptionKey = "UI_TAVICK_EVENT_ENDS_REWARD_DESCRIPTION",
+         .TemplatePath = "Lobbys/UIs/Events/TavickEvents/TavickEventPopup",
+         .FocusedTabSprite = TavickFocused,
+         .UnfocusedTabSprite = TavickUnfocused,
+         .RebuildsTabRow = false,
+         .Tabs = {{.Kind = EventTabKind::BoardGame,
+                   .GameName = "Tavick",
+                   .MenuKey = "UI_TAVICK_EVENT_UI_MENU_TITLE_MINIGAME",
+                   .TitleKey = "UI_TAVICK_EVENT_POPUP_MINIGAME_TITLE_TEXT"},
+                  {.Kind = EventTabKind::Missions,
+                   .MenuKey = "UI_TAVICK_EVENT_UI_MENU_TITLE_MISSION",
+                   .TitleKey = "UI_TAVICK_EVENT_UI_TITLE_MISSION",
+                   .DescriptionKey = "UI_TAVICK_EVENT_UI_DISCRIPTION_MISSION"},
+                  {.Kind = EventTabKind::Shop, .MenuKey = "UI_TAVICK_EVENT_UI_MENU_TITLE_SHOP"},
+                  {.Kind = EventTabKind::SculptureExchange, .MenuKey = "UI_TAVICK_EVENT_UI_MENU_TITLE_EXCHANGE"}},
+         .HasDisguiseKitRandomBox = true,
+         .CountedKey = Shared::PackageBoxKey::TavickDisguiseKitRandomBoxKey,
+         .CountedSculptures = {SculptureId::Tavick, SculptureId::Beauty},
+         .RefreshesProductsAtOpening = false,
+         .FirstOpenKeyFormat = "HasOpenedTavickEventPopup",
+         .FirstOpenTitleKey = "UI_TAVICK_EVENT_POPUP_FIRST_OPEN_TITLE",
+         .FirstOpenMessageKey = "UI_TAVICK_EVENT_POPUP_FIRST_OPEN_MESSAGE"});
     return events;
 }
 

@@ -16,8 +16,10 @@ Shared::OwnedHeroes HeroesByType(const Shared::UserGameData& data) {
 CollectionItemCard::CollectionItemCard() {
     SetSize({130, 160});
     _rewardItemCard = &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {130, 130}, .Pin = Anchor::Top});
+    // Four stars at their own size, drawn smaller to sit under the card.
     _characterGradeStarDisplayer = &Place(AddChild<CharacterGradeStarDisplayer>("_characterGradeStarDisplayer"),
-                                          {.Size = {130, 30}, .Pin = Anchor::Bottom, .Input = false});
+                                          {.Size = {176, 44}, .Pin = {Anchor::Bottom, {0, -7}}, .Input = false});
+    _characterGradeStarDisplayer->SetLocalScale(0.7f);
     _disguiseGradeDisplayer = &Place(AddChild<DisguiseGradeDisplayer>("_disguiseGradeDisplayer"),
                                      {.Size = {130, 30}, .Pin = Anchor::Bottom, .Input = false});
     _grayImage = &Place(AddImage(*this, "_grayImage"), {.Size = {130, 160}, .Pin = Anchor::Center, .Input = false});

@@ -9,10 +9,14 @@ namespace Vexel {
 Shared::UserGameData* EventPlayerData(const Node* from) {
     if (Shared::UserGameData* cached = GameClient::CachedPlayerData())
         return cached;
-    auto* root = from ? const_cast<Node*>(from)->FindComponentInParents<LobbySceneUIRoot>() : nullptr;
-    if (!root)
-        root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+    LobbySceneUIRoot* root = EventLobby(from);
     return root ? &root->MutablePlayerData() : nullptr;
+}
+
+LobbySceneUIRoot* EventLobby(const Node* from) {
+    if (auto* root = from ? const_cast<Node*>(from)->FindComponentInParents<LobbySceneUIRoot>() : nullptr)
+        return root;
+    return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
 }
 
 }  // namespace Vexel

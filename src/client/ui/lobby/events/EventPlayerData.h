@@ -7,6 +7,10 @@
 
 namespace Vexel {
 
+class LobbySceneUIRoot;
+
 Shared::UserGameData* EventPlayerData(const Node* from = nullptr);
+// The lobby around `from`, else the current scene's, for the popups an event screen opens.
+LobbySceneUIRoot* EventLobby(const Node* from = nullptr);
 
 }  // namespace Vexel

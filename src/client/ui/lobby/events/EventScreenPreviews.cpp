@@ -50,6 +50,13 @@ Shared::UserGameData SamplePlayer() {
     for (const auto kit : {DisguiseKitId::Zodovevo_Cindergrave_Razu, DisguiseKitId::Ziduv_Cindergrave_Diraz})
         data.DisguiseKits.Set(kit, {.Id = kit, .Grade = DisguiseGrade::C});
     data.RocketFuelData.RocketFuels = 2;
+    // Leftover trophies for the anniversary shop, and keys, sculptures and a taken kit for the Tavick event.
+    data.Sculptures.Set(Shared::SculptureId::FirstYearA, 3);
+    data.Sculptures.Set(Shared::SculptureId::Tavick, 2);
+    data.Sculptures.Set(Shared::SculptureId::Beauty, 1);
+    data.PackageBoxKeys.Set(Shared::PackageBoxKey::TavickDisguiseKitRandomBoxKey, 1);
+    data.DisguiseKits.Set(DisguiseKitId::Direraz_Tavick,
+                          {.Id = DisguiseKitId::Direraz_Tavick, .Grade = DisguiseGrade::A});
     return data;
 }
 
@@ -59,15 +66,19 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
     return root;
 }
 
-CollaborationEventPopup& OpenCindergrave(Scene& scene) {
+CollaborationEventPopup& OpenEvent(Scene& scene, const char* name) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
-    auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent("Cindergrave"));
+    auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(name));
     // The first-open message is the player's once; the previews show the popup under it only on its own page.
     for (BasePopup* shown : root.Popups())
         if (shown != &popup)
             shown->SetActive(false);
     Tweens::Complete(popup, true);
     return popup;
+}
+
+CollaborationEventPopup& OpenCindergrave(Scene& scene) {
+    return OpenEvent(scene, "Cindergrave");
 }
 
 void OpenTab(CollaborationEventPopup& popup, const char* button) {
@@ -122,6 +133,29 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     previews.Register(popup + "/Shop", [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventShopButton"); });
     previews.Register(popup + "/Collections",
                       [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventCollectionButton"); });
+    // The anniversary and Tavick events, tab by tab.
+    const auto registerTabs = [&previews](const char* event,
+                                          std::initializer_list<std::pair<const char*, const char*>> tabs) {
+        const std::string path = FindCollaborationEvent(event)->TemplatePath;
+        previews.Register(path, [event](Scene& scene) { OpenEvent(scene, event); });
+        for (const auto& [page, button] : tabs)
+            previews.Register(path + "/" + page,
+                              [event, button](Scene& scene) { OpenTab(OpenEvent(scene, event), button); });
+    };
+    registerTabs("FirstYear", {{"BoardB", "_diceBoardGameBButton"},
+                               {"Missions", "_eventMissionButton"},
+                               {"Shop", "_eventShopButton"},
+                               {"Collections", "_eventCollectionButton"}});
+    // The trades of leftover trophies close the anniversary shop's list.
+    previews.Register(std::string(FindCollaborationEvent("FirstYear")->TemplatePath) + "/Shop/Leftovers",
+                      [](Scene& scene) {
+                          CollaborationEventPopup& popup = OpenEvent(scene, "FirstYear");
+                          OpenTab(popup, "_eventShopButton");
+                          popup._eventShopPage->_productScrollView->SetNormalizedPosition({0, 0});
+                      });
+    registerTabs(
+        "Tavick",
+        {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}, {"Exchange", "_sculptureExchangeButton"}});
     previews.Register(popup + "/CardDraw", [](Scene& scene) {
         BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
         cards.ShowAndWaitForManualSelectCard(false, {});

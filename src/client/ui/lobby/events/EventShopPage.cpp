@@ -22,7 +22,6 @@ using Shared::PeriodicProductId;
 namespace {
 
 constexpr int ExchangeSlots = 3;
-constexpr LobbyPopupKind SculptureExchangeKind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH};
 
 const Shared::ShopStaticDataRepository& Shops() {
     return Shared::StaticDataRepository::Instance().Shops();
@@ -110,6 +109,19 @@ EmptySculptureExchangeButton& EventShopPage::AddEmptyExchangeButton() {
         Format("_emptySculptureExchangeButton{0}", _emptySculptureExchangeButtons.size()));
     _emptySculptureExchangeButtons.push_back(&slot);
     return slot;
+}
+
+RemainingSculptureExchangeButton& EventShopPage::AddRemainingSculptureExchangeButton() {
+    auto& button = _productScrollView->Content().AddChild<RemainingSculptureExchangeButton>(
+        Format("_remainingSculptureExchangeButton{0}", _remainingSculptureExchangeButtons.size()));
+    _remainingSculptureExchangeButtons.push_back(&button);
+    return button;
+}
+
+TavickDisguiseKitRandomBox& EventShopPage::AddDisguiseKitRandomBox() {
+    auto& box = _productScrollView->Content().AddChild<TavickDisguiseKitRandomBox>("_tavickDisguiseKitRandomBox");
+    box.SetAsFirstSibling();
+    return box;
 }
 
 void EventShopPage::InitializeSection(SculptureExchangeSection& section, const std::string& title,
@@ -242,15 +254,10 @@ void EventShopPage::UpdateErrorRewardProducts(const std::vector<PeriodicProductI
 }
 
 void EventShopPage::OpenSculptureExchangePopup(Shared::SculptureId sculptureId, Shared::DisguiseKitId kit) {
-    auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
-    if (!root)
-        return;
-    BasePopup::CloseRequester close;
-    if (auto* popup = root->AddPopupOfKind<SculptureExchangePopup>(SculptureExchangeKind, close))
-        popup->Initialize(close, false, sculptureId, kit, [self = Handle<EventShopPage>(this)] {
-            if (EventShopPage* page = self.Get())
-                page->UpdateSculptureAmount();
-        });
+    OpenSculptureExchange(sculptureId, kit, [self = Handle<EventShopPage>(this)] {
+        if (EventShopPage* page = self.Get())
+            page->UpdateSculptureAmount();
+    });
 }
 
 }  // namespace Vexel

@@ -9,8 +9,10 @@
 
 #include "client/ui/lobby/events/EmptySculptureExchangeButton.h"
 #include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
+#include "client/ui/lobby/events/RemainingSculptureExchangeButton.h"
 #include "client/ui/lobby/events/RemainingSculptureRandomBoxBanner.h"
 #include "client/ui/lobby/events/SculptureExchangeButton.h"
+#include "client/ui/lobby/events/TavickDisguiseKitRandomBox.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/types/EventTypes.h"
 
@@ -55,6 +57,13 @@ public:
     const std::vector<EmptySculptureExchangeButton*>& EmptyExchangeButtons() const {
         return _emptySculptureExchangeButtons;
     }
+    // A trade of one leftover sculpture for a fixed bundle, listed after the products.
+    RemainingSculptureExchangeButton& AddRemainingSculptureExchangeButton();
+    const std::vector<RemainingSculptureExchangeButton*>& RemainingSculptureExchangeButtons() const {
+        return _remainingSculptureExchangeButtons;
+    }
+    // The event's box of kits opened with keys, at the head of the products.
+    TavickDisguiseKitRandomBox& AddDisguiseKitRandomBox();
 
     Label* _titleText = nullptr;
     Label* _descriptionText = nullptr;
@@ -79,6 +88,7 @@ private:
 
     std::vector<EventPeriodicProductDisplayer*> _productDisplayers;
     std::vector<EmptySculptureExchangeButton*> _emptySculptureExchangeButtons;
+    std::vector<RemainingSculptureExchangeButton*> _remainingSculptureExchangeButtons;
     Widget* _errorRewardSection = nullptr;
     void ShowProducts(const std::vector<Shared::PeriodicProductId>& ids);
 

@@ -131,4 +131,15 @@ void SculptureExchangePopup::RequestExchange() {
                                      GameClient::StandardWaitBeforeRetry());
 }
 
+void OpenSculptureExchange(Shared::SculptureId sculpture, Shared::DisguiseKitId kit,
+                           std::function<void()> onCompleted) {
+    static constexpr LobbyPopupKind Kind{.TemplatePath = SculptureExchangePopup::TEMPLATE_PATH};
+    auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+    if (!root)
+        return;
+    BasePopup::CloseRequester close;
+    if (auto* popup = root->AddPopupOfKind<SculptureExchangePopup>(Kind, close))
+        popup->Initialize(close, false, sculpture, kit, std::move(onCompleted));
+}
+
 }  // namespace Vexel

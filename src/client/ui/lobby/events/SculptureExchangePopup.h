@@ -45,4 +45,7 @@ private:
     bool _isExchanging = false;
 };
 
+// Opens the exchange of `sculpture` for `kit` over the lobby, one at a time; `onCompleted` runs after a trade.
+void OpenSculptureExchange(Shared::SculptureId sculpture, Shared::DisguiseKitId kit, std::function<void()> onCompleted);
+
 }  // namespace Vexel

@@ -1,0 +1,208 @@
+// The anniversary and Tavick events on the one event popup: their tabs, first-open messages, the anniversary's
+// leftover trophy trade, and Tavick's counters, kit slots and key box.
+#include "client/services/GameClient.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/events/CollaborationEventPopup.h"
+#include "client/ui/lobby/events/DiceBoardGamePage.h"
+#include "client/ui/lobby/events/EventShopPage.h"
+#include "client/ui/lobby/events/EventsFeature.h"
+#include "client/ui/lobby/events/RemainingSculptureExchangeButton.h"
+#include "client/ui/lobby/events/SculptureExchangePage.h"
+#include "client/ui/lobby/events/TavickDisguiseKitRandomBox.h"
+#include "engine/platform/Preferences.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::DisguiseGrade;
+using Shared::DisguiseKitId;
+using Shared::SculptureId;
+
+struct Offline final : IHttpTransport {
+    Task<HttpResponse> Send(HttpRequest) override { throw HttpRequestException("offline"); }
+};
+
+// Signed in as account 1234, so that what is remembered per account has an account to go by.
+class CollaborationEventsTest : public LobbyFixture {
+protected:
+    CollaborationEventsTest() {
+        RegisterEventsFeature(Features, Resources);
+        Client.Initialize({.Logger = &Logger, .Transport = &Network, .Clock = &Clock});
+        Client.CS().SetSessionInfo(1234, "GV_a", "token");
+    }
+
+    CollaborationEventPopup& Open(const char* event, const Shared::UserGameData& player) {
+        LobbySceneUIRoot& root = OpenLobby(player);
+        auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(event));
+        Step();
+        return popup;
+    }
+
+    SystemClock Clock;
+    Offline Network;
+    GameClient Client;
+
+    int MessagePopups() const {
+        int count = 0;
+        for (const BasePopup* popup : Lobby->Popups())
+            count += popup->Name() == "Commons/Popups/CommonPopup";
+        return count;
+    }
+
+    template <class T>
+    T& Find(Widget& under, const char* name) {
+        auto* found = dynamic_cast<T*>(under.FindDescendant(name));
+        if (!found)
+            throw std::runtime_error(std::string("no ") + name);
+        return *found;
+    }
+};
+
+TEST(SculptureExchangeSlots, AnnounceTheWeeksToComeShowTakenKitsAndOfferTheRest) {
+    const std::vector<DisguiseKitId> released{DisguiseKitId::Vavodo_Tavick, DisguiseKitId::Direraz_Tavick};
+    Shared::DisguiseKitMap kits;
+    kits.Set(DisguiseKitId::Vavodo_Tavick, {.Id = DisguiseKitId::Vavodo_Tavick, .Grade = DisguiseGrade::A});
+    kits.Set(DisguiseKitId::Direraz_Tavick, {.Id = DisguiseKitId::Direraz_Tavick, .Grade = DisguiseGrade::B});
+    EXPECT_EQ(SculptureExchangeSlotOf(released, 0, kits), SculptureExchangeSlotKind::Complete);
+    EXPECT_EQ(SculptureExchangeSlotOf(released, 1, kits), SculptureExchangeSlotKind::Exchange) << "below grade A";
+    EXPECT_EQ(SculptureExchangeSlotOf(released, 2, kits), SculptureExchangeSlotKind::ComingSoon);
+    EXPECT_EQ(SculptureExchangeSlotOf(released, 0, {}), SculptureExchangeSlotKind::Exchange);
+}
+
+// The anniversary popup opens on board A with its five tabs; the message of the first opening shows once.
+TEST_F(CollaborationEventsTest, TheAnniversaryOpensOnBoardAAndGreetsTheAccountOnce) {
+    CollaborationEventPopup& popup = Open("FirstYear", Player(4));
+    ASSERT_EQ(popup.TabButtons().size(), 5u);
+    EXPECT_EQ(popup.ShownPage(), popup.FindDescendant("_boardGameAPage"));
+    EXPECT_EQ(popup.SelectedButton(), popup.TabButtons()[0]);
+    EXPECT_EQ(Find<DiceBoardGamePage>(popup, "_boardGameAPage")._titleText->Text(), "Anniversary board A");
+    EXPECT_EQ(MessagePopups(), 1);
+    EXPECT_EQ(Preferences::Current().GetString("HasOpenedFirstYearEventPopup_1234"), "True");
+    popup.TabButtons()[1]->onClick().Invoke();
+    EXPECT_EQ(popup.ShownPage(), popup.FindDescendant("_boardGameBPage")) << "both boards run at once";
+
+    AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("FirstYear"));
+    Step();
+    EXPECT_EQ(MessagePopups(), 1);
+    // Another account on the same device is greeted in its turn.
+    Client.CS().SetSessionInfo(5678, "GV_b", "token");
+    AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("FirstYear"));
+    Step();
+    EXPECT_EQ(MessagePopups(), 2);
+}
+
+TEST_F(CollaborationEventsTest, TheTavickEventGreetsTheDeviceOnceWhateverTheAccount) {
+    Open("Tavick", Player(4));
+    EXPECT_EQ(MessagePopups(), 1);
+    EXPECT_EQ(Preferences::Current().GetString("HasOpenedTavickEventPopup"), "True");
+    Client.CS().SetSessionInfo(5678, "GV_b", "token");
+    AddCollaborationEventPopup(*Lobby, *FindCollaborationEvent("Tavick"));
+    Step();
+    EXPECT_EQ(MessagePopups(), 1);
+}
+
+// A completed anniversary collection lights its tab until claimed.
+TEST_F(CollaborationEventsTest, ACompleteUnclaimedAnniversaryCollectionLightsItsTab) {
+    Shared::UserGameData player = Player(4);
+    for (const HeroType hero : {HeroType::Zavod, HeroType::Direraz}) {
+        const Shared::HeroData owned{
+            .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = hero, .Grade = Grade::B};
+        player.Heroes.Set(owned.InstanceId, owned);
+    }
+    CollaborationEventPopup& popup = Open("FirstYear", player);
+    EXPECT_TRUE(popup.ShouldShowEventCollectionRedDot());
+    Lobby->MutablePlayerData().RewardedCollections.insert(Shared::CollectionId::FirstYearCollection1);
+    Lobby->MutablePlayerData().RewardedCollections.insert(Shared::CollectionId::FirstYearCollection6);
+    EXPECT_FALSE(popup.ShouldShowEventCollectionRedDot());
+}
+
+// Without a leftover trophy the trade is shut and its price of one reads red; a trophy opens it in white.
+TEST_F(CollaborationEventsTest, ALeftoverTrophyTradeOpensWithATrophyAndLocksWhileItIsConfirmed) {
+    Shared::UserGameData player = Player(4);
+    player.Sculptures.Set(SculptureId::FirstYearB, 1);
+    CollaborationEventPopup& popup = Open("FirstYear", player);
+    popup.TabButtons()[3]->onClick().Invoke();
+    Step();
+    const auto& buttons = popup._eventShopPage->RemainingSculptureExchangeButtons();
+    ASSERT_EQ(buttons.size(), 2u);
+    RemainingSculptureExchangeButton& gold = *buttons[0];
+    RemainingSculptureExchangeButton& silver = *buttons[1];
+    EXPECT_FALSE(gold._exchangeButton->Interactable());
+    EXPECT_EQ(gold._priceText->Text(), "1");
+    EXPECT_EQ(gold._priceText->GetColor(), RemainingSculptureExchangeButton::SHORT_PRICE_COLOR);
+    EXPECT_TRUE(silver._exchangeButton->Interactable());
+    EXPECT_NE(silver._priceText->GetColor(), RemainingSculptureExchangeButton::SHORT_PRICE_COLOR);
+    EXPECT_EQ(silver._sculptureAmountText->Text(), "1");
+
+    // The confirmation holds the trade until it is answered, so that a second tap asks nothing more.
+    const int before = static_cast<int>(Lobby->Popups().size());
+    silver._exchangeButton->onClick().Invoke();
+    EXPECT_FALSE(silver._exchangeButton->IsEnabled());
+    EXPECT_EQ(static_cast<int>(Lobby->Popups().size()), before + 1);
+    EXPECT_THROW(gold.Initialize(SculptureId::CindergraveA), ArgumentException);
+}
+
+// Tavick counts its keys and sculptures in the corner and lists its kits by week on the exchange tab.
+TEST_F(CollaborationEventsTest, TavickCountsItsKeysAndSculpturesAndListsItsKitsByWeek) {
+    Shared::UserGameData player = Player(4);
+    player.Sculptures.Set(SculptureId::Tavick, 2);
+    player.PackageBoxKeys.Set(Shared::PackageBoxKey::TavickDisguiseKitRandomBoxKey, 3);
+    player.DisguiseKits.Set(DisguiseKitId::Zavod_Tavick,
+                            {.Id = DisguiseKitId::Zavod_Tavick, .Grade = DisguiseGrade::A});
+    CollaborationEventPopup& popup = Open("Tavick", player);
+    EXPECT_EQ(popup._keyCountText->Text(), "3");
+    ASSERT_EQ(popup._sculptureCountTexts.size(), 2u);
+    EXPECT_EQ(popup._sculptureCountTexts[0]->Text(), "2");
+    EXPECT_EQ(popup._sculptureCountTexts[1]->Text(), "0");
+    Lobby->MutablePlayerData().Sculptures.Set(SculptureId::Beauty, 4);
+    Step();
+    EXPECT_EQ(popup._sculptureCountTexts[1]->Text(), "4") << "the counters follow the player every frame";
+
+    popup.TabButtons()[3]->onClick().Invoke();
+    Step();
+    SculptureExchangePage& page = *popup._sculptureExchangePage;
+    EXPECT_EQ(popup.ShownPage(), &page);
+    EXPECT_EQ(page._tavick.Amount->Text(), "2");
+    EXPECT_TRUE(page._tavick.Buttons[0]->_exchangeButton->IsActive());
+    EXPECT_TRUE(page._tavick.Buttons[2]->_completedIcon->IsActive()) << "Zavod's kit is owned at grade A";
+    EXPECT_FALSE(page._tavick.Buttons[2]->_exchangeButton->IsActive());
+}
+
+// With keys equal to the price the box reads white and lights its badge; one fewer turns it red and the buy tap
+// tells of the shortage without asking the server.
+TEST_F(CollaborationEventsTest, TheKeyBoxReadsItsKeysAndTellsOfAShortageBeforeAnyRequest) {
+    const auto& product =
+        Shared::StaticDataRepository::Instance().Shops().GetPackageShopProduct(TavickDisguiseKitRandomBox::PRODUCT_ID);
+    Shared::UserGameData player = Player(4);
+    player.PackageBoxKeys.Set(product.PackageBoxKey, product.RequiredKey);
+    CollaborationEventPopup& popup = Open("Tavick", player);
+    popup.TabButtons()[2]->onClick().Invoke();
+    StepSeconds(0.5f);
+    auto& box = Find<TavickDisguiseKitRandomBox>(popup, "_tavickDisguiseKitRandomBox");
+    EXPECT_EQ(box._priceText->Text(), Format("<color=white>{0}</color> / {0}", product.RequiredKey));
+    EXPECT_EQ(box._redDotSensor->CurrentStatus(), RedDotStatus::Updated);
+
+    Lobby->MutablePlayerData().PackageBoxKeys.Set(product.PackageBoxKey, product.RequiredKey - 1);
+    StepSeconds(0.5f);
+    EXPECT_EQ(box._priceText->Text(),
+              Format("<color=red>{0}</color> / {1}", product.RequiredKey - 1, product.RequiredKey));
+    EXPECT_EQ(box._redDotSensor->CurrentStatus(), RedDotStatus::None);
+    const int before = MessagePopups();
+    box._buyButton->onClick().Invoke();
+    EXPECT_EQ(MessagePopups(), before + 1);
+    EXPECT_TRUE(box._buyButton->IsEnabled()) << "nothing was sent";
+}
+
+TEST_F(CollaborationEventsTest, TheKeyBoxListsTheOddsOfEachKitInTheBoxsOrder) {
+    const auto& product =
+        Shared::StaticDataRepository::Instance().Shops().GetPackageShopProduct(TavickDisguiseKitRandomBox::PRODUCT_ID);
+    ASSERT_NE(product.PackageBox, nullptr);
+    // Three kits of weight 1 each.
+    EXPECT_EQ(TavickDisguiseKitRandomBox::ProbabilityText(*product.PackageBox),
+              "Vavodo (Tavick): 33.33%\nDireraz (Tavick): 33.33%\nZavod (Tavick): 33.33%\n");
+}
+
+}  // namespace
+}  // namespace Vexel
