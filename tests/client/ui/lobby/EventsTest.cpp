@@ -126,6 +126,32 @@ TEST_F(EventScreensTest, ALapRewardReadsClaimedReadyOrShortOfLaps) {
     EXPECT_FALSE(CanClaimCompletionReward(&status, 5));
 }
 
+TEST(BoardGameLapBadge, LightsFromItsLapUntilClaimed) {
+    const Shared::DiceBoardGameCompletionRewardStaticData lap3{.GameName = "CindergraveA", .CompletionCount = 3};
+    const struct {
+        int Completions;
+        int LastRewarded;
+        RedDotStatus Expected;
+    } cases[] = {
+        {2, 1, RedDotStatus::None},     // short of the lap
+        {3, 1, RedDotStatus::Updated},  // reached
+        {7, 2, RedDotStatus::Updated},
+        {7, 3, RedDotStatus::None},  // claimed
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data;
+        data.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA",
+                                                     .NumberOfCompletions = c.Completions,
+                                                     .LastRewardedCompletionCount = c.LastRewarded});
+        EXPECT_EQ(DiceBoardGameCompletionRewardButtonRedDotSensor::Check(&lap3, data), c.Expected)
+            << c.Completions << " laps, " << c.LastRewarded << " paid";
+    }
+    EXPECT_EQ(DiceBoardGameCompletionRewardButtonRedDotSensor::Check(&lap3, Shared::UserGameData{}), RedDotStatus::None)
+        << "no record of the game";
+    EXPECT_EQ(DiceBoardGameCompletionRewardButtonRedDotSensor::Check(nullptr, Shared::UserGameData{}),
+              RedDotStatus::None);
+}
+
 TEST(BoardGameTeaser, TheDaysToTheOpeningCountTheOpeningDayItself) {
     const DateTime opening = At("2026-03-10T00:00:00Z");
     EXPECT_EQ(BoardGameTeasingPage::DaysUntilOpening(opening, opening.AddHours(-30)), 2);

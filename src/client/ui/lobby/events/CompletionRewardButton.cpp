@@ -1,5 +1,7 @@
 #include "client/ui/lobby/events/CompletionRewardButton.h"
 
+#include "client/ui/lobby/events/EventBadges.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -32,7 +34,8 @@ CompletionRewardButton::CompletionRewardButton() {
     _notAvailableIcon->SetShape(Shape{.Top = Color{0, 0, 0, 0.45f}, .Radius = 24});
     _completionText = &AddText(*this, "_completionText", "", CaptionText().OnOneLine(),
                                {.Size = {170, 60}, .Pin = {Anchor::Bottom, {0, 4}}, .Input = false});
-    _redDotSensor = &AddBadge(*this, {});
+    _redDotSensor = &AddChild<DiceBoardGameCompletionRewardButtonRedDotSensor>("_redDotSensor");
+    _redDotSensor->PinTo(Anchor::TopRight, {-6, -6});
 }
 
 void CompletionRewardButton::Initialize(const std::string& eventName,
@@ -43,12 +46,7 @@ void CompletionRewardButton::Initialize(const std::string& eventName,
     _onClaimed = std::move(onClaimed);
     if (_staticData.RewardItem)
         _rewardItemCard->InitializeForSingleItemInItemWrapperStaticData(*_staticData.RewardItem);
-    const std::string game = staticData.GameName;
-    const int count = staticData.CompletionCount;
-    _redDotSensor->Initialize([this, game, count] {
-        const Shared::UserGameData* data = EventPlayerData(this);
-        return data && CanClaimCompletionReward(data->DiceBoardGameDatas.Find(game), count);
-    });
+    _redDotSensor->Initialize(staticData);
     _rewardItemCard->ChangeIconTouchAction([this] { OnTouch(); });
     UpdateStatus(boardGameStatus);
 }

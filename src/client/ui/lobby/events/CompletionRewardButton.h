@@ -12,6 +12,8 @@
 
 namespace Vexel {
 
+class DiceBoardGameCompletionRewardButtonRedDotSensor;
+
 class CompletionRewardButton final : public Widget {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Events/CompletionRewardButton";
@@ -29,7 +31,7 @@ public:
     Image* _claimedIcon = nullptr;
     Image* _notAvailableIcon = nullptr;
     Label* _completionText = nullptr;
-    CustomFuncRedDotSensor* _redDotSensor = nullptr;
+    DiceBoardGameCompletionRewardButtonRedDotSensor* _redDotSensor = nullptr;
 
 private:
     void OnTouch();

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/events/EventBadges.h"
 
+#include "client/ui/lobby/events/CompletionRewardButton.h"
+
 #include "client/services/GameClient.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
@@ -50,6 +52,26 @@ RedDotStatus DiceBoardGameRollDiceRedDotSensor::Check() {
 RedDotStatus DiceBoardGameRollDiceRedDotSensor::Check(const std::string& gameName, const UserGameData& data) {
     const Shared::DiceBoardGameData* game = data.DiceBoardGameDatas.Find(gameName);
     return game && game->AvailableDices >= 1 ? RedDotStatus::Updated : RedDotStatus::None;
+}
+
+void DiceBoardGameCompletionRewardButtonRedDotSensor::Initialize(
+    const Shared::DiceBoardGameCompletionRewardStaticData& rewardStaticData) {
+    InitializeBase();
+    _rewardStaticData = rewardStaticData;
+}
+
+RedDotStatus DiceBoardGameCompletionRewardButtonRedDotSensor::Check() {
+    const UserGameData* data = EventPlayerData(this);
+    return data && _rewardStaticData ? Check(&*_rewardStaticData, *data) : RedDotStatus::None;
+}
+
+RedDotStatus DiceBoardGameCompletionRewardButtonRedDotSensor::Check(
+    const Shared::DiceBoardGameCompletionRewardStaticData* rewardStaticData, const UserGameData& data) {
+    if (!rewardStaticData)
+        return RedDotStatus::None;
+    const Shared::DiceBoardGameData* game = data.DiceBoardGameDatas.Find(rewardStaticData->GameName);
+    return CanClaimCompletionReward(game, rewardStaticData->CompletionCount) ? RedDotStatus::Updated
+                                                                             : RedDotStatus::None;
 }
 
 void DiceBoardGameButtonRedDotSensor::Initialize(const std::string& gameName) {

@@ -3,6 +3,7 @@
 // ask the others with the lists of its own event.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -24,6 +25,18 @@ public:
 
 private:
     std::string _gameName;
+};
+
+// One lap reward of a board: lit once its lap is reached and until it is claimed.
+class DiceBoardGameCompletionRewardButtonRedDotSensor final : public RedDotSensorBase {
+public:
+    void Initialize(const Shared::DiceBoardGameCompletionRewardStaticData& rewardStaticData);
+    RedDotStatus Check() override;
+    static RedDotStatus Check(const Shared::DiceBoardGameCompletionRewardStaticData* rewardStaticData,
+                              const Shared::UserGameData& data);
+
+private:
+    std::optional<Shared::DiceBoardGameCompletionRewardStaticData> _rewardStaticData;
 };
 
 class DiceBoardGameButtonRedDotSensor final : public RedDotSensorBase {
