@@ -254,5 +254,15 @@ TEST_F(EventsDrive, TheTavickEventWalksItsTokenOpensOneKeyBoxAndTradesASculpture
     EXPECT_EQ(before.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
 }
 
+// The dancer rate-up's banner leads to the shop's rate-ups and the offer of a try of the dancer in the laboratory,
+// which costs the account nothing.
+TEST_F(EventsDrive, TheDancerBannerLeadsToTheShopsOfferOfALaboratoryTry) {
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("dancer"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem);
+    EXPECT_EQ(after.DisguiseKits.Find(Shared::DisguiseKitId::Ziduv_Dancer), nullptr) << "a try, not a purchase";
+}
+
 }  // namespace
 }  // namespace Vexel

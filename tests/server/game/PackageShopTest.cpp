@@ -35,8 +35,7 @@ TEST(PackageShop, SupplyBoxesOpenForKeysOrGems) {
     EXPECT_EQ(world.CallRefused(normal(Type::Once, false)), Code::InsufficientGem);
     EXPECT_EQ(world.CallRefused(Package(PackageShopProductId::LegendarySupplyBox, Type::Once, true)),
               Code::CanNotBuyWithKey);
-    EXPECT_EQ(world.CallRefused(Package(PackageShopProductId::DancerZiduvRateUp_02, Type::Once, false)),
-              Code::NotOnSale);
+    EXPECT_EQ(world.CallRefused(Package(PackageShopProductId::ZiduvRateUp_11, Type::Once, false)), Code::NotOnSale);
 
     world.EditStoredData([](UserGameData& data) {
         data.PackageBoxKeys.Set(PackageBoxKey::NormalSupplyBox, 6);

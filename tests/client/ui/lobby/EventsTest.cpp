@@ -5,6 +5,7 @@
 #include "client/ui/lobby/events/BoardGameTeasingPage.h"
 #include "client/ui/lobby/events/CollaborationEvent.h"
 #include "client/ui/lobby/events/CompletionRewardButton.h"
+#include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 #include "client/ui/lobby/events/DiceBoardGamePage.h"
 #include "client/ui/lobby/events/DiceDisplayer.h"
 #include "client/ui/lobby/events/EventBadges.h"
@@ -176,6 +177,23 @@ TEST(EventButtonLabel, CountsDownToTheStartThenTheEndAndShowsFiveDaysAfter) {
     player.ClearedHighestChapter = 0;
     EXPECT_FALSE(EventButton::IsShown(&player, &schedule, schedule.StartAt));
     EXPECT_FALSE(EventButton::IsShown(nullptr, nullptr, schedule.StartAt));
+}
+
+TEST(DancerZiduvBanner, ShowsInsideTheSaleFromItsChapterAndCountsDownToItsEnd) {
+    SampleData();
+    const DateTime begin = At("2026-03-10T00:00:00Z");
+    const DateTime end = At("2026-03-20T00:00:00Z");
+    Shared::UserGameData player;
+    player.ClearedHighestChapter = 3;
+    EXPECT_TRUE(DancerZiduvRateUpEventBanner::IsShown(&player, 3, begin, end, begin.AddHours(1)));
+    EXPECT_FALSE(DancerZiduvRateUpEventBanner::IsShown(&player, 3, begin, end, begin)) << "the start is outside";
+    EXPECT_FALSE(DancerZiduvRateUpEventBanner::IsShown(&player, 3, begin, end, end)) << "so is the end";
+    EXPECT_FALSE(DancerZiduvRateUpEventBanner::IsShown(&player, 4, begin, end, begin.AddHours(1)));
+    EXPECT_FALSE(DancerZiduvRateUpEventBanner::IsShown(nullptr, 0, begin, end, begin.AddHours(1)));
+    EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan::FromHours(30)), Localize("UI_LEFT_DAYS", 1));
+    EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan::FromSeconds(5 * 3600 + 7 * 60 + 9)), "05:07:09");
+    EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan::FromHours(24)), "24:00:00");
+    EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan()), std::nullopt);
 }
 
 // Cindergrave sells its free product daily, two daily gem products, and weekly, lifetime and store products.

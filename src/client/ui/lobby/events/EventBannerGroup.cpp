@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 #include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventRouletteBanner.h"
 #include "client/ui/lobby/events/SpaceDefenceBanner.h"
@@ -20,6 +21,7 @@ EventBannerGroup::EventBannerGroup() {
                        {.Size = {EventBanner::BANNER_SIZE.X + 40, EventBanner::BANNER_SIZE.Y}, .Pin = Anchor::Center});
     _viewport->ClipsChildren = true;
     AddBanner<EventRouletteBanner>("EventRouletteBanner", Shared::EventRouletteId::LunarNewYear2026);
+    AddBanner<DancerZiduvRateUpEventBanner>("DancerZiduvRateUpEventBanner");
     AddBanner<SpaceDefenceBanner>("SpaceDefenceBanner");
     for (const CollaborationEvent& event : CollaborationEvents())
         AddBanner<EventButton>(event.Name + "EventButton", event);

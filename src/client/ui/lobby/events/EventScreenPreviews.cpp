@@ -5,6 +5,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/ConvertRemainingDicePopup.h"
+#include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 #include "client/ui/lobby/events/DiceBoardGamePage.h"
 #include "client/ui/lobby/events/EventBannerGroup.h"
 #include "client/ui/lobby/events/EventShopPage.h"
@@ -124,6 +125,17 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         shortcut.Initialize();
         shortcut.SetActive(true);
         shortcut.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
+    });
+    previews.Register("Lobbys/UIs/EventBannerGroups/DancerZiduvRateUpEventBanner", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
+        for (EventBanner* banner : group.Banners())
+            banner->SetActive(false);
+        auto& dancer =
+            *dynamic_cast<DancerZiduvRateUpEventBanner*>(root.FindDescendant("DancerZiduvRateUpEventBanner"));
+        dancer.Initialize();
+        dancer.SetActive(true);
+        dancer.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
     });
     previews.Register(popup, [](Scene& scene) { OpenCindergrave(scene); });
     previews.Register(popup + "/BoardB",
