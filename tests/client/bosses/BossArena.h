@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -176,6 +177,19 @@ struct BossRowArena : BossArena {
 
     BossSkill& Start(Monster& boss, const std::string& name) {
         return StartBossSkill(*TheStage, boss, Hero, SkillNamed(*Row, name));
+    }
+
+    // A fresh boss of the type uses the skill once with the hero out of the way, and the count is taken over that use;
+    // the boss is then taken away and what it loosed left to run out.
+    std::size_t CountOverOneUse(MonsterAIType type, const std::string& skill,
+                                const std::function<std::size_t(Monster&)>& count) {
+        Monster& boss = Spawn(type);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, skill);
+        const std::size_t counted = count(boss);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(20);
+        return counted;
     }
 
     const BossRow* Row = nullptr;

@@ -180,14 +180,9 @@ TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
         {MonsterAIType::EarthGuardian_DrBinHardAI, "DrBinHardDiagonalMultipleProjectileAction",
          &T::CameUntilIdle<DiagonalProjectileCreateObject>, 1},
     };
-    for (const auto& c : cases) {
-        Monster& boss = Spawn(c.Boss);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
-        boss.ForceKillSelf(*TheStage);
-        Seconds(20);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return (this->*c.Came)(boss); }), c.Expected)
+            << c.Skill;
 }
 
 TEST_F(EarthGuardianSpecialistsTest, EachVolleyLoosesItsCountOfShots) {
@@ -203,14 +198,10 @@ TEST_F(EarthGuardianSpecialistsTest, EachVolleyLoosesItsCountOfShots) {
         {MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI, "DrKooHardSectorProjectileAction", 36},
         {MonsterAIType::EarthGuardian_Dr_KimHardAI, "DrKimHardProjectileAction", 18},
     };
-    for (const auto& c : cases) {
-        Monster& boss = Spawn(c.Boss);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        EXPECT_EQ(ShotsAsTheyCome(boss).size(), c.Expected) << c.Skill;
-        boss.ForceKillSelf(*TheStage);
-        Seconds(20);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return ShotsAsTheyCome(boss).size(); }),
+                  c.Expected)
+            << c.Skill;
 }
 
 // The fans after the first leave where the first did, though the boss has been moved away meanwhile.

@@ -106,14 +106,9 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
         {MonsterAIType::EarthGuardian_Boss_ThunderboltHardAI, "ThunderboltHardSectorReflectionObjectAction",
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
     };
-    for (const auto& c : cases) {
-        Monster& boss = Spawn(c.Boss);
-        Hero->GetNode().SetPosition({12, -12});
-        Start(boss, c.Skill);
-        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
-        boss.ForceKillSelf(*TheStage);
-        Seconds(20);
-    }
+    for (const auto& c : cases)
+        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return (this->*c.Came)(boss); }), c.Expected)
+            << c.Skill;
 }
 
 // With the hero out of reach each star flies its 8 units and bursts there into eight spiralling bodies.
