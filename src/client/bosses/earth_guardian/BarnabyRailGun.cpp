@@ -3,10 +3,10 @@
 // both sides, fires a slow bouncing ball that sprays a ring of ten every second, and opens the fight with six
 // lightning blades that circle him for good.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/earth_guardian/GruffinOrbs.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/Node.h"
@@ -109,36 +109,14 @@ void BarnabyRailGunHardDashSplitObjectAction(BossSkill& skill) {
     ChargeDroppingSplitters(skill, {.Speed = DashSpeed, .Duration = DashDuration, .ShotPeriod = FireInterval}, Star);
 }
 
-// The ball sprays its rings at 1, 2, ... 11 s of its 12-s life, from straight up, after the skill and after the
-// boss: a ring fired once he is gone hurts by the power he last had.
+// The ball sprays its rings of ten at 1, 2, ... 11 s of its 12-s life, after the skill and after the boss.
 void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
-    static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, CircleFireInterval = 1;
     static constexpr int CircleFireAmount = 10;
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
-    static constexpr BouncingMultiHit Ball{.Body = "Stages/Projectiles/LaserBallRadius0_7",
-                                           .Radius = 0.7f,
-                                           .Speed = 6,
-                                           .RotateSpeed = 0,
-                                           .LifeTime = ReflectionObjectLifeTime,
-                                           .HitChances = 999};
-    static constexpr Straight LaserBall{.Body = "Stages/Projectiles/LaserBallRadius0_3",
-                                        .Radius = 0.3f,
-                                        .Speed = 12,
-                                        .Acceleration = 0.1f,
-                                        .KnockBack = 0.1f,
-                                        .AliveDistance = 36,
-                                        .RemovableBySpinBlade = true};
+    static constexpr float CircleFireInterval = 1;
     skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         const Vec2 firePos = cast.Center();
-        auto& ball =
-            Fire(cast, Ball, firePos, cast.AimFrom(firePos), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        std::vector<float> rings;
-        for (float at = CircleFireInterval; at < ReflectionObjectLifeTime; at += CircleFireInterval)
-            rings.push_back(cast.Now + at);
-        RideAtRemembering(cast, ball, rings, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-            for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                Fire(stage, boss, LaserBall, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        });
+        ThrowRingingOrb(cast, firePos, cast.AimFrom(firePos),
+                        {.Amount = CircleFireAmount, .FirstRing = CircleFireInterval});
     });
 }
 

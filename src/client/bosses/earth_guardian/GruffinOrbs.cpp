@@ -47,10 +47,9 @@ void ThrowBurstingStar(const Cast& cast, Vec2 from, Vec2 direction) {
          cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
 }
 
-void ThrowRingingOrb(const Cast& cast, Vec2 from, Vec2 direction) {
+void ThrowRingingOrb(const Cast& cast, Vec2 from, Vec2 direction, const OrbRings& rings) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12, FireInterval = 1;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.2f;
-    static constexpr int CircleFireAmount = 7;
     static constexpr BouncingMultiHit Orb{.Body = "Stages/Projectiles/LaserBallRadius0_7",
                                           .Radius = 0.7f,
                                           .Speed = 6,
@@ -65,12 +64,13 @@ void ThrowRingingOrb(const Cast& cast, Vec2 from, Vec2 direction) {
                                         .AliveDistance = 36,
                                         .RemovableBySpinBlade = true};
     auto& orb = Fire(cast, Orb, from, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
-    // A ring falls due at each whole second of the orb's life, its end included; the orb is gone by the last one.
-    std::vector<float> rings;
-    for (int i = 0; static_cast<float>(i) * FireInterval <= ReflectionObjectLifeTime; ++i)
-        rings.push_back(cast.Now + static_cast<float>(i) * FireInterval);
-    RideAtRemembering(cast, orb, rings, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
-        for (const Vec2 ringDirection : Ring({.Count = CircleFireAmount}))
+    // A ring falls due at each whole second of the orb's life from the first, its end included; the orb is gone by the
+    // last one.
+    std::vector<float> moments;
+    for (float at = rings.FirstRing; at <= ReflectionObjectLifeTime; at += FireInterval)
+        moments.push_back(cast.Now + at);
+    RideAtRemembering(cast, orb, moments, [amount = rings.Amount](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+        for (const Vec2 ringDirection : Ring({.Count = amount}))
             Fire(stage, boss, LaserBall, at, ringDirection, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     });
 }
