@@ -130,5 +130,23 @@ TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePr
     EXPECT_EQ(*premiumLevels, (std::set<int>{1}));
 }
 
+// Ostrel's track opens with chapter 1: a free first step of 50 gems, then 20,000 gold and 20 star candies sold in the
+// store. Each is tapped twice and paid once.
+TEST_F(MissionCenterDrive, TheLinearPassGivesItsFreeStepAndThenSellsTheNextInTheStore) {
+    EditPlayer(
+        [](Shared::UserGameData& data) { data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 1); });
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_LT(before.ClearedHighestChapter, 7);
+    ASSERT_EQ(Play("linear pass"), 0) << Out.str();
+    const Shared::UserGameData claimed = StoredPlayer();
+    EXPECT_EQ(claimed.LinearPassLastAcquiredRewardOrders.GetOr(Shared::LinearPassId::Ostrel), 1);
+    EXPECT_EQ(claimed.FreeGem + claimed.PaidGem, before.FreeGem + before.PaidGem + 50);
+    ASSERT_EQ(Play("linear pass store"), 0) << Out.str();
+    const Shared::UserGameData bought = StoredPlayer();
+    EXPECT_EQ(bought.LinearPassLastAcquiredRewardOrders.GetOr(Shared::LinearPassId::Ostrel), 2);
+    EXPECT_EQ(bought.Gold, claimed.Gold + 20000);
+    EXPECT_EQ(bought.StarCandy, claimed.StarCandy + 20);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "server/support/GameServerTesting.h"
+#include "shared/protocols/MissionOperations.h"
 #include "shared/protocols/StoreOperations.h"
 
 namespace Server {
@@ -43,6 +44,29 @@ TEST(PassDeliveries, AnAdventureUpgradeOpensItsTrackAndPaysItsBonusOnce) {
     EXPECT_TRUE(world.Client->UserGameData()
                     ->AdventureStatusesData.At(AdventureId::LevelAdventure_01)
                     .HasBoughtPremiumAdventure);
+}
+
+// Ostrel's second step (20,000 gold) is sold in the store after its free first step, once chapter 1 is cleared.
+TEST(PassDeliveries, ALinearPassStepIsBoughtOnlyAsTheNextStepOfItsTrack) {
+    GameWorld world;
+    world.StartGuest();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 1; });
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_2")), Code::NotOnSale);
+    AcquireLinearPassFreeRewardRequest first;
+    first.TargetLinearPassId = LinearPassId::Ostrel;
+    first.RewardOrder = 1;
+    ASSERT_EQ(world.Call(first).ResultCode, AcquireLinearPassFreeRewardResultCode::Success);
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_3")), Code::NotOnSale);  // chapter 2, and not next
+    const std::int64_t gold = world.Client->UserGameData()->Gold;
+    ASSERT_EQ(world.Call(Buying("vexel.linear_ostrel_2")).ResultCode, Code::Success);
+    const UserGameData& data = *world.Client->UserGameData();
+    EXPECT_EQ(data.LinearPassLastAcquiredRewardOrders.At(LinearPassId::Ostrel), 2);
+    EXPECT_EQ(data.Gold, gold + 20000);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_2")), Code::AlreadyPurchased);
+    // A player past the pass's chapters is no longer sold its steps.
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 7; });
+    EXPECT_EQ(world.CallRefused(Buying("vexel.linear_ostrel_3")), Code::NotOnSale);
 }
 
 }  // namespace

@@ -135,11 +135,11 @@ TEST(LinearPasses, KeepTheirTrackInOrderAndFindTheStoreRewards) {
     const LinearPassRewardStaticData* second = passes.FindLinearPassRewardByPlatformProductId("vexel.linear_ostrel_2");
     ASSERT_NE(second, nullptr);
     EXPECT_EQ(second->Order, 2);
-    EXPECT_EQ(passes.FindLinearPassReward(LinearPassId::Ostrel, 9), nullptr);
+    EXPECT_EQ(passes.FindLinearPassReward(LinearPassId::Ostrel, 13), nullptr);
     EXPECT_EQ(passes.FindAllLinearPassRewards(LinearPassId::Ostrel3), nullptr);
 
     EXPECT_EQ(
-        FailureOf("ShopRewardDataTable.LinearPassRewards", "IapProductId", "vexel.linear_ostrel_2", {{"Order", "9"}}),
+        FailureOf("ShopRewardDataTable.LinearPassRewards", "IapProductId", "vexel.linear_ostrel_2", {{"Order", "13"}}),
         "한줄패스 Ostrel의 3번째 보상의 순서가 잘못되었습니다. 보상 순서는 1부터 시작해서 1씩 증가해야 합니다.");
     EXPECT_EQ(FailureOf("ShopRewardDataTable.LinearPassRewards", "IapProductId", "vexel.linear_ostrel_2",
                         {{"GemPrice", "0"}}),

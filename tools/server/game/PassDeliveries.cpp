@@ -1,10 +1,11 @@
 // The passes' store upgrades: a battle pass's premium track and an adventure's advanced or premium track, each bought
-// once. An adventure's upgrade also pays its bonus in gems.
+// once, and the store-sold steps of a linear pass. An adventure's upgrade also pays its bonus in gems.
 #include "server/game/Grants.h"
 #include "server/game/StoreDeliveries.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/AdventureStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
+#include "shared/static_data/shops/LinearPassStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -49,12 +50,34 @@ std::optional<StoreDelivery> DeliverAdventureUpgrade(OperationContext& context, 
     return delivery;
 }
 
+// A linear pass's step sold in the store is bought under the same rules as one taken for gems: the running pass, a
+// player within its chapters, the step right after the last one taken and its chapter cleared.
+std::optional<StoreDelivery> DeliverLinearPassReward(OperationContext& context, std::string_view platformProductId) {
+    const LinearPassStaticDataRepository& passes = StaticDataRepository::Instance().LinearPasses();
+    const LinearPassRewardStaticData* reward = passes.FindLinearPassRewardByPlatformProductId(platformProductId);
+    if (!reward)
+        return std::nullopt;
+    const LinearPassStaticData* pass = passes.FindLinearPass(reward->TargetLinearPassId);
+    UserGameData& data = context.Player();
+    const int last = data.LinearPassLastAcquiredRewardOrders.GetOr(reward->TargetLinearPassId);
+    if (reward->Order <= last)
+        return StoreDelivery{.ResultCode = Code::AlreadyPurchased};
+    if (!pass || !reward->RewardItemWrapper || !pass->IsInProgress(context.Now) ||
+        !pass->IsInAvailableChapterRange(data.ClearedHighestChapter) || reward->Order != last + 1 ||
+        data.ClearedHighestChapter < reward->RequiredChapterNumber)
+        return StoreDelivery{.ResultCode = Code::NotOnSale};
+    data.LinearPassLastAcquiredRewardOrders.Set(reward->TargetLinearPassId, reward->Order);
+    return StoreDelivery{.Items = GrantItemWrapper(context, *reward->RewardItemWrapper)};
+}
+
 }  // namespace
 
 std::optional<StoreDelivery> DeliverPassUpgrade(OperationContext& context, std::string_view platformProductId) {
     if (auto delivery = DeliverPremiumBattlePass(context, platformProductId))
         return delivery;
-    return DeliverAdventureUpgrade(context, platformProductId);
+    if (auto delivery = DeliverAdventureUpgrade(context, platformProductId))
+        return delivery;
+    return DeliverLinearPassReward(context, platformProductId);
 }
 
 }  // namespace Server

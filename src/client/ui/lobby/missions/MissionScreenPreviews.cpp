@@ -5,6 +5,7 @@
 #include "client/ui/lobby/missions/AdventurePopup.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
+#include "client/ui/lobby/missions/LinearPassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
 #include "engine/tween/Tweens.h"
@@ -129,6 +130,15 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
         AdventurePopup& popup = Completed(AddAdventurePopup(root));
         popup._chapterToggle->SetIsOn(true);
         popup._orderToggles[1]->SetIsOn(true);
+    });
+    previews.Register(LinearPassPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        // Two rewards of the first pass taken; the sample player is past its chapters, so the pass is opened by hand.
+        Shared::UserGameData& data = root.MutablePlayerData();
+        data.LinearPassLastAcquiredRewardOrders.Set(Shared::LinearPassId::Ostrel, 2);
+        BasePopup::CloseRequester close;
+        auto& popup = Completed(root.AddPopupOfKind<LinearPassPopup>(LinearPassPopup::Kind, close));
+        popup.Initialize(close, false, root, Shared::LinearPassId::Ostrel, data.LinearPassLastAcquiredRewardOrders, 3);
     });
     previews.Register(DailyRoulettePopup::TEMPLATE_PATH,
                       [](Scene& scene) { OpenDailyRoulette(scene, Shared::RouletteState::NormalRouletteForFree); });

@@ -5,6 +5,7 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/HarvestButton.h"
+#include "client/ui/lobby/missions/LinearPassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
@@ -62,6 +63,16 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<AdventurePopup>(AdventurePopup::TEMPLATE_PATH);
     pool.RegisterTemplate<AdventureRewardDisplayer>(AdventureRewardDisplayer::TEMPLATE_PATH);
     features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildAdventureButton);
+    pool.RegisterTemplate<LinearPassPopup>(LinearPassPopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<LinearPassRewardDisplayer>(LinearPassRewardDisplayer::TEMPLATE_PATH);
+    pool.RegisterTemplate<RequiredChapterLine>(RequiredChapterLine::TEMPLATE_PATH);
+    pool.RegisterTemplate(LinearPassRewardDisplayer::CHECK_ICON, [&pool]() -> Node& {
+        Image& check = Node::Create<Image>("CheckIcon");
+        check.SetSprite(pool.LoadResource<Sprite>(LinearPassRewardDisplayer::CHECK_ICON));
+        check.ReceivesInput = false;
+        return check;
+    });
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildLinearPassButton);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {
