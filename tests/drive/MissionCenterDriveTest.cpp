@@ -107,8 +107,11 @@ TEST_F(MissionCenterDrive, DailyAndWeeklyMissionsAreClaimedAndOpenAgainOnTheGame
 }
 
 TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePremiumOneOnceBought) {
-    // The pass's button shows from account level 3.
-    EditPlayer([](Shared::UserGameData& data) { data.AccountLevel = 3; });
+    // The pass's button shows from account level 3, once chapter 2 has opened the battle passes.
+    EditPlayer([](Shared::UserGameData& data) {
+        data.AccountLevel = 3;
+        data.ClearedHighestChapter = std::max(data.ClearedHighestChapter, 2);
+    });
     ASSERT_EQ(Play("battle pass"), 0) << Out.str();
     const Shared::UserGameData data = StoredPlayer();
     const Shared::BattlePassStatusData* pass = data.BattlePassStatuses.Find(Shared::BattlePassId::ZodovevoFestival);

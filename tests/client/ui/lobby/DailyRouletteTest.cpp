@@ -68,8 +68,10 @@ protected:
         Shared::UserGameData data = Player(5);
         data.DailyRouletteStatusData = {.RouletteState = state, .UpdatedAt = updatedAt};
         OpenLobby(data);
+        // The popup itself, past the roulette's lock, which the lobby's own tests cover.
+        static constexpr LobbyPopupKind Ungated{.TemplatePath = DailyRoulettePopup::TEMPLATE_PATH};
         BasePopup::CloseRequester close;
-        auto* popup = Lobby->AddPopupOfKind<DailyRoulettePopup>(DailyRoulettePopup::Kind, close);
+        auto* popup = Lobby->AddPopupOfKind<DailyRoulettePopup>(Ungated, close);
         popup->Initialize(close, false, *Lobby, Lobby->MutablePlayerData().DailyRouletteStatusData, {});
         Step();
         return *popup;

@@ -130,10 +130,12 @@ protected:
         return data;
     }
 
+    // The popup itself, past the harvest's lock, which the lobby's own tests cover.
     template <class T>
-    T& Open(const LobbyPopupKind& kind, bool closesOutside) {
+    T& Open(bool closesOutside) {
+        const LobbyPopupKind ungated{.TemplatePath = T::TEMPLATE_PATH};
         BasePopup::CloseRequester close;
-        T* popup = Lobby->AddPopupOfKind<T>(kind, close);
+        T* popup = Lobby->AddPopupOfKind<T>(ungated, close);
         popup->Initialize(close, closesOutside, *Lobby, {}, Lobby->MutablePlayerData().HarvestStatusData, 10);
         Step();
         return *popup;
@@ -142,7 +144,7 @@ protected:
 
 TEST_F(HarvestScreens, TheHarvestPopupListsWhatPiledUpAndOffersTheHarvestOnceReady) {
     OpenLobby(Harvester());
-    auto& popup = Open<HarvestPopup>(HarvestPopup::Kind, true);
+    auto& popup = Open<HarvestPopup>(true);
     // Gold, the ring tickets, and the armour in two grades.
     EXPECT_EQ(popup.Rewards().Cards().size(), 4u);
     EXPECT_TRUE(popup.HarvestRewardButton()->IsActive());
@@ -155,7 +157,7 @@ TEST_F(HarvestScreens, AnEmptyHarvestKeepsItsButtonShutAndCountsDown) {
     const DateTime now = UIServices::Current().UtcNow();
     data.HarvestStatusData = {.HarvestedAt = now - TimeSpan::FromMinutes(4), .CalculatedAt = now};
     OpenLobby(data);
-    auto& popup = Open<HarvestPopup>(HarvestPopup::Kind, true);
+    auto& popup = Open<HarvestPopup>(true);
     EXPECT_TRUE(popup.Rewards().Cards().empty());
     EXPECT_FALSE(popup.HarvestRewardButton()->IsActive());
     EXPECT_TRUE(popup._noRewardsText->IsActive());
@@ -169,7 +171,7 @@ TEST_F(HarvestScreens, TheQuickHarvestShowsTheChaptersBundleAndSendsShortPlayers
     data.Stamina = 14;
     data.StaminaLastUsedAt = UIServices::Current().UtcNow();
     OpenLobby(data);
-    auto& popup = Open<QuickHarvestPopup>(QuickHarvestPopup::Kind, false);
+    auto& popup = Open<QuickHarvestPopup>(false);
     const auto& bundle =
         Shared::StaticDataRepository::Instance().HarvestRewards().FindQuickHarvestRewardByChapterRequirement(10);
     const std::size_t expected = (bundle.Golds > 0) + (bundle.Gems > 0) + (bundle.AccountExps > 0) +
@@ -190,7 +192,7 @@ TEST_F(HarvestScreens, ANewDayRefillsTheQuickHarvestsChances) {
     data.HarvestStatusData.QuickHarvestUpdatedAt = UIServices::Current().UtcNow().AddDays(-1);
     data.Stamina = 60;
     OpenLobby(data);
-    auto& popup = Open<QuickHarvestPopup>(QuickHarvestPopup::Kind, false);
+    auto& popup = Open<QuickHarvestPopup>(false);
     EXPECT_EQ(Lobby->PlayerData().HarvestStatusData.QuickHarvestLeftChances, 3);
     EXPECT_FALSE(Lobby->PlayerData().HarvestStatusData.HasWatchedAdForQuickHarvest);
     EXPECT_EQ(popup.State(), StaminaButtonState::QuickHarvest);

@@ -163,8 +163,14 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
     data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
     OpenLobby(data);
-    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, Shared::BattlePassId::ZodovevoFestival);
+    // The popup itself, past the pass's lock, which the lobby's own tests cover.
+    static constexpr LobbyPopupKind Ungated{.TemplatePath = BattlePassPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    BattlePassPopup* popup = Lobby->AddPopupOfKind<BattlePassPopup>(Ungated, close);
     ASSERT_TRUE(popup);
+    Shared::UserGameData& player = Lobby->MutablePlayerData();
+    popup->Initialize(close, true, *Lobby, player,
+                      player.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival));
     Step();
     std::vector<int> claimable;
     for (const BattlePassRewardsDisplayer* row : popup->RewardsDisplayers()) {
@@ -178,6 +184,69 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     popup->DisplayMissions();
     EXPECT_FALSE(popup->MissionDisplayers().empty());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+}
+
+// The festival pass runs to 2030 with ten levels; the lunar pass, of the same missions, opens in 2031.
+TEST_F(MissionCenterTest, APassButtonLightsForReachedLevelsAndMissionsWithinItsPeriod) {
+    using Shared::BattlePassId;
+    using Shared::BattlePassRewardType;
+    auto status = [](BattlePassId id, int level, std::set<int> free, std::set<int> premium, bool bought) {
+        Shared::BattlePassStatusData pass = Shared::BattlePassStatusData::CreateNew(id);
+        pass.BattlePassLevel = level;
+        pass.AcquiredRewards.Set(BattlePassRewardType::Free, std::move(free));
+        pass.AcquiredRewards.Set(BattlePassRewardType::Premium, std::move(premium));
+        pass.HasPurchasedPremiumBattlePass = bought;
+        return pass;
+    };
+    const std::set<int> all{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    const struct {
+        const char* Case;
+        Shared::BattlePassStatusData Status;
+        std::int64_t Attends;
+        RedDotStatus Button, Rewards, Missions;
+    } cases[] = {
+        {"free levels claimed, no premium", status(BattlePassId::ZodovevoFestival, 5, {1, 2, 3, 4, 5}, {}, false), 0,
+         RedDotStatus::None, RedDotStatus::None, RedDotStatus::None},
+        {"premium level 3 unclaimed", status(BattlePassId::ZodovevoFestival, 5, {1, 2, 3, 4, 5}, {1, 2, 4, 5}, true), 0,
+         RedDotStatus::Updated, RedDotStatus::Updated, RedDotStatus::None},
+        {"a mission reached", status(BattlePassId::ZodovevoFestival, 5, {1, 2, 3, 4, 5}, {}, false), 2,
+         RedDotStatus::Updated, RedDotStatus::None, RedDotStatus::Updated},
+        {"both tracks claimed to the top", status(BattlePassId::ZodovevoFestival, 10, all, all, true), 2,
+         RedDotStatus::None, RedDotStatus::None, RedDotStatus::Updated},
+        {"out of its period", status(BattlePassId::LunarNewYearFestival, 2, {}, {}, false), 0, RedDotStatus::None,
+         RedDotStatus::Updated, RedDotStatus::None},
+    };
+    for (const auto& c : cases) {
+        Shared::UserGameData data = Today(10);
+        data.BattlePassStatuses.Set(c.Status.TargetBattlePass, c.Status);
+        OpenLobby(data);
+        Shared::UserGameData& player = Lobby->MutablePlayerData();
+        // The lobby drops the record of a pass out of its period; the popup's tab may still be handed one.
+        player.BattlePassStatuses.Set(c.Status.TargetBattlePass, c.Status);
+        player.Achievement.CheckAndClearAchievements(UIServices::Current().UtcNow());
+        if (c.Attends > 0)
+            player.Achievement.BattlePassAchievements.At(BattlePassId::ZodovevoFestival)
+                .Set(AchievementId::Attend, c.Attends);
+        auto& button = Lobby->AddChild<BattlePassButtonRedDotSensor>("_button");
+        auto& rewards = Lobby->AddChild<BattlePassRewardsRedDotSensor>("_rewards");
+        auto& missions = Lobby->AddChild<BattlePassMissionsRedDotSensor>("_missions");
+        button.Initialize(player, c.Status.TargetBattlePass);
+        rewards.Initialize(player, c.Status.TargetBattlePass);
+        missions.Initialize(player, c.Status.TargetBattlePass);
+        EXPECT_EQ(button.Check(), c.Button) << c.Case;
+        EXPECT_EQ(rewards.Check(), c.Rewards) << c.Case;
+        EXPECT_EQ(missions.Check(), c.Missions) << c.Case;
+    }
+}
+
+TEST_F(MissionCenterTest, LockedPassesHideTheirButtonsAndOpenNothing) {
+    Shared::UserGameData data = Today(1);
+    data.AccountLevel = 5;
+    OpenLobby(data);
+    const auto* button = dynamic_cast<const Widget*>(Lobby->MainPage().FindDescendant("_battlePassButton"));
+    ASSERT_TRUE(button);
+    EXPECT_FALSE(button->IsActive());
+    EXPECT_EQ(AddBattlePassPopup(*Lobby, Shared::BattlePassId::ZodovevoFestival), nullptr);
 }
 
 }  // namespace

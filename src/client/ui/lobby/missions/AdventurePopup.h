@@ -93,7 +93,7 @@ public:
 class AdventurePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Adventures/AdventurePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .BackKeyOrder = BackKeyOrder::Adventure};
     static constexpr int MaxOrderTabs = 6;
 
     AdventurePopup();

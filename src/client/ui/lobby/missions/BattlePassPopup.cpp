@@ -1,5 +1,7 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 
+#include "client/ui/lobby/missions/MissionBadges.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -308,6 +310,11 @@ BattlePassPopup::BattlePassPopup() {
     Widget& tabs = AddRow(panel, "_tabs");
     _rewardsButton = &Place(SecondaryButton(tabs, "_rewardsButton"), {.Size = {440, SmallButtonHeight}});
     _missionsButton = &Place(SecondaryButton(tabs, "_missionsButton"), {.Size = {440, SmallButtonHeight}});
+    _rewardsRedDotSensor = &_rewardsButton->AddChild<BattlePassRewardsRedDotSensor>("_rewardsRedDotSensor");
+    _missionsRedDotSensor = &_missionsButton->AddChild<BattlePassMissionsRedDotSensor>("_missionsRedDotSensor");
+    for (RedDotSensorBase* badge :
+         std::initializer_list<RedDotSensorBase*>{_rewardsRedDotSensor, _missionsRedDotSensor})
+        badge->PinTo(Anchor::TopRight, {-10, -10});
     for (Engine::ScrollView** list : {&_rewardsDisplayersScrollView, &_missionDisplayersScrollView}) {
         *list = &panel.AddChild<ScrollView>(
             list == &_rewardsDisplayersScrollView ? "_rewardsDisplayersScrollView" : "_missionDisplayersScrollView",
@@ -349,6 +356,8 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _rewardsButton->onClick().Add([this] { DisplayRewards(); });
     _missionsButton->onClick().Clear();
     _missionsButton->onClick().Add([this] { DisplayMissions(); });
+    _rewardsRedDotSensor->Initialize(data, battlePassStatus.TargetBattlePass);
+    _missionsRedDotSensor->Initialize(data, battlePassStatus.TargetBattlePass);
     SetBattlePassLevelAndExps();
     DisplayRewards();
     SetLeftTime();
@@ -604,12 +613,9 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
             button.SetSize({440, SmallButtonHeight});
             button.MinSize = {};
             button.ButtonText()->SetPlainText(pass.Name);
-            AddBadge(button, [&root, id] {
-                const Shared::BattlePassStatusData* status = root.PlayerData().BattlePassStatuses.Find(id);
-                return status && (!UnclaimedLevels(*status, BattlePassRewardType::Free).empty() ||
-                                  (status->HasPurchasedPremiumBattlePass &&
-                                   !UnclaimedLevels(*status, BattlePassRewardType::Premium).empty()));
-            });
+            auto& badge = button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
+            badge.PinTo(Anchor::TopRight, {-10, -10});
+            badge.Initialize(data, id);
             button.onClick().Clear();
             button.onClick().Add([&root, id] { AddBattlePassPopup(root, id); });
         }

@@ -16,6 +16,9 @@ class ScrollView;
 
 namespace Vexel {
 
+class BattlePassMissionsRedDotSensor;
+class BattlePassRewardsRedDotSensor;
+
 // The time left of a pass, never below zero once it has ended.
 TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow);
 
@@ -85,7 +88,7 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
 class BattlePassPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::BattlePass};
 
     BattlePassPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
@@ -114,6 +117,8 @@ public:
     VexelButton* _acquireAllButton = nullptr;
     VexelButton* _closeButton = nullptr;
     CustomFuncRedDotSensor* _acquireAllRedDotSensor = nullptr;
+    BattlePassRewardsRedDotSensor* _rewardsRedDotSensor = nullptr;
+    BattlePassMissionsRedDotSensor* _missionsRedDotSensor = nullptr;
     Label* _battlePassLevelText = nullptr;
     Label* _battlePassExpsText = nullptr;
     Slider* _battlePassExpsSlider = nullptr;

@@ -466,8 +466,6 @@ float DailyRoulettePopup::WheelAngle() const {
 
 DailyRoulettePopup* AddDailyRoulettePopup(LobbySceneUIRoot& root, Shared::DailyRouletteStatusData& status,
                                           DailyRouletteStatusChanged onDailyRouletteStatusChanged) {
-    if (root.RefuseLockedContent(Shared::ContentType::DailyRoulette))
-        return nullptr;
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<DailyRoulettePopup>(DailyRoulettePopup::Kind, close);
     if (popup)

@@ -40,7 +40,9 @@ std::string SpecialRouletteProbabilityText(const Shared::RouletteStaticData& rou
 class DailyRoulettePopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DailyRoulettes/DailyRoulettePopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::DailyRoulette,
+                                         .BackKeyOrder = BackKeyOrder::DailyRoulette};
     static constexpr const char* NORMAL_ROULETTE_BACK_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Back.png";
     static constexpr const char* NORMAL_ROULETTE_FRONT_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Front.png";
     static constexpr const char* NORMAL_ROULETTE_CENTER_PATH = "Lobbys/UIs/DailyRoulettes/NormalRoulette/Center.png";

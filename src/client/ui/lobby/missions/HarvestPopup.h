@@ -44,7 +44,8 @@ bool IsQuickHarvestBadgeLit(const Shared::UserGameData& data, DateTime utcNow);
 class HarvestPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Harvests/HarvestPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::Harvest, .BackKeyOrder = BackKeyOrder::Harvest};
     static constexpr TimeSpan TEN_MINUTES = HARVEST_TEN_MINUTES;
     static constexpr TimeSpan ONE_SECOND = TimeSpan::FromSeconds(1);
 

@@ -5,6 +5,34 @@
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 
 namespace Vexel {
+namespace {
+
+// The shared walk of the badges over a list of mission chains: a completed entry gives way to the next mission of its
+// chain, or leaves the list at the chain's end, and is looked at again; the first entry whose target is reached
+// answers true. The list keeps what was passed over, so completed missions are skipped for good.
+template <class Id, class Find, class IsCompleted, class FindNext, class Achieved>
+bool WalkMissionChains(std::vector<Id>& list, Find find, IsCompleted isCompleted, FindNext findNext,
+                       Achieved achieved) {
+    std::size_t i = 0;
+    while (i < list.size()) {
+        const auto* mission = find(list[i]);
+        if (!mission)
+            throw std::runtime_error(Format("No mission {0} in the data.", EnumName(list[i])));
+        if (isCompleted(*mission)) {
+            if (const auto next = findNext(mission->Id))
+                list[i] = *next;
+            else
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(i));
+            continue;
+        }
+        if (achieved(*mission) >= mission->TargetAmount)
+            return true;
+        ++i;
+    }
+    return false;
+}
+
+}  // namespace
 
 void MissionCenterButtonRedDotSensor::Initialize(Shared::UserGameData& data, bool willIncludeDailyMissions,
                                                  bool willIncludeWeeklyMissions, bool willIncludeLifetimeMissions) {
@@ -29,26 +57,89 @@ void MissionCenterButtonRedDotSensor::Initialize(Shared::UserGameData& data, boo
 
 RedDotStatus MissionCenterButtonRedDotSensor::Check() {
     const auto& missions = Shared::StaticDataRepository::Instance().Missions();
-    std::size_t i = 0;
-    while (i < _missions.size()) {
-        const Shared::NormalMissionStaticData* mission = missions.FindNormalMission(_missions[i]);
-        if (!mission) {
-            _missions.erase(_missions.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (_missionStatus->CompletedOfType(mission->Type).contains(mission->Id)) {
-            if (const auto next = missions.FindNextNormalMission(mission->Id))
-                _missions[i] = *next;
-            else
-                _missions.erase(_missions.begin() + static_cast<std::ptrdiff_t>(i));
-            continue;
-        }
-        if (Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
-                _achievement->AmountsOfType(mission->Type), mission->TargetAchievement) >= mission->TargetAmount)
-            return RedDotStatus::Updated;
-        ++i;
-    }
-    return RedDotStatus::None;
+    const bool reached = WalkMissionChains(
+        _missions, [&](Shared::NormalMissionId id) { return missions.FindNormalMission(id); },
+        [&](const Shared::NormalMissionStaticData& mission) {
+            return _missionStatus->CompletedOfType(mission.Type).contains(mission.Id);
+        },
+        [&](Shared::NormalMissionId id) { return missions.FindNextNormalMission(id); },
+        [&](const Shared::NormalMissionStaticData& mission) {
+            return Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
+                _achievement->AmountsOfType(mission.Type), mission.TargetAchievement);
+        });
+    return reached ? RedDotStatus::Updated : RedDotStatus::None;
+}
+
+bool HasUnclaimedBattlePassLevel(const Shared::BattlePassStatusData& status) {
+    using Shared::BattlePassRewardType;
+    auto claimed = [&status](BattlePassRewardType type, int level) {
+        const std::set<int>* levels = status.AcquiredRewards.Find(type);
+        return levels && levels->contains(level);
+    };
+    for (int level = 1; level <= status.BattlePassLevel; ++level)
+        if (!claimed(BattlePassRewardType::Free, level) ||
+            (status.HasPurchasedPremiumBattlePass && !claimed(BattlePassRewardType::Premium, level)))
+            return true;
+    return false;
+}
+
+void BattlePassButtonRedDotSensor::Initialize(Shared::UserGameData& data, Shared::BattlePassId battlePass) {
+    InitializeBase();
+    _data = &data;
+    _battlePassStaticData = Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(battlePass);
+    const DateTime now = UIServices::Current().UtcNow();
+    _achievement = &data.Achievement.CheckAndClearAchievements(now);
+    _missionStatus = &data.MissionStatusData.CheckAndClearMissionStatus(now);
+    _missions.clear();
+    // A pass out of its period has no mission records, and nothing to walk.
+    const std::set<Shared::BattlePassMissionId>* completed =
+        _battlePassStaticData ? _missionStatus->CompletedBattlePassMissions.Find(battlePass) : nullptr;
+    if (completed)
+        _missions = Shared::StaticDataRepository::Instance().Missions().GetBattlePassMissionsToDisplay(
+            _battlePassStaticData->MissionGroup, *completed);
+}
+
+RedDotStatus BattlePassButtonRedDotSensor::Check() {
+    using Shared::BattlePassRewardType;
+    if (!_battlePassStaticData || !_battlePassStaticData->IsInProgress(UIServices::Current().UtcNow()))
+        return RedDotStatus::None;
+    const Shared::BattlePassStatusData& status = _data->BattlePassStatuses.At(_battlePassStaticData->Id);
+    auto claimedCount = [&status](BattlePassRewardType type) {
+        const std::set<int>* levels = status.AcquiredRewards.Find(type);
+        return levels ? static_cast<int>(levels->size()) : 0;
+    };
+    if (claimedCount(BattlePassRewardType::Free) == _battlePassStaticData->MaxLevel &&
+        claimedCount(BattlePassRewardType::Premium) == _battlePassStaticData->MaxLevel)
+        return RedDotStatus::None;
+    return HasUnclaimedBattlePassLevel(status) || HasCompletableMission() ? RedDotStatus::Updated : RedDotStatus::None;
+}
+
+bool BattlePassButtonRedDotSensor::HasCompletableMission() {
+    if (!_battlePassStaticData)
+        return false;
+    const Shared::BattlePassId pass = _battlePassStaticData->Id;
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    return WalkMissionChains(
+        _missions, [&](Shared::BattlePassMissionId id) { return missions.FindBattlePassMission(id); },
+        [&](const Shared::BattlePassMissionStaticData& mission) {
+            return _missionStatus->CompletedBattlePassMissions.At(pass).contains(mission.Id);
+        },
+        [&](Shared::BattlePassMissionId id) { return missions.FindNextBattlePassMission(id); },
+        [&](const Shared::BattlePassMissionStaticData& mission) {
+            return Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
+                _achievement->BattlePassAchievements.At(pass), mission.TargetAchievement);
+        });
+}
+
+void BattlePassRewardsRedDotSensor::Initialize(const Shared::UserGameData& data, Shared::BattlePassId battlePass) {
+    InitializeBase();
+    _data = &data;
+    _battlePass = battlePass;
+}
+
+RedDotStatus BattlePassRewardsRedDotSensor::Check() {
+    const Shared::BattlePassStatusData* status = _data ? _data->BattlePassStatuses.Find(_battlePass) : nullptr;
+    return status && HasUnclaimedBattlePassLevel(*status) ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
 }  // namespace Vexel

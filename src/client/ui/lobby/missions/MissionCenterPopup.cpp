@@ -334,8 +334,6 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
 }
 
 MissionCenterPopup* AddMissionCenterPopup(LobbySceneUIRoot& root) {
-    if (!root.Locker().IsUnlocked(Shared::ContentType::MissionCenter))
-        return nullptr;
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<MissionCenterPopup>(MissionCenterPopup::Kind, close);
     if (popup) {

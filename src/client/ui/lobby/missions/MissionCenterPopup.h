@@ -59,7 +59,9 @@ private:
 class MissionCenterPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MissionCenters/MissionCenterPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::MissionCenter,
+                                         .BackKeyOrder = BackKeyOrder::MissionCenter};
     static constexpr const char* DAILY_MISSION_BANNER_PATH =
         "Lobbys/UIs/MissionCenters/MissionCenterPopupDailyMissionBanner.png";
     static constexpr const char* WEEKLY_MISSION_BANNER_PATH =

@@ -66,27 +66,37 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
     return root;
 }
 
-BattlePassPopup& OpenBattlePass(Scene& scene) {
-    LobbySceneUIRoot& root = PreviewLobby(scene);
-    BattlePassPopup* popup = AddBattlePassPopup(root, Shared::BattlePassId::ZodovevoFestival);
+template <class T>
+T& Completed(T* popup) {
     Tweens::Complete(*popup, true);
     return *popup;
+}
+
+// The popup itself, past its content's lock: the preview's lobby has not yet run the pass that opens contents.
+template <class T>
+T& OpenUnlocked(LobbySceneUIRoot& root, BasePopup::CloseRequester& close) {
+    const LobbyPopupKind kind{.TemplatePath = T::TEMPLATE_PATH};
+    return Completed(root.AddPopupOfKind<T>(kind, close));
+}
+
+BattlePassPopup& OpenBattlePass(Scene& scene) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    BasePopup::CloseRequester close;
+    auto& popup = OpenUnlocked<BattlePassPopup>(root, close);
+    Shared::UserGameData& data = root.MutablePlayerData();
+    popup.Initialize(close, true, root, data, data.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival));
+    Tweens::Complete(popup, true);
+    return popup;
 }
 
 MissionCenterPopup& OpenMissionCenter(Scene& scene) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
     BasePopup::CloseRequester close;
-    auto* popup = root.AddPopupOfKind<MissionCenterPopup>(MissionCenterPopup::Kind, close);
+    auto& popup = OpenUnlocked<MissionCenterPopup>(root, close);
     Shared::UserGameData& data = root.MutablePlayerData();
-    popup->Initialize(close, true, root, data.Achievement, data.MissionStatusData, data.ClearedHighestChapter);
-    Tweens::Complete(*popup, true);
-    return *popup;
-}
-
-template <class T>
-T& Completed(T* popup) {
-    Tweens::Complete(*popup, true);
-    return *popup;
+    popup.Initialize(close, true, root, data.Achievement, data.MissionStatusData, data.ClearedHighestChapter);
+    Tweens::Complete(popup, true);
+    return popup;
 }
 
 // The roulette in a state of the day; the special wheel stays on sale for five more hours.
@@ -96,7 +106,7 @@ void OpenDailyRoulette(Scene& scene, Shared::RouletteState state) {
     Shared::DailyRouletteStatusData& status = root.MutablePlayerData().DailyRouletteStatusData;
     status = {.RouletteState = state, .UpdatedAt = now, .EndOfSpecialRouletteAt = now + TimeSpan::FromHours(5)};
     BasePopup::CloseRequester close;
-    auto& popup = Completed(root.AddPopupOfKind<DailyRoulettePopup>(DailyRoulettePopup::Kind, close));
+    auto& popup = OpenUnlocked<DailyRoulettePopup>(root, close);
     popup.Initialize(close, false, root, status, {});
     Tweens::Complete(*popup._maskedWhiteImage, true);
 }
@@ -151,13 +161,13 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(HarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         BasePopup::CloseRequester close;
-        auto& popup = Completed(root.AddPopupOfKind<HarvestPopup>(HarvestPopup::Kind, close));
+        auto& popup = OpenUnlocked<HarvestPopup>(root, close);
         popup.Initialize(close, true, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
     });
     previews.Register(QuickHarvestPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         BasePopup::CloseRequester close;
-        auto& popup = Completed(root.AddPopupOfKind<QuickHarvestPopup>(QuickHarvestPopup::Kind, close));
+        auto& popup = OpenUnlocked<QuickHarvestPopup>(root, close);
         popup.Initialize(close, false, root, {}, root.MutablePlayerData().HarvestStatusData, 10);
     });
 }

@@ -73,6 +73,17 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
         return check;
     });
     features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildLinearPassButton);
+    features.RegisterContentLook(Shared::ContentType::BattlePass, [](LobbySceneUIRoot& root, bool unlocked) {
+        Widget* buttons = dynamic_cast<Widget*>(root.MainPage().FindDescendant("_battlePassButtons"));
+        if (!buttons)
+            return;
+        for (const auto& node : buttons->Children())
+            if (auto* button = dynamic_cast<VexelButton*>(node.get())) {
+                button->SetActive(unlocked);
+                button->SetInteractable(unlocked);
+            }
+        root.MainPage().UpdateSideButtonGroups();
+    });
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {

@@ -242,8 +242,6 @@ void QuickHarvestPopup::RequestAcquireQuickHarvestReward(bool byWatchingAd) {
 
 QuickHarvestPopup* AddQuickHarvestPopup(LobbySceneUIRoot& root, HarvestStatusChanged onHarvestStatusChanged,
                                         Shared::HarvestStatusData& harvestStatus, int clearedHighestChapter) {
-    if (root.RefuseLockedContent(Shared::ContentType::Harvest))
-        return nullptr;
     BasePopup::CloseRequester close;
     auto* popup = root.AddPopupOfKind<QuickHarvestPopup>(QuickHarvestPopup::Kind, close);
     if (popup)

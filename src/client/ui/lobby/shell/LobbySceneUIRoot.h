@@ -44,8 +44,13 @@ namespace BackKeyOrder {
 inline constexpr int ChapterChallengeCharacterQuickSelect = 5;
 inline constexpr int ChapterChallengeDetail = 6;
 inline constexpr int Raid = 7;
+inline constexpr int MissionCenter = 8;
 inline constexpr int SurvivalReward = 9;
+inline constexpr int QuickHarvest = 10;
+inline constexpr int Harvest = 11;
 inline constexpr int Option = 13;
+inline constexpr int DailyRoulette = 19;
+inline constexpr int Adventure = 24;
 inline constexpr int WatchAd = 25;
 inline constexpr int MailInfo = 26;
 inline constexpr int MailBox = 27;
