@@ -34,8 +34,10 @@ namespace {
 
 // A boss that has not used every skill by then never will.
 constexpr float FightLimit = 300;
-// What a boss leaves behind has run out by then: Freya's homing shots live 20 s.
+// What a boss leaves behind has mostly run out by then: Freya's homing shots live 20 s. What lasts longer is waited
+// for while it lasts, up to the longest life of all: the relic Neo helmet rider's red ball bounces for 120 s.
 constexpr float AfterMath = 25;
+constexpr float LongestAfterMath = 125;
 // A hero who only stands never sees the skills that a boss keeps for the near: after so long without a new skill he
 // steps up to the boss between its skills.
 constexpr float StepUpAfter = 30;
@@ -161,7 +163,8 @@ BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const Boss
             break;
     }
     // Killed monsters may leave others behind (a rider drops its gunmen as it dies), so the killing goes on.
-    for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath;) {
+    for (const float killedAt = GameTime::Now(); GameTime::Now() - killedAt < AfterMath ||
+                                                 (!IsEmpty(stage) && GameTime::Now() - killedAt < LongestAfterMath);) {
         stage.KillAllMonsterAllianceCharacters();
         world.Step();
     }

@@ -10,6 +10,8 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/animation/Rig.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Node.h"
 
 namespace Vexel {
 namespace {
@@ -71,6 +73,60 @@ TEST_F(EarthGuardianHardSecondTest, DrKimsGunGoesBackToRestWhenHisBurstsAreCutSh
             Seconds(skill.Duration());
         EXPECT_LT(Distance(muzzle.WorldPosition(), rest), 0.01f);
         kim.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// The dungeon's Baolin wakes his keepers once his wind-up, the summoning and the end clip are over, so that none of
+// them is lost to a long wind-up.
+TEST_F(EarthGuardianHardSecondTest, TheDungeonBaolinsKeepersAllWakeAfterHisWindUpSummoningAndEnd) {
+    Monster& baolin = Spawn(MonsterAIType::Dungeon_Boss_BaolinAI, {0, 4});
+    BossSkill& skill = Start(baolin, "Dungeon_Boss_BaolinSummonAction");
+    const float windUp = skill.Measure("SummonExecutionBegin");
+    const float wake = windUp + 1.2f + skill.Measure("SummonExecutionEnd");
+    ASSERT_GT(windUp, 0.2f);
+    const auto keepers = [&] {
+        std::vector<Character*> found;
+        for (Character* character : TheStage->CharactersOf(AllianceType::Monsters))
+            if (character->Type == CharacterType::Dungeon_Melee)
+                found.push_back(character);
+        return found;
+    };
+    Seconds(wake - 0.1f);
+    ASSERT_EQ(keepers().size(), 10u);
+    for (Character* keeper : keepers())
+        EXPECT_TRUE(keeper->Action().IsBeingSummoned());
+    Seconds(0.2f);
+    for (Character* keeper : keepers())
+        EXPECT_FALSE(keeper->Action().IsBeingSummoned());
+}
+
+// Stunned in the air, the Neo helmet rider comes down hittable, touching and solid again; landing, he stands by the
+// corner away from the hero.
+TEST_F(EarthGuardianHardSecondTest, TheNeoHelmetRidersJumpGivesEverythingBackHoweverItEnds) {
+    for (const bool cutShort : {true, false}) {
+        SCOPED_TRACE(cutShort);
+        Monster& rider = Spawn(MonsterAIType::Dungeon_Boss_NeoHelmetRiderAI, {0, 4});
+        Hero->GetNode().SetPosition({6, 8});
+        auto* collider = rider.GetNode().FindComponent<Engine::CircleCollider>();
+        ASSERT_NE(collider, nullptr);
+        BossSkill& skill = Start(rider, "Dungeon_Boss_NeoHelmetRiderJumpMultiAreaEffectAction");
+        Seconds(skill.Measure("AreaAttackBegin") + 0.1f);
+        EXPECT_TRUE(rider.IsImmuneToHit());
+        EXPECT_FALSE(collider->IsEnabled());
+        EXPECT_FALSE(rider.IsCheckHitOnCollisionArea());
+        if (cutShort) {
+            rider.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(rider.AnimationController(), 1));
+        } else {
+            Seconds(0.5f);
+            const Rect arena = TheStage->FenceRect().value_or(TheStage->WalkableArea());
+            // The hero is up and to the right: the lower left corner, 2 in towards the middle.
+            EXPECT_LT(Distance(rider.Pos(), arena.Min() + (arena.Center() - arena.Min()).Normalized() * 2), 0.01f);
+        }
+        EXPECT_FALSE(rider.IsImmuneToHit());
+        EXPECT_TRUE(collider->IsEnabled());
+        EXPECT_TRUE(rider.IsCheckHitOnCollisionArea());
+        rider.ForceKillSelf(*TheStage);
         Seconds(3);
     }
 }

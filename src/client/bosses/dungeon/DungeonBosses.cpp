@@ -40,17 +40,48 @@ extern const BossRow DungeonIntiBoss;
 extern const BossRow DungeonCatusMenBoss;
 extern const BossRow DungeonCaptainMilitaryHardBoss;
 extern const BossRow DungeonCaptainLoveBoss;
+extern const BossRow DungeonCaptainMilitaryBoss;
+extern const BossRow DungeonNeoCaptainMilitaryBoss;
+extern const BossRow DungeonNeoXxperManBoss;
+extern const BossRow DungeonNeoHelmetRiderBoss;
 
 void RegisterDungeonBosses() {
-    for (const BossRow* row :
-         {&DungeonMammothChiefBoss,  &DungeonIceGolemBoss,  &DungeonSphinxBoss,    &DungeonRaBoss,
-          &DungeonAchillesBoss,      &DungeonZeusBoss,      &DungeonGrimwaldBoss,  &DungeonZaydunBoss,
-          &DungeonHelmetRiderBoss,   &DungeonOrlekBoss,     &DungeonKidBoss,       &DungeonQuillanBoss,
-          &DungeonVoltmarBoss,       &DungeonEdmarrBoss,    &DungeonSinbadBoss,    &DungeonStarCloakBoss,
-          &DungeonStarCloakHardBoss, &DungeonSusanooBoss,   &DungeonLumericBoss,   &DungeonThunderWarriorBoss,
-          &DungeonFennricBoss,       &DungeonMarshdenBoss,  &DungeonXxperManBoss,  &DungeonKrakenBoss,
-          &DungeonWuyanBoss,         &DungeonRaizenBoss,    &DungeonViracochaBoss, &DungeonGekkouBoss,
-          &DungeonBaolinBoss,        &DungeonSolderManBoss, &DungeonMingluBoss,    &DungeonIntiBoss})
+    for (const BossRow* row : {&DungeonMammothChiefBoss,
+                               &DungeonIceGolemBoss,
+                               &DungeonSphinxBoss,
+                               &DungeonRaBoss,
+                               &DungeonAchillesBoss,
+                               &DungeonZeusBoss,
+                               &DungeonGrimwaldBoss,
+                               &DungeonZaydunBoss,
+                               &DungeonHelmetRiderBoss,
+                               &DungeonOrlekBoss,
+                               &DungeonKidBoss,
+                               &DungeonQuillanBoss,
+                               &DungeonVoltmarBoss,
+                               &DungeonEdmarrBoss,
+                               &DungeonSinbadBoss,
+                               &DungeonStarCloakBoss,
+                               &DungeonStarCloakHardBoss,
+                               &DungeonSusanooBoss,
+                               &DungeonLumericBoss,
+                               &DungeonThunderWarriorBoss,
+                               &DungeonFennricBoss,
+                               &DungeonMarshdenBoss,
+                               &DungeonXxperManBoss,
+                               &DungeonKrakenBoss,
+                               &DungeonWuyanBoss,
+                               &DungeonRaizenBoss,
+                               &DungeonViracochaBoss,
+                               &DungeonGekkouBoss,
+                               &DungeonBaolinBoss,
+                               &DungeonSolderManBoss,
+                               &DungeonMingluBoss,
+                               &DungeonIntiBoss,
+                               &DungeonCaptainMilitaryBoss,
+                               &DungeonNeoCaptainMilitaryBoss,
+                               &DungeonNeoXxperManBoss,
+                               &DungeonNeoHelmetRiderBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);

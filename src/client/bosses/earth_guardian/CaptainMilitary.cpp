@@ -47,6 +47,17 @@ void CaptainMilitarySummonAction(BossSkill& skill) {
                          .AttackPowerWeight = 152});
 }
 
+// The dungeon's call: ten shield bearers of the dungeon at random points of the arena, weighted as the captain is,
+// under small marks.
+void Dungeon_Boss_CaptainMilitarySummonAction(BossSkill& skill) {
+    static constexpr int SummonAmount = 10;
+    CallSoldiers(skill, {.Type = CharacterType::Dungeon_Shield,
+                         .Count = SummonAmount,
+                         .InheritWeights = true,
+                         .Strategy = MonsterAIType::ShieldMeleeAI,
+                         .GroundScale = 0.3f});
+}
+
 }  // namespace
 
 extern const BossRow CaptainMilitaryBoss{.Name = "CaptainMilitary",
@@ -55,5 +66,15 @@ extern const BossRow CaptainMilitaryBoss{.Name = "CaptainMilitary",
                                          .Skills = {{"DashAndProjectileSkill", CaptainMilitaryDashAndProjectileAction},
                                                     {"BoomerangSkill", CaptainMilitaryBoomerangAction},
                                                     {"SummonSkill", CaptainMilitarySummonAction}}};
+
+// The captain of the dungeon's vault charges and throws as in his chapter and calls the dungeon's shield bearers.
+extern const BossRow DungeonCaptainMilitaryBoss{
+    .Name = "Dungeon_Boss_CaptainMilitary",
+    .AIType = MonsterAIType::Dungeon_Boss_CaptainMilitaryAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoCaptainMilitaryDashAndProjectileAction", CaptainMilitaryDashAndProjectileAction},
+               {"DoCaptainMilitaryBoomerangAction", CaptainMilitaryBoomerangAction},
+               {"Dungeon_Boss_CaptainMilitarySummonAction", Dungeon_Boss_CaptainMilitarySummonAction}}};
 
 }  // namespace Vexel

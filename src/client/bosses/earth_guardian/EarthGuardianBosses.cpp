@@ -53,6 +53,10 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
 extern const BossRow AssassinationSquadSoldierHardBoss;
+extern const BossRow NeoXxperManBoss;
+extern const BossRow NeoCaptainMilitaryBoss;
+extern const BossRow CaptainMilitaryHard2Boss;
+extern const BossRow DrBinHard2Boss;
 extern const BossRow DrKimHard3Boss;
 extern const BossRow DrLeeHard2Boss;
 extern const BossRow LavaMachineHard3Boss;
@@ -118,9 +122,9 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
     for (const BossRow* row :
-         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss, &DrKimHard3Boss,
-          &DrLeeHard2Boss, &LavaMachineHard3Boss, &LavaMachineHard2Boss, &EliminationSquadLeader2Boss,
-          &EliminationSquadLeaderHardBoss})
+         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss, &NeoXxperManBoss,
+          &NeoCaptainMilitaryBoss, &CaptainMilitaryHard2Boss, &DrBinHard2Boss, &DrKimHard3Boss, &DrLeeHard2Boss,
+          &LavaMachineHard3Boss, &LavaMachineHard2Boss, &EliminationSquadLeader2Boss, &EliminationSquadLeaderHardBoss})
         RegisterBoss(*row);
 }
 

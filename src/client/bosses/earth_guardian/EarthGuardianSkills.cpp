@@ -1,5 +1,7 @@
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 
+#include <algorithm>
+
 #include <memory>
 
 #include "client/bosses/kit/Bodies.h"
@@ -19,12 +21,12 @@
 
 namespace Vexel {
 
-void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds) {
+void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds, float scale) {
     static constexpr const char* SUMMON_GROUND_EFFECT_PATH = "Stages/ETCEffects/edf_summon_eff";
     for (const Vec2 point : points) {
         Engine::Node& mark = skill.Hold(SUMMON_GROUND_EFFECT_PATH);
         mark.SetPosition(point);
-        mark.SetLocalScale({1, 1});
+        mark.SetLocalScale({scale, scale});
         mark.SetActive(true);
         if (auto* rig = mark.FindComponent<Engine::Rig>()) {
             Engine::TrackEntry& played = rig->SetAnimation(0, "animation", false);
@@ -61,7 +63,7 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
     const Cast now = skill.Present();
     const std::vector<Vec2> points = PointsInRect(now.Arena(), call.Count, now.Dice());
     // The marks play out as the soldiers rise.
-    MarkSoldierGround(skill, points, SUMMON_TIME + end.Length());
+    MarkSoldierGround(skill, points, SUMMON_TIME + end.Length(), call.GroundScale);
     Engine::Rig* signalRig = call.Signal ? PulseSignal(skill) : nullptr;
 
     const SummonRecord soldier{.Type = call.Type,
@@ -409,6 +411,20 @@ void SixCirclingBlades(const Cast& cast, const char* bodyPath) {
                                                          .MaxRadiusUpSpeed = 10,
                                                          .MaxAngleUpSpeed = 180},
                                               .BodyPath = bodyPath});
+}
+
+std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const PillarRun& run) {
+    const auto inside = [&](Vec2 p) {
+        return arena.X < p.X + run.Radius && p.X < arena.X + arena.Width && arena.Y < p.Y + run.Radius &&
+               p.Y < arena.Y + arena.Height;
+    };
+    std::vector<Vec2> row;
+    for (Vec2 p{from.X - run.First, y}; inside(p); p.X -= run.Step)
+        row.push_back(p);
+    for (Vec2 p{from.X + run.First, y}; inside(p); p.X += run.Step)
+        row.push_back(p);
+    std::ranges::stable_sort(row, [](Vec2 a, Vec2 b) { return a.X < b.X; });
+    return row;
 }
 
 }  // namespace Vexel

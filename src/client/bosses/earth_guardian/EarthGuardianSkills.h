@@ -35,13 +35,15 @@ struct SoldierCall {
     bool Signal = true;
     // What the boss does once its soldiers are on their way, such as raising its shield.
     std::function<void(Cast&)> Then;
+    // The size of the marks on the ground.
+    float GroundScale = 1;
 };
 // The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
 // strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.
 void CallSoldiers(BossSkill& skill, const SoldierCall& call);
 // The pieces of a call for a skill that times its own: a ground mark at each point that plays its one clip over the
 // seconds, and the signal pulsing at the boss's feet (the rig to end it with, when it has one). The skill holds both.
-void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds);
+void MarkSoldierGround(BossSkill& skill, const std::vector<Vec2>& points, float seconds, float scale = 1);
 Engine::Rig* PulseSignal(BossSkill& skill);
 
 // A charge aimed as the skill begins, then a ring of lightning balls and a flash at the landing.
@@ -135,6 +137,16 @@ void EarthGuardian_Boss_LightningMachineHard2MultipleCircleProjectileAction(Boss
 
 // Three salvos of five small missiles from the three launchers, at the attack clip's "hit1" to "hit3".
 void DrLeeHardHomingMissileAction(BossSkill& skill);
+
+// A row of fire pillars at the height, in two runs out from the point, the first pillar of each `First` to its side
+// and the next `Step` on, for as long as each pillar's square of side `Radius` from its lower-left corner overlaps
+// the arena; left to right.
+struct PillarRun {
+    float First = 0;
+    float Step = 0;
+    float Radius = 0;
+};
+std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const PillarRun& run);
 
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.

@@ -123,8 +123,9 @@ void BaolinSectorAttackAction(BossSkill& skill) {
 }
 
 // Ten soldiers 0.12 s apart from the end of the wind-up, each announced by a circle 0.2 s before; all of them wake as
-// the summoning's time and the end clip have passed from the start, and any not yet risen by then never comes.
-void SummonRisingOneByOne(BossSkill& skill, const SummonRecord& summon) {
+// the summoning's time and the end clip have passed from the start, and any not yet risen by then never comes. Counted
+// from the wind-up's end instead, none is lost however long the wind-up is.
+void SummonRisingOneByOne(BossSkill& skill, const SummonRecord& summon, bool wakesAfterWindUp = false) {
     static constexpr int SummonTotalAmount = 10;
     static constexpr float SummonTime = 1.2f;
     const Span begin = skill.Play("SummonExecutionBegin");
@@ -136,7 +137,7 @@ void SummonRisingOneByOne(BossSkill& skill, const SummonRecord& summon) {
     SummonOneByOne(
         skill,
         {.First = begin.End, .Count = SummonTotalAmount, .Period = SummonTime / SummonTotalAmount, .Strict = true},
-        summon, OnPoints(points), skill.Start() + SummonTime + end.Length());
+        summon, OnPoints(points), (wakesAfterWindUp ? begin.End : skill.Start()) + SummonTime + end.Length());
 }
 
 void BaolinSummonAction(BossSkill& skill) {
@@ -146,11 +147,11 @@ void BaolinSummonAction(BossSkill& skill) {
     SummonRisingOneByOne(skill, Soldier);
 }
 
-// The dungeon's call: ten relic keepers, weighted as Baolin is.
+// The dungeon's call: ten relic keepers, weighted as Baolin is, all of whom come whatever the wind-up's length.
 void Dungeon_Boss_BaolinSummonAction(BossSkill& skill) {
     const Monster& boss = skill.Owner();
     SummonRisingOneByOne(
-        skill, CircleSummoned(CharacterType::Dungeon_Melee, boss.InitialHPWeight, boss.InitialAttackPowerWeight));
+        skill, CircleSummoned(CharacterType::Dungeon_Melee, boss.InitialHPWeight, boss.InitialAttackPowerWeight), true);
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ struct CircularHomingFireParameters {
     int HomingProjectileHitChance = 1;
 };
 
-// Rings its boss from the first frame on, one ring an interval, until the boss has left the stage.
+// Rings its boss from the first frame on, one ring an interval, until the boss dies: a fallen boss fires no more.
 class PeriodicCircularFireHomingProjectileAreaEffectObject : public MovingMonsterBody {
 public:
     void AllocateSharedResources() {
@@ -72,7 +72,7 @@ public:
             AreaEffectType::PeriodicCircularFireHomingProjectileAreaEffectObject);
     }
     void Initialize(const CircularHomingFireParameters& parameters);
-    bool IsAlive() const override { return !HasOwnerLeftTheStage(); }
+    bool IsAlive() const override { return !IsOwnerDead(); }
     void UpdateLogic(Stage& stage, float deltaTime) override;
 
 private:

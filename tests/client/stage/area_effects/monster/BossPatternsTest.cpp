@@ -216,7 +216,7 @@ TEST_F(BossPatternsTest, PeriodicExplosionsComeAtOnceAndKeepTheirBeat) {
     EXPECT_EQ(explosions(), 40u);
 }
 
-TEST_F(BossPatternsTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLeaving) {
+TEST_F(BossPatternsTest, ACircularHomingEmitterStopsAsItsBossDiesThoughItsBodyStaysAWhile) {
     PlayerCharacter& hero = SpawnHero({-15, 15});
     TestMonster& boss = SpawnMonster({0, 0});
     auto& emitter = CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
@@ -240,13 +240,11 @@ TEST_F(BossPatternsTest, ACircularHomingEmitterOutlivesItsBossesDeathButNotItsLe
         EXPECT_NEAR(Distance(shots[i]->Position(), expected), 0, 0.01f) << i;
     }
     Kill(boss);
-    // Its death clip plays for a second before it leaves the stage.
+    // Its death clip plays for a second before it leaves the stage; no ring comes meanwhile.
     boss.WillBeRemovedFromStageAt = GameTime::Now() + 1;
     RunFor(0.6f);
-    EXPECT_TRUE(emitter.IsAlive());
-    EXPECT_GE(AliveOf(AreaEffectType::HomingProjectile).size(), 4u);
-    RunFor(0.6f);
     EXPECT_FALSE(emitter.IsAlive());
+    EXPECT_TRUE(AliveOf(AreaEffectType::HomingProjectile).empty());
 }
 
 TEST_F(BossPatternsTest, ACarrierRunsItsStepsForAsLongAsItsOwnerLives) {
