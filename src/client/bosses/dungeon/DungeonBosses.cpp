@@ -44,6 +44,7 @@ extern const BossRow DungeonCaptainMilitaryBoss;
 extern const BossRow DungeonNeoCaptainMilitaryBoss;
 extern const BossRow DungeonNeoXxperManBoss;
 extern const BossRow DungeonNeoHelmetRiderBoss;
+extern const BossRow DungeonCaptainLoveHardBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row : {&DungeonMammothChiefBoss,
@@ -81,7 +82,8 @@ void RegisterDungeonBosses() {
                                &DungeonCaptainMilitaryBoss,
                                &DungeonNeoCaptainMilitaryBoss,
                                &DungeonNeoXxperManBoss,
-                               &DungeonNeoHelmetRiderBoss})
+                               &DungeonNeoHelmetRiderBoss,
+                               &DungeonCaptainLoveHardBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);

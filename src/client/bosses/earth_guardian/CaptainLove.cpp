@@ -45,6 +45,8 @@ void CaptainLoveDashAction(BossSkill& skill) {
                     }});
 }
 
+}  // namespace
+
 // A fan of seven at the hit of each of three attack loops, from the eye at the hero's feet as they are then.
 void CaptainLoveSectorProjectileAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
@@ -63,6 +65,8 @@ void CaptainLoveSectorProjectileAction(BossSkill& skill) {
             Fire(cast, Bouncer, firePos, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT, walls);
     });
 }
+
+namespace {
 
 void CaptainLoveSummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_PigeonEye,

@@ -272,32 +272,29 @@ void LightningBallRing(Cast& cast, float aliveDistance) {
 }
 
 void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring) {
-    static constexpr float WaveProjectileDamageRatio = 1, CreateAreaEffectInterval = 0.1f;
-    static constexpr float WaveProjectileSpeed = 8, WaveProjectileAliveDistance = 20;
+    static constexpr float WaveProjectileDamageRatio = 1, WaveProjectileSpeed = 8;
     const Wave ball{.Flight = {.Body = "Stages/Projectiles/LightningBall2Radius1_0",
                                .Radius = ring.Radius,
                                .Speed = WaveProjectileSpeed,
                                .Acceleration = 1,
                                .KnockBack = ring.KnockBack,
-                               .AliveDistance = WaveProjectileAliveDistance,
+                               .AliveDistance = ring.AliveDistance,
                                .RemovableBySpinBlade = false,
                                .PassesThrough = true},
                     .Frequency = 4,
-                    .Amplitude = 1};
+                    .Amplitude = ring.Amplitude};
     const Vec2 from = cast.Center();
     for (const Vec2 direction : Ring({.Count = ring.Amount, .Offset = ring.Offset})) {
         ProjectileObject& fired = Fire(cast, ball, from, direction, cast.RangeAttack() * WaveProjectileDamageRatio);
-        RideEvery(cast, fired,
-                  {.First = cast.Now,
-                   .Duration = WaveProjectileAliveDistance / WaveProjectileSpeed,
-                   .Period = CreateAreaEffectInterval},
-                  [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Cast& riding, Vec2 at) {
-                      CreateZeusLightningAreaEffectObject(riding.GetStage(),
-                                                          {.Owner = &riding.Owner(),
-                                                           .AttackPosition = at,
-                                                           .AttackRadius = radius,
-                                                           .Damage = riding.SpecialAttack() * ratio});
-                  });
+        RideEvery(
+            cast, fired,
+            {.First = cast.Now, .Duration = ring.AliveDistance / WaveProjectileSpeed, .Period = ring.StrikeInterval},
+            [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Cast& riding, Vec2 at) {
+                CreateZeusLightningAreaEffectObject(riding.GetStage(), {.Owner = &riding.Owner(),
+                                                                        .AttackPosition = at,
+                                                                        .AttackRadius = radius,
+                                                                        .Damage = riding.SpecialAttack() * ratio});
+            });
     }
 }
 

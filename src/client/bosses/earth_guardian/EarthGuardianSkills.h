@@ -119,7 +119,7 @@ void LightningBallRing(Cast& cast, float aliveDistance);
 void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill);
 
 // A ring of weaving lightning balls from the boss's middle that pass through everyone: each leaves lightning
-// strikes where it is every tenth of a second, without warning, until it has flown its distance. The balls' own
+// strikes where it is every so often, without warning, until it has flown its distance. The balls' own
 // damage is given them but never dealt.
 struct WaveTrailRing {
     int Amount = 6;
@@ -128,6 +128,9 @@ struct WaveTrailRing {
     float KnockBack = 0;
     float StrikeRadius = 2;
     float StrikeDamageRatio = 0.5f;
+    float AliveDistance = 20;
+    float Amplitude = 1;
+    float StrikeInterval = 0.1f;
 };
 void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring);
 
@@ -147,6 +150,9 @@ struct PillarRun {
     float Radius = 0;
 };
 std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const PillarRun& run);
+
+// Captain Love's fans of seven bouncing hearts from her eye, one at each of three attack loops.
+void CaptainLoveSectorProjectileAction(BossSkill& skill);
 
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.
