@@ -120,10 +120,14 @@ void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     });
 }
 
+}  // namespace
+
 void BarnabyRailGunHardSpinBladeAction(BossSkill& skill) {
     skill.At(PeriodicExecution(skill).Hit(),
              [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LightningBallRadius0_5"); });
 }
+
+namespace {
 
 const SkillDefinition SpinBlade{"BarnabyRailGunHardSpinBladeAction", BarnabyRailGunHardSpinBladeAction};
 

@@ -53,6 +53,7 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
 extern const BossRow AssassinationSquadSoldierHardBoss;
+extern const BossRow BarnabyRailGunHard2Boss;
 extern const BossRow CaptainLoveHardBoss;
 extern const BossRow LeaderBHard2Boss;
 extern const BossRow NeoXxperManBoss;
@@ -125,9 +126,9 @@ void RegisterEarthGuardianBosses() {
     RegisterEliteEarthGuardian();
     for (const BossRow* row :
          {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss,
-          &CaptainLoveHardBoss, &LeaderBHard2Boss, &NeoXxperManBoss, &NeoCaptainMilitaryBoss, &CaptainMilitaryHard2Boss,
-          &DrBinHard2Boss, &DrKimHard3Boss, &DrLeeHard2Boss, &LavaMachineHard3Boss, &LavaMachineHard2Boss,
-          &EliminationSquadLeader2Boss, &EliminationSquadLeaderHardBoss})
+          &BarnabyRailGunHard2Boss, &CaptainLoveHardBoss, &LeaderBHard2Boss, &NeoXxperManBoss, &NeoCaptainMilitaryBoss,
+          &CaptainMilitaryHard2Boss, &DrBinHard2Boss, &DrKimHard3Boss, &DrLeeHard2Boss, &LavaMachineHard3Boss,
+          &LavaMachineHard2Boss, &EliminationSquadLeader2Boss, &EliminationSquadLeaderHardBoss})
         RegisterBoss(*row);
 }
 

@@ -154,6 +154,9 @@ std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const Pil
 // Captain Love's fans of seven bouncing hearts from her eye, one at each of three attack loops.
 void CaptainLoveSectorProjectileAction(BossSkill& skill);
 
+// The hard rail gunner's six lightning blades about him, at his periodic clip's hit.
+void BarnabyRailGunHardSpinBladeAction(BossSkill& skill);
+
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.
 void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill);
