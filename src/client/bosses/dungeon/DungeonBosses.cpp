@@ -45,6 +45,7 @@ extern const BossRow DungeonNeoCaptainMilitaryBoss;
 extern const BossRow DungeonNeoXxperManBoss;
 extern const BossRow DungeonNeoHelmetRiderBoss;
 extern const BossRow DungeonCaptainLoveHardBoss;
+extern const BossRow DungeonNeoSolderManBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row : {&DungeonMammothChiefBoss,
@@ -83,7 +84,8 @@ void RegisterDungeonBosses() {
                                &DungeonNeoCaptainMilitaryBoss,
                                &DungeonNeoXxperManBoss,
                                &DungeonNeoHelmetRiderBoss,
-                               &DungeonCaptainLoveHardBoss})
+                               &DungeonCaptainLoveHardBoss,
+                               &DungeonNeoSolderManBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);

@@ -51,9 +51,11 @@ void CaptainMilitarySummonAction(BossSkill& skill) {
 // under small marks.
 void Dungeon_Boss_CaptainMilitarySummonAction(BossSkill& skill) {
     static constexpr int SummonAmount = 10;
+    const Monster& boss = skill.Owner();
     CallSoldiers(skill, {.Type = CharacterType::Dungeon_Shield,
                          .Count = SummonAmount,
-                         .InheritWeights = true,
+                         .HpWeight = boss.InitialHPWeight,
+                         .AttackPowerWeight = boss.InitialAttackPowerWeight,
                          .Strategy = MonsterAIType::ShieldMeleeAI,
                          .GroundScale = 0.3f});
 }

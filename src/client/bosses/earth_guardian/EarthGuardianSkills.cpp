@@ -53,11 +53,14 @@ Engine::Rig* PulseSignal(BossSkill& skill) {
 }
 
 void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
-    static constexpr float SUMMON_TIME = 1;
+    const float SUMMON_TIME = call.SummonTime;
     if (call.Stops)
         skill.Owner().StopMovement();
     const Span ready = skill.Play(call.Ready);
-    skill.Loop(call.Summon, SUMMON_TIME);
+    if (call.StretchesSummon)
+        skill.Stretch(call.Summon, SUMMON_TIME);
+    else
+        skill.Loop(call.Summon, SUMMON_TIME);
     const Span end = skill.Play(call.End);
 
     const Cast now = skill.Present();
@@ -72,7 +75,8 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
                                .InheritWeights = call.InheritWeights,
                                .MarkerRadius = -1,
                                .AppearTime = end.Length(),
-                               .Strategy = call.Strategy};
+                               .Strategy = call.Strategy,
+                               .Blackboard = call.Blackboard};
     skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points, then = call.Then](Cast& cast) {
         if (signalRig)
             signalRig->SetAnimation(0, "SummonExecutionEnd", false);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "client/bosses/kit/Bodies.h"
@@ -17,6 +18,8 @@ class Rig;
 }
 
 namespace Vexel {
+
+class MonsterAIBlackboardBase;
 
 struct SoldierCall {
     const char* Ready = "SummonExecutionBegin";
@@ -37,6 +40,10 @@ struct SoldierCall {
     std::function<void(Cast&)> Then;
     // The size of the marks on the ground.
     float GroundScale = 1;
+    // Seconds from the end of the wind-up to the soldiers; the summoning clip loops for them, or is stretched to them.
+    float SummonTime = 1;
+    bool StretchesSummon = false;
+    std::unique_ptr<MonsterAIBlackboardBase> (*Blackboard)(const Monster& boss) = nullptr;
 };
 // The boss winds up while the marks play out; the soldiers rise during its end clip and fight under the call's
 // strategy, as melee monsters unless told. A call cut short brings nobody and takes its marks and signal away.

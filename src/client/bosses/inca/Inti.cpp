@@ -72,17 +72,19 @@ void IntiRangeSummonAndAreaEffectAction(BossSkill& skill) {
                                 .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
 }
 
-// The dungeon's calls: eight bats or eight archers of the dungeon, weighted as Inti is.
+// The dungeon's calls: eight bats or eight archers of the dungeon, weighted as Inti was made and belonging to nobody.
 void Dungeon_Boss_IntiSummonDungeonFastAction(BossSkill& skill) {
     SummonWithTentacles(skill, {.Type = CharacterType::Dungeon_Fast,
-                                .InheritWeights = true,
+                                .HpWeight = skill.Owner().InitialHPWeight,
+                                .AttackPowerWeight = skill.Owner().InitialAttackPowerWeight,
                                 .Strategy = MonsterAIType::MeleeAttackAI,
                                 .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
 }
 
 void Dungeon_Boss_IntiSummonDungeonRangeAction(BossSkill& skill) {
     SummonWithTentacles(skill, {.Type = CharacterType::Dungeon_Range,
-                                .InheritWeights = true,
+                                .HpWeight = skill.Owner().InitialHPWeight,
+                                .AttackPowerWeight = skill.Owner().InitialAttackPowerWeight,
                                 .Strategy = MonsterAIType::RangeAttackAI,
                                 .Smoke = "Stages/ETCEffects/SummonSmokeChapter4"});
 }

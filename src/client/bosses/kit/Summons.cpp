@@ -71,7 +71,9 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
                                                return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
                                            }));
         else if (summon.Strategy)
-            monster.Controller()->ChangeTo(stage, CreateAIStrategy(monster, *summon.Strategy, nullptr));
+            monster.Controller()->ChangeTo(
+                stage,
+                CreateAIStrategy(monster, *summon.Strategy, summon.Blackboard ? summon.Blackboard(boss) : nullptr));
     }
     if (*summon.Smoke)
         for (const Vec2 point : points)

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,8 @@
 #include "shared/types/MonsterAIType.h"
 
 namespace Vexel {
+
+class MonsterAIBlackboardBase;
 
 struct SummonRecord {
     Shared::CharacterType Type{};
@@ -29,6 +32,8 @@ struct SummonRecord {
     float AppearTime = 0.2f;
     // The strategy each summon is switched to; none keeps its row's.
     std::optional<Shared::MonsterAIType> Strategy;
+    // What that strategy is told, made anew for each summon from the summoning boss, such as a healer's reach.
+    std::unique_ptr<MonsterAIBlackboardBase> (*Blackboard)(const Monster& boss) = nullptr;
     // Sent straight at the skill's target, as melee monsters, and back to a melee monster's idle once it is gone.
     bool ChasesTarget = false;
     const char* Smoke = "";

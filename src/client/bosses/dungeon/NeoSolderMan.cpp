@@ -1,0 +1,103 @@
+// The relic Neo solder man of the dungeon: a lightning storm over the arena for as long as he lives, taken up once as
+// he first stands free; a shield of thirty hits; and calls of dashing elites, healers and turrets of the dungeon at
+// random points of the arena, weighted as he is.
+#include "client/bosses/earth_guardian/EarthGuardianSkills.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/characters/Shield.h"
+#include "client/stage/monsters/GenericStrategies.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+namespace {
+
+constexpr const char* ReadyAnimationName = "SummonExecutionBegin";
+constexpr const char* SummonAnimationName = "SummonExecutionRepeat";
+constexpr const char* EndAnimationName = "SummonExecutionEnd";
+
+// The storm starts as the summoning clip does, not at its hit.
+void Dungeon_Boss_NeoSolderManLightningStormAction(BossSkill& skill) {
+    static constexpr int LightningAmountAtOnce = 20;
+    static constexpr float LightningIndicatorDuration = 1, LightningAttackRadius = 1, LightningDamageCoefficient = 1;
+    static constexpr float LightningStunDuration = 0.5f, LightningStormInterval = 2, LightningStrikeInterval = 0.1f;
+    const Span ready = skill.Play(ReadyAnimationName);
+    skill.Play(SummonAnimationName);
+    skill.Play(EndAnimationName);
+    skill.After(ready.End, [](Cast& cast) {
+        CreateLightningStormAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                         .LightningAmountAtOnce = LightningAmountAtOnce,
+                                                         .IndicatorDuration = LightningIndicatorDuration,
+                                                         .AttackRadius = LightningAttackRadius,
+                                                         .Damage = cast.SpecialAttack() * LightningDamageCoefficient,
+                                                         .StunDuration = LightningStunDuration,
+                                                         .LightningStormInterval = LightningStormInterval,
+                                                         .LightningStrikeInterval = LightningStrikeInterval,
+                                                         .AttackArea = cast.Arena()});
+    });
+}
+
+// The shield is set to thirty, not added to, and stays after the skill until hits use it up.
+void Dungeon_Boss_NeoSolderManShieldAction(BossSkill& skill) {
+    static constexpr float CreateShieldTime = 1;
+    static constexpr int ShieldAmount = 30;
+    skill.Play(ReadyAnimationName);
+    const Span summon = skill.Stretch(SummonAnimationName, CreateShieldTime);
+    skill.Play(EndAnimationName);
+    skill.After(summon.End, [](Cast& cast) {
+        Monster& boss = cast.Owner();
+        if (!boss.GetShield())
+            boss.CreateShield();
+        boss.GetShield()->ChangeShieldAmount(ShieldAmount);
+    });
+}
+
+void CallDungeonElites(BossSkill& skill, Shared::CharacterType type, int amount, float summonTime,
+                       Shared::MonsterAIType strategy,
+                       std::unique_ptr<MonsterAIBlackboardBase> (*blackboard)(const Monster&) = nullptr) {
+    const Monster& boss = skill.Owner();
+    CallSoldiers(skill, {.Type = type,
+                         .Count = amount,
+                         .HpWeight = boss.InitialHPWeight,
+                         .AttackPowerWeight = boss.InitialAttackPowerWeight,
+                         .Strategy = strategy,
+                         .Stops = false,
+                         .Signal = false,
+                         .SummonTime = summonTime,
+                         .StretchesSummon = true,
+                         .Blackboard = blackboard});
+}
+
+void Dungeon_Boss_NeoSolderManSummonEliteDashAction(BossSkill& skill) {
+    CallDungeonElites(skill, CharacterType::Dungeon_Elite_Dash, 6, 0.5f, MonsterAIType::DashAttackAI);
+}
+
+// The healers reach and mend as far and as much as the solder man's own row says, not their own.
+std::unique_ptr<MonsterAIBlackboardBase> HealAsTheBossSays(const Monster& boss) {
+    return std::make_unique<HealAIBlackboard>(boss.StaticData.Param1, boss.StaticData.Param2, 0.5f, 6, 8, 2, 1);
+}
+
+void Dungeon_Boss_NeoSolderManSummonEliteHealAction(BossSkill& skill) {
+    CallDungeonElites(skill, CharacterType::Dungeon_Elite_Heal, 4, 1, MonsterAIType::HealAI, HealAsTheBossSays);
+}
+
+void Dungeon_Boss_NeoSolderManSummonTurretAction(BossSkill& skill) {
+    CallDungeonElites(skill, CharacterType::Dungeon_Turret, 7, 0.5f, MonsterAIType::TurretAttackAI);
+}
+
+const SkillDefinition LightningStorm{"Dungeon_Boss_NeoSolderManLightningStormAction",
+                                     Dungeon_Boss_NeoSolderManLightningStormAction};
+
+}  // namespace
+
+extern const BossRow DungeonNeoSolderManBoss{
+    .Name = "Dungeon_Boss_NeoSolderMan",
+    .AIType = MonsterAIType::Dungeon_Boss_NeoSolderManAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.5f,
+    .Skills = {{"Dungeon_Boss_NeoSolderManSummonTurretAction", Dungeon_Boss_NeoSolderManSummonTurretAction},
+               {"Dungeon_Boss_NeoSolderManSummonEliteDashAction", Dungeon_Boss_NeoSolderManSummonEliteDashAction},
+               {"Dungeon_Boss_NeoSolderManShieldAction", Dungeon_Boss_NeoSolderManShieldAction},
+               {"Dungeon_Boss_NeoSolderManSummonEliteHealAction", Dungeon_Boss_NeoSolderManSummonEliteHealAction}},
+    .Opening = &LightningStorm};
+
+}  // namespace Vexel
