@@ -1,6 +1,6 @@
 #include "client/ui/lobby/events/EventBadges.h"
 
-#include "client/ui/lobby/events/CompletionRewardButton.h"
+#include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
 
 #include "client/services/GameClient.h"
 #include "client/ui/framework/UIServices.h"

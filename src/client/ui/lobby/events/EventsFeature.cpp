@@ -3,12 +3,12 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/CollectionItemDisplayer.h"
-#include "client/ui/lobby/events/CompletionRewardButton.h"
-#include "client/ui/lobby/events/ConvertRemainingDicePopup.h"
 #include "client/ui/lobby/events/EventBannerGroup.h"
 #include "client/ui/lobby/events/EventMissionDisplayer.h"
 #include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/events/SculptureExchangePopup.h"
+#include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
+#include "client/ui/lobby/events/dice_board_games/ConvertRemainingDicePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {

@@ -1,0 +1,58 @@
+#include "client/ui/lobby/events/attendances/AttendanceFeature.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/services/GameClient.h"
+#include "client/ui/lobby/events/EventRoulettePopup.h"
+#include "client/ui/lobby/events/attendances/AttendanceAutoPopups.h"
+#include "client/ui/lobby/events/attendances/AttendancePopup.h"
+#include "client/ui/lobby/events/attendances/BeginnerAttendanceButton.h"
+#include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
+#include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
+
+namespace Vexel {
+
+namespace {
+
+using Shared::AttendanceEventId;
+
+void RegisterAttendanceTemplates(ResourcePool& pool) {
+    pool.RegisterTemplate<AttendancePopup>(AttendancePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<BeginnerAttendancePopup>(BeginnerAttendancePopup::TEMPLATE_PATH);
+    RegisterCollaborationAttendanceTemplates(pool);
+    pool.RegisterTemplate<EventRoulettePopup>(EventRoulettePopup::TEMPLATE_PATH);
+    pool.RegisterTemplate<EventRouletteRewardItemCard>(EventRouletteRewardItemCard::TEMPLATE_PATH);
+}
+
+// Their places in the chain of automatic popups, after the subscriptions' daily rewards.
+constexpr int CheckAttendanceStatusesStep = 14;
+constexpr std::pair<int, AttendanceEventId> AttendanceSteps[] = {
+    {15, AttendanceEventId::Basic},   {16, AttendanceEventId::Beginner}, {17, AttendanceEventId::Ostrel},
+    {18, AttendanceEventId::Ostrel2}, {19, AttendanceEventId::Ostrel3},  {20, AttendanceEventId::Cindergrave}};
+
+void RegisterAttendanceAutoPopups(LobbyFeatures& features) {
+    features.RegisterAutoPopupCheck(CheckAttendanceStatusesStep, [](LobbySceneUIRoot& root) {
+        return AttendanceAutoPopups::Of(root).CheckAttendanceStatuses(root);
+    });
+    for (const auto& [step, id] : AttendanceSteps)
+        features.RegisterAutoPopupCheck(step, [id](LobbySceneUIRoot& root) {
+            return AttendanceAutoPopups::Of(root).CheckAndOpenAttendancePopup(root, id);
+        });
+}
+
+}  // namespace
+
+void RegisterAttendanceFeature(LobbyFeatures& features, ResourcePool& pool) {
+    RegisterAttendanceTemplates(pool);
+    RegisterAttendanceAutoPopups(features);
+    // A side button on the left of the main page, under the guild's.
+    features.RegisterMainPageButton(MainPageSlot::LeftColumn, [](LobbySceneUIRoot& root, Widget&) -> Widget& {
+        auto& button = root.MainPage().AddChild<BeginnerAttendanceButton>(BeginnerAttendanceButton::NodeName, root);
+        button.PinTo(Anchor::TopLeft, {20, -460});
+        button.Initialize();
+        button.SetActive(BeginnerAttendanceButton::IsOffered(GameClient::CachedPlayerData()));
+        return button;
+    });
+}
+
+}  // namespace Vexel

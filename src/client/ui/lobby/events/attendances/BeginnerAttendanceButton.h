@@ -1,0 +1,42 @@
+// The main page's side button of the beginner book, shown while days of it are unclaimed, with its badge.
+#pragma once
+
+#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/framework/VexelButton.h"
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
+
+namespace Vexel {
+
+class LobbySceneUIRoot;
+
+// Lit while a point reward waits or an attended day is unclaimed.
+class BeginnerAttendanceRedDot final : public RedDotSensorBase {
+public:
+    BeginnerAttendanceRedDot() : RedDotSensorBase(false) {}
+    void Initialize() { InitializeBase(); }
+    RedDotStatus Check() override;
+    static RedDotStatus Check(const Shared::UserGameData* data);
+};
+
+class BeginnerAttendanceButton final : public Widget {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Beginners/BeginnerAttendanceButton";
+    static constexpr const char* NodeName = "_beginnerAttendanceButton";
+
+    explicit BeginnerAttendanceButton(LobbySceneUIRoot& root);
+    void Initialize();
+    VexelButton& Button() const { return *_button; }
+    // Whether the main page carries the button: the player has the book and days of it are unclaimed.
+    static bool IsOffered(const Shared::UserGameData* data);
+
+    VexelButton* _button = nullptr;
+    Label* _labelText = nullptr;
+    BeginnerAttendanceRedDot* _redDot = nullptr;
+
+private:
+    void OnClick();
+
+    LobbySceneUIRoot& _root;
+};
+
+}  // namespace Vexel

@@ -1,0 +1,42 @@
+// The seven days of the beginner book, one slot a day; the seventh day's reward is told by the book's own texts.
+// Each claim asks for the morning reminder of the next day.
+#pragma once
+
+#include <vector>
+
+#include "client/ui/lobby/events/attendances/DailyBeginnerAttendanceSlot.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+
+namespace Vexel {
+
+class BeginnerAttendancePopup final : public BasePopup {
+public:
+    static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/Attendances/Beginners/BeginnerAttendancePopup";
+    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH,
+                                         .Gate = Shared::ContentType::Attendance,
+                                         .FollowUp = LobbyPopupFollowUp::ForgetThenCheck};
+    static constexpr int Slots = 7;
+
+    BeginnerAttendancePopup();
+    void Initialize(const Shared::AttendanceStatus& status, CloseRequester closeRequester, bool isCloseOnOutsideClick);
+    void Refresh(const Shared::AttendanceStatus& status);
+    const std::vector<DailyBeginnerAttendanceSlot*>& DaySlots() const { return _slots; }
+
+    Label* _descriptionText = nullptr;
+    Label* _day7DescriptionText = nullptr;
+    Label* _day7NameText = nullptr;
+    VexelButton* _closeButton = nullptr;
+
+private:
+    void OnAcquireButtonClickEvent(VexelButton& button, const Shared::AttendanceRewardStaticData& reward);
+
+    std::vector<DailyBeginnerAttendanceSlot*> _slots;
+    CloseRequester _close;
+};
+
+void UpdateBeginnerAttendancePopup(LobbySceneUIRoot& root, const Shared::AttendanceStatus& status);
+
+// The next reminder: 09:00 local time on the day after `localNow`'s date.
+DateTime NextBeginnerAttendanceReminder(DateTime localNow);
+
+}  // namespace Vexel
