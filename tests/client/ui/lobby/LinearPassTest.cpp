@@ -2,6 +2,7 @@
 #include "client/foundation/Localize.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/AdventurePopup.h"
 #include "client/ui/lobby/missions/LinearPassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "engine/ui/ScrollView.h"
@@ -143,6 +144,17 @@ TEST_F(LinearPassScreens, AFlingEndsBackOnTheNextRewardAndAStillDragStaysPut) {
     for (int frame = 0; frame < 90; ++frame)
         Step();
     EXPECT_NEAR(popup._scrollRect->Offset(), focused, 0.5f);
+}
+
+// The back key closes the adventures, which stand in its list, and leaves the linear pass, which does not.
+TEST_F(LinearPassScreens, TheBackKeyLeavesTheLinearPassOpen) {
+    Open(0, 1);
+    EXPECT_FALSE(Lobby->CheckAndCloseAnyPopup());
+    ASSERT_TRUE(AddAdventurePopup(*Lobby));
+    EXPECT_TRUE(Lobby->CheckAndCloseAnyPopup());
+    StepSeconds(1);
+    EXPECT_EQ(Lobby->OpenPopupOfKind<AdventurePopup>(AdventurePopup::Kind), nullptr);
+    EXPECT_NE(Lobby->OpenPopupOfKind<LinearPassPopup>(LinearPassPopup::Kind), nullptr);
 }
 
 }  // namespace
