@@ -45,6 +45,7 @@ extern const BossRow HardMammothChiefBoss;
 extern const BossRow HardRaBoss;
 extern const BossRow HardPharaohBoss;
 extern const BossRow HardOdinBoss;
+extern const BossRow HardMingluBoss;
 
 void RegisterHardBosses() {
     const std::vector<const BossRow*> rows{
@@ -87,6 +88,7 @@ void RegisterHardBosses() {
         &HardRaBoss,
         &HardPharaohBoss,
         &HardOdinBoss,
+        &HardMingluBoss,
     };
     for (const BossRow* row : rows)
         RegisterBoss(*row);

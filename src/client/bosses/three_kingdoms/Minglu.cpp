@@ -49,85 +49,6 @@ void MingluFireAreaSkillAction(BossSkill& skill) {
     SetFirePillars(now, field, FirePillarPoints(field, now.Dice()), fire.Hit() - skill.Start());
 }
 
-// One archer's shot: it shows its lane straight away from the boss and looses one burning arrow along it as the
-// warning ends, at its own attack's hit.
-MonsterAnimationController& AnimatorOf(Monster& monster) {
-    return static_cast<MonsterAnimationController&>(monster.AnimationController());
-}
-
-class MingluSummonedArcherRangeAction final : public ActionBase {
-public:
-    static constexpr float ProjectileSpeed = 12, AliveDistance = 70, BurnDuration = 3;
-
-    MingluSummonedArcherRangeAction(Monster& archer, const Monster& summoner, float indicatorDuration)
-        : ActionBase(ActionType::Attack, AnimatorOf(archer).AttackAnimationDuration() + indicatorDuration,
-                     &archer.AnimationController()),
-          _archer(archer),
-          _summoner(summoner),
-          _indicatorDuration(indicatorDuration),
-          _damage(summoner.RangeAttackPower()),
-          _body(archer.StaticData.SpecialAttack1ResourcePath.empty() ? "Stages/Projectiles/DummyProjectileBody"
-                                                                     : archer.StaticData.SpecialAttack1ResourcePath) {}
-
-    void Begin(Stage* stage, float now) override {
-        ActionBase::Begin(stage, now);
-        MonsterAnimationController& animator = AnimatorOf(_archer);
-        animator.SkipHitAnimation(true);
-        _fireAt = now + _indicatorDuration + animator.FindHitTimeOnAttackAnimation();
-        const Vec2 away = _archer.CenterPos() - _summoner.CenterPos();
-        _direction = away.Magnitude() > 1e-5f ? away.Normalized() : Vec2{};
-        animator.UpdateBodyDirectionByMoveDirection(_archer.MoveDir.SqrMagnitude() > 0 ? _archer.MoveDir : _direction);
-        animator.PlayAttackForce(Duration());
-        auto& indicators = stage->Extension<AreaIndicatorManager>();
-        indicators.CreateSquareAttackRangeIndicator(_archer.CenterPos() + _direction * (AliveDistance / 2),
-                                                    AliveDistance, 0.5f, _direction.Angle(), _indicatorDuration);
-        indicators.CreateDirectionalIndicator(_archer.CenterPos(), _direction, AliveDistance, ProjectileSpeed, 0.5f,
-                                              _indicatorDuration);
-    }
-
-    void Update(Stage* stage, float deltaTime, float now) override {
-        if (_fired || now < _fireAt)
-            return;
-        _fired = true;
-        const Straight arrow{.Body = _body.c_str(),
-                             .Radius = 0.4f,
-                             .Speed = ProjectileSpeed,
-                             .KnockBack = 0.2f,
-                             .AliveDistance = AliveDistance,
-                             .RemovableBySpinBlade = false};
-        const CharacterHandle none;
-        const Cast cast(*stage, _archer, none, now, deltaTime);
-        Fire(cast, arrow, _archer.CenterPos(), _direction, _damage,
-             [burnDamage = 0.3f * _damage](Stage& at, Character& hit) {
-                 hit.StatusEffects().AddOrUpdateStatusEffect(at, hit, StatusEffectType::Burn, BurnDuration,
-                                                             GameTime::Now(), burnDamage);
-             });
-    }
-
-    std::unique_ptr<ActionBase> End(Stage*) override {
-        AnimatorOf(_archer).SkipHitAnimation(false);
-        return nullptr;
-    }
-
-    bool Cancel(Stage* stage) override {
-        if (!ActionBase::Cancel(stage))
-            return false;
-        AnimatorOf(_archer).SkipHitAnimation(false);
-        AnimatorOf(_archer).StopAttack();
-        return true;
-    }
-
-private:
-    Monster& _archer;
-    const Monster& _summoner;
-    float _indicatorDuration;
-    float _damage;
-    std::string _body;
-    float _fireAt = 0;
-    Vec2 _direction;
-    bool _fired = false;
-};
-
 // The living archers chained to the boss: its formation's, however the boss came by them.
 std::vector<Monster*> FormationArchers(Stage& stage, const Monster& boss) {
     std::vector<Monster*> archers;
@@ -146,11 +67,8 @@ void MingluFireArrowSkillAction(BossSkill& skill) {
     skill.SetLength(ready + shoot.Length());
     const float warning = ready + (shoot.Hit() - shoot.Start);
     Stage& stage = skill.GetStage();
-    for (Monster* archer : FormationArchers(stage, skill.Owner())) {
-        Commandable(CharacterHandle(*archer))->SendIdleCommand(stage, {});
-        archer->Action().ChangeTo(&stage,
-                                  std::make_unique<MingluSummonedArcherRangeAction>(*archer, skill.Owner(), warning));
-    }
+    for (Monster* archer : FormationArchers(stage, skill.Owner()))
+        MingluRangeAttack(stage, *archer, skill.Owner(), warning);
 }
 
 // Five shield soldiers on a circle of 12 round the arena's centre, from the start of the wind clip and a fifth of it
@@ -261,31 +179,6 @@ StrategyPtr BossMingluCombatAIStrategy::Update(Stage& stage, Monster& owner) {
 }
 
 }  // namespace
-
-// Two rings of eight blades half a second apart from the wind clip's hit, the second turned 5 degrees.
-void MingluReflectionMultiProjectileAction(BossSkill& skill) {
-    static constexpr int AttackCount = 2, ProjectileAmount = 8;
-    static constexpr float AttackDelay = 0.5f, ProjectileRotateToAttackCount = 5, SizeUpDuration = 0.25f;
-    static constexpr Reflecting Blade{.Type = AreaEffectType::MingluReflectionObject,
-                                      .Radius = 0.5f,
-                                      .Speed = 5,
-                                      .LifeTime = 10,
-                                      .KnockBack = 0.1f,
-                                      .RotateSpeed = 720};
-    const float damage = skill.Owner().RangeAttackPower();
-    skill.Play("attack02_ready");
-    const Span wind = skill.Play("attack02_wind");
-    for (int volley = 0; volley < AttackCount; ++volley) {
-        const float at = wind.Hit() + AttackDelay * static_cast<float>(volley);
-        if (at > wind.End)
-            break;
-        skill.At(at, [volley, damage](Cast& cast) {
-            for (const Vec2 direction : Ring(
-                     {.Count = ProjectileAmount, .Offset = ProjectileRotateToAttackCount * static_cast<float>(volley)}))
-                GrowIn(Fire(cast, Blade, cast.Center(), direction, damage).GetNode(), SizeUpDuration);
-        });
-    }
-}
 
 extern const BossRow MingluBoss{.Name = "Minglu",
                                 .AIType = MonsterAIType::ThreekingdomsMingluAI,
