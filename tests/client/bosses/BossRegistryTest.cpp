@@ -1,11 +1,18 @@
 // Every registered skill of every boss, run to its end and cut short by a stun.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/GameTime.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/stages/MonsterStaticDataRepository.h"
+#include "shared/static_data/stages/StageStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -132,6 +139,40 @@ TEST(BossRegistry, EverySkillCutShortGivesEverythingBack) {
             EXPECT_LE(left, ChildrenAfterTheWholeSkill(c));
         }
     }
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+// A monster row is a boss's when its monster or its AI type is named for one, or when a stage spawns it as its boss.
+bool IsBossRow(const Shared::StaticDataRepository& data, const MonsterStaticData& monster) {
+    if (Base::EnumName(monster.MonsterType).find("Boss") != std::string::npos ||
+        Base::EnumName(monster.AIType).find("Boss") != std::string::npos)
+        return true;
+    return std::ranges::any_of(data.Stages().StageEventStaticDatas, [&](const auto& event) {
+        return event.EventType == StageEventType::BossSpawn && event.MonsterType == monster.MonsterType;
+    });
+}
+
+// A boss row whose AI type has no strategy would fight as nothing, or as a plain melee monster: a row added without
+// its boss fails here.
+TEST(BossRegistry, EveryBossRowOfTheMonsterSheetsHasAStrategy) {
+    BossArena arena;  // registers the bosses
+    const Shared::StaticDataRepository& data = arena.TheStage->Data();
+    std::vector<std::string> missing;
+    for (const auto& [type, monster] : data.Monsters().Monsters())
+        if (IsBossRow(data, monster) && !FindBoss(monster.AIType))
+            missing.push_back(Base::EnumName(type) + " (" + Base::EnumName(monster.AIType) + ")");
+    std::string list;
+    for (const std::string& line : missing)
+        list += "\n  " + line;
+    EXPECT_TRUE(missing.empty()) << missing.size()
+                                 << " boss rows of data/sheets/GameDataTable/Monsters fight under an AI type that no "
+                                    "boss registers (src/client/bosses):"
+                                 << list;
 }
 
 }  // namespace

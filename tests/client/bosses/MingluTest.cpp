@@ -2,7 +2,12 @@
 // members live, and felled with the boss.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <set>
+#include <string>
+
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
@@ -22,6 +27,21 @@ protected:
             Frames(1);
         Frames(1);
         return boss;
+    }
+
+    // The hard boss's pillars fall thick enough to fell the hero between two heals; the hero, who may not be hit,
+    // is still his target.
+    // In a corner, so that the hero can get out of his reach in the far one.
+    Monster& SpawnHardMinglu() {
+        Hero->SetImmuneToHit();
+        return SpawnMinglu({-18, -16}, 1, MonsterAIType::EraHard_Boss_MingluAI);
+    }
+    void HeroOutOfReach() { Hero->GetNode().SetPosition({60, 60}); }
+
+    bool FormationGone(const Monster& boss) const {
+        return Members(boss, CharacterType::Threekingdoms_MingluArcher).empty() &&
+               Members(boss, CharacterType::Threekingdoms_MingluShield_F).empty() &&
+               Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty();
     }
 
     std::vector<Character*> Members(const Monster& boss, CharacterType type) const {
@@ -89,9 +109,7 @@ TEST_F(MingluTest, TheFormationFallsWithTheBossInCombat) {
     ASSERT_FALSE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
     boss.ForceKillSelf(*TheStage);
     Frames(2);
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_F).empty());
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty());
+    EXPECT_TRUE(FormationGone(boss));
 }
 
 // The mixed-era Minglu keeps its formation on the boss itself, so it falls with the boss even when the boss dies
@@ -104,9 +122,7 @@ TEST_F(MingluTest, TheMixedErasFormationFallsWithTheBossEvenWhenItDiesIdle) {
     ASSERT_TRUE(boss.Action().IsIdle());
     boss.ForceKillSelf(*TheStage);
     Frames(2);
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_F).empty());
-    EXPECT_TRUE(Members(boss, CharacterType::Threekingdoms_MingluShield_B).empty());
+    EXPECT_TRUE(FormationGone(boss));
 }
 
 // Only the first idle calls the formation in; a boss that goes back to idle calls no second one.
@@ -134,6 +150,166 @@ TEST_F(MingluTest, TheDungeonsMingluFightsThroughItsThreeSkills) {
     }
     EXPECT_GE(started, 6);
     EXPECT_FALSE(Members(boss, CharacterType::Threekingdoms_MingluArcher).empty());
+}
+
+// The hard Minglu keeps his formation on the boss across his strategies: it comes once, though the boss loses the
+// hero, goes idle and fights again.
+TEST_F(MingluTest, TheHardFormationComesOnceThoughTheBossGoesIdleAgain) {
+    Monster& boss = SpawnHardMinglu();
+    Seconds(3);  // into combat
+    HeroOutOfReach();
+    Seconds(8);  // lost the hero: idle again
+    ASSERT_TRUE(boss.Action().IsIdle());
+    Hero->GetNode().SetPosition({-18, -8});
+    Seconds(4);
+    EXPECT_FALSE(boss.Action().IsIdle()) << "fighting again";
+    EXPECT_EQ(Members(boss, CharacterType::Threekingdoms_MingluArcher).size(), 28u);
+    EXPECT_EQ(Members(boss, CharacterType::Threekingdoms_MingluShield_F).size() +
+                  Members(boss, CharacterType::Threekingdoms_MingluShield_B).size(),
+              24u);
+}
+
+// His archers all shoot together every ten seconds of a fight, the first volley ten seconds after it begins, and
+// nothing else makes them shoot.
+TEST_F(MingluTest, TheHardArchersShootEveryTenSecondsOfAFight) {
+    Monster& boss = SpawnHardMinglu();
+    const auto shooting = [&] {
+        int count = 0;
+        for (Character* archer : Members(boss, CharacterType::Threekingdoms_MingluArcher))
+            count += archer->Action().IsAttacking() ? 1 : 0;
+        return count;
+    };
+    int frame = 0;
+    while (boss.Action().IsIdle() && frame++ < 50 * 5)
+        Frames(1);
+    ASSERT_FALSE(boss.Action().IsIdle()) << "the fight began";
+    // Combat began a frame before its first skill; the volley is due 10 s later.
+    std::vector<int> volleys;
+    bool wasShooting = false;
+    for (int f = 0; f < 50 * 25; ++f) {
+        Frames(1);
+        const bool now = shooting() == 28;
+        if (now && !wasShooting)
+            volleys.push_back(f);
+        wasShooting = shooting() > 0;
+    }
+    ASSERT_EQ(volleys.size(), 2u);
+    EXPECT_NEAR(volleys[0], 50 * 10, 2);
+    EXPECT_NEAR(volleys[1] - volleys[0], 50 * 10, 1);
+}
+
+// Four skills at random, never the same twice in a row.
+TEST_F(MingluTest, TheHardBossNeverRepeatsASkill) {
+    Monster& boss = SpawnHardMinglu();
+    std::vector<std::string> used;
+    const BossSkill* last = nullptr;
+    float lastStart = -1;
+    for (int frame = 0; frame < 50 * 90 && used.size() < 12; ++frame) {
+        Frames(1);
+        const auto* skill = dynamic_cast<const BossSkill*>(&boss.Action().CurrentAction());
+        if (skill && (skill != last || skill->Start() != lastStart)) {
+            used.push_back(skill->Name());
+            last = skill;
+            lastStart = skill->Start();
+        }
+    }
+    for (std::size_t i = 1; i < used.size(); ++i)
+        EXPECT_NE(used[i], used[i - 1]) << i;
+    EXPECT_GE(used.size(), 8u);
+    EXPECT_EQ(std::set<std::string>(used.begin(), used.end()).size(), 4u);
+}
+
+// A hard boss that dies idle, with no one to fight, takes its formation with it: the members would otherwise stand
+// about for a boss that is gone until each was hit.
+TEST_F(MingluTest, TheHardFormationFallsWithTheBossEvenWhenItDiesIdle) {
+    HeroOutOfReach();
+    Monster& boss = SpawnHardMinglu();
+    Seconds(3);
+    ASSERT_EQ(Members(boss, CharacterType::Threekingdoms_MingluArcher).size(), 28u);
+    ASSERT_TRUE(boss.Action().IsIdle());
+    boss.ForceKillSelf(*TheStage);
+    Frames(2);
+    EXPECT_TRUE(FormationGone(boss));
+}
+
+}  // namespace
+}  // namespace Vexel
+
+namespace Vexel {
+namespace {
+
+struct HardMingluSkillsTest : testing::Test, BossRowArena {
+    // Every fire pillar that came while the skill ran, where it stood: each frame's that the frame before lacked, as
+    // a pillar that is over goes back to its pool and may come again as a later one.
+    std::vector<Vec2> PillarsOf(const std::string& skill, Monster& boss) {
+        Start(boss, skill);
+        std::set<const IStageAreaEffect*> before;
+        std::vector<Vec2> pillars;
+        while (!boss.Action().IsIdle()) {
+            Frames(1);
+            std::set<const IStageAreaEffect*> alive;
+            TheStage->ForAllAliveAreaEffects([&](IStageAreaEffect& effect) {
+                if (dynamic_cast<FirePillarAreaEffectObject*>(&effect)) {
+                    alive.insert(&effect);
+                    if (!before.contains(&effect))
+                        pillars.push_back(effect.Position());
+                }
+                return true;
+            });
+            before = std::move(alive);
+        }
+        return pillars;
+    }
+};
+
+// Two columns, one in each half of the arena down the middle of a quarter of it, and a row down the middle of a
+// quarter of its height, each two pillars wide and as many steps long as pillar diameters fit across the arena's
+// width (columns) or height (row), counted in whole steps.
+TEST_F(HardMingluSkillsTest, TheLanesLieOnQuartersOfTheArenaAndAreTwoPillarsWide) {
+    Monster& boss = Spawn(MonsterAIType::EraHard_Boss_MingluAI);
+    const Rect arena = Cast(*TheStage, boss, CharacterHandle(*Hero), 0, 0).Arena();
+    const int n = static_cast<int>(arena.Width / 4), m = static_cast<int>(arena.Height / 4);
+    const std::vector<Vec2> pillars = PillarsOf("FirePillarSkill", boss);
+    ASSERT_EQ(pillars.size(), static_cast<std::size_t>(4 * (n + 1) + 2 * (m + 1)));
+    const auto onQuarterLine = [](float value, float from, float side) {
+        for (int quarter = 0; quarter < 4; ++quarter)
+            for (const float off : {-2.0f, 2.0f})
+                if (std::abs(value - (from + 0.25f * side * static_cast<float>(quarter) + 0.125f * side + off)) < 1e-3f)
+                    return quarter;
+        return -1;
+    };
+    std::set<int> columns;
+    int inRow = 0;
+    for (const Vec2 pillar : pillars) {
+        const int column = onQuarterLine(pillar.X, arena.XMin(), arena.Width);
+        if (column >= 0 && std::abs(std::fmod(arena.YMax() - 2 - pillar.Y, 4.0f)) < 1e-3f) {
+            columns.insert(column);
+            continue;
+        }
+        EXPECT_GE(onQuarterLine(pillar.Y, arena.YMin(), arena.Height), 0) << pillar.X << "," << pillar.Y;
+        ++inRow;
+    }
+    EXPECT_EQ(inRow, 2 * (m + 1));
+    ASSERT_EQ(columns.size(), 2u);
+    EXPECT_LT(*columns.begin(), 2);
+    EXPECT_GE(*columns.rbegin(), 2);
+}
+
+// Three waves of four rays of twenty pillars, 3 apart from the boss out to 60, all within 60 degrees of the hero.
+TEST_F(HardMingluSkillsTest, TheRaysFallInsideTheSectorTowardsTheHero) {
+    Monster& boss = Spawn(MonsterAIType::EraHard_Boss_MingluAI);
+    const Vec2 centre = boss.CenterPos();
+    const Vec2 aim = (Hero->CenterPos() - centre).Normalized();
+    const std::vector<Vec2> pillars = PillarsOf("FirePillarWaveSkill", boss);
+    ASSERT_EQ(pillars.size(), 3u * 4u * 20u);
+    const std::vector<float> angles = SortedAnglesFrom(aim, centre, pillars);
+    EXPECT_GE(angles.front(), -60.01f);
+    EXPECT_LE(angles.back(), 60.01f);
+    for (const Vec2 pillar : pillars) {
+        const float out = Distance(pillar, centre);
+        EXPECT_NEAR(out / 3, std::round(out / 3), 0.05f);
+        EXPECT_LE(out, 60.05f);
+    }
 }
 
 }  // namespace

@@ -22,8 +22,12 @@ struct BossMingluAIBlackboard final : MonsterAIBlackboardBase {
 };
 
 // Two pillar diameters to a step; a side shorter than one diameter still has one step.
-int GetHorizontalAmount(const Rect& arena, float radius) { return static_cast<int>(arena.Width / (2 * radius)); }
-int GetVerticalAmount(const Rect& arena, float radius) { return static_cast<int>(arena.Height / (2 * radius)); }
+int GetHorizontalAmount(const Rect& arena, float radius) {
+    return static_cast<int>(arena.Width / (2 * radius));
+}
+int GetVerticalAmount(const Rect& arena, float radius) {
+    return static_cast<int>(arena.Height / (2 * radius));
+}
 
 // A column in each half of the arena, each down the middle of a random quarter of it, and a row along a random
 // quarter of its height; all three are marked from the start until the fire clip's hit, when each fills with a lane
@@ -91,10 +95,9 @@ void EraHard_Boss_MingluFirePillarAction(BossSkill& skill) {
 void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
     static constexpr float READY_ANIMATION_DURATION = 0.8f, ATTACK_ANIMATION_DURATION = 0.6f,
                            FIRE_PILLAR_WAVE_ATTACK_DAMAGE_RATIO = 1.5f,
-                           FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO = 0.33f,
-                           FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION = 2, INDICATOR_DURATION = 0.5f,
-                           INDICATOR_TIME_INTERVAL = 0.15f, INDICATOR_RADIUS = 1.5f, INDICATOR_INTERVAL_DISTANCE = 3,
-                           SECTOR_ANGLE = 120;
+                           FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO = 0.33f, FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION = 2,
+                           INDICATOR_DURATION = 0.5f, INDICATOR_TIME_INTERVAL = 0.15f, INDICATOR_RADIUS = 1.5f,
+                           INDICATOR_INTERVAL_DISTANCE = 3, SECTOR_ANGLE = 120;
     static constexpr int FIRE_PILLAR_WAVE_ATTACK_AMOUNT = 4, FIRE_PILLAR_WAVE_ATTACK_CHAIN_COUNT = 20,
                          ATTACK_REPEAT_COUNT = 3;
     float hitAt = 0;
@@ -116,8 +119,9 @@ void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
                               .BurnDuration = FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION});
     };
     for (int k = 0; k < ATTACK_REPEAT_COUNT; ++k) {
-        const float wave = skill.Start() + (READY_ANIMATION_DURATION + ATTACK_ANIMATION_DURATION) *
-                                               static_cast<float>(k) + READY_ANIMATION_DURATION + hitAt;
+        const float wave = skill.Start() +
+                           (READY_ANIMATION_DURATION + ATTACK_ANIMATION_DURATION) * static_cast<float>(k) +
+                           READY_ANIMATION_DURATION + hitAt;
         skill.After(wave, [createFirePillarObject](Cast& cast) {
             const Vec2 aim = cast.AimFromCenter();
             static_cast<MonsterAnimationController&>(cast.Owner().AnimationController())
@@ -180,15 +184,34 @@ using SharedBlackboard = std::shared_ptr<BossMingluAIBlackboard>;
 
 class EraHard_Boss_MingluIdleAIStrategy;
 
+// What both strategies share: the row, the boss's blackboard, and the formation falling with the boss, whichever
+// strategy it dies under; an idle boss's members would otherwise fight on for a boss that is gone.
+class MingluAIStrategy : public MonsterAIStrategyBase {
+public:
+    MingluAIStrategy(const BossRow& row, SharedBlackboard blackboard)
+        : MonsterAIStrategyBase(blackboard), _row(row), _blackboard(std::move(blackboard)) {}
+
+    void End(Stage&, Monster&) override {}
+    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
+    StrategyPtr OnDead(Stage& stage, Monster&) override {
+        _blackboard->Formation.Disband(stage);
+        return nullptr;
+    }
+
+protected:
+    const BossRow& _row;
+    SharedBlackboard _blackboard;
+};
+
 // Skills at random, never the one just used, a second apart; between them the formation is sent home, and every
 // ten seconds from the fight's start, counted on the schedule rather than from the late frame, the archers shoot.
-class EraHard_Boss_MingluCombatAIStrategy final : public MonsterAIStrategyBase {
+class EraHard_Boss_MingluCombatAIStrategy final : public MingluAIStrategy {
 public:
     static constexpr float GLOBAL_SKILL_COOL_TIME_DURATION = 1, FIRE_COMMEND_COOLDOWN = 10,
                            ArcherIndicatorDuration = 1.3f;
 
     EraHard_Boss_MingluCombatAIStrategy(const BossRow& row, SharedBlackboard blackboard)
-        : MonsterAIStrategyBase(blackboard), _row(row), _blackboard(std::move(blackboard)) {
+        : MingluAIStrategy(row, std::move(blackboard)) {
         for (std::size_t skill = 0; skill < row.Skills.size(); ++skill)
             _skillCheckFlags.push_back(skill);
     }
@@ -200,17 +223,8 @@ public:
     }
 
     StrategyPtr Update(Stage& stage, Monster& owner) override;
-    void End(Stage&, Monster&) override {}
-    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-
-    StrategyPtr OnDead(Stage& stage, Monster&) override {
-        _blackboard->Formation.Disband(stage);
-        return nullptr;
-    }
 
 private:
-    const BossRow& _row;
-    SharedBlackboard _blackboard;
     std::vector<std::size_t> _skillCheckFlags;
     std::size_t _skillEndCheckFlag = NoSkill;
     std::size_t _nextSkillCheckFlag = NoSkill;
@@ -220,12 +234,12 @@ private:
 
 // Stands still; the first idle of the boss's life calls the formation in, and the fight starts two seconds after the
 // idle began once an enemy is within reach.
-class EraHard_Boss_MingluIdleAIStrategy final : public MonsterAIStrategyBase {
+class EraHard_Boss_MingluIdleAIStrategy final : public MingluAIStrategy {
 public:
     static constexpr float WaitingDuration = 2;
 
     EraHard_Boss_MingluIdleAIStrategy(const BossRow& row, SharedBlackboard blackboard)
-        : MonsterAIStrategyBase(blackboard), _row(row), _blackboard(std::move(blackboard)) {}
+        : MingluAIStrategy(row, std::move(blackboard)) {}
 
     void Begin(Stage&, Monster& owner) override {
         _aiBeginAt = GameTime::Now();
@@ -244,18 +258,7 @@ public:
         return nullptr;
     }
 
-    void End(Stage&, Monster&) override {}
-    StrategyPtr OnHitted(Stage&, Monster&, Character*) override { return nullptr; }
-
-    // An idle boss takes its formation with it too, or the members would fight on for a boss that is gone.
-    StrategyPtr OnDead(Stage& stage, Monster&) override {
-        _blackboard->Formation.Disband(stage);
-        return nullptr;
-    }
-
 private:
-    const BossRow& _row;
-    SharedBlackboard _blackboard;
     float _aiBeginAt = 0;
 };
 
