@@ -89,17 +89,41 @@ void EraHard_Boss_MingluFirePillarAction(BossSkill& skill) {
     });
 }
 
+namespace FirePillarWave {
+constexpr float READY_ANIMATION_DURATION = 0.8f, ATTACK_ANIMATION_DURATION = 0.6f,
+                FIRE_PILLAR_WAVE_ATTACK_DAMAGE_RATIO = 1.5f, FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO = 0.33f,
+                FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION = 2, INDICATOR_DURATION = 0.5f, INDICATOR_TIME_INTERVAL = 0.15f,
+                INDICATOR_RADIUS = 1.5f, INDICATOR_INTERVAL_DISTANCE = 3, SECTOR_ANGLE = 120;
+constexpr int FIRE_PILLAR_WAVE_ATTACK_AMOUNT = 4, FIRE_PILLAR_WAVE_ATTACK_CHAIN_COUNT = 20, ATTACK_REPEAT_COUNT = 3;
+}  // namespace FirePillarWave
+
+void CreateFirePillarObject(const Cast& cast, Vec2 createPosition, float delay) {
+    using namespace FirePillarWave;
+    CreateFirePillarAreaEffectObject(cast.GetStage(),
+                                     {.Owner = &cast.Owner(),
+                                      .Position = createPosition,
+                                      .Delay = delay,
+                                      .IndicatorDuration = INDICATOR_DURATION,
+                                      .Radius = INDICATOR_RADIUS,
+                                      .Damage = cast.SpecialAttack() * FIRE_PILLAR_WAVE_ATTACK_DAMAGE_RATIO,
+                                      .BurnDamage = cast.SpecialAttack() * FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO,
+                                      .BurnDuration = FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION});
+}
+
+// One ray: a pillar every 3 from the start out to 60, each 0.15 s behind the one before.
+void CreateFirePillarWaveAttack(const Cast& cast, Vec2 createPositon, Vec2 createDirection) {
+    using namespace FirePillarWave;
+    for (int i = 0; i < FIRE_PILLAR_WAVE_ATTACK_CHAIN_COUNT; ++i)
+        CreateFirePillarObject(
+            cast, createPositon + createDirection * (INDICATOR_INTERVAL_DISTANCE * static_cast<float>(i + 1)),
+            INDICATOR_TIME_INTERVAL * static_cast<float>(i));
+}
+
 // Three times a wind-up of 0.8 s and a throw of 0.6 s; at each throw's hit four rays of twenty pillars leave the boss,
 // one at random within each quarter of a 120-degree sector round the hero, each pillar blinking for half a second and
 // the next one out 0.15 s behind it.
 void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
-    static constexpr float READY_ANIMATION_DURATION = 0.8f, ATTACK_ANIMATION_DURATION = 0.6f,
-                           FIRE_PILLAR_WAVE_ATTACK_DAMAGE_RATIO = 1.5f,
-                           FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO = 0.33f, FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION = 2,
-                           INDICATOR_DURATION = 0.5f, INDICATOR_TIME_INTERVAL = 0.15f, INDICATOR_RADIUS = 1.5f,
-                           INDICATOR_INTERVAL_DISTANCE = 3, SECTOR_ANGLE = 120;
-    static constexpr int FIRE_PILLAR_WAVE_ATTACK_AMOUNT = 4, FIRE_PILLAR_WAVE_ATTACK_CHAIN_COUNT = 20,
-                         ATTACK_REPEAT_COUNT = 3;
+    using namespace FirePillarWave;
     float hitAt = 0;
     for (int k = 0; k < ATTACK_REPEAT_COUNT; ++k) {
         skill.Stretch("attack01_ready", READY_ANIMATION_DURATION);
@@ -107,35 +131,19 @@ void EraHard_Boss_MingluFirePillarWaveAction(BossSkill& skill) {
         if (k == 0)
             hitAt = fire.Hit() - fire.Start;
     }
-    const auto createFirePillarObject = [](const Cast& cast, Vec2 createPosition, float delay) {
-        CreateFirePillarAreaEffectObject(
-            cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Position = createPosition,
-                              .Delay = delay,
-                              .IndicatorDuration = INDICATOR_DURATION,
-                              .Radius = INDICATOR_RADIUS,
-                              .Damage = cast.SpecialAttack() * FIRE_PILLAR_WAVE_ATTACK_DAMAGE_RATIO,
-                              .BurnDamage = cast.SpecialAttack() * FIRE_PILLAR_WAVE_ATTACK_BURN_DAMAGE_RATIO,
-                              .BurnDuration = FIRE_PILLAR_WAVE_ATTACK_BURN_DURATION});
-    };
     for (int k = 0; k < ATTACK_REPEAT_COUNT; ++k) {
         const float wave = skill.Start() +
                            (READY_ANIMATION_DURATION + ATTACK_ANIMATION_DURATION) * static_cast<float>(k) +
                            READY_ANIMATION_DURATION + hitAt;
-        skill.After(wave, [createFirePillarObject](Cast& cast) {
+        skill.After(wave, [](Cast& cast) {
             const Vec2 aim = cast.AimFromCenter();
             static_cast<MonsterAnimationController&>(cast.Owner().AnimationController())
                 .UpdateBodyDirectionByMoveDirection(aim);
-            const Vec2 from = cast.Center();
+            const float slice = SECTOR_ANGLE / FIRE_PILLAR_WAVE_ATTACK_AMOUNT;
             for (int ray = 0; ray < FIRE_PILLAR_WAVE_ATTACK_AMOUNT; ++ray) {
-                const float slice = SECTOR_ANGLE / FIRE_PILLAR_WAVE_ATTACK_AMOUNT;
                 const float angle =
                     -SECTOR_ANGLE / 2 + slice * static_cast<float>(ray) + cast.Dice().Range(0.0f, slice);
-                const Vec2 direction = aim.Rotated(angle);
-                for (int i = 0; i < FIRE_PILLAR_WAVE_ATTACK_CHAIN_COUNT; ++i)
-                    createFirePillarObject(cast,
-                                           from + direction * (INDICATOR_INTERVAL_DISTANCE * static_cast<float>(i + 1)),
-                                           INDICATOR_TIME_INTERVAL * static_cast<float>(i));
+                CreateFirePillarWaveAttack(cast, cast.Center(), aim.Rotated(angle));
             }
         });
     }
