@@ -46,6 +46,7 @@ extern const BossRow DungeonNeoXxperManBoss;
 extern const BossRow DungeonNeoHelmetRiderBoss;
 extern const BossRow DungeonCaptainLoveHardBoss;
 extern const BossRow DungeonNeoSolderManBoss;
+extern const BossRow DungeonCatusMenHardBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row : {&DungeonMammothChiefBoss,
@@ -85,7 +86,8 @@ void RegisterDungeonBosses() {
                                &DungeonNeoXxperManBoss,
                                &DungeonNeoHelmetRiderBoss,
                                &DungeonCaptainLoveHardBoss,
-                               &DungeonNeoSolderManBoss})
+                               &DungeonNeoSolderManBoss,
+                               &DungeonCatusMenHardBoss})
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);

@@ -53,6 +53,7 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
 extern const BossRow AssassinationSquadSoldierHardBoss;
+extern const BossRow CatusMenHardBoss;
 extern const BossRow BarnabyRailGunHard2Boss;
 extern const BossRow CaptainLoveHardBoss;
 extern const BossRow LeaderBHard2Boss;
@@ -125,7 +126,7 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     RegisterEliteEarthGuardian();
     for (const BossRow* row :
-         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss,
+         {&LightningMachineHard2Boss, &LightningMachineHard3Boss, &AssassinationSquadSoldierHardBoss, &CatusMenHardBoss,
           &BarnabyRailGunHard2Boss, &CaptainLoveHardBoss, &LeaderBHard2Boss, &NeoXxperManBoss, &NeoCaptainMilitaryBoss,
           &CaptainMilitaryHard2Boss, &DrBinHard2Boss, &DrKimHard3Boss, &DrLeeHard2Boss, &LavaMachineHard3Boss,
           &LavaMachineHard2Boss, &EliminationSquadLeader2Boss, &EliminationSquadLeaderHardBoss})
