@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -129,6 +130,19 @@ TEST_F(EarthGuardianHardSecondTest, TheNeoHelmetRidersJumpGivesEverythingBackHow
         rider.ForceKillSelf(*TheStage);
         Seconds(3);
     }
+}
+
+// The second hard lava machine's boomerangs come 0.3 s apart from the hit while the skill lasts: three when the hit
+// lies more than 0.3 s before the attack clip's end, and never one past the skill.
+TEST_F(EarthGuardianHardSecondTest, TheSecondHardLavaMachineThrowsABoomerangOnlyWhileItsSkillLasts) {
+    Monster& machine = Spawn(MonsterAIType::EarthGuardian_Boss_LavaMachineHard2AI, {0, 4});
+    Hero->GetNode().SetPosition({10, -10});
+    BossSkill& skill = Start(machine, "EarthGuardian_Boss_LavaMachineHard2ReflectionBoomerangAction");
+    const float hit = skill.MeasureHit("attack"), attack = skill.Measure("attack");
+    ASSERT_GT(attack - hit, 0.3f);
+    Seconds(skill.Duration() + 0.1f);
+    EXPECT_EQ(AreaEffectsOf<ReflectionHomingBoomerangObject>().size(), 3u);
+    EXPECT_TRUE(TakeStageErrors().empty());
 }
 
 // The second hard machine's rings come every half second from the hit to 1.5 s past it, its end included: four of

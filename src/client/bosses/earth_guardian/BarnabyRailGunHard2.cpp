@@ -1,7 +1,6 @@
 // The second hard rail gunner: a dash that throws bouncing stars to either side every half second, a laser ball
 // bouncing about the arena that fires a ring of ten every second for as long as it lasts, and rings of slowing sand
 // closing in on where the hero stood; he opens with the hard rail gunner's six blades.
-#include <algorithm>
 #include <optional>
 
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
@@ -99,9 +98,12 @@ void EarthGuardian_Boss_BarnabyRailGunHard2SandAreaEffectAction(BossSkill& skill
     auto centre = std::make_shared<Vec2>();
     auto distance =
         std::make_shared<float>(AREA_EFFECT_MIN_DISTANCE + AREA_EFFECT_RADIUS * 2 * AREA_EFFECT_CREATE_COUNT);
-    skill.Every(
-        {.First = first, .Duration = std::min(*period * AREA_EFFECT_CREATE_COUNT, end.End - first), .Period = *period},
-        [centre, distance](Cast& cast, int) {
+    // Counted by index, the one a loop after the third included while it falls within the skill.
+    int rings = 0;
+    while (rings <= AREA_EFFECT_CREATE_COUNT && first + *period * static_cast<float>(rings) <= end.End)
+        ++rings;
+    skill.Times(
+        {.First = first, .Count = rings, .Period = *period, .Strict = true}, [centre, distance](Cast& cast, int) {
             if (centre->SqrMagnitude() < 1e-10f)
                 *centre = cast.TargetPos();
             for (const Vec2 direction : Ring({.Count = CIRCLE_FIRE_AMOUNT}))

@@ -39,10 +39,10 @@ void FireLavaRings(BossSkill& skill, const LavaRings& rings) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount, .Offset = step * static_cast<float>(index)}))
             Fire(cast, LavaBall, *firePos, direction, cast.SpecialAttack() * ReflectionObjectDamageRatio);
     };
-    if (rings.EndCounts)
-        skill.Every({.First = attack.Hit(), .Duration = FireInterval * FireCount, .Period = FireInterval}, volley);
-    else
-        skill.Times({.First = attack.Hit(), .Count = FireCount, .Period = FireInterval, .Strict = true}, volley);
+    // Counted by index, so that rounding never loses the one at the end.
+    skill.Times(
+        {.First = attack.Hit(), .Count = FireCount + (rings.EndCounts ? 1 : 0), .Period = FireInterval, .Strict = true},
+        volley);
 }
 
 struct Pillars {
@@ -132,8 +132,9 @@ void EarthGuardian_Boss_LavaMachineHard2ReflectionBoomerangAction(BossSkill& ski
     static constexpr Boomerangs Hard2{.FireDelay = 0.3f, .DamageRatio = 1, .Speed = 12, .ReflectionCount = 3};
     const Span attack = skill.Play("attack");
     const Span idle = skill.Loop("idle", IdleDuration);
+    // Counted by index, the end of the periods included, so that rounding loses none of them.
     int ticks = 0;
-    for (float t = attack.Hit(); t <= attack.Hit() + Hard2.FireDelay * FireCount && t <= idle.End; t += Hard2.FireDelay)
+    while (ticks <= FireCount && attack.Hit() + Hard2.FireDelay * static_cast<float>(ticks) <= idle.End)
         ++ticks;
     skill.Times({.First = attack.Hit(), .Count = ticks, .Period = Hard2.FireDelay, .Strict = true},
                 [](Cast& cast, int) { ThrowBoomerang(cast, Hard2); });
