@@ -428,4 +428,32 @@ std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const Pil
     return row;
 }
 
+void SectorSplitStars(BossSkill& skill, float speed) {
+    static constexpr float REFLECTION_OBJECT_DAMAGE_COEFFICIENT = 1, SPLITED_OBJECT_DAMAGE_COEFFICIENT = 1;
+    static constexpr FanShape Fan{.Count = 5, .Sector = 180};
+    const Splitting star{.Type = AreaEffectType::ReflectionSplitObject,
+                         .Radius = 0.6f,
+                         .Speed = speed,
+                         .RotateSpeed = 720,
+                         .LifeTime = 8,
+                         .Shards = {.Amount = 8,
+                                    .Radius = 0.3f,
+                                    .Speed = 15,
+                                    .Acceleration = 1,
+                                    .KnockBack = 0.1f,
+                                    .AliveDistance = 80,
+                                    .RemovableBySpinBlade = true,
+                                    .Body = "Stages/Projectiles/StarSmallRadius0_3"},
+                         .Body = "Stages/Projectiles/StarRadius0_6"};
+    skill.Play("skill02_ready");
+    skill.Play("skill02_ready_idle");
+    const Span attack = skill.Play("skill02_attack");
+    skill.Play("skill02_end");
+    skill.At(attack.Hit(), [star](Cast& cast) {
+        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
+            Fire(cast, star, cast.Center(), direction, cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_COEFFICIENT,
+                 cast.SpecialAttack() * SPLITED_OBJECT_DAMAGE_COEFFICIENT);
+    });
+}
+
 }  // namespace Vexel

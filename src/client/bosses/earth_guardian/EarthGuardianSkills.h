@@ -164,6 +164,10 @@ void CaptainLoveSectorProjectileAction(BossSkill& skill);
 // The hard rail gunner's six lightning blades about him, at his periodic clip's hit.
 void BarnabyRailGunHardSpinBladeAction(BossSkill& skill);
 
+// The elimination squad leaders' five spinning stars at −72, −36, 0, 36 and 72 degrees about the way from the boss's
+// middle to the hero, at the throw's hit, bouncing about the arena and bursting into eight small ones.
+void SectorSplitStars(BossSkill& skill, float speed);
+
 // Behind a shield of fifty hits, three grids of lightning lanes a second apart, columns, rows and columns, each lane
 // struck 3 s after it was laid.
 void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& skill);

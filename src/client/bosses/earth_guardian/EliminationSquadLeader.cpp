@@ -35,31 +35,8 @@ void EliminationSquadLeaderRandomDirHomingObjectAction(BossSkill& skill) {
 
 // Five at −72, −36, 0, 36 and 72 degrees about the way from the boss's middle to the hero.
 void EliminationSquadLeaderSectorSplitObjectAction(BossSkill& skill) {
-    static constexpr float REFLECTIONOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr FanShape Fan{.Count = 5, .Sector = 180};
-    static constexpr Splitting Star{.Type = AreaEffectType::ReflectionSplitObject,
-                                    .Radius = 0.6f,
-                                    .Speed = 10,
-                                    .RotateSpeed = 720,
-                                    .LifeTime = 8,
-                                    .Shards = {.Amount = 8,
-                                               .Radius = 0.3f,
-                                               .Speed = 15,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 80,
-                                               .RemovableBySpinBlade = true,
-                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
-                                    .Body = "Stages/Projectiles/StarRadius0_6"};
-    skill.Play("skill02_ready");
-    skill.Play("skill02_ready_idle");
-    const Span attack = skill.Play("skill02_attack");
-    skill.Play("skill02_end");
-    skill.At(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Fire(cast, Star, cast.Center(), direction, cast.SpecialAttack() * REFLECTIONOBJECT_DAMAGE_COEFFICIENT,
-                 cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
-    });
+    static constexpr float REFLECTIONOBJECT_SPEED = 10;
+    SectorSplitStars(skill, REFLECTIONOBJECT_SPEED);
 }
 
 }  // namespace

@@ -82,28 +82,8 @@ Span ThrowingChain(BossSkill& skill) {
 }
 
 void EarthGuardian_Boss_EliminationSquadLeader2SectorSplitObjectAction(BossSkill& skill) {
-    static constexpr float REFLECTION_OBJECT_DAMAGE_COEFFICIENT = 1, SPLITED_OBJECT_DAMAGE_COEFFICIENT = 1;
-    static constexpr FanShape Fan{.Count = 5, .Sector = 180};
-    static constexpr Splitting Star{.Type = AreaEffectType::ReflectionSplitObject,
-                                    .Radius = 0.6f,
-                                    .Speed = 12,
-                                    .RotateSpeed = 720,
-                                    .LifeTime = 8,
-                                    .Shards = {.Amount = 8,
-                                               .Radius = 0.3f,
-                                               .Speed = 15,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 80,
-                                               .RemovableBySpinBlade = true,
-                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
-                                    .Body = "Stages/Projectiles/StarRadius0_6"};
-    const Span attack = ThrowingChain(skill);
-    skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Fire(cast, Star, cast.Center(), direction, cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_COEFFICIENT,
-                 cast.SpecialAttack() * SPLITED_OBJECT_DAMAGE_COEFFICIENT);
-    });
+    static constexpr float REFLECTION_OBJECT_SPEED = 12;
+    SectorSplitStars(skill, REFLECTION_OBJECT_SPEED);
 }
 
 void SpiralOut(Cast& cast, Vec2 at) {
