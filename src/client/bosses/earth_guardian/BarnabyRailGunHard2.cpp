@@ -15,10 +15,10 @@
 namespace Vexel {
 namespace {
 
-// Throws at 0, 0.5, 1 and 1.5 s into the run, one star to each side of its way, from wherever he is then.
+// Throws at 0, 0.5, 1 and 1.5 s into the run, one star to each side of its way, from wherever he is then; unlike
+// the hard gunner's, the dash is not warned of.
 void EarthGuardian_Boss_BarnabyRailGunHard2DashSplitObjectAction(BossSkill& skill) {
     static constexpr float DASH_DURATION = 1.5f, DASH_SPEED = 15, FIRE_INTERVAL = 0.5f;
-    static constexpr float REFLECTION_OBJECT_DAMAGE_COEFFICIENT = 1, SPLITED_OBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr Splitting Star{.Type = AreaEffectType::ReflectionSplitObject,
                                     .Radius = 0.6f,
                                     .Speed = 10,
@@ -33,18 +33,10 @@ void EarthGuardian_Boss_BarnabyRailGunHard2DashSplitObjectAction(BossSkill& skil
                                                .RemovableBySpinBlade = true,
                                                .Body = "Stages/Projectiles/StarSmallRadius0_3"},
                                     .Body = "Stages/Projectiles/StarRadius0_6"};
-    skill.Dash({.Speed = DASH_SPEED,
-                .Duration = DASH_DURATION,
-                .Warning = DashWarning::None,
-                .WarnsAtFirstFrame = true,
-                .ShotPeriod = FIRE_INTERVAL,
-                .ShotsToTheEnd = true,
-                .Shot = [](Cast& cast, Vec2 way) {
-                    for (const Vec2 side : Sides(way))
-                        Fire(cast, Star, cast.Center(), side,
-                             cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_COEFFICIENT,
-                             cast.SpecialAttack() * SPLITED_OBJECT_DAMAGE_COEFFICIENT);
-                }});
+    ChargeDroppingSplitters(
+        skill,
+        {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .ShotPeriod = FIRE_INTERVAL},
+        Star);
 }
 
 // The first ring comes a second after the ball leaves, the last by its 14 s, the gunner alive or not.
