@@ -34,16 +34,16 @@ DisguiseKitButton::DisguiseKitButton() {
     _decoration = &AddText(*this, "_decoration", "✨", CaptionText().OnOneLine(),
                            {.Size = {50, 50}, .Pin = {Anchor::TopRight, {-28, -28}}, .Input = false});
     _disguiseKitAnimation = &Place(AddChild<RigView>("_disguiseKitAnimation"),
-                                   {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -24}}, .Input = false});
+                                   {.Size = {132, 132}, .Pin = {Anchor::Top, {0, -20}}, .Input = false});
     _disguiseGradeDisplayer = &Place(AddChild<DisguiseGradeDisplayer>("_disguiseGradeDisplayer"),
                                      {.Size = {56, 56}, .Pin = {Anchor::TopLeft, {30, -30}}});
     _disguiseKitNameText = &AddText(*this, "_disguiseKitNameText", "", CaptionText().Sized(26).OnOneLine(),
-                                    {.Size = {230, 44}, .Pin = {Anchor::Top, {0, -176}}, .Input = false});
+                                    {.Size = {230, 40}, .Pin = {Anchor::Top, {0, -156}}, .Input = false});
     _disguiseStatusText =
         &AddText(*this, "_disguiseStatusText", "", CaptionText().Sized(24).Tinted(Theme::Colors::TextDim),
                  {.Size = {220, 56}, .Pin = {Anchor::Bottom, {0, 16}}, .Input = false});
     _disguiseButton =
-        &Place(SecondaryButton(*this, "_disguiseButton"), {.Size = {210, 64}, .Pin = {Anchor::Bottom, {0, 14}}});
+        &Place(SecondaryButton(*this, "_disguiseButton"), {.Size = {210, 60}, .Pin = {Anchor::Bottom, {0, 16}}});
     _disguiseButton->MinSize = {};
     _disguiseKitButtonRedDotSensor = &Place(AddChild<DisguiseKitButtonRedDotSensor>("_disguiseKitButtonRedDotSensor"),
                                             {.Pin = {Anchor::TopRight, {-12, -12}}});
