@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
+#include "client/ui/framework/UIServices.h"
 #include "engine/ui/Theme.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/GameConstants.h"
@@ -94,6 +95,19 @@ void CharacterCardButton::Initialize(const Shared::HeroStaticData& heroStaticDat
         if (_buttonAction && _characterStaticData)
             _buttonAction(*_characterStaticData);
     });
+}
+
+void CharacterCardButton::InitializeForCharacterSelectBar(
+    const Shared::HeroStaticData& heroStaticData, const std::optional<Shared::HeroData>& heroData, bool isSelected,
+    std::function<void(const Shared::HeroData&)> displayCharacter) {
+    const Shared::HeroData hero =
+        heroData ? *heroData : PlaceholderHero(heroStaticData.HeroType, UIServices::Current().UtcNow());
+    auto action = [this, displayCharacter = std::move(displayCharacter)](const Shared::HeroStaticData&) {
+        if (displayCharacter)
+            displayCharacter(CharacterData());
+    };
+    Initialize(heroStaticData, hero, isSelected, true, false, std::move(action));
+    _button->SetEnabled(true);
 }
 
 void CharacterCardButton::InitializeForDPSViewer(const Shared::HeroStaticData& heroStaticData,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "client/ui/common/CharacterGradeStarDisplayer.h"
 #include "client/ui/framework/VexelButton.h"
@@ -32,6 +33,11 @@ public:
     void Initialize(const Shared::HeroStaticData& heroStaticData, const Shared::HeroData& heroData,
                     bool isSelectedCharacter, bool displayGradeStar, bool displayLevel,
                     std::function<void(const Shared::HeroStaticData&)> buttonAction);
+    // A card of the hero bar: stars on, no level, and a tap shows its hero on the avatar page through
+    // displayCharacter. A hero not owned comes as nothing and is shown as its placeholder.
+    void InitializeForCharacterSelectBar(const Shared::HeroStaticData& heroStaticData,
+                                         const std::optional<Shared::HeroData>& heroData, bool isSelected,
+                                         std::function<void(const Shared::HeroData&)> displayCharacter);
     void InitializeForDPSViewer(const Shared::HeroStaticData& heroStaticData, const Shared::HeroData& heroData,
                                 std::function<void(const Shared::HeroStaticData&)> buttonAction);
     void ChangeIconByHero(HeroType heroType);

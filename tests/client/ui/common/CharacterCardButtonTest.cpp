@@ -76,6 +76,35 @@ TEST_F(CharacterCardButtonTest, AnOwnedHerosCardShowsItsStarsAndTapsWithItsHero)
     EXPECT_TRUE(Card->_characterGradeStarDisplayer->IsActive());
 }
 
+// On the hero bar a card always takes a tap, also for a hero not owned, and shows the card's own hero.
+TEST_F(CharacterCardButtonTest, AHeroBarCardShowsItsHeroOrItsPlaceholderOnTheAvatarPage) {
+    std::vector<Shared::HeroData> displayed;
+    const auto display = [&displayed](const Shared::HeroData& hero) { displayed.push_back(hero); };
+    Card->InitializeForCharacterSelectBar(Alpha(), std::nullopt, false, display);
+    Step();
+    EXPECT_TRUE(Card->_lockScreen->IsActive());
+    EXPECT_FALSE(Card->_levelText->IsActive());
+    UIProbe::Tap(*Card->_button);
+    ASSERT_EQ(displayed.size(), 1u);
+    EXPECT_EQ(displayed[0].HeroType, HeroType::Alpha);
+    EXPECT_EQ(displayed[0].InstanceId, Shared::HeroInstanceId::Invalid);
+    EXPECT_EQ(displayed[0].Grade, Shared::GameConstants::InitialGrade(Alpha().Rarity));
+
+    const Shared::HeroData owned{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                 .HeroType = HeroType::Alpha,
+                                 .Grade = Grade::A1,
+                                 .Level = 30};
+    Card->InitializeForCharacterSelectBar(Alpha(), owned, true, display);
+    Step();
+    EXPECT_FALSE(Card->_lockScreen->IsActive());
+    EXPECT_TRUE(Card->_selectStatusIcon->IsActive());
+    EXPECT_FALSE(Card->_levelText->IsActive());
+    UIProbe::Tap(*Card->_button);
+    ASSERT_EQ(displayed.size(), 2u);
+    EXPECT_EQ(displayed[1].InstanceId, owned.InstanceId);
+    EXPECT_EQ(displayed[1].Level, 30);
+}
+
 using RankIconTest = UITest;
 
 TEST_F(RankIconTest, ARankBadgeCountsFromOneAndShowsInfinityForNoPlace) {
