@@ -256,7 +256,7 @@ TEST(Rankings, RivalsAreRankedByTheChapterTheyReached) {
     EXPECT_EQ(world.Call(page).ResultCode, ReadRankingResultCode::InvalidRankRange);
     mine.RetrievalCount = 0;
     EXPECT_EQ(world.Call(mine).ResultCode, ReadMyRankingResultCode::InvalidRetrievalCount);
-    EXPECT_EQ(world.CachedData(), world.StoredData());
+    EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
 }
 
 TEST(Rankings, TheDungeonRankingOrdersThoseWhoClearedADungeonByTheHighest) {

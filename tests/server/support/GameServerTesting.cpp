@@ -65,6 +65,18 @@ std::string GameWorld::StoredData() {
     return text ? JsonValue::Parse(*text).DumpIndented() : std::string("(none)");
 }
 
+std::string GameWorld::StoredDataButTheSeasons() {
+    const auto text = Game->Database().LoadAccountData(Client->CachedAccountId());
+    if (!text || !Client->UserGameData())
+        return "(none)";
+    UserGameData data = UserGameData::FromJson(JsonValue::Parse(*text));
+    const UserGameData& cached = *Client->UserGameData();
+    data.LastSeasonId = cached.LastSeasonId;
+    data.LastSeasonRank = cached.LastSeasonRank;
+    data.WasLastSeasonChampions = cached.WasLastSeasonChampions;
+    return data.ToJson().DumpIndented();
+}
+
 std::string GameWorld::CachedData() const {
     return Client->UserGameData() ? Client->UserGameData()->ToJson().DumpIndented() : std::string("(none)");
 }

@@ -76,6 +76,9 @@ public:
     std::string StoredData();
     // The cached data, as JSON text.
     std::string CachedData() const;
+    // The stored data with the seasons the server has paid the player for as the client has them: the client never
+    // writes them, and learns them only when it reads the whole account again.
+    std::string StoredDataButTheSeasons();
     // Changes the player's data behind the client's back, as time or another device would, and reads it again.
     void EditStoredData(const std::function<void(UserGameData&)>& edit);
 

@@ -1,6 +1,7 @@
 // The ranking of players: one group of everyone on this server, ranked by the chapter reached, then by the time
 // survived in the next one; and the unified dungeon ranking of everyone who has cleared a dungeon.
 #include "shared/protocols/RankingOperations.h"
+#include "server/game/Grants.h"
 #include "server/game/Guilds.h"
 #include "server/game/Rivals.h"
 #include "server/game/StageRuns.h"
@@ -56,6 +57,29 @@ const RankingSeasonStaticData* CurrentSeason(const OperationContext& context) {
     return StaticDataRepository::Instance().Rankings().FindRankingSeasonAt(context.Now);
 }
 
+// A season's place is paid once, on the player's first look at the ranking after that season has ended; the first
+// look in a season also enters the player in it. Nobody keeps the places as a season ends: the ranking goes on from
+// season to season, so the place at that first look stands for the place the season ended with. There is no champions
+// league here, so only the normal season's rewards are paid.
+void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData& season, std::int64_t myRank,
+                       ReadMyRankingResponse& response) {
+    UserGameData& data = context.Player();
+    if (data.LastSeasonId == season.RankingSeasonId)
+        return;
+    const std::int64_t endedSeasonId = data.LastSeasonId;
+    data.LastSeasonId = season.RankingSeasonId;
+    const auto& rankings = StaticDataRepository::Instance().Rankings();
+    if (endedSeasonId <= 0 || myRank < 0 || !rankings.FindRankingSeason(endedSeasonId))
+        return;
+    data.LastSeasonRank = myRank;
+    data.WasLastSeasonChampions = false;
+    const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, false, myRank);
+    if (!reward.Rewards)
+        return;
+    response.LastSeasonRankReward = GrantItemWrapper(context, *reward.Rewards);
+    response.UpdatedAchievementsFromLastSeasonRankReward = context.TakeAchievements();
+}
+
 ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRankingRequest& request) {
     using Code = ReadMyRankingResultCode;
     if (request.RetrievalCount < 1 || request.RetrievalCount > LongestRankingPage)
@@ -71,16 +95,20 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
     const RankingSeasonStaticData* season = CurrentSeason(context);
     if (!season)
         return {.ResultCode = Code::SystemError};
-    return {.ResultCode = Code::Success,
-            .RankingSeasonId = season->RankingSeasonId,
-            .RankingGroupId = data.RankingGroupId,
-            .SeasonEndAt = season->EndAt,
-            .IsChampionsLeague = false,
-            .MyRankInfo = mine == ranked.end() ? std::nullopt : std::optional(*mine),
-            .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
-            .TopRankerInfos = Page(ranked, 0, 2),
-            .LastSeasonRank = data.LastSeasonRank,
-            .RankingDailyRewardReceivedAt = data.RankingDailyRewardReceivedAt};
+    ReadMyRankingResponse response{.ResultCode = Code::Success,
+                                   .RankingSeasonId = season->RankingSeasonId,
+                                   .RankingGroupId = data.RankingGroupId,
+                                   .SeasonEndAt = season->EndAt,
+                                   .IsChampionsLeague = false,
+                                   .MyRankInfo = mine == ranked.end() ? std::nullopt : std::optional(*mine),
+                                   .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
+                                   .TopRankerInfos = Page(ranked, 0, 2)};
+    SettleEndedSeason(context, *season, myRank, response);
+    // A player who has not finished a season here has no last place.
+    if (data.LastSeasonRank >= 0)
+        response.LastSeasonRank = data.LastSeasonRank;
+    response.RankingDailyRewardReceivedAt = data.RankingDailyRewardReceivedAt;
+    return response;
 }
 
 // A range past the last player is a short or empty page. Nobody plays in the champions league here, so its pages are
