@@ -200,11 +200,11 @@ bool IsInside(const Node& node, const Node& ancestor) {
     return false;
 }
 
-bool IsInScrollView(const Node& node) {
+const ScrollView* ScrollViewAround(const Node& node) {
     for (const Node* up = node.Parent(); up; up = up->Parent())
-        if (dynamic_cast<const ScrollView*>(up))
-            return true;
-    return false;
+        if (const auto* list = dynamic_cast<const ScrollView*>(up))
+            return list;
+    return nullptr;
 }
 
 // Buttons that only touch at an edge, or overlap by a rounding, stay apart to the eye and the finger.
@@ -224,20 +224,27 @@ std::vector<std::string> FindCrowdedButtons() {
         std::vector<PlacedButton> buttons;
         int layer = 0;
         VisitActive(*canvas, [&](Widget& widget, int depth) {
-            const Rect box = widget.CanvasRect();
+            Rect box = widget.CanvasRect();
             if (depth > 0 && widget.ReceivesInput && Encloses(box, screen))
                 ++layer;
             const auto* button = dynamic_cast<const Button*>(&widget);
+            // A list shows, and takes taps on, only what lies within its own box.
+            const ScrollView* list = ScrollViewAround(widget);
+            if (list)
+                box = box.Intersection(list->CanvasRect());
             if (!button || !button->IsClickable() || box.IsEmpty())
                 return;
-            if (!IsInScrollView(widget) && !Encloses(screen.Expanded(OverlapTolerance), box))
+            // A button wholly off the canvas is on a page slid out of view, not in anyone's way.
+            if (!list && !Encloses(screen.Expanded(OverlapTolerance), box) && !screen.Intersection(box).IsEmpty())
                 problems.push_back(Format("{0}: leaves the canvas at {1}, {2} to {3}, {4}", PathOf(widget),
                                           RoundToInt(box.X), RoundToInt(box.Y), RoundToInt(box.XMax()),
                                           RoundToInt(box.YMax())));
             for (const PlacedButton& other : buttons) {
                 const Rect shared = other.Box.Intersection(box);
+                // A button drawn wholly within one below it, such as a reward card on a product, takes the taps
+                // on itself and leaves the rest of the lower one free.
                 if (other.Layer == layer && shared.Width > OverlapTolerance && shared.Height > OverlapTolerance &&
-                    !IsInside(widget, *other.Widget))
+                    !IsInside(widget, *other.Widget) && !Encloses(other.Box.Expanded(OverlapTolerance), box))
                     problems.push_back(Format("{0}: overlaps {1}", PathOf(widget), PathOf(*other.Widget)));
             }
             buttons.push_back({button, box, layer});

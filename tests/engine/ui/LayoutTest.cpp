@@ -122,6 +122,40 @@ TEST_F(Layouts, OverlappingOrOffCanvasButtonsCountAsCrowded) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// A card drawn wholly within a product's button, and a page slid wholly out of view, are as meant; the same card
+// drawn under the product, or half out of view, is not.
+TEST_F(Layouts, ACardOnAProductAndAPageOutOfViewAreNotCrowded) {
+    Button& product = AddBox<Button>(_canvas, "Product", {600, 300});
+    product.PinTo(Anchor::Center, {0, 0});
+    Button& card = AddBox<Button>(_canvas, "Card", {150, 150});
+    card.PinTo(Anchor::Center, {100, 0});
+    Button& page = AddBox<Button>(_canvas, "Page", {300, 100});
+    page.PinTo(Anchor::Left, {-2000, 0});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+
+    card.SetActive(false);
+    Button& under = AddBox<Button>(_canvas, "Under", {150, 150});
+    under.SetSiblingIndex(0);
+    under.PinTo(Anchor::Center, {100, 0});
+    page.PinTo(Anchor::Left, {-150, 0});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(),
+              (std::vector<std::string>{"Canvas/Product: overlaps Canvas/Under",
+                                        "Canvas/Page: leaves the canvas at -690, -50 to -390, 50"}));
+}
+
+// A list hides and takes no taps on the part of a row beyond its own box, so a button just below the list is clear
+// of it until it reaches into the list.
+TEST_F(Layouts, ARowIsCrowdedOnlyByWhatTheListShowsOfIt) {
+    auto& list = AddBox<ScrollView>(_canvas, "List", {500, 200});
+    list.PinTo(Anchor::Bottom, {0, 300});
+    AddBox<Button>(list.Content(), "Row", {400, 300});
+    Button& chat = AddBox<Button>(_canvas, "Chat", {400, 100});
+    chat.PinTo(Anchor::Bottom, {0, 200});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+    chat.PinTo(Anchor::Bottom, {0, 250});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons().size(), 1u);
+}
+
 TEST_F(Layouts, CrowdedRowCountsAsOverflowing) {
     Widget& row = AddBox(_canvas, "Row", {150, 100});
     row.ChildLayout.Kind = LayoutKind::Row;
