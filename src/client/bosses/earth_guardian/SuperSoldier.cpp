@@ -1,9 +1,11 @@
 // The super soldier: a ring of eight large lightning balls, and four boomerangs thrown one a clip at where the hero
 // stands. The hard one rings homing slashes instead; the second hard one throws bouncing boomerangs that come home
-// after two walls, and a slow bouncing axe that leaves sand behind it every half second.
+// after two walls, and a slow bouncing axe that leaves sand behind it every half second. The third hard one throws
+// axes that come home after three walls and sand that slows, rings out twice, and opens with six circling axes.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
@@ -79,40 +81,59 @@ void SuperSoldierBoomerangAction(BossSkill& skill) {
     });
 }
 
-void SuperSoldierHard2ReflectionHomingBoomerangAction(BossSkill& skill) {
+// Bouncing axes that turn on the hero off each wall but the last, and come home off that one.
+struct HomingAxes {
+    float Speed = 0;
+    int ReflectionCount = 0;
+};
+void ThrowHomingAxes(BossSkill& skill, const HomingAxes& axes) {
     static constexpr float ReflectionHomingBoomerangDamageRatio = 1;
-    FourThrows(skill, [](Cast& cast) {
+    FourThrows(skill, [axes](Cast& cast) {
         CreateReflectionHomingBoomerangObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Target = cast.Target(),
                                        .ObjectRadius = 0.5f,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.AimFromCenter(),
-                                       .MovingSpeed = 15,
+                                       .MovingSpeed = axes.Speed,
                                        .RotatingSpeed = 720,
                                        .Damage = cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio,
                                        .MoveRect = cast.Arena(),
                                        .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/VikingSmallAxe"},
-                              .ReflectionCount = 2,
+                              .ReflectionCount = axes.ReflectionCount,
                               .AttackPeriod = 0.25f});
     });
 }
 
+void SuperSoldierHard2ReflectionHomingBoomerangAction(BossSkill& skill) {
+    ThrowHomingAxes(skill, {.Speed = 15, .ReflectionCount = 2});
+}
+
+void EarthGuardian_Boss_SuperSoldierHard3ReflectionHomingBoomerangAction(BossSkill& skill) {
+    ThrowHomingAxes(skill, {.Speed = 12, .ReflectionCount = 3});
+}
+
+// The slow axe and the sand it lays.
+struct SandAxe {
+    float MoveSpeed = 0;
+    float AreaEffectDamageRatio = 0;
+    float SlowDownRate = 0;
+};
 // The axe drops sand where it is every half second of its life but the last, and a wider patch just before it
 // goes; each patch hurts by the boss's power as it is laid, and none is laid once the boss is gone.
-void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
+void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
     static constexpr float ReflectionHomingAreaEffectDamageRatio = 1, ReflectionHomingAreaEffectLifeTime = 12;
-    static constexpr float AreaEffectCreateInterval = 0.5f, AreaEffectDamageRatio = 0.5f;
+    static constexpr float AreaEffectCreateInterval = 0.5f;
     static constexpr float AreaEffectRadius = 2, LastAreaEffectRadius = 3;
     const Span attack = AttackOnce(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.At(attack.Hit(), [record](Cast& cast) {
         auto& axe = CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Target = cast.Target(),
                                        .ObjectRadius = 1.5f,
                                        .StartPosition = cast.Center(),
                                        .MovingDirection = cast.AimFromCenter(),
-                                       .MovingSpeed = 5,
+                                       .MovingSpeed = record.MoveSpeed,
                                        .RotatingSpeed = 720,
                                        .Damage = cast.SpecialAttack() * ReflectionHomingAreaEffectDamageRatio,
                                        .LifeTime = ReflectionHomingAreaEffectLifeTime,
@@ -120,14 +141,16 @@ void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
                                        .BodyImagePath = "Stages/AreaEffects/VikingAxeLeader/AxeBoomerang"},
                               .AttackPeriod = 0.25f,
                               .IsDisappearOnOwnerDead = false});
-        const auto sand = [](float radius) {
-            return [radius](Cast& rider, Vec2 at) {
-                CreateSandAreaEffectObject(rider.GetStage(), {.Owner = &rider.Owner(),
-                                                              .Damage = rider.SpecialAttack() * AreaEffectDamageRatio,
-                                                              .AttackPeriod = 0.25f,
-                                                              .LifeTime = 6,
-                                                              .ObjectRadius = radius,
-                                                              .Position = at});
+        const auto sand = [record](float radius) {
+            return [radius, record](Cast& rider, Vec2 at) {
+                CreateSandAreaEffectObject(rider.GetStage(),
+                                           {.Owner = &rider.Owner(),
+                                            .Damage = rider.SpecialAttack() * record.AreaEffectDamageRatio,
+                                            .AttackPeriod = 0.25f,
+                                            .LifeTime = 6,
+                                            .ObjectRadius = radius,
+                                            .Position = at,
+                                            .SlowMoveSpeedRate = record.SlowDownRate});
             };
         };
         RideEvery(cast, axe,
@@ -140,6 +163,49 @@ void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
                   sand(LastAreaEffectRadius));
     });
 }
+
+void SuperSoldierHard2ReflectionHomingObjectAction(BossSkill& skill) {
+    ThrowSandAxe(skill, {.MoveSpeed = 5, .AreaEffectDamageRatio = 0.5f});
+}
+
+// The sand of this one also slows whoever stands in it by half.
+void EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction(BossSkill& skill) {
+    ThrowSandAxe(skill, {.MoveSpeed = 7, .AreaEffectDamageRatio = 0.15f, .SlowDownRate = 0.5f});
+}
+
+// Two rings of eight from straight up, the second turned by half a step to fill the gaps of the first.
+void EarthGuardian_Boss_SuperSoldierHard3CircularFireProjectilesAction(BossSkill& skill) {
+    static constexpr int CIRCULAR_FIRE_COUNT = 2, PROJECTILE_AMOUNT = 8;
+    static constexpr float CIRCULAR_FIRE_ANGLE_OFFSET_SPACING = 22.5f, PROJECTILE_DAMAGE_COEFFICIENT = 0.8f;
+    static constexpr Straight LightningBall{.Body = "Stages/Projectiles/LightningBallRadius1_5",
+                                            .Radius = 1.5f,
+                                            .Speed = 13,
+                                            .Acceleration = 1,
+                                            .KnockBack = 0.1f,
+                                            .AliveDistance = 30,
+                                            .RemovableBySpinBlade = false};
+    skill.Play("attack01_ready");
+    const Span attack = skill.LoopTimes("attack01", CIRCULAR_FIRE_COUNT);
+    skill.Play("attack01_end");
+    skill.AtEachHit(attack, [](Cast& cast, int i) {
+        const float offset = CIRCULAR_FIRE_ANGLE_OFFSET_SPACING * static_cast<float>(i);
+        for (const Vec2 direction : Ring({.Count = PROJECTILE_AMOUNT, .Offset = offset}))
+            Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+    });
+}
+
+// Six axes that circle him until he dies, half a second of standing and no clip.
+void EarthGuardian_Boss_SuperSoldierHard3SpinBladeObjectAction(BossSkill& skill) {
+    static constexpr float SPIN_BLADE_MAX_RADIUS = 4;
+    skill.Wait(0.5f);
+    skill.At(skill.Start(), [](Cast& cast) {
+        CircleSpinBlades(cast,
+                         SixCirclingBlades("Stages/AreaEffects/VikingAxeLeader/VikingSmallAxe", SPIN_BLADE_MAX_RADIUS));
+    });
+}
+
+const SkillDefinition SpinBlade{"EarthGuardian_Boss_SuperSoldierHard3SpinBladeObjectAction",
+                                EarthGuardian_Boss_SuperSoldierHard3SpinBladeObjectAction};
 
 }  // namespace
 
@@ -165,5 +231,18 @@ extern const BossRow SuperSoldierHard2Boss{
     .Skills = {{"SuperSoldierHard2ReflectionHomingBoomerangAction", SuperSoldierHard2ReflectionHomingBoomerangAction},
                {"SuperSoldierProjectileAction", SuperSoldierProjectileAction},
                {"SuperSoldierHard2ReflectionHomingObjectAction", SuperSoldierHard2ReflectionHomingObjectAction}}};
+
+extern const BossRow SuperSoldierHard3Boss{
+    .Name = "SuperSoldierHard3",
+    .AIType = MonsterAIType::EarthGuardian_Boss_SuperSoldierHard3AI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EarthGuardian_Boss_SuperSoldierHard3ReflectionHomingBoomerangAction",
+                EarthGuardian_Boss_SuperSoldierHard3ReflectionHomingBoomerangAction},
+               {"EarthGuardian_Boss_SuperSoldierHard3CircularFireProjectilesAction",
+                EarthGuardian_Boss_SuperSoldierHard3CircularFireProjectilesAction},
+               {"EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction",
+                EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction}},
+    .Opening = &SpinBlade};
 
 }  // namespace Vexel
