@@ -50,6 +50,7 @@ extern const BossRow GruffinHard2Boss;
 extern const BossRow GruffinHard3Boss;
 extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow SuperSoldierHard3Boss;
+extern const BossRow NeoValorRangerBoss;
 // The later hard lightning machines, doctors, squad leaders and captains.
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
@@ -114,8 +115,8 @@ void RegisterEarthGuardianBosses() {
                                &DungeonThunderboltHardBoss, &DungeonSolderManHardBoss})
         RegisterBoss(*row);
     // Gruffin's later selves and the Neo bosses.
-    for (const BossRow* row :
-         {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss, &SuperSoldierHard3Boss})
+    for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss,
+                               &SuperSoldierHard3Boss, &NeoValorRangerBoss})
         RegisterBoss(*row);
     // The specialists.
     for (const BossRow* row :

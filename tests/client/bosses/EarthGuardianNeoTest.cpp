@@ -1,0 +1,73 @@
+// The later earth-guardian bosses: volleys that are counted by their index, and bodies that go on firing after
+// their boss has fallen.
+#include <gtest/gtest.h>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "engine/scene/GameTime.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianNeoTest : public testing::Test, public BossRowArena {
+protected:
+    // Shots that left the boss's centre until the skill is over, each volley counted in the first frame it shows.
+    int ShotsLeavingUntilIdle(Monster& boss) {
+        int left = 0;
+        std::size_t before = 0;
+        while (!boss.Action().IsIdle()) {
+            Frames(1);
+            const std::size_t now = ShotsWithin(boss.CenterPos(), 0.1f).size();
+            left += before == 0 ? static_cast<int>(now) : 0;
+            before = now;
+        }
+        return left;
+    }
+};
+
+// A period that does not add up exactly in floats must not lose the volley that falls on the end of the span.
+TEST_F(EarthGuardianNeoTest, TheNeoValorRangerSpraysOneVolleyMoreThanHisCountOfPeriods) {
+    const struct {
+        const char* Skill;
+        int Shots;
+    } cases[] = {
+        {"EarthGuardian_Boss_NeoValorRangerCircleProjectileAction", (15 + 1) * (4 + 4)},
+        {"EarthGuardian_Boss_NeoValorRangerSectorProjectileAction", (3 + 1) * 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoValorRangerAI);
+        Start(boss, c.Skill);
+        EXPECT_EQ(ShotsLeavingUntilIdle(boss), c.Shots);
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
+// The orb rings out seven laser balls every second of its twelve, the first as it leaves and none at the very end,
+// and goes on after the boss has fallen.
+TEST_F(EarthGuardianNeoTest, GruffinsRingingOrbRingsTwelveTimesEvenAfterHisDeath) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_GruffinHard2AI);
+    BossSkill& skill = Start(boss, "EarthGuardian_Boss_GruffinHard2FollowUpAttackReflectionObjectAction");
+    const float release =
+        skill.Start() + skill.Measure("PeriodicExecutionBegin") + skill.MeasureHit("PeriodicExecutionRepeat");
+    int rings = 0;
+    bool ringing = false, killed = false;
+    for (int frame = 0; frame < 16 * 50; ++frame) {
+        if (!killed && GameTime::Now() > release + 2.5f) {
+            boss.ForceKillSelf(*TheStage);
+            killed = true;
+        }
+        Frames(1);
+        const std::vector<Vec2> orbs = AreaEffectsOf<ReflectionAreaEffectMultiHitObject>();
+        // A ring is seven balls about the orb in the frame it leaves; a frame later they have spread.
+        const bool now = orbs.size() == 1 && ShotsWithin(orbs[0], 0.5f).size() >= 7;
+        rings += now && !ringing ? 1 : 0;
+        ringing = now;
+    }
+    EXPECT_TRUE(killed);
+    EXPECT_EQ(rings, 12);
+}
+
+}  // namespace
+}  // namespace Vexel
