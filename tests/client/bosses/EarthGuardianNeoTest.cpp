@@ -4,6 +4,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -67,6 +68,21 @@ TEST_F(EarthGuardianNeoTest, GruffinsRingingOrbRingsTwelveTimesEvenAfterHisDeath
     }
     EXPECT_TRUE(killed);
     EXPECT_EQ(rings, 12);
+}
+
+// The hazard is taken up as he first stands idle; losing the hero and finding him again does not add another.
+TEST_F(EarthGuardianNeoTest, TheNeoCatusMenKeepsOneExplodingHazardHoweverOftenHeGoesIdle) {
+    const BossRow& row = *FindBoss(MonsterAIType::EarthGuardian_Boss_NeoCatusMenAI);
+    SpawnBoss(row, CreateBossIdleStrategy(row, true));
+    const Vec2 near = Hero->Pos();
+    for (int round = 0; round < 3; ++round) {
+        Seconds(8);
+        EXPECT_EQ(AreaEffectsOf<PeriodicExplosionAreaEffectObject>().size(), 1u) << round;
+        // Out of his reach, so that he goes back to idle, and in again.
+        Hero->GetNode().SetPosition(near + Vec2{0, -200});
+        Seconds(3);
+        Hero->GetNode().SetPosition(near);
+    }
 }
 
 }  // namespace

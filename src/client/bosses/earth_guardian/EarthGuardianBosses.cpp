@@ -51,6 +51,7 @@ extern const BossRow GruffinHard3Boss;
 extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow SuperSoldierHard3Boss;
 extern const BossRow NeoValorRangerBoss;
+extern const BossRow NeoCatusMenBoss;
 // The later hard lightning machines, doctors, squad leaders and captains.
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
@@ -116,7 +117,7 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     // Gruffin's later selves and the Neo bosses.
     for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss,
-                               &SuperSoldierHard3Boss, &NeoValorRangerBoss})
+                               &SuperSoldierHard3Boss, &NeoValorRangerBoss, &NeoCatusMenBoss})
         RegisterBoss(*row);
     // The specialists.
     for (const BossRow* row :

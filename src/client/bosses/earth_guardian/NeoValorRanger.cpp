@@ -1,11 +1,11 @@
 // The Neo valor ranger: a spray of red and laser balls in random directions under a blaze, a charge that sheds
 // bouncing stars to both sides, and four quick fans of ten over half a circle. He opens the fight with eight portals
 // up the side walls that call soldiers in until he falls.
+#include "client/bosses/earth_guardian/NeoGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/animation/Rig.h"
@@ -84,26 +84,8 @@ void EarthGuardian_Boss_NeoValorRangerCreateSummonPortalAction(BossSkill& skill)
     });
 }
 
-// No warning; a pair square to the run as it starts to move, 0.4 s and 0.8 s into it.
 void EarthGuardian_Boss_NeoValorRangerDashAction(BossSkill& skill) {
-    static constexpr float DASH_DURATION = 1, DASH_SPEED = 18, PROJECTILE_FIRE_DELAY = 0.4f, DAMAGE_COEFFICIENT = 0.8f;
-    static constexpr Reflecting Star{.Type = AreaEffectType::ValorRangerReflectionObject,
-                                     .Radius = 0.75f,
-                                     .Speed = 10,
-                                     .LifeTime = 8,
-                                     .KnockBack = 0.1f,
-                                     .RotateSpeed = 720};
-    skill.Dash({.Speed = DASH_SPEED,
-                .Duration = DASH_DURATION,
-                .Landing = "DashEnd_3",
-                .Warning = DashWarning::None,
-                .ShotPeriod = PROJECTILE_FIRE_DELAY,
-                .ShotsToTheEnd = true,
-                .Shot = [](Cast& cast, Vec2 direction) {
-                    for (const float turn : {90.0f, -90.0f})
-                        Fire(cast, Star, cast.Center(), direction.Rotated(turn),
-                             cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-                }});
+    ChargeSheddingStars(skill, {.DashSpeed = 18, .StarLifeTime = 8});
 }
 
 // Four fans 0.1 s apart from the attack's hit, all along the aim of the first.
