@@ -47,6 +47,8 @@ extern const BossRow DungeonNeoHelmetRiderBoss;
 extern const BossRow DungeonCaptainLoveHardBoss;
 extern const BossRow DungeonNeoSolderManBoss;
 extern const BossRow DungeonCatusMenHardBoss;
+// The dungeon's hard one-eyed boss, who fights as the earth guardians' one does.
+extern const BossRow DungeonMonoEyeHardBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row : {&DungeonMammothChiefBoss,
@@ -91,6 +93,7 @@ void RegisterDungeonBosses() {
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);
+    RegisterBoss(DungeonMonoEyeHardBoss);
 }
 
 }  // namespace Vexel

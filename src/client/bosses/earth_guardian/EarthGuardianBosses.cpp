@@ -52,6 +52,7 @@ extern const BossRow SuppressionCaptainHard3Boss;
 extern const BossRow SuperSoldierHard3Boss;
 extern const BossRow NeoValorRangerBoss;
 extern const BossRow NeoCatusMenBoss;
+extern const BossRow MonoEyeHardBoss;
 // The later hard lightning machines, doctors, squad leaders and captains.
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
@@ -117,7 +118,7 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     // Gruffin's later selves and the Neo bosses.
     for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss,
-                               &SuperSoldierHard3Boss, &NeoValorRangerBoss, &NeoCatusMenBoss})
+                               &SuperSoldierHard3Boss, &NeoValorRangerBoss, &NeoCatusMenBoss, &MonoEyeHardBoss})
         RegisterBoss(*row);
     // The specialists.
     for (const BossRow* row :
