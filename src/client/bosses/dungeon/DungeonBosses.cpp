@@ -49,6 +49,8 @@ extern const BossRow DungeonNeoSolderManBoss;
 extern const BossRow DungeonCatusMenHardBoss;
 // The dungeon's hard one-eyed boss, who fights as the earth guardians' one does.
 extern const BossRow DungeonMonoEyeHardBoss;
+// The dungeon's own Odin, who calls fast runners out of his circles.
+extern const BossRow DungeonOdinBoss;
 
 void RegisterDungeonBosses() {
     for (const BossRow* row : {&DungeonMammothChiefBoss,
@@ -93,7 +95,8 @@ void RegisterDungeonBosses() {
         RegisterBoss(*row);
     for (const BossRow* row : {&DungeonCatusMenBoss, &DungeonCaptainMilitaryHardBoss, &DungeonCaptainLoveBoss})
         RegisterBoss(*row);
-    RegisterBoss(DungeonMonoEyeHardBoss);
+    for (const BossRow* row : {&DungeonMonoEyeHardBoss, &DungeonOdinBoss})
+        RegisterBoss(*row);
 }
 
 }  // namespace Vexel

@@ -1,6 +1,6 @@
 // Odin: lightning on random spots round the hero, his ravens Hugin and Munin called in beside him, a line of magic
 // circles along one side of the arena that looses ravens for three seconds, and a lightning ball that bounces off
-// the arena's edges and turns on the hero.
+// the arena's edges and turns on the hero. The dungeon's own Odin calls fast runners out of the circles instead.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Summons.h"
@@ -53,14 +53,12 @@ void OdinEliteSummonAction(BossSkill& skill) {
     });
 }
 
-void OdinMassMonsterSummonAction(BossSkill& skill) {
+// The monsters come weighted as he is and go for his target.
+void MassMonsterSummon(BossSkill& skill, CharacterType type) {
     static constexpr int SpawnerAmount = 9;
     static constexpr float SummonDuration = 3;
-    static const SummonRecord Raven{.Type = CharacterType::Viking_Raven,
-                                    .InheritWeights = true,
-                                    .MarkerRadius = -1,
-                                    .AppearTime = 0.1f,
-                                    .ChasesTarget = true};
+    const SummonRecord monster{
+        .Type = type, .InheritWeights = true, .MarkerRadius = -1, .AppearTime = 0.1f, .ChasesTarget = true};
     const Span ready = skill.Play(ReadyClip);
     skill.Loop("attack02_04_05_act", SummonDuration);
     skill.Play(EndClip);
@@ -90,18 +88,28 @@ void OdinMassMonsterSummonAction(BossSkill& skill) {
             ShowSummonCircle(points[i], {.Hold = SummonDuration,
                                          .SortingOrder = static_cast<int>(static_cast<float>(i) - 100 * points[i].Y)});
     });
-    // Each spawner looses a raven every 0.15 to 0.3 s, each wait drawn anew, until the summoning time is over.
+    // Each spawner looses a monster every 0.15 to 0.3 s, each wait drawn anew, until the summoning time is over.
     skill.During({.Start = skill.Start(), .End = spawnEndAt, .ClosingFrame = true},
-                 [spawnAts, points, spawnEndAt](Cast& cast) {
+                 [spawnAts, points, spawnEndAt, monster](Cast& cast) {
                      if (spawnEndAt < cast.Now)
                          return;
                      for (std::size_t i = 0; i < points.size(); ++i) {
                          if (!(cast.Now > (*spawnAts)[i]))
                              continue;
-                         Summon(cast, Raven, {points[i]});
+                         Summon(cast, monster, {points[i]});
                          (*spawnAts)[i] = cast.Now + cast.Dice().Range(0.15f, 0.3f);
                      }
                  });
+}
+
+// Ravens out of the circles.
+void OdinMassMonsterSummonAction(BossSkill& skill) {
+    MassMonsterSummon(skill, CharacterType::Viking_Raven);
+}
+
+// The dungeon's own Odin calls the dungeon's fast runners out of them.
+void Dungeon_Boss_OdinMassMonsterSummonAction(BossSkill& skill) {
+    MassMonsterSummon(skill, CharacterType::Dungeon_Fast);
 }
 
 }  // namespace
@@ -112,5 +120,15 @@ extern const BossRow OdinBoss{.Name = "Odin",
                                          {"EliteSummon", OdinEliteSummonAction},
                                          {"MassMonsterSummon", OdinMassMonsterSummonAction},
                                          {"ReflectionHoming", OdinReflectionHomingObjectAction}}};
+
+// The dungeon's own Odin: the lightning, the mass summon and the bouncing ball, quicker between them.
+extern const BossRow DungeonOdinBoss{
+    .Name = "Dungeon_Boss_Odin",
+    .AIType = MonsterAIType::Dungeon_Boss_OdinAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1.2f,
+    .Skills = {{"DoOdinRandomLightningActionAction", OdinRandomLightningActionAction},
+               {"Dungeon_Boss_OdinMassMonsterSummonAction", Dungeon_Boss_OdinMassMonsterSummonAction},
+               {"DoOdinReflectionHomingObjectAction", OdinReflectionHomingObjectAction}}};
 
 }  // namespace Vexel
