@@ -91,6 +91,9 @@ public:
     // The chapter of the strip's first icon: 0 before anything is cleared, else 1.
     int FirstChapterNumber() const { return _firstChapterNumber; }
     ScrollView& Scroll() const { return *_scroll; }
+    // The arrows at the strip's two ends, which the mission guide points at.
+    Widget& LeftSide() const { return *_leftSide; }
+    Widget& RightSide() const { return *_rightSide; }
     Widget& GetChapterIconRectTransform(int chapterNumber) const;
     void Animate() override;
     void GotoBookmarkedChapter();

@@ -29,6 +29,10 @@ void LobbyFeatures::RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuil
     _mainPageButtons.push_back({slot, std::move(build)});
 }
 
+void LobbyFeatures::RegisterOverlay(OverlayBuilder build) {
+    _overlays.push_back(std::move(build));
+}
+
 void LobbyFeatures::RegisterAutoPopupCheck(int number, AutoPopupCheck check) {
     auto at = std::find_if(_autoPopupChecks.begin(), _autoPopupChecks.end(),
                            [number](const auto& entry) { return entry.first > number; });

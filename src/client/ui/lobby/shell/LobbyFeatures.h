@@ -34,6 +34,16 @@ public:
 VEXEL_ENUM(LobbyPageType, ShopPage = 0, AvatarPage = 1, MainLobbyPage = 2, ChallengePage = 3, EvolutionPage = 4,
            BattlePage = 5);
 
+// A panel that stands over every page, such as the mission guide. The root builds it once its bars stand, advances it
+// in every frame after the pages, and tells it of each change of page and of each pass of the automatic popups that
+// found nothing to open.
+class LobbyOverlay : public Widget {
+public:
+    virtual void UpdateLogic() {}
+    virtual void OnPageChanged(LobbyPageType /*page*/) {}
+    virtual void OnAutoPopupsCompleted() {}
+};
+
 // Where a feature's widget stands on the main page. The page lays out each place, so that buttons of features that
 // know nothing of each other never cover one another: the side columns hold equal buttons at the screen's edges.
 VEXEL_ENUM(MainPageSlot, UnderChapter = 0, LeftColumn = 1, RightColumn = 2, Banners = 3);
@@ -54,6 +64,9 @@ public:
 
     void RegisterPage(LobbyPageType page, PageBuilder build);
     void RegisterMainPageButton(MainPageSlot slot, MainPageButtonBuilder build);
+    using OverlayBuilder = std::function<LobbyOverlay&(LobbySceneUIRoot& root)>;
+    void RegisterOverlay(OverlayBuilder build);
+    const std::vector<OverlayBuilder>& Overlays() const { return _overlays; }
     // A check of the chain that runs on entering the main page: true when it opened something or sent a request,
     // which ends the pass. Checks run by their number, the lobby's own among them.
     using AutoPopupCheck = std::function<bool(LobbySceneUIRoot& root)>;
@@ -78,6 +91,7 @@ public:
 private:
     std::vector<std::pair<LobbyPageType, PageBuilder>> _pages;
     std::vector<MainPageButton> _mainPageButtons;
+    std::vector<OverlayBuilder> _overlays;
     std::vector<std::pair<int, AutoPopupCheck>> _autoPopupChecks;
     std::vector<std::pair<Shared::ContentType, ContentLook>> _contentLooks;
     std::vector<std::pair<Shared::ContentType, ContentIcon>> _contentIcons;

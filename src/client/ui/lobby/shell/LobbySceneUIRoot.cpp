@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/AcquisitionMessages.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
@@ -113,6 +114,8 @@ void LobbySceneUIRoot::Initialize(const Shared::UserGameData& userGameData, Hook
     _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     _navigationBarGroup = &AddChild<NavigationBarGroup>("_navigationBarGroup");
     _navigationBarGroup->Initialize(*this);
+    for (const LobbyFeatures::OverlayBuilder& build : LobbyFeatures::Current().Overlays())
+        _overlays.push_back(&build(*this));
     _contentLocker.Initialize(*this, GameClient::CachedPlayerData() ? GameClient::Instance().CS().CachedAccountId() : 0,
                               [this] { CheckAndOpenAutoPopups(); });
     _toastMessageDisplayersCanvas = &AddChild<Widget>("_toastMessageDisplayersCanvas");
@@ -173,6 +176,8 @@ void LobbySceneUIRoot::CheckAndOpenAutoPopups() {
     for (; nextOwn != std::end(OwnChecks); ++nextOwn)
         if (runOwn(*nextOwn))
             return;
+    for (std::size_t i = 0; i < _overlays.size(); ++i)
+        _overlays[i]->OnAutoPopupsCompleted();
     if (OnCheckAutoPopupsCompleted)
         OnCheckAutoPopupsCompleted();
 }
@@ -293,6 +298,12 @@ void LobbySceneUIRoot::ShowOnly(LobbyPageType page) {
     ShowUserInfoGroup(page != LobbyPageType::AvatarPage);
     ShowWalletBarGroup(true);
     _walletBarGroup->SetDefaultMode();
+    NotifyPageChanged();
+}
+
+void LobbySceneUIRoot::NotifyPageChanged() {
+    for (LobbyOverlay* overlay : _overlays)
+        overlay->OnPageChanged(_currentPage);
 }
 
 void LobbySceneUIRoot::ChangeToMainLobbyPage() {
@@ -349,6 +360,7 @@ LobbyPage* LobbySceneUIRoot::OpenBattlePage() {
     ShowNavigationBar(false);
     page->SetActive(true);
     page->OnPageOpened(*this, _seletedChapterNumber);
+    NotifyPageChanged();
     return page;
 }
 
@@ -368,6 +380,8 @@ void LobbySceneUIRoot::UpdateLogic() {
     for (const auto& [type, built] : _pages)
         if (built->IsActiveInHierarchy())
             built->UpdateLogic();
+    for (LobbyOverlay* overlay : _overlays)
+        overlay->UpdateLogic();
     _walletBarGroup->UpdateLogic(MutablePlayerData(), UIServices::Current().UtcNow());
     for (std::size_t i = 0; i < _toastMessageDisplayers.size(); ++i)
         if (ToastMessageDisplayer* toast = _toastMessageDisplayers[i].Get())
@@ -427,6 +441,25 @@ bool LobbySceneUIRoot::AddWatchAdPopup(const std::string& adUnitId, int adConten
         popup->Initialize(close, false, adUnitId, static_cast<AdContent>(adContent), std::move(rewardGranter),
                           std::move(onAdOpened), std::move(onAdClosed));
     return true;
+}
+
+namespace {
+constexpr LobbyPopupKind DialogKind{.TemplatePath = DialogPopup::TEMPLATE_PATH};
+}  // namespace
+
+void LobbySceneUIRoot::AddDialogPopup(int dialogIndex, float bottomMargin, bool willClosePopupOnDialogEnded,
+                                      std::function<void()> onDialogEnded) {
+    BasePopup::CloseRequester close;
+    if (auto* popup = AddPopupOfKind<DialogPopup>(DialogKind, close))
+        popup->Initialize(dialogIndex, bottomMargin, willClosePopupOnDialogEnded, std::move(onDialogEnded), close);
+}
+
+void LobbySceneUIRoot::CloseDialogPopup(bool skipAnimation) {
+    if (!FindPopupOfKind(DialogKind)) {
+        Log::I().Warn("다이얼로그 팝업이 없는데 닫으려했음. 로직 잘못됨 수정하세요.");
+        return;
+    }
+    ClosePopupOfKind(DialogKind.TemplatePath, skipAnimation);
 }
 
 void LobbySceneUIRoot::AddMailBoxPopup() {

@@ -155,6 +155,10 @@ public:
     bool AddWatchAdPopup(const std::string& adUnitId, int adContent,
                          std::function<void(const std::string&)> rewardGranter, std::function<void()> onAdOpened,
                          std::function<void()> onAdClosed) override;
+    // A numbered talk over the lower lobby; `onDialogEnded` runs once its last line has been read.
+    void AddDialogPopup(int dialogIndex, float bottomMargin, bool willClosePopupOnDialogEnded,
+                        std::function<void()> onDialogEnded);
+    void CloseDialogPopup(bool skipAnimation);
     void AddMailBoxPopup();
     void CloseMailBoxPopup(bool skipAnimation);
     void AddMailInfoPopup(const Shared::MailInfo& mailInfo, bool hasCompleted, CompleteMailAction completeMail);
@@ -205,6 +209,14 @@ public:
     void ShowWalletBarGroup(bool show);
 
     MainLobbyPage& MainPage() const { return *_mainLobbyPage; }
+    // The overlay of that type that a feature registered, or null.
+    template <std::derived_from<LobbyOverlay> T>
+    T* FindOverlay() const {
+        for (LobbyOverlay* overlay : _overlays)
+            if (auto* found = dynamic_cast<T*>(overlay))
+                return found;
+        return nullptr;
+    }
     LobbyPage* PageOf(LobbyPageType page) const;
     NavigationBarGroup& NavigationBar() const { return *_navigationBarGroup; }
     LobbyWalletBarGroup& WalletBarGroup() const { return *_walletBarGroup; }
@@ -214,6 +226,7 @@ public:
 
 private:
     void ShowOnly(LobbyPageType page);
+    void NotifyPageChanged();
     LobbyPage* OpenBattlePage();
     void HandleBackKey();
 
@@ -224,6 +237,7 @@ private:
     LobbyUserInfoGroup* _userInfoGroup = nullptr;
     MainLobbyPage* _mainLobbyPage = nullptr;
     std::vector<std::pair<LobbyPageType, LobbyPage*>> _pages;
+    std::vector<LobbyOverlay*> _overlays;
     LobbyPageType _currentPage = LobbyPageType::ShopPage;
     int _seletedChapterNumber = 1;
     int _mainPageEntries = 0;
