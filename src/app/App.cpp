@@ -40,6 +40,7 @@
 #include "client/ui/lobby/guild/GuildScreenPreviews.h"
 #include "client/ui/lobby/kits/KitsScreenPreviews.h"
 #include "client/ui/lobby/missions/MissionScreenPreviews.h"
+#include "client/ui/lobby/missions/guide/MissionGuideScreenPreviews.h"
 #include "client/ui/lobby/ranking/RankingScreenPreviews.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/LobbyScreenPreviews.h"
@@ -183,6 +184,7 @@ struct App::Services {
         RegisterEvolutionScreenPreviews(Previews);
         RegisterKitsScreenPreviews(Previews);
         RegisterMissionScreenPreviews(Previews);
+        RegisterMissionGuideScreenPreviews(Previews);
         RegisterGuildScreenPreviews(Previews);
         RegisterEventScreenPreviews(Previews);
         RegisterRankingScreenPreviews(Previews);

@@ -7,6 +7,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Server {
@@ -156,6 +157,12 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
     data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
     GiveHeroes(data, progress.HeroGrade, HeroLevelOf(progress, share), EquipmentsOf(progress, share, context.Now),
                context.Now);
+    // An account this far in has long followed the mission guide to its end.
+    const auto& missions = StaticDataRepository::Instance().Missions();
+    while (const auto guided = missions.FindMissionToGuide(data.CurrentMissionGuideOrder)) {
+        data.MissionStatusData.CompletedLifetimeMissions.insert(*guided);
+        ++data.CurrentMissionGuideOrder;
+    }
     context.Database.SaveAccountData(id, data.ToJson().Dump());
     return id;
 }

@@ -12,6 +12,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionGoNow.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -106,6 +107,7 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
                     row->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
                         .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
                     row->DisplayNextNormalMission();
+                    ReinitializeMissionGuide(*row->_root);
                     if (row->_onMissionCompleted)
                         row->_onMissionCompleted();
                     return;
@@ -307,6 +309,7 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                         .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
                     for (NormalMissionDisplayer* row : claimable)
                         row->DisplayNextNormalMission();
+                    ReinitializeMissionGuide(*popup->_root);
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
                     return;
                 case Code::InvalidSession:

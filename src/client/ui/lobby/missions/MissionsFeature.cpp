@@ -9,6 +9,7 @@
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/QuickHarvestPopup.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
 
 namespace Vexel {
 
@@ -84,6 +85,7 @@ void RegisterMissionsFeature(LobbyFeatures& features, ResourcePool& pool) {
             }
         root.MainPage().UpdateSideButtonGroups();
     });
+    RegisterMissionGuide(features, pool);
     features.RegisterContentLook(
         Shared::ContentType::MissionCenter,
         [](LobbySceneUIRoot& root, bool unlocked) {

@@ -1,0 +1,139 @@
+#include "client/ui/lobby/missions/guide/MissionGuideScreenPreviews.h"
+
+#include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/DialogPopup.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+namespace {
+
+using Shared::AchievementId;
+using Shared::NormalMissionId;
+
+// A player fresh from the tutorial with one hero and a few plain pieces to wear, the guide's first `done` missions
+// claimed.
+Shared::UserGameData SamplePlayer(int done) {
+    Shared::UserGameData data;
+    data.Nickname = "Starfarer#4821";
+    data.AccountLevel = 2;
+    data.Gold = 1200;
+    data.ClearedHighestChapter = 0;
+    const DateTime now = UIServices::Current().UtcNow();
+    const Shared::HeroData hero{
+        .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = HeroType::Zavod, .Level = 1, .CreatedAt = now};
+    data.Heroes.Add(hero.InstanceId, hero);
+    data.SelectedHero = hero.InstanceId;
+    for (const Shared::EquipmentId id : {Shared::EquipmentId::InvaderArmor, Shared::EquipmentId::PredatorArmor}) {
+        const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
+                                          .EquipmentId = id,
+                                          .Grade = Grade::C,
+                                          .Level = 1,
+                                          .CreateAt = now};
+        data.Equipments.Add(piece.InstanceId, piece);
+    }
+    data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 1);
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    for (int order = 0; order < done; ++order)
+        data.MissionStatusData.CompletedLifetimeMissions.insert(*missions.FindMissionToGuide(order));
+    return data;
+}
+
+// The lobby scene advances its root in every frame; a preview has no lobby scene, so this stands in for it, after the
+// features' own updates have laid the main page out.
+class PreviewLobbyTicker final : public Widget {
+public:
+    explicit PreviewLobbyTicker(LobbySceneUIRoot& root) : _root(root) { ReceivesInput = false; }
+    void LateUpdate() override {
+        _root.RebuildLayout();
+        _root.UpdateLogic();
+    }
+
+private:
+    LobbySceneUIRoot& _root;
+};
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data) {
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(data, {});
+    root.AddChild<PreviewLobbyTicker>("_previewLobbyTicker", root);
+    return root;
+}
+
+MissionGuide& GuideOf(LobbySceneUIRoot& root) {
+    return *root.FindOverlay<MissionGuide>();
+}
+
+// Lets the guide choose its step and place its pointer, with the panel's slide and every popup's swell done.
+void Settle(LobbySceneUIRoot& root) {
+    for (int pass = 0; pass < 2; ++pass) {
+        root.RebuildLayout();
+        root.UpdateLogic();
+        Tweens::Complete(GuideOf(root), true);
+        for (BasePopup* popup : root.Popups())
+            Tweens::Complete(*popup, true);
+    }
+}
+
+void StartGuide(LobbySceneUIRoot& root) {
+    GuideOf(root)._panelButton->onClick().Invoke();
+    Settle(root);
+}
+
+}  // namespace
+
+void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
+    // The first mission led: the pointer on the chapter's start button.
+    previews.Register(MissionGuide::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(0));
+        StartGuide(root);
+    });
+    // After the automatic popups a new player hears the talk, then the panel is raised above the dimmed lobby.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Tutorial", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(0));
+        GuideOf(root).StartTutorialIfNeeded();
+        Settle(root);
+        for (BasePopup* popup : root.Popups())
+            if (auto* dialog = dynamic_cast<DialogPopup*>(popup))
+                dialog->OnClickSkipButton();
+        Settle(root);
+    });
+    // The target reached: the claim button with its badge, and the border aglow.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Finished", [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer(0);
+        data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+        LobbySceneUIRoot& root = PreviewLobby(scene, data);
+        Settle(root);
+    });
+    // Wearing armour, on the avatar page: the main hero's card opens the slots.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmor", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        StartGuide(root);
+        root.ChangeToPage(LobbyPageType::AvatarPage);
+        Settle(root);
+    });
+    // The armour's slot shows its pieces: the pointer on the best one.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorCard", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        StartGuide(root);
+        root.ChangeToPage(LobbyPageType::AvatarPage);
+        auto& page = static_cast<AvatarPage&>(*root.PageOf(LobbyPageType::AvatarPage));
+        page._equipmentSlotGroup->EquipmentSlotTouched(Shared::EquipmentSlot::Armor);
+        Tweens::Complete(*page._dynamicBottomSizeTracker, true);
+        Tweens::Complete(*page._equipmentSlotGroup, true);
+        Settle(root);
+    });
+    // The harvest's first step: its button on the main page.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/Harvest", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(4));
+        StartGuide(root);
+    });
+}
+
+}  // namespace Vexel

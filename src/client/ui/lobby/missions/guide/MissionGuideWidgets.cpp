@@ -1,0 +1,168 @@
+#include "client/ui/lobby/missions/guide/MissionGuideWidgets.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/services/AnalyticsClient.h"
+#include "client/services/GameClient.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
+#include "client/ui/lobby/shell/LobbySceneUIRoot.h"
+#include "shared/protocols/MissionOperations.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+MissionGuidePointer::MissionGuidePointer() {
+    SetSize({0, 0});
+    ReceivesInput = false;
+    _pointerImage = &AddImage(*this, "_pointerImage", {.Size = {150, 150}, .Input = false});
+    _pointerImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(MissionGuideWidgets::POINTER_IMAGE_PATH));
+    // The tip sits a little short of the control's centre, so that the finger does not hide its label.
+    _pointerImage->SetLocalPosition({-95, 0});
+}
+
+MissionGuideDimmedScreen::MissionGuideDimmedScreen() {
+    _dimImage = &AddImage(*this, "_dimImage");
+    _dimImage->SetShape(Shape{.Top = {0, 0, 0, 0.7f}});
+    _dimImage->StretchOverParent();
+    _dimImage->BlocksPointer = true;
+    _guideMessageText = &AddText(*this, "_guideMessageText", "", HeadingText(),
+                                 {.Size = {900, 200}, .Pin = {Anchor::Center, {0, 120}}, .Input = false});
+}
+
+void MissionGuide::EmphasizeTarget(const std::function<Widget*()>& getTarget, const std::string& guideMessage) {
+    auto& dimmed =
+        ResourcePool::Instance().InstantiateFromResource<MissionGuideDimmedScreen>(DIMMED_SCREEN_TEMPLATE_PATH);
+    _dimmedScreen = Handle<Widget>(&dimmed);
+    dimmed.SetParent(_lobbySceneUIRoot, Keep::Local);
+    dimmed.StretchOverParent();
+    dimmed.SetLocalScale(1);
+    dimmed.SortOrder = DimmedScreenSortOrder;
+    dimmed.SetActive(true);
+    dimmed.SetMessage(guideMessage);
+    if (Widget* target = getTarget()) {
+        _emphasizedTarget = Handle<Widget>(target);
+        _emphasizedTargetSortOrder = target->SortOrder;
+        target->SortOrder = EmphasizedTargetSortOrder;
+    }
+    if (Widget* pointer = _pointer.Get()) {
+        pointer->SetActive(true);
+        pointer->SortOrder = PointerSortOrder;
+    }
+}
+
+void MissionGuide::Deemphasize() {
+    if (Widget* dimmed = _dimmedScreen.Get()) {
+        dimmed->SetActive(false);
+        dimmed->SortOrder.reset();
+        ResourcePool::Instance().PutBackInstance(DIMMED_SCREEN_TEMPLATE_PATH, *dimmed);
+        _dimmedScreen = nullptr;
+    }
+    Widget* target = _emphasizedTarget.Get();
+    if (!target) {
+        Log::I().Warn(Format("{0}을 강조 해제하려고 하는데 null입니다.", "_emphasizedTarget"));
+        return;
+    }
+    if (target->SortOrder != EmphasizedTargetSortOrder)
+        Log::I().Warn(Format("{0}을 강조 해제하려고 하는데 {1} 컴포넌트가 없습니다.", target->Name(), "SortOrder"));
+    target->SortOrder = _emphasizedTargetSortOrder;
+    _emphasizedTarget = nullptr;
+    _emphasizedTargetSortOrder.reset();
+    Widget* pointer = _pointer.Get();
+    if (pointer && pointer->SortOrder)
+        pointer->SortOrder.reset();
+    else
+        Log::I().Warn(
+            Format("{0}을 강조 해제하려고 하는데 {1} 컴포넌트가 없습니다.", POINTER_TEMPLATE_PATH, "SortOrder"));
+}
+
+void MissionGuide::RequestCompleteNormalMission() {
+    if (_isClaimSent || !_missionStaticData)
+        return;
+    _isClaimSent = true;
+    _acquireButton->SetInteractable(false);
+    CSClient& cs = GameClient::Instance().CS();
+    const std::optional<NotedMoney> noted = NotedMoney::Of(cs.UserGameData());
+    const Shared::NormalMissionId id = _missionStaticData->Id;
+    Shared::CompleteNormalMissionRequest request;
+    request.NormalMissionIds = {id};
+    auto onCompleted = [self = Handle<MissionGuide>(this), id, noted](Shared::CompleteNormalMissionResponse& response) {
+        using Code = Shared::CompleteNormalMissionResultCode;
+        constexpr const char* Name = "RequestCompleteNormalMission";
+        CSClient& client = GameClient::Instance().CS();
+        if (response.ResultCode == Code::Success)
+            AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::MissionReward, MoneyChangeCategory::Content,
+                                                     EnumName(id), ToNumber(id), noted, client.UserGameData());
+        MissionGuide* guide = self.Get();
+        if (!guide)
+            return;
+        guide->_isClaimSent = false;
+        switch (response.ResultCode) {
+            case Code::Success: guide->OnCompleteNormalMissionSucceeded(response.RewardGems.value_or(0)); return;
+            case Code::InvalidSession:
+                EngineGlobal::HandleInvalidSessionInfo(Name, client.ApplicationVersion(), client.CachedAccountId());
+                return;
+            case Code::NotAchievedTargetAmount:
+            case Code::NotCompletedPreviousMission:
+            case Code::InvalidMission:
+                EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
+                return;
+            case Code::AlreadyCompletedMission:
+                Log::I().Warn(Format("CompleteNormalMission received errorCode[{0}] from Server.",
+                                     EnumName(response.ResultCode)));
+                guide->_acquireButton->SetInteractable(true);
+                return;
+            default:
+                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, client.ApplicationVersion(),
+                                                                      client.CachedAccountId());
+                return;
+        }
+    };
+    cs.Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
+            GameClient::StandardWaitBeforeRetry());
+}
+
+// The next mission of the order is guided at once, without a tap.
+void MissionGuide::OnCompleteNormalMissionSucceeded(std::int64_t rewardGems) {
+    _lobbySceneUIRoot->AddRewardDisplayerPopup(
+        {Shared::RewardItemData{.RewardItemType = Shared::RewardItemType::Gem, .Amount = rewardGems}});
+    Initialize(*_lobbySceneUIRoot, *_achievement, *_missionStatus);
+    if (!IsActive())
+        return;
+    StartMissionGuide();
+    PlayShowAndHide(ClaimedShowSeconds);
+}
+
+namespace {
+
+MissionGuide& CreateMissionGuide(LobbySceneUIRoot& root, const Shared::Achievement& achievement,
+                                 const Shared::MissionStatusData& missionStatus) {
+    auto& guide = ResourcePool::Instance().InstantiateFromResource<MissionGuide>(MissionGuide::TEMPLATE_PATH);
+    guide.SetParent(&root, Keep::Local);
+    guide.Initialize(root, achievement, missionStatus);
+    return guide;
+}
+
+}  // namespace
+
+void ReinitializeMissionGuide(LobbySceneUIRoot& root) {
+    if (MissionGuide* guide = root.FindOverlay<MissionGuide>()) {
+        const Shared::UserGameData& data = root.PlayerData();
+        guide->Initialize(root, data.Achievement, data.MissionStatusData);
+    }
+}
+
+void RegisterMissionGuide(LobbyFeatures& features, ResourcePool& pool) {
+    pool.RegisterTemplate<MissionGuide>(MissionGuide::TEMPLATE_PATH);
+    pool.RegisterTemplate<MissionGuidePointer>(MissionGuide::POINTER_TEMPLATE_PATH);
+    pool.RegisterTemplate<MissionGuideDimmedScreen>(MissionGuide::DIMMED_SCREEN_TEMPLATE_PATH);
+    features.RegisterOverlay([](LobbySceneUIRoot& root) -> LobbyOverlay& {
+        const Shared::UserGameData& data = root.PlayerData();
+        return CreateMissionGuide(root, data.Achievement, data.MissionStatusData);
+    });
+}
+
+}  // namespace Vexel

@@ -1,0 +1,33 @@
+// The mission guide's pointer, which stands with its tip on the control to press, and the dimmed screen that an
+// emphasis lays over the lobby with its message.
+#pragma once
+
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+
+namespace Vexel {
+
+namespace MissionGuideWidgets {
+inline constexpr const char* POINTER_IMAGE_PATH = "Lobbys/UIs/MissionGuides/PointerImage";
+inline constexpr const char* BORDER_ANIMATION_PATH = "Lobbys/UIs/MissionGuides/BorderAnimation";
+}  // namespace MissionGuideWidgets
+
+// At no turn the finger points to the right, its tip on the node's origin; it takes no taps.
+class MissionGuidePointer final : public Widget {
+public:
+    MissionGuidePointer();
+
+    Image* _pointerImage = nullptr;
+};
+
+// Covers the whole lobby and takes its taps, so that only what an emphasis raises above it can be pressed.
+class MissionGuideDimmedScreen final : public Widget {
+public:
+    MissionGuideDimmedScreen();
+    void SetMessage(const std::string& message) { _guideMessageText->SetText(message); }
+
+    Image* _dimImage = nullptr;
+    Label* _guideMessageText = nullptr;
+};
+
+}  // namespace Vexel

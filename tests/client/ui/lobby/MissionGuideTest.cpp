@@ -1,0 +1,400 @@
+#include "base/Clock.h"
+#include "client/services/GameClient.h"
+#include "client/ui/common/CharacterSelectionBar.h"
+#include "client/ui/common/DialogPopup.h"
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
+#include "client/ui/lobby/avatar/EquipmentCardTabGroup.h"
+#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "client/ui/lobby/battle/BattlePage.h"
+#include "client/ui/lobby/missions/HarvestPopup.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "client/ui/lobby/missions/guide/MissionGuide.h"
+#include "client/ui/lobby/missions/guide/MissionGuideRoutines.h"
+#include "network/api/Http.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+using Shared::AchievementId;
+using Shared::NormalMissionId;
+
+const Shared::MissionStaticDataRepository& Missions() {
+    return Shared::StaticDataRepository::Instance().Missions();
+}
+
+DialogPopup* OpenDialog(LobbySceneUIRoot& root) {
+    for (BasePopup* popup : root.Popups())
+        if (auto* dialog = dynamic_cast<DialogPopup*>(popup); dialog && !dialog->IsClosing())
+            return dialog;
+    return nullptr;
+}
+
+class MissionGuideTest : public LobbyFixture {
+protected:
+    explicit MissionGuideTest(bool withBattleEntry = true) {
+        RegisterMissionsFeature(Features, Resources);
+        RegisterAvatarFeature(Features, Resources);
+        if (withBattleEntry)
+            RegisterBattleEntry(Features, Resources);
+    }
+
+    // A player just out of the tutorial: Zavod, two plain armours and the guide's first `done` missions claimed.
+    static Shared::UserGameData NewPlayer(int done = 0) {
+        Shared::UserGameData data = Player(0);
+        const Shared::HeroData hero{
+            .InstanceId = Shared::HeroInstanceId::CreateNew(), .HeroType = HeroType::Zavod, .Level = 1};
+        data.Heroes.Add(hero.InstanceId, hero);
+        data.SelectedHero = hero.InstanceId;
+        for (const auto& [id, grade] : {std::pair{Shared::EquipmentId::InvaderArmor, Grade::D},
+                                        std::pair{Shared::EquipmentId::PredatorArmor, Grade::B}}) {
+            const Shared::EquipmentData piece{
+                .InstanceId = Shared::EquipmentInstanceId::CreateNew(), .EquipmentId = id, .Grade = grade, .Level = 1};
+            data.Equipments.Add(piece.InstanceId, piece);
+        }
+        for (int order = 0; order < done; ++order)
+            data.MissionStatusData.CompletedLifetimeMissions.insert(*Missions().FindMissionToGuide(order));
+        return data;
+    }
+
+    MissionGuide& Guide() const { return *Lobby->FindOverlay<MissionGuide>(); }
+
+    // A frame of the lobby scene, which advances its root.
+    void Advance(int frames = 1) {
+        for (int i = 0; i < frames; ++i) {
+            Step();
+            Lobby->UpdateLogic();
+        }
+    }
+
+    // True when the pointer shows with its tip on the middle of `target`, turned by `angle`.
+    ::testing::AssertionResult PointsAt(const Widget* target, float angle) const {
+        const Widget* pointer = Guide().Pointer();
+        if (!pointer || !pointer->IsActiveInHierarchy())
+            return ::testing::AssertionFailure() << "the pointer is hidden";
+        if (!target)
+            return ::testing::AssertionFailure() << "there is no target";
+        const Vec2 centre = target->TransformPoint(target->LocalRect().Center());
+        if ((pointer->Position() - centre).Magnitude() > 1)
+            return ::testing::AssertionFailure() << "the pointer stands off " << target->Name();
+        if (std::abs(pointer->Rotation() - angle) > 0.5f && std::abs(pointer->Rotation() - angle + 360) > 0.5f)
+            return ::testing::AssertionFailure() << "the pointer is turned by " << pointer->Rotation();
+        return ::testing::AssertionSuccess();
+    }
+
+    AvatarPage& Avatar() const { return static_cast<AvatarPage&>(*Lobby->PageOf(LobbyPageType::AvatarPage)); }
+    Widget* NavigationButton(LobbyPageType page) const { return Lobby->NavigationBar().ButtonOf(page); }
+};
+
+TEST_F(MissionGuideTest, ThePanelShowsTheFirstMissionOfTheOrderNotYetClaimedAndGoesWhenAllAreClaimed) {
+    int orders = 0;
+    while (Missions().FindMissionToGuide(orders))
+        ++orders;
+    ASSERT_GE(orders, 3);
+    for (const int done : {0, 1, orders - 1, orders}) {
+        OpenLobby(NewPlayer(done));
+        if (done == orders) {
+            EXPECT_FALSE(Guide().IsActive());
+            EXPECT_FALSE(Guide().GuidedMission());
+            // A tap and the frames of a guide with nothing to guide do nothing.
+            Guide()._panelButton->onClick().Invoke();
+            Advance();
+            EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
+        } else {
+            EXPECT_TRUE(Guide().IsActive());
+            EXPECT_EQ(Guide().GuidedMission(), Missions().FindMissionToGuide(done)) << done;
+        }
+        Lobby->Destroy();
+        Step();
+    }
+}
+
+TEST_F(MissionGuideTest, EveryMissionOfTheGuideOrderHasAChainButTheChapterClears) {
+    OpenLobby(NewPlayer());
+    for (int order = 0; const auto id = Missions().FindMissionToGuide(order); ++order) {
+        const Shared::NormalMissionStaticData& mission = *Missions().FindNormalMission(id.value());
+        const bool isChapterClear = mission.TargetAchievement == AchievementId::ClearedHighestMainChapter;
+        EXPECT_EQ(MakeMissionGuideRoutine(Guide(), *id) == nullptr, isChapterClear) << EnumName(*id);
+    }
+}
+
+// The first mission asks for chapters: its pointer stands on the chapter's start button, and the battle page's back
+// button leads back there.
+TEST_F(MissionGuideTest, ATapStartsTheChainAndThePointerFollowsThePage) {
+    OpenLobby(NewPlayer());
+    Advance();
+    EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
+    EXPECT_FALSE(Guide().Pointer()->IsActive());
+    Guide()._panelButton->onClick().Invoke();
+    Advance();
+    EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
+    EXPECT_TRUE(Guide()._borderAnimation->IsActive());
+    EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_battleStartButton")), 225));
+
+    Lobby->ChangeToBattlePage();
+    Advance();
+    auto& battle = static_cast<BattlePage&>(*Lobby->PageOf(LobbyPageType::BattlePage));
+    EXPECT_TRUE(PointsAt(battle._backButton, 225));
+    // A second tap while a guide runs changes nothing.
+    const MissionGuide::Step* step = Guide().CurrentStep();
+    Guide()._panelButton->onClick().Invoke();
+    EXPECT_EQ(Guide().CurrentStep(), step);
+    Lobby->CloseBattlePage();
+    Advance();
+    EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_battleStartButton")), 225));
+
+    // The reward popup hides the pointer while it is open.
+    Lobby->AddRewardDisplayerPopup(
+        {Shared::RewardItemData{.RewardItemType = Shared::RewardItemType::Gem, .Amount = 1}});
+    Advance();
+    EXPECT_FALSE(Guide().Pointer()->IsActive());
+}
+
+TEST_F(MissionGuideTest, WearingArmourIsLedPageByPageAndStepsBackWhenThePlayerLeaves) {
+    OpenLobby(NewPlayer(1));
+    ASSERT_EQ(Guide().GuidedMission(), NormalMissionId::Lifetime_EquipArmor_OnlyOnce);
+    Guide()._panelButton->onClick().Invoke();
+    Advance();
+    EXPECT_TRUE(PointsAt(NavigationButton(LobbyPageType::AvatarPage), 225));
+
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    Advance(2);
+    AvatarPage& page = Avatar();
+    // The main hero on show has the slots out, so the armour's slot is next.
+    ASSERT_TRUE(page._equipmentSlotGroup->IsDisplaying());
+    EXPECT_TRUE(PointsAt(&page._equipmentSlotGroup->GetSlotButtonTransform(Shared::EquipmentSlot::Armor), 90));
+
+    page._equipmentSlotGroup->EquipmentSlotTouched(Shared::EquipmentSlot::Armor);
+    Advance(30);
+    EquipmentCardButton* best =
+        page._equipmentCardTabGroup->GetHighestScoreEquipmentCardButton(Shared::EquipmentSlot::Armor, std::nullopt);
+    ASSERT_TRUE(best);
+    EXPECT_EQ(best->EquipmentData()->Grade, Grade::B);
+    EXPECT_TRUE(PointsAt(best, 225));
+
+    best->_button->onClick().Invoke();
+    Advance(30);
+    auto* detail = Lobby->OpenPopupOfKind<EquipmentCardDetailPopup>(EquipmentCardDetailPopup::Kind);
+    ASSERT_TRUE(detail);
+    EXPECT_TRUE(PointsAt(&detail->EquipButton(), 225));
+    // Drawn over the popup that came after it.
+    EXPECT_GT(Guide().Pointer()->SiblingIndex(), detail->SiblingIndex());
+
+    Lobby->ClosePopupOfKind(EquipmentCardDetailPopup::TEMPLATE_PATH, true);
+    Advance(2);
+    EXPECT_TRUE(PointsAt(best, 225));
+    Lobby->ChangeToMainLobbyPage();
+    Advance();
+    EXPECT_TRUE(PointsAt(NavigationButton(LobbyPageType::AvatarPage), 225));
+}
+
+// The harvest's chain: its button on the main page, then the popup's harvest and quick-harvest buttons.
+TEST_F(MissionGuideTest, TheHarvestIsLedFromItsMainPageButtonToThePopupsButtons) {
+    int order = 0;
+    while (Missions().FindMissionToGuide(order) != NormalMissionId::Lifetime_AcquireHarvestReward_Level1)
+        ++order;
+    Shared::UserGameData data = NewPlayer(order);
+    data.ClearedHighestChapter = 10;
+    data.AccountLevel = 8;
+    data.HarvestStatusData = {.HarvestedAt = DateTime(2026, 3, 4), .CalculatedAt = DateTime(2026, 3, 4)};
+    OpenLobby(data);
+    Guide()._panelButton->onClick().Invoke();
+    Advance();
+    EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_harvestButton")), 315));
+    // Opened past the harvest's lock, which the harvest's own tests cover.
+    const LobbyPopupKind ungated{.TemplatePath = HarvestPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    auto* popup = Lobby->AddPopupOfKind<HarvestPopup>(ungated, close);
+    ASSERT_TRUE(popup);
+    popup->Initialize(close, true, *Lobby, {}, Lobby->MutablePlayerData().HarvestStatusData, 10);
+    Advance(30);
+    EXPECT_TRUE(PointsAt(popup->HarvestRewardButton(), 225));
+
+    // The quick harvest's chain goes on from the same popup to its own.
+    MissionGuide::StepSelector quick =
+        MakeMissionGuideRoutine(Guide(), NormalMissionId::Lifetime_AcquireQuickHarvestReward_Level1);
+    EXPECT_EQ(quick()->GetTarget(), popup->QuickHarvestButton());
+    EXPECT_EQ(quick()->GetPointerRotation(), 225);
+}
+
+TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
+    OpenLobby(NewPlayer());
+    Guide()._panelButton->onClick().Invoke();
+    Advance();
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    Advance();
+    EXPECT_FALSE(Guide().IsMissionGuideShown());
+    Lobby->MutablePlayerData().Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    Advance();
+    EXPECT_EQ(Guide().State(), MissionGuideState::Finished);
+    EXPECT_EQ(Guide().Pointer(), nullptr);
+    EXPECT_EQ(Guide().CurrentStep(), nullptr);
+    EXPECT_TRUE(Guide()._acquireButton->IsActive());
+    EXPECT_FALSE(Guide()._missionProgressStatusSlider->IsActive());
+    EXPECT_TRUE(Guide()._borderAnimation->IsActive());
+    // Out at once, even on another page, and back in a minute later.
+    Advance();
+    EXPECT_TRUE(Guide().IsMissionGuideShown());
+    StepSeconds(MissionGuide::FinishedShowSeconds + 1);
+    EXPECT_FALSE(Guide().IsMissionGuideShown());
+}
+
+// A target that is not in the lobby (here the battle entry's start button) hides the pointer; the guide goes on.
+class MissionGuideWithoutBattleEntry : public MissionGuideTest {
+protected:
+    MissionGuideWithoutBattleEntry() : MissionGuideTest(false) {}
+};
+
+TEST_F(MissionGuideWithoutBattleEntry, AMissingTargetHidesThePointerAndTheGuideGoesOn) {
+    OpenLobby(NewPlayer());
+    Guide()._panelButton->onClick().Invoke();
+    Advance(3);
+    EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
+    ASSERT_TRUE(Guide().CurrentStep());
+    EXPECT_EQ(Guide().CurrentStep()->GetTarget(), nullptr);
+    EXPECT_FALSE(Guide().Pointer()->IsActive());
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    Advance();
+    EXPECT_TRUE(PointsAt(NavigationButton(LobbyPageType::MainLobbyPage), 225));
+}
+
+TEST_F(MissionGuideTest, TheTutorialTalksThenRaisesThePanelAndATapEndsItForTheFirstMissionsChain) {
+    OpenLobby(NewPlayer());
+    Guide().StartTutorialIfNeeded();
+    Advance(10);
+    EXPECT_EQ(Guide().State(), MissionGuideState::Tutorial);
+    DialogPopup* dialog = OpenDialog(*Lobby);
+    ASSERT_TRUE(dialog);
+    // The automatic popups end again on each visit of the main page; the tutorial is not stacked twice.
+    Guide().StartTutorialIfNeeded();
+    Advance();
+    EXPECT_EQ(OpenDialog(*Lobby), dialog);
+
+    dialog->OnClickSkipButton();
+    Advance(2);
+    ASSERT_TRUE(Guide().DimmedScreen());
+    EXPECT_EQ(Guide().DimmedScreen()->SortOrder, MissionGuide::DimmedScreenSortOrder);
+    EXPECT_EQ(Guide().SortOrder, MissionGuide::EmphasizedTargetSortOrder);
+    EXPECT_EQ(Guide().Pointer()->SortOrder, MissionGuide::PointerSortOrder);
+    EXPECT_TRUE(PointsAt(&Guide(), 225));
+    EXPECT_TRUE(Guide().IsMissionGuideShown());
+
+    Guide()._panelButton->onClick().Invoke();
+    Advance(2);
+    EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
+    EXPECT_EQ(OpenDialog(*Lobby), nullptr);
+    EXPECT_EQ(Guide().DimmedScreen(), nullptr);
+    EXPECT_EQ(Guide().SortOrder, std::nullopt);
+    EXPECT_EQ(Guide().Pointer()->SortOrder, std::nullopt);
+    EXPECT_TRUE(PointsAt(dynamic_cast<Widget*>(Lobby->MainPage().FindDescendant("_battleStartButton")), 225));
+}
+
+// The mission centre asks the guide again after each claim: the same mission keeps its chain, a new one starts afresh
+// and takes the tutorial's talk and dimming with it.
+TEST_F(MissionGuideTest, AskedAgainTheGuideKeepsItsChainOrMovesOnOnceTheMissionIsClaimedElsewhere) {
+    OpenLobby(NewPlayer());
+    Guide()._panelButton->onClick().Invoke();
+    Advance();
+    const MissionGuide::Step* step = Guide().CurrentStep();
+    ReinitializeMissionGuide(*Lobby);
+    Advance();
+    EXPECT_EQ(Guide().State(), MissionGuideState::InProgress);
+    EXPECT_EQ(Guide().CurrentStep(), step);
+    Lobby->Destroy();
+    Step();
+
+    OpenLobby(NewPlayer());
+    Guide().StartTutorialIfNeeded();
+    Advance(10);
+    OpenDialog(*Lobby)->OnClickSkipButton();
+    Advance(2);
+    ASSERT_TRUE(Guide().DimmedScreen());
+    Lobby->MutablePlayerData().MissionStatusData.CompletedLifetimeMissions.insert(*Missions().FindMissionToGuide(0));
+    ReinitializeMissionGuide(*Lobby);
+    Advance(2);
+    EXPECT_EQ(Guide().GuidedMission(), Missions().FindMissionToGuide(1));
+    EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
+    EXPECT_EQ(Guide().DimmedScreen(), nullptr);
+    EXPECT_EQ(OpenDialog(*Lobby), nullptr);
+    EXPECT_EQ(Guide().SortOrder, std::nullopt);
+}
+
+TEST_F(MissionGuideTest, TheTutorialIsOnlyForTheFirstMissionAndFromAnotherPageOnlyLeadsToTheMainPage) {
+    OpenLobby(NewPlayer(1));
+    Guide().StartTutorialIfNeeded();
+    Advance();
+    EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
+    Lobby->Destroy();
+    Step();
+
+    OpenLobby(NewPlayer());
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    Guide().StartTutorialIfNeeded();
+    Advance();
+    EXPECT_EQ(Lobby->CurrentPage(), LobbyPageType::MainLobbyPage);
+    EXPECT_EQ(Guide().State(), MissionGuideState::NotStarted);
+    Lobby->Destroy();
+    Step();
+
+    // A player who has reached the first mission's target already gets no talk, even before the guide's first frame.
+    Shared::UserGameData done = NewPlayer();
+    done.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    OpenLobby(done);
+    Guide().StartTutorialIfNeeded();
+    Advance(10);
+    EXPECT_EQ(OpenDialog(*Lobby), nullptr);
+    EXPECT_EQ(Guide().State(), MissionGuideState::Finished);
+    Lobby->Destroy();
+    Step();
+
+    // Reached while the talk still plays, the target ends the talk too.
+    OpenLobby(NewPlayer());
+    Guide().StartTutorialIfNeeded();
+    Advance(10);
+    ASSERT_TRUE(OpenDialog(*Lobby));
+    Lobby->MutablePlayerData().Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    Advance(2);
+    EXPECT_EQ(Guide().State(), MissionGuideState::Finished);
+    EXPECT_EQ(OpenDialog(*Lobby), nullptr);
+    EXPECT_EQ(Lobby->Blocker(), nullptr);
+}
+
+// Answers every claim with "already completed", counting the claims.
+struct ClaimCounter final : VexelClient::IHttpTransport {
+    Task<VexelClient::HttpResponse> Send(VexelClient::HttpRequest request) override {
+        if (request.Url.ToString().find("CompleteNormalMission") != std::string::npos)
+            ++Claims;
+        co_return VexelClient::HttpResponse{.Body = R"({"ResultCode":4})"};
+    }
+    int Claims = 0;
+};
+
+TEST_F(MissionGuideTest, TheClaimButtonTakesNoSecondTapUntilTheAnswer) {
+    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    Services.Clock = &clock;
+    GameClient client;
+    ClaimCounter server;
+    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
+    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    Shared::UserGameData data = NewPlayer();
+    data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
+    OpenLobby(data);
+    Lobby->UpdateLogic();
+    ASSERT_TRUE(Guide()._acquireButton->IsActive());
+    ASSERT_TRUE(Guide()._acquireButton->Interactable());
+    Guide()._acquireButton->onClick().Invoke();
+    Lobby->UpdateLogic();
+    EXPECT_FALSE(Guide()._acquireButton->Interactable()) << "the frame's refresh keeps it locked";
+    Guide()._acquireButton->onClick().Invoke();
+    for (int i = 0; i < 5; ++i) {
+        client.Update(SceneType::Lobby);
+        Advance();
+    }
+    EXPECT_EQ(server.Claims, 1);
+    EXPECT_TRUE(Guide()._acquireButton->Interactable()) << "an already completed mission frees the button again";
+}
+
+}  // namespace
+}  // namespace Vexel
