@@ -39,7 +39,7 @@ TEST(FaultyNetwork, StartUpAndAChapterRoundTripGetThroughLostAndGarbledAnswers) 
         std::istringstream steps(R"(
 until _pauseButton _skipButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
-until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
+until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton DialogPopup/_skipButton MissionGuide/_panelButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmButton CommonPopup/_centerButton ErrorMessagePopup/_centerButton
 until !CommonPopup CommonPopup/_centerButton ErrorMessagePopup/_centerButton

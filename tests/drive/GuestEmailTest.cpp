@@ -34,6 +34,8 @@ until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
+wait DialogPopup/_skipButton
+until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 )";
     play("first", toTheLobby + R"(
 tap _menuButton
@@ -67,6 +69,8 @@ wait _mainLobbyPage
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
+wait DialogPopup/_skipButton
+until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 tap _menuButton
 wait _accountTabButton
 tap _accountTabButton

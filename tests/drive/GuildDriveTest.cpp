@@ -212,6 +212,7 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
             data.ClearedHighestChapter = 4;
             data.FreeGem = 2000;
             ClaimAttendedDays(data);
+            ClaimFirstGuidedMission(data);
         });
 
     ASSERT_EQ(PlayHere(leader, Leader.at("ranking")), 0) << Out.str();

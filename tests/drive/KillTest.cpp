@@ -15,6 +15,7 @@
 #include "base/Format.h"
 #include "base/JsonBinding.h"
 #include "drive/Driver.h"
+#include "drive/GuidedMissions.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/NumericText.h"
@@ -286,6 +287,7 @@ until !ReviewPopup ReviewPopup/_closeButton
         data.ClearedHighestChapter = 3;
         data.FreeGem = 0;
         data.PaidGem = 0;
+        ClaimFirstGuidedMission(data);
         database.SaveAccountData(1, data.ToJson().Dump());
     }
     const std::filesystem::path buy = WriteScript(Folder, "buy.txt", R"(
@@ -335,6 +337,7 @@ until !ReviewPopup ReviewPopup/_closeButton
         data.Gold = 200000;
         data.FreeGem = 500;
         data.EquipmentElementGloves = 200;
+        ClaimFirstGuidedMission(data);
         const auto add = [&data](Shared::EquipmentId id, Grade grade) {
             const Shared::EquipmentData piece{.InstanceId = Shared::EquipmentInstanceId::CreateNew(),
                                               .EquipmentId = id,

@@ -15,6 +15,7 @@
 #include "base/Text.h"
 #include "drive/AttendedDays.h"
 #include "drive/Driver.h"
+#include "drive/GuidedMissions.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -56,6 +57,7 @@ until !ReviewPopup
                   0)
             << Out.str();
         EditPlayer(&ClaimAttendedDays);
+        EditPlayer(&ClaimFirstGuidedMission);
     }
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
@@ -119,6 +121,9 @@ protected:
         std::istringstream in(steps);
         return _driver->Continue(in, Name());
     }
+
+    // Ends the client, so that the next section starts the game again, as on a later visit.
+    void EndClient() { _driver.reset(); }
 
     std::map<std::string, std::string> Sections;
 

@@ -23,6 +23,8 @@ until _mainLobbyPage _skillCard0 _continueButton DialogPopup/_nextButton
 wait ReviewPopup/_closeButton
 tap ReviewPopup/_closeButton
 until !ReviewPopup
+wait DialogPopup/_skipButton
+until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 expect _chapterNumberText Chapter 1
 tap _chapterButton
 wait _selectButton
@@ -38,6 +40,8 @@ tap _giveUpButton
 wait CommonPopup/_leftButton
 tap CommonPopup/_leftButton
 wait _mainLobbyPage
+wait DialogPopup/_skipButton
+until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 key Escape
 wait CommonPopup/_rightButton
 expect CommonPopup/_titleText Quit the game
@@ -73,6 +77,8 @@ expect ReviewPopup/_titleText Rate the game
 tap ReviewPopup/_ratingButton3
 tap ReviewPopup/_summitButton
 until !ReviewPopup
+wait DialogPopup/_skipButton
+until !DialogPopup DialogPopup/_skipButton MissionGuide/_panelButton
 tap _chapterButton
 wait _selectButton
 run 1

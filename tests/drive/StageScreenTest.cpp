@@ -13,6 +13,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "drive/AttendedDays.h"
 #include "drive/Driver.h"
+#include "drive/GuidedMissions.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -171,6 +172,7 @@ TEST_F(StageScreen, EveryModeIsGivenUpFromThePauseMenu) {
     EditPlayer([this](Shared::UserGameData& data) {
         data.ClearedHighestChapter = 10;
         ClaimAttendedDays(data);
+        ClaimFirstGuidedMission(data);
         data.HologramDiscData = {.HologramDiscs = 1, .LeftDailyGemPurchaseCount = 3, .LastRefilledAt = Now()};
         data.RocketFuelData = {.RocketFuels = 2, .RemainingChancesToRefuel = 1, .UpdatedAt = Now()};
         data.SubHeroTemplates.clear();
