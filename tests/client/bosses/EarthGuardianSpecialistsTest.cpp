@@ -223,6 +223,26 @@ TEST_F(EarthGuardianSpecialistsTest, TheHardDrKoosFansAllLeaveFromTheFirstOnesPl
         EXPECT_LT(Distance(shot, *first), 0.3f) << shot.X << ", " << shot.Y;
 }
 
+// With the hero on the boss's middle the first fan has no way to go; the next takes its aim afresh, from the place
+// the first left.
+TEST_F(EarthGuardianSpecialistsTest, TheHardDrKooAimsHisFansAgainWhileTheAimIsNothing) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_Dr_KooHardAI);
+    Hero->GetNode().SetPosition(boss.CenterPos());
+    BossSkill& skill = Start(boss, "DrKooHardSectorProjectileAction");
+    const Vec2 firePos = boss.CenterPos();
+    Seconds(skill.Measure("PrepareSingleExecutionBegin") + skill.Measure("PrepareSingleExecutionRepeat") +
+            skill.MeasureHit("SingleExecutionAction") + 0.05f);
+    Hero->GetNode().SetPosition(firePos + Vec2{10, 0});
+    while (!boss.Action().IsIdle())
+        Frames(1);
+    Frames(5);
+    // Five fans of six, all on their way to the right.
+    std::size_t right = 0;
+    for (const Vec2 shot : ShotsWithin(firePos, 500))
+        right += shot.X > firePos.X + 1 ? 1 : 0;
+    EXPECT_GE(right, 30u);
+}
+
 // The muzzle that aims the hard Dr. Kim's guns is back in its setup pose after a stun cuts the skill short.
 TEST_F(EarthGuardianSpecialistsTest, AStunGivesTheHardDrKimsMuzzleBack) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Dr_KimHardAI);

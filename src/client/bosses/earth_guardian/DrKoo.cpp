@@ -2,7 +2,6 @@
 // that sweep across each other. The hard one charges twice and short, drops rings of bouncing balls along a charge,
 // fires six fans from one place, and sends homing rockets that burst into rings of small ones.
 #include <memory>
-#include <optional>
 
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
@@ -68,18 +67,20 @@ void DrKooHardSectorProjectileAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.LoopTimes("SingleExecutionAction", FireCount);
     skill.Play("SingleExecutionEnd");
+    // Either stays to be taken again at the next volley while it is still nothing, as when the hero stood on the
+    // boss's middle.
     struct Aim {
-        std::optional<Vec2> FirePos;
-        std::optional<Vec2> FireDir;
+        Vec2 FirePos;
+        Vec2 FireDir;
     };
     auto aim = std::make_shared<Aim>();
     skill.Every({.First = attack.Hit(), .Duration = attack.Length(), .Period = attack.Period}, [aim](Cast& cast, int) {
-        if (!aim->FirePos)
+        if (aim->FirePos.SqrMagnitude() < 1e-10f)
             aim->FirePos = cast.Center();
-        if (!aim->FireDir)
-            aim->FireDir = cast.AimFrom(*aim->FirePos);
-        for (const Vec2 direction : CentredFan(*aim->FireDir, Fan))
-            Fire(cast, Ball, *aim->FirePos, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+        if (aim->FireDir.SqrMagnitude() < 1e-10f)
+            aim->FireDir = cast.AimFrom(aim->FirePos);
+        for (const Vec2 direction : CentredFan(aim->FireDir, Fan))
+            Fire(cast, Ball, aim->FirePos, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     });
 }
 
