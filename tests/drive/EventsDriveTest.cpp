@@ -254,8 +254,8 @@ TEST_F(EventsDrive, TheTavickEventWalksItsTokenOpensOneKeyBoxAndTradesASculpture
     EXPECT_EQ(before.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
 }
 
-// The dancer rate-up's banner leads to the shop's rate-ups and the offer of a try of the dancer in the laboratory,
-// which costs the account nothing.
+// The dancer rate-up's banner leads to the shop's rate-ups and the offer of a try of the dancer in the laboratory; the
+// try plays in the laboratory with no error logged and costs the account nothing.
 TEST_F(EventsDrive, TheDancerBannerLeadsToTheShopsOfferOfALaboratoryTry) {
     const Shared::UserGameData before = StoredPlayer();
     ASSERT_EQ(Play("dancer"), 0) << Out.str();

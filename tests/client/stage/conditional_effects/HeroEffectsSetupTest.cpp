@@ -48,4 +48,34 @@ TEST_F(HeroEffectsSetupTest, TheGradeAndKitSlotsApplyAtEntryAndASecondRunStartsC
     }
 }
 
+// The laboratory lends its heroes kits whose effects no pool draws; each still needs its row of tier parameters, or
+// the stage cannot set the hero up.
+TEST_F(HeroEffectsSetupTest, TheLaboratoryKitsEffectsSetTheHeroUpAtEveryTier) {
+    using enum Shared::DisguiseEffectType;
+    for (const Shared::DisguiseEffectTier tier :
+         {Shared::DisguiseEffectTier::Low, Shared::DisguiseEffectTier::Medium, Shared::DisguiseEffectTier::High}) {
+        HeroLoadout loadout = SampleZavodLoadout();
+        loadout.DisguiseEffects = {{MultiplyAttackPowerAndMaxHp, tier},
+                                   {ActivateGumSpecialMine, tier},
+                                   {ActivateGumSupportFire, tier},
+                                   {CreateProjectileRemovalArea, tier},
+                                   {CreateEnemyAttractingTotem, tier}};
+        PlayerCharacter& hero = TheStage->CreatePlayerCharacter(loadout);
+        const float baseHp = hero.HeroStats().MaxHP.BaseValue();
+        const float baseAttack = hero.HeroStats().AttackPower.Value();
+        hero.GetNode().SetActive(true);
+        hero.OnEnterredIntoStage(*TheStage);
+        const auto [attackPercent, hpPercent] =
+            Shared::SampleData().Disguises().GetDisguiseEffect(MultiplyAttackPowerAndMaxHp).ParametersByTier.At(tier);
+        EXPECT_GT(attackPercent, 0);
+        EXPECT_NEAR(hero.HeroStats().AttackPower.Value(), baseAttack * (1 + attackPercent / 100), 1e-3f);
+        EXPECT_FLOAT_EQ(hero.MaxHP(), (baseHp + 100) * (1 + hpPercent / 100)) << "after Zavod's grade D";
+        for (const auto type :
+             {ActivateGumSpecialMine, ActivateGumSupportFire, CreateProjectileRemovalArea, CreateEnemyAttractingTotem})
+            EXPECT_GT(Shared::SampleData().Disguises().GetDisguiseEffect(type).ParametersByTier.At(tier).first, 0)
+                << EnumName(type) << " has a positive period";
+        hero.OnExitingFromStage(*TheStage);
+    }
+}
+
 }  // namespace Vexel
