@@ -83,11 +83,12 @@ void AvatarPage::BuildLayout() {
     _characterSelectionBar = &strip.Content().AddChild<CharacterSelectionBar>("_characterSelectionBar");
     _characterPortraitSkeletal = &Place(top.AddChild<RigView>("_characterPortraitSkeletal"),
                                         {.Size = {560, PortraitHeight}, .Pin = {Anchor::Top, {0, -300}}});
+    // The portrait's own buttons stand over it, between the two columns of slots and above the raised part.
     _displayCharacterPortraitDetailButton = &Place(SecondaryButton(top, "_displayCharacterPortraitDetailButton", "🔍"),
-                                                   {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-40, -320}}});
+                                                   {.Size = {110, 110}, .Pin = {Anchor::TopRight, {-250, -570}}});
     _displayCharacterPortraitDetailButton->MinSize = {};
     _identityButton =
-        &Place(SecondaryButton(top, "_identityButton"), {.Size = {230, 110}, .Pin = {Anchor::TopLeft, {40, -320}}});
+        &Place(SecondaryButton(top, "_identityButton"), {.Size = {230, 110}, .Pin = {Anchor::TopLeft, {250, -570}}});
     _identityButton->MinSize = {};
     identityButtonRedDotSensor = &_identityButton->AddChild<IdentityButtonRedDotSensor>("_redDotSensor");
     identityButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
