@@ -207,6 +207,27 @@ std::vector<Shared::HeroData> CharacterSelectionBar::OrderedHeroes() const {
     return heroes;
 }
 
+Widget& CharacterSelectionBar::GetMainCharacterCardTransform() const {
+    for (CharacterSelectionButton* button : _characterCards)
+        if (button->IsMain)
+            return *button;
+    throw LogicErrorException("The hero bar has no main hero.");
+}
+
+Widget& CharacterSelectionBar::GetCharacterCardTransform(HeroType character) const {
+    for (CharacterSelectionButton* button : _characterCards)
+        if (button->HeroData.HeroType == character)
+            return *button;
+    throw LogicErrorException("The hero bar has no button for " + EnumName(character) + ".");
+}
+
+Widget* CharacterSelectionBar::GetUnselectedCharacterCardTransform() const {
+    for (CharacterSelectionButton* button : _characterCards)
+        if (button->IsOwned() && !button->IsSelected)
+            return button;
+    return nullptr;
+}
+
 void RegisterCharacterSelectionTemplates(ResourcePool& pool) {
     pool.RegisterTemplate<CharacterSelectionButton>(CharacterSelectionButton::TEMPLATE_PATH);
 }

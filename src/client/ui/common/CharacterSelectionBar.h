@@ -78,6 +78,11 @@ public:
     void TurnOffAllDisplayedIndicators(HeroType displayingHero);
     void TurnOnDisplayedIndicators(HeroType displayingHero);
     std::vector<Shared::HeroData> OrderedHeroes() const;
+    // Where the mission guide points: the main hero's button and a hero's button throw when there is none; a hero who
+    // could join the team is nothing when every owned hero is in it.
+    Widget& GetMainCharacterCardTransform() const;
+    Widget& GetCharacterCardTransform(HeroType character) const;
+    Widget* GetUnselectedCharacterCardTransform() const;
 
     // Owned heroes all come before the others; then rarity, grade and level.
     static int GetCharacterScore(const Shared::HeroData& heroData, bool isOwned);

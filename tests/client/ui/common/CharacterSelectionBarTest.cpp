@@ -103,6 +103,19 @@ TEST_F(CharacterSelectionBarTest, TheTeamIsMarkedAndAHeroNotOwnedIsLockedAtItsIn
     EXPECT_EQ(ButtonOf(HeroType::Doduz).HeroData.Level, 1);
 }
 
+// The mission guide points at the main hero, at one hero, and at an owned hero outside the team while there is one.
+TEST_F(CharacterSelectionBarTest, TheGuideFindsTheMainHeroAHeroAndOneWhoCouldJoinTheTeam) {
+    EXPECT_EQ(&Bar->GetMainCharacterCardTransform(), &ButtonOf(HeroType::Zavod));
+    EXPECT_EQ(&Bar->GetCharacterCardTransform(HeroType::Doduz), &ButtonOf(HeroType::Doduz));
+    EXPECT_EQ(Bar->GetUnselectedCharacterCardTransform(), &ButtonOf(HeroType::Gum));
+
+    const Shared::HeroInstanceId gum = ButtonOf(HeroType::Gum).HeroData.InstanceId;
+    Player.SubHeroTemplates = {{.SelectedHero = Alpha}, {.SelectedHero = gum}};
+    Bar->Refresh(Shared::UserInventory(Player), Player.SelectedDisguiseKits, Player.HiddenDisguiseKits);
+    EXPECT_EQ(Bar->GetUnselectedCharacterCardTransform(), nullptr);
+    EXPECT_THROW(Bar->GetCharacterCardTransform(HeroType::Invalid), LogicErrorException);
+}
+
 TEST_F(CharacterSelectionBarTest, APickedHeroIsShownAndOnlyItsButtonAndTheMainHerosStayFullSize) {
     UIProbe::Tap(*ButtonOf(HeroType::Gum)._button);
     ASSERT_EQ(Displayed, std::vector{HeroType::Gum});
