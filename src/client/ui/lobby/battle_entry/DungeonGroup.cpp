@@ -11,6 +11,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
+#include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "shared/protocols/DungeonOperations.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -183,6 +184,15 @@ void DungeonGroup::Initialize(LobbySceneUIRoot& root, std::function<void()> scro
     _dungeonRankingButton->onClick().Clear();
     _dungeonRankingButton->onClick().Add(
         [&root] { root.AddUnifiedRankingPopup(Localize("UI_DUNGEON_RANKING"), Shared::UnifiedRankingType::Dungeon); });
+    if (const auto* goToShop = LobbyFeatures::Current().FindGoToContent(GoToContentType::DungeonShop)) {
+        _dungeonShopButton = &SecondaryButton(*this, "_dungeonShopButton", Localize("UI_DUNGEON_SHOP_ICON_NAME"));
+        _dungeonShopButton->MinSize = {};
+        _dungeonShopButton->SetWidth(230);
+        _dungeonShopButton->PinTo(Anchor::BottomRight, {-25, 250});
+        _dungeonShopButton->SetInteractable(true);
+        _dungeonShopButton->onClick().Clear();
+        _dungeonShopButton->onClick().Add([&root, go = *goToShop] { go(root); });
+    }
 
     UpdateDungeonInformation(std::min(_maxDungeonNumberToEnter, finalDungeon));
     UpdateEnterButtonValidity();

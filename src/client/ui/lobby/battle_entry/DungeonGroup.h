@@ -53,6 +53,8 @@ public:
     Label* _requiredHologramDiscText = nullptr;
     Label* _hologramDiscsText = nullptr;
     VexelButton* _dungeonRankingButton = nullptr;
+    // Only while the shop is registered.
+    VexelButton* _dungeonShopButton = nullptr;
 
 private:
     void SetNavigationInteractable(bool interactable);

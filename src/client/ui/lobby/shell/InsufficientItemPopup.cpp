@@ -32,6 +32,8 @@ Destination DestinationOf(GoToContentType type) {
             return {"Lobbys/UIs/InsufficientItemPopup/RocketFuelShopIcon.png", "UI_ROCKET_FUEL_SHOP_TITLE"};
         case GoToContentType::HologramDiscShop:
             return {"Lobbys/UIs/InsufficientItemPopup/HologramDiscShopIcon.png", "UI_HOLOGRAM_DISC_SHOP_TITLE"};
+        case GoToContentType::DungeonShop:
+            return {"Lobbys/UIs/InsufficientItemPopup/DungeonShopIcon.png", "UI_DUNGEON_SHOP_NAME"};
     }
     throw NotImplementedException(Format("GoToContentType {0} is NOT implemented.", EnumName(type)));
 }

@@ -12,7 +12,7 @@ class LobbySceneUIRoot;
 
 VEXEL_ENUM(InsufficientItemType, Gold = 0, Gem = 1, Stamina = 2, SpecialDNA = 3, RocketFuel = 4, HologramDisc = 5);
 VEXEL_ENUM(GoToContentType, GoldShop = 0, GemShop = 1, StaminaShop = 2, Raid = 3, Challenge = 4, Avatar = 5,
-           RocketFuelShop = 6, HologramDiscShop = 7);
+           RocketFuelShop = 6, HologramDiscShop = 7, DungeonShop = 8);
 
 // One shortcut: the destination's picture and name, and a button that closes the popup first and then goes there.
 class GoToContentDisplayer final : public Widget {

@@ -51,13 +51,6 @@ AdOrVVIPIcon AddAdOrVVIPIcon(Widget& button) {
     return icon;
 }
 
-// The lobby's view of the player: the cached data while the client runs.
-const Shared::UserGameData* LobbyPlayerData() {
-    if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
-        return &root->PlayerData();
-    return GameClient::CachedPlayerData();
-}
-
 bool IsVVIPNow() {
     const Shared::UserGameData* data = LobbyPlayerData();
     return data && HasActiveVVIPSubscription(*data, UIServices::Current().UtcNow());

@@ -5,6 +5,7 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -35,6 +36,25 @@ void AddRefreshHeader(Widget& group, Label*& title, Label*& refreshMessage, Labe
                               {.Size = {260, 60}, .Pin = {Anchor::Right, {-150, 0}}});
     refreshLeftTime = &AddText(header, "_refreshLeftTimeText", "", NumberText().OnOneLine(),
                                {.Size = {150, 60}, .Pin = {Anchor::Right, {0, 0}}});
+}
+
+Shared::UserGameData* LobbyPlayerData() {
+    if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+        return &root->MutablePlayerData();
+    return GameClient::CachedPlayerData();
+}
+
+LobbySceneUIRoot* LobbyRootOf(const Node& node) {
+    for (Node* at = node.Parent(); at; at = at->Parent())
+        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(at))
+            return root;
+    return dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+}
+
+Shared::UserGameData* LobbyPlayerData(const Node& node) {
+    if (LobbySceneUIRoot* root = LobbyRootOf(node))
+        return &root->MutablePlayerData();
+    return GameClient::CachedPlayerData();
 }
 
 bool HasActiveVVIPSubscription(const Shared::UserGameData& data, DateTime utcNow) {

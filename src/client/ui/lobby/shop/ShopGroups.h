@@ -41,6 +41,16 @@ std::string RefreshLeftTimeText(DateTime utcNow);
 // A group's title on the left and the time until its refresh on the right.
 void AddRefreshHeader(Widget& group, Label*& title, Label*& refreshMessage, Label*& refreshLeftTime);
 bool HasActiveVVIPSubscription(const Shared::UserGameData& data, DateTime utcNow);
+// The shop's drifting logo tiles: laid as a two by two mosaic that ends at the origin, then moved each frame and
+// wrapped round, so that the pattern never runs out.
+void PlaceLogoTiles(const std::array<Image*, 4>& logos);
+void DriftLogoTiles(const std::array<Image*, 4>& logos, Vec2 velocity, float deltaTime);
+// The lobby's view of the player, which is the cached data while the client runs; null outside the lobby without one.
+// Given a node, the player of the lobby that holds it.
+Shared::UserGameData* LobbyPlayerData();
+Shared::UserGameData* LobbyPlayerData(const Node& node);
+// The lobby that holds the node, else the current scene's lobby.
+LobbySceneUIRoot* LobbyRootOf(const Node& node);
 
 class DailyShopProductButton final : public Widget {
 public:

@@ -1,6 +1,7 @@
 #include "client/ui/lobby/shop/ShopPage.h"
 
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/DungeonShop.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/PreviewPopup.h"
@@ -60,12 +61,7 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) : _root(root) {
 }
 
 void ShopPage::Initialize(Shared::UserGameData& data) {
-    // A two by two mosaic that ends at the origin.
-    const std::array<Vec2, 4> corners = {Vec2{0, 0}, Vec2{-1, 0}, Vec2{-1, -1}, Vec2{0, -1}};
-    for (std::size_t i = 0; i < _logos.size(); ++i) {
-        const Vec2 size = _logos[i]->Size();
-        _logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
-    }
+    PlaceLogoTiles(_logos);
     InitializeLevelUpPackageProducts(data.PurchasedLevelUpPackageChapterNumbers, data.ClearedHighestChapter);
     _packageShopProducts->Initialize();
     _rateUpPackageShopProducts->Initialize(data.PackageFailureStatuses, data.ClearedHighestChapter);
@@ -78,10 +74,21 @@ void ShopPage::Initialize(Shared::UserGameData& data) {
 
 void ShopPage::Update() {
     LobbyPage::Update();
-    const float dt = GameTime::Delta();
-    for (Image* logo : _logos) {
+    DriftLogoTiles(_logos, LOGO_MOVE_VELOCITY, GameTime::Delta());
+}
+
+void PlaceLogoTiles(const std::array<Image*, 4>& logos) {
+    const std::array<Vec2, 4> corners = {Vec2{0, 0}, Vec2{-1, 0}, Vec2{-1, -1}, Vec2{0, -1}};
+    for (std::size_t i = 0; i < logos.size(); ++i) {
+        const Vec2 size = logos[i]->Size();
+        logos[i]->SetAnchoredPosition({corners[i].X * size.X, corners[i].Y * size.Y});
+    }
+}
+
+void DriftLogoTiles(const std::array<Image*, 4>& logos, Vec2 velocity, float deltaTime) {
+    for (Image* logo : logos) {
         const Vec2 size = logo->Size();
-        Vec2 at = logo->AnchoredPosition() + LOGO_MOVE_VELOCITY * dt;
+        Vec2 at = logo->AnchoredPosition() + velocity * deltaTime;
         if (at.X > 0.9f * size.X)
             at.X -= 2 * size.X;
         if (at.Y > 0.95f * size.Y)
@@ -227,6 +234,7 @@ void RegisterShopFeature(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<StaminaShopPopup>(StaminaShopPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<RocketFuelShopPopup>(RocketFuelShopPopup::TEMPLATE_PATH);
     RegisterLevelUpPackages(pool);
+    RegisterDungeonShop(features, pool);
     features.RegisterPage(LobbyPageType::ShopPage, [](LobbySceneUIRoot& root, Widget& parent) -> LobbyPage& {
         auto& page = parent.AddChild<ShopPage>("_shopPage", root);
         page.Initialize(root.MutablePlayerData());

@@ -7,6 +7,7 @@
 #include "client/ui/lobby/shop/BulkProductGroups.h"
 #include "client/ui/lobby/shop/ConfirmEnterLaboratoryPopup.h"
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
+#include "client/ui/lobby/shop/DungeonShop.h"
 #include "client/ui/lobby/shop/LimitedTimeIAPProducts.h"
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/PreviewPopup.h"
@@ -117,9 +118,38 @@ PreviewPopup& OpenBoxPreview(Scene& scene, Shared::PackageBoxId id, std::size_t 
     return *popup;
 }
 
+// Seven energy cores and a watch, the watch ticket's free chance taken, the dungeon starter offer on sale.
+DungeonShopPopup& OpenDungeonShop(Scene& scene) {
+    using namespace Shared;
+    UserGameData data = SamplePlayer();
+    data.EnergyCore = 7;
+    const DateTime now = UIServices::Current().UtcNow();
+    data.Equipments.Set(EquipmentInstanceId::CreateNew(),
+                        {.EquipmentId = EquipmentId::LaserDroneWatch, .Grade = Grade::B, .Level = 3});
+    data.DailyShopStatusData.LeftChancesOnWatchSlots.Set(7, 1);
+    data.LimitedTimeIAPProductStatusesData.Set(
+        LimitedTimeIAPProductId::DungeonStarterPackage,
+        {.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DungeonStarterPackage,
+         .EndOfSaleAt = now + TimeSpan::FromHours(51.5),
+         .HasPurchased = false});
+    auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
+    root.Initialize(data, {});
+    DungeonShopPopup* popup = AddDungeonShopPopup(root, root.PlayerData().DailyShopStatusData);
+    Tweens::Complete(*popup, true);
+    // The creator once it has come in and idles.
+    popup->_watchCreatorGroup->_skeletonGraphic->GetRig().Advance(1.0f);
+    return *popup;
+}
+
 }  // namespace
 
 void RegisterShopScreenPreviews(ScreenPreviews& previews) {
+    previews.Register(DungeonShopPopup::TEMPLATE_PATH, [](Scene& scene) { OpenDungeonShop(scene); });
+    previews.Register(std::string(DungeonShopPopup::TEMPLATE_PATH) + "/WatchShop", [](Scene& scene) {
+        DungeonShopPopup& popup = OpenDungeonShop(scene);
+        popup._scroll->Content().RebuildLayout();
+        popup._scroll->SetOffset(popup._scroll->MaxOffset());
+    });
     previews.Register(ShopPage::TEMPLATE_PATH, [](Scene& scene) { OpenShopPage(scene); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/SupplyBox",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SupplyBox); });
