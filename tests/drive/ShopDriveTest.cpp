@@ -10,6 +10,7 @@
 #include "drive/LobbyModes.h"
 #include "shared/game_logic/ShopLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -249,6 +250,55 @@ TEST_F(ShopDrive, ALimitedTimeOfferStartsOnItsOwnAndIsBoughtOnceForGems) {
     EXPECT_TRUE(StoredPlayer()
                     .LimitedTimeIAPProductStatusesData.Find(Shared::LimitedTimeIAPProductId::AlphaPowerUp)
                     ->HasPurchased);
+}
+
+// A player of chapter 4 with all but one chapter package bought buys that one in the stand-in store, then spends gems
+// and energy cores in the dungeon shop; the server keeps each purchase once, and the next launch shows it.
+TEST_F(ShopDrive, AChapterPackageAndTheDungeonShopAreBoughtOnce) {
+    EditPlayer([](Shared::UserGameData& data) {
+        data.ClearedHighestChapter = 4;
+        data.AccountLevel = std::max(data.AccountLevel, 5);
+        data.PurchasedLevelUpPackageChapterNumbers = {1, 2, 3, 5};
+        data.FreeGem = 100;
+        data.PaidGem = 0;
+        data.EnergyCore = 2;
+    });
+    ASSERT_EQ(Play("open at level 5"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("levelup"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(data.PurchasedLevelUpPackageChapterNumbers, (std::set<int>{1, 2, 3, 4, 5}));
+    EXPECT_EQ(data.Gold, before.Gold + 80000) << "the package's gold, paid once";
+    EXPECT_EQ(data.FreeGem, before.FreeGem + 400);
+
+    EditPlayer([](Shared::UserGameData& player) { player.FreeGem = 100; });
+    _driver.reset();
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const auto countWatches = [](const Shared::UserGameData& player) {
+        std::size_t watches = 0;
+        for (const auto& [id, equipment] : player.Equipments)
+            if (const auto* row = Shared::StaticDataRepository::Instance().Equipments().Find(equipment.EquipmentId);
+                row && row->Slot == Shared::EquipmentSlot::Watch)
+                ++watches;
+        return watches;
+    };
+    const std::size_t watchesBefore = countWatches(StoredPlayer());
+    ASSERT_EQ(Play("dungeonshop"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(data.GetTotalGemAmount(), 0) << "the laser drone watch for 100 gems";
+    EXPECT_EQ(data.DailyShopStatusData.GetLeftChanceOnWatchSlot(1), 1);
+    EXPECT_EQ(data.EnergyCore, 0) << "one watch made";
+    EXPECT_EQ(countWatches(data), watchesBefore + 2);
+
+    _driver.reset();
+    std::istringstream again("wait _startGameButton\ntap _startGameButton\n" + Sections.at("open") +
+                             "tap _goToChallengePageButton\nwait _dungeonButton\ntap _dungeonButton/_button\nrun 1\n"
+                             "tap _dungeonGroup/_dungeonShopButton\nwait DungeonShopPopup/_slot1\n"
+                             "expect DungeonShopPopup/_slot1/_remainingChancesText 1/2\n"
+                             "off DungeonShopPopup/_createButton\n");
+    _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}}, Out);
+    ASSERT_EQ(_driver->RunSteps(again, Name()), 0) << Out.str();
+    EXPECT_FALSE(StoredPlayer().PurchasedLevelUpPackageChapterNumbers.empty());
 }
 
 }  // namespace
