@@ -208,4 +208,28 @@ public:
     GoldProductButton* _largeGoldButton = nullptr;
 };
 
+// The banner of the space defence's coin exchange shop, while the space defence is open: how long the shop's period
+// runs, and a button that takes the player there.
+class SpaceDefenceShopGoGroup final : public Widget {
+public:
+    explicit SpaceDefenceShopGoGroup(LobbySceneUIRoot& root);
+    void Initialize();
+    bool CheckSpaceDefenceGoShow() const;
+    void UpdateRemainingTimeText();
+    void Update() override;
+
+    // Days and hours past a day, else hours and minutes; none at all without a period.
+    static std::string RemainingTimeText(DateTime utcNow);
+
+    Label* _titleText = nullptr;
+    Label* _bannerText = nullptr;
+    Label* _centerText = nullptr;
+    Label* _rightText = nullptr;
+    Label* _remainingTimeText = nullptr;
+    VexelButton* _goSpaceDefenceShopButton = nullptr;
+
+private:
+    LobbySceneUIRoot& _root;
+};
+
 }  // namespace Vexel

@@ -55,6 +55,7 @@ ShopPage::ShopPage(LobbySceneUIRoot& root) : _root(root) {
         &_contentRect->AddChild<RateUpPackageShopBulkProductGroup>("_rateUpPackageShopProducts", root);
     _legendaryPackageShopProducts =
         &_contentRect->AddChild<PackageShopBulkProductGroup>("_legendaryPackageShopProducts", root);
+    _spaceDefenceShopGoGroup = &_contentRect->AddChild<SpaceDefenceShopGoGroup>("_spaceDefenceShopGoGroup", root);
     _dailyShopProducts = &_contentRect->AddChild<DailyShopProductGroup>("_dailyShopProducts", root);
     _gemIAPProducts = &_contentRect->AddChild<GemIAPProductGroup>("_gemIAPProducts");
     _goldProducts = &_contentRect->AddChild<GoldProductGroup>("_goldProducts", root);
@@ -66,6 +67,7 @@ void ShopPage::Initialize(Shared::UserGameData& data) {
     _packageShopProducts->Initialize();
     _rateUpPackageShopProducts->Initialize(data.PackageFailureStatuses, data.ClearedHighestChapter);
     _legendaryPackageShopProducts->Initialize(data.PackageFailureStatuses);
+    _spaceDefenceShopGoGroup->Initialize();
     _dailyShopProducts->Initialize(data.DailyShopStatusData);
     _gemIAPProducts->Initialize(data.BonusReceivedGemIAPProducts);
     _goldProducts->Initialize(data.GoldShopStatusData, data.ClearedHighestChapter);
@@ -121,6 +123,7 @@ Widget& ShopPage::GroupOf(ShopPageGroup group) const {
         case ShopPageGroup::SupplyBox: return *_packageShopProducts;
         case ShopPageGroup::RateUpPackage: return *_rateUpPackageShopProducts;
         case ShopPageGroup::LegendarySupplyBox: return *_legendaryPackageShopProducts;
+        case ShopPageGroup::SpaceDefenceShopGo: return *_spaceDefenceShopGoGroup;
         case ShopPageGroup::DailyShop: return *_dailyShopProducts;
         case ShopPageGroup::Gem: return *_gemIAPProducts;
         case ShopPageGroup::Gold: return *_goldProducts;

@@ -58,6 +58,7 @@ public:
     PackageShopProductGroup* _packageShopProducts = nullptr;
     RateUpPackageShopBulkProductGroup* _rateUpPackageShopProducts = nullptr;
     PackageShopBulkProductGroup* _legendaryPackageShopProducts = nullptr;
+    SpaceDefenceShopGoGroup* _spaceDefenceShopGoGroup = nullptr;
     DailyShopProductGroup* _dailyShopProducts = nullptr;
     GemIAPProductGroup* _gemIAPProducts = nullptr;
     GoldProductGroup* _goldProducts = nullptr;

@@ -168,6 +168,8 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
             if (product->_enterLaboratoryButton)
                 return page.ScrollTo(*product);
     });
+    previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/SpaceDefence",
+                      [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::SpaceDefenceShopGo); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Legendary",
                       [](Scene& scene) { OpenShopPage(scene).ScrollTo(ShopPageGroup::LegendarySupplyBox); });
     previews.Register(std::string(ShopPage::TEMPLATE_PATH) + "/Gem",
