@@ -170,7 +170,9 @@ public:
 class DungeonShopPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/DungeonShops/DungeonShopPopup";
-    static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH};
+    // It opens without its animation and lets taps through around it; a tap outside closes it.
+    static constexpr LobbyPopupKind Kind{
+        .TemplatePath = TEMPLATE_PATH, .SkipOpenAnimation = true, .UseUIBlocker = false};
     static const Vec2 LOGO_MOVE_VELOCITY;
 
     DungeonShopPopup();
