@@ -2,6 +2,8 @@
 #include "client/ui/lobby/shop/PackageResultPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -115,6 +117,25 @@ TEST_F(PackageResultPopupTest, CardsPopInOneAfterAnotherAndOwnedHeroesTurnEveryT
     EXPECT_FALSE(card.IsShowingForeground());
     StepSeconds(3);
     EXPECT_TRUE(card.IsShowingForeground());
+}
+
+TEST_F(PackageResultPopupTest, TheSingleItemPanelShowsOneCardAtATimeWithItsGrade) {
+    auto& displayer = Lobby->AddChild<PackageOpeningDisplayer>("_packageOpeningDisplayer");
+    const HeroData alpha{.HeroType = HeroType::Alpha, .Grade = Grade::D};
+    displayer.InitializeWithCharacter(alpha, alpha);
+    ASSERT_TRUE(displayer._characterCard);
+    EXPECT_EQ(displayer._characterCard->Parent(), displayer._itemObjectRegion);
+    EXPECT_EQ(displayer._itemNameText->Text(), "Alpha");
+    EXPECT_EQ(displayer._gradeText->Text(), "D") << "Alpha's first grade";
+
+    const auto& armor = StaticDataRepository::Instance().Equipments().Get(EquipmentId::TimeRulerArmor);
+    displayer.InitializeWithEquipment(armor, Grade::S);
+    EXPECT_EQ(displayer._characterCard, nullptr) << "the hero's card went back to its pool";
+    ASSERT_TRUE(displayer._equipmentCard);
+    EXPECT_EQ(displayer._itemObjectRegion->Children().size(), 1u);
+    EXPECT_EQ(displayer._gradeText->Text(), "S");
+    displayer.ClearItemCard();
+    EXPECT_TRUE(displayer._itemObjectRegion->Children().empty());
 }
 
 }  // namespace

@@ -11,6 +11,10 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/user_data/EquipmentData.h"
 
+namespace Shared {
+struct EquipmentStaticData;
+}
+
 namespace Vexel {
 
 // All cards of the result, each popping in on its own sequence; hero and kit cards then turn every few seconds.
@@ -100,6 +104,24 @@ PackageResultPopup* AddShopPackageResultPopUp(LobbySceneUIRoot& root, std::strin
                                               std::vector<Shared::HeroData> acquiredHeroes,
                                               std::vector<Shared::DisguiseKitData> acquiredDisguiseKits,
                                               std::function<void()> afterClosing = {});
+
+// One item out of a package on a panel of its own: its card, its name and its grade in the grade's colour.
+class PackageOpeningDisplayer final : public Widget {
+public:
+    PackageOpeningDisplayer();
+    // `finalHeroData` is the player's record of the hero after the opening.
+    void InitializeWithCharacter(const Shared::HeroData& acquiredHero, const Shared::HeroData& finalHeroData);
+    void InitializeWithEquipment(const Shared::EquipmentStaticData& staticData, Shared::Grade grade);
+    void ClearItemCard();
+    // The panel has no opening effect of its own.
+    void BoxOpenEffect() {}
+
+    Widget* _itemObjectRegion = nullptr;
+    Label* _gradeText = nullptr;
+    Label* _itemNameText = nullptr;
+    PackageCharacterCard* _characterCard = nullptr;
+    RewardItemCard* _equipmentCard = nullptr;
+};
 
 // The points a hero or a kit the player owned already is turned into.
 std::int64_t CompensationPointsOf(const Shared::HeroData& hero);

@@ -15,6 +15,7 @@
 #include "client/ui/lobby/shop/Subscriptions.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/items/PackageBoxStaticDataRepository.h"
 
 namespace Vexel {
@@ -233,6 +234,20 @@ void RegisterShopScreenPreviews(ScreenPreviews& previews) {
             Tweens::Complete(*popup, true);
             if (kit)
                 popup->_previewItemCards.back()->_button->onClick().Invoke();
+        });
+    // The single-item panel, with a hero met for the first time and with a piece of equipment.
+    const std::string opening = "Lobbys/UIs/ShopPages/PackageOpeningDisplayer";
+    for (const bool equipment : {false, true})
+        previews.Register(equipment ? opening + "/Equipment" : opening, [equipment](Scene& scene) {
+            using namespace Shared;
+            auto& displayer = OpenShopRoot(scene).AddChild<PackageOpeningDisplayer>("_packageOpeningDisplayer");
+            displayer.PinTo(Anchor::Center, {0, 0});
+            const HeroData alpha{.HeroType = HeroType::Alpha, .Grade = Grade::D};
+            if (equipment)
+                displayer.InitializeWithEquipment(
+                    StaticDataRepository::Instance().Equipments().Get(EquipmentId::TimeRulerArmor), Grade::S);
+            else
+                displayer.InitializeWithCharacter(alpha, alpha);
         });
     const std::string result = PackageResultPopup::TEMPLATE_PATH;
     previews.Register(result, [](Scene& scene) { OpenPackageResult(scene); });
