@@ -237,13 +237,37 @@ TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {
               "GemPrice[100] IAPProductId[vexel.dungeon_pass]");
 }
 
+TEST(BattlePasses, RepeatTheirSeasonSoTheTimeLeftIsThatOfTheCurrentOne) {
+    const BattlePassStaticData& pass = *SampleData().BattlePasses().FindBattlePass(BattlePassId::ZodovevoFestival);
+    struct Case {
+        const char* now;
+        const char* beginAt;
+        const char* endAt;
+        bool inProgress;
+    };
+    for (const Case& c :
+         std::initializer_list<Case>{{"2025-12-31T00:00:00Z", "2026-01-01T00:00:00Z", "2026-01-28T23:59:59Z", false},
+                                     {"2026-01-01T00:00:00Z", "2026-01-01T00:00:00Z", "2026-01-28T23:59:59Z", true},
+                                     {"2026-01-28T23:59:59Z", "2026-01-01T00:00:00Z", "2026-01-28T23:59:59Z", true},
+                                     {"2026-01-29T00:00:00Z", "2026-01-29T00:00:00Z", "2026-02-25T23:59:59Z", true},
+                                     {"2027-01-01T12:00:00Z", "2026-12-31T00:00:00Z", "2027-01-27T23:59:59Z", true}}) {
+        const DateTime now = DateTime::Parse(c.now);
+        EXPECT_EQ(pass.SeasonBeginAt(now), DateTime::Parse(c.beginAt)) << c.now;
+        EXPECT_EQ(pass.SeasonEndAt(now), DateTime::Parse(c.endAt)) << c.now;
+        EXPECT_EQ(pass.IsInProgress(now), c.inProgress) << c.now;
+    }
+    const BattlePassStaticData& once = *SampleData().BattlePasses().FindBattlePass(BattlePassId::LunarNewYearFestival);
+    EXPECT_EQ(once.SeasonEndAt(DateTime(2027, 1, 1)), once.EndAt);
+    EXPECT_FALSE(once.IsInProgress(DateTime(2027, 1, 1)));
+}
+
 TEST(BattlePasses, RunOneAtATimePerProductAndPayEachLevel) {
     const BattlePassStaticDataRepository& passes = SampleData().BattlePasses();
-    const DateTime early(2027, 1, 1);
-    const DateTime late(2032, 1, 1);
-    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", early)->Id, BattlePassId::ZodovevoFestival);
-    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", late)->Id, BattlePassId::LunarNewYearFestival);
-    EXPECT_EQ(passes.FindBattlePassesInProgressOrderedByPriority(early),
+    const DateTime early(2025, 12, 20);
+    const DateTime late(2027, 1, 1);
+    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", early)->Id, BattlePassId::LunarNewYearFestival);
+    EXPECT_EQ(passes.FindByIAPProductId("vexel.festival_pass", late)->Id, BattlePassId::ZodovevoFestival);
+    EXPECT_EQ(passes.FindBattlePassesInProgressOrderedByPriority(late),
               (std::vector{BattlePassId::ZodovevoFestival, BattlePassId::TimeRulerEquipmentPass}));
     EXPECT_EQ(passes.GetExpsForLevelUp(1), 120);
     EXPECT_EQ(passes.GetExpsForLevelUp(10), std::numeric_limits<int>::max());
@@ -255,9 +279,15 @@ TEST(BattlePasses, RunOneAtATimePerProductAndPayEachLevel) {
 
     EXPECT_EQ(
         FailureOf("ShopRewardDataTable.BattlePasses", "Id", "LunarNewYearFestival",
-                  {{"BeginAt", "2030-12-31T00:00:00"}}),
+                  {{"BeginAt", "2026-02-01T00:00:00"}, {"EndAt", "2026-02-14T00:00:00"}}),
         "IAP 상품 아이디가 같은 배틀 패스의 기간이 겹칩니다. IAP 상품 아이디가 같은 배틀 패스의 기간이 겹치지 않도록 "
         "수정해주세요. 배틀 패스: [ZodovevoFestival], [LunarNewYearFestival], IAP 상품 아이디: [vexel.festival_pass]");
+    EXPECT_EQ(FailureOf("ShopRewardDataTable.BattlePasses", "Id", "ZodovevoFestival", {{"RepeatDays", "27"}}),
+              "배틀 패스 ZodovevoFestival의 시즌 기간이 반복 주기[27일]보다 깁니다.");
+    EXPECT_EQ(
+        FailureOf("ShopRewardDataTable.BattlePasses", "Id", "LunarNewYearFestival", {{"EndAt", "2026-01-01T00:00:01"}}),
+        "IAP 상품 아이디가 같은 배틀 패스의 기간이 겹칩니다. IAP 상품 아이디가 같은 배틀 패스의 기간이 겹치지 않도록 "
+        "수정해주세요. 배틀 패스: [LunarNewYearFestival], [ZodovevoFestival], IAP 상품 아이디: [vexel.festival_pass]");
     EXPECT_EQ(
         FailureOf("ShopRewardDataTable.BattlePasses", "Id", "LunarNewYearFestival", {{"MaxLevel", "12"}}),
         "배틀 패스 LunarNewYearFestival의 최대 레벨은 12인데 보상 그룹 ZodovevoFestival의 보상 개수는 10개입니다. "

@@ -76,6 +76,10 @@ BattlePassStaticDataRepository::BattlePassStaticDataRepository(const StaticDataS
         pass.IconPriority = row.IconPriority;
         pass.IconRequiredAccountLevel = row.IconRequiredAccountLevel;
         pass.ContributionPoint = row.ContributionPoint;
+        pass.RepeatDays = row.RepeatDays;
+        if (pass.RepeatDays < 0 ||
+            (pass.RepeatDays > 0 && pass.EndAt - pass.BeginAt >= TimeSpan::FromDays(pass.RepeatDays)))
+            FailValidation("배틀 패스 {0}의 시즌 기간이 반복 주기[{1}일]보다 깁니다.", row.Id, pass.RepeatDays);
         _battlePasses.Add(row.Id, std::move(pass));
     }
     for (const auto& row : source.Rows<GameDataTable::BattlePassExps>()) {
@@ -107,11 +111,18 @@ void BattlePassStaticDataRepository::Validate() const {
     }
     for (const auto& [productId, passes] : _battlePassesByProductId)
         for (std::size_t i = 0; i + 1 < passes.size(); ++i)
-            if (passes[i]->EndAt > passes[i + 1]->BeginAt)
+            if (passes[i]->RepeatDays > 0 || passes[i]->EndAt > passes[i + 1]->BeginAt)
                 FailValidation(
                     "IAP 상품 아이디가 같은 배틀 패스의 기간이 겹칩니다. IAP 상품 아이디가 같은 배틀 패스의 "
                     "기간이 겹치지 않도록 수정해주세요. 배틀 패스: [{0}], [{1}], IAP 상품 아이디: [{2}]",
                     passes[i]->Id, passes[i + 1]->Id, productId);
+}
+
+DateTime BattlePassStaticData::SeasonBeginAt(DateTime utcNow) const {
+    if (RepeatDays <= 0 || utcNow < BeginAt)
+        return BeginAt;
+    const std::int64_t period = TimeSpan::FromDays(RepeatDays).Ticks();
+    return BeginAt + TimeSpan((utcNow - BeginAt).Ticks() / period * period);
 }
 
 std::vector<BattlePassId> BattlePassStaticDataRepository::FindBattlePassesInProgress(DateTime utcNow) const {

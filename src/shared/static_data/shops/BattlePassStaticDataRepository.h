@@ -34,9 +34,16 @@ struct BattlePassStaticData {
     int IconPriority = 0;
     int IconRequiredAccountLevel = 0;
     std::int64_t ContributionPoint = 0;
+    // A season of BeginAt to EndAt that comes back every so many days; 0 runs it once.
+    int RepeatDays = 0;
 
+    // The season that runs or last ran at that time; the first one before BeginAt.
+    DateTime SeasonBeginAt(DateTime utcNow) const;
+    DateTime SeasonEndAt(DateTime utcNow) const { return EndAt + (SeasonBeginAt(utcNow) - BeginAt); }
     // Both ends count.
-    bool IsInProgress(DateTime utcNow) const { return BeginAt <= utcNow && utcNow <= EndAt; }
+    bool IsInProgress(DateTime utcNow) const {
+        return SeasonBeginAt(utcNow) <= utcNow && utcNow <= SeasonEndAt(utcNow);
+    }
 };
 
 struct BattlePassRewardStaticData {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "client/foundation/Localize.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
@@ -83,6 +85,21 @@ protected:
         return data;
     }
 
+    // The popup itself, past the pass's lock, which the lobby's own tests cover.
+    BattlePassPopup* OpenFestivalPass(Shared::UserGameData& data) {
+        OpenLobby(data);
+        static constexpr LobbyPopupKind Ungated{.TemplatePath = BattlePassPopup::TEMPLATE_PATH};
+        BasePopup::CloseRequester close;
+        BattlePassPopup* popup = Lobby->AddPopupOfKind<BattlePassPopup>(Ungated, close);
+        if (!popup)
+            return nullptr;
+        Shared::UserGameData& player = Lobby->MutablePlayerData();
+        popup->Initialize(close, true, *Lobby, player,
+                          player.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival));
+        Step();
+        return popup;
+    }
+
     static const NormalMissionDisplayer* RowOf(const MissionCenterPopup& popup, NormalMissionId id) {
         for (const NormalMissionDisplayer* row : popup.MissionDisplayers())
             if (row->NormalMissionId() == id)
@@ -162,16 +179,8 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     pass.BattlePassLevel = 4;
     pass.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2});
     data.BattlePassStatuses.Set(pass.TargetBattlePass, pass);
-    OpenLobby(data);
-    // The popup itself, past the pass's lock, which the lobby's own tests cover.
-    static constexpr LobbyPopupKind Ungated{.TemplatePath = BattlePassPopup::TEMPLATE_PATH};
-    BasePopup::CloseRequester close;
-    BattlePassPopup* popup = Lobby->AddPopupOfKind<BattlePassPopup>(Ungated, close);
+    BattlePassPopup* popup = OpenFestivalPass(data);
     ASSERT_TRUE(popup);
-    Shared::UserGameData& player = Lobby->MutablePlayerData();
-    popup->Initialize(close, true, *Lobby, player,
-                      player.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival));
-    Step();
     std::vector<int> claimable;
     for (const BattlePassRewardsDisplayer* row : popup->RewardsDisplayers()) {
         if (row->CanAcquire())
@@ -184,6 +193,38 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     popup->DisplayMissions();
     EXPECT_FALSE(popup->MissionDisplayers().empty());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+}
+
+TEST_F(MissionCenterTest, ABattlePassCountsDownItsCurrentSeasonAndStopsSellingInItsLastTwoHours) {
+    // The festival pass comes back every four weeks; this season runs from 2026-12-31 to 2027-01-27 23:59:59.
+    Base::ManualClock clock(DateTime::Parse("2027-01-27T20:00:00Z"));
+    struct ClockSwap {
+        const IClock* Device;
+        ~ClockSwap() { UIServices::Current().Clock = Device; }
+    } swap{std::exchange(UIServices::Current().Clock, &clock)};
+    Shared::UserGameData data = Today(10);
+    data.BattlePassStatuses.Set(Shared::BattlePassId::ZodovevoFestival,
+                                Shared::BattlePassStatusData::CreateNew(Shared::BattlePassId::ZodovevoFestival));
+    BattlePassPopup* popup = OpenFestivalPass(data);
+    ASSERT_TRUE(popup);
+    EXPECT_EQ(popup->_leftTimeText->Text(), Localize("UI_LEFT_TIME_HOURS_MINUTES", 3, 59));
+    EXPECT_EQ(popup->_buyText->Text(), Localize("UI_BATTLE_PASS_BUY_NOW"));
+    EXPECT_EQ(popup->_freeRewardsText->Text(), Localize("UI_BATTLE_PASS_FREE_REWARDS"));
+    EXPECT_EQ(popup->_premiumRewardsText->Text(), Localize("UI_BATTLE_PASS_PREMIUM_REWARDS"));
+    const std::string price = popup->_priceText->Text();
+
+    clock.Set(DateTime::Parse("2027-01-27T22:30:00Z"));
+    popup->_buyButton->SetInteractable(true);
+    Step();
+    EXPECT_EQ(popup->_leftTimeText->Text(), Localize("UI_LEFT_TIME_HOURS_MINUTES", 1, 29));
+    EXPECT_EQ(popup->_buyText->Text(), Localize("UI_BATTLE_PASS_SALE_ENDED"));
+    EXPECT_EQ(popup->_priceText->Text(), price);
+    EXPECT_FALSE(popup->_buyButton->Interactable());
+
+    // The next season counts down its own four weeks.
+    clock.Set(DateTime::Parse("2027-01-28T00:00:00Z"));
+    Step();
+    EXPECT_EQ(popup->_leftTimeText->Text(), Localize("UI_LEFT_TIME_DAYS_HOURS", 27, 23));
 }
 
 // The festival pass runs to 2030 with ten levels; the lunar pass, of the same missions, opens in 2031.

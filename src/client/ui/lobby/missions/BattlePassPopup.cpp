@@ -69,6 +69,11 @@ void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pa
                                      GameClient::StandardWaitBeforeRetry());
 }
 
+// Where the free and the premium cards of a level row begin, which the column heads above the list follow.
+constexpr float FreeColumnLeft = 110;
+constexpr float PremiumColumnLeft = 370;
+constexpr float RowWidth = 860;
+
 const Shared::BattlePassStaticData& PassOf(const Shared::BattlePassStatusData& status) {
     return *Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(status.TargetBattlePass);
 }
@@ -81,20 +86,22 @@ TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow) {
 }
 
 BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
-    SetSize({860, 200});
+    SetSize({RowWidth, 200});
     Image& background = AddImage(*this, "_background");
     background.SetShape(InsetShape());
     background.StretchOverParent();
     _levelText = &AddText(*this, "_levelText", "", HeadingText().OnOneLine(),
-                          {.Size = {110, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
+                          {.Size = {90, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
     _freeRewardsGroup =
-        &Place(AddRow(*this, "_freeRewardsGroup"), {.Size = {260, 130}, .Pin = {Anchor::Left, {130, 12}}});
-    _freeRewardsStatusText = &AddText(*this, "_freeRewardsStatusText", "", CaptionText().OnOneLine(),
-                                      {.Size = {260, 40}, .Pin = {Anchor::BottomLeft, {130, 6}}, .Input = false});
-    _premiumRewardsGroup =
-        &Place(AddRow(*this, "_premiumRewardsGroup"), {.Size = {260, 130}, .Pin = {Anchor::Left, {400, 12}}});
-    _premiumRewardsStatusText = &AddText(*this, "_premiumRewardsStatusText", "", CaptionText().OnOneLine(),
-                                         {.Size = {260, 40}, .Pin = {Anchor::BottomLeft, {400, 6}}, .Input = false});
+        &Place(AddRow(*this, "_freeRewardsGroup"), {.Size = {250, 130}, .Pin = {Anchor::Left, {FreeColumnLeft, 12}}});
+    _freeRewardsStatusText =
+        &AddText(*this, "_freeRewardsStatusText", "", CaptionText().OnOneLine(),
+                 {.Size = {250, 40}, .Pin = {Anchor::BottomLeft, {FreeColumnLeft, 6}}, .Input = false});
+    _premiumRewardsGroup = &Place(AddRow(*this, "_premiumRewardsGroup"),
+                                  {.Size = {250, 130}, .Pin = {Anchor::Left, {PremiumColumnLeft, 12}}});
+    _premiumRewardsStatusText =
+        &AddText(*this, "_premiumRewardsStatusText", "", CaptionText().OnOneLine(),
+                 {.Size = {250, 40}, .Pin = {Anchor::BottomLeft, {PremiumColumnLeft, 6}}, .Input = false});
     for (Widget* group : {_freeRewardsGroup, _premiumRewardsGroup})
         group->ChildLayout.Spacing = 8;
     Image& cover = AddImage(*this, "_rewardsLocked", {.Input = false});
@@ -102,7 +109,7 @@ BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
     cover.StretchOverParent();
     _rewardsLocked = &cover;
     _acquireButton =
-        &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {180, 100}, .Pin = {Anchor::Right, {-10, 0}}});
+        &Place(PrimaryButton(*this, "_acquireButton"), {.Size = {220, 100}, .Pin = {Anchor::Right, {-10, 0}}});
     _acquireButton->MinSize = {};
     _redDotSensor = &AddBadge(*_acquireButton, {});
 }
@@ -291,6 +298,8 @@ BattlePassPopup::BattlePassPopup() {
     Image& panel = frame.Panel;
     _battlePassRewardsDescriptionText =
         &AddText(panel, "_battlePassRewardsDescriptionText", "", CaptionText(), {.Size = {900, 60}, .Input = false});
+    _battlePassDescriptionText = &AddText(panel, "_battlePassDescriptionText", "",
+                                          CaptionText().Tinted(Colors::TextDim), {.Size = {900, 60}, .Input = false});
     Widget& level = AddRow(panel, "_level");
     level.ChildLayout.Vertical = Align::Center;
     _battlePassLevelText = &AddText(level, "_battlePassLevelText", "", HeadingText().OnOneLine(), {.Size = {120, 80}});
@@ -303,6 +312,11 @@ BattlePassPopup::BattlePassPopup() {
     _buyButton = &Place(PrimaryButton(level, "_buyButton"), {.Size = {300, SmallButtonHeight}});
     _buyButton->MinSize = {};
     _priceText = _buyButton->ButtonText();
+    _buyButton->ChildLayout.Kind = LayoutKind::Column;
+    _buyButton->ChildLayout.Vertical = Align::Center;
+    _buyButton->ChildLayout.Spacing = 0;
+    _priceText->SetHeight(46);
+    _buyText = &AddText(*_buyButton, "_buyText", "", CaptionText().OnOneLine(), {.Size = {220, 32}, .Input = false});
     _boughtText =
         &AddText(level, "_boughtText", "", BodyText().Tinted(Colors::Positive).OnOneLine(), {.Size = {300, 80}});
     _leftTimeText = &AddText(panel, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
@@ -315,12 +329,20 @@ BattlePassPopup::BattlePassPopup() {
     for (RedDotSensorBase* badge :
          std::initializer_list<RedDotSensorBase*>{_rewardsRedDotSensor, _missionsRedDotSensor})
         badge->PinTo(Anchor::TopRight, {-10, -10});
+    _columnHeads = &Place(panel.AddChild<Widget>("_columnHeads"), {.Size = {920, 44}});
+    const float rowLeft = (920 - RowWidth) / 2;
+    _freeRewardsText =
+        &AddText(*_columnHeads, "_freeRewardsText", "", CaptionText().OnOneLine(),
+                 {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + FreeColumnLeft, 0}}, .Input = false});
+    _premiumRewardsText =
+        &AddText(*_columnHeads, "_premiumRewardsText", "", CaptionText().OnOneLine(),
+                 {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + PremiumColumnLeft, 0}}, .Input = false});
     for (Engine::ScrollView** list : {&_rewardsDisplayersScrollView, &_missionDisplayersScrollView}) {
         *list = &panel.AddChild<ScrollView>(
             list == &_rewardsDisplayersScrollView ? "_rewardsDisplayersScrollView" : "_missionDisplayersScrollView",
             Axis::Y);
         (*list)->SetShape(InsetShape());
-        (*list)->SetSize({920, 700});
+        (*list)->SetSize({920, 620});
         (*list)->Content().ChildLayout = {
             .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     }
@@ -338,7 +360,11 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _isPriceTextUpdated = false;
     _titleText->SetPlainText(_battlePass->Name);
     _battlePassRewardsDescriptionText->SetPlainText(_battlePass->RewardsDescription);
+    _battlePassDescriptionText->SetText(Localize("UI_BATTLE_PASS_DESCRIPTION"));
     _priceText->SetPlainText("-");
+    _buyText->SetText(Localize("UI_BATTLE_PASS_BUY_NOW"));
+    _freeRewardsText->SetText(Localize("UI_BATTLE_PASS_FREE_REWARDS"));
+    _premiumRewardsText->SetText(Localize("UI_BATTLE_PASS_PREMIUM_REWARDS"));
     _boughtText->SetText(Localize("UI_BATTLE_PASS_BOUGHT"));
     _acquireAllButton->ButtonText()->SetText(Localize("UI_ACQUIRE_ALL"));
     _rewardsButton->ButtonText()->SetText(Localize("UI_BATTLE_PASS_REWARDS"));
@@ -394,7 +420,8 @@ void BattlePassPopup::SetBattlePassLevelAndExps() {
 }
 
 void BattlePassPopup::SetLeftTime() {
-    const TimeSpan span = BattlePassLeftTime(_battlePass->EndAt, UIServices::Current().UtcNow());
+    const DateTime now = UIServices::Current().UtcNow();
+    const TimeSpan span = BattlePassLeftTime(_battlePass->SeasonEndAt(now), now);
     _leftTimeText->SetText(span > TimeSpan::FromDays(1)
                                ? Localize("UI_LEFT_TIME_DAYS_HOURS", span.Days(), span.Hours())
                                : Localize("UI_LEFT_TIME_HOURS_MINUTES", span.Hours(), span.Minutes()));
@@ -402,7 +429,7 @@ void BattlePassPopup::SetLeftTime() {
     if (span < TimeSpan::FromHours(2) && _buyButton->IsActive() && _buyButton->Interactable()) {
         _buyButton->onClick().Clear();
         _buyButton->SetInteractable(false);
-        _priceText->SetText(Localize("UI_BATTLE_PASS_SALE_ENDED"));
+        _buyText->SetText(Localize("UI_BATTLE_PASS_SALE_ENDED"));
         _isPriceTextUpdated = true;
     }
 }
@@ -418,6 +445,7 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
     other.SetShape(SecondaryButtonShape());
     other.SetColor(MissionCenterPopup::INTERACTABLE_BUTTON_COLOR);
     _rewardsDisplayersScrollView->SetActive(rewards);
+    _columnHeads->SetActive(rewards);
     _missionDisplayersScrollView->SetActive(!rewards);
 }
 

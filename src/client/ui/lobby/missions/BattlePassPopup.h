@@ -110,10 +110,15 @@ public:
 
     Label* _titleText = nullptr;
     Label* _battlePassRewardsDescriptionText = nullptr;
+    Label* _battlePassDescriptionText = nullptr;
     Label* _leftTimeText = nullptr;
     VexelButton* _buyButton = nullptr;
     Label* _priceText = nullptr;
+    Label* _buyText = nullptr;
     Label* _boughtText = nullptr;
+    Widget* _columnHeads = nullptr;
+    Label* _freeRewardsText = nullptr;
+    Label* _premiumRewardsText = nullptr;
     VexelButton* _acquireAllButton = nullptr;
     VexelButton* _closeButton = nullptr;
     CustomFuncRedDotSensor* _acquireAllRedDotSensor = nullptr;
