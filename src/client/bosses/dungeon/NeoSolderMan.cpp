@@ -1,6 +1,7 @@
 // The relic Neo solder man of the dungeon: a lightning storm over the arena for as long as he lives, taken up once as
 // he first stands free; a shield of thirty hits; and calls of dashing elites, healers and turrets of the dungeon at
-// random points of the arena, weighted as he is.
+// random points of the arena, weighted as he is. The earth guardians' own Neo solder man fights the same way with a
+// shield of twenty and fewer calls, and lays a grid of blasts over the arena.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/area_effects/monster/BarrageSpawners.h"
@@ -36,19 +37,22 @@ void Dungeon_Boss_NeoSolderManLightningStormAction(BossSkill& skill) {
     });
 }
 
-// The shield is set to thirty, not added to, and stays after the skill until hits use it up.
-void Dungeon_Boss_NeoSolderManShieldAction(BossSkill& skill) {
+// The shield is set to the amount, not added to, and stays after the skill until hits use it up.
+void RefillShield(BossSkill& skill, int shieldAmount) {
     static constexpr float CreateShieldTime = 1;
-    static constexpr int ShieldAmount = 30;
     skill.Play(ReadyAnimationName);
     const Span summon = skill.Stretch(SummonAnimationName, CreateShieldTime);
     skill.Play(EndAnimationName);
-    skill.After(summon.End, [](Cast& cast) {
+    skill.After(summon.End, [shieldAmount](Cast& cast) {
         Monster& boss = cast.Owner();
         if (!boss.GetShield())
             boss.CreateShield();
-        boss.GetShield()->ChangeShieldAmount(ShieldAmount);
+        boss.GetShield()->ChangeShieldAmount(shieldAmount);
     });
+}
+
+void Dungeon_Boss_NeoSolderManShieldAction(BossSkill& skill) {
+    RefillShield(skill, 30);
 }
 
 void CallDungeonElites(BossSkill& skill, Shared::CharacterType type, int amount, float summonTime,
@@ -84,8 +88,25 @@ void Dungeon_Boss_NeoSolderManSummonTurretAction(BossSkill& skill) {
     CallDungeonElites(skill, CharacterType::Dungeon_Turret, 7, 0.5f, MonsterAIType::TurretAttackAI);
 }
 
+// The earth guardians' own Neo solder man: a shield of twenty hits, and five turrets or five dashing elites at a time
+// over a summoning second.
+void EarthGuardian_Boss_NeoSolderManShieldAction(BossSkill& skill) {
+    RefillShield(skill, 20);
+}
+
+void EarthGuardian_Boss_NeoSolderManSummonTurretAction(BossSkill& skill) {
+    CallDungeonElites(skill, CharacterType::Dungeon_Turret, 5, 1, MonsterAIType::TurretAttackAI);
+}
+
+void EarthGuardian_Boss_NeoSolderManSummonEliteDashAction(BossSkill& skill) {
+    CallDungeonElites(skill, CharacterType::Dungeon_Elite_Dash, 5, 1, MonsterAIType::DashAttackAI);
+}
+
 const SkillDefinition LightningStorm{"Dungeon_Boss_NeoSolderManLightningStormAction",
                                      Dungeon_Boss_NeoSolderManLightningStormAction};
+
+const SkillDefinition EarthGuardianLightningStorm{"EarthGuardian_Boss_NeoSolderManLightningStormAction",
+                                                  Dungeon_Boss_NeoSolderManLightningStormAction};
 
 }  // namespace
 
@@ -99,5 +120,18 @@ extern const BossRow DungeonNeoSolderManBoss{
                {"Dungeon_Boss_NeoSolderManShieldAction", Dungeon_Boss_NeoSolderManShieldAction},
                {"Dungeon_Boss_NeoSolderManSummonEliteHealAction", Dungeon_Boss_NeoSolderManSummonEliteHealAction}},
     .Opening = &LightningStorm};
+
+extern const BossRow NeoSolderManBoss{
+    .Name = "NeoSolderMan",
+    .AIType = MonsterAIType::EarthGuardian_Boss_NeoSolderManAI,
+    .Family = BossFamily::StaticList,
+    .CoolTime = 1,
+    .Skills = {{"EarthGuardian_Boss_NeoSolderManSummonTurretAction", EarthGuardian_Boss_NeoSolderManSummonTurretAction},
+               {"EarthGuardian_Boss_NeoSolderManSummonEliteDashAction",
+                EarthGuardian_Boss_NeoSolderManSummonEliteDashAction},
+               {"EarthGuardian_Boss_NeoSolderManShieldAction", EarthGuardian_Boss_NeoSolderManShieldAction},
+               {"EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction",
+                EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction}},
+    .Opening = &EarthGuardianLightningStorm};
 
 }  // namespace Vexel

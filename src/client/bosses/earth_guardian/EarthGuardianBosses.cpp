@@ -53,6 +53,7 @@ extern const BossRow SuperSoldierHard3Boss;
 extern const BossRow NeoValorRangerBoss;
 extern const BossRow NeoCatusMenBoss;
 extern const BossRow MonoEyeHardBoss;
+extern const BossRow NeoSolderManBoss;
 // The later hard lightning machines, doctors, squad leaders and captains.
 extern const BossRow LightningMachineHard2Boss;
 extern const BossRow LightningMachineHard3Boss;
@@ -117,8 +118,9 @@ void RegisterEarthGuardianBosses() {
                                &DungeonThunderboltHardBoss, &DungeonSolderManHardBoss})
         RegisterBoss(*row);
     // Gruffin's later selves and the Neo bosses.
-    for (const BossRow* row : {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss,
-                               &SuperSoldierHard3Boss, &NeoValorRangerBoss, &NeoCatusMenBoss, &MonoEyeHardBoss})
+    for (const BossRow* row :
+         {&GruffinHard2Boss, &GruffinHard3Boss, &SuppressionCaptainHard3Boss, &SuperSoldierHard3Boss,
+          &NeoValorRangerBoss, &NeoCatusMenBoss, &MonoEyeHardBoss, &NeoSolderManBoss})
         RegisterBoss(*row);
     // The specialists.
     for (const BossRow* row :
