@@ -5,6 +5,7 @@
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/characters/Shield.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -83,6 +84,17 @@ TEST_F(EarthGuardianNeoTest, TheNeoCatusMenKeepsOneExplodingHazardHoweverOftenHe
         Seconds(3);
         Hero->GetNode().SetPosition(near);
     }
+}
+
+// The refill sets the shield to twenty, whatever it held, and the shield outlasts the skill.
+TEST_F(EarthGuardianNeoTest, TheNeoSolderMansShieldIsSetToTwentyNotAddedTo) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoSolderManAI);
+    boss.CreateShield().ChangeShieldAmount(35);
+    Start(boss, "EarthGuardian_Boss_NeoSolderManShieldAction");
+    while (!boss.Action().IsIdle())
+        Frames(1);
+    ASSERT_NE(boss.GetShield(), nullptr);
+    EXPECT_EQ(boss.GetShield()->Amount(), 20);
 }
 
 }  // namespace
