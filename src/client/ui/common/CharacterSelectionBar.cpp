@@ -207,17 +207,29 @@ std::vector<Shared::HeroData> CharacterSelectionBar::OrderedHeroes() const {
     return heroes;
 }
 
-Widget& CharacterSelectionBar::GetMainCharacterCardTransform() const {
+CharacterSelectionButton* CharacterSelectionBar::FindMainCharacterCard() const {
     for (CharacterSelectionButton* button : _characterCards)
         if (button->IsMain)
-            return *button;
+            return button;
+    return nullptr;
+}
+
+CharacterSelectionButton* CharacterSelectionBar::FindCharacterCard(HeroType character) const {
+    for (CharacterSelectionButton* button : _characterCards)
+        if (button->HeroData.HeroType == character)
+            return button;
+    return nullptr;
+}
+
+Widget& CharacterSelectionBar::GetMainCharacterCardTransform() const {
+    if (CharacterSelectionButton* button = FindMainCharacterCard())
+        return *button;
     throw LogicErrorException("The hero bar has no main hero.");
 }
 
 Widget& CharacterSelectionBar::GetCharacterCardTransform(HeroType character) const {
-    for (CharacterSelectionButton* button : _characterCards)
-        if (button->HeroData.HeroType == character)
-            return *button;
+    if (CharacterSelectionButton* button = FindCharacterCard(character))
+        return *button;
     throw LogicErrorException("The hero bar has no button for " + EnumName(character) + ".");
 }
 

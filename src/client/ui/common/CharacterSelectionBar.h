@@ -79,7 +79,10 @@ public:
     void TurnOnDisplayedIndicators(HeroType displayingHero);
     std::vector<Shared::HeroData> OrderedHeroes() const;
     // Where the mission guide points: the main hero's button and a hero's button throw when there is none; a hero who
-    // could join the team is nothing when every owned hero is in it.
+    // could join the team is nothing when every owned hero is in it. The Find forms are nothing where the Get forms
+    // throw, for a guide step that must answer that it has no target.
+    CharacterSelectionButton* FindMainCharacterCard() const;
+    CharacterSelectionButton* FindCharacterCard(HeroType character) const;
     Widget& GetMainCharacterCardTransform() const;
     Widget& GetCharacterCardTransform(HeroType character) const;
     Widget* GetUnselectedCharacterCardTransform() const;

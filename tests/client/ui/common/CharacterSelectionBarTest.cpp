@@ -114,6 +114,12 @@ TEST_F(CharacterSelectionBarTest, TheGuideFindsTheMainHeroAHeroAndOneWhoCouldJoi
     Bar->Refresh(Shared::UserInventory(Player), Player.SelectedDisguiseKits, Player.HiddenDisguiseKits);
     EXPECT_EQ(Bar->GetUnselectedCharacterCardTransform(), nullptr);
     EXPECT_THROW(Bar->GetCharacterCardTransform(HeroType::Invalid), LogicErrorException);
+    // The guide's own lookups answer nothing where these throw, and the same button where they find one.
+    EXPECT_EQ(Bar->FindCharacterCard(HeroType::Invalid), nullptr);
+    EXPECT_EQ(Bar->FindMainCharacterCard(), &Bar->GetMainCharacterCardTransform());
+    const CharacterSelectionBar empty;
+    EXPECT_EQ(empty.FindMainCharacterCard(), nullptr);
+    EXPECT_THROW(empty.GetMainCharacterCardTransform(), LogicErrorException);
 }
 
 TEST_F(CharacterSelectionBarTest, APickedHeroIsShownAndOnlyItsButtonAndTheMainHerosStayFullSize) {

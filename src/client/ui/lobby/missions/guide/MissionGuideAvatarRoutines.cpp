@@ -21,29 +21,25 @@ AvatarPage* Avatar(LobbySceneUIRoot& root) {
     return dynamic_cast<AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage));
 }
 
-CharacterSelectionButton* MainCharacterCard(LobbySceneUIRoot& root) {
-    if (AvatarPage* page = Avatar(root))
-        for (CharacterSelectionButton* card : page->_characterSelectionBar->_characterCards)
-            if (card->IsMain)
-                return card;
-    return nullptr;
+CharacterSelectionBar* HeroBar(LobbySceneUIRoot& root) {
+    AvatarPage* page = Avatar(root);
+    return page ? page->_characterSelectionBar : nullptr;
 }
 
-CharacterSelectionButton* CharacterCard(LobbySceneUIRoot& root, HeroType character) {
-    if (AvatarPage* page = Avatar(root))
-        for (CharacterSelectionButton* card : page->_characterSelectionBar->_characterCards)
-            if (card->HeroData.HeroType == character)
-                return card;
-    return nullptr;
+Widget* MainCharacterCard(LobbySceneUIRoot& root) {
+    CharacterSelectionBar* bar = HeroBar(root);
+    return bar ? bar->FindMainCharacterCard() : nullptr;
+}
+
+Widget* CharacterCard(LobbySceneUIRoot& root, HeroType character) {
+    CharacterSelectionBar* bar = HeroBar(root);
+    return bar ? bar->FindCharacterCard(character) : nullptr;
 }
 
 // An owned hero who is neither the main hero nor a sub hero.
-CharacterSelectionButton* UnselectedCharacterCard(LobbySceneUIRoot& root) {
-    if (AvatarPage* page = Avatar(root))
-        for (CharacterSelectionButton* card : page->_characterSelectionBar->_characterCards)
-            if (card->IsOwned() && !card->IsSelected)
-                return card;
-    return nullptr;
+Widget* UnselectedCharacterCard(LobbySceneUIRoot& root) {
+    CharacterSelectionBar* bar = HeroBar(root);
+    return bar ? bar->GetUnselectedCharacterCardTransform() : nullptr;
 }
 
 bool IsSlotGroupDisplaying(LobbySceneUIRoot& root) {
