@@ -232,7 +232,8 @@ std::vector<std::string> FindCrowdedButtons() {
             const ScrollView* list = ScrollViewAround(widget);
             if (list)
                 box = box.Intersection(list->CanvasRect());
-            if (!button || !button->IsClickable() || box.IsEmpty())
+            // What drifts over the page passes the other buttons by design, and never stays on one.
+            if (!button || !button->IsClickable() || box.IsEmpty() || widget.FindComponentInParents<MovesOnItsOwn>())
                 return;
             // A button wholly off the canvas is on a page slid out of view, not in anyone's way.
             if (!list && !Encloses(screen.Expanded(OverlapTolerance), box) && !screen.Intersection(box).IsEmpty())

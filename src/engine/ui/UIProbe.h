@@ -1,9 +1,14 @@
 // Looks at the UI and works it the way a player would, for tests and scripts.
 #pragma once
 
+#include "engine/scene/Component.h"
 #include "engine/ui/UISystem.h"
 
 namespace Engine::UIProbe {
+
+// Marks a widget that moves about the screen by itself, such as a figure drifting over a page: it crosses the other
+// buttons as it goes, by design, so the crowding check leaves it and what lies on it out.
+class MovesOnItsOwn final : public Component {};
 
 // The last active widget of that name, so the topmost popup wins. "A/B" is a B anywhere below an A, and "B[2]" the
 // third B in tree order. A name that has slashes in it, such as a template address, matches whole or by its last part.
@@ -28,7 +33,7 @@ std::string DumpTree();
 std::vector<std::string> FindOverflows();
 // One line for each two tappable buttons of one layer that overlap, so that one hides the other, and each tappable
 // button that reaches past its canvas, outside a scrolling list. A layer ends at a widget that covers the whole
-// canvas and takes input, such as a popup's backdrop.
+// canvas and takes input, such as a popup's backdrop. A button that moves on its own is left out.
 std::vector<std::string> FindCrowdedButtons();
 // One line for each label that shows a bare word joined to others by underscores, such as "UI_OK": a text key shown
 // in place of its text.

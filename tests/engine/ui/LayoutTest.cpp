@@ -122,6 +122,17 @@ TEST_F(Layouts, OverlappingOrOffCanvasButtonsCountAsCrowded) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// A figure that drifts over the page crosses its buttons by design; one that stands still over them does not.
+TEST_F(Layouts, AButtonThatMovesOnItsOwnIsLeftOut) {
+    AddBox<Button>(_canvas, "Start", {400, 100}).PinTo(Anchor::Center, {0, 0});
+    Widget& figure = AddBox(_canvas, "Figure", {200, 200});
+    figure.PinTo(Anchor::Center, {100, 0});
+    AddBox<Button>(figure, "Tap", {200, 200});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{"Canvas/Figure/Tap: overlaps Canvas/Start"});
+    figure.AddComponent<UIProbe::MovesOnItsOwn>();
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+}
+
 // A card drawn wholly within a product's button, and a page slid wholly out of view, are as meant; the same card
 // drawn under the product, or half out of view, is not.
 TEST_F(Layouts, ACardOnAProductAndAPageOutOfViewAreNotCrowded) {

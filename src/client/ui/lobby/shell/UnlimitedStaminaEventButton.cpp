@@ -7,6 +7,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/UnlimitedStaminaEventStaticDataRepository.h"
@@ -22,6 +23,7 @@ std::string UnlimitedStaminaRemainingText(TimeSpan remaining) {
 
 UnlimitedStaminaEventButton::UnlimitedStaminaEventButton() {
     SetSize({200, 240});
+    AddComponent<UIProbe::MovesOnItsOwn>();
     _button = &SecondaryButton(*this, "_button");
     _button->MinSize = {};
     _button->StretchOverParent();
