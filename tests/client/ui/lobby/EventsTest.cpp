@@ -196,6 +196,19 @@ TEST(DancerZiduvBanner, ShowsInsideTheSaleFromItsChapterAndCountsDownToItsEnd) {
     EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan()), std::nullopt);
 }
 
+TEST(DancerZiduvBanner, CountsDownTheSaleThatRunsNowOfAnOfferThatComesBackEveryTwoWeeks) {
+    const Shared::PackageShopProductStaticData& product =
+        SampleData().Shops().GetPackageShopProduct(DancerZiduvRateUpEventBanner::PRODUCT_ID);
+    const DateTime now = At("2027-01-01T00:00:00Z");
+    const auto [beginAt, endAt] = DancerZiduvRateUpEventBanner::SaleOf(product, now);
+    EXPECT_EQ(beginAt, At("2026-12-21T00:00:00Z"));
+    EXPECT_EQ(endAt, At("2027-01-03T23:59:59Z"));
+    EXPECT_EQ(DancerZiduvRateUpEventBanner::LeftTimeText(endAt - now), Localize("UI_LEFT_DAYS", 2));
+    Shared::UserGameData player;
+    player.ClearedHighestChapter = product.OpenConditionChapter;
+    EXPECT_TRUE(DancerZiduvRateUpEventBanner::IsShown(&player, product.OpenConditionChapter, beginAt, endAt, now));
+}
+
 // Cindergrave sells its free product daily, two daily gem products, and weekly, lifetime and store products.
 TEST(EventShopList, TheDaysOtherGemProductsShowOnlyOnceTheFreeOneIsTaken) {
     SampleData();

@@ -1,5 +1,7 @@
 #include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 
+#include <tuple>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
@@ -44,6 +46,12 @@ bool DancerZiduvRateUpEventBanner::Show() const {
     return IsShown(EventPlayerData(this), _openConditionChapter, _beginAt, _endAt, UIServices::Current().UtcNow());
 }
 
+std::pair<DateTime, DateTime> DancerZiduvRateUpEventBanner::SaleOf(const Shared::PackageShopProductStaticData& product,
+                                                                   DateTime utcNow) {
+    const DateTime endAt = product.WindowEndAt(utcNow);
+    return {endAt - (product.EndAt - product.BeginAt), endAt};
+}
+
 std::optional<std::string> DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan left) {
     if (left > TimeSpan::FromDays(1))
         return Localize("UI_LEFT_DAYS", left.Days());
@@ -56,8 +64,7 @@ std::optional<std::string> DancerZiduvRateUpEventBanner::LeftTimeText(TimeSpan l
 void DancerZiduvRateUpEventBanner::Initialize() {
     const Shared::PackageShopProductStaticData& product =
         Shared::StaticDataRepository::Instance().Shops().GetPackageShopProduct(PRODUCT_ID);
-    _beginAt = product.BeginAt;
-    _endAt = product.EndAt;
+    std::tie(_beginAt, _endAt) = SaleOf(product, UIServices::Current().UtcNow());
     _openConditionChapter = product.OpenConditionChapter;
     _redDotSensor->Initialize(
         [this] { return EventPlayerData(this) && GameClient::ReadLaboratoryLeftEnterChances() > 0; });

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Time.h"
 #include "client/ui/common/RedDotSensorBase.h"
@@ -12,6 +13,10 @@
 #include "client/ui/lobby/events/EventBanner.h"
 #include "shared/types/ShopTypes.h"
 #include "shared/user_data/UserGameData.h"
+
+namespace Shared {
+struct PackageShopProductStaticData;
+}
 
 namespace Vexel {
 
@@ -32,6 +37,8 @@ public:
     static bool IsShown(const Shared::UserGameData* data, int openConditionChapter, DateTime beginAt, DateTime endAt,
                         DateTime utcNow);
     // The days left past a day, then "hh:mm:ss"; nothing once the sale is over, so the text stays as it was.
+    // The sale that runs or last ran at that time, for an offer that comes back.
+    static std::pair<DateTime, DateTime> SaleOf(const Shared::PackageShopProductStaticData& product, DateTime utcNow);
     static std::optional<std::string> LeftTimeText(TimeSpan left);
 
     VexelButton* _button = nullptr;
