@@ -8,6 +8,7 @@
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/animation/Rig.h"
@@ -165,6 +166,48 @@ TEST_F(EarthGuardianHardSecondTest, TheHardLavaMachinesFireFourAndThreeRings) {
         EXPECT_EQ(AreaEffectsOf<ReflectionAreaEffectObject>().size(), c.Balls);
         machine.ForceKillSelf(*TheStage);
         Seconds(13);
+    }
+}
+
+// The rings that pillars and lightning strikes loose as they fall belong to them: a boss who dies while they still
+// warn leaves every ring to come, each of his side and at the power he last had.
+TEST_F(EarthGuardianHardSecondTest, StrikesLooseTheirRingsAfterTheirBossHasDied) {
+    struct Case {
+        MonsterAIType Boss;
+        const char* Skill;
+        bool Lightning;
+        int PerStrike;
+    };
+    const Case cases[] = {
+        {MonsterAIType::EarthGuardian_Boss_Dr_BinHard2AI, "EarthGuardian_Boss_Dr_BinHard2MultiFirePillarObjectAction",
+         false, 6},
+        {MonsterAIType::EarthGuardian_Boss_LavaMachineHard3AI,
+         "EarthGuardian_Boss_LavaMachineHard3MultiFirePillarObjectAction", false, 3},
+        {MonsterAIType::EarthGuardian_Boss_LightningMachineHard2AI,
+         "EarthGuardian_Boss_LightningMachineHard2RandomLightningFollowUpAction", true, 6},
+        {MonsterAIType::EarthGuardian_Boss_StarCloakHardAI, "StarCloakHardLightningAction", true, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Skill);
+        Monster& boss = Spawn(c.Boss);
+        Hero->GetNode().SetPosition({12, -12});
+        Start(boss, c.Skill);
+        const auto strikes = [&] {
+            return c.Lightning ? AreaEffectsOf<ZeusLightningAreaEffectObject>().size()
+                               : AreaEffectsOf<FirePillarAreaEffectObject>().size();
+        };
+        for (int frame = 0; frame < 500 && strikes() == 0; ++frame)
+            Frames(1);
+        const std::size_t laid = strikes();
+        ASSERT_GT(laid, 0u);
+        boss.ForceKillSelf(*TheStage);
+        int most = 0;
+        for (int frame = 0; frame < 200; ++frame) {
+            Frames(1);
+            most = std::max(most, TheStage->AliveProjectileCount());
+        }
+        EXPECT_EQ(most, static_cast<int>(laid) * c.PerStrike);
+        Seconds(10);
     }
 }
 

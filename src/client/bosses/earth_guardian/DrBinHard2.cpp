@@ -66,10 +66,11 @@ void EarthGuardian_Boss_Dr_BinHard2MultiFirePillarObjectAction(BossSkill& skill)
                                                                               .Damage = power * AreaEffectDamageRatio,
                                                                               .BurnDamage = power * BurnDamageRatio,
                                                                               .BurnDuration = BurnDuration});
-            RideAt(cast, pillar, cast.Now + IndicatorDuration, [](Cast& riding, Vec2 at) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Drop, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            });
+            RideAtRemembering(
+                cast, pillar, {cast.Now + IndicatorDuration}, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                        Fire(stage, boss, Drop, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
         }
     });
 }

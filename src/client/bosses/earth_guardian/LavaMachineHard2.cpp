@@ -73,11 +73,12 @@ void RaisePillars(Cast& cast, const std::vector<Vec2>& points, const Pillars& pi
                                                                .BurnDamage = power * BurnDamageRatio,
                                                                .BurnDuration = BurnDuration});
         if (pillars.Fireballs > 0)
-            RideAt(cast, pillar, cast.Now + pillars.IndicatorDuration,
-                   [count = pillars.Fireballs](Cast& riding, Vec2 at) {
-                       for (const Vec2 direction : Ring({.Count = count}))
-                           Fire(riding, Fireball, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                   });
+            RideAtRemembering(cast, pillar, {cast.Now + pillars.IndicatorDuration},
+                              [count = pillars.Fireballs](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                                  for (const Vec2 direction : Ring({.Count = count}))
+                                      Fire(stage, boss, Fireball, at, direction,
+                                           boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                              });
     }
 }
 

@@ -60,10 +60,11 @@ void EarthGuardian_Boss_LightningMachineHard2RandomLightningFollowUpAction(BossS
                                                                 .AttackRadius = AreaEffectRadius,
                                                                 .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                                                 .IndicatorTime = IndicatorDuration});
-            RideAt(cast, strike, cast.Now + IndicatorDuration, [](Cast& riding, Vec2 at) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            });
+            RideAtRemembering(
+                cast, strike, {cast.Now + IndicatorDuration}, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                        Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
         }
     });
 }

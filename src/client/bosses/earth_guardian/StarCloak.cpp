@@ -146,11 +146,11 @@ void StarCloakHardLightningAction(BossSkill& skill) {
                                   .Damage = cast.SpecialAttack() * AreaEffectDamageRatio,
                                   .Delay = Delay,
                                   .IndicatorTime = IndicatorDuration});
-            RideEvery(cast, lightning, {.First = cast.Now + IndicatorDuration, .Duration = 0, .Period = 1},
-                      [](Cast& riding, Vec2 at) {
-                          for (const Vec2 direction : Ring({.Count = FireAmount}))
-                              Fire(riding, Bolt, at, direction, riding.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-                      });
+            RideAtRemembering(
+                cast, lightning, {cast.Now + IndicatorDuration}, [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                    for (const Vec2 direction : Ring({.Count = FireAmount}))
+                        Fire(stage, boss, Bolt, at, direction, boss.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
+                });
         }
     });
 }
