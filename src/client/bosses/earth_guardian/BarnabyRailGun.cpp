@@ -7,6 +7,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/Node.h"
@@ -123,8 +124,9 @@ void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
 }  // namespace
 
 void BarnabyRailGunHardSpinBladeAction(BossSkill& skill) {
-    skill.At(PeriodicExecution(skill).Hit(),
-             [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LightningBallRadius0_5"); });
+    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+        CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_5", 4));
+    });
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/SpinMoveBodies.h"
@@ -15,7 +16,6 @@ namespace {
 
 void EarthGuardian_Boss_CaptainLoveHardCreateLightningCreateObjectAndSpinBladeAction(BossSkill& skill) {
     static constexpr float DamageRatio = 1, IndicatorDuration = 1, CreateInterval = 3, AttackRadius = 1;
-    static constexpr int CircleFireAmount = 6;
     static constexpr float SpinBladeDamageRatio = 1;
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
@@ -26,23 +26,11 @@ void EarthGuardian_Boss_CaptainLoveHardCreateLightningCreateObjectAndSpinBladeAc
                                                       .AttackRadius = AttackRadius,
                                                       .IndicatorDuration = IndicatorDuration,
                                                       .CreateInterval = CreateInterval});
-        for (int i = 0; i < CircleFireAmount; ++i)
-            CreateMonsterInfinitySpinBladeObject(
-                cast.GetStage(), {.Owner = &cast.Owner(),
-                                  .Damage = cast.SpecialAttack() * SpinBladeDamageRatio,
-                                  .LifeTime = 9999,
-                                  .AttackRadius = 0.6f,
-                                  .Spiral = {.StartRadius = 1,
-                                             .StartAngle = 360.f / CircleFireAmount * static_cast<float>(i),
-                                             .RadiusUpSpeed = 3,
-                                             .AngleUpSpeed = 45,
-                                             .RadiusUpAcceleration = 1,
-                                             .AngleUpAcceleration = 1,
-                                             .BodyRotatingSpeed = 720,
-                                             .MaxRadius = 6,
-                                             .MaxRadiusUpSpeed = 10,
-                                             .MaxAngleUpSpeed = 180},
-                                  .BodyPath = "Stages/Projectiles/StarRadius0_6"});
+        // The blades of the others, reaching further and a little wider.
+        SpinBladeRing stars = SixCirclingBlades("Stages/Projectiles/StarRadius0_6", 6);
+        stars.DamageRatio = SpinBladeDamageRatio;
+        stars.AttackRadius = 0.6f;
+        CircleSpinBlades(cast, stars);
     });
 }
 

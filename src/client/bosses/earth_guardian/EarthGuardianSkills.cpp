@@ -392,28 +392,6 @@ void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, boo
         }
 }
 
-void SixCirclingBlades(const Cast& cast, const char* bodyPath) {
-    static constexpr int CircleFireAmount = 6;
-    static constexpr float SpinBladeDamageRatio = 1;
-    for (int i = 0; i < CircleFireAmount; ++i)
-        CreateMonsterInfinitySpinBladeObject(cast.GetStage(),
-                                             {.Owner = &cast.Owner(),
-                                              .Damage = cast.SpecialAttack() * SpinBladeDamageRatio,
-                                              .LifeTime = 9999,
-                                              .AttackRadius = 0.5f,
-                                              .Spiral = {.StartRadius = 1,
-                                                         .StartAngle = 360.f / CircleFireAmount * static_cast<float>(i),
-                                                         .RadiusUpSpeed = 3,
-                                                         .AngleUpSpeed = 45,
-                                                         .RadiusUpAcceleration = 1,
-                                                         .AngleUpAcceleration = 1,
-                                                         .BodyRotatingSpeed = 720,
-                                                         .MaxRadius = 4,
-                                                         .MaxRadiusUpSpeed = 10,
-                                                         .MaxAngleUpSpeed = 180},
-                                              .BodyPath = bodyPath});
-}
-
 std::vector<Vec2> FirePillarRow(Vec2 from, float y, const Rect& arena, const PillarRun& run) {
     const auto inside = [&](Vec2 p) {
         return arena.X < p.X + run.Radius && p.X < arena.X + arena.Width && arena.Y < p.Y + run.Radius &&

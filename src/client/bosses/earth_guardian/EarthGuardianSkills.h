@@ -189,7 +189,4 @@ struct SpinSquare {
 void FireSpinSquare(const Cast& cast, const SpinSquare& square, Vec2 centre, bool isLeftRotate, Vec2 side,
                     float damage);
 
-// Six blades that circle the boss for the rest of the fight from 0, 60, ... 300 degrees, each hurting by its power.
-void SixCirclingBlades(const Cast& cast, const char* bodyPath);
-
 }  // namespace Vexel

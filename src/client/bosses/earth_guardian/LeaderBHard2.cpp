@@ -5,6 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/SplittingBodies.h"
 
@@ -100,8 +101,9 @@ void EarthGuardian_Boss_LeaderBHard2ReflectionSplitObjectAction(BossSkill& skill
 void EarthGuardian_Boss_LeaderBHard2SpinbladeAction(BossSkill& skill) {
     static constexpr float WaitDuration = 1;
     skill.Loop("idle", WaitDuration);
-    skill.After(skill.Start() + WaitDuration * 0.5f,
-                [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LightningBallRedRadius0_5"); });
+    skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
+        CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LightningBallRedRadius0_5", 4));
+    });
 }
 
 const SkillDefinition SpinBlades{"EarthGuardian_Boss_LeaderBHard2SpinbladeAction",

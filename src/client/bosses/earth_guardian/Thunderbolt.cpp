@@ -7,6 +7,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
 #include "client/stage/area_effects/monster/HomingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
@@ -152,7 +153,8 @@ void ThunderboltHardSpinBladeAction(BossSkill& skill) {
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) { SixCirclingBlades(cast, "Stages/Projectiles/LavaBallRadius0_5"); });
+    skill.At(attack.Hit(),
+             [](Cast& cast) { CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LavaBallRadius0_5", 4)); });
 }
 
 const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHardSpinBladeAction};
