@@ -1,4 +1,5 @@
 #include "app/StageSceneFixture.h"
+#include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -168,6 +169,46 @@ TEST_F(StageSceneTest, TheRevivalOfferDeclinesByItselfTwentySecondsAfterItOpened
 
 namespace Vexel {
 namespace {
+
+TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsAndADoubleTapBuysOnceThenThePayButtonWakes) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    StageSceneUIRoot& root = Scene()->UIRootOfStage();
+    Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    data.ResurrectionCoin = 0;
+    const std::int64_t gemsOnServer = data.GetTotalGemAmount();
+    // The client is told of a player 60 gems short; the server's count comes back with the purchase.
+    data.PaidGem = 0;
+    data.FreeGem = Shared::GameConstants::RESURRECTION_GEM_COST - 60;
+    root.AddResurrectionPopup(2, [](bool) {});
+    ASSERT_NE(root.OpenResurrection(), nullptr);
+    ASSERT_NE(UIProbe::Find("_gemIAPProductGroup"), nullptr) << UIProbe::DumpTree();
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_gemIAPProductGroup/_titleText")), "You need 60 more gems to revive");
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_payButtonPriceText")), "75");
+    EXPECT_FALSE(static_cast<VexelButton&>(UIProbe::Get("_payButton")).Interactable());
+    RunUntil([] { return false; }, 0.2f);  // the store names its prices
+
+    const float fillBefore = root.OpenResurrection()->CountdownFill();
+    Widget& buy = UIProbe::Get("_gem_80/_button");
+    UIProbe::Tap(buy);
+    EXPECT_FALSE(buy.IsEnabled()) << "locked while the store is unanswered";
+    UIProbe::Tap(buy);
+    // The first purchase of a product doubles its gems; a second would bring them once more.
+    const std::int64_t bought = 2 * Shared::StaticDataRepository::Instance()
+                                        .Shops()
+                                        .GetGemIAPProduct(Shared::GemIAPProductId::gem_80)
+                                        .GetTotalGemAmount();
+    ASSERT_TRUE(RunUntil([&] { return data.GetTotalGemAmount() == gemsOnServer + bought; }, 5))
+        << data.GetTotalGemAmount() << " gems, " << gemsOnServer << " before";
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(data.GetTotalGemAmount(), gemsOnServer + bought) << "one delivery for two taps";
+    EXPECT_TRUE(data.BonusReceivedGemIAPProducts.contains(Shared::GemIAPProductId::gem_80));
+    // A tapped offer stops the countdown for good, and the gems bought make the revival payable.
+    EXPECT_EQ(root.OpenResurrection()->CountdownFill(), fillBefore);
+    EXPECT_TRUE(static_cast<VexelButton&>(UIProbe::Get("_payButton")).Interactable());
+    EXPECT_TRUE(buy.IsEnabled()) << "unlocked once answered";
+    if (const char* pictures = std::getenv("VEXEL_PICTURES"))
+        HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "RevivalGemOffers.png");
+}
 
 TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersWroteAsWrittenOnOneLine) {
     ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));

@@ -108,13 +108,13 @@ void GemIAPProductButton::InitializeCommon(bool withBonus) {
 
 void GemIAPProductButton::Initialize(bool withBonus) {
     InitializeCommon(withBonus);
-    SetButtonAction({}, {});
+    SetButtonAction();
 }
 
 void GemIAPProductButton::InitializeWithResurrectionPopup(bool withBonus, std::function<void()> onClickAction,
                                                           std::function<void()> productBuySuccessAction) {
     InitializeCommon(withBonus);
-    SetButtonAction(std::move(onClickAction), std::move(productBuySuccessAction));
+    SetButtonActionWithResurrectionPopup(std::move(onClickAction), std::move(productBuySuccessAction));
 }
 
 void GemIAPProductButton::ShowSaleBand() {
@@ -143,8 +143,8 @@ void GemIAPProductButton::Update() {
         UpdatePriceString();
 }
 
-void GemIAPProductButton::SetButtonAction(std::function<void()> onClickAction,
-                                          std::function<void()> productBuySuccessAction) {
+void GemIAPProductButton::SetButtonActionWithResurrectionPopup(std::function<void()> onClickAction,
+                                                               std::function<void()> productBuySuccessAction) {
     _button->onClick().Clear();
     _button->SetEnabled(true);
     if (onClickAction)

@@ -141,7 +141,11 @@ public:
 
 private:
     void InitializeCommon(bool withBonus);
-    void SetButtonAction(std::function<void()> onClickAction, std::function<void()> productBuySuccessAction);
+    // The shop's press: buy through the store.
+    void SetButtonAction() { SetButtonActionWithResurrectionPopup({}, {}); }
+    // The revival popup's: `onClickAction` before each purchase starts, `productBuySuccessAction` once it succeeded.
+    void SetButtonActionWithResurrectionPopup(std::function<void()> onClickAction,
+                                              std::function<void()> productBuySuccessAction);
     void ShowSaleBand();
 };
 
