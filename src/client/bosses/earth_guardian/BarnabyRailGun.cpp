@@ -94,20 +94,8 @@ void BarnabyRailGunHardAreaEffectAction(BossSkill& skill) {
 // last as it ends.
 void BarnabyRailGunHardDashSplitObjectAction(BossSkill& skill) {
     static constexpr float DashDuration = 1.5f, DashSpeed = 15, FireInterval = 0.5f;
-    static constexpr Splitting Star{.Radius = 0.6f,
-                                    .Speed = 10,
-                                    .RotateSpeed = 720,
-                                    .LifeTime = 4,
-                                    .Shards = {.Amount = 4,
-                                               .Radius = 0.5f,
-                                               .Speed = 15,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 100,
-                                               .RemovableBySpinBlade = true,
-                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
-                                    .Body = "Stages/Projectiles/StarRadius0_6"};
-    ChargeDroppingSplitters(skill, {.Speed = DashSpeed, .Duration = DashDuration, .ShotPeriod = FireInterval}, Star);
+    ChargeDroppingSplitters(skill, {.Speed = DashSpeed, .Duration = DashDuration, .ShotPeriod = FireInterval},
+                            RailGunDashStar);
 }
 
 // The ball sprays its rings of ten at 1, 2, ... 11 s of its 12-s life, after the skill and after the boss.

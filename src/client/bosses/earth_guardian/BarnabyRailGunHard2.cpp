@@ -19,24 +19,10 @@ namespace {
 // the hard gunner's, the dash is not warned of.
 void EarthGuardian_Boss_BarnabyRailGunHard2DashSplitObjectAction(BossSkill& skill) {
     static constexpr float DASH_DURATION = 1.5f, DASH_SPEED = 15, FIRE_INTERVAL = 0.5f;
-    static constexpr Splitting Star{.Type = AreaEffectType::ReflectionSplitObject,
-                                    .Radius = 0.6f,
-                                    .Speed = 10,
-                                    .RotateSpeed = 720,
-                                    .LifeTime = 4,
-                                    .Shards = {.Amount = 4,
-                                               .Radius = 0.5f,
-                                               .Speed = 15,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 100,
-                                               .RemovableBySpinBlade = true,
-                                               .Body = "Stages/Projectiles/StarSmallRadius0_3"},
-                                    .Body = "Stages/Projectiles/StarRadius0_6"};
     ChargeDroppingSplitters(
         skill,
         {.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None, .ShotPeriod = FIRE_INTERVAL},
-        Star);
+        RailGunDashStar);
 }
 
 // The first ring comes a second after the ball leaves, the last by its 14 s, the gunner alive or not.

@@ -106,6 +106,20 @@ void ChargeRepeatedly(BossSkill& skill, const RepeatedCharges& charges);
 // A charge aimed as it starts to move that drops a splitting body to the left and one to the right of its way every
 // period of the run, its end included, from the boss's middle; bodies and shards hurt by the boss's special attack.
 void ChargeDroppingSplitters(BossSkill& skill, DashRecord charge, const Splitting& body);
+// The star the hard rail gunners drop on their charges: it bounces for 4 s and bursts into four small stars.
+inline constexpr Splitting RailGunDashStar{.Radius = 0.6f,
+                                           .Speed = 10,
+                                           .RotateSpeed = 720,
+                                           .LifeTime = 4,
+                                           .Shards = {.Amount = 4,
+                                                      .Radius = 0.5f,
+                                                      .Speed = 15,
+                                                      .Acceleration = 1,
+                                                      .KnockBack = 0.1f,
+                                                      .AliveDistance = 100,
+                                                      .RemovableBySpinBlade = true,
+                                                      .Body = "Stages/Projectiles/StarSmallRadius0_3"},
+                                           .Body = "Stages/Projectiles/StarRadius0_6"};
 
 // Two rings of sixteen laser balls from the eye, one at the hit of each pass of ready, attack and end; the second
 // ring is turned by 15 degrees. Each ball grows in over the seconds, when they are more than none.
