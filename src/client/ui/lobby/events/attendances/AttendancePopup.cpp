@@ -5,6 +5,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/lobby/events/attendances/AttendanceRequests.h"
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
@@ -53,12 +54,9 @@ void AttendancePopup::Initialize(const Shared::AttendanceStatus& status, CloseRe
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
-    const Shared::AttendanceEventStaticData* event =
-        Shared::StaticDataRepository::Instance().Attendances().Get(status.Id);
-    if (!event) {
-        Log::I().Error(Format("{0} 데이터가 AttendanceStaticDataRepository에 없음.", status.Id));
+    const Shared::AttendanceEventStaticData* event = FindAttendanceEvent(status.Id);
+    if (!event)
         return;
-    }
     InitializeTexts(*event);
     InitializeAttendancePoints(status, *event);
     InitializeDailyAttendanceBars(status, *event);

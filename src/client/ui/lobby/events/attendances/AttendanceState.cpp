@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "base/Format.h"
+#include "client/foundation/Log.h"
+#include "shared/static_data/StaticDataRepository.h"
+
 namespace Vexel {
 
 AttendanceState AttendanceStateOf(int dayIndex, const Shared::AttendanceStatus& status) {
@@ -33,6 +37,13 @@ const Shared::AttendanceStatus* FindAttendanceStatus(const Shared::UserGameData*
         return nullptr;
     const auto found = std::ranges::find(data->AttendanceStatuses, id, &Shared::AttendanceStatus::Id);
     return found == data->AttendanceStatuses.end() ? nullptr : &*found;
+}
+
+const Shared::AttendanceEventStaticData* FindAttendanceEvent(Shared::AttendanceEventId id) {
+    const Shared::AttendanceEventStaticData* event = Shared::StaticDataRepository::Instance().Attendances().Get(id);
+    if (!event)
+        Log::I().Error(Format("{0} 데이터가 AttendanceStaticDataRepository에 없음.", id));
+    return event;
 }
 
 }  // namespace Vexel

@@ -29,4 +29,7 @@ float AttendancePointSliderValue(int attendancePoint);
 // The player's status of the book, or null.
 const Shared::AttendanceStatus* FindAttendanceStatus(const Shared::UserGameData* data, Shared::AttendanceEventId id);
 
+// The book's row of the sheet, or null, with an error logged, when the sheet lacks it.
+const Shared::AttendanceEventStaticData* FindAttendanceEvent(Shared::AttendanceEventId id);
+
 }  // namespace Vexel

@@ -7,6 +7,7 @@
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/attendances/AttendanceRequests.h"
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/user_data/LocalizedLogicTime.h"
@@ -38,12 +39,9 @@ void BeginnerAttendancePopup::Initialize(const Shared::AttendanceStatus& status,
     InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
-    const Shared::AttendanceEventStaticData* event =
-        Shared::StaticDataRepository::Instance().Attendances().Get(status.Id);
-    if (!event) {
-        Log::I().Error(Format("{0} 데이터가 AttendanceStaticDataRepository에 없음.", status.Id));
+    const Shared::AttendanceEventStaticData* event = FindAttendanceEvent(status.Id);
+    if (!event)
         return;
-    }
     _descriptionText->SetText(event->Description);
     _day7DescriptionText->SetText(Localize("UI_ATTENDANCE_EVENT_ALPHA_DESC"));
     _day7NameText->SetText(Localize("UI_ATTENDANCE_EVENT_ALPHA_TITLE"));

@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
@@ -58,12 +59,9 @@ void CollaborationAttendancePopup::ShowPortrait() {
 }
 
 void CollaborationAttendancePopup::Initialize(const Shared::AttendanceStatus& status) {
-    const Shared::AttendanceEventStaticData* event =
-        Shared::StaticDataRepository::Instance().Attendances().Get(_book.Event);
-    if (!event) {
-        Log::I().Error(Format("{0} 데이터가 AttendanceStaticDataRepository에 없음.", _book.Event));
+    const Shared::AttendanceEventStaticData* event = FindAttendanceEvent(_book.Event);
+    if (!event)
         return;
-    }
     const auto refresh = [handle = Handle<CollaborationAttendancePopup>(this)](const Shared::AttendanceStatus& next) {
         if (CollaborationAttendancePopup* popup = handle.Get())
             popup->Initialize(next);
