@@ -31,6 +31,9 @@ namespace {
 
 constexpr float TopPartHeight = -AvatarPage::LoweredBottomY;
 constexpr float PortraitHeight = 500;
+// Where the hero's buttons stand, and where the one left in equipment mode stands over the raised part.
+constexpr float SelectButtonsY = -800;
+constexpr float EquipmentSelectButtonsY = -685;
 
 Shared::DisguiseKitId DisplayedKitOf(const Shared::UserGameData& data, HeroType hero) {
     return Shared::DisguiseExtension::GetDisplayedDisguiseKitId(data.SelectedDisguiseKits, data.HiddenDisguiseKits,
@@ -107,7 +110,7 @@ void AvatarPage::BuildLayout() {
         &Place(top.AddChild<EquipmentSlotGroup>("_equipmentSlotGroup"), {.Pin = {Anchor::Top, {0, -290}}});
     _equipmentSidePopup = &_equipmentSlotGroup->AddChild<EquipmentSidePopup>("_equipmentSidePopup");
 
-    Widget& selectButtons = Place(Theme::AddRow(top, "_selectButtons"), {.Pin = {Anchor::Top, {0, -800}}});
+    Widget& selectButtons = Place(Theme::AddRow(top, "_selectButtons"), {.Pin = {Anchor::Top, {0, SelectButtonsY}}});
     _showCharacterButton = &CaptionedButton(selectButtons, "_showCharacterButton", false, 460);
     _selectMainCharacterButton = &CaptionedButton(selectButtons, "_selectMainCharacterButton", true, 460);
     _selectMainCharacterButtonRedDot =
@@ -231,6 +234,7 @@ void AvatarPage::DisplayCharacter(const Shared::HeroData& heroData, Shared::Disg
     UpdateContentSizeByOpenedTabContentHeight();
     MoveDownDynamicBottom(previous == AvatarPageControlStatus::DisplayingEquipment);
     _showCharacterButton->SetActive(false);
+    _showCharacterButton->ParentWidget()->PinTo(Anchor::Top, {0, SelectButtonsY});
     _characterSelectionBar->TurnOffAllDisplayedIndicators(heroData.HeroType);
     _characterSelectionBar->TurnOnDisplayedIndicators(heroData.HeroType);
     DetachEquipmentSidePopup();
@@ -288,6 +292,8 @@ void AvatarPage::DisplayEquipment(Shared::EquipmentSlot targetSlot, bool isSideP
     _equipmentSlotGroup->TurnOffAllSelectedDisplayer();
     _equipmentSlotGroup->TurnOnSelectedDisplayer(targetSlot, isSidePopupOpen);
     _showCharacterButton->SetActive(true);
+    // The way back to the hero stands between the slot columns, above the raised part that would hide it.
+    _showCharacterButton->ParentWidget()->PinTo(Anchor::Top, {0, EquipmentSelectButtonsY});
     if (_root->CurrentPage() == LobbyPageType::AvatarPage)
         _root->WalletBarGroup().SetAvatarPageEquipmentMode(targetSlot);
     MoveUpDynamicBottom(previous != AvatarPageControlStatus::DisplayingEquipment);
@@ -312,9 +318,8 @@ void AvatarPage::DetachEquipmentSidePopup() {
 }
 
 void AvatarPage::UpdateContentSizeByOpenedTabContentHeight() {
-    const float height = _characterDetailTabGroup->IsActive()
-                             ? _characterDetailTabGroup->TabContentHeight()
-                             : _equipmentCardTabGroup->TabContentHeight() - EquipmentCardTabGroup::ExtraHeight;
+    const float height = _characterDetailTabGroup->IsActive() ? _characterDetailTabGroup->TabContentHeight()
+                                                              : _equipmentCardTabGroup->TabContentHeight();
     _dynamicBottomSizeTracker->SetHeight(height);
     _contentSize->SetHeight(std::max(height + _fixedRatioTopSizeTracker->Size().Y, MinContentHeight));
 }

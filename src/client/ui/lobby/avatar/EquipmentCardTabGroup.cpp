@@ -104,11 +104,15 @@ void EquipmentCardGroup::Resize() {
 }
 
 EquipmentCardTabGroup::EquipmentCardTabGroup() {
-    ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 16, .Horizontal = Align::Center, .Vertical = Align::Start};
+    // The buttons stand in the room left over the grid, within the raised part, clear of the slot columns above it.
+    ChildLayout = {.Kind = LayoutKind::Column,
+                   .Spacing = 16,
+                   .Padding = Insets(0, ExtraHeight, 0, 0),
+                   .Horizontal = Align::Center,
+                   .Vertical = Align::Start};
     Image& panel = Theme::AddPanel(*this, "_tabContent");
     panel.StretchOverParent();
-    // The buttons stand above the grid, over the top of the raised part.
-    Widget& buttons = Place(Theme::AddRow(*this, "_buttons"), {.Pin = {Anchor::Top, {0, ExtraHeight - 10}}});
+    Widget& buttons = Place(Theme::AddRow(*this, "_buttons"), {.Pin = {Anchor::Top, {0, -15}}});
     _sortingButton = &SecondaryButton(buttons, "_sortingButton");
     _combiningButton = &PrimaryButton(buttons, "_combiningButton");
     _combiningButtonRedDot = &Place(_combiningButton->AddChild<CombiningButtonRedDotSensor>("_redDotSensor"),
@@ -219,7 +223,7 @@ void EquipmentCardTabGroup::SortByCriterion(SortingCriterion criterion) {
     _equipmentCardGroup->SetLocalScale(1);
     _equipmentCardGroup->AttachEquipmentCardButtons(shown);
     _tabContentHeight = _equipmentCardGroup->CalculateHeight() + ExtraHeight;
-    SetHeight(_equipmentCardGroup->CalculateHeight());
+    SetHeight(_tabContentHeight);
     if (_avatarPageContentSizeUpdater)
         _avatarPageContentSizeUpdater();
 }
