@@ -89,5 +89,23 @@ TEST_F(SubscriptionTest, TheRewardPopupSkipsEmptyItemsAndShowsBothMonthlyRows) {
         << "the empty star candies";
 }
 
+TEST_F(SubscriptionTest, ADailyRewardPopupIsNotOpenedOverAnother) {
+    UserGameData data = Player(4);
+    data.Subscriptions.Set(SubscriptionId::StarCandySubscription,
+                           Ending(SubscriptionId::StarCandySubscription, TimeSpan::FromHours(20)));
+    OpenLobby(data);
+    const std::vector<RewardItemData> granted = {{.RewardItemType = RewardItemType::StarCandy, .Amount = 0},
+                                                 {.RewardItemType = RewardItemType::StarCandy, .Amount = 30}};
+    AddSubscriptionDailyRewardPopup(*Lobby, {SubscriptionId::StarCandySubscription}, granted);
+    AddSubscriptionDailyRewardPopup(
+        *Lobby, {SubscriptionId::DungeonSubscription},
+        {{.RewardItemType = RewardItemType::Gem, .Amount = 5}, {.RewardItemType = RewardItemType::Gem, .Amount = 6}});
+    auto* popup = Lobby->OpenPopupOfKind<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::Kind);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_EQ(popup->_rewardItemCards.size(), 1u) << "the second popup was not opened over the first";
+    EXPECT_EQ(popup->_nameText1->Text(), Localize("UI_STAR_CANDY_SUBSCRIPTION_PRODUCT_NAME"));
+    EXPECT_EQ(popup->_leftDaysText1->Text(), Localize("UI_MONTHLY_SUB_REWARD_POPUP_DAYS_LEFT", 1));
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -316,6 +316,11 @@ void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root, const std::
     const auto& bundles = Shared::StaticDataRepository::Instance().ItemWrappers();
     for (const std::string& id : dailyRewardItemWrapperIds)
         AppendRewards(bundles.Get(id), rewards);
+    AddSubscriptionDailyRewardPopup(root, subscriptionIds, rewards);
+}
+
+void AddSubscriptionDailyRewardPopup(LobbySceneUIRoot& root, const std::vector<SubscriptionId>& subscriptionIds,
+                                     const std::vector<Shared::RewardItemData>& rewards) {
     BasePopup::CloseRequester close;
     if (auto* popup = root.AddPopupOfKind<SubscriptionDailyRewardPopup>(SubscriptionDailyRewardPopup::Kind, close))
         popup->Initialize(subscriptionIds, rewards, close);

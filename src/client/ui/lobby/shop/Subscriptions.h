@@ -172,6 +172,9 @@ void UpdateMonthlySubscriptionProductPopup(LobbySceneUIRoot& root);
 void DisplaySubscriptionRewardDisplayerPopup(LobbySceneUIRoot& root,
                                              const std::vector<Shared::SubscriptionId>& subscriptionIds,
                                              const std::vector<std::string>& dailyRewardItemWrapperIds);
+// One at a time: does nothing while one is open.
+void AddSubscriptionDailyRewardPopup(LobbySceneUIRoot& root, const std::vector<Shared::SubscriptionId>& subscriptionIds,
+                                     const std::vector<Shared::RewardItemData>& rewards);
 void RegisterSubscriptions(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel
