@@ -1,4 +1,7 @@
 #include "app/StageSceneFixture.h"
+#include "client/services/StoreService.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shop/ConsumableProductButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
 namespace Vexel {
@@ -208,6 +211,51 @@ TEST_F(StageSceneTest, ARevivalShortOfGemsOffersTheGemProductsAndADoubleTapBuysO
     EXPECT_TRUE(buy.IsEnabled()) << "unlocked once answered";
     if (const char* pictures = std::getenv("VEXEL_PICTURES"))
         HeadlessHost::Capture(*Client).SavePng(std::filesystem::path(pictures) / "RevivalGemOffers.png");
+}
+
+TEST_F(StageSceneTest, AConsumableProductButtonBuysItsPackageOnceForADoubleTapAndTakesTapsAgainAfterARefusal) {
+    ASSERT_TRUE(RunUntil([] { return Hero() && Hero()->GetNode().IsActive(); }));
+    Shared::UserGameData& data = *GameClient::Instance().CS().UserGameData();
+    ASSERT_LT(data.GetTotalGemAmount(), 100) << "a new player cannot pay for a package";
+    VexelButton& button = ScreenKit::PrimaryButton(Scene()->UIRootOfStage(), "_goldPackage");
+    button.SetSize({400, 120});
+    auto& product = button.AddComponent<ConsumableProductButton>(button);
+    product.Initialize(Shared::ConsumableProductId::GoldPackage);
+    EXPECT_EQ(button.ButtonText()->Text(), "골드 상자");
+    const auto messageShown = [](std::string_view text) {
+        Widget* message = UIProbe::Find("_messageText");
+        return message && UIProbe::TextOf(*message) == text;
+    };
+
+    UIProbe::Tap(button);
+    EXPECT_FALSE(button.IsEnabled());
+    ASSERT_TRUE(RunUntil([&] { return messageShown("구매 실패!"); }, 5)) << UIProbe::DumpTree();
+    EXPECT_TRUE(button.IsEnabled()) << "a refused purchase may be tried again";
+    EXPECT_EQ(UIProbe::TextOf(UIProbe::Get("_titleText")), "구매 실패");
+    UIProbe::Tap("_centerButton");
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("_centerButton") == nullptr; }, 2));
+
+    // The first gems of the store come doubled: 160, enough for one package of 100.
+    bool delivered = false;
+    StoreService::Instance().Purchase(Shared::StaticDataRepository::Instance()
+                                          .Shops()
+                                          .GetGemIAPProduct(Shared::GemIAPProductId::gem_80)
+                                          .PlatformProductId,
+                                      [&](Shared::DeliverStorePurchaseResultCode result) {
+                                          delivered = result == Shared::DeliverStorePurchaseResultCode::Success;
+                                      });
+    ASSERT_TRUE(RunUntil([&] { return delivered; }, 5));
+    const std::int64_t gems = data.GetTotalGemAmount();
+    const std::int64_t gold = data.Gold;
+    ASSERT_GE(gems, 100);
+    ASSERT_LT(gems, 200) << "a second package must not be payable";
+    UIProbe::Tap(button);
+    UIProbe::Tap(button);
+    ASSERT_TRUE(RunUntil([&] { return messageShown("구매 성공!"); }, 5)) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 1);
+    EXPECT_EQ(data.Gold, gold + 10000);
+    EXPECT_EQ(data.GetTotalGemAmount(), gems - 100);
+    EXPECT_TRUE(button.IsEnabled());
 }
 
 TEST_F(StageSceneTest, TheGuildChatWindowKeepsItsNewestLinesAndShowsWhatPlayersWroteAsWrittenOnOneLine) {
