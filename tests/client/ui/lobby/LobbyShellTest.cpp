@@ -99,6 +99,19 @@ TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesClearOfEachOther) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// A long name shrinks within its own room on the profile bar instead of running under the level.
+TEST_F(LobbyShellTest, ALongNameKeepsClearOfTheLevel) {
+    RegisterBattleEntry(Features, Resources);
+    Shared::UserGameData data = Player(3);
+    data.Nickname = "SpacePirate#1234";
+    OpenLobby(data);
+    auto& name = dynamic_cast<Label&>(UIProbe::Get("_nickname"));
+    const Widget& level = UIProbe::Get("_level");
+    EXPECT_EQ(name.DisplayedText(), "SpacePirate");
+    EXPECT_FALSE(name.Overflows());
+    EXPECT_LE(name.CanvasRect().XMax(), level.CanvasRect().X);
+}
+
 TEST_F(LobbyShellTest, TheSelectedChapterIsTheNextOneButNeverPastTheLast) {
     RegisterBattleEntry(Features, Resources);
     const int last = FinalChapterNumber();

@@ -266,10 +266,11 @@ LobbyUserInfoGroup::LobbyUserInfoGroup() {
     _elementIcon->SetSize({44, 44});
     _elementIcon->PinTo(Anchor::BottomRight, {6, -6});
     _nickname = &Theme::AddText(*this, "_nickname", "", left);
-    _nickname->SetSize({440, 80});
+    // The name ends where the level begins, and a long one shrinks to its room rather than run into it.
+    _nickname->SetSize({280, 80});
     _nickname->PinTo(Anchor::Left, {140, 0});
     _level = &Theme::AddText(*this, "_level", "", Theme::HeadingText().Tinted(Theme::Colors::Gold).OnOneLine());
-    _level->SetSize({200, 70});
+    _level->SetSize({140, 70});
     _level->PinTo(Anchor::Right, {-ExpBarWidth - 50, 12});
     auto& well = AddChild<Image>("ExpWell", Theme::InsetShape());
     well.SetSize({ExpBarWidth, 30});

@@ -43,6 +43,11 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
 
 void RegisterLobbyScreenPreviews(ScreenPreviews& previews) {
     previews.Register("Lobbys/LobbySceneUIRoot", [](Scene& scene) { PreviewLobby(scene); });
+    previews.Register("Lobbys/LobbySceneUIRoot/LongName", [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.Nickname = "SpacePirate#1234";
+        scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName).Initialize(data, {});
+    });
     previews.Register(LevelUpPopup::TEMPLATE_PATH, [](Scene& scene) {
         auto& popup = PreviewLobby(scene).AddChild<LevelUpPopup>(LevelUpPopup::TEMPLATE_PATH);
         popup.Initialize(8, {});
