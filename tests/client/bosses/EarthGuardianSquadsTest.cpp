@@ -18,6 +18,7 @@
 #include "client/stage/area_effects/monster/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/objects/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/animation/RigDefinition.h"
 
@@ -243,6 +244,34 @@ TEST_F(EarthGuardianSquadsTest, TheHardSuppressionCaptainsChargeDropsThreeRings)
         launched += std::max(0, TheStage->AliveProjectileCount() - before);
     }
     EXPECT_EQ(launched, 24);
+}
+
+// The third hard captain's shells fly on through the hero's spinning blades: each frame's living shells, none of them
+// one that a blade may sweep away.
+TEST_F(EarthGuardianSquadsTest, TheThirdHardSuppressionCaptainsShellsCannotBeSweptAway) {
+    for (const char* skill : {"EarthGuardian_Boss_SuppressionCaptainHard3DashProjectileAction",
+                              "EarthGuardian_Boss_SuppressionCaptainHard3SectorFireProjectilesAction"}) {
+        SCOPED_TRACE(skill);
+        Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_SuppressionCaptainHard3AI);
+        Start(boss, skill);
+        std::set<const ProjectileObject*> shells, sweepable;
+        while (!boss.Action().IsIdle()) {
+            Frames(1);
+            std::vector<IStageProjectile*> found;
+            TheStage->FindAliveProjectilesInArea(AllianceType::Monsters, CircularTargetArea(boss.CenterPos(), 200),
+                                                 found);
+            for (IStageProjectile* projectile : found)
+                if (const auto* shell = dynamic_cast<const ProjectileObject*>(projectile)) {
+                    shells.insert(shell);
+                    if (shell->IsRemovableBySpinBladeObject())
+                        sweepable.insert(shell);
+                }
+        }
+        EXPECT_FALSE(shells.empty());
+        EXPECT_TRUE(sweepable.empty());
+        boss.ForceKillSelf(*TheStage);
+        Seconds(10);
+    }
 }
 
 }  // namespace

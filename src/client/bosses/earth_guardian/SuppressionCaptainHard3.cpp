@@ -20,7 +20,8 @@ void EarthGuardian_Boss_SuppressionCaptainHard3DashProjectileAction(BossSkill& s
                                     .Speed = 10,
                                     .Acceleration = 1,
                                     .KnockBack = 0.1f,
-                                    .AliveDistance = 50};
+                                    .AliveDistance = 50,
+                                    .RemovableBySpinBlade = false};
     for (int k = 0; k < DASH_COUNT; ++k)
         skill.Dash({.Speed = DASH_SPEED,
                     .Duration = DASH_DURATION,
@@ -76,7 +77,8 @@ void EarthGuardian_Boss_SuppressionCaptainHard3SectorFireProjectilesAction(BossS
                                     .Speed = 15,
                                     .Acceleration = 1,
                                     .KnockBack = 0.1f,
-                                    .AliveDistance = 80};
+                                    .AliveDistance = 80,
+                                    .RemovableBySpinBlade = false};
     auto lastFireDirection = std::make_shared<std::optional<Vec2>>();
     for (int i = 0; i < FIRE_COUNT; ++i) {
         skill.Stretch("PrepareAreaAttackBegin", BEGIN_ANIMATION_DURATION);
