@@ -228,10 +228,12 @@ std::vector<std::string> FindCrowdedButtons() {
             if (depth > 0 && widget.ReceivesInput && Encloses(box, screen))
                 ++layer;
             const auto* button = dynamic_cast<const Button*>(&widget);
-            // A list shows, and takes taps on, only what lies within its own box.
+            // A list, or any widget that clips what lies on it, shows and takes taps on only what lies within its
+            // own box.
             const ScrollView* list = ScrollViewAround(widget);
-            if (list)
-                box = box.Intersection(list->CanvasRect());
+            for (const Widget* up = widget.ParentWidget(); up; up = up->ParentWidget())
+                if (up->ClipsChildren)
+                    box = box.Intersection(up->CanvasRect());
             // What drifts over the page passes the other buttons by design, and never stays on one.
             if (!button || !button->IsClickable() || box.IsEmpty() || widget.FindComponentInParents<MovesOnItsOwn>())
                 return;

@@ -122,6 +122,20 @@ TEST_F(Layouts, OverlappingOrOffCanvasButtonsCountAsCrowded) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// A row that clips its buttons shows and takes taps on only what lies within it: a button beyond its box is out of
+// view, not off the canvas, while the row itself must stay on the canvas.
+TEST_F(Layouts, AClippingRowLimitsItsButtonsToItsBox) {
+    Widget& row = AddBox(_canvas, "Row", {800, 200});
+    row.ClipsChildren = true;
+    row.PinTo(Anchor::Center, {0, 0});
+    AddBox<Button>(row, "Kit", {250, 200}).PinTo(Anchor::Center, {500, 0});
+    AddBox<Button>(row, "Half", {250, 200}).PinTo(Anchor::Center, {-350, 0});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+    row.SetWidth(1200);
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(),
+              (std::vector<std::string>{"Canvas/Row/Kit: leaves the canvas at 375, -100 to 600, 100"}));
+}
+
 // A figure that drifts over the page crosses its buttons by design; one that stands still over them does not.
 TEST_F(Layouts, AButtonThatMovesOnItsOwnIsLeftOut) {
     AddBox<Button>(_canvas, "Start", {400, 100}).PinTo(Anchor::Center, {0, 0});
