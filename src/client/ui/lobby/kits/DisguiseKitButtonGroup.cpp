@@ -9,7 +9,8 @@
 namespace Vexel {
 
 DisguiseKitButtonGroup::DisguiseKitButtonGroup() {
-    SetSize({1080, DisguiseKitButton::Height * 1.1f + 16});
+    // Room for the focused kit and one either side, whole, so that no kit shows cut at an edge.
+    SetSize({3 * DisguiseKitButton::Width + 2 * 24 + 20, DisguiseKitButton::Height * 1.1f + 16});
     _disguiseKitButtonGroup = &AddChild<Widget>("_disguiseKitButtonGroup");
     _disguiseKitButtonGroup->ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 24, .Vertical = Align::Center};
     _disguiseKitButtonGroup->WidthMode = Sizing::Hug;
