@@ -14,8 +14,10 @@
 #include "client/ui/lobby/kits/TalkScreen.h"
 #include "client/ui/lobby/kits/TalkTab.h"
 #include "engine/ui/Slider.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
+#include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -232,6 +234,46 @@ TEST_F(KitsTest, ThePieceSliderKeepsOneUnaffordablePieceAndStopsAtTheHighestGrad
     popup._slider->SetValue(10);
     EXPECT_EQ(popup._sliderValueText->Text(), "3");
     EXPECT_EQ(CharacterPiecePopup::ReachedGrade(nearTop, 3).first, Grade::SS);
+}
+
+TEST_F(KitsTest, ThePiecesShopButtonLightsForAnOwnedHeroOfTheDayThatMayStillTakeAPiece) {
+    const DateTime day(2026, 3, 4, 9, 0, 0);
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    const HeroType featured = repository.PiecesShop().GetTodayPiecesShopHeroes(day).at(0);
+    const Shared::CharacterPieceStaticData& piece =
+        *repository.PiecesShop().FindCharacterPieceByRarity(repository.Heroes().Get(featured).Rarity);
+    Shared::UserGameData data = Player(5);
+    const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                .HeroType = featured,
+                                .Grade = Grade::C,
+                                .Level = 1,
+                                .CreatedAt = day};
+    data.Heroes.Add(hero.InstanceId, hero);
+    data.StarCandy = piece.StarCandiesPerPiece;
+    OpenLobby(data);
+    const auto lit = [&](const Shared::UserGameData& player) {
+        return CheckPiecesShopButtonRedDotStatus(Lobby->Locker(), player, Shared::UserInventory(player), day);
+    };
+    EXPECT_FALSE(lit(data)) << "not before the shop's unlocking was announced";
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
+    ASSERT_TRUE(Lobby->Locker().IsUnlocked(Shared::ContentType::PiecesShop));
+    EXPECT_TRUE(lit(data));
+
+    Shared::UserGameData poorer = data;
+    poorer.StarCandy = piece.StarCandiesPerPiece - 1;
+    Shared::UserGameData atTop = data;
+    atTop.Heroes.At(hero.InstanceId).Grade = Shared::GameConstants::IMPLEMENTED_MAX_GRADE;
+    Shared::UserGameData boughtOut = data;
+    boughtOut.PiecesShopStatusData.PurchasedCharacterPieces.Set(featured, piece.MaxPiecesPerDay);
+    Shared::UserGameData without = data;
+    without.Heroes = {};
+    const std::pair<const char*, const Shared::UserGameData*> unlit[] = {{"short of candies", &poorer},
+                                                                         {"at the highest grade", &atTop},
+                                                                         {"bought out", &boughtOut},
+                                                                         {"not owned", &without}};
+    for (const auto& [why, player] : unlit)
+        EXPECT_FALSE(lit(*player)) << why;
 }
 
 }  // namespace

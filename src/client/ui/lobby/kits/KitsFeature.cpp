@@ -2,7 +2,9 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/kits/CharacterPieceButton.h"
@@ -49,6 +51,13 @@ void RegisterPiecesShop(LobbyFeatures& features, ResourcePool& pool) {
         button.SetWidth(620);
         button.onClick().Clear();
         button.onClick().Add([&root] { AddPiecesShopPopup(root); });
+        AddBadge(button, [&root] {
+            const Shared::UserGameData& data = root.PlayerData();
+            const auto* avatar = dynamic_cast<const AvatarPage*>(root.PageOf(LobbyPageType::AvatarPage));
+            return CheckPiecesShopButtonRedDotStatus(root.Locker(), data,
+                                                     avatar ? avatar->HeroInventory() : Shared::UserInventory(data),
+                                                     UIServices::Current().UtcNow());
+        });
         return button;
     });
 }

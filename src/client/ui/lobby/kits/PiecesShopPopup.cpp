@@ -23,6 +23,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/ContentRepositories.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/shops/MoonCandyShopStaticDataRepository.h"
 #include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
@@ -407,6 +408,24 @@ void AddPiecesShopPopup(LobbySceneUIRoot& root) {
     BasePopup::CloseRequester close;
     if (auto* popup = root.AddPopupOfKind<PiecesShopPopup>(PiecesShopPopup::Kind, close))
         popup->Initialize(close, true);
+}
+
+bool CheckPiecesShopButtonRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data,
+                                       const Shared::UserInventory& heroInventory, DateTime now) {
+    if (!locker.IsUnlocked(Shared::ContentType::PiecesShop))
+        return false;
+    const auto& repository = Shared::StaticDataRepository::Instance();
+    for (const HeroType heroType : repository.PiecesShop().GetTodayPiecesShopHeroes(now)) {
+        const Shared::HeroData* hero = heroInventory.FindHero(heroType);
+        if (!hero || hero->Grade >= Shared::GameConstants::IMPLEMENTED_MAX_GRADE)
+            continue;
+        const Shared::CharacterPieceStaticData* piece =
+            repository.PiecesShop().FindCharacterPieceByRarity(repository.Heroes().Get(heroType).Rarity);
+        if (piece && data.PiecesShopStatusData.PurchasedCharacterPieces.GetOr(heroType) < piece->MaxPiecesPerDay &&
+            data.StarCandy >= piece->StarCandiesPerPiece)
+            return true;
+    }
+    return false;
 }
 
 }  // namespace Vexel

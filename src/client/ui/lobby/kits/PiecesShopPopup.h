@@ -10,6 +10,7 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/RigView.h"
 #include "engine/ui/ScrollView.h"
+#include "shared/user_data/Inventories.h"
 
 namespace Vexel {
 
@@ -86,5 +87,10 @@ private:
 };
 
 void AddPiecesShopPopup(LobbySceneUIRoot& root);
+
+// The main page's pieces-shop button lights while one of the day's heroes that the player owns, below the highest
+// grade, may still take a piece today and the star candies pay for it.
+bool CheckPiecesShopButtonRedDotStatus(const ContentLocker& locker, const Shared::UserGameData& data,
+                                       const Shared::UserInventory& heroInventory, DateTime now);
 
 }  // namespace Vexel
