@@ -15,8 +15,8 @@ TEST(SampleAccount, StartsInTheLobbyWellIntoTheGameAndComesBackAfterARestart) {
         std::string Chapter;
         std::string Level;
     };
-    for (const Case& sample :
-         {Case{"mid", "Chapter 4", "Lv 8"}, Case{"late", "Chapter 11", "Lv 25"}, Case{"end", "Chapter 13", "Lv 40"}}) {
+    for (const Case& sample : {Case{"mid", "Chapter 4", "Lv 8"}, Case{"late", "Chapter 11", "Lv 25"},
+                               Case{"end", "Chapter 13", "Lv 40"}, Case{"master", "Chapter 66", "Lv 60"}}) {
         const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / ("sample-" + sample.Account);
         std::filesystem::remove_all(home);
         std::ostringstream out;

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "drive/Driver.h"
+#include "server/game/SampleAccounts.h"
 
 namespace Vexel {
 void AddStageCommand(CLI::App& command, const DriveOptions& options, const std::uint64_t& seed);
@@ -19,7 +20,12 @@ int main(int argc, char** argv) {
     command.add_option("--seed", seed, "Seed of the random source");
     command.add_option("--language", language, "Language to play in, such as English or Korean");
     command.add_option("--account", options.Account, "Account to start with")
-        ->check(CLI::IsMember({"new", "mid", "late", "end", "mixed", "hard"}));
+        ->check(CLI::Validator(
+            [](const std::string& name) {
+                return name == "new" || Server::SampleAccountStageNamed(name) ? std::string{}
+                                                                              : "There is no account " + name + ".";
+            },
+            "new or a sample account"));
     std::optional<std::uint64_t> faults;
     command.add_option("--faults", faults, "Lose, delay and garble some answers of the server, drawn from this seed");
     command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");

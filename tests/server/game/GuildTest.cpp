@@ -202,7 +202,8 @@ TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot
     int lastLevel = 0;
     for (const SampleAccountStage stage :
          {SampleAccountStage::MidGame, SampleAccountStage::LateGame, SampleAccountStage::EndGame,
-          SampleAccountStage::MixedGame, SampleAccountStage::HardGame}) {
+          SampleAccountStage::MixedGame, SampleAccountStage::HardGame, SampleAccountStage::VeteranGame,
+          SampleAccountStage::MasterGame}) {
         SCOPED_TRACE(EnumName(stage));
         const std::string name = Format("sample{0}", static_cast<int>(stage));
         const SampleAccount made = MakeSampleAccount(*world.Game, stage, name, "secret");
@@ -226,6 +227,7 @@ TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot
         lastLevel = progress.HeroLevel;
     }
     EXPECT_EQ(SampleAccountStageNamed("hard"), SampleAccountStage::HardGame);
+    EXPECT_EQ(SampleAccountStageNamed("master"), SampleAccountStage::MasterGame);
     EXPECT_FALSE(SampleAccountStageNamed("new"));
 }
 

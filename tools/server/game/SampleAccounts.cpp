@@ -83,6 +83,28 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .EquipmentGrade = S3,
                     .EquipmentLevel = 110,
                     .Rivals = 6};
+        // Halfway through the mixed era, at the last account level, with the heroes near their last grade's cap.
+        case SampleAccountStage::VeteranGame:
+            return {.ClearedChapters = 55,
+                    .AccountLevel = 60,
+                    .Gold = 8000000,
+                    .Gems = 75000,
+                    .HeroGrade = SS,
+                    .HeroLevel = 140,
+                    .EquipmentGrade = SS,
+                    .EquipmentLevel = 130,
+                    .Rivals = 6};
+        // Through the mixed era, at the level of the earth guardians' second base, every hero and piece at its cap.
+        case SampleAccountStage::MasterGame:
+            return {.ClearedChapters = 66,
+                    .AccountLevel = 60,
+                    .Gold = 12000000,
+                    .Gems = 90000,
+                    .HeroGrade = SS,
+                    .HeroLevel = 150,
+                    .EquipmentGrade = SS,
+                    .EquipmentLevel = 150,
+                    .Rivals = 6};
     }
     throw ArgumentException(Format("There is no sample account stage {0}.", stage));
 }
@@ -190,11 +212,10 @@ void FoundGuild(OperationContext& context, const std::string& name, const std::v
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {
-        {"mid", SampleAccountStage::MidGame},
-        {"late", SampleAccountStage::LateGame},
-        {"end", SampleAccountStage::EndGame},
-        {"mixed", SampleAccountStage::MixedGame},
-        {"hard", SampleAccountStage::HardGame}};
+        {"mid", SampleAccountStage::MidGame},      {"late", SampleAccountStage::LateGame},
+        {"end", SampleAccountStage::EndGame},      {"mixed", SampleAccountStage::MixedGame},
+        {"hard", SampleAccountStage::HardGame},    {"veteran", SampleAccountStage::VeteranGame},
+        {"master", SampleAccountStage::MasterGame}};
     for (const auto& [candidate, stage] : Names)
         if (candidate == name)
             return stage;

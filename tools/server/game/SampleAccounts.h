@@ -10,9 +10,10 @@
 
 namespace Server {
 
-VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame, MixedGame, HardGame);
+VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame, MixedGame, HardGame, VeteranGame, MasterGame);
 
-// The stage that `--account` names: "mid", "late", "end", "mixed" or "hard"; none for any other name.
+// The stage that `--account` names: "mid", "late", "end", "mixed", "hard", "veteran" or
+// "master"; none for any other name.
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name);
 
 struct SampleAccount {
