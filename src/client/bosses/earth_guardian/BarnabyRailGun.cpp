@@ -25,18 +25,7 @@ void BarnabyRailGunMultiDashAction(BossSkill& skill) {
 void BarnabyRailGunSplitObjectAction(BossSkill& skill) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr FanShape Fan{.Count = 3, .Sector = 60};
-    static constexpr Splitting Star{.Type = AreaEffectType::RailGunSplitObject,
-                                    .Radius = 0.6f,
-                                    .Speed = 10,
-                                    .Bounces = false,
-                                    .AliveDistance = 30,
-                                    .Shards = {.Amount = 8,
-                                               .Radius = 0.3f,
-                                               .Speed = 15,
-                                               .Acceleration = 1,
-                                               .KnockBack = 0.1f,
-                                               .AliveDistance = 50,
-                                               .RemovableBySpinBlade = true}};
+    static constexpr Splitting Star = StraightBurster(AreaEffectType::RailGunSplitObject);
     skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Center();
         for (const Vec2 direction : CentredFan((cast.TargetCenter() - firePosition).Normalized(), Fan))

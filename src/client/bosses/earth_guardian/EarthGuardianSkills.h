@@ -106,6 +106,22 @@ void ChargeRepeatedly(BossSkill& skill, const RepeatedCharges& charges);
 // A charge aimed as it starts to move that drops a splitting body to the left and one to the right of its way every
 // period of the run, its end included, from the boss's middle; bodies and shards hurt by the boss's special attack.
 void ChargeDroppingSplitters(BossSkill& skill, DashRecord charge, const Splitting& body);
+// What the rail gunner and the hard Gruffin fire in fans: it flies straight, does not bounce, and bursts into eight
+// shards on a hit, at the arena's edge or after 30 units.
+constexpr Splitting StraightBurster(AreaEffectType type) {
+    return {.Type = type,
+            .Radius = 0.6f,
+            .Speed = 10,
+            .Bounces = false,
+            .AliveDistance = 30,
+            .Shards = {.Amount = 8,
+                       .Radius = 0.3f,
+                       .Speed = 15,
+                       .Acceleration = 1,
+                       .KnockBack = 0.1f,
+                       .AliveDistance = 50,
+                       .RemovableBySpinBlade = true}};
+}
 // The star the hard rail gunners drop on their charges: it bounces for 4 s and bursts into four small stars.
 inline constexpr Splitting RailGunDashStar{.Radius = 0.6f,
                                            .Speed = 10,

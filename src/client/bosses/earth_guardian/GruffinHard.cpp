@@ -40,18 +40,7 @@ void GruffinHardDashSideReflectionObjectAction(BossSkill& skill) {
 void GruffinHardSectorSplitObjectAction(BossSkill& skill) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
-    static constexpr Splitting Orb{.Type = AreaEffectType::GruffinHardSplitObject,
-                                   .Radius = 0.6f,
-                                   .Speed = 10,
-                                   .Bounces = false,
-                                   .AliveDistance = 30,
-                                   .Shards = {.Amount = 8,
-                                              .Radius = 0.3f,
-                                              .Speed = 15,
-                                              .Acceleration = 1,
-                                              .KnockBack = 0.1f,
-                                              .AliveDistance = 50,
-                                              .RemovableBySpinBlade = true}};
+    static constexpr Splitting Orb = StraightBurster(AreaEffectType::GruffinHardSplitObject);
     const Span attack = PeriodicExecution(skill);
     skill.At(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
