@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(EarthGuardianCaptainsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (EarthGuardianCaptainsTest::*)(Monster&);
+    using Count = std::size_t (BossRowArena::*)(Monster&);
     const struct {
         MonsterAIType Boss;
         const char* Skill;
@@ -77,7 +77,7 @@ TEST_F(EarthGuardianCaptainsTest, EachSkillLoosesItsCountOfBodies) {
         Monster& boss = Spawn(c.Boss);
         Hero->GetNode().SetPosition({12, -12});
         Start(boss, c.Skill);
-        EXPECT_EQ((this->*c.Came)(boss), c.Expected) << c.Skill;
+        EXPECT_EQ((static_cast<BossRowArena&>(*this).*c.Came)(boss), c.Expected) << c.Skill;
         boss.ForceKillSelf(*TheStage);
         Seconds(20);
     }

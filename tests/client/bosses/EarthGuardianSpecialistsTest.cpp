@@ -133,7 +133,7 @@ TEST_F(EarthGuardianSpecialistsTest, TheHardChargeShedsFourBallsThatTurnAtTheWal
 }
 
 TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (EarthGuardianSpecialistsTest::*)(Monster&);
+    using Count = std::size_t (BossRowArena::*)(Monster&);
     using T = EarthGuardianSpecialistsTest;
     const struct {
         MonsterAIType Boss;
@@ -181,7 +181,9 @@ TEST_F(EarthGuardianSpecialistsTest, EachSkillLoosesItsCountOfBodies) {
          &T::CameUntilIdle<DiagonalProjectileCreateObject>, 1},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return (this->*c.Came)(boss); }), c.Expected)
+        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill,
+                                  [&](Monster& boss) { return (static_cast<BossRowArena&>(*this).*c.Came)(boss); }),
+                  c.Expected)
             << c.Skill;
 }
 

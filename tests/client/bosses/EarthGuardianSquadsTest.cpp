@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
-    using Count = std::size_t (EarthGuardianSquadsTest::*)(Monster&);
+    using Count = std::size_t (BossRowArena::*)(Monster&);
     const struct {
         MonsterAIType Boss;
         const char* Skill;
@@ -108,7 +108,9 @@ TEST_F(EarthGuardianSquadsTest, EachSkillLoosesItsCountOfBodies) {
          &EarthGuardianSquadsTest::CameUntilIdle<ReflectionAreaEffectObject>, 40},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill, [&](Monster& boss) { return (this->*c.Came)(boss); }), c.Expected)
+        EXPECT_EQ(CountOverOneUse(c.Boss, c.Skill,
+                                  [&](Monster& boss) { return (static_cast<BossRowArena&>(*this).*c.Came)(boss); }),
+                  c.Expected)
             << c.Skill;
 }
 
