@@ -671,6 +671,63 @@ TEST_F(BossKitTest, AnOpeningSkillComesOnceAtTheFirstIdleWithNoTargetAndTheSearc
     EXPECT_LT(first - opened, 3.1f);
 }
 
+void NoteFollowing(BossSkill& skill) {
+    skill.SetLength(0.5f);
+    Note(Format("F {0} {1}", skill.Start(), skill.Target() ? "aimed" : "unaimed"));
+}
+
+TEST_F(BossKitTest, AnOpeningAtATargetWaitsForOneAndTheFollowingOpeningComesOnceAsItEnds) {
+    static const SkillDefinition opening{"Opening", NoteOpening};
+    static const SkillDefinition following{"Following", NoteFollowing};
+    static const BossRow row{.Name = "OpensAtTarget",
+                             .AIType = MonsterAIType::IceGolemAI,
+                             .Family = BossFamily::StaticList,
+                             .FirstWait = 2,
+                             .CoolTime = 1,
+                             .Skills = {{"A", NoteA}},
+                             .Mover = BossMover::Stand,
+                             .Opening = &opening,
+                             .OpeningAtTarget = true,
+                             .FollowingOpening = &following};
+    // Nobody to fight while the hero lies down.
+    const auto down = [this] {
+        Hero->Action().ChangeTo(TheStage.get(),
+                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+    };
+    const auto up = [this] {
+        Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController()));
+    };
+    down();
+    SpawnBoss(Golem(), CreateBossIdleStrategy(row, true));
+    Seconds(5);
+    EXPECT_TRUE(Journal.empty());
+    up();
+    const float cameAt = GameTime::Now();
+    Seconds(10);
+    down();
+    Seconds(4);
+    up();
+    Seconds(6);
+    ASSERT_GE(Journal.size(), 4u);
+    EXPECT_EQ(Journal[0][0], 'O');
+    EXPECT_EQ(Journal[0].substr(Journal[0].find(' ', 2) + 1), "aimed");
+    const float opened = std::stof(Journal[0].substr(2));
+    EXPECT_LT(opened - cameAt, 0.05f);
+    // The following opening starts on the first free frame; the boss, long past its wait, hands over in that frame,
+    // and its first skill waits for the following one's end.
+    ASSERT_EQ(Journal[1][0], 'F');
+    EXPECT_EQ(Journal[1].substr(Journal[1].find(' ', 2) + 1), "unaimed");
+    const float followed = std::stof(Journal[1].substr(2));
+    EXPECT_GE(followed - opened, 2.999f);
+    EXPECT_LT(followed - opened, 3.05f);
+    EXPECT_EQ(Journal[2][0], 'A');
+    EXPECT_GE(std::stof(Journal[2].substr(2)) - followed, 0.499f);
+    EXPECT_LT(std::stof(Journal[2].substr(2)) - followed, 0.6f);
+    // A fall back to idle opens nothing again.
+    for (std::size_t i = 2; i < Journal.size(); ++i)
+        EXPECT_EQ(Journal[i][0], 'A') << i;
+}
+
 TEST_F(BossKitTest, APickerByDistanceTakesTheLastSkillForAHeroStrictlyNearer) {
     static const BossRow row{.Name = "Near",
                              .AIType = MonsterAIType::EgyptAnubisMaskAI,

@@ -274,7 +274,7 @@ private:
 class BossIdleStrategy final : public MonsterAIStrategyBase {
 public:
     BossIdleStrategy(const BossRow& row, LifePtr life, bool opens)
-        : _row(row), _life(std::move(life)), _opens(opens && row.Opening) {}
+        : _row(row), _life(std::move(life)), _opens(opens && row.Opening), _follows(opens && row.FollowingOpening) {}
 
     void Begin(Stage& stage, Monster& owner) override {
         _begunAt = GameTime::Now();
@@ -290,9 +290,16 @@ public:
         if (_row.Opening && !owner.Action().IsIdle())
             return nullptr;
         if (_opens) {
+            Character* target = _row.OpeningAtTarget ? FindBossTarget(stage, owner, _row.Family) : nullptr;
+            if (_row.OpeningAtTarget && !target)
+                return nullptr;
             _opens = false;
-            StartBossSkill(stage, owner, nullptr, *_row.Opening);
+            StartBossSkill(stage, owner, target, *_row.Opening);
             return nullptr;
+        }
+        if (_follows) {
+            _follows = false;
+            StartBossSkill(stage, owner, nullptr, *_row.FollowingOpening);
         }
         if (!IsWaitOver(_row, GameTime::Now(), _begunAt + _row.FirstWait))
             return nullptr;
@@ -314,6 +321,7 @@ private:
     const BossRow& _row;
     LifePtr _life;
     bool _opens;
+    bool _follows;
     float _begunAt = 0;
 };
 
@@ -354,6 +362,8 @@ std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
         skills.push_back(&skill);
     if (row.Opening)
         skills.push_back(row.Opening);
+    if (row.FollowingOpening)
+        skills.push_back(row.FollowingOpening);
     if (!row.Enrage)
         return skills;
     for (const SkillDefinition& skill : row.Enrage->Row->Skills)

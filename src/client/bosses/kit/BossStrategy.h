@@ -129,6 +129,12 @@ struct BossRow {
     // A skill the boss begins once in its life, with no target, on the first frame it stands free after it appears;
     // the first wait still counts from the idle's start, and the search waits for the skill's end.
     const SkillDefinition* Opening = nullptr;
+    // The opening waits for someone to fight and is aimed at them; until then the boss stays idle and hands over to
+    // no fight.
+    bool OpeningAtTarget = false;
+    // A second skill of the boss's first idle, begun with no target on the first free frame after the opening; the
+    // idle goes on in that same frame and may hand over to the fight while it runs.
+    const SkillDefinition* FollowingOpening = nullptr;
     // Turns the boss to another list below a share of its hit points.
     const BossEnrage* Enrage = nullptr;
     // Makes the boss's own hook as it spawns.
