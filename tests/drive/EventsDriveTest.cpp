@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "drive/LobbyModes.h"
+#include "shared/static_data/CellText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
@@ -135,8 +136,11 @@ TEST_F(EventsDrive, ARefusedDrawClosesTheCardsAndMovesNothing) {
 }
 
 TEST_F(EventsDrive, TheLeftoverCardsOfAnEndedEventAreConvertedFromItsButton) {
-    // Both Cindergrave games end with 2035; two days on, the button still shows to convert what is left.
-    const DateTime ended(2036, 1, 2, 9, 0, 0);
+    // Both Cindergrave games run to the end of the ninth year after the data's, which is the year of the game's clock
+    // at the first start; a day and a morning on, the button still shows to convert what is left.
+    if (!Shared::HasDataYear())
+        Shared::SetDataYear(Now());
+    const DateTime ended(Shared::DataYear() + 10, 1, 2, 9, 0, 0);
     DriveClock::SetTime(Home, ended);
     EditPlayer([ended](Shared::UserGameData& data) {
         data.DiceBoardGameDatas.Set("CindergraveB", {.GameName = "CindergraveB", .AvailableDices = 4});

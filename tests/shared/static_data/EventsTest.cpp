@@ -3,6 +3,7 @@
 
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/events/AttendanceStaticDataRepository.h"
@@ -158,8 +159,47 @@ TEST(DateCells, OpenTheSampleEventsInTheYearTheDataIsReadIn) {
             EXPECT_TRUE(free->StartAt <= day && day <= free->EndAt);
             EXPECT_NE(data.Rankings().FindRankingSeasonAt(day), nullptr);
         }
+        // The roulette and the boards run for years, but what they count down is a season of a few weeks.
+        const EventRouletteStaticData* roulette =
+            data.EventRoulettes().FindEventRoulette(EventRouletteId::LunarNewYear2026);
+        std::vector<const DiceBoardGameScheduleStaticData*> boards;
+        for (const char* game : {"FirstYearA", "Ostrel2A", "CindergraveA", "CindergraveB", "Tavick"})
+            boards.push_back(data.DiceBoardGames().FindSchedule(game));
+        for (DateTime day = At(year, 1, 1); day < At(year + 1, 1, 1); day = day.AddHours(7)) {
+            const TimeSpan rouletteLeft = roulette->SeasonEndAt(day) - day;
+            EXPECT_TRUE(TimeSpan{} < rouletteLeft && rouletteLeft < TimeSpan::FromDays(15)) << day.ToString();
+            for (const DiceBoardGameScheduleStaticData* board : boards) {
+                const TimeSpan left = board->SeasonEndAt(day) - day;
+                EXPECT_TRUE(TimeSpan{} < left && left < TimeSpan::FromDays(29)) << board->GameName << day.ToString();
+            }
+        }
     }
     SetDataYear(At(2026, 3, 4));
+}
+
+TEST(Seasons, CountDownTheSeasonThatRunsNowAndNeverPastTheEndOfTheRun) {
+    const DateTime begin = At(2026, 1, 1);
+    const DateTime end = DateTime(2026, 3, 31, 23, 59, 59);
+    const struct {
+        DateTime Now;
+        int RepeatDays;
+        DateTime Expected;
+    } cases[] = {
+        {At(2026, 1, 1), 28, DateTime(2026, 1, 28, 23, 59, 59)},
+        {DateTime(2026, 1, 28, 23, 59, 59), 28, DateTime(2026, 1, 28, 23, 59, 59)},
+        {At(2026, 1, 29), 28, DateTime(2026, 2, 25, 23, 59, 59)},
+        {At(2026, 3, 27), 28, end},                                // the fourth season is cut short by the run
+        {At(2025, 12, 1), 28, DateTime(2026, 1, 28, 23, 59, 59)},  // before the run: its first season
+        {At(2026, 2, 1), 0, end},                                  // a run without seasons
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SeasonEndAt(begin, end, c.RepeatDays, c.Now), c.Expected) << c.Now.ToString() << " " << c.RepeatDays;
+    EXPECT_EQ(RepeatStartAt(begin, 28, At(2026, 2, 25, 12)), At(2026, 1, 29));
+
+    EXPECT_EQ(FailureWith("EventRoulettes", "RepeatDays", 0, "-14"),
+              "이벤트 룰렛 LunarNewYear2026의 반복 주기[-14일]가 잘못됨.");
+    EXPECT_EQ(FailureWith("DiceBoardGameSchedules", "repeat_days", 3, "-1"),
+              "DiceBoardGameSchedule[CindergraveA]의 반복 주기[-1일]가 잘못됨.");
 }
 
 TEST(Attendance, CountsPointRewardsReachedAndChecksTheOrderOfDays) {

@@ -44,9 +44,12 @@ DiceBoardGameStaticDataRepository::DiceBoardGameStaticDataRepository(
             FailValidation("DiceBoardGame에 칸이 10개 미만입니다. 10개 이상 채워주세요. [{0}] [{1}]", game,
                            spaces.size());
     }
-    for (const auto& row : source.Rows<GameDataTable::DiceBoardGameSchedules>())
+    for (const auto& row : source.Rows<GameDataTable::DiceBoardGameSchedules>()) {
+        if (row.repeat_days < 0)
+            FailValidation("DiceBoardGameSchedule[{0}]의 반복 주기[{1}일]가 잘못됨.", row.game_name, row.repeat_days);
         _schedulesByGameName.Add(row.game_name, {row.game_name, ReadDate(row.game_name, "start_at", row.start_at),
-                                                 ReadDate(row.game_name, "end_at", row.end_at)});
+                                                 ReadDate(row.game_name, "end_at", row.end_at), row.repeat_days});
+    }
     for (const auto& row : source.Rows<GameDataTable::DiceBoardGameCompletionRewards>()) {
         const ItemWrapperStaticData* reward = itemWrappers.Find(row.reward_item_wrapper_id);
         if (!reward)

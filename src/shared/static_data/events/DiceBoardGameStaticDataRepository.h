@@ -11,6 +11,7 @@
 #include "base/OrderedMap.h"
 #include "base/Random.h"
 #include "base/Time.h"
+#include "shared/static_data/Seasons.h"
 
 namespace Shared {
 
@@ -32,9 +33,13 @@ struct DiceBoardGameScheduleStaticData {
     std::string GameName;
     DateTime StartAt;
     DateTime EndAt;
+    // The game runs from StartAt to EndAt in seasons of this many days, each counted down on its own; what the
+    // player holds carries over, and the leftovers are converted once the whole run has ended.
+    int RepeatDays = 0;
 
     // Both ends count.
     bool IsInProgress(DateTime utcNow) const { return StartAt <= utcNow && utcNow <= EndAt; }
+    DateTime SeasonEndAt(DateTime utcNow) const { return Shared::SeasonEndAt(StartAt, EndAt, RepeatDays, utcNow); }
 };
 
 struct DiceBoardGameCompletionRewardStaticData {

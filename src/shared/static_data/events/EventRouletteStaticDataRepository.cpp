@@ -22,9 +22,12 @@ DateTime ReadTime(EventRouletteId id, std::string_view column, const std::string
 
 EventRouletteStaticDataRepository::EventRouletteStaticDataRepository(
     const StaticDataSource& source, const ItemWrapperStaticDataRepository& itemWrappers) {
-    for (const auto& row : source.Rows<GameDataTable::EventRoulettes>())
+    for (const auto& row : source.Rows<GameDataTable::EventRoulettes>()) {
+        if (row.RepeatDays < 0)
+            FailValidation("이벤트 룰렛 {0}의 반복 주기[{1}일]가 잘못됨.", row.Id, row.RepeatDays);
         _eventRoulettes.Add(row.Id, {row.Id, ReadTime(row.Id, "StartAt", row.StartAt),
-                                     ReadTime(row.Id, "EndAt", row.EndAt), row.MaxDailyTickets});
+                                     ReadTime(row.Id, "EndAt", row.EndAt), row.MaxDailyTickets, row.RepeatDays});
+    }
 
     for (const auto& row : source.Rows<GameDataTable::EventRoulettePoints>())
         _eventRoulettePointsGroups.GetOrAdd(row.TargetEventRouletteId)

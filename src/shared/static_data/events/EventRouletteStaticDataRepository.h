@@ -7,6 +7,7 @@
 #include "base/OrderedMap.h"
 #include "base/Random.h"
 #include "base/Time.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/types/EventTypes.h"
 
 namespace Shared {
@@ -20,9 +21,12 @@ struct EventRouletteStaticData {
     DateTime StartAt;
     DateTime EndAt;
     std::int64_t MaxDailyTickets = 0;
+    // The roulette runs from StartAt to EndAt in seasons of this many days, each counted down on its own.
+    int RepeatDays = 0;
 
     // Both ends count.
     bool IsInProgress(DateTime utcNow) const { return StartAt <= utcNow && utcNow <= EndAt; }
+    DateTime SeasonEndAt(DateTime utcNow) const { return Shared::SeasonEndAt(StartAt, EndAt, RepeatDays, utcNow); }
 };
 
 struct EventRoulettePointStaticData {

@@ -5,6 +5,7 @@
 
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/RepositoryHelpers.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/static_data/StaticDataSource.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/user_data/ItemWrapperId.h"
@@ -119,10 +120,7 @@ void BattlePassStaticDataRepository::Validate() const {
 }
 
 DateTime BattlePassStaticData::SeasonBeginAt(DateTime utcNow) const {
-    if (RepeatDays <= 0 || utcNow < BeginAt)
-        return BeginAt;
-    const std::int64_t period = TimeSpan::FromDays(RepeatDays).Ticks();
-    return BeginAt + TimeSpan((utcNow - BeginAt).Ticks() / period * period);
+    return RepeatStartAt(BeginAt, RepeatDays, utcNow);
 }
 
 std::vector<BattlePassId> BattlePassStaticDataRepository::FindBattlePassesInProgress(DateTime utcNow) const {

@@ -6,6 +6,7 @@
 #include "base/Text.h"
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/static_data/StaticDataErrors.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/StaticDataSource.h"
@@ -451,10 +452,7 @@ const PeriodicProductStaticData* ShopStaticDataRepository::FindPeriodicProductBy
 }
 
 DateTime PackageShopProductStaticData::WindowEndAt(DateTime utcNow) const {
-    if (RepeatDays <= 0 || utcNow < BeginAt)
-        return EndAt;
-    const std::int64_t period = TimeSpan::FromDays(RepeatDays).Ticks();
-    return EndAt + TimeSpan((utcNow - BeginAt).Ticks() / period * period);
+    return EndAt + (RepeatStartAt(BeginAt, RepeatDays, utcNow) - BeginAt);
 }
 
 std::vector<PackageShopProductId> ShopStaticDataRepository::GetRateUpPackagesInProgress(DateTime utcNow) const {

@@ -118,6 +118,12 @@ TEST_F(EventBannersTest, TheRouletteCountsDownInDaysAndHoursThenInClockTime) {
     for (const auto& c : cases)
         EXPECT_EQ(EventRouletteBanner::RemainingTimeText(&roulette, roulette.EndAt - c.Left), c.Text) << c.Text;
     EXPECT_EQ(EventRouletteBanner::RemainingTimeText(nullptr, roulette.EndAt), "00:00:00");
+
+    // A run of years in seasons of two weeks counts down the season that runs now.
+    const Shared::EventRouletteStaticData seasons{
+        .StartAt = DateTime(2026, 1, 1, 0, 0, 0), .EndAt = DateTime(2035, 12, 31, 23, 59, 59), .RepeatDays = 14};
+    EXPECT_EQ(EventRouletteBanner::RemainingTimeText(&seasons, DateTime(2026, 1, 3, 0, 0, 0)), "11d 23h");
+    EXPECT_EQ(EventRouletteBanner::RemainingTimeText(&seasons, DateTime(2026, 1, 16, 12, 0, 0)), "12d 11h");
 }
 
 }  // namespace

@@ -169,6 +169,12 @@ TEST(EventButtonLabel, CountsDownToTheStartThenTheEndAndShowsFiveDaysAfter) {
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-36)), "1 days left");
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt.AddHours(-12)), "12:00:00");
     EXPECT_EQ(EventButton::ButtonText(schedule, schedule.EndAt), "Ended");
+    // In seasons of a week the button counts down the week that runs, and the run's end still ends it.
+    Shared::DiceBoardGameScheduleStaticData weekly = schedule;
+    weekly.RepeatDays = 7;
+    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddHours(12)), "6 days left");
+    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.StartAt.AddDays(7).AddHours(12)), "2 days left");
+    EXPECT_EQ(EventButton::ButtonText(weekly, weekly.EndAt), "Ended");
     Shared::UserGameData player;
     player.ClearedHighestChapter = 1;
     EXPECT_FALSE(EventButton::IsShown(&player, &schedule, schedule.StartAt.AddHours(-1)));

@@ -291,7 +291,7 @@ void CollaborationEventPopup::ShowTeaser(std::size_t tab) {
     const EventTab& teaser = _event.Tabs[tab];
     const auto* schedule = Shared::StaticDataRepository::Instance().DiceBoardGames().FindSchedule(teaser.GameName);
     auto& page = static_cast<BoardGameTeasingPage&>(*_pages[tab]);
-    page.Initialize(Localize(teaser.TitleKey), schedule ? schedule->EndAt : Now());
+    page.Initialize(Localize(teaser.TitleKey), schedule ? schedule->SeasonEndAt(Now()) : Now());
     ShowOnly(&page);
     SelectButton(*_tabButtons[tab]);
 }

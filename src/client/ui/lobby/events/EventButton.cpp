@@ -84,7 +84,7 @@ void EventButton::Update() {
 std::string EventButton::ButtonText(const Shared::DiceBoardGameScheduleStaticData& schedule, DateTime utcNow) {
     if (const double days = (schedule.StartAt - utcNow).TotalHours() / 24; days > 0)
         return "D - " + std::to_string(static_cast<int>(days));
-    const TimeSpan left = schedule.EndAt - utcNow;
+    const TimeSpan left = schedule.SeasonEndAt(utcNow) - utcNow;
     if (left.TotalHours() / 24 > 1)
         return Localize("UI_LEFT_DAYS", left.Days());
     if (left.TotalHours() / 24 > 0)

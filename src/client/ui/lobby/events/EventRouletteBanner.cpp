@@ -74,7 +74,7 @@ void EventRouletteBanner::Initialize() {
 std::string EventRouletteBanner::RemainingTimeText(const Shared::EventRouletteStaticData* roulette, DateTime utcNow) {
     if (!roulette)
         return "00:00:00";
-    const TimeSpan left = roulette->EndAt - utcNow;
+    const TimeSpan left = roulette->SeasonEndAt(utcNow) - utcNow;
     if (left.TotalHours() / 24 > 1)
         return Localize("UI_TIMESPAN_FORMAT_DAYS_HOURS", left.Days(), left.Hours());
     if (left > TimeSpan{})

@@ -447,7 +447,8 @@ void DiceBoardGamePage::UpdateLeftTimeText() {
         _leftTimeText->SetText("");
         return;
     }
-    const TimeSpan left = std::max(TimeSpan{}, _scheduleData->EndAt - UIServices::Current().UtcNow());
+    const DateTime now = UIServices::Current().UtcNow();
+    const TimeSpan left = std::max(TimeSpan{}, _scheduleData->SeasonEndAt(now) - now);
     _leftTimeText->SetText(Format(LEFT_TIME_FORMAT, left.Days(), left.Hours(), left.Minutes(), left.Seconds()));
 }
 
