@@ -210,6 +210,14 @@ const ScrollView* ScrollViewAround(const Node& node) {
 // Buttons that only touch at an edge, or overlap by a rounding, stay apart to the eye and the finger.
 constexpr float OverlapTolerance = 2;
 
+// A subtree whose input is switched off lets every tap through to what lies under it, as hit-testing does.
+bool TakesInputAbove(const Widget& widget) {
+    for (const Widget* up = &widget; up; up = up->ParentWidget())
+        if (!up->ReceivesInput)
+            return false;
+    return true;
+}
+
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.X >= outer.X && inner.Y >= outer.Y && inner.XMax() <= outer.XMax() && inner.YMax() <= outer.YMax();
 }
@@ -235,7 +243,8 @@ std::vector<std::string> FindCrowdedButtons() {
                 if (up->ClipsChildren)
                     box = box.Intersection(up->CanvasRect());
             // What drifts over the page passes the other buttons by design, and never stays on one.
-            if (!button || !button->IsClickable() || box.IsEmpty() || widget.FindComponentInParents<MovesOnItsOwn>())
+            if (!button || !button->IsClickable() || box.IsEmpty() || !TakesInputAbove(widget) ||
+                widget.FindComponentInParents<MovesOnItsOwn>())
                 return;
             // A button wholly off the canvas is on a page slid out of view, not in anyone's way.
             if (!list && !Encloses(screen.Expanded(OverlapTolerance), box) && !screen.Intersection(box).IsEmpty())

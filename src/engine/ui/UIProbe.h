@@ -33,7 +33,8 @@ std::string DumpTree();
 std::vector<std::string> FindOverflows();
 // One line for each two tappable buttons of one layer that overlap, so that one hides the other, and each tappable
 // button that reaches past its canvas, outside a scrolling list. A layer ends at a widget that covers the whole
-// canvas and takes input, such as a popup's backdrop. A button that moves on its own is left out.
+// canvas and takes input, such as a popup's backdrop. A button that moves on its own, or lies in a subtree that takes
+// no input, is left out.
 std::vector<std::string> FindCrowdedButtons();
 // One line for each label that shows a bare word joined to others by underscores, such as "UI_OK": a text key shown
 // in place of its text.

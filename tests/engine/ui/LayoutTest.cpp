@@ -147,6 +147,17 @@ TEST_F(Layouts, AButtonThatMovesOnItsOwnIsLeftOut) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// A group of buttons covered by a raised part takes no taps while its input is off, so it crowds nothing.
+TEST_F(Layouts, AButtonUnderASubtreeWithoutInputIsLeftOut) {
+    AddBox<Button>(_canvas, "Card", {400, 100}).PinTo(Anchor::Center, {0, 0});
+    Widget& group = AddBox(_canvas, "Group", {400, 100});
+    group.PinTo(Anchor::Center, {0, 50});
+    AddBox<Button>(group, "Reset", {400, 100});
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{"Canvas/Group/Reset: overlaps Canvas/Card"});
+    group.ReceivesInput = false;
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+}
+
 // A card drawn wholly within a product's button, and a page slid wholly out of view, are as meant; the same card
 // drawn under the product, or half out of view, is not.
 TEST_F(Layouts, ACardOnAProductAndAPageOutOfViewAreNotCrowded) {

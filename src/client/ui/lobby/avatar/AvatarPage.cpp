@@ -34,6 +34,8 @@ constexpr float PortraitHeight = 500;
 // Where the hero's buttons stand, and where the one left in equipment mode stands over the raised part.
 constexpr float SelectButtonsY = -800;
 constexpr float EquipmentSelectButtonsY = -685;
+// The middle of the gap between the identity button and the detail button.
+constexpr float StatFloaterX = 30;
 
 Shared::DisguiseKitId DisplayedKitOf(const Shared::UserGameData& data, HeroType hero) {
     return Shared::DisguiseExtension::GetDisplayedDisguiseKitId(data.SelectedDisguiseKits, data.HiddenDisguiseKits,
@@ -98,10 +100,12 @@ void AvatarPage::BuildLayout() {
     // Shown once the lobby's lock of the disguise kits opens it.
     _identityButton->SetActive(false);
     _battlePowerGroup = &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::Top, {0, -290}}});
+    // The floaters of a hero change rise one above the other over the portrait's middle, between the identity and
+    // detail buttons and above the hero's own buttons, so that they cover none of them.
     _attackPowerChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_attackPowerChangeAnimationStartPoint"),
-                                                   {.Pin = {Anchor::Top, {-200, -700}}, .Input = false});
+                                                   {.Pin = {Anchor::Top, {StatFloaterX, -560}}, .Input = false});
     _maxHPChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_maxHPChangeAnimationStartPoint"),
-                                             {.Pin = {Anchor::Top, {200, -700}}, .Input = false});
+                                             {.Pin = {Anchor::Top, {StatFloaterX, -670}}, .Input = false});
     _equipmentSlotGroupBackgroundLayer = &AddImage(top, "_equipmentSlotGroupBackgroundLayer", {.Input = false});
     _equipmentSlotGroupBackgroundLayer->SetShape(Theme::ScrimShape());
     _equipmentSlotGroupBackgroundLayer->StretchOverParent({0, 280, 0, 0});
@@ -126,8 +130,10 @@ void AvatarPage::BuildLayout() {
     _dynamicBottomSizeTracker =
         &Place(_contentSize->AddChild<Widget>("_dynamicBottomSizeTracker"), {.Size = {1080, 0}});
     _dynamicBottomSizeTracker->ChildLayout = {.Kind = LayoutKind::Stack, .Vertical = Align::Start};
-    _dynamicBottomBackground = &AddImage(*_dynamicBottomSizeTracker, "_dynamicBottomBackground", {.Input = false});
+    _dynamicBottomBackground = &AddImage(*_dynamicBottomSizeTracker, "_dynamicBottomBackground");
     _dynamicBottomBackground->SetShape(Theme::BackdropShape());
+    // The raised part lies over the hero's level buttons: a tap between its cards must not reach them.
+    _dynamicBottomBackground->BlocksPointer = true;
     _dynamicBottomBackground->IgnoresLayout = true;
     _dynamicBottomBackground->StretchOverParent();
     _characterDetailTabGroup =
@@ -233,6 +239,7 @@ void AvatarPage::DisplayCharacter(const Shared::HeroData& heroData, Shared::Disg
     _characterDetailTabGroup->SetActive(true);
     UpdateContentSizeByOpenedTabContentHeight();
     MoveDownDynamicBottom(previous == AvatarPageControlStatus::DisplayingEquipment);
+    _characterLevelInfoGroup->ReceivesInput = true;
     _showCharacterButton->SetActive(false);
     _showCharacterButton->ParentWidget()->PinTo(Anchor::Top, {0, SelectButtonsY});
     _characterSelectionBar->TurnOffAllDisplayedIndicators(heroData.HeroType);
@@ -292,6 +299,8 @@ void AvatarPage::DisplayEquipment(Shared::EquipmentSlot targetSlot, bool isSideP
     _equipmentSlotGroup->TurnOffAllSelectedDisplayer();
     _equipmentSlotGroup->TurnOnSelectedDisplayer(targetSlot, isSidePopupOpen);
     _showCharacterButton->SetActive(true);
+    // The level buttons stay where they are, under the raised part, and take no taps until it is lowered again.
+    _characterLevelInfoGroup->ReceivesInput = false;
     // The way back to the hero stands between the slot columns, above the raised part that would hide it.
     _showCharacterButton->ParentWidget()->PinTo(Anchor::Top, {0, EquipmentSelectButtonsY});
     if (_root->CurrentPage() == LobbyPageType::AvatarPage)

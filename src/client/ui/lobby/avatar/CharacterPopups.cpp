@@ -212,7 +212,7 @@ StatChangeAnimationPopup::StatChangeAnimationPopup() {
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
     _statIcon = &AddImage(*this, "_statIcon", {.Size = {64, 64}});
-    _changeAmountStatText = &AddText(*this, "_changeAmountStatText", "", NumberText().OnOneLine(), {.Size = {280, 70}});
+    _changeAmountStatText = &AddText(*this, "_changeAmountStatText", "", NumberText().OnOneLine(), {.Size = {220, 70}});
 }
 
 void StatChangeAnimationPopup::InitializeAndPlay(const std::string& iconPath, int currentStat, int changeStat,

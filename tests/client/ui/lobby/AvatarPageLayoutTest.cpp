@@ -1,0 +1,60 @@
+// The avatar page as the finger meets it: what the raised equipment part covers takes no taps.
+#include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/avatar/AvatarPage.h"
+#include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
+#include "client/ui/lobby/avatar/EquipmentSlotGroup.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
+
+namespace Vexel {
+namespace {
+
+using namespace Shared;
+
+class AvatarPageLayoutTest : public LobbyFixture {
+protected:
+    AvatarPageLayoutTest() {
+        RegisterAvatarFeature(Features, Resources);
+        UserGameData data = Player(5);
+        data.Gold = 100000;
+        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
+                             .HeroType = HeroType::Zavod,
+                             .Grade = Grade::C,
+                             .Level = 3,
+                             .CreatedAt = Services.UtcNow()};
+        data.Heroes.Add(zavod.InstanceId, zavod);
+        data.SelectedHero = zavod.InstanceId;
+        OpenLobby(data);
+        Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+        Page = static_cast<AvatarPage*>(Lobby->PageOf(LobbyPageType::AvatarPage));
+        Step();
+    }
+
+    Rect ResetLevelButton() const { return UIProbe::Get("_characterLevelInfoGroup/_resetLevelButton").CanvasRect(); }
+
+    AvatarPage* Page = nullptr;
+};
+
+// A tap on the raised part's empty room over the Reset level button stops there: it opened the reset's question
+// behind the player's back before.
+TEST_F(AvatarPageLayoutTest, TheRaisedEquipmentPartKeepsTheLevelButtonsUnderItFromTaps) {
+    const Rect reset = ResetLevelButton();
+    Page->_equipmentSlotGroup->EquipmentSlotTouched(EquipmentSlot::Armor);
+    StepSeconds(1);
+    ASSERT_TRUE(UIProbe::Find("_equipmentCardTabGroup/_autoEquipButton"));
+    // The player owns no armour, so the part's list is empty where the button lies.
+    UIProbe::TapAt(reset.Center());
+    StepSeconds(1);
+    EXPECT_FALSE(UIProbe::Find("CommonPopup/_leftButton"));
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+
+    // Back on the hero, the button takes taps again.
+    Page->_showCharacterButton->onClick().Invoke();
+    StepSeconds(1);
+    UIProbe::Tap("_characterLevelInfoGroup/_resetLevelButton");
+    StepSeconds(1);
+    EXPECT_TRUE(UIProbe::Find("CommonPopup/_leftButton"));
+}
+
+}  // namespace
+}  // namespace Vexel
