@@ -2,6 +2,7 @@
 #include "client/ui/lobby/evolution/EvolutionResearchPage.h"
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -126,6 +127,35 @@ TEST_F(EvolutionResearchPageTest, TheFirstOpeningGrowsFromAThirdAndLaterOnesFrom
     StepSeconds(0.3f);
     EXPECT_FALSE(popup.IsActive());
     EXPECT_FLOAT_EQ(popup.LocalScale().X, 0.0f);
+}
+
+// The chart scrolls a button high up into sight before its popup opens over it, the popup standing just above the
+// button, clear of it; a tap on the page beside the popup, also on another button, closes it.
+TEST_F(EvolutionResearchPageTest, APopupOpensInSightAboveItsButtonAndATapBesideItClosesIt) {
+    EvolutionResearchPage& page = OpenPage(Researcher(LastBasicLevel(), 0, 0));
+    SpecialEvolutionResearchButton& top = *page._specialEvolutionButtons.back();
+    page.OpenSpecialEvolutionResearchPopup(top);
+    StepSeconds(0.5f);
+    const Rect view = page._scrollRect->CanvasRect();
+    const Rect button = top._button->CanvasRect();
+    const Rect popup = page.ResearchPopup().CanvasRect();
+    EXPECT_TRUE(view.Contains(button.Center())) << "the button stands out of sight";
+    EXPECT_GE(popup.Y, button.YMax() - 1) << "the popup covers its own button";
+    EXPECT_LE(popup.YMax(), view.YMax());
+
+    // Beside the popup, the basic column's buttons lie under the chart's tap area while it is open.
+    BasicEvolutionResearchButton* hidden = nullptr;
+    for (BasicEvolutionResearchButton* basic : page._basicEvolutionButtons)
+        if (view.Contains(basic->_button->CanvasRect().Center()))
+            hidden = basic;
+    ASSERT_TRUE(hidden);
+    UIProbe::TapAt(hidden->_button->CanvasRect().Center());
+    StepSeconds(0.5f);
+    EXPECT_FALSE(page.IsEvolutionResearchPopupOpen());
+    // Closed, the chart's buttons take taps again.
+    UIProbe::Tap(*top._button);
+    StepSeconds(0.5f);
+    EXPECT_TRUE(page.IsEvolutionResearchPopupOpen());
 }
 
 // Line i joins special i + 1 and i + 2 (counting from 1) and lights once the upper one is researched; a research

@@ -20,8 +20,14 @@ const Sprite* SpriteAt(const std::string& path) {
 }
 
 // Chart positions are measured from the bottom centre of the scroll content, upwards.
-void PlaceOnChart(Widget& widget, Vec2 position) {
+// A place on the chart is counted from its foot and names where the widget's pivot stands: the middle of a button or
+// a label, the foot of a line or of the wave, the tail of the research popup.
+constexpr Vec2 Middle{0.5f, 0.5f};
+constexpr Vec2 Foot{0.5f, 0};
+
+void PlaceOnChart(Widget& widget, Vec2 position, Vec2 pivot = Middle) {
     widget.PinTo(Anchor::Bottom, position);
+    widget.SetPivot(pivot);
 }
 
 Vec2 ChartPosition(const Widget& widget) {
@@ -215,9 +221,9 @@ EvolutionResearchPage::EvolutionResearchPage() {
     _contentTransform = &_scrollRect->Content();
     _contentTransform->SetWidth(1080);
     // A tap on the chart outside the popup closes it.
-    auto& tapArea = _contentTransform->AddChild<ChartTapArea>("_pageTapArea");
-    tapArea.StretchOverParent();
-    tapArea.OnTap = [this] { OnPageTapped(); };
+    _pageTapArea = &_contentTransform->AddChild<ChartTapArea>("_pageTapArea");
+    _pageTapArea->StretchOverParent();
+    static_cast<ChartTapArea*>(_pageTapArea)->OnTap = [this] { OnPageTapped(); };
     _backgroundTransform = &Place(_contentTransform->AddChild<Widget>("_backgroundTransform"), {.Input = false});
     _backgroundTransform->StretchOverParent();
     _lineTransform = &_contentTransform->AddChild<Widget>("_lineTransform");
@@ -247,7 +253,6 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
 
     _evolutionWave = &AddImage(*_backgroundTransform, "_evolutionWave", {.Input = false});
     _evolutionWave->SetSprite(SpriteAt("Lobbys/UIs/EvolutionPages/EvolutionWave"));
-    _evolutionWave->SetPivot({0.5f, 0});
     _evolutionWave->SetSize({_width, H});
     PlaceWave(H + H * static_cast<float>(_highestBasicEvolutionID));
     _evolutionWaveBubble = &AddImage(*_evolutionWave, "_evolutionWaveBubble", {.Size = {200, 200}, .Input = false});
@@ -272,7 +277,7 @@ void EvolutionResearchPage::Initialize(LobbySceneUIRoot& root, Shared::Evolution
 
 void EvolutionResearchPage::PlaceWave(float height) {
     _evolutionWave->SetHeight(height);
-    PlaceOnChart(*_evolutionWave, {0, 0});
+    PlaceOnChart(*_evolutionWave, {0, 0}, Foot);
 }
 
 void EvolutionResearchPage::BuildLevelLabels() {
@@ -322,9 +327,8 @@ void EvolutionResearchPage::BuildBasicButtons() {
     const auto& basics = Shared::StaticDataRepository::Instance().BasicEvolutions().BasicEvolutionStaticDatas();
     const float count = static_cast<float>(basics.Count());
     _basicEvolutionLineSlider = &_lineTransform->AddChild<Slider>("_basicEvolutionLineSlider");
-    _basicEvolutionLineSlider->SetPivot({0.5f, 0});
     _basicEvolutionLineSlider->SetSize({91, H * (count - 1)});
-    PlaceOnChart(*_basicEvolutionLineSlider, {-_width * 0.25f, H * 1.5f - 37});
+    PlaceOnChart(*_basicEvolutionLineSlider, {-_width * 0.25f, H * 1.5f - 37}, Foot);
     _basicEvolutionLineSlider->SetRange(1, std::max(count, 1.0f));
     _basicEvolutionLineSlider->SetValue(static_cast<float>(_highestBasicEvolutionID), false);
     _basicEvolutionLineSlider->SetInteractable(false);
@@ -358,12 +362,11 @@ void EvolutionResearchPage::BuildSpecialButtons() {
         const bool researched = _highestSpecialEvolutionID >= static_cast<int>(i) + 2;
         line.SetSprite(SpriteAt(researched ? "Lobbys/UIs/EvolutionPages/Special_Evolution_ON02"
                                            : "Lobbys/UIs/EvolutionPages/Special_Evolution_OFF02"));
-        line.SetPivot({0.5f, 0});
         const Vec2 from = ChartPosition(*_specialEvolutionButtons[i]);
         const Vec2 to = ChartPosition(*_specialEvolutionButtons[i + 1]);
         // Half of the pitch of two buttons is taken up by the buttons themselves.
         line.SetSize({24, std::max(0.0f, to.Y - from.Y - 150)});
-        PlaceOnChart(line, {from.X, from.Y + 75});
+        PlaceOnChart(line, {from.X, from.Y + 75}, Foot);
         _specialEvolutionResearchLines.push_back(&line);
     }
 }
@@ -451,11 +454,14 @@ void EvolutionResearchPage::UpdateSpecialEvolutionResearchPage(int highestSpecia
 void EvolutionResearchPage::ScrollMoveResearchEvolutionButton(const Widget* rect) {
     if (!rect)
         return;
-    const float contentHeight = _contentTransform->Size().Y;
-    if (contentHeight <= 0)
+    // The scroll position counts over the distance the chart can scroll, not over its whole height: over the height,
+    // a button high up the chart was scrolled past and opened its popup out of sight.
+    _scrollRect->RebuildLayout();
+    const float scrollRange = _scrollRect->MaxOffset();
+    if (scrollRange <= 0)
         return;
     const float screenHeight = _root->Size().Y;
-    const float target = (ChartPosition(*rect).Y - 0.3f * screenHeight) / contentHeight;
+    const float target = (ChartPosition(*rect).Y - 0.3f * screenHeight) / scrollRange;
     _scrollTween.Kill();
     _scrollTween = Tweens::Value(*this, _scrollRect->NormalizedPosition().Y, std::clamp(target, 0.0f, 1.0f), 0.2f,
                                  [this](float y) {
@@ -470,9 +476,9 @@ void EvolutionResearchPage::OnBasicEvolutionButtonClick(BasicEvolutionResearchBu
                                                           _highestBasicEvolutionID, _accountLevel, _goldAmount,
                                                           [this] { CloseEvolutionResearchPopup(); });
     const Vec2 at = ChartPosition(button);
-    PlaceOnChart(*_evolutionResearchPopup, {at.X + _evolutionResearchPopup->Size().X * 0.5f - 171, at.Y + 132.5f});
-    // Over the buttons of both columns.
-    _evolutionResearchPopup->SetAsLastSibling();
+    PlaceOnChart(*_evolutionResearchPopup, {at.X + _evolutionResearchPopup->Size().X * 0.5f - 171, at.Y + 132.5f},
+                 Foot);
+    RaiseResearchPopup();
     _popupTween.Kill();
     _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
                       .Append(Tweens::Scale(*_evolutionResearchPopup, 1.05f, 0.065f).SetEase(Ease::InCubic))
@@ -489,9 +495,8 @@ void EvolutionResearchPage::OpenSpecialEvolutionResearchPopup(SpecialEvolutionRe
         [this] { ScrollMoveResearchEvolutionButton(_bottomNotResearchSpecialEvolutionButtonRectTransform); },
         [this] { CloseEvolutionResearchPopup(); });
     const Vec2 at = ChartPosition(button);
-    PlaceOnChart(*_evolutionResearchPopup, {at.X - _evolutionResearchPopup->Size().X * 0.5f + 171, at.Y + 169});
-    // Over the buttons of both columns.
-    _evolutionResearchPopup->SetAsLastSibling();
+    PlaceOnChart(*_evolutionResearchPopup, {at.X - _evolutionResearchPopup->Size().X * 0.5f + 171, at.Y + 169}, Foot);
+    RaiseResearchPopup();
     _popupTween.Kill();
     _popupTween = Tweens::Sequence(*_evolutionResearchPopup)
                       .Append(Tweens::Scale(*_evolutionResearchPopup, 1.05f, 0.065f).SetEase(Ease::InCubic))
@@ -499,7 +504,15 @@ void EvolutionResearchPage::OpenSpecialEvolutionResearchPopup(SpecialEvolutionRe
                       .SetUnscaled();
 }
 
+// Over the buttons of both columns, with the chart's tap area right under it: while it is open, a tap anywhere on the
+// page but on the popup closes it, also on the buttons that it hides.
+void EvolutionResearchPage::RaiseResearchPopup() {
+    _pageTapArea->SetAsLastSibling();
+    _evolutionResearchPopup->SetAsLastSibling();
+}
+
 void EvolutionResearchPage::CloseEvolutionResearchPopup() {
+    _pageTapArea->SetSiblingIndex(0);
     _popupTween.Kill();
     _popupTween =
         Tweens::Scale(*_evolutionResearchPopup, 0.0f, 0.075f).SetEase(Ease::InCubic).SetUnscaled().OnComplete([this] {

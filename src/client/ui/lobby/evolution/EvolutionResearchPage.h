@@ -196,8 +196,10 @@ private:
     void PlaceWave(float height);
     void PlaceCanResearchLine();
     void OnPageTapped();
+    void RaiseResearchPopup();
 
     LobbySceneUIRoot* _root = nullptr;
+    Widget* _pageTapArea = nullptr;
     EvolutionResearchPopup* _evolutionResearchPopup = nullptr;
     int _highestBasicEvolutionID = 0;
     int _highestSpecialEvolutionID = 0;
