@@ -2,6 +2,7 @@
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/common/AcquireAnimationDisplay.h"
+#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
@@ -76,6 +77,7 @@ Shared::EquipmentData WornPiece(const Shared::UserGameData& data) {
 LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(data, {});
+    SignInPreviewPlayer(scene, data);
     return root;
 }
 

@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/common/PreviewPlayer.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectRerollLimitPopup.h"
@@ -64,8 +65,10 @@ Shared::UserGameData SamplePlayer() {
 }
 
 LobbySceneUIRoot& PreviewLobby(Scene& scene) {
+    const Shared::UserGameData data = SamplePlayer();
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
-    root.Initialize(SamplePlayer(), {});
+    root.Initialize(data, {});
+    SignInPreviewPlayer(scene, data);
     return root;
 }
 
