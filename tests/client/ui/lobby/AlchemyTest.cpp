@@ -15,13 +15,7 @@ protected:
     AlchemyTest() {
         RegisterAvatarFeature(Features, Resources);
         UserGameData data = Player(5);
-        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
-                             .HeroType = HeroType::Zavod,
-                             .Grade = Grade::C,
-                             .Level = 3,
-                             .CreatedAt = Services.UtcNow()};
-        data.Heroes.Add(zavod.InstanceId, zavod);
-        data.SelectedHero = zavod.InstanceId;
+        AddMainHero(data);
         Target = Add(data, EquipmentId::PredatorArmor, Grade::SS);
         Target.AlchemyData = AlchemyData{.Grade = AlchemyGrade::C};
         Target.AlchemyData->AdditionalEffectParametersByGrade.Set(AlchemyGrade::C, 120);

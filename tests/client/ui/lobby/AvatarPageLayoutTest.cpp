@@ -17,13 +17,7 @@ protected:
         RegisterAvatarFeature(Features, Resources);
         UserGameData data = Player(5);
         data.Gold = 100000;
-        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
-                             .HeroType = HeroType::Zavod,
-                             .Grade = Grade::C,
-                             .Level = 3,
-                             .CreatedAt = Services.UtcNow()};
-        data.Heroes.Add(zavod.InstanceId, zavod);
-        data.SelectedHero = zavod.InstanceId;
+        AddMainHero(data);
         OpenLobby(data);
         Lobby->ChangeToPage(LobbyPageType::AvatarPage);
         Page = static_cast<AvatarPage*>(Lobby->PageOf(LobbyPageType::AvatarPage));

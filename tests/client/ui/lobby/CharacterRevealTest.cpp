@@ -24,13 +24,7 @@ protected:
         RegisterShopFeature(Features, Resources);
         Shared::UserGameData data = Player(5);
         data.AccountLevel = 12;
-        const HeroData zavod{.InstanceId = HeroInstanceId::CreateNew(),
-                             .HeroType = HeroType::Zavod,
-                             .Grade = Grade::C,
-                             .Level = 3,
-                             .CreatedAt = Services.UtcNow()};
-        data.Heroes.Add(zavod.InstanceId, zavod);
-        data.SelectedHero = zavod.InstanceId;
+        AddMainHero(data);
         Direraz = {.InstanceId = HeroInstanceId::CreateNew(),
                    .HeroType = HeroType::Direraz,
                    .Grade = Grade::B,

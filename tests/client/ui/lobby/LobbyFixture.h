@@ -34,6 +34,18 @@ protected:
         return data;
     }
 
+    // Gives the player a grade C hero at level 3 and makes it the main hero.
+    Shared::HeroData AddMainHero(Shared::UserGameData& data, HeroType type = HeroType::Zavod) const {
+        const Shared::HeroData hero{.InstanceId = Shared::HeroInstanceId::CreateNew(),
+                                    .HeroType = type,
+                                    .Grade = Grade::C,
+                                    .Level = 3,
+                                    .CreatedAt = Services.UtcNow()};
+        data.Heroes.Add(hero.InstanceId, hero);
+        data.SelectedHero = hero.InstanceId;
+        return hero;
+    }
+
     LobbyFeatures Features;
     LobbySceneUIRoot* Lobby = nullptr;
 };
