@@ -13,7 +13,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
-#include "engine/support/DesktopHand.h"
+#include "engine/platform/DesktopHand.h"
 #include "engine/support/Pictures.h"
 
 namespace Vexel {

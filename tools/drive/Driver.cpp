@@ -5,6 +5,8 @@
 #include <sstream>
 #include <thread>
 
+#include <unistd.h>
+
 #include "base/Format.h"
 #include "base/Text.h"
 #include "client/foundation/CameraController.h"
@@ -24,6 +26,14 @@ namespace {
 
 constexpr auto RealTimePerFrame = std::chrono::milliseconds(1);
 constexpr auto AnswerWaitLimit = std::chrono::seconds(10);
+// How long the desktop may take to hand an act of the script back to the window.
+constexpr auto DesktopWaitLimit = std::chrono::seconds(10);
+// The canvas at its own size, so that pictures of the window match those drawn without one.
+constexpr int WindowWidth = 540, WindowHeight = 960;
+// A screen's refresh.
+constexpr auto DrawingInterval = std::chrono::microseconds(1'000'000 / 60);
+// Enough turns of the wheel for the longest list.
+constexpr int MostWheelNotches = 400;
 
 // The hero's controller in a running stage, if the current scene is one.
 PlayerCharacterController* StageController() {
@@ -144,7 +154,20 @@ Driver::~Driver() = default;
 
 void Driver::Start() {
     _app.reset();
-    _app = std::make_unique<App>(_options.App, &_host);
+    if (_options.InWindow && !_window) {
+        if (!CanOpenWindows())
+            throw std::runtime_error("The window mode needs a display, xdotool and xwd, as under xvfb-run.");
+        const std::string title = Format("Vexel drive {0}", getpid());
+        _window =
+            std::make_unique<WindowHost>(WindowOptions{.Title = title, .Width = WindowWidth, .Height = WindowHeight});
+        _hand = std::make_unique<DesktopHand>(DesktopHand::FindWindow(title, [this] {
+            const Viewport pixels = _window->Pixels();
+            return Vec2(static_cast<float>(pixels.OutputWidth), static_cast<float>(pixels.OutputHeight));
+        }));
+        if (_hand->Window().empty())
+            throw std::runtime_error("The desktop shows no window named " + title + ".");
+    }
+    _app = std::make_unique<App>(_options.App, _window ? static_cast<ITextInput*>(_window.get()) : &_host);
     _errorsSeen = _app->ErrorCount();
     // A restart comes back to the account made for the first start.
     _options.App.SampleAccount.reset();
@@ -155,7 +178,12 @@ void Driver::Start() {
 void Driver::Frames(float seconds) {
     const int frames = std::max(1, static_cast<int>(seconds * FrameClock::TargetFrameRate + 0.5f));
     for (int frame = 0; frame < frames; ++frame) {
-        _host.Step(*_app);
+        if (!_window)
+            _host.Step(*_app);
+        else if (!_app->WantsToQuit())
+            StepWindow();
+        if (_window && _window->IsClosed())
+            throw StepFailure("The window was closed.");
         _app->WaitForLocalServer(AnswerWaitLimit);
         // Only now, so that the server's thread reads each frame's time whenever it answers.
         _clock.Advance();
@@ -166,7 +194,105 @@ void Driver::Frames(float seconds) {
 void Driver::SaveShot(const std::filesystem::path& file) {
     if (file.has_parent_path())
         std::filesystem::create_directories(file.parent_path());
-    HeadlessHost::Capture(*_app).SavePng(file);
+    (_window ? _window->Capture(*_app) : HeadlessHost::Capture(*_app)).SavePng(file);
+}
+
+// The frames come faster than a screen shows them, so the window draws one whenever a screen would show the next.
+void Driver::StepWindow() {
+    _window->Step(*_app, FrameClock::TargetDelta);
+    if (std::chrono::steady_clock::now() >= _nextDrawing)
+        ShowWindow();
+}
+
+void Driver::ShowWindow() {
+    _window->Show(*_app);
+    _nextDrawing = std::chrono::steady_clock::now() + DrawingInterval;
+}
+
+void Driver::AwaitFromWindow(const std::function<bool(const InputEvent&)>& awaited, const std::string& what) {
+    const auto due = std::chrono::steady_clock::now() + DesktopWaitLimit;
+    for (bool came = false; !came;) {
+        for (const InputEvent& event : _window->TakeInput()) {
+            UISystem::Current().HandleEvent(event);
+            came = came || awaited(event);
+        }
+        if (_window->IsClosed())
+            throw StepFailure("The window was closed.");
+        if (!came && std::chrono::steady_clock::now() > due)
+            throw StepFailure("The window never received " + what + ".");
+        if (!came)
+            std::this_thread::sleep_for(RealTimePerFrame);
+    }
+}
+
+void Driver::TapWidget(Widget& widget) {
+    if (!_window)
+        return UIProbe::Tap(widget);
+    ShowWindow();
+    // A click off the canvas misses the window, so the tap keeps a pixel inside its edges.
+    const float margin = 1 / _window->Pixels().Scale();
+    _hand->Tap(
+        UIProbe::TapPoint(widget, Rect::FromCenter({0, 0}, {CanvasWidth - 2 * margin, CanvasHeight - 2 * margin})));
+    AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::PointerUp; },
+                    "the click on " + widget.Name());
+}
+
+void Driver::SendKey(Key key, bool down) {
+    const InputEventType type = down ? InputEventType::KeyDown : InputEventType::KeyUp;
+    if (!_window)
+        return _host.Send({.Type = type, .Code = key});
+    ShowWindow();
+    down ? _hand->PressDown(key) : _hand->Release(key);
+    AwaitFromWindow([&](const InputEvent& event) { return event.Type == type && event.Code == key; },
+                    "the key " + KeysymOf(key));
+}
+
+void Driver::PressKey(Key key) {
+    if (!_window) {
+        UIProbe::PressKey(key);
+        if (const std::string typed = TypedBy(key); !typed.empty() && UISystem::Current().FocusedField())
+            UIProbe::Type(typed);
+        return;
+    }
+    // The window types the key's character into a focused field by itself.
+    ShowWindow();
+    _hand->Press(KeysymOf(key));
+    AwaitFromWindow([&](const InputEvent& event) { return event.Type == InputEventType::KeyUp && event.Code == key; },
+                    "the key " + KeysymOf(key));
+}
+
+void Driver::TypeText(const std::string& text) {
+    if (!_window)
+        return UIProbe::Type(text);
+    ShowWindow();
+    _hand->Type(text);
+    std::string typed;
+    AwaitFromWindow(
+        [&](const InputEvent& event) {
+            if (event.Type == InputEventType::TextInput)
+                typed += event.Text;
+            return typed.size() >= text.size();
+        },
+        "the text \"" + text + "\"");
+    if (typed != text)
+        throw StepFailure("The window was typed \"" + typed + "\", not \"" + text + "\".");
+}
+
+void Driver::ScrollToEnd(ScrollView& list) {
+    if (!_window)
+        return list.ScrollToEnd();
+    // A turn of the wheel over the list at a time, as a player scrolls down with a mouse.
+    for (int notch = 0;; ++notch) {
+        UISystem::Current().UpdateLayout();
+        if (list.Offset() >= list.MaxOffset() - 0.5f)
+            return;
+        if (notch == MostWheelNotches)
+            throw StepFailure(Format("{0} did not reach its end in {1} turns of the wheel.", list.Name(), notch));
+        ShowWindow();
+        _hand->Wheel(list.CanvasRect().Center());
+        AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::Wheel; },
+                        "the wheel over " + list.Name());
+    }
 }
 
 void Driver::CheckErrors() {
@@ -215,7 +341,7 @@ void Driver::RunStep(const std::string& line) {
         std::optional<Key> held;
         const auto release = [&] {
             if (held)
-                _host.Send({.Type = InputEventType::KeyUp, .Code = *held});
+                SendKey(*held, false);
             held.reset();
         };
         for (int step = 0; (UIProbe::Find(target) != nullptr) == untilGone; ++step) {
@@ -227,7 +353,7 @@ void Driver::RunStep(const std::string& line) {
             if (roams && step % StepsOfRoamSide == 0) {
                 release();
                 held = RoamKeys[(step / StepsOfRoamSide) % std::size(RoamKeys)];
-                _host.Send({.Type = InputEventType::KeyDown, .Code = *held});
+                SendKey(*held, true);
             }
             if (pilots)
                 if (PlayerCharacterController* controller = StageController())
@@ -236,7 +362,7 @@ void Driver::RunStep(const std::string& line) {
             for (const std::string& button : tapped) {
                 if (Widget* widget = UIProbe::Find(button)) {
                     try {
-                        UIProbe::Tap(*widget);
+                        TapWidget(*widget);
                     } catch (const LogicErrorException&) {
                     }
                 }
@@ -246,29 +372,26 @@ void Driver::RunStep(const std::string& line) {
         }
         release();
     } else if (command == "tap") {
-        UIProbe::Tap(argument);
+        TapWidget(UIProbe::Get(argument));
         Frames(FrameClock::TargetDelta);
     } else if (command == "scroll") {
         auto* list = dynamic_cast<ScrollView*>(&UIProbe::Get(argument));
         if (!list)
             throw StepFailure(Format("{0} is no scroll view.", argument));
-        list->ScrollToEnd();
+        ScrollToEnd(*list);
         Frames(FrameClock::TargetDelta);
     } else if (command == "type") {
-        UIProbe::Type(argument);
+        TypeText(argument);
         Frames(FrameClock::TargetDelta);
     } else if (command == "key") {
-        const Key key = KeyOf(argument);
-        UIProbe::PressKey(key);
-        if (const std::string typed = TypedBy(key); !typed.empty() && UISystem::Current().FocusedField())
-            UIProbe::Type(typed);
+        PressKey(KeyOf(argument));
         Frames(FrameClock::TargetDelta);
     } else if (command == "hold") {
         const auto [keyName, seconds] = SplitCommand(argument);
         const Key key = KeyOf(keyName);
-        _host.Send({.Type = InputEventType::KeyDown, .Code = key});
+        SendKey(key, true);
         Frames(SecondsOf(seconds));
-        _host.Send({.Type = InputEventType::KeyUp, .Code = key});
+        SendKey(key, false);
         Frames(FrameClock::TargetDelta);
     } else if (command == "run") {
         Frames(SecondsOf(argument));

@@ -3,12 +3,15 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <memory>
 
 #include "app/App.h"
 #include "drive/DriveClock.h"
+#include "engine/platform/DesktopHand.h"
+#include "engine/ui/ScrollView.h"
 
 namespace Vexel {
 
@@ -18,6 +21,8 @@ struct DriveOptions {
     std::string Account = "new";
     // Off where errors are expected, as on a network that loses answers: the client logs each failed request.
     bool ErrorsFail = true;
+    // Scripts run in a real window on the display, their taps and keys sent through the desktop.
+    bool InWindow = false;
 };
 
 class Driver {
@@ -54,7 +59,19 @@ private:
     void RunStep(const std::string& line);
     void Frames(float seconds);
     void SaveShot(const std::filesystem::path& file);
+    void StepWindow();
+    void ShowWindow();
     void CheckErrors();
+
+    // The player's acts. In a window each goes through the desktop and waits until the window hands its event back,
+    // which goes to the UI at once, as a probe's tap does, so that a script plays the same frames in both.
+    void TapWidget(Widget& widget);
+    void SendKey(Key key, bool down);
+    void PressKey(Key key);
+    void TypeText(const std::string& text);
+    void ScrollToEnd(ScrollView& list);
+    // Hands the window's events to the UI until one that `awaited` accepts has come.
+    void AwaitFromWindow(const std::function<bool(const InputEvent&)>& awaited, const std::string& what);
 
     // What `keep` remembers of a widget and `changed` compares: its texts, a bar's fill and where it stands.
     struct Look {
@@ -68,6 +85,9 @@ private:
     std::ostream& _out;
     DriveClock _clock;
     HeadlessHost _host;
+    std::unique_ptr<WindowHost> _window;
+    std::unique_ptr<DesktopHand> _hand;
+    std::chrono::steady_clock::time_point _nextDrawing;
     std::unique_ptr<App> _app;
     int _errorsSeen = 0;
     std::map<std::string, Look> _kept;

@@ -39,6 +39,18 @@ public:
 
     // Steps and draws at the target frame rate until the app wants to quit or the window is closed.
     void Run(IHostedApp& app);
+    // For a caller that keeps its own time: one frame of that length with what the desktop sent since the last. Does
+    // nothing once the window is closed.
+    void Step(IHostedApp& app, float seconds);
+    // Draws the app's frame as it stands.
+    void Show(IHostedApp& app);
+    // What the desktop has sent since the last frame, taken now, so that the next frame does not get it.
+    std::vector<InputEvent> TakeInput();
+    // The app's frame as the window shows it, drawn now.
+    Bitmap Capture(IHostedApp& app);
+    bool IsClosed() const;
+    // The drawn area in pixels.
+    Viewport Pixels() const;
 
     void StartTextInput(const Rect& field) override;
     void StopTextInput() override;

@@ -62,6 +62,7 @@ struct WindowHost::Window {
     // The graphics card's copies, for as long as their textures live.
     std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
     bool IsClosed = false;
+    DrawList List;
 
     explicit Window(const WindowOptions& options)
         : Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
@@ -175,13 +176,25 @@ struct WindowHost::Window {
                               highest - lowest + 1, rebased.data(), batch.IndexCount, sizeof(int));
     }
 
-    void Show(const DrawList& list) {
+    void Show(IHostedApp& app) {
+        if (SDL_GetWindowFlags(Frame.get()) & SDL_WINDOW_MINIMIZED)
+            return;
+        List.Reset(Pixels());
+        app.Draw(List);
+        Show(List);
+    }
+
+    void Paint(const DrawList& list) {
         std::erase_if(Copies, [](const auto& copy) { return copy.first.expired(); });
         SDL_RenderSetClipRect(Graphics.get(), nullptr);
         SDL_SetRenderDrawColor(Graphics.get(), 0, 0, 0, 255);
         SDL_RenderClear(Graphics.get());
         for (const DrawList::Batch& batch : list.Batches())
             DrawBatch(list, batch);
+    }
+
+    void Show(const DrawList& list) {
+        Paint(list);
         SDL_RenderPresent(Graphics.get());
     }
 };
@@ -193,19 +206,53 @@ WindowHost::~WindowHost() = default;
 void WindowHost::Run(IHostedApp& app) {
     using Steady = std::chrono::steady_clock;
     constexpr auto FrameLength = std::chrono::microseconds(1'000'000 / FrameClock::TargetFrameRate);
-    DrawList list;
     Steady::time_point due = Steady::now(), lastStep = due - FrameLength;
     while (!app.WantsToQuit() && !_window->IsClosed) {
         const Steady::time_point now = Steady::now();
-        app.Step(std::chrono::duration<float>(now - std::exchange(lastStep, now)).count(), _window->PollInput());
-        if (!(SDL_GetWindowFlags(_window->Frame.get()) & SDL_WINDOW_MINIMIZED)) {
-            list.Reset(_window->Pixels());
-            app.Draw(list);
-            _window->Show(list);
-        }
+        Step(app, std::chrono::duration<float>(now - std::exchange(lastStep, now)).count());
+        if (!_window->IsClosed)
+            Show(app);
         due = std::max(due + FrameLength, Steady::now());
         std::this_thread::sleep_until(due);
     }
+}
+
+void WindowHost::Step(IHostedApp& app, float seconds) {
+    std::vector<InputEvent> input = _window->PollInput();
+    if (_window->IsClosed)
+        return;
+    app.Step(seconds, input);
+}
+
+void WindowHost::Show(IHostedApp& app) {
+    _window->Show(app);
+}
+
+std::vector<InputEvent> WindowHost::TakeInput() {
+    return _window->PollInput();
+}
+
+Bitmap WindowHost::Capture(IHostedApp& app) {
+    // What was presented is no longer the renderer's to read, so the frame is read before it is shown.
+    _window->List.Reset(_window->Pixels());
+    app.Draw(_window->List);
+    _window->Paint(_window->List);
+    const Viewport pixels = _window->Pixels();
+    Bitmap picture(pixels.OutputWidth, pixels.OutputHeight);
+    const int failed = SDL_RenderReadPixels(_window->Graphics.get(), nullptr, SDL_PIXELFORMAT_RGBA32,
+                                            picture.Pixels().data(), pixels.OutputWidth * sizeof(Pixel));
+    SDL_RenderPresent(_window->Graphics.get());
+    if (failed != 0)
+        throw SystemErrorException(std::string("Cannot read the window's pixels: ") + SDL_GetError());
+    return picture;
+}
+
+bool WindowHost::IsClosed() const {
+    return _window->IsClosed;
+}
+
+Viewport WindowHost::Pixels() const {
+    return _window->Pixels();
 }
 
 void WindowHost::StartTextInput(const Rect& field) {

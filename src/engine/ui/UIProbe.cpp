@@ -102,6 +102,10 @@ Widget& Get(std::string_view path) {
 }
 
 void Tap(Widget& widget) {
+    TapAt(TapPoint(widget));
+}
+
+Vec2 TapPoint(Widget& widget, const std::optional<Rect>& within) {
     UISystem& ui = UISystem::Current();
     ui.UpdateLayout();
     for (Widget* above = widget.ParentWidget(); above; above = above->ParentWidget())
@@ -114,8 +118,8 @@ void Tap(Widget& widget) {
     for (const float y : {0.5f, 0.25f, 0.75f, 0.02f, 0.98f})
         for (const float x : {0.5f, 0.02f, 0.98f})
             if (const Vec2 point = widget.TransformPoint(rect.Min() + rect.Size() * Vec2{x, y});
-                Reaches(ui.HitTest(point), widget))
-                return TapAt(point);
+                (!within || within->Contains(point)) && Reaches(ui.HitTest(point), widget))
+                return point;
 
     const Widget* cover = ui.HitTest(widget.CanvasRect().Center());
     throw LogicErrorException(

@@ -1,6 +1,8 @@
 // Looks at the UI and works it the way a player would, for tests and scripts.
 #pragma once
 
+#include <optional>
+
 #include "engine/scene/Component.h"
 #include "engine/ui/UISystem.h"
 
@@ -20,6 +22,9 @@ Widget& Get(std::string_view path);
 void Tap(Widget& widget);
 void Tap(std::string_view path);
 void TapAt(Vec2 position);
+// Where a tap on the widget lands, after scrolling it into view, as `Tap` finds it, and only `within` where that is
+// given. Throws when something else is in the way.
+Vec2 TapPoint(Widget& widget, const std::optional<Rect>& within = std::nullopt);
 // Presses, moves in steps with a frame after each, and releases.
 void Drag(Vec2 from, Vec2 to, int frames = 10);
 void Type(std::string text);

@@ -5,10 +5,10 @@
 #include <thread>
 
 #include "base/Files.h"
+#include "engine/platform/DesktopHand.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
-#include "engine/support/DesktopHand.h"
 #include "engine/support/Pictures.h"
 #include "engine/support/WorldTest.h"
 #include "engine/ui/InputField.h"

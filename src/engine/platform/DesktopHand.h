@@ -1,11 +1,13 @@
 // Works a real window from outside, as a person at the desktop would: the mouse and the keyboard through xdotool, and
-// pictures of the window through xwd. Positions are given on the canvas.
+// pictures of the window through xwd. Positions are given on the canvas. Tests and the script driver's window mode use
+// it; the game itself never does.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "base/Vec2.h"
+#include "engine/platform/Input.h"
 #include "engine/render/Bitmap.h"
 
 namespace Engine {
@@ -13,6 +15,8 @@ namespace Engine {
 std::string RunCommand(const std::string& command);
 // A display, xdotool and xwd are there.
 bool CanOpenWindows();
+// The desktop's name of the key, as xdotool takes it, such as "Return" for Enter; empty for None.
+std::string KeysymOf(Key key);
 
 class DesktopHand {
 public:
@@ -27,9 +31,14 @@ public:
     void Drag(Vec2 from, Vec2 to, int steps = 8, float holdSeconds = 0) const;
     void Type(const std::string& text) const;
     void Press(const std::string& key) const;
+    void PressDown(Key key) const;
+    void Release(Key key) const;
+    // Turns the mouse wheel a notch down over the point.
+    void Wheel(Vec2 canvasPoint) const;
     void Resize(int width, int height) const;
     Bitmap Screenshot(const std::filesystem::path& file) const;
     static void Pause(float seconds);
+    const std::string& Window() const { return _window; }
 
 private:
     static void Xdotool(const std::string& arguments);

@@ -1,0 +1,71 @@
+// A lobby script played in a real window, its taps going through the desktop. It needs a display, xdotool and xwd, as
+// under `xvfb-run -s "-screen 0 1280x1024x24" drive_tests --gtest_filter='DriveWindow.*'`.
+#include <gtest/gtest.h>
+
+#include "drive/LobbyModes.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
+
+namespace Vexel {
+namespace {
+
+class DriveWindow : public LobbyModes {
+protected:
+    void SetUp() override {
+        if (!CanOpenWindows())
+            GTEST_SKIP() << "needs a display, xdotool and xwd";
+        LobbyModes::SetUp();
+        EditPlayer([](Shared::UserGameData& data) {
+            data.Gold = 200000;
+            data.HeroElement = 400;
+        });
+    }
+
+    // The client stays, so that the test can read the data it loaded.
+    int PlayInWindow(const std::string& steps) {
+        _driver =
+            std::make_unique<Driver>(DriveOptions{.App = {.Home = Home, .Development = true}, .InWindow = true}, Out);
+        std::istringstream in("wait _startGameButton\ntap _startGameButton\n" + steps);
+        return _driver->RunSteps(in, Name());
+    }
+
+private:
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(DriveWindow, TheAvatarPageLevelsAHeroUpThroughRealClicks) {
+    const Shared::UserGameData before = StoredPlayer();
+    const std::map<std::string, std::string> avatar = DriveScriptSections("avatar.txt");
+    ASSERT_EQ(PlayInWindow(avatar.at("open") + avatar.at("level up") + "shot avatar-in-window.png\n"), 0) << Out.str();
+
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.Heroes.At(after.SelectedHero).Level, 2);
+    const auto& cost = Shared::StaticDataRepository::Instance().Heroes().GetReinforcementCostForTargetLevel(2);
+    EXPECT_EQ(after.Gold, before.Gold - cost.RequiredGoldsForReinforcement);
+    // The picture is the window's, at the canvas's own size, and shows the page.
+    const Bitmap shot = Bitmap::Load(Home / "avatar-in-window.png");
+    EXPECT_EQ(shot.Width(), 540);
+    EXPECT_EQ(shot.Height(), 960);
+    int lit = 0;
+    for (const Pixel& pixel : shot.Pixels())
+        lit += pixel.R + pixel.G + pixel.B > 60 ? 1 : 0;
+    EXPECT_GT(lit, static_cast<int>(shot.Pixels().size()) / 4);
+}
+
+TEST(DriveWindowAlone, FailsClearlyWithNoDisplay) {
+    if (std::getenv("DISPLAY"))
+        GTEST_SKIP() << "a display is there";
+    std::ostringstream out;
+    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "window-no-display";
+    Driver driver({.App = {.Home = home}, .InWindow = true}, out);
+    std::istringstream steps("run 1\n");
+    try {
+        driver.RunSteps(steps, "no display");
+        ADD_FAILURE() << "the script ran with no window";
+    } catch (const std::exception& error) {
+        EXPECT_NE(std::string(error.what()).find("display"), std::string::npos) << error.what();
+    }
+}
+
+}  // namespace
+}  // namespace Vexel
