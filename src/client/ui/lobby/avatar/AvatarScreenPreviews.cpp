@@ -316,6 +316,12 @@ void RegisterAvatarScreenPreviews(ScreenPreviews& previews) {
     RegisterRevealPreviews(previews);
     RegisterAlchemyPreviews(previews);
     previews.Register(AvatarPage::TEMPLATE_PATH, [](Scene& scene) { OpenAvatarPage(PreviewLobby(scene)); });
+    // Without gold the main hero's level-up badge and its card's are out; the heroes not looked at yet keep theirs.
+    previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/BadgesCleared", [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.Gold = 0;
+        OpenAvatarPage(PreviewLobby(scene, data));
+    });
     previews.Register(std::string(AvatarPage::TEMPLATE_PATH) + "/SubHero", [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         AvatarPage& page = OpenAvatarPage(root);

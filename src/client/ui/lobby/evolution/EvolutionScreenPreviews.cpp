@@ -41,6 +41,12 @@ void Settle(EvolutionResearchPage& page) {
 
 void RegisterEvolutionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(EvolutionResearchPage::TEMPLATE_PATH, [](Scene& scene) { Settle(OpenEvolutionPage(scene)); });
+    // Short of the next basic evolution's gold, its badge and the navigation bar's are out.
+    previews.Register(std::string(EvolutionResearchPage::TEMPLATE_PATH) + "/BadgesCleared", [](Scene& scene) {
+        Shared::UserGameData data = SamplePlayer();
+        data.Gold = 100;
+        Settle(OpenEvolutionPage(scene, data));
+    });
     previews.Register(std::string(EvolutionResearchPopup::TEMPLATE_PATH) + "/Basic", [](Scene& scene) {
         EvolutionResearchPage& page = OpenEvolutionPage(scene);
         page.OnBasicEvolutionButtonClick(

@@ -12,6 +12,7 @@
 #include "client/ui/lobby/kits/PiecesShopPopup.h"
 #include "client/ui/lobby/kits/RerollMoonCandyShopPopup.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
@@ -64,8 +65,17 @@ Shared::UserGameData SamplePlayer() {
     return data;
 }
 
-LobbySceneUIRoot& PreviewLobby(Scene& scene) {
-    const Shared::UserGameData data = SamplePlayer();
+// The same player with the day's talks had and every affinity reward claimed: nothing left to light a badge but the
+// kits not looked at yet, which only the device remembers.
+Shared::UserGameData TalkedOutPlayer() {
+    Shared::UserGameData data = SamplePlayer();
+    data.DisguiseAffinityMissionStatusData.DailyConversationCounts.Set(
+        Shared::DisguiseKitId::Zavod_Tesk, Shared::GameConstants::MAX_DAILY_CONVERSATION_COUNT);
+    data.DisguiseKits.At(Shared::DisguiseKitId::Zavod_Tesk).LastClaimedAffinityLevelReward = 3;
+    return data;
+}
+
+LobbySceneUIRoot& PreviewLobby(Scene& scene, const Shared::UserGameData& data = SamplePlayer()) {
     auto& root = scene.CreateNode<LobbySceneUIRoot>(ISceneUIRoot::NodeName);
     root.Initialize(data, {});
     SignInPreviewPlayer(scene, data);
@@ -110,11 +120,15 @@ void RegisterIdentityPreviews(ScreenPreviews& previews) {
         popup._affinityTabButton->onClick().Invoke();
         Tweens::Complete(popup, true);
     });
-    previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + "/Talk", [](Scene& scene) {
-        IdentityPopup& popup = OpenIdentity(PreviewLobby(scene), Shared::DisguiseKitId::Zavod_Tesk);
-        popup._talkTabButton->onClick().Invoke();
-        Tweens::Complete(popup, true);
-    });
+    for (const bool talkedOut : {false, true})
+        previews.Register(std::string(IdentityPopup::TEMPLATE_PATH) + (talkedOut ? "/TalkBadgesCleared" : "/Talk"),
+                          [talkedOut](Scene& scene) {
+                              IdentityPopup& popup =
+                                  OpenIdentity(PreviewLobby(scene, talkedOut ? TalkedOutPlayer() : SamplePlayer()),
+                                               Shared::DisguiseKitId::Zavod_Tesk);
+                              popup._talkTabButton->onClick().Invoke();
+                              Tweens::Complete(popup, true);
+                          });
 }
 
 void RegisterSlotPreviews(ScreenPreviews& previews) {
