@@ -247,7 +247,8 @@ TEST_F(GuildDrive, TwoPlayersFoundJoinManageAndChatUntilTheMemberIsExpelled) {
     }
     ASSERT_TRUE(season->IsDisplayingFirst() && season->IsDisplayingLast());
     const auto& rows = season->Rows();
-    EXPECT_EQ(rows.size(), static_cast<std::size_t>(Server::RivalPlayerCount + 2));  // the rivals and the two players
+    // The rivals outside the champions league and the two players.
+    EXPECT_EQ(rows.size(), static_cast<std::size_t>(Server::RivalPlayerCount - Server::ChampionsLeagueRivalCount + 2));
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i]->_rankIcon->_rankText->Text(), std::to_string(i + 1));
         EXPECT_NE(rows[i]->_nicknameText->Text(), "LOADING...");

@@ -93,14 +93,15 @@ TEST(Rivals, FillTheRankingsOnceAndTheLastPageComesShort) {
     const auto ranking = world.Call(mine);
     ASSERT_EQ(ranking.ResultCode, ReadMyRankingResultCode::Success);
     ASSERT_TRUE(ranking.MyRankInfo);
-    EXPECT_EQ(ranking.MyRankInfo->Rank, RivalPlayerCount);  // a newcomer behind every rival, counted from 0
+    // A newcomer behind every rival outside the champions league, counted from 0.
+    EXPECT_EQ(ranking.MyRankInfo->Rank, RivalPlayerCount - ChampionsLeagueRivalCount);
     ASSERT_EQ(ranking.TopRankerInfos.size(), 3u);
     EXPECT_EQ(ranking.TopRankerInfos[0].Rank, 0);
     EXPECT_TRUE(ranking.SeasonEndAt);
     ReadRankingRequest last;
-    last.StartRank = 30;
-    last.EndRank = 44;
-    EXPECT_EQ(world.Call(last).MemberInfos.size(), 11u);  // ranks 30 to 40, the newcomer last
+    last.StartRank = 15;
+    last.EndRank = 29;
+    EXPECT_EQ(world.Call(last).MemberInfos.size(), 8u);  // ranks 15 to 22, the newcomer last
     EXPECT_EQ(world.Game->Database().AccountIds().size(), static_cast<std::size_t>(RivalPlayerCount) + 1);
 }
 

@@ -1,3 +1,5 @@
+#include "server/game/Rankings.h"
+#include "server/game/Rivals.h"
 #include "server/game/SampleAccounts.h"
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/RankingOperations.h"
@@ -38,18 +40,172 @@ TEST(RankingSeasons, TheEndedSeasonsPlaceIsPaidOnceOnTheFirstLookAfterItsEnd) {
         StaticDataRepository::Instance().Rankings().GetSeasonRewardForRank(*entered.RankingSeasonId, false, place);
     EXPECT_EQ(next.LastSeasonRankReward->AcquiredFreeGems, expected.Rewards->FreeGems);
     EXPECT_GT(next.LastSeasonRankReward->AcquiredFreeGems, 0);
-    EXPECT_EQ(world.Client->UserGameData()->FreeGem, freeGems + expected.Rewards->FreeGems);
+    // Having played a season, the player is welcomed into the next one, once.
+    const auto* welcome = StaticDataRepository::Instance().ItemWrappers().Find(NewSeasonEnterRewardId);
+    ASSERT_NE(welcome, nullptr);
+    ASSERT_TRUE(next.NewSeasonEnterReward);
+    EXPECT_EQ(next.NewSeasonEnterReward->AcquiredFreeGems, welcome->FreeGems);
+    EXPECT_FALSE(next.RankingDailyReward);  // outside the champions league
+    const std::int64_t paid = expected.Rewards->FreeGems + welcome->FreeGems;
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, freeGems + paid);
     EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
 
     const UserGameData stored = UserGameData::FromJson(JsonValue::Parse(world.StoredData()));
     EXPECT_EQ(stored.LastSeasonId, next.RankingSeasonId);
     EXPECT_EQ(stored.LastSeasonRank, place);
-    EXPECT_EQ(stored.FreeGem, freeGems + expected.Rewards->FreeGems);
+    EXPECT_EQ(stored.FreeGem, freeGems + paid);
+    EXPECT_FALSE(stored.WasLastSeasonChampions);
 
     const auto again = world.Call(mine);
     EXPECT_FALSE(again.LastSeasonRankReward);
+    EXPECT_FALSE(again.NewSeasonEnterReward);
     EXPECT_EQ(again.LastSeasonRank, place);
-    EXPECT_EQ(world.Client->UserGameData()->FreeGem, freeGems + expected.Rewards->FreeGems);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, freeGems + paid);
+    EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
+}
+
+ReadMyRankingResponse ReadMine(GameWorld& world) {
+    ReadMyRankingRequest mine;
+    mine.RetrievalCount = 15;
+    const auto answer = world.Call(mine);
+    EXPECT_EQ(answer.ResultCode, ReadMyRankingResultCode::Success);
+    return answer;
+}
+
+ReadRankingResponse ReadRange(GameWorld& world, std::int64_t start, std::int64_t end, bool champions) {
+    ReadRankingRequest page;
+    page.StartRank = start;
+    page.EndRank = end;
+    page.ReadChampionsLeague = champions;
+    const auto answer = world.Call(page);
+    EXPECT_EQ(answer.ResultCode, ReadRankingResultCode::Success);
+    return answer;
+}
+
+std::int64_t FreeGemsOf(const std::optional<AcquiredItemWrapper>& paid) {
+    return paid ? paid->AcquiredFreeGems : 0;
+}
+
+// The league of a season seats whoever has cleared chapter 60 when its first ranking is read, the rivals far on among
+// them; a player who gets there later plays on in the normal ranking and is seated from the next season on. Each
+// ranking holds only its own group, paged to a short last page and an empty one past it.
+TEST(ChampionsLeague, SeatsWhoHasComeFarWhenTheSeasonBeginsAndRanksItApart) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("champion");
+    const std::int64_t champion = world.Client->CachedAccountId();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 65; });
+    world.StartGuest("climber");
+    const std::int64_t climber = world.Client->CachedAccountId();
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = ChampionsLeagueChapter - 1; });
+
+    const auto normal = ReadMine(world);
+    EXPECT_EQ(normal.IsChampionsLeague, false);
+    EXPECT_EQ(normal.RankingGroupId, 1);
+    EXPECT_EQ(normal.MyRankInfo->Rank, 0);  // ahead of every rival outside the league
+    EXPECT_FALSE(normal.RankingDailyReward);
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = ChampionsLeagueChapter + 1; });
+
+    const std::int64_t leagueSize = ChampionsLeagueRivalCount + 1;
+    std::vector<PublicRankingMemberInfo> league;
+    for (std::int64_t start = 0; start < 45; start += 15) {
+        const auto page = ReadRange(world, start, start + 14, true);
+        EXPECT_EQ(page.IsChampionsLeague, true);
+        EXPECT_EQ(page.RankingGroupId, 1);  // the reader's own group
+        EXPECT_EQ(page.MemberInfos.size(),
+                  static_cast<std::size_t>(std::clamp<std::int64_t>(leagueSize - start, 0, 15)))
+            << start;
+        league.insert(league.end(), page.MemberInfos.begin(), page.MemberInfos.end());
+    }
+    ASSERT_EQ(league.size(), static_cast<std::size_t>(leagueSize));
+    for (std::size_t i = 0; i < league.size(); ++i) {
+        EXPECT_EQ(league[i].Rank, static_cast<std::int64_t>(i));
+        EXPECT_GE(league[i].Chapter, ChampionsLeagueChapter);
+        EXPECT_NE(league[i].Id, climber);
+        EXPECT_GT(league[i].BattlePower, 0);
+    }
+    EXPECT_EQ(league[0].Chapter, ChampionsLeagueChapter + ChampionsLeagueRivalCount - 1);
+    EXPECT_EQ(std::ranges::count(league, champion, &PublicRankingMemberInfo::Id), 1);
+
+    const auto own = ReadRange(world, 0, 99, false);
+    EXPECT_EQ(own.IsChampionsLeague, false);
+    EXPECT_EQ(own.MemberInfos.size(), static_cast<std::size_t>(RivalPlayerCount - ChampionsLeagueRivalCount + 1));
+    EXPECT_EQ(std::ranges::count(own.MemberInfos, champion, &PublicRankingMemberInfo::Id), 0);
+    EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
+
+    // The next season seats the climber.
+    world.Clock.Set(*normal.SeasonEndAt + TimeSpan::FromSeconds(1));
+    const auto seated = ReadMine(world);
+    EXPECT_EQ(seated.IsChampionsLeague, true);
+    EXPECT_EQ(seated.RankingGroupId, 2);
+    EXPECT_EQ(world.Client->UserGameData()->RankingGroupId, 2);
+    ASSERT_TRUE(seated.MyRankInfo);
+    ASSERT_FALSE(seated.MemberInfos.empty());
+    EXPECT_EQ(seated.MemberInfos.back().Rank, leagueSize);  // the league's last place, its size grown by one
+    EXPECT_EQ(std::ranges::count(seated.MemberInfos, climber, &PublicRankingMemberInfo::Id), 1);
+    // Its own group is the league now.
+    EXPECT_EQ(ReadRange(world, 0, 99, false).MemberInfos.size(), static_cast<std::size_t>(leagueSize + 1));
+    // Paid for its place in the normal ranking of the season it played, where it was first.
+    EXPECT_EQ(seated.LastSeasonRank, 0);
+    EXPECT_EQ(FreeGemsOf(seated.LastSeasonRankReward),
+              StaticDataRepository::Instance().Rankings().GetSeasonRewardForRank(1, false, 0).Rewards->FreeGems);
+    EXPECT_FALSE(UserGameData::FromJson(JsonValue::Parse(world.StoredData())).WasLastSeasonChampions);
+}
+
+// A seat pays its place's daily reward on the first look of each UTC day and its season reward from the league's
+// group on the first look after the season ended; each once, on the server, and the client ends up with the same.
+TEST(ChampionsLeague, PaysTheDailyRewardOnceADayAndTheSeasonRewardOnceAfterTheEnd) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("champion");
+    world.EditStoredData([](UserGameData& data) { data.ClearedHighestChapter = 70; });
+    const auto& rankings = StaticDataRepository::Instance().Rankings();
+    std::int64_t gems = world.Client->UserGameData()->FreeGem;
+
+    const auto first = ReadMine(world);
+    ASSERT_EQ(first.IsChampionsLeague, true);
+    const std::int64_t season = *first.RankingSeasonId, rank = first.MyRankInfo->Rank;
+    EXPECT_FALSE(first.LastSeasonRankReward);
+    EXPECT_FALSE(first.NewSeasonEnterReward);
+    ASSERT_TRUE(first.RankingDailyReward);
+    EXPECT_EQ(FreeGemsOf(first.RankingDailyReward),
+              rankings.GetDailyRewardForRank(season, true, rank).Rewards->FreeGems);
+    EXPECT_EQ(first.RankingDailyRewardReceivedAt, world.Clock.UtcNow());
+    gems += FreeGemsOf(first.RankingDailyReward);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems);
+
+    // Later that day, and late in the evening: nothing more.
+    world.Clock.Set(world.Clock.UtcNow().Date() + TimeSpan::FromHours(23) + TimeSpan::FromMinutes(59));
+    EXPECT_FALSE(ReadMine(world).RankingDailyReward);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems);
+
+    // The next day pays again, once.
+    world.Clock.Set(world.Clock.UtcNow() + TimeSpan::FromMinutes(2));
+    const auto nextDay = ReadMine(world);
+    EXPECT_EQ(FreeGemsOf(nextDay.RankingDailyReward), FreeGemsOf(first.RankingDailyReward));
+    gems += FreeGemsOf(nextDay.RankingDailyReward);
+    EXPECT_FALSE(ReadMine(world).RankingDailyReward);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems);
+    EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
+
+    world.Clock.Set(*first.SeasonEndAt + TimeSpan::FromSeconds(1));
+    const auto next = ReadMine(world);
+    ASSERT_NE(next.RankingSeasonId, season);
+    EXPECT_EQ(next.IsChampionsLeague, true);
+    EXPECT_EQ(next.LastSeasonRank, rank);
+    EXPECT_EQ(FreeGemsOf(next.LastSeasonRankReward),
+              rankings.GetSeasonRewardForRank(season, true, rank).Rewards->FreeGems);
+    EXPECT_GT(FreeGemsOf(next.LastSeasonRankReward),
+              rankings.GetSeasonRewardForRank(season, false, rank).Rewards->FreeGems);
+    EXPECT_TRUE(next.NewSeasonEnterReward);
+    EXPECT_TRUE(next.RankingDailyReward);
+    gems += FreeGemsOf(next.LastSeasonRankReward) + FreeGemsOf(next.NewSeasonEnterReward) +
+            FreeGemsOf(next.RankingDailyReward);
+    const auto again = ReadMine(world);
+    EXPECT_FALSE(again.LastSeasonRankReward || again.NewSeasonEnterReward || again.RankingDailyReward);
+    EXPECT_EQ(world.Client->UserGameData()->FreeGem, gems);
+    const UserGameData stored = UserGameData::FromJson(JsonValue::Parse(world.StoredData()));
+    EXPECT_EQ(stored.FreeGem, gems);
+    EXPECT_TRUE(stored.WasLastSeasonChampions);
+    EXPECT_EQ(stored.LastSeasonId, next.RankingSeasonId);
     EXPECT_EQ(world.CachedData(), world.StoredDataButTheSeasons());
 }
 

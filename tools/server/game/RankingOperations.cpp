@@ -1,17 +1,25 @@
-// The ranking of players: one group of everyone on this server, ranked by the chapter reached, then by the time
-// survived in the next one; and the unified dungeon ranking of everyone who has cleared a dungeon.
-#include "shared/protocols/RankingOperations.h"
+// The ranking of players, ranked by the chapter reached, then by the time survived in the next one: each season the
+// players who have come far enough play in the champions league, everyone else in one group of this server; and the
+// unified dungeon ranking of everyone who has cleared a dungeon.
+#include <set>
+#include <sstream>
+
 #include "server/game/Grants.h"
 #include "server/game/Guilds.h"
+#include "server/game/Rankings.h"
 #include "server/game/Rivals.h"
 #include "server/game/StageRuns.h"
+#include "shared/game_logic/AvatarLogic.h"
+#include "shared/protocols/RankingOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
 #include "shared/static_data/social/RankingStaticDataRepository.h"
 
 namespace Server {
 namespace {
 
-constexpr std::int64_t RankingGroup = 1;
+constexpr std::int64_t NormalRankingGroup = 1;
+constexpr std::int64_t ChampionsLeagueGroup = 2;
 constexpr std::int64_t LongestRankingPage = 100;
 
 // Everyone's data, the caller's as the operation has changed it, by account id.
@@ -23,8 +31,35 @@ std::vector<UserGameData> AllPlayers(OperationContext& context) {
     return players;
 }
 
-std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
+// The seats of a season's champions league: everyone who had cleared ChampionsLeagueChapter when the season's first
+// ranking was read on this server. A player who gets there later in the season is seated from the next season on.
+// An ended season that nobody looked at has no seats.
+std::set<std::int64_t> ChampionsLeagueSeats(OperationContext& context, std::int64_t seasonId, bool isRunning) {
+    const std::string key = Format("ChampionsLeagueSeats.{0}", seasonId);
+    std::set<std::int64_t> seats;
+    if (const std::optional<std::string> kept = context.Database.ReadSetting(key)) {
+        std::istringstream ids(*kept);
+        for (std::int64_t id = 0; ids >> id;)
+            seats.insert(id);
+        return seats;
+    }
+    if (!isRunning)
+        return seats;
+    std::string text;
+    for (const UserGameData& player : AllPlayers(context))
+        if (player.ClearedHighestChapter >= ChampionsLeagueChapter) {
+            seats.insert(player.Id);
+            text += Format("{0} ", player.Id);
+        }
+    context.Database.WriteSetting(key, text);
+    return seats;
+}
+
+// The players of one group, the league's seats or everyone else, ranked from 0.
+std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context, const std::set<std::int64_t>& seats,
+                                                   bool isChampionsLeague) {
     std::vector<UserGameData> players = AllPlayers(context);
+    std::erase_if(players, [&](const UserGameData& player) { return seats.contains(player.Id) != isChampionsLeague; });
     std::ranges::stable_sort(players, [](const UserGameData& a, const UserGameData& b) {
         if (a.ClearedHighestChapter != b.ClearedHighestChapter)
             return a.ClearedHighestChapter > b.ClearedHighestChapter;
@@ -33,14 +68,22 @@ std::vector<PublicRankingMemberInfo> RankedPlayers(OperationContext& context) {
     std::vector<PublicRankingMemberInfo> ranked;
     for (const UserGameData& player : players) {
         const HeroData* hero = player.GetSelectedHeroData();
+        const DisguiseKitId kit = ShownKit(player);
         ranked.push_back({.Rank = static_cast<std::int64_t>(ranked.size()),
                           .Id = player.Id,
                           .Nickname = player.Nickname,
                           .Chapter = player.ClearedHighestChapter,
+                          .BattlePower = hero ? AvatarLogic::CalculateRankingBattlePower(player) : 0,
                           .HeroType = hero ? hero->HeroType : HeroType::Invalid,
-                          .HeroGrade = hero ? hero->Grade : Grade::D});
+                          .HeroGrade = hero ? hero->Grade : Grade::D,
+                          .DisguiseKitId = kit == DisguiseKitId::Invalid ? std::nullopt : std::optional(kit)});
     }
     return ranked;
+}
+
+std::int64_t RankOf(const std::vector<PublicRankingMemberInfo>& ranked, std::int64_t accountId) {
+    const auto found = std::ranges::find(ranked, accountId, &PublicRankingMemberInfo::Id);
+    return found == ranked.end() ? -1 : found->Rank;
 }
 
 std::vector<PublicRankingMemberInfo> Page(const std::vector<PublicRankingMemberInfo>& ranked, std::int64_t first,
@@ -57,11 +100,12 @@ const RankingSeasonStaticData* CurrentSeason(const OperationContext& context) {
     return StaticDataRepository::Instance().Rankings().FindRankingSeasonAt(context.Now);
 }
 
-// A season's place is paid once, on the player's first look at the ranking after that season has ended; the first
-// look in a season also enters the player in it. Nobody keeps the places as a season ends: the ranking goes on from
-// season to season, so the place at that first look stands for the place the season ended with. There is no champions
-// league here, so only the normal season's rewards are paid.
-void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData& season, std::int64_t myRank,
+// A season's place is paid once, on the player's first look at the ranking after that season has ended, from the
+// rewards of the group the player was seated in; the first look in a season also enters the player in it, and a
+// player who has played an earlier season is welcomed into the new one. Nobody keeps the places as a season ends:
+// the ranking goes on from season to season, so the place in the ended season's group at that first look stands for
+// the place the season ended with.
+void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData& season,
                        ReadMyRankingResponse& response) {
     UserGameData& data = context.Player();
     if (data.LastSeasonId == season.RankingSeasonId)
@@ -69,41 +113,69 @@ void SettleEndedSeason(OperationContext& context, const RankingSeasonStaticData&
     const std::int64_t endedSeasonId = data.LastSeasonId;
     data.LastSeasonId = season.RankingSeasonId;
     const auto& rankings = StaticDataRepository::Instance().Rankings();
-    if (endedSeasonId <= 0 || myRank < 0 || !rankings.FindRankingSeason(endedSeasonId))
+    if (endedSeasonId <= 0 || !rankings.FindRankingSeason(endedSeasonId))
         return;
-    data.LastSeasonRank = myRank;
-    data.WasLastSeasonChampions = false;
-    const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, false, myRank);
+    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, endedSeasonId, false);
+    const bool wasChampion = seats.contains(context.AccountId);
+    const std::int64_t rank = RankOf(RankedPlayers(context, seats, wasChampion), context.AccountId);
+    if (rank >= 0) {
+        data.LastSeasonRank = rank;
+        data.WasLastSeasonChampions = wasChampion;
+        const RankingRewardStaticData& reward = rankings.GetSeasonRewardForRank(endedSeasonId, wasChampion, rank);
+        if (reward.Rewards) {
+            response.LastSeasonRankReward = GrantItemWrapper(context, *reward.Rewards);
+            response.UpdatedAchievementsFromLastSeasonRankReward = context.TakeAchievements();
+        }
+    }
+    if (const ItemWrapperStaticData* welcome =
+            StaticDataRepository::Instance().ItemWrappers().Find(NewSeasonEnterRewardId)) {
+        response.NewSeasonEnterReward = GrantItemWrapper(context, *welcome);
+        response.UpdatedAchievementsFromNewSeasonEnterReward = context.TakeAchievements();
+    }
+}
+
+// A seat in the champions league pays for its place once a day, on the first look at the ranking of that UTC day.
+void PayChampionsLeagueDay(OperationContext& context, const RankingSeasonStaticData& season, std::int64_t myRank,
+                           ReadMyRankingResponse& response) {
+    UserGameData& data = context.Player();
+    if (myRank < 0 || data.RankingDailyRewardReceivedAt.Date() >= context.Now.Date())
+        return;
+    data.RankingDailyRewardReceivedAt = context.Now;
+    const RankingRewardStaticData& reward =
+        StaticDataRepository::Instance().Rankings().GetDailyRewardForRank(season.RankingSeasonId, true, myRank);
     if (!reward.Rewards)
         return;
-    response.LastSeasonRankReward = GrantItemWrapper(context, *reward.Rewards);
-    response.UpdatedAchievementsFromLastSeasonRankReward = context.TakeAchievements();
+    response.RankingDailyReward = GrantItemWrapper(context, *reward.Rewards);
+    response.UpdatedAchievementsFromRankingDailyReward = context.TakeAchievements();
 }
 
 ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRankingRequest& request) {
     using Code = ReadMyRankingResultCode;
     if (request.RetrievalCount < 1 || request.RetrievalCount > LongestRankingPage)
         return {.ResultCode = Code::InvalidRetrievalCount};
-    SeedRivalsOnce(context);
-    UserGameData& data = context.Player();
-    data.RankingGroupId = RankingGroup;
-    const std::vector<PublicRankingMemberInfo> ranked = RankedPlayers(context);
-    const auto mine = std::ranges::find(ranked, context.AccountId, &PublicRankingMemberInfo::Id);
-    const std::int64_t myRank = mine == ranked.end() ? -1 : mine->Rank;
-    const std::int64_t around = request.RetrievalCount / 2;
-    const std::int64_t first = std::max<std::int64_t>(0, myRank - around);
     const RankingSeasonStaticData* season = CurrentSeason(context);
     if (!season)
         return {.ResultCode = Code::SystemError};
-    ReadMyRankingResponse response{.ResultCode = Code::Success,
-                                   .RankingSeasonId = season->RankingSeasonId,
-                                   .RankingGroupId = data.RankingGroupId,
-                                   .SeasonEndAt = season->EndAt,
-                                   .IsChampionsLeague = false,
-                                   .MyRankInfo = mine == ranked.end() ? std::nullopt : std::optional(*mine),
-                                   .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
-                                   .TopRankerInfos = Page(ranked, 0, 2)};
-    SettleEndedSeason(context, *season, myRank, response);
+    SeedRivalsOnce(context);
+    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, true);
+    const bool isChampion = seats.contains(context.AccountId);
+    UserGameData& data = context.Player();
+    data.RankingGroupId = isChampion ? ChampionsLeagueGroup : NormalRankingGroup;
+    const std::vector<PublicRankingMemberInfo> ranked = RankedPlayers(context, seats, isChampion);
+    const std::int64_t myRank = RankOf(ranked, context.AccountId);
+    const std::int64_t first = std::max<std::int64_t>(0, myRank - request.RetrievalCount / 2);
+    ReadMyRankingResponse response{
+        .ResultCode = Code::Success,
+        .RankingSeasonId = season->RankingSeasonId,
+        .RankingGroupId = data.RankingGroupId,
+        .SeasonEndAt = season->EndAt,
+        .IsChampionsLeague = isChampion,
+        .MyRankInfo = myRank < 0 ? std::nullopt : std::optional(ranked[static_cast<std::size_t>(myRank)]),
+        .MemberInfos = Page(ranked, first, first + request.RetrievalCount - 1),
+        .TopRankerInfos = Page(ranked, 0, 2)};
+    SettleEndedSeason(context, *season, response);
+    if (isChampion)
+        PayChampionsLeagueDay(context, *season, myRank, response);
     // A player who has not finished a season here has no last place.
     if (data.LastSeasonRank >= 0)
         response.LastSeasonRank = data.LastSeasonRank;
@@ -111,22 +183,26 @@ ReadMyRankingResponse ReadMyRanking(OperationContext& context, const ReadMyRanki
     return response;
 }
 
-// A range past the last player is a short or empty page. Nobody plays in the champions league here, so its pages are
-// empty.
+// The caller's own group, or the champions league when asked for; a range past the last player is a short or empty
+// page.
 ReadRankingResponse ReadRanking(OperationContext& context, const ReadRankingRequest& request) {
     using Code = ReadRankingResultCode;
     if (request.StartRank < 0 || request.EndRank < request.StartRank ||
         request.EndRank - request.StartRank >= LongestRankingPage)
         return {.ResultCode = Code::InvalidRankRange};
+    const RankingSeasonStaticData* season = CurrentSeason(context);
+    if (!season)
+        return {.ResultCode = Code::SystemError};
     SeedRivalsOnce(context);
+    const std::set<std::int64_t> seats = ChampionsLeagueSeats(context, season->RankingSeasonId, true);
+    const bool isChampion = seats.contains(context.AccountId);
+    const bool readsLeague = request.ReadChampionsLeague || isChampion;
     UserGameData& data = context.Player();
-    data.RankingGroupId = RankingGroup;
+    data.RankingGroupId = isChampion ? ChampionsLeagueGroup : NormalRankingGroup;
     return {.ResultCode = Code::Success,
             .RankingGroupId = data.RankingGroupId,
-            .MemberInfos = request.ReadChampionsLeague
-                               ? std::vector<PublicRankingMemberInfo>{}
-                               : Page(RankedPlayers(context), request.StartRank, request.EndRank),
-            .IsChampionsLeague = false};
+            .MemberInfos = Page(RankedPlayers(context, seats, readsLeague), request.StartRank, request.EndRank),
+            .IsChampionsLeague = readsLeague};
 }
 
 // The highest dungeon cleared, the earlier account first among equals, ranked from 0. A page past the last player is

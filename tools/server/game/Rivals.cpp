@@ -2,6 +2,7 @@
 
 #include "server/game/Guilds.h"
 #include "server/game/NewAccount.h"
+#include "server/game/Rankings.h"
 #include "server/game/Secrets.h"
 
 namespace Server {
@@ -20,8 +21,11 @@ std::int64_t MakeRival(OperationContext& context, int index) {
     const std::int64_t id = context.Database.InsertAccount(Format("rival-{0}", index + 1), NewSalt(), NewAccessToken());
     UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
     data.Nickname = Format("{0}#{1}", Nicknames[index % std::size(Nicknames)], 1000 + index * 37);
-    // Spread over the chapters, the first ones furthest on.
-    data.ClearedHighestChapter = std::max(0, 30 - index * 3 / 4);
+    // Spread over the chapters, the first ones furthest on: those of the champions league from 77 down to 60, the
+    // others from 30 down.
+    data.ClearedHighestChapter = index < ChampionsLeagueRivalCount
+                                     ? ChampionsLeagueChapter + ChampionsLeagueRivalCount - 1 - index
+                                     : std::max(0, 30 - (index - ChampionsLeagueRivalCount) * 3 / 4);
     data.HighestStageTimeInSeconds = 600 - index * 11;
     data.AccountLevel = std::max(1, 40 - index);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
