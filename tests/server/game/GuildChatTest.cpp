@@ -80,7 +80,10 @@ TEST_F(GuildChat, ANewMemberIsAnnouncedToTheChannelOnce) {
     JoinGuildRequest join;
     join.GuildId = Guild;
     ASSERT_EQ(world.Call(join).ResultCode, JoinGuildResultCode::Success);
-    const std::string newcomer = world.Client->UserGameData()->Nickname;
+    // Announced as the members see each other in the chat, without the number of the nickname.
+    const std::string nickname = world.Client->UserGameData()->Nickname;
+    ASSERT_NE(nickname.find('#'), std::string::npos);
+    const std::string newcomer = nickname.substr(0, nickname.find('#'));
 
     Chat.NotifyPublishSystemMessage(TimeSpan::FromSeconds(5));
     world.Clock.Advance(TimeSpan::FromSeconds(6));

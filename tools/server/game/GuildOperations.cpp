@@ -4,6 +4,7 @@
 #include "network/chat/protocol/ChattingSystemMessageAssembler.h"
 #include "server/game/Guilds.h"
 #include "server/game/Rivals.h"
+#include "shared/game_logic/AccountLogic.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/game_logic/ResetSchedule.h"
 #include "shared/static_data/GameConstants.h"
@@ -108,9 +109,10 @@ JoinGuildResponse JoinGuild(OperationContext& context, const JoinGuildRequest& r
     SaveGuild(context, *guild);
     data.GuildId = guild->Id;
     data.ContributionPoint = 0;
+    // Announced by the name that the members see in the chat, without its number.
     AddGuildNews(context, guild->Id,
                  ChattingSystemMessageAssembler::MakeRawSystemMessageString(ChattingSystemMessageType::MEMBER_ENTERED,
-                                                                            data.Nickname));
+                                                                            AccountLogic::TrimNickname(data.Nickname)));
     JoinGuildResponse response{.ResultCode = Code::Success};
     FillMembership(context, *guild, response);
     return response;
