@@ -143,6 +143,26 @@ TEST_F(GuildScreens, TheGuildPopupListsMembersByWeeklyPointsAndOffersManagementB
     EXPECT_EQ(popup._closeOrLeaveGuildButton->ButtonText()->Text(), "Close guild");
 }
 
+// The bar fills towards the next level; the top level's stays full however far past its start the guild has come.
+TEST_F(GuildScreens, TheReputationBarCountsTowardsTheNextLevelAndStaysFullAtTheTop) {
+    OpenLobby(Leader());
+    const std::tuple<std::int64_t, const char*, float> cases[] = {{3600, "600 / 2000", 0.3f},
+                                                                  {22499, "4499 / 4500", 4499.0f / 4500},
+                                                                  {22500, "0 / 5000", 0.0f},
+                                                                  {30000, "5000 / 5000", 1.0f}};
+    for (const auto& [points, text, fill] : cases) {
+        SCOPED_TRACE(points);
+        PublicGuildInfo guild = Guild();
+        guild.ReputationPoint = points;
+        AddGuildPopup(*Lobby, guild, Members(), std::nullopt);
+        GuildPopup& popup = Opened<GuildPopup>();
+        EXPECT_EQ(popup._reputationPointText->Text(), text);
+        EXPECT_FLOAT_EQ(popup._reputationPointSlider->Value(), fill);
+        popup.Close(true);
+        Step();
+    }
+}
+
 TEST_F(GuildScreens, AMemberListWithoutTheCallerOnceIsRefused) {
     OpenLobby(Leader());
     AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);

@@ -20,9 +20,11 @@ using namespace ScreenKit;
 ReputationProgress ReputationOf(std::int64_t reputationPoint) {
     const auto& guilds = Shared::StaticDataRepository::Instance().Guilds();
     const auto [level, remaining] = guilds.GetReputationLevelAndRemainingPoint(reputationPoint);
+    const std::int64_t next = guilds.GetReputationLevel(level).RequiredPointForNextLevel;
+    // The top level has no next one to fill: its bar stays full, however far past its start the guild has come.
     return {.Level = level,
-            .Remaining = remaining,
-            .Next = guilds.GetReputationLevel(level).RequiredPointForNextLevel,
+            .Remaining = level == guilds.MaxReputationLevel() ? std::min(remaining, next) : remaining,
+            .Next = next,
             .MemberCap = guilds.GetMaxMembersCountByReputationLevel(level)};
 }
 
