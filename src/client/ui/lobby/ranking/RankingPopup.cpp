@@ -29,6 +29,8 @@ std::string RankingLeftTimeText(TimeSpan left) {
 RankingPopup::RankingPopup() {
     const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 1000);
     _titleText = &frame.Title;
+    // White under its gradient, which alone colours it: orange or the champions league's purple over white.
+    _titleText->SetStyle(_titleText->Style().Tinted(Color::White));
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     _championsLeagueBackground = &AddImage(panel, "_championsLeagueBackground");

@@ -60,6 +60,8 @@ void RankingRewardsDisplayer::Initialize(const Shared::RankingRewardStaticData& 
 RankingRewardsPopup::RankingRewardsPopup() {
     const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_titleText", "_closeButton", 1000);
     _titleText = &frame.Title;
+    // White under its gradient, which alone colours it: orange or the champions league's purple over white.
+    _titleText->SetStyle(_titleText->Style().Tinted(Color::White));
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     Widget& head = AddRow(panel, "_head");
