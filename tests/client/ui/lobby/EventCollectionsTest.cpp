@@ -1,8 +1,13 @@
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
+#include "client/foundation/display/IconPathExtensions.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/CollaborationEvent.h"
 #include "client/ui/lobby/events/CollectionItemDisplayer.h"
+#include "client/ui/lobby/events/EventCollectionCharacterSlot.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 
 namespace Vexel {
 namespace {
@@ -93,6 +98,37 @@ TEST_F(EventCollectionsTest, ACompleteCollectionOffersItsGemsUntilClaimedThenSho
     CollectionItemDisplayer& claimed = Show(CollectionId::CindergraveCollection1, data);
     EXPECT_FALSE(claimed._claimButton->Interactable());
     EXPECT_TRUE(claimed._claimedCheckIcon->IsActive());
+}
+
+// A collected hero is lit in its frame, one still to collect dim; both show the kit's face and the hero's element.
+TEST_F(EventCollectionsTest, ACharacterSlotShowsTheKitsFaceLitOnlyOnceCollected) {
+    OpenLobby(Player(4));
+    const auto sprite = [](const std::string& path) { return ResourcePool::Instance().LoadResource<Sprite>(path); };
+    const auto& data = Shared::StaticDataRepository::Instance();
+    const auto kit = Shared::DisguiseKitId::Zodovevo_Cindergrave_Razu;
+    const struct {
+        bool Collected;
+        const char* Background;
+        const char* Frame;
+    } cases[] = {
+        {true, EventCollectionCharacterSlot::CollectedCharacterSlotBackgroundPath,
+         EventCollectionCharacterSlot::CollectedCharacterSlotFramePath},
+        {false, EventCollectionCharacterSlot::UncollectedCharacterSlotBackgroundPath,
+         EventCollectionCharacterSlot::UncollectedCharacterSlotFramePath},
+    };
+    for (const auto& c : cases) {
+        auto& slot = Lobby->AddChild<EventCollectionCharacterSlot>("slot");
+        slot.Initialize(c.Collected, Shared::HeroType::Zodovevo, kit, Grade::B);
+        EXPECT_EQ(slot._slotBackground->GetSprite(), sprite(c.Background)) << c.Collected;
+        EXPECT_EQ(slot._slotFrame->GetSprite(), sprite(c.Frame)) << c.Collected;
+        EXPECT_EQ(slot._characterIcon->GetSprite(),
+                  sprite(data.Disguises().GetDisguiseKitImagePath(kit).SD_FaceImagePath));
+        EXPECT_EQ(slot._elementIcon->GetSprite(),
+                  sprite(IconPathExtensions::IconPath(data.Heroes().Get(Shared::HeroType::Zodovevo).ElementType)));
+        EXPECT_NE(slot._slotBackground->GetSprite(), nullptr);
+    }
+    EXPECT_NE(sprite(EventCollectionCharacterSlot::CollectedCharacterSlotBackgroundPath),
+              sprite(EventCollectionCharacterSlot::UncollectedCharacterSlotBackgroundPath));
 }
 
 }  // namespace
