@@ -4,6 +4,7 @@
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
+#include "engine/ui/UIProbe.h"
 
 namespace Vexel {
 namespace {
@@ -113,6 +114,7 @@ TEST_F(AttendanceScreens, ACollaborationBookBuildsItsOwnEventsDaysWhateverStatus
     EXPECT_TRUE(rows[0]->_dimmedScreen->IsActive());
     EXPECT_EQ(rows[1]->State(), State::Acquirable);
     EXPECT_TRUE(rows[1]->_claimButton->IsActive());
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{}) << "the claim button stands clear of its card";
     EXPECT_EQ(rows[2]->State(), State::Locked);
     EXPECT_FALSE(rows[2]->_claimButton->IsActive());
     // Ostrel has five days; the template's other two stay hidden.
@@ -201,6 +203,7 @@ TEST_F(EventRouletteScreen, TheShopPanelListsTheFourTicketBundlesAtTheirPrices) 
     EventRoulettePopup& popup = Open(1, 10);
     popup._shopOpenButton->onClick().Invoke();
     EXPECT_TRUE(popup._shopPanel->IsActive());
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{}) << "the wheel's buttons lie under the shop";
     const std::vector<std::string> prices{"50", "100", "150", "200"};
     ASSERT_EQ(popup._productDisplayers.size(), prices.size());
     for (std::size_t i = 0; i < prices.size(); ++i) {

@@ -10,6 +10,7 @@
 #include "client/ui/lobby/events/TavickDisguiseKitRandomBox.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
 #include "engine/platform/Preferences.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 
@@ -69,6 +70,24 @@ TEST(SculptureExchangeSlots, AnnounceTheWeeksToComeShowTakenKitsAndOfferTheRest)
     EXPECT_EQ(SculptureExchangeSlotOf(released, 1, kits), SculptureExchangeSlotKind::Exchange) << "below grade A";
     EXPECT_EQ(SculptureExchangeSlotOf(released, 2, kits), SculptureExchangeSlotKind::ComingSoon);
     EXPECT_EQ(SculptureExchangeSlotOf(released, 0, {}), SculptureExchangeSlotKind::Exchange);
+}
+
+// The cards to pick from cover the whole screen, so that neither the board's spaces nor the tabs take a tap meanwhile.
+TEST_F(CollaborationEventsTest, TheCardsToPickFromStandAloneOverTheBoardAndTheTabs) {
+    Shared::UserGameData player = Player(12);
+    player.DiceBoardGameDatas.Set("CindergraveA", {.GameName = "CindergraveA", .AvailableDices = 3});
+    CollaborationEventPopup& popup = Open("Cindergrave", player);
+    while (MessagePopups() > 0)
+        Lobby->CloseAndDestroyPopup(*Lobby->Popups().back(), {}, true);
+    auto& cards = *Find<DiceBoardGamePage>(popup, "_boardGameAPage")._cardDisplayer;
+    cards.SetActive(true);
+    int picked = -1;
+    cards.ShowAndWaitForManualSelectCard(false, [&picked](int card) { picked = card; });
+    StepSeconds(2);
+    ASSERT_EQ(picked, -1) << "still waiting for a pick";
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
+    StepSeconds(16);
+    EXPECT_GE(picked, 0) << "picked by the clock at last";
 }
 
 // The anniversary popup opens on board A with its five tabs; the message of the first opening shows once.

@@ -35,17 +35,30 @@ VexelButton& SmallButton(Widget& parent, std::string name, const std::string& te
 }
 
 // A panel over the popup with a title, a text and a close button, hidden until its open button is tapped.
-Widget& AddOverlayPanel(Widget& parent, std::string name, Label*& title, Label*& description, VexelButton*& close,
-                        Vec2 size = {860, 760}) {
-    Image& panel = Place(AddImage(parent, std::move(name)), {.Size = size, .Pin = Anchor::Center});
+// A panel over the wheel, on a dimmed backdrop that keeps the taps off the wheel's buttons while it is open. The
+// panel's contents go on its frame.
+struct OverlayPanel {
+    Widget& Holder;
+    Image& Frame;
+};
+
+OverlayPanel AddOverlayPanel(Widget& parent, std::string name, Label*& title, Label*& description, VexelButton*& close,
+                             Vec2 size = {860, 760}) {
+    Widget& holder = parent.AddChild<Widget>(std::move(name));
+    holder.StretchOverParent();
+    Image& backdrop = AddImage(holder, "_blockingBackground");
+    backdrop.StretchOverParent();
+    backdrop.SetShape(ScrimShape());
+    backdrop.BlocksPointer = true;
+    Image& panel = Place(AddImage(holder, "_frame"), {.Size = size, .Pin = Anchor::Center});
     panel.SetShape(PanelShape());
     title = &AddText(panel, "_titleText", "", HeadingText().OnOneLine(),
                      {.Size = {700, 90}, .Pin = {Anchor::Top, {0, -30}}, .Input = false});
     description = &AddText(panel, "_descriptionText", "", BodyText(),
                            {.Size = {780, 500}, .Pin = {Anchor::Center, {0, -20}}, .Input = false});
     close = &SmallButton(panel, "_closeButton", "X", {110, 110}, {Anchor::TopRight, {-20, -20}});
-    panel.SetActive(false);
-    return panel;
+    holder.SetActive(false);
+    return {holder, panel};
 }
 
 }  // namespace
@@ -81,11 +94,13 @@ EventRoulettePopup::EventRoulettePopup() {
     _warningText =
         &AddText(frame.Panel, "_warningText", "", CaptionText().Tinted(Colors::TextDim), {.Size = {900, 80}});
     _informationPanel = &AddOverlayPanel(*this, "_informationPanel", _informationTitleText, _informationDescriptionText,
-                                         _informationCloseButton);
-    _shopPanel =
-        &AddOverlayPanel(*this, "_shopPanel", _shopTitleText, _shopDescriptionText, _shopCloseButton, {980, 1500});
+                                         _informationCloseButton)
+                             .Holder;
+    const OverlayPanel shop =
+        AddOverlayPanel(*this, "_shopPanel", _shopTitleText, _shopDescriptionText, _shopCloseButton, {980, 1500});
+    _shopPanel = &shop.Holder;
     Place(*_shopDescriptionText, {.Size = {860, 110}, .Pin = {Anchor::Top, {0, -130}}, .Input = false});
-    Widget& products = Place(Theme::AddColumn(*_shopPanel, "_products"), {.Pin = {Anchor::Top, {0, -260}}});
+    Widget& products = Place(Theme::AddColumn(shop.Frame, "_products"), {.Pin = {Anchor::Top, {0, -260}}});
     products.ChildLayout.Spacing = 12;
     for (std::size_t i = 0; i < _productDisplayers.size(); ++i)
         _productDisplayers[i] = &products.AddChild<EventPeriodicProductDisplayer>(Format("_productDisplayer{0}", i));

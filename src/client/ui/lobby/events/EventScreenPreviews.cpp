@@ -2,10 +2,12 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ScreenPreviews.h"
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 #include "client/ui/lobby/events/EventBannerGroup.h"
+#include "client/ui/lobby/events/EventCollectionCharacterSlot.h"
 #include "client/ui/lobby/events/EventShopPage.h"
 #include "client/ui/lobby/events/SculptureExchangePopup.h"
 #include "client/ui/lobby/events/SpaceDefenceBanner.h"
@@ -70,10 +72,14 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
 CollaborationEventPopup& OpenEvent(Scene& scene, const char* name) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
     auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(name));
-    // The first-open message is the player's once; the previews show the popup under it only on its own page.
+    // The first-open message is the player's once; the previews show the popup under it only on its own page. It is
+    // closed through the root, so that the dimmed backdrop it brought goes back under the event popup.
+    std::vector<BasePopup*> messages;
     for (BasePopup* shown : root.Popups())
         if (shown != &popup)
-            shown->SetActive(false);
+            messages.push_back(shown);
+    for (BasePopup* message : messages)
+        root.CloseAndDestroyPopup(*message, {}, true);
     Tweens::Complete(popup, true);
     return popup;
 }
@@ -187,6 +193,27 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*page._diceDisplayer->_background);
         Tweens::Complete(page._diceDisplayer->ActivatedDice());
         page._diceDisplayer->_countText->SetText("2 / 2");
+    });
+    // The Cindergrave heroes as slots: the two kits of the first collection taken, the others still to come.
+    previews.Register("Lobbys/UIs/Events/Collections/EventCollectionCharacterSlot", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        Image& panel = ScreenKit::Place(ScreenKit::AddImage(root, "_slotPanel"),
+                                        {.Size = {900, 300}, .Pin = Engine::Anchor::Center});
+        panel.SetShape(Theme::PanelShape());
+        Widget& row = ScreenKit::Place(Theme::AddRow(panel, "_slots"), {.Pin = Engine::Anchor::Center});
+        row.ChildLayout.Spacing = 40;
+        const struct {
+            bool Collected;
+            HeroType Hero;
+            DisguiseKitId Kit;
+            Grade At;
+        } slots[] = {{true, HeroType::Zodovevo, DisguiseKitId::Zodovevo_Cindergrave_Razu, Grade::B},
+                     {true, HeroType::Ziduv, DisguiseKitId::Ziduv_Cindergrave_Diraz, Grade::C},
+                     {false, HeroType::Alpha, DisguiseKitId::Alpha_Sugarbel, Grade::C},
+                     {false, HeroType::Yoyo, DisguiseKitId::Yoyo_Lirpo, Grade::C}};
+        for (std::size_t i = 0; i < std::size(slots); ++i)
+            row.AddChild<EventCollectionCharacterSlot>(Format("EventCollectionCharacterSlot{0}", i))
+                .Initialize(slots[i].Collected, slots[i].Hero, slots[i].Kit, slots[i].At);
     });
     previews.Register(SculptureExchangePopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);

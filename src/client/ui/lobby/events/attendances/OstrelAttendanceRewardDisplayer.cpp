@@ -12,14 +12,15 @@ namespace Vexel {
 using namespace ScreenKit;
 
 OstrelAttendanceRewardDisplayer::OstrelAttendanceRewardDisplayer() {
-    SetSize({200, 280});
+    // Tall enough for the day, the card and the claim button one under the other, none over another.
+    SetSize({200, 310});
     Image& background = AddImage(*this, "_background", {.Input = false});
     background.SetShape(CardShape(Colors::PanelBorder));
     background.StretchOverParent();
     _dayText = &AddText(*this, "_dayText", "", HeadingText().OnOneLine(),
                         {.Size = {190, 60}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
     _rewardItemCard =
-        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Center, {0, 10}}});
+        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Center, {0, 12}}});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"), {.Size = {180, 76}, .Pin = {Anchor::Bottom, {0, 8}}});
     _redDot = &AddBadge(*_claimButton, {});
     _dimmedScreen = &Place(AddImage(*this, "_dimmedScreen"), {.Input = false});

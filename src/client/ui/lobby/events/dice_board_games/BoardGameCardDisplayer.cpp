@@ -8,6 +8,7 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/dice_board_games/OwnedWait.h"
+#include "client/ui/lobby/events/dice_board_games/ScreenBlocker.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 
@@ -23,10 +24,7 @@ constexpr float Fade = 0.15f;
 
 BoardGameCardDisplayer::BoardGameCardDisplayer() {
     StretchOverParent();
-    _blockingBackground = &AddImage(*this, "_blockingBackground");
-    _blockingBackground->SetShape(ScrimShape());
-    _blockingBackground->StretchOverParent();
-    _blockingBackground->BlocksPointer = true;
+    _blockingBackground = &AddScreenBlocker(*this);
     _background = &Place(AddImage(*this, "_background"), {.Size = {1080, 620}, .Pin = Anchor::Center, .Input = false});
     _background->SetShape(Shape{.Top = Colors::PanelLow.WithAlpha(0.92f), .Radius = 0});
     _countText = &AddText(*this, "_countText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),

@@ -104,11 +104,12 @@ DiceBoardGamePage::DiceBoardGamePage() {
         &Place(SecondaryButton(*this, "_infoButton", "?"), {.Size = {90, 90}, .Pin = {Anchor::TopRight, {-20, -14}}});
     _infoButton->MinSize = {};
     _leftTimeLabel = &AddText(*this, "_leftTimeLabel", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                              {.Size = {300, 50}, .Pin = {Anchor::Top, {-160, -110}}, .Input = false});
+                              {.Size = {300, 50}, .Pin = {Anchor::Top, {-160, -100}}, .Input = false});
     _leftTimeText = &AddText(*this, "_leftTimeText", "", CaptionText().OnOneLine(),
-                             {.Size = {300, 50}, .Pin = {Anchor::Top, {160, -110}}, .Input = false});
+                             {.Size = {300, 50}, .Pin = {Anchor::Top, {160, -100}}, .Input = false});
 
-    _board = &Place(AddImage(*this, "_board"), {.Size = BoardSize, .Pin = {Anchor::Top, {0, -170}}});
+    // Low enough that a sculpture or a kit standing on a space of the top row stays clear of the time left.
+    _board = &Place(AddImage(*this, "_board"), {.Size = BoardSize, .Pin = {Anchor::Top, {0, -220}}});
     static_cast<Image*>(_board)->SetShape(InsetShape());
     _spaceLayer = &Place(_board->AddChild<Widget>("_spaceLayer"), {.Size = {1, 1}, .Pin = Anchor::Center});
     Widget& middle = Place(AddColumn(*_board, "_boardMiddle"), {.Pin = Anchor::Center});

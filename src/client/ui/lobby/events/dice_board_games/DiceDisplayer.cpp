@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/dice_board_games/OwnedWait.h"
+#include "client/ui/lobby/events/dice_board_games/ScreenBlocker.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
@@ -12,10 +13,7 @@ using namespace ScreenKit;
 
 DiceDisplayer::DiceDisplayer() {
     StretchOverParent();
-    _blockingBackground = &AddImage(*this, "_blockingBackground");
-    _blockingBackground->SetShape(ScrimShape());
-    _blockingBackground->StretchOverParent();
-    _blockingBackground->BlocksPointer = true;
+    _blockingBackground = &AddScreenBlocker(*this);
     _background = &Place(AddImage(*this, "_background"), {.Size = {1080, 520}, .Pin = Anchor::Center, .Input = false});
     _background->SetShape(Shape{.Top = Colors::PanelLow.WithAlpha(0.9f), .Radius = 0});
     _countText = &AddText(*this, "_countText", "", TitleText().Tinted(Colors::Gold).OnOneLine(),
