@@ -118,8 +118,6 @@ TEST_F(LobbyPages, EveryVisibleButtonOfTheLobbysPagesDoesSomething) {
         const char* Shows;
     } cases[] = {
         {"", "_chapterButton", "_selectButton"},
-        {"", "_prevChapterButton", "_selectButton"},
-        {"", "_nextChapterButton", "_selectButton"},
         {"", "_menuButton", "OptionPopup"},
         {"", "_mailBoxButton", "MailBoxPopup"},
         // A player who wears no equipment gets the growth tips first, one of which leads to the avatar page.

@@ -99,6 +99,31 @@ TEST_F(LobbyShellTest, FeatureButtonsStandInTheirPlacesClearOfEachOther) {
     EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
 }
 
+// The chapter arrows show only while both side columns are empty; a single side button hides both.
+TEST_F(LobbyShellTest, OneShownSideButtonHidesBothChapterArrows) {
+    RegisterBattleEntry(Features, Resources);
+    Widget* side = nullptr;
+    Features.RegisterMainPageButton(MainPageSlot::RightColumn, [&side](LobbySceneUIRoot& root, Widget&) -> Widget& {
+        side = &ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Side");
+        return *side;
+    });
+    MainLobbyPage& page = OpenLobby(Player(3)).MainPage();
+    ASSERT_NE(side, nullptr);
+    EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
+    EXPECT_FALSE(UIProbe::Find("_nextChapterButton"));
+
+    side->SetActive(false);
+    page.UpdateSideButtonGroups();
+    EXPECT_TRUE(UIProbe::Find("_prevChapterButton"));
+    EXPECT_TRUE(UIProbe::Find("_nextChapterButton"));
+    EXPECT_FALSE(UIProbe::Find("_rightSideButtonGroup"));
+
+    side->SetActive(true);
+    page.UpdateSideButtonGroups();
+    EXPECT_FALSE(UIProbe::Find("_prevChapterButton"));
+    EXPECT_TRUE(UIProbe::Find("_rightSideButtonGroup"));
+}
+
 // A long name shrinks within its own room on the profile bar instead of running under the level.
 TEST_F(LobbyShellTest, ALongNameKeepsClearOfTheLevel) {
     RegisterBattleEntry(Features, Resources);

@@ -171,8 +171,10 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     const bool rightFilled = HasShownChild(*_rightSideButtonGroup);
     _leftSideButtonGroup->SetActive(leftFilled);
     _rightSideButtonGroup->SetActive(rightFilled);
-    _prevChapterButton->SetActive(_hasPrevChapter);
-    _nextChapterButton->SetActive(_hasNextChapter);
+    // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others.
+    const bool columnsEmpty = !leftFilled && !rightFilled;
+    _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);
+    _nextChapterButton->SetActive(columnsEmpty && _hasNextChapter);
 }
 
 std::string ChapterRecordText(int chapterNumber, int clearedHighestChapter, std::int64_t highestStageTimeInSeconds) {
