@@ -261,6 +261,16 @@ Span PeriodicExecution(BossSkill& skill) {
     return attack;
 }
 
+void FireHomingAndStraightRing(Cast& cast, Vec2 from, const HomingAndStraightRing& ring) {
+    const float step = 360.f / static_cast<float>(ring.Count);
+    for (int i = 0; i < ring.Count; ++i) {
+        const float angle = step * static_cast<float>(i);
+        Fire(cast, ring.HomingBall, from, Vec2{0, 1}.Rotated(angle), cast.SpecialAttack() * ring.HomingDamageRatio);
+        Fire(cast, ring.StraightBall, from, Vec2{0, 1}.Rotated(angle + step / 2),
+             cast.RangeAttack() * ring.StraightDamageRatio);
+    }
+}
+
 void LightningBallRing(Cast& cast, float aliveDistance) {
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
     static constexpr int ProjectileAmount = 12;

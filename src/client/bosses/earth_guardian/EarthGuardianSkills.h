@@ -147,6 +147,18 @@ void SideFiringCharges(BossSkill& skill, int charges, float projectileSpeed);
 // The wind-up, the attack and the end of a periodic execution, once each; the attack's span.
 Span PeriodicExecution(BossSkill& skill);
 
+// The thunderbolts' ring from a point: a homing ball along each of `Count` directions from straight up,
+// counter-clockwise, each followed by a straight ball half a step further on; the homing balls hurt by the special
+// attack times its ratio, the straight ones by the range attack times theirs.
+struct HomingAndStraightRing {
+    int Count = 8;
+    Homing HomingBall;
+    float HomingDamageRatio = 1;
+    Straight StraightBall;
+    float StraightDamageRatio = 1;
+};
+void FireHomingAndStraightRing(Cast& cast, Vec2 from, const HomingAndStraightRing& ring);
+
 // Twelve large lightning balls from the boss's middle, every 30 degrees from straight up whatever the hero's side,
 // each hurting by the boss's range attack.
 void LightningBallRing(Cast& cast, float aliveDistance);

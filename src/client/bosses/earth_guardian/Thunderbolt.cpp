@@ -108,14 +108,12 @@ void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
                                       .RemovableBySpinBlade = false};
     const Span attack = SingleExecution(skill);
     skill.At(attack.Hit(), [](Cast& cast) {
-        static constexpr float Step = 360.f / CircleFireAmount;
-        for (int i = 0; i < CircleFireAmount; ++i) {
-            const float angle = Step * static_cast<float>(i);
-            Fire(cast, HomingBall, cast.Center(), Vec2{0, 1}.Rotated(angle),
-                 cast.SpecialAttack() * HomingProjectileDamageRatio);
-            Fire(cast, RedBall, cast.Center(), Vec2{0, 1}.Rotated(angle + Step / 2),
-                 cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-        }
+        FireHomingAndStraightRing(cast, cast.Center(),
+                                  {.Count = CircleFireAmount,
+                                   .HomingBall = HomingBall,
+                                   .HomingDamageRatio = HomingProjectileDamageRatio,
+                                   .StraightBall = RedBall,
+                                   .StraightDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT});
     });
 }
 

@@ -514,13 +514,14 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     }
     std::vector<float> shotMoments = ShotMoments(dash, run, duration);
     // Takes the run's aim when it is still to be taken.
-    const auto takeAim = [this, aim = dash.Aim, direction, taken = std::make_shared<bool>(false)](Cast& cast) {
+    const auto takeAim = [this, aim = dash.Aim, centres = dash.AimsBetweenCentres, direction,
+                          taken = std::make_shared<bool>(false)](Cast& cast) {
         const bool open =
             aim == DashAim::FirstMove ? direction->SqrMagnitude() < 1e-10f : aim == DashAim::FirstMoveOnce && !*taken;
         if (!open)
             return;
         *taken = true;
-        *direction = cast.AimFromFeet();
+        *direction = centres ? (cast.TargetCenter() - cast.Center()).Normalized() : cast.AimFromFeet();
         _animator->UpdateBodyDirectionByMoveDirection(*direction);
     };
     const auto mover = [this, takeAim, direction](float speed, std::function<void(Cast&)> beforeMove) {

@@ -124,6 +124,8 @@ struct DashRecord {
     // the speed and these clips give its length.
     std::vector<const char*> RunClips;
     DashAim Aim = DashAim::FirstMove;
+    // The aim runs from the boss's middle to the target's, not from feet to feet.
+    bool AimsBetweenCentres = false;
     DashWarning Warning = DashWarning::Lane;
     // The body turns to the target as the wind-up begins; otherwise only on the run's first frame.
     bool TurnsAtWindUp = true;
