@@ -93,6 +93,10 @@ extern const BossRow CatusMenBoss;
 extern const BossRow CaptainMilitaryHardBoss;
 extern const BossRow CaptainLoveBoss;
 extern const BossRow AssassinationSquadSoldierBoss;
+// The Neo star cloak and thunderbolt, and the second hard special-operations soldier.
+extern const BossRow NeoStarCloakBoss;
+extern const BossRow NeoThunderboltBoss;
+extern const BossRow SpecialOperationsSoldierHard2Boss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -137,6 +141,9 @@ void RegisterEarthGuardianBosses() {
           &BarnabyRailGunHard2Boss, &CaptainLoveHardBoss, &LeaderBHard2Boss, &NeoXxperManBoss, &NeoCaptainMilitaryBoss,
           &CaptainMilitaryHard2Boss, &DrBinHard2Boss, &DrKimHard3Boss, &DrLeeHard2Boss, &LavaMachineHard3Boss,
           &LavaMachineHard2Boss, &EliminationSquadLeader2Boss, &EliminationSquadLeaderHardBoss})
+        RegisterBoss(*row);
+    // The Neo star cloak and thunderbolt, and the second hard special-operations soldier.
+    for (const BossRow* row : {&NeoStarCloakBoss, &NeoThunderboltBoss, &SpecialOperationsSoldierHard2Boss})
         RegisterBoss(*row);
 }
 
