@@ -26,7 +26,8 @@ protected:
             std::ranges::count_if(monsters, [type](const Character* monster) { return monster->Type == type; }));
     }
     void Down() {
-        Hero->Action().ChangeTo(TheStage.get(), std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
+        Hero->Action().ChangeTo(TheStage.get(),
+                                std::make_unique<DeadAction>(Vec2{}, *Hero, Hero->AnimationController()));
     }
     void Up() { Hero->Action().ChangeTo(TheStage.get(), std::make_unique<IdleAction>(Hero->AnimationController())); }
 };

@@ -2,11 +2,11 @@
 // set going once he first sees a hero; three turning rings of lava balls; a jump out of reach while rocks rain on
 // the arena, landing by the corner farthest from the hero; and a red lightning ball from his eye that bounces about
 // the arena for two minutes.
+#include "client/bosses/earth_guardian/NeoGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
@@ -18,33 +18,11 @@ namespace {
 
 // The emitter fires its first ring at once; the homing balls chase the hero it was set on.
 void Dungeon_Boss_NeoHelmetRiderPeriodicCircularFireHomingProjectileAction(BossSkill& skill) {
-    static constexpr float FIRE_INTERVAL = 8, FIRE_DISTANCE_FROM_OWNER = 2, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr int FIRE_AMOUNT = 8;
-    const Span begin = skill.Play("SummonExecutionBegin");
-    skill.Play("SummonExecutionRepeat");
-    skill.Play("SummonExecutionEnd");
-    skill.After(begin.End, [](Cast& cast) {
-        Character* target =
-            cast.Target() ? cast.Target() : FindBossTarget(cast.GetStage(), cast.Owner(), BossFamily::StaticList);
-        if (!target)
-            return;
-        CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
-            cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Target = target,
-                              .FireAmount = FIRE_AMOUNT,
-                              .FireInterval = FIRE_INTERVAL,
-                              .FireAngleOffset = 0,
-                              .FireAngleStep = 0,
-                              .FireDistanceFromOwner = FIRE_DISTANCE_FROM_OWNER,
-                              .HomingProjectileBodyPath = "Stages/Projectiles/LaserBallRadius0_5",
-                              .HomingProjectileDamage = cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
-                              .HomingProjectileRadius = 0.5f,
-                              .HomingProjectileMoveSpeed = 13,
-                              .HomingProjectileHomingPower = 2,
-                              .HomingProjectileLifetime = 8,
-                              .HomingProjectileWillRotateInMoveDirection = true,
-                              .HomingProjectileHitChance = 1});
-    });
+    SetHomingRingsGoing(skill, {.Begin = "SummonExecutionBegin",
+                                .Middle = "SummonExecutionRepeat",
+                                .End = "SummonExecutionEnd",
+                                .DamageCoefficient = 1,
+                                .Speed = 13});
 }
 
 // Rings from straight right, each turned 10 degrees further.

@@ -1,6 +1,9 @@
 #include "client/bosses/earth_guardian/NeoGuardianSkills.h"
 
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BossStrategy.h"
+#include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
 
@@ -23,6 +26,36 @@ void ChargeSheddingStars(BossSkill& skill, const StarSheddingCharge& charge) {
                         Fire(cast, star, cast.Center(), direction.Rotated(turn),
                              cast.SpecialAttack() * DAMAGE_COEFFICIENT);
                 }});
+}
+
+void SetHomingRingsGoing(BossSkill& skill, const HomingRingEmitter& emitter) {
+    static constexpr float FIRE_INTERVAL = 8, FIRE_DISTANCE_FROM_OWNER = 2;
+    static constexpr int FIRE_AMOUNT = 8;
+    const Span begin = skill.Play(emitter.Begin);
+    skill.Play(emitter.Middle);
+    skill.Play(emitter.End);
+    skill.After(begin.End, [emitter](Cast& cast) {
+        Character* target =
+            cast.Target() ? cast.Target() : FindBossTarget(cast.GetStage(), cast.Owner(), BossFamily::StaticList);
+        if (!target)
+            return;
+        CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
+            cast.GetStage(), {.Owner = &cast.Owner(),
+                              .Target = target,
+                              .FireAmount = FIRE_AMOUNT,
+                              .FireInterval = FIRE_INTERVAL,
+                              .FireAngleOffset = 0,
+                              .FireAngleStep = 0,
+                              .FireDistanceFromOwner = FIRE_DISTANCE_FROM_OWNER,
+                              .HomingProjectileBodyPath = "Stages/Projectiles/LaserBallRadius0_5",
+                              .HomingProjectileDamage = cast.SpecialAttack() * emitter.DamageCoefficient,
+                              .HomingProjectileRadius = 0.5f,
+                              .HomingProjectileMoveSpeed = emitter.Speed,
+                              .HomingProjectileHomingPower = 2,
+                              .HomingProjectileLifetime = 8,
+                              .HomingProjectileWillRotateInMoveDirection = true,
+                              .HomingProjectileHitChance = 1});
+    });
 }
 
 }  // namespace Vexel

@@ -1,5 +1,5 @@
 // What several of the Neo earth-guardian bosses do alike: a charge with no warning that sheds bouncing stars to both
-// sides of its way.
+// sides of its way, and rings of homing balls that go on for the rest of the fight.
 #pragma once
 
 #include "client/bosses/kit/BossSkill.h"
@@ -13,5 +13,17 @@ struct StarSheddingCharge {
     float StarLifeTime = 0;
 };
 void ChargeSheddingStars(BossSkill& skill, const StarSheddingCharge& charge);
+
+// The three clips once each, then, as the first ends, an emitter that rings eight homing laser balls out of the boss
+// every 8 s for as long as he lives: each ring 2 units about his middle of the moment, at 0, 45, ... 315 degrees from
+// the right and never turned, all chasing the skill's target (or, once it is gone, the nearest hero then).
+struct HomingRingEmitter {
+    const char* Begin = "";
+    const char* Middle = "";
+    const char* End = "";
+    float DamageCoefficient = 1;
+    float Speed = 0;
+};
+void SetHomingRingsGoing(BossSkill& skill, const HomingRingEmitter& emitter);
 
 }  // namespace Vexel

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "base/Math.h"
+#include "client/bosses/earth_guardian/NeoGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/Walls.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
@@ -19,36 +19,14 @@
 namespace Vexel {
 namespace {
 
-// The emitter is set on the hero as the wind-up ends; every ring leaves 2 units out from his middle of the moment,
-// at 0, 45, ... 315 degrees from the right, and never turns.
+// The emitter is set on the hero as the wind-up ends.
 void EarthGuardian_Boss_NeoStarCloakPeriodicCircularFireHomingProjectileAction(BossSkill& skill) {
-    static constexpr float FIRE_INTERVAL = 8, FIRE_DISTANCE_FROM_OWNER = 2, PROJECTILE_DAMAGE_COEFFICIENT = 0.8f;
-    static constexpr int FIRE_AMOUNT = 8;
-    const Span begin = skill.Play("PrepareSingleExecutionBegin");
-    skill.Play("SingleExecutionAction");
-    skill.Play("SingleExecutionEnd");
-    skill.At(begin.End, [](Cast& cast) {
-        Character* target =
-            cast.Target() ? cast.Target() : FindBossTarget(cast.GetStage(), cast.Owner(), BossFamily::StaticList);
-        if (!target)
-            return;
-        CreatePeriodicCircularFireHomingProjectileAreaEffectObject(
-            cast.GetStage(), {.Owner = &cast.Owner(),
-                              .Target = target,
-                              .FireAmount = FIRE_AMOUNT,
-                              .FireInterval = FIRE_INTERVAL,
-                              .FireAngleOffset = 0,
-                              .FireAngleStep = 0,
-                              .FireDistanceFromOwner = FIRE_DISTANCE_FROM_OWNER,
-                              .HomingProjectileBodyPath = "Stages/Projectiles/LaserBallRadius0_5",
-                              .HomingProjectileDamage = cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT,
-                              .HomingProjectileRadius = 0.5f,
-                              .HomingProjectileMoveSpeed = 9,
-                              .HomingProjectileHomingPower = 2,
-                              .HomingProjectileLifetime = 8,
-                              .HomingProjectileWillRotateInMoveDirection = true,
-                              .HomingProjectileHitChance = 1});
-    });
+    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 0.8f, PROJECTILE_SPEED = 9;
+    SetHomingRingsGoing(skill, {.Begin = "PrepareSingleExecutionBegin",
+                                .Middle = "SingleExecutionAction",
+                                .End = "SingleExecutionEnd",
+                                .DamageCoefficient = PROJECTILE_DAMAGE_COEFFICIENT,
+                                .Speed = PROJECTILE_SPEED});
 }
 
 // Half a second with no clip of its own: the spawner raises four lines of four pieces at once and every 8 s while he
