@@ -445,6 +445,33 @@ TEST_F(BossKitTest, ADashsShotsAreCountedByIndexWithOrWithoutTheRunsEnd) {
     }
 }
 
+std::shared_ptr<const Vec2> DashWay;
+bool BetweenCentres = false;
+
+void DashAimed(BossSkill& skill) {
+    DashWay = skill.Dash({.Speed = 1, .Duration = 0.5f, .AimsBetweenCentres = BetweenCentres}).Direction;
+}
+
+TEST_F(BossKitTest, ADashAimsFromFeetToFeetOrBetweenTheTwoMiddles) {
+    static const SkillDefinition skill{"Aimed", DashAimed};
+    for (const bool centres : {false, true}) {
+        BetweenCentres = centres;
+        BossArena arena;
+        Monster& boss = arena.SpawnBoss(Golem(), std::make_unique<StillStrategy>(), {0, 0});
+        arena.Hero->GetNode().SetPosition({10, 0});
+        StartBossSkill(*arena.TheStage, boss, arena.Hero, skill);
+        arena.Seconds(1.5f);
+        ASSERT_NE(DashWay, nullptr);
+        // The boss set out from the origin, so its middle stood its middle's height above it.
+        const Vec2 bossMiddle = boss.CenterPos() - boss.Pos();
+        const Vec2 expected = centres ? (arena.Hero->CenterPos() - bossMiddle).Normalized() : Vec2{1, 0};
+        EXPECT_NEAR(DashWay->X, expected.X, 1e-4f) << centres;
+        EXPECT_NEAR(DashWay->Y, expected.Y, 1e-4f) << centres;
+    }
+    // The two middles stand at different heights over the feet, so the two aims differ.
+    EXPECT_GT(std::abs(DashWay->Y), 0.01f);
+}
+
 std::vector<Vec2> ShotFrom;
 
 void FiringCharge(BossSkill& skill) {
