@@ -2,6 +2,7 @@
 #pragma once
 
 #include "base/Enum.h"
+#include "base/Time.h"
 
 namespace Shared {
 
@@ -55,6 +56,12 @@ VEXEL_ENUM(AdventureType, Normal = 0, Advanced, Premium);
 
 VEXEL_ENUM(BattlePassId, ZodovevoFestival = 0, FullMoonFestival, ZiduvSparklingInvasion, YoyoXmas, OstrelEvent,
            TavickEvent, TimeRulerEquipmentPass, FullMoonMegaDeal, LunarNewYearFestival);
+
+// One season of a battle pass: a pass that repeats starts its progress afresh each time.
+struct BattlePassSeason {
+    BattlePassId Id{};
+    DateTime BeginAt;
+};
 
 VEXEL_ENUM(BattlePassMissionId, ZodovevoFestival_Attend_Level1 = 0, ZodovevoFestival_Attend_Level2,
            ZodovevoFestival_Attend_Level3, ZodovevoFestival_EnterMainChapter_Level1,

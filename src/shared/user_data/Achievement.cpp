@@ -22,7 +22,8 @@ void Add(AchievementAmounts& amounts, AchievementId id, std::int64_t amount, std
 
 }  // namespace
 
-Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow, std::span<const BattlePassId> passesInProgress) {
+Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow,
+                                                    std::span<const BattlePassSeason> passesInProgress) {
     UpdatedAchievements.clear();
     if (ResetSchedule::HasNewDayBegun(DailyAchievementsUpdatedAt, utcNow)) {
         DailyAchievements = {};
@@ -33,26 +34,33 @@ Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow, std::span<c
         }
     }
 
+    // Counted in an earlier season when counting began before the season that runs.
+    const auto isCurrent = [&](BattlePassId pass) {
+        const auto season = std::ranges::find(passesInProgress, pass, &BattlePassSeason::Id);
+        return season != passesInProgress.end() && BattlePassAchievementsUpdatedAt.GetOr(pass) >= season->BeginAt;
+    };
     std::vector<BattlePassId> ended;
     for (const auto& [pass, amounts] : BattlePassAchievements)
-        if (std::ranges::count(passesInProgress, pass) == 0)
+        if (!isCurrent(pass))
             ended.push_back(pass);
     for (const auto& [pass, updatedAt] : BattlePassAchievementsUpdatedAt)
-        if (std::ranges::count(passesInProgress, pass) == 0 && std::ranges::count(ended, pass) == 0)
+        if (!isCurrent(pass) && std::ranges::count(ended, pass) == 0)
             ended.push_back(pass);
     for (BattlePassId pass : ended) {
         BattlePassAchievements.Remove(pass);
         BattlePassAchievementsUpdatedAt.Remove(pass);
     }
-    for (BattlePassId pass : passesInProgress)
-        if (BattlePassAchievements.TryAdd(pass, {}))
-            BattlePassAchievementsUpdatedAt.Set(pass, utcNow);
+    // Stamped with the season rather than the hour, so that the server and a client that follow the same season
+    // keep the same record.
+    for (const BattlePassSeason& season : passesInProgress)
+        if (BattlePassAchievements.TryAdd(season.Id, {}))
+            BattlePassAchievementsUpdatedAt.Set(season.Id, season.BeginAt);
     return *this;
 }
 
 Achievement& Achievement::CheckAndClearAchievements(DateTime utcNow) {
-    const std::vector<BattlePassId> passes =
-        StaticDataRepository::Instance().BattlePasses().FindBattlePassesInProgress(utcNow);
+    const std::vector<BattlePassSeason> passes =
+        StaticDataRepository::Instance().BattlePasses().FindBattlePassSeasonsInProgress(utcNow);
     return CheckAndClearAchievements(utcNow, passes);
 }
 

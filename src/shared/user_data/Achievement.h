@@ -31,8 +31,9 @@ struct Achievement {
     DateTime DailyAchievementsUpdatedAt;
     OrderedMap<BattlePassId, DateTime> BattlePassAchievementsUpdatedAt;
 
-    // Forgets the recent updates, applies the daily and weekly resets that are due and follows the passes in progress.
-    Achievement& CheckAndClearAchievements(DateTime utcNow, std::span<const BattlePassId> passesInProgress);
+    // Forgets the recent updates, applies the daily and weekly resets that are due and follows the passes in progress;
+    // a pass's counts begin afresh with each of its seasons.
+    Achievement& CheckAndClearAchievements(DateTime utcNow, std::span<const BattlePassSeason> passesInProgress);
     Achievement& CheckAndClearAchievements(DateTime utcNow);
     // The counters that the missions of one kind are measured against.
     const AchievementAmounts& AmountsOfType(NormalMissionType type) const {

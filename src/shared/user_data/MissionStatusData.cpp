@@ -24,6 +24,27 @@ void FollowInProgress(OrderedMap<Key, Value>& entries, std::span<const Key> inPr
             onAdded(key);
 }
 
+// Drops what belongs to an earlier season of a pass that runs, so that it is added afresh.
+template <class Value>
+void ForgetEarlierSeasons(OrderedMap<BattlePassId, Value>& entries, std::span<const BattlePassSeason> inProgress,
+                          auto&& beganAt) {
+    for (const BattlePassSeason& season : inProgress)
+        if (const Value* entry = entries.Find(season.Id); entry && beganAt(season.Id, *entry) < season.BeginAt)
+            entries.Remove(season.Id);
+}
+
+// Of a pass among the seasons.
+DateTime BeginOf(std::span<const BattlePassSeason> seasons, BattlePassId pass) {
+    return std::ranges::find(seasons, pass, &BattlePassSeason::Id)->BeginAt;
+}
+
+std::vector<BattlePassId> Ids(std::span<const BattlePassSeason> seasons) {
+    std::vector<BattlePassId> ids;
+    for (const BattlePassSeason& season : seasons)
+        ids.push_back(season.Id);
+    return ids;
+}
+
 const StaticDataRepository& Data() {
     return StaticDataRepository::Instance();
 }
@@ -31,7 +52,7 @@ const StaticDataRepository& Data() {
 }  // namespace
 
 MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow,
-                                                                 std::span<const BattlePassId> passesInProgress,
+                                                                 std::span<const BattlePassSeason> passesInProgress,
                                                                  std::span<const std::string> eventsInProgress) {
     if (ResetSchedule::HasNewDayBegun(DailyMissionsUpdatedAt, utcNow)) {
         CompletedDailyMissions.clear();
@@ -43,8 +64,12 @@ MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow
             WeeklyMissionsUpdatedAt = utcNow;
         }
     }
-    FollowInProgress(CompletedBattlePassMissions, passesInProgress,
-                     [&](BattlePassId pass) { BattlePassMissionsUpdatedAt.Set(pass, utcNow); });
+    ForgetEarlierSeasons(CompletedBattlePassMissions, passesInProgress,
+                         [&](BattlePassId pass, const auto&) { return BattlePassMissionsUpdatedAt.GetOr(pass); });
+    // Stamped with the season, as the achievements are.
+    FollowInProgress(
+        CompletedBattlePassMissions, std::span<const BattlePassId>(Ids(passesInProgress)),
+        [&](BattlePassId pass) { BattlePassMissionsUpdatedAt.Set(pass, BeginOf(passesInProgress, pass)); });
     std::vector<BattlePassId> stale;
     for (const auto& [pass, updatedAt] : BattlePassMissionsUpdatedAt)
         if (!CompletedBattlePassMissions.Contains(pass))
@@ -55,8 +80,8 @@ MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow
     return *this;
 }
 
-BattlePassStatusData BattlePassStatusData::CreateNew(BattlePassId pass) {
-    BattlePassStatusData status{.TargetBattlePass = pass, .BattlePassLevel = 1};
+BattlePassStatusData BattlePassStatusData::CreateNew(BattlePassId pass, DateTime seasonBeginAt) {
+    BattlePassStatusData status{.TargetBattlePass = pass, .BattlePassLevel = 1, .SeasonBeginAt = seasonBeginAt};
     status.AcquiredRewards.Add(BattlePassRewardType::Free, {});
     status.AcquiredRewards.Add(BattlePassRewardType::Premium, {});
     return status;
@@ -75,14 +100,20 @@ void BattlePassStatusData::AddExpsAndCalculateLevel(int exps, int maxLevel,
 }
 
 BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(
-    BattlePassStatusMap& statuses, std::span<const BattlePassId> passesInProgress) {
-    FollowInProgress(statuses, passesInProgress,
-                     [&](BattlePassId pass) { statuses.Set(pass, BattlePassStatusData::CreateNew(pass)); });
+    BattlePassStatusMap& statuses, std::span<const BattlePassSeason> passesInProgress) {
+    for (const BattlePassSeason& season : passesInProgress)
+        if (BattlePassStatusData* status = statuses.Find(season.Id); status && status->SeasonBeginAt == DateTime())
+            status->SeasonBeginAt = season.BeginAt;
+    ForgetEarlierSeasons(statuses, passesInProgress,
+                         [](BattlePassId, const BattlePassStatusData& status) { return status.SeasonBeginAt; });
+    FollowInProgress(statuses, std::span<const BattlePassId>(Ids(passesInProgress)), [&](BattlePassId pass) {
+        statuses.Set(pass, BattlePassStatusData::CreateNew(pass, BeginOf(passesInProgress, pass)));
+    });
     return statuses;
 }
 
 MissionStatusData& MissionStatusData::CheckAndClearMissionStatus(DateTime utcNow) {
-    const std::vector<BattlePassId> passes = Data().BattlePasses().FindBattlePassesInProgress(utcNow);
+    const std::vector<BattlePassSeason> passes = Data().BattlePasses().FindBattlePassSeasonsInProgress(utcNow);
     const std::vector<std::string> events = Data().DiceBoardGames().FindDiceBoardGamesInProgress(utcNow);
     return CheckAndClearMissionStatus(utcNow, passes, events);
 }
@@ -95,7 +126,7 @@ void BattlePassStatusData::AddExpsAndCalculateLevel(int exps) {
 
 BattlePassStatusMap& BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses,
                                                                                     DateTime utcNow) {
-    const std::vector<BattlePassId> passes = Data().BattlePasses().FindBattlePassesInProgress(utcNow);
+    const std::vector<BattlePassSeason> passes = Data().BattlePasses().FindBattlePassSeasonsInProgress(utcNow);
     return CheckAndClearBattlePassStatuses(statuses, passes);
 }
 

@@ -24,8 +24,9 @@ struct MissionStatusData {
     DateTime DailyMissionsUpdatedAt;
     OrderedMap<BattlePassId, DateTime> BattlePassMissionsUpdatedAt;
 
-    // Applies the daily and weekly resets that are due and follows the passes and board-game events in progress.
-    MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow, std::span<const BattlePassId> passesInProgress,
+    // Applies the daily and weekly resets that are due and follows the passes and board-game events in progress; a
+    // pass's missions begin afresh with each of its seasons.
+    MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow, std::span<const BattlePassSeason> passesInProgress,
                                                   std::span<const std::string> eventsInProgress);
     MissionStatusData& CheckAndClearMissionStatus(DateTime utcNow);
     // The claimed missions of one kind.
@@ -51,25 +52,29 @@ struct BattlePassStatusData {
     int BattlePassExps = 0;
     bool HasPurchasedPremiumBattlePass = false;
     OrderedMap<BattlePassRewardType, std::set<int>> AcquiredRewards;  // claimed levels
+    // The season this progress belongs to; a status saved before seasons were stamped has none and is taken to belong
+    // to the season that runs.
+    DateTime SeasonBeginAt;
 
     // Level 1 with nothing claimed on either track.
-    static BattlePassStatusData CreateNew(BattlePassId pass);
+    static BattlePassStatusData CreateNew(BattlePassId pass, DateTime seasonBeginAt = {});
 
     // Levels up while the experience reaches the need of the level, up to the pass's highest level.
     void AddExpsAndCalculateLevel(int exps, int maxLevel, const std::function<int(int level)>& expsForLevelUp);
     // Does nothing for a pass without a row.
     void AddExpsAndCalculateLevel(int exps);
 
-    VEXEL_FIELDS(TargetBattlePass, BattlePassLevel, BattlePassExps, HasPurchasedPremiumBattlePass, AcquiredRewards)
+    VEXEL_FIELDS(TargetBattlePass, BattlePassLevel, BattlePassExps, HasPurchasedPremiumBattlePass, AcquiredRewards,
+                 SeasonBeginAt)
 };
 
 using BattlePassStatusMap = OrderedMap<BattlePassId, BattlePassStatusData>;
 
 namespace BattlePassStatusDataExtension {
 
-// Leaves exactly one status for each pass in progress.
+// Leaves exactly one status for each pass in progress, a new one for a season that has begun since.
 BattlePassStatusMap& CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses,
-                                                     std::span<const BattlePassId> passesInProgress);
+                                                     std::span<const BattlePassSeason> passesInProgress);
 BattlePassStatusMap& CheckAndClearBattlePassStatuses(BattlePassStatusMap& statuses, DateTime utcNow);
 
 }  // namespace BattlePassStatusDataExtension

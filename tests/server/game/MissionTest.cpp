@@ -2,6 +2,8 @@
 
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/MissionOperations.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 
 namespace Server {
 namespace {
@@ -120,6 +122,23 @@ TEST(Mission, APassesMissionsRaiseItsLevelWhoseRewardsAreClaimedOnce) {
     EXPECT_EQ(world.CachedData(), world.StoredData());
     claim.BattlePassLevelsToAcquireRewards.At(BattlePassRewardType::Free) = {2};
     EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::AlreadyAcquiredReward);
+
+    // The pass runs on into its next season, which starts again from level 1 with nothing claimed or completed.
+    const BattlePassStaticData& festival = *StaticDataRepository::Instance().BattlePasses().FindBattlePass(pass);
+    const DateTime nextSeason = festival.SeasonEndAt(world.Clock.UtcNow()) + TimeSpan::FromSeconds(1);
+    ASSERT_TRUE(festival.IsInProgress(nextSeason));
+    world.Clock.Set(nextSeason);
+    EXPECT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::InvalidLevelRequested);
+    claim.BattlePassLevelsToAcquireRewards.At(BattlePassRewardType::Free) = {1};
+    ASSERT_EQ(world.Call(claim).ResultCode, AcquireBattlePassRewardResultCode::Success);
+    const BattlePassStatusData& renewed = world.Client->UserGameData()->BattlePassStatuses.At(pass);
+    EXPECT_EQ(renewed.BattlePassLevel, 1);
+    EXPECT_EQ(renewed.BattlePassExps, 0);
+    EXPECT_EQ(renewed.AcquiredRewards.At(BattlePassRewardType::Free), (std::set<int>{1}));
+    EXPECT_EQ(renewed.SeasonBeginAt, nextSeason);
+    complete.BattlePassMissionIds = {BattlePassMissionId::ZodovevoFestival_Attend_Level1};
+    EXPECT_EQ(world.Call(complete).ResultCode, CompleteBattlePassMissionResultCode::NotAchievedTargetAmount);
+    EXPECT_EQ(world.CachedData(), world.StoredData());
 }
 
 TEST(Mission, ALinearPassesGemRewardsAreTakenInOrderWithinItsChapters) {

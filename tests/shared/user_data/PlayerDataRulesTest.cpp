@@ -20,7 +20,7 @@ TEST(AchievementData, MovesEveryCounterButThoseOfLifetimeOnlyAchievements) {
     SampleData();
     Achievement achievement;
     const BattlePassId pass{};
-    const BattlePassId passes[] = {pass};
+    const BattlePassSeason passes[] = {{pass, DateTime(2026, 5, 6)}};
     achievement.CheckAndClearAchievements(DateTime(2026, 5, 6), passes);
 
     achievement.UpdateAchievements(

@@ -256,7 +256,7 @@ TEST(Achievements, AddFromTheDefaultValueToEveryCounterTheyMove) {
     Achievement achievement;
     const DateTime now(2026, 5, 6, 10, 0, 0);
     const BattlePassId pass{};
-    const BattlePassId passes[] = {pass};
+    const BattlePassSeason passes[] = {{pass, now}};
     achievement.CheckAndClearAchievements(now, passes);
 
     const AchievementUpdates updates{{startsAtOne.Id, 2}, {lifetimeOnly.Id, 1}, {startsAtOne.Id, 3}};
@@ -305,13 +305,14 @@ TEST(SeasonalProgress, FollowsThePassesAndBoardGamesInProgress) {
     const auto ended = static_cast<BattlePassId>(0);
     const auto running = static_cast<BattlePassId>(1);
     const auto begun = static_cast<BattlePassId>(2);
-    const BattlePassId passes[] = {running, begun};
+    const BattlePassSeason passes[] = {{running, now.AddDays(-3)}, {begun, now}};
     const std::string events[] = {"CindergraveA"};
 
     MissionStatusData missions{.WeeklyMissionsUpdatedAt = now, .DailyMissionsUpdatedAt = now};
     missions.CompletedBattlePassMissions.Add(ended, {BattlePassMissionId{}});
     missions.CompletedBattlePassMissions.Add(running, {BattlePassMissionId{}});
     missions.BattlePassMissionsUpdatedAt.Add(ended, now);
+    missions.BattlePassMissionsUpdatedAt.Add(running, now.AddDays(-1));
     missions.CompletedEventMissions.Add("Ostrel2A", {EventMissionId{}});
     missions.CheckAndClearMissionStatus(now, passes, events);
     EXPECT_FALSE(missions.CompletedBattlePassMissions.Contains(ended));
@@ -336,6 +337,60 @@ TEST(SeasonalProgress, FollowsThePassesAndBoardGamesInProgress) {
     DiceBoardGameDataExtension::CheckAndAddDiceBoardGameDatas(games, events);
     EXPECT_EQ(games.At("Ostrel2A").AvailableDices, 3);  // an ended game's record stays
     EXPECT_EQ(games.At("CindergraveA").GameName, "CindergraveA");
+}
+
+TEST(SeasonalProgress, ANewSeasonOfAPassStartsItsProgressAfresh) {
+    const BattlePassId pass{};
+    const DateTime first(2026, 5, 6, 0, 0, 0);
+    const DateTime second = first.AddDays(28);
+    const DateTime lastHour = second.AddHours(-1);
+    const BattlePassSeason firstSeason[] = {{pass, first}};
+    const BattlePassSeason secondSeason[] = {{pass, second}};
+
+    BattlePassStatusMap statuses;
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(statuses, firstSeason);
+    EXPECT_EQ(statuses.At(pass).SeasonBeginAt, first);
+    BattlePassStatusData& played = statuses.At(pass);
+    played.BattlePassLevel = 8;
+    played.BattlePassExps = 40;
+    played.HasPurchasedPremiumBattlePass = true;
+    played.AcquiredRewards.At(BattlePassRewardType::Free) = {1, 2, 3};
+    MissionStatusData missions{.WeeklyMissionsUpdatedAt = lastHour, .DailyMissionsUpdatedAt = lastHour};
+    missions.CheckAndClearMissionStatus(first.AddDays(1), firstSeason, {});
+    missions.CompletedBattlePassMissions.At(pass).insert(BattlePassMissionId{});
+    Achievement achievement;
+    achievement.CheckAndClearAchievements(first.AddDays(1), firstSeason);
+    achievement.BattlePassAchievements.At(pass).Set(AchievementId::ClearMainChapter, 9);
+
+    // Still the first season: everything stays.
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(statuses, firstSeason);
+    missions.CheckAndClearMissionStatus(lastHour, firstSeason, {});
+    achievement.CheckAndClearAchievements(lastHour, firstSeason);
+    EXPECT_EQ(statuses.At(pass).BattlePassLevel, 8);
+    EXPECT_EQ(missions.CompletedBattlePassMissions.At(pass).size(), 1u);
+    EXPECT_EQ(achievement.BattlePassAchievements.At(pass).At(AchievementId::ClearMainChapter), 9);
+
+    // The next season, though the pass never stopped running in between.
+    const DateTime later = second.AddMinutes(5);
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(statuses, secondSeason);
+    missions.CheckAndClearMissionStatus(later, secondSeason, {});
+    achievement.CheckAndClearAchievements(later, secondSeason);
+    const BattlePassStatusData& fresh = statuses.At(pass);
+    EXPECT_EQ(fresh.BattlePassLevel, 1);
+    EXPECT_EQ(fresh.BattlePassExps, 0);
+    EXPECT_FALSE(fresh.HasPurchasedPremiumBattlePass);
+    EXPECT_TRUE(fresh.AcquiredRewards.At(BattlePassRewardType::Free).empty());
+    EXPECT_EQ(fresh.SeasonBeginAt, second);
+    EXPECT_TRUE(missions.CompletedBattlePassMissions.At(pass).empty());
+    EXPECT_EQ(missions.BattlePassMissionsUpdatedAt.At(pass), second);
+    EXPECT_TRUE(achievement.BattlePassAchievements.At(pass).empty());
+
+    // A status saved before seasons were stamped is kept for the season that runs.
+    BattlePassStatusMap saved;
+    saved.Add(pass, {.TargetBattlePass = pass, .BattlePassLevel = 4});
+    BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(saved, secondSeason);
+    EXPECT_EQ(saved.At(pass).BattlePassLevel, 4);
+    EXPECT_EQ(saved.At(pass).SeasonBeginAt, second);
 }
 
 TEST(SeasonalProgress, LevelsAPassUpWhileItsExperienceCoversTheNeed) {

@@ -20,7 +20,8 @@ std::optional<StoreDelivery> DeliverPremiumBattlePass(OperationContext& context,
     UserGameData& data = context.Player();
     BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, context.Now);
     if (!data.BattlePassStatuses.Find(pass->Id))
-        data.BattlePassStatuses.Set(pass->Id, BattlePassStatusData::CreateNew(pass->Id));
+        data.BattlePassStatuses.Set(pass->Id,
+                                    BattlePassStatusData::CreateNew(pass->Id, pass->SeasonBeginAt(context.Now)));
     BattlePassStatusData& status = data.BattlePassStatuses.At(pass->Id);
     if (status.HasPurchasedPremiumBattlePass)
         return StoreDelivery{.ResultCode = Code::AlreadyPurchased};

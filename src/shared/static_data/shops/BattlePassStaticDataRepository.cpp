@@ -131,6 +131,14 @@ std::vector<BattlePassId> BattlePassStaticDataRepository::FindBattlePassesInProg
     return ids;
 }
 
+std::vector<BattlePassSeason> BattlePassStaticDataRepository::FindBattlePassSeasonsInProgress(DateTime utcNow) const {
+    std::vector<BattlePassSeason> seasons;
+    for (const auto& [id, pass] : _battlePasses)
+        if (pass.IsInProgress(utcNow))
+            seasons.push_back({.Id = id, .BeginAt = pass.SeasonBeginAt(utcNow)});
+    return seasons;
+}
+
 std::vector<BattlePassId> BattlePassStaticDataRepository::FindBattlePassesInProgressOrderedByPriority(
     DateTime utcNow) const {
     std::vector<BattlePassId> ids = FindBattlePassesInProgress(utcNow);

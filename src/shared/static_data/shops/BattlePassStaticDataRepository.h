@@ -65,6 +65,8 @@ public:
     }
     // In sheet order.
     std::vector<BattlePassId> FindBattlePassesInProgress(DateTime utcNow) const;
+    // The same passes with the beginning of the season that runs.
+    std::vector<BattlePassSeason> FindBattlePassSeasonsInProgress(DateTime utcNow) const;
     std::vector<BattlePassId> FindBattlePassesInProgressOrderedByPriority(DateTime utcNow) const;
     // The largest value for a level without a row, so that it is never left.
     int GetExpsForLevelUp(int currentLevel) const;
