@@ -190,6 +190,22 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     }
     EXPECT_EQ(claimable, (std::vector<int>{3, 4}));
     EXPECT_TRUE(popup->_acquireAllButton->Interactable());
+
+    // The highest level is the popup's own row over the list's bottom; its background goes once the list gets there.
+    ASSERT_EQ(popup->RewardsDisplayers().size(), 10u);
+    EXPECT_EQ(popup->RewardsDisplayers().back(), popup->_lastRewardsDisplayer);
+    EXPECT_EQ(popup->_lastRewardsDisplayer->RewardLevel(), 10);
+    EXPECT_EQ(popup->_rewardsDisplayersScrollView->Content().ChildCount(), 9);
+    popup->_rewardsDisplayersScrollView->ScrollToEnd();
+    Step();
+    EXPECT_EQ(popup->_lastRewardsBackground->GetColor().A, 0);
+    popup->_rewardsDisplayersScrollView->SetOffset(0);
+    Step();
+    EXPECT_EQ(popup->_lastRewardsBackground->GetColor().A, 1);
+    popup->DisplayMissions();
+    EXPECT_FALSE(popup->_lastRewardsBackground->IsActive());
+    popup->DisplayRewards();
+    EXPECT_EQ(popup->_rewardsDisplayersScrollView->Content().ChildCount(), 9) << "the rows go back to the pool";
     popup->DisplayMissions();
     EXPECT_FALSE(popup->MissionDisplayers().empty());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());

@@ -15,6 +15,7 @@
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/MissionGoNow.h"
+#include "engine/ui/RigView.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -73,6 +74,7 @@ void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pa
 constexpr float FreeColumnLeft = 110;
 constexpr float PremiumColumnLeft = 370;
 constexpr float RowWidth = 860;
+constexpr float LastRowHeight = 200;
 
 const Shared::BattlePassStaticData& PassOf(const Shared::BattlePassStatusData& status) {
     return *Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(status.TargetBattlePass);
@@ -86,7 +88,7 @@ TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow) {
 }
 
 BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
-    SetSize({RowWidth, 200});
+    SetSize({RowWidth, LastRowHeight});
     Image& background = AddImage(*this, "_background");
     background.SetShape(InsetShape());
     background.StretchOverParent();
@@ -296,6 +298,7 @@ BattlePassPopup::BattlePassPopup() {
     _titleText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
+    _bannerAnimation = &Place(panel.AddChild<RigView>("_bannerAnimation"), {.Size = {920, 150}, .Input = false});
     _battlePassRewardsDescriptionText =
         &AddText(panel, "_battlePassRewardsDescriptionText", "", CaptionText(), {.Size = {900, 60}, .Input = false});
     _battlePassDescriptionText = &AddText(panel, "_battlePassDescriptionText", "",
@@ -346,6 +349,17 @@ BattlePassPopup::BattlePassPopup() {
         (*list)->Content().ChildLayout = {
             .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     }
+    // The fixed last row lies over the list's bottom, and the list keeps room for it there, so that at the bottom
+    // the pooled rows end just above it.
+    Widget& rewardsContent = _rewardsDisplayersScrollView->Content();
+    _lastRewardsBackground = &Place(_rewardsDisplayersScrollView->AddChild<Image>("_lastRewardsBackground"),
+                                    {.Size = {920, LastRowHeight + 24}, .Pin = Anchor::Bottom});
+    _lastRewardsBackground->SetShape(InsetShape());
+    _lastRewardsDisplayer = &Place(
+        _lastRewardsBackground->AddChild<BattlePassRewardsDisplayer>("_lastRewardsDisplayer"), {.Pin = Anchor::Center});
+    rewardsContent.ChildLayout.Padding = Insets(12, 12, 12, 12 + LastRowHeight + rewardsContent.ChildLayout.Spacing);
+    _rewardsDisplayersScrollView->OnValueChanged.Add(
+        [this](Vec2 position) { SetLastRewardBackgroundTransparent(position); });
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
     _acquireAllRedDotSensor = &AddBadge(*_acquireAllButton, {});
 }
@@ -358,6 +372,8 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _battlePassStatus = &battlePassStatus;
     _battlePass = &PassOf(battlePassStatus);
     _isPriceTextUpdated = false;
+    _bannerAnimation->Load(_battlePass->BannerAnimationPath);
+    _bannerAnimation->Play("animation", true);
     _titleText->SetPlainText(_battlePass->Name);
     _battlePassRewardsDescriptionText->SetPlainText(_battlePass->RewardsDescription);
     _battlePassDescriptionText->SetText(Localize("UI_BATTLE_PASS_DESCRIPTION"));
@@ -378,6 +394,11 @@ void BattlePassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
         _buyButton->onClick().Add([this] { RequestPurchasePremiumBattlePass(); });
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
+    // The Ostrel event's banner leaves the close button its own corner.
+    if (_battlePass->RewardGroup == Shared::BattlePassRewardGroup::OstrelEvent) {
+        _closeButton->SetParent(_closeButton->Parent()->Parent(), Keep::Local);
+        _closeButton->PinTo(Anchor::TopRight, {-35, -245});
+    }
     _rewardsButton->onClick().Clear();
     _rewardsButton->onClick().Add([this] { DisplayRewards(); });
     _missionsButton->onClick().Clear();
@@ -445,6 +466,7 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
     other.SetShape(SecondaryButtonShape());
     other.SetColor(MissionCenterPopup::INTERACTABLE_BUTTON_COLOR);
     _rewardsDisplayersScrollView->SetActive(rewards);
+    _lastRewardsBackground->SetActive(rewards);
     _columnHeads->SetActive(rewards);
     _missionDisplayersScrollView->SetActive(!rewards);
 }
@@ -452,9 +474,10 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
 void BattlePassPopup::DisplayRewards() {
     ShowTabButtons(true);
     for (BattlePassRewardsDisplayer* row : _rewardsDisplayers)
-        ResourcePool::Instance().PutBackInstance(BattlePassRewardsDisplayer::TEMPLATE_PATH, *row);
+        if (row != _lastRewardsDisplayer)
+            ResourcePool::Instance().PutBackInstance(BattlePassRewardsDisplayer::TEMPLATE_PATH, *row);
     _rewardsDisplayers.clear();
-    for (int level = 1; level <= _battlePass->MaxLevel; ++level) {
+    for (int level = 1; level < _battlePass->MaxLevel; ++level) {
         auto& row = ResourcePool::Instance().InstantiateFromResource<BattlePassRewardsDisplayer>(
             BattlePassRewardsDisplayer::TEMPLATE_PATH);
         row.SetName(Format("BattlePassRewardsDisplayer{0}", level));
@@ -465,7 +488,21 @@ void BattlePassPopup::DisplayRewards() {
         row.SetLocalScale(1);
         _rewardsDisplayers.push_back(&row);
     }
+    _lastRewardsDisplayer->Initialize(*_root, _battlePass->RewardGroup, *_battlePassStatus, _battlePass->MaxLevel,
+                                      [this] { UpdateRewardsDisplayersAndSetAcquireAllButton(); });
+    _rewardsDisplayers.push_back(_lastRewardsDisplayer);
     UpdateRewardsDisplayersAndSetAcquireAllButton();
+    SetLastRewardBackgroundTransparent(_rewardsDisplayersScrollView->NormalizedPosition());
+}
+
+void BattlePassPopup::SetLastRewardBackgroundTransparent(Vec2 scrollViewVector) {
+    const float height = _rewardsDisplayersScrollView->Content().Size().Y;
+    const float threshold = height > 0 ? 10 / height : 0;
+    const Color color = _lastRewardsBackground->GetColor();
+    if (scrollViewVector.Y <= threshold && color.A == 1)
+        _lastRewardsBackground->SetColor({1, 1, 1, 0});
+    else if (scrollViewVector.Y > threshold && color.A == 0)
+        _lastRewardsBackground->SetColor({1, 1, 1, 1});
 }
 
 void BattlePassPopup::UpdateRewardsDisplayersAndSetAcquireAllButton() {
@@ -475,7 +512,9 @@ void BattlePassPopup::UpdateRewardsDisplayersAndSetAcquireAllButton() {
     _rewardsDisplayersScrollView->Velocity = {};
     // The first claimable level comes to the top; with none the list rests at its start.
     const auto first = std::ranges::find_if(_rewardsDisplayers, [](auto* row) { return row->CanAcquire(); });
-    if (first != _rewardsDisplayers.end())
+    if (first != _rewardsDisplayers.end() && *first == _lastRewardsDisplayer)
+        _rewardsDisplayersScrollView->ScrollToEnd();
+    else if (first != _rewardsDisplayers.end())
         _rewardsDisplayersScrollView->ScrollTo(**first);
     else
         _rewardsDisplayersScrollView->SetOffset(0);

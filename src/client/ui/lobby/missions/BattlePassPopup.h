@@ -11,8 +11,9 @@
 #include "shared/user_data/UserGameData.h"
 
 namespace Engine {
+class RigView;
 class ScrollView;
-}
+}  // namespace Engine
 
 namespace Vexel {
 
@@ -104,11 +105,15 @@ public:
     void RequestPurchasePremiumBattlePass();
     void RequestAcquireAllBattlePassRewards();
     void RequestCompleteAllBattlePassMissions();
+    // On every scroll: the background under the fixed last row goes when the list reaches its bottom, where that row
+    // ends the list.
+    void SetLastRewardBackgroundTransparent(Vec2 scrollViewVector);
 
     const std::vector<BattlePassRewardsDisplayer*>& RewardsDisplayers() const { return _rewardsDisplayers; }
     const std::vector<BattlePassMissionDisplayer*>& MissionDisplayers() const { return _missionDisplayers; }
 
     Label* _titleText = nullptr;
+    RigView* _bannerAnimation = nullptr;
     Label* _battlePassRewardsDescriptionText = nullptr;
     Label* _battlePassDescriptionText = nullptr;
     Label* _leftTimeText = nullptr;
@@ -130,6 +135,9 @@ public:
     VexelButton* _rewardsButton = nullptr;
     VexelButton* _missionsButton = nullptr;
     Engine::ScrollView* _rewardsDisplayersScrollView = nullptr;
+    // Over the bottom of the rewards list, the row of the highest level; it belongs to the popup, not the pool.
+    Image* _lastRewardsBackground = nullptr;
+    BattlePassRewardsDisplayer* _lastRewardsDisplayer = nullptr;
     Engine::ScrollView* _missionDisplayersScrollView = nullptr;
 
 private:
