@@ -158,6 +158,13 @@ struct HomingAndStraightRing {
     float StraightDamageRatio = 1;
 };
 void FireHomingAndStraightRing(Cast& cast, Vec2 from, const HomingAndStraightRing& ring);
+// The homing lightning ball of those rings.
+inline constexpr Homing ThunderboltHomingBall{.Body = "Stages/Projectiles/LightningBallRadius0_5",
+                                              .Radius = 0.5f,
+                                              .Speed = 15,
+                                              .HomingPower = 1.5f,
+                                              .LifeTime = 10,
+                                              .HitChances = 1};
 
 // Twelve large lightning balls from the boss's middle, every 30 degrees from straight up whatever the hero's side,
 // each hurting by the boss's range attack.

@@ -23,12 +23,6 @@ void EarthGuardian_Boss_NeoThunderboltDashCircularFireProjectilesAction(BossSkil
     static constexpr float DASH_DURATION = 0.8f, DASH_SPEED = 22;
     static constexpr int CIRCLE_FIRE_AMOUNT = 8;
     static constexpr float HOMING_PROJECTILE_DAMAGE_COEFFICIENT = 1, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr Homing HomingBall{.Body = "Stages/Projectiles/LightningBallRadius0_5",
-                                       .Radius = 0.5f,
-                                       .Speed = 15,
-                                       .HomingPower = 1.5f,
-                                       .LifeTime = 10,
-                                       .HitChances = 1};
     static constexpr Straight RedBall{.Body = "Stages/Projectiles/LightningBallRedRadius0_5",
                                       .Radius = 0.5f,
                                       .Speed = 14,
@@ -40,7 +34,7 @@ void EarthGuardian_Boss_NeoThunderboltDashCircularFireProjectilesAction(BossSkil
     skill.At(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         FireHomingAndStraightRing(cast, cast.Center(),
                                   {.Count = CIRCLE_FIRE_AMOUNT,
-                                   .HomingBall = HomingBall,
+                                   .HomingBall = ThunderboltHomingBall,
                                    .HomingDamageRatio = HOMING_PROJECTILE_DAMAGE_COEFFICIENT,
                                    .StraightBall = RedBall,
                                    .StraightDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT});

@@ -93,12 +93,6 @@ void ThunderboltSummonAction(BossSkill& skill) {
 void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 8;
     static constexpr float HomingProjectileDamageRatio = 1, PROJECTILE_DAMAGE_COEFFICIENT = 1;
-    static constexpr Homing HomingBall{.Body = "Stages/Projectiles/LightningBallRadius0_5",
-                                       .Radius = 0.5f,
-                                       .Speed = 15,
-                                       .HomingPower = 1.5f,
-                                       .LifeTime = 10,
-                                       .HitChances = 1};
     static constexpr Straight RedBall{.Body = "Stages/Projectiles/LightningBallRedRadius0_5",
                                       .Radius = 0.5f,
                                       .Speed = 10,
@@ -110,7 +104,7 @@ void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
     skill.At(attack.Hit(), [](Cast& cast) {
         FireHomingAndStraightRing(cast, cast.Center(),
                                   {.Count = CircleFireAmount,
-                                   .HomingBall = HomingBall,
+                                   .HomingBall = ThunderboltHomingBall,
                                    .HomingDamageRatio = HomingProjectileDamageRatio,
                                    .StraightBall = RedBall,
                                    .StraightDamageRatio = PROJECTILE_DAMAGE_COEFFICIENT});
