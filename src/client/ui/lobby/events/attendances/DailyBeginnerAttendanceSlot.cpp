@@ -13,18 +13,19 @@ namespace Vexel {
 using namespace ScreenKit;
 
 DailyBeginnerAttendanceSlot::DailyBeginnerAttendanceSlot() {
-    SetSize({200, 290});
+    // The day, the card, the amount and the claim button one under the other, none over another.
+    SetSize({200, 330});
     _background = &Place(AddImage(*this, "_background"), {.Input = false});
     _background->StretchOverParent();
     _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_BASIC_PATH));
     _dayText = &AddText(*this, "_dayText", "", HeadingText().OnOneLine(),
                         {.Size = {190, 60}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
     _rewardItemCard =
-        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 20}}});
+        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {130, 130}, .Pin = {Anchor::Center, {0, 30}}});
     _amountLabel = &AddText(*this, "_amountLabel", "", BodyText().OnOneLine(),
-                            {.Size = {190, 50}, .Pin = {Anchor::Bottom, {0, 70}}, .Input = false});
+                            {.Size = {190, 40}, .Pin = {Anchor::Bottom, {0, 88}}, .Input = false});
     _heroNameText = &AddText(*this, "_heroNameText", "", CaptionText().OnOneLine(),
-                             {.Size = {190, 50}, .Pin = {Anchor::Bottom, {0, 70}}, .Input = false});
+                             {.Size = {190, 40}, .Pin = {Anchor::Bottom, {0, 88}}, .Input = false});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"), {.Size = {180, 76}, .Pin = {Anchor::Bottom, {0, 8}}});
     _redDot = &AddBadge(*_claimButton, {});
     _darkOverlay = &Place(AddImage(*this, "_darkOverlay"), {.Input = false});
