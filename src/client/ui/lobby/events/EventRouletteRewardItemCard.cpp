@@ -11,7 +11,11 @@ EventRouletteRewardItemCard::EventRouletteRewardItemCard() {
     SetSize({170, 230});
     _rewardItemCard =
         &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Top, {0, -6}}});
-    _pointsText = &AddText(*this, "_pointsText", "", CaptionText().OnOneLine(),
+    // The points are written in black once reached, so they stand on a light plate.
+    Image& plate =
+        AddImage(*this, "_pointsBackground", {.Size = {166, 48}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+    plate.SetShape(Shape{.Top = Color{0.93f, 0.9f, 0.98f, 1}, .Radius = 24});
+    _pointsText = &AddText(*this, "_pointsText", "", CaptionText().Tinted(Color::Black).OnOneLine(),
                            {.Size = {170, 60}, .Pin = {Anchor::Bottom, {}}, .Input = false});
     _claimedMarker =
         &AddImage(*this, "_claimedMarker", {.Size = {90, 90}, .Pin = {Anchor::Top, {0, -36}}, .Input = false});
