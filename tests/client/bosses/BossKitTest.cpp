@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
+#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
@@ -526,6 +527,29 @@ TEST_F(BossKitTest, ARiderFiresFromItsBodyLongAfterTheSkillEndedAndStopsWithIt) 
     EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
 }
 
+// A multi-hit ball of a second's life that rings a spark every half second of it: the ring due as it ends falls with
+// it, as the lightning ball's, the hammer's and the stone's do.
+void RingsOverABallsLife(BossSkill& skill) {
+    static constexpr BouncingMultiHit Ball{
+        .Body = "Stages/Projectiles/LightningBall2Radius1_5", .Radius = 1.5f, .Speed = 1, .LifeTime = 1};
+    static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
+    skill.SetLength(0.2f);
+    const Cast now = skill.Present();
+    auto& ball = Fire(now, Ball, now.Center(), {1, 0}, 1);
+    RideEvery(now, ball, {.First = now.Now, .Duration = Ball.LifeTime, .Period = 0.5f}, [](Cast& cast, Vec2 at) {
+        Fire(cast, Spark, at, {0, 1}, 1);
+    });
+}
+
+TEST_F(BossKitTest, ARingDueAsItsBallsLifeEndsFallsWithTheBall) {
+    static const SkillDefinition skill{"LastRing", RingsOverABallsLife};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(2);
+    EXPECT_EQ(TheStage->AliveAreaEffectCount(), 0);
+    EXPECT_EQ(TheStage->AliveProjectileCount(), 2);  // at 0 and 0.5 s
+}
+
 void ShotWithARider(BossSkill& skill) {
     static constexpr Straight Ball{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 2};
     static constexpr Straight Spark{.Body = "Stages/Projectiles/BulletSmallRadius0_2", .Radius = 0.2f, .Speed = 1};
@@ -601,6 +625,29 @@ TEST_F(BossKitTest, ACountedRiderRunsItsCountWhereAPeriodicOneAlsoRunsAtItsEnd) 
     StartBossSkill(*TheStage, boss, Hero, skill);
     Seconds(2);
     EXPECT_EQ(Journal, (std::vector<std::string>{"times 0", "every", "times 1", "every", "every"}));
+}
+
+// Volleys 0.15 s apart over 2.25 s from the game's first moment, 100 s, where summing the periods as floats lands the
+// sixteenth just past the end; those already due run together in the first frame.
+void DriftingVolleys(BossSkill& skill) {
+    static constexpr float From = 100;
+    skill.SetLength(From + 2.5f - skill.Start());
+    skill.Every({.First = From, .Duration = 0.15f * 15, .Period = 0.15f},
+                [](Cast&, int i) { Note(Format("volley {0}", i)); });
+}
+
+TEST_F(BossKitTest, APeriodicRepeatCountsItsRunsByIndexWhateverTheStartTime) {
+    EXPECT_EQ(PeriodicCount(0.15f * 15, 0.15f), 16);
+    EXPECT_EQ(PeriodicCount(1.2f, 0.4f), 4);
+    EXPECT_EQ(PeriodicCount(1.19f, 0.4f), 3);
+    EXPECT_EQ(PeriodicCount(0, 0.4f), 1);
+    EXPECT_EQ(PeriodicCount(-1, 0.4f), 0);
+    static const SkillDefinition skill{"Drift", DriftingVolleys};
+    Monster& boss = SpawnBoss(Golem());
+    StartBossSkill(*TheStage, boss, Hero, skill);
+    Seconds(2.6f);
+    EXPECT_EQ(Journal.size(), 16u);
+    EXPECT_EQ(Journal.back(), "volley 15");
 }
 
 TEST_F(BossKitTest, APeriodFromClipsCountsOnlyWhileItIsPositive) {

@@ -103,6 +103,27 @@ TEST_F(EarthGuardianMilitaryTest, TheSuppressionCaptainsChargeDropsThreeRingsOfE
     EXPECT_EQ(ShotsWithin(boss.Pos(), 200).size(), 24u);
 }
 
+TEST_F(EarthGuardianMilitaryTest, OnlyTheFirstSixCallersStopWalkingForTheirCall) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        bool Stops;
+    } cases[] = {
+        {MonsterAIType::EarthGuardianXxperManAI, "SummonSkill", true},
+        {MonsterAIType::EarthGuardianSolderManAI, "SummonSkill", true},
+        {MonsterAIType::EarthGuardian_MonoEyeAI, "MonoEyeSummonAction", false},
+        {MonsterAIType::EarthGuardian_Dr_KimHard2AI, "DrKimSummonAction", false},
+    };
+    for (const auto& c : cases) {
+        Monster& boss = Spawn(c.Type);
+        boss.MoveDir = {1, 0};
+        Start(boss, c.Skill);
+        EXPECT_EQ(boss.MoveDir, (c.Stops ? Vec2{} : Vec2{1, 0})) << c.Skill;
+        boss.ForceKillSelf(*TheStage);
+        Seconds(3);
+    }
+}
+
 TEST_F(EarthGuardianMilitaryTest, ACallCutShortBringsNobody) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardianSolderManAI);
     Start(boss, "SummonSkill");

@@ -30,7 +30,8 @@ void AssaultLeaderSummonAction(BossSkill& skill) {
                          .Type = CharacterType::EarthGuardian_Common_SoliderA_3,
                          .Count = 3,
                          .HpWeight = 1374,
-                         .AttackPowerWeight = 266});
+                         .AttackPowerWeight = 266,
+                         .Stops = true});
 }
 
 }  // namespace

@@ -73,8 +73,7 @@ void CaptainLoveSummonAction(BossSkill& skill) {
                          .Count = 1,
                          .HpWeight = 1900,
                          .AttackPowerWeight = 520,
-                         .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
-                         .Stops = false});
+                         .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI});
 }
 
 }  // namespace

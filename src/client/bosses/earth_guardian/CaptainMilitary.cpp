@@ -44,7 +44,8 @@ void CaptainMilitarySummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Common_HeavySoldierB3,
                          .Count = 3,
                          .HpWeight = 202,
-                         .AttackPowerWeight = 152});
+                         .AttackPowerWeight = 152,
+                         .Stops = true});
 }
 
 // The dungeon's call: ten shield bearers of the dungeon at random points of the arena, weighted as the captain is,

@@ -87,7 +87,6 @@ void CaptainMilitaryHardSummonAction(BossSkill& skill) {
                          .HpWeight = 2321,
                          .AttackPowerWeight = 300,
                          .Strategy = MonsterAIType::MeleeSummonOnDieAI,
-                         .Stops = false,
                          .Then = [](Cast& cast) {
                              Monster& owner = cast.Owner();
                              if (!owner.GetShield())

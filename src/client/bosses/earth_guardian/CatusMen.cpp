@@ -83,8 +83,7 @@ void CatusMenSummonAction(BossSkill& skill) {
                          .Count = 1,
                          .HpWeight = 311.29f,
                          .AttackPowerWeight = 415.75f,
-                         .Strategy = MonsterAIType::EliteSummonAI,
-                         .Stops = false});
+                         .Strategy = MonsterAIType::EliteSummonAI});
 }
 
 }  // namespace

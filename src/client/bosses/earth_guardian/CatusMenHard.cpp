@@ -107,8 +107,7 @@ void EarthGuardian_Boss_CatusMenHardSummonAction(BossSkill& skill) {
                          .Count = 2,
                          .HpWeight = SummonHPWeight,
                          .AttackPowerWeight = SummonAttackPowerWeight,
-                         .Strategy = MonsterAIType::ShieldEliteSummonAI,
-                         .Stops = false});
+                         .Strategy = MonsterAIType::ShieldEliteSummonAI});
 }
 
 const std::vector<SkillDefinition> DungeonSkills{

@@ -32,8 +32,8 @@ struct SoldierCall {
     // The boss's own weights in place of the two above.
     bool InheritWeights = false;
     Shared::MonsterAIType Strategy = Shared::MonsterAIType::MeleeAttackAI;
-    // Whether the boss stops for the call or goes on as it was.
-    bool Stops = true;
+    // Whether the boss stops for the call; most go on as they were.
+    bool Stops = false;
     // Whether the signal pulses at the boss's feet while it calls.
     bool Signal = true;
     // What the boss does once its soldiers are on their way, such as raising its shield.

@@ -35,7 +35,8 @@ void HelmetRiderSummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Common_KeavySoldier,
                          .Count = 3,
                          .HpWeight = 489,
-                         .AttackPowerWeight = 192});
+                         .AttackPowerWeight = 192,
+                         .Stops = true});
 }
 
 // Sixteen points every 22.5 degrees on a ring of 4 about the boss's middle, the first straight above him: a ball

@@ -78,9 +78,11 @@ void SolderManSplitProjectileAction(BossSkill& skill) {
 }
 
 void SolderManSummonAction(BossSkill& skill) {
-    CallSoldiers(
-        skill,
-        {.Type = CharacterType::EarthGuardian_Elite_FixingMan, .Count = 1, .HpWeight = 438, .AttackPowerWeight = 86});
+    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_FixingMan,
+                         .Count = 1,
+                         .HpWeight = 438,
+                         .AttackPowerWeight = 86,
+                         .Stops = true});
 }
 
 // The dungeon's call: eight living rocks at random points of the arena, weighted as the solder man is.

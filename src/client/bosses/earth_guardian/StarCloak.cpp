@@ -189,8 +189,7 @@ void StarCloakHardSummonAction(BossSkill& skill) {
                          .Count = 2,
                          .HpWeight = 3990,
                          .AttackPowerWeight = 360,
-                         .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI,
-                         .Stops = false});
+                         .Strategy = MonsterAIType::EliteReflectionRangeAttackAndSummonerAI});
 }
 
 }  // namespace

@@ -51,9 +51,11 @@ void SuppressionCaptainDashProjectileAction(BossSkill& skill) {
 }
 
 void SuppressionCaptainSummonAction(BossSkill& skill) {
-    CallSoldiers(
-        skill,
-        {.Type = CharacterType::EarthGuardian_Common_Shield, .Count = 3, .HpWeight = 104, .AttackPowerWeight = 60});
+    CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Common_Shield,
+                         .Count = 3,
+                         .HpWeight = 104,
+                         .AttackPowerWeight = 60,
+                         .Stops = true});
 }
 
 void SuppressionCaptainHardDashProjectileAction(BossSkill& skill) {

@@ -135,7 +135,8 @@ void XxperManSummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Common_HeavySoldier,
                          .Count = 3,
                          .HpWeight = 24,
-                         .AttackPowerWeight = 23});
+                         .AttackPowerWeight = 23,
+                         .Stops = true});
 }
 
 }  // namespace

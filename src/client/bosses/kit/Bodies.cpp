@@ -271,7 +271,7 @@ auto AsRider(const Cast& cast, Body& body, Run run) {
     };
 }
 
-// One pending step at a time: each run adds the next, the moments summed as floats, while within the duration.
+// One pending step at a time: each run adds the next, counted by index up to the duration.
 template <class Body, class Run>
 void Chain(Body& body, const BossSkill::Periodic& periodic, Run run) {
     if (periodic.Period <= 0)
@@ -279,17 +279,21 @@ void Chain(Body& body, const BossSkill::Periodic& periodic, Run run) {
     struct Next {
         Body* On;
         BossSkill::Periodic Plan;
+        int Count;
         std::shared_ptr<const Run> Step;
-        void Schedule(float moment) const {
-            if (moment > Plan.First + Plan.Duration)
+        void Schedule(int index) const {
+            if (index >= Count)
                 return;
-            On->AddOneOffSubAction(moment, [next = *this, moment](const auto& parameters) {
-                (*next.Step)(parameters);
-                next.Schedule(moment + next.Plan.Period);
-            });
+            On->AddOneOffSubAction(Plan.First + Plan.Period * static_cast<float>(index),
+                                   [next = *this, index](const auto& parameters) {
+                                       (*next.Step)(parameters);
+                                       next.Schedule(index + 1);
+                                   });
         }
     };
-    Next{&body, periodic, std::make_shared<const Run>(std::move(run))}.Schedule(periodic.First);
+    Next{&body, periodic, PeriodicCount(periodic.Duration, periodic.Period),
+         std::make_shared<const Run>(std::move(run))}
+        .Schedule(0);
 }
 
 template <class Body>

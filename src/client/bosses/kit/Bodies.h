@@ -203,7 +203,7 @@ void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool 
 // body's owner, for as long as the owner is known, and the body's position; a rider may fire bodies of its own and ride
 // them in turn. A body's step runs in the first frame past its moment.
 using RiderStep = std::function<void(Cast& cast, Vec2 at)>;
-// From the first moment every period while the sum of periods stays within the duration, the end included. A ring
+// From the first moment every period up to the duration, the end included, counted by index. A ring
 // begun at the cast's moment comes on the next frame; one that waits its first period starts at Now + Period.
 void RideEvery(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic, RiderStep step);
 void RideEvery(const Cast& cast, ProjectileObject& body, const BossSkill::Periodic& periodic, RiderStep step);
@@ -212,7 +212,7 @@ void RideAt(const Cast& cast, SmartAreaEffectObjectBase& body, float moment, Rid
 void RideAt(const Cast& cast, ProjectileObject& body, float moment, RiderStep step);
 // Every frame of the body from the first moment for the seconds.
 void RideDuring(const Cast& cast, SmartAreaEffectObjectBase& body, float first, float seconds, RiderStep step);
-// Exactly `Count` runs a period apart, however the periods add up: not `RideEvery`, whose end may count once more.
+// Exactly `Count` runs a period apart: not `RideEvery`, which also runs on a moment that lands on its end.
 struct RideRepeat {
     float First = 0;
     int Count = 1;
@@ -248,7 +248,7 @@ ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight&
 using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;
 void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,
                        RememberingStep step);
-// From the first moment every period while the sum of periods stays within the duration, the end included: a trail
+// From the first moment every period up to the duration, the end included, counted by index: a trail
 // or a ring that goes on after its boss has died.
 void RideEveryRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const BossSkill::Periodic& periodic,
                           RememberingStep step);

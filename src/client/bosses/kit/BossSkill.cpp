@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
@@ -280,6 +281,16 @@ void BossSkill::After(float moment, Step step) {
     Add(moment, true, std::move(step));
 }
 
+int PeriodicCount(float duration, float period) {
+    if (duration < 0 || period <= 0)
+        return 0;
+    // Counted by index: summing the periods as floats drifts, and at many start times would drop the run that lands
+    // on the end. A run within a ten-thousandth of a period past the end still counts as landing on it.
+    static constexpr double SameMoment = 1e-4;
+    const double runs = std::floor(static_cast<double>(duration) / static_cast<double>(period) + SameMoment);
+    return runs >= std::numeric_limits<int>::max() - 1 ? std::numeric_limits<int>::max() : static_cast<int>(runs) + 1;
+}
+
 // A repeat keeps one pending step, which adds the next as it runs: a skill may plan tens of thousands of shots. Each
 // step keeps the place in the order that its repeat took when it was planned, so ties run as if all had been added
 // at once.
@@ -307,22 +318,11 @@ void BossSkill::Times(const Repeat& repeat, IndexedStep step) {
 void BossSkill::Every(const Periodic& periodic, IndexedStep step) {
     if (periodic.Period <= 0)
         throw ArgumentException("Period must be greater than zero");
-    // Each shot adds the next, so a long repeat costs one pending step; the moments are summed as floats.
-    struct Next {
-        BossSkill* Skill;
-        Periodic Plan;
-        std::uint64_t Order;
-        std::shared_ptr<IndexedStep> Run;
-        void Schedule(float moment, int index) const {
-            if (moment > Plan.First + Plan.Duration)
-                return;
-            Skill->AddInOrder(moment, Plan.Strict, Order, [next = *this, moment, index](Cast& cast) {
-                (*next.Run)(cast, index);
-                next.Schedule(moment + next.Plan.Period, index + 1);
-            });
-        }
-    };
-    Next{this, periodic, _nextOrder++, std::make_shared<IndexedStep>(std::move(step))}.Schedule(periodic.First, 0);
+    Times({.First = periodic.First,
+           .Count = PeriodicCount(periodic.Duration, periodic.Period),
+           .Period = periodic.Period,
+           .Strict = periodic.Strict},
+          std::move(step));
 }
 
 std::optional<float> BossSkill::PositivePeriod(float period, std::string_view what) const {

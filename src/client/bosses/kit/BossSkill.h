@@ -215,7 +215,8 @@ public:
         bool Strict = false;
     };
     void Times(const Repeat& repeat, IndexedStep step);
-    // From the first moment every period while the sum of periods stays within the duration, the end included.
+    // From the first moment every period up to the duration, the end included: the runs are counted by index, as
+    // `PeriodicCount` gives them, and run at First + Period x index.
     struct Periodic {
         float First = 0;
         float Duration = 0;
@@ -319,6 +320,10 @@ private:
     // Shared with the calls handed out by `WhileRunning`.
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// How many runs a periodic repeat makes: one at its start and one at each whole period within the duration, the
+// end included; none for a negative duration.
+int PeriodicCount(float duration, float period);
 
 // The single execution that most bosses attack with: the prepare clips once each, then the action played once, or
 // looped the times, and the end clip; the span of the action.

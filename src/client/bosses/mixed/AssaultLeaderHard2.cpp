@@ -90,8 +90,7 @@ void EarthGuardian_Boss_AssaultLeaderHard2SummonAction(BossSkill& skill) {
                          .Count = 8,
                          .HpWeight = 774,
                          .AttackPowerWeight = 487,
-                         .Strategy = MonsterAIType::ShieldMeleeAI,
-                         .Stops = false});
+                         .Strategy = MonsterAIType::ShieldMeleeAI});
 }
 
 }  // namespace
