@@ -12,6 +12,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
+#include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/monsters/MonsterFixture.h"
@@ -19,7 +20,6 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "engine/animation/Rig.h"
-#include "engine/assets/AssetLibrary.h"
 
 namespace Vexel {
 
@@ -52,17 +52,26 @@ inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& 
     return *std::ranges::find_if(row.Skills, [&](const SkillDefinition& skill) { return skill.Name == name; });
 }
 
-// The pool's stone-burst picture, given back at once so that the next skill to take one takes this very one. Its
-// stand-in is a flat clip; a borrowed rig shows which clip the skill tells it to play.
+// The pool's stone-burst picture, given back at once so that the next skill to take one takes this very one; its rig
+// shows which clip the skill tells it to play.
 inline Engine::Node& LentBurst() {
     static constexpr const char* Path = "Stages/AreaEffects/Egypt_BossAnubisMask_eff2";
     Engine::Node& lent = ResourcePool::Instance().InstantiateFromResource(Path);
-    if (!lent.FindComponent<Engine::Rig>())
-        Engine::AssetLibrary::Current().AddRigTo(
-            lent,
-            "Stages/Characters/SkeletalSkeletons/Arabian/09.Arabian_Boss_BlackCyclops/Arabian_Boss_BlackCyclops_eff");
     ResourcePool::Instance().PutBackInstance(Path, lent);
     return lent;
+}
+
+// The boss's own rig with one clip replaced, for this boss alone.
+inline void ReplaceClip(Monster& boss, Engine::RigClip clip) {
+    Engine::Rig& rig = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
+    auto definition = std::make_shared<Engine::RigDefinition>(rig.Definition());
+    definition->AddClip(std::move(clip));
+    rig.SetDefinition(std::move(definition));
+}
+
+// What plays on the boss's whole-body track.
+inline const Engine::TrackEntry* BodyTrack(Monster& boss) {
+    return static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body().GetCurrent(3);
 }
 
 // The clip that the picture's rig plays on its first track, or nothing.

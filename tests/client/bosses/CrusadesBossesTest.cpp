@@ -11,6 +11,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
 
 namespace Vexel {
@@ -149,6 +150,63 @@ TEST_F(CrusadesBossesTest, TheBatteringRamThrowsFourRingsOfArrowsInItsTwoSecondR
     for (const std::size_t ring : {8u, 8u, 8u, 8u, 0u}) {
         EXPECT_EQ(ShotsWithin(ram.CenterPos(), 1.5f).size(), ring);
         Seconds(0.5f);
+    }
+}
+
+// The ramming clip plays once at its own speed and the finish follows it while the ram runs on; the skill lasts the
+// wind-up, the 2 s ram and the finish.
+TEST_F(CrusadesBossesTest, TheBatteringRamsClipPlaysOnceAndTheFinishFollowsItMidRam) {
+    Monster& ram = Spawn(MonsterAIType::Crusades_BatteringRamAI, {0, 4});
+    BossSkill& skill = Start(ram, "ProjectileDash");
+    EXPECT_NEAR(skill.Duration(), 1 + 2 + 1, 1e-4f);
+    Seconds(1.5f);
+    EXPECT_EQ(BodyTrack(ram)->Clip->Name, "attack01");
+    EXPECT_FALSE(BodyTrack(ram)->Loop);
+    const Vec2 before = ram.Pos();
+    Seconds(0.8f);
+    EXPECT_EQ(BodyTrack(ram)->Clip->Name, "attack01_finish");
+    EXPECT_NEAR(Distance(ram.Pos(), before), 12 * 0.8f, 0.3f) << "still ramming";
+}
+
+// The ship's volleys come between the firing clip's hit and its end: seven as a rule, none when the hit is its end.
+TEST_F(CrusadesBossesTest, TheShipsCannonsFireSevenVolleysUnlessTheHitEndsTheClip) {
+    const BossRow& row = *FindBoss(MonsterAIType::Crusades_EasternEmpireShipAI);
+    for (const float hit : {0.3f, 1.0f}) {
+        Monster& ship = SpawnBoss(row, std::make_unique<StillStrategy>(), {0, 4});
+        ReplaceClip(ship, {.Name = "attaCK04_fire", .Duration = 1, .Events = {{.Name = "hit", .Time = hit}}});
+        Hero->GetNode().SetPosition({-12, -12});
+        StartBossSkill(*TheStage, ship, Hero, SkillNamed(row, "ReflectionObject"));
+        while (!ship.Action().IsIdle())
+            Frames(1);
+        EXPECT_EQ(AreaEffectsOf<ReflectionAreaEffectObject>().size(), hit < 1 ? 14u : 0u) << hit;
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(13);
+    }
+}
+
+// The stone burst shows its own clip where each slam lands: Zaydun's shock wave, the Anubis mask's circle and the hard
+// Dr. Lee's landing.
+TEST_F(CrusadesBossesTest, EachSlamShowsTheStoneBurstPlayingItsClip) {
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+    } cases[] = {
+        {MonsterAIType::Crusades_ZaydunAI, "AreaAttack"},
+        {MonsterAIType::EgyptAnubisMaskAI, "AreaAttack"},
+        {MonsterAIType::EarthGuardian_DrLeeHardAI, "DrLeeHardDashAction"},
+    };
+    for (const auto& slam : cases) {
+        Hero->GetNode().SetPosition({0, -8});
+        Monster& boss = Spawn(slam.Type, {0, 4});
+        Engine::Node& burst = LentBurst();
+        ASSERT_NE(burst.FindComponent<Engine::Rig>(), nullptr);
+        Start(boss, slam.Skill);
+        while (!burst.IsActive() && !boss.Action().IsIdle())
+            Frames(1);
+        EXPECT_TRUE(burst.IsActive()) << Row->Name;
+        EXPECT_EQ(FirstTrackClip(burst), "attacK2_effu") << Row->Name;
+        TheStage->KillAllMonsterAllianceCharacters();
+        Seconds(6);
     }
 }
 

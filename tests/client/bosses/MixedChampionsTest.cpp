@@ -79,6 +79,17 @@ TEST_F(MixedChampionsTest, TheWatchmansBulletsStartBeyondTheArenaAndLeaveTogethe
         EXPECT_FALSE(arena.Expanded(9).Contains(at)) << at.X << ", " << at.Y;
 }
 
+// Each 1.5 s dash plays its run clip once, slowed to last it: 1.2 s in, the stand-in's 1 s clip is four fifths through.
+TEST_F(MixedChampionsTest, RongbaosRunClipIsOneSlowedPassOverEachDash) {
+    Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RongbaoAI);
+    Start(boss, "EraMix_Boss_RongbaoDashProjectileAction");
+    Seconds(1 + 1.2f);
+    const Engine::TrackEntry* run = BodyTrack(boss);
+    ASSERT_EQ(run->Clip->Name, "DashRepeat");
+    EXPECT_NEAR(run->TimeScale, 1 / 1.5f, 1e-4f);
+    EXPECT_NEAR(run->TrackTime, 0.8f, 0.03f);
+}
+
 TEST_F(MixedChampionsTest, RongbaosRockRingsCloseInOnWhereTheHeroStoodAtTheFirstRing) {
     Monster& boss = Spawn(MonsterAIType::EraMix_Boss_RongbaoAI);
     Start(boss, "EraMix_Boss_RongbaoOutsideInAreaEffectAction");

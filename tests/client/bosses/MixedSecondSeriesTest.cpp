@@ -27,14 +27,6 @@ protected:
         boss.Action().ChangeTo(TheStage.get(), std::make_unique<StunAction>(boss.AnimationController(), 1));
     }
 
-    // The boss's own rig with one clip replaced, for this boss alone.
-    static void ReplaceClip(Monster& boss, Engine::RigClip clip) {
-        Engine::Rig& rig = static_cast<SkeletalMonsterAnimationController&>(boss.AnimationController()).Body();
-        auto definition = std::make_shared<Engine::RigDefinition>(rig.Definition());
-        definition->AddClip(std::move(clip));
-        rig.SetDefinition(std::move(definition));
-    }
-
     int Summoned() { return static_cast<int>(TheStage->CharactersOf(AllianceType::Monsters).size()) - 1; }
 
     // The pool hands out what it was given back last, so the next skill to take a picture of the address takes this

@@ -21,7 +21,8 @@ constexpr Straight Arrow{.Body = "Stages/Projectiles/ArrowRadius0_3",
                          .RemovableBySpinBlade = false};
 
 // A ram of 2 s at 12 along the way taken as it winds up, shown by a strip twice its touch wide; from its start a ring
-// of eight arrows leaves its centre every 0.5 s, four in all.
+// of eight arrows leaves its centre every 0.5 s, four in all. The ramming clip plays once and the finish follows it
+// while the ram still runs.
 void BatteringRamProjectileDashAction(BossSkill& skill) {
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, DashDuration = 2, DashSpeed = 12,
                            ProjectileFirePeriod = 0.5f;
@@ -35,6 +36,7 @@ void BatteringRamProjectileDashAction(BossSkill& skill) {
                 .Duration = DashDuration,
                 .Ready = "attack01_ready",
                 .Move = "attack01",
+                .MoveClip = DashMove::PlaysOnce,
                 .Landing = "attack01_finish",
                 .Aim = DashAim::WindUp,
                 .Warning = DashWarning::Strip,

@@ -199,9 +199,10 @@ void EasternEmpireShipReflectionObjectAction(BossSkill& skill) {
     skill.During({.Start = fireAt, .End = attack.End}, sweep(across, fireAt, fireFor));
     skill.During({.Start = attack.End, .End = attack.End + EndAnimationDuration},
                  sweep(rest, attack.End, EndAnimationDuration));
-    skill.Times({.First = fireAt, .Count = ProjectileAmount, .Period = fireFor / ProjectileAmount},
+    // The volleys come while the clip is still firing: a hit at its very end leaves no time for any.
+    skill.Times({.First = fireAt, .Count = fireFor > 0 ? ProjectileAmount : 0, .Period = fireFor / ProjectileAmount},
                 [=](Cast& cast, int) {
-                    const float t = fireFor > 0 ? (cast.Now - fireAt) / fireFor : 1;
+                    const float t = (cast.Now - fireAt) / fireFor;
                     for (int k = 0; k < 2; ++k)
                         Fire(cast, Ball, cast.Bone(Cannons[k].Muzzle), Toward(starts[k], ends[k], t), damage);
                 });

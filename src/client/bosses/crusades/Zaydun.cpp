@@ -14,6 +14,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -46,6 +47,8 @@ void ZaydunAreaAttackAction(BossSkill& skill) {
         for (Character* character : hit)
             PushAway(cast, *character, cast.Feet(), character->Pos());
         burst.SetPosition(area.Center);
+        if (auto* rig = burst.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
         burst.SetActive(true);
     });
 }

@@ -10,6 +10,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -45,6 +46,8 @@ void DrLeeHardDashAction(BossSkill& skill) {
                                       cast.Owner(),
                                       {.Damage = damage, .KnockBack = CombatSystem::KnockBackType::Direction});
         effect.SetActive(true);
+        if (auto* rig = effect.FindComponent<Engine::Rig>())
+            rig->SetAnimation(0, "attacK2_effu", false);
         effect.SetPosition(cast.Feet());
         for (int i = 0; i < AreaEffectAmount; ++i)
             CreateSandAreaEffectObject(

@@ -8,6 +8,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
+#include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {
@@ -59,6 +60,8 @@ void EgyptAnubisMaskAreaAttackAction(BossSkill& skill) {
     const Cast now = skill.Present();
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), AttackRadius, strike.Hit() - skill.Start());
     Engine::Node& burst = skill.Hold("Stages/AreaEffects/Egypt_BossAnubisMask_eff2");
+    if (auto* rig = burst.FindComponent<Engine::Rig>())
+        rig->SetAnimation(0, "attacK2_effu", false);
     skill.At(strike.Hit(), [damage, &burst](Cast& cast) {
         const CircularTargetArea area(cast.Center(), AttackRadius);
         CombatSystem::HitOnTargetArea(cast.GetStage(), area, cast.Owner(),

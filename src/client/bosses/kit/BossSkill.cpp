@@ -456,16 +456,23 @@ DashSpan BossSkill::Dash(const DashRecord& dash) {
     }
     const float length = dash.WarningLength > 0 ? dash.WarningLength : dash.Speed * duration;
     const Span ready = dash.ReadyTime > 0 ? Loop(dash.Ready, dash.ReadyTime) : Play(dash.Ready);
+    const float moveTime = dash.ApproachDuration + duration;
     Span moving;
-    if (dash.RunClips.empty()) {
-        moving = Loop(dash.Move, dash.ApproachDuration + duration);
-    } else {
+    if (!dash.RunClips.empty()) {
         moving = Play(dash.RunClips.front());
         for (std::size_t i = 1; i < dash.RunClips.size(); ++i)
             moving.End = Play(dash.RunClips[i]).End;
+    } else if (dash.MoveClip == DashMove::OnePassOverTheRun) {
+        moving = LoopStretched(dash.Move, moveTime, 1);
+    } else if (dash.MoveClip == DashMove::PlaysOnce) {
+        moving = Play(dash.Move);
+        moving.End = moving.Start + moveTime;
+    } else {
+        moving = Loop(dash.Move, moveTime);
     }
-    if (dash.Landing && *dash.Landing)
-        Play(dash.Landing);
+    const float landing = dash.Landing && *dash.Landing ? Play(dash.Landing).Length() : 0;
+    if (dash.RunClips.empty() && dash.MoveClip == DashMove::PlaysOnce && _cursor < moving.End + landing)
+        Wait(moving.End + landing - _cursor);
     auto direction = std::make_shared<Vec2>();
     DashSpan run;
     run.Start = moving.Start + dash.ApproachDuration;

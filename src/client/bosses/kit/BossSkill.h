@@ -109,6 +109,16 @@ enum class DashWarning {
     // arrow; a warning length of its own moves the rectangle's centre and sets the arrow.
     RectangleAndArrow,
 };
+// How the move clip fills the run.
+enum class DashMove {
+    // Looped for the run's time.
+    Loops,
+    // One pass, slowed or quickened to last the run.
+    OnePassOverTheRun,
+    // One pass at its own speed, the landing straight after it, while the run goes on for its time; the skill then
+    // waits out the rest of the run after the landing.
+    PlaysOnce,
+};
 struct DashRecord {
     float Speed = 0;
     // Seconds of movement; or the distance, when given, at the speed.
@@ -118,6 +128,7 @@ struct DashRecord {
     // Seconds the wind-up clip is looped for, when it is not played once.
     float ReadyTime = 0;
     const char* Move = "DashRepeat";
+    DashMove MoveClip = DashMove::Loops;
     // Queued as the move's time is up; none plays nothing after it.
     const char* Landing = "DashEnd";
     // Clips played once each, in order, in place of the looping move; the run then lasts as long as they do, and

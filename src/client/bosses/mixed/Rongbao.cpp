@@ -44,7 +44,8 @@ void EraMix_Boss_RongbaoCircleProjectileAction(BossSkill& skill) {
     });
 }
 
-// Each dash takes its way in its first frame; the fireballs leave at 0, 0.5, 1 and 1.5 s into it, left then right.
+// Each dash takes its way in its first frame, its run clip one slowed pass over it; the fireballs leave at 0, 0.5, 1
+// and 1.5 s into it, left then right.
 void EraMix_Boss_RongbaoDashProjectileAction(BossSkill& skill) {
     static constexpr int DashCount = 2;
     static constexpr float DashSpeed = 15, DashDuration = 1.5f, FireInterval = 0.5f, ProjectileDamageCoefficient = 0.5f;
@@ -57,6 +58,7 @@ void EraMix_Boss_RongbaoDashProjectileAction(BossSkill& skill) {
     for (int i = 0; i < DashCount; ++i)
         skill.Dash({.Speed = DashSpeed,
                     .Duration = DashDuration,
+                    .MoveClip = DashMove::OnePassOverTheRun,
                     .ShotPeriod = FireInterval,
                     .ShotsToTheEnd = true,
                     .Shot = [](Cast& cast, Vec2 way) {
