@@ -4,6 +4,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
+#include "client/stage/monsters/VolleyStrategies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {
@@ -122,6 +123,20 @@ TEST_F(EarthGuardianMilitaryTest, OnlyTheFirstSixCallersStopWalkingForTheirCall)
         boss.ForceKillSelf(*TheStage);
         Seconds(3);
     }
+}
+
+TEST_F(EarthGuardianMilitaryTest, CaptainLovesGunnerComesAlreadyFightingTheHeroTheCallWasAimedAt) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_CaptainLoveAI);
+    Start(boss, "CaptainLoveSummonAction");
+    std::vector<Character*> called;
+    while (called.empty() && !boss.Action().IsIdle()) {
+        Frames(1);
+        called = Called(CharacterType::EarthGuardian_Elite_PigeonEye);
+    }
+    ASSERT_EQ(called.size(), 1u);
+    const auto* gunner = static_cast<Monster*>(called[0])->Controller()->Current();
+    EXPECT_NE(dynamic_cast<const VolleyCombatAIStrategy*>(gunner), nullptr);
+    EXPECT_EQ(gunner->Target(), Hero);
 }
 
 TEST_F(EarthGuardianMilitaryTest, ACallCutShortBringsNobody) {

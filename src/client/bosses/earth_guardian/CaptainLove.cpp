@@ -68,12 +68,14 @@ void CaptainLoveSectorProjectileAction(BossSkill& skill) {
 
 namespace {
 
+// One gunner, who comes already fighting the hero the call was aimed at.
 void CaptainLoveSummonAction(BossSkill& skill) {
     CallSoldiers(skill, {.Type = CharacterType::EarthGuardian_Elite_PigeonEye,
                          .Count = 1,
                          .HpWeight = 1900,
                          .AttackPowerWeight = 520,
-                         .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI});
+                         .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
+                         .FightsTarget = true});
 }
 
 }  // namespace

@@ -76,7 +76,8 @@ void CallSoldiers(BossSkill& skill, const SoldierCall& call) {
                                .MarkerRadius = -1,
                                .AppearTime = end.Length(),
                                .Strategy = call.Strategy,
-                               .Blackboard = call.Blackboard};
+                               .Blackboard = call.Blackboard,
+                               .FightsTarget = call.FightsTarget};
     skill.After(ready.End + SUMMON_TIME, [signalRig, soldier, points, then = call.Then](Cast& cast) {
         if (signalRig)
             signalRig->SetAnimation(0, "SummonExecutionEnd", false);

@@ -32,6 +32,8 @@ struct SoldierCall {
     // The boss's own weights in place of the two above.
     bool InheritWeights = false;
     Shared::MonsterAIType Strategy = Shared::MonsterAIType::MeleeAttackAI;
+    // The soldiers start fighting the skill's target instead of searching.
+    bool FightsTarget = false;
     // Whether the boss stops for the call; most go on as they were.
     bool Stops = false;
     // Whether the signal pulses at the boss's feet while it calls.

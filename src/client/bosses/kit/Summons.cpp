@@ -70,10 +70,13 @@ void Summon(const Cast& cast, const SummonRecord& summon, const std::vector<Vec2
             monster.Controller()->ChangeTo(stage, std::make_unique<ChaseCombatAIStrategy>(*cast.Target(), [&monster] {
                                                return CreateAIStrategy(monster, MonsterAIType::MeleeAttackAI, nullptr);
                                            }));
-        else if (summon.Strategy)
+        else if (summon.Strategy) {
+            auto blackboard = summon.Blackboard ? summon.Blackboard(boss) : nullptr;
+            Character* target = summon.FightsTarget ? cast.Target() : nullptr;
             monster.Controller()->ChangeTo(
-                stage,
-                CreateAIStrategy(monster, *summon.Strategy, summon.Blackboard ? summon.Blackboard(boss) : nullptr));
+                stage, target ? CreateCombatAIStrategy(stage, monster, *summon.Strategy, *target, std::move(blackboard))
+                              : CreateAIStrategy(monster, *summon.Strategy, std::move(blackboard)));
+        }
     }
     if (*summon.Smoke)
         for (const Vec2 point : points)

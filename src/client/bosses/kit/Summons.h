@@ -36,6 +36,8 @@ struct SummonRecord {
     std::unique_ptr<MonsterAIBlackboardBase> (*Blackboard)(const Monster& boss) = nullptr;
     // Sent straight at the skill's target, as melee monsters, and back to a melee monster's idle once it is gone.
     bool ChasesTarget = false;
+    // Starts in its strategy's combat against the skill's target instead of searching for one.
+    bool FightsTarget = false;
     const char* Smoke = "";
     float SmokeScale = 1.5f;
 };

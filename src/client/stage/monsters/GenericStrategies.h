@@ -53,6 +53,10 @@ public:
     void End(Stage&, Monster&) override {}
     StrategyPtr OnHitted(Stage& stage, Monster& owner, Character* attacker) override;
     const Character* Target() const override { return _record.KeepsTarget ? _target.Get() : nullptr; }
+    // The combat it would enter on finding the target, for a monster that is sent straight at it.
+    StrategyPtr CombatAgainst(Stage& stage, Monster& owner, Character& target) const {
+        return _combat(stage, owner, target);
+    }
 
 private:
     IdleRecord _record;

@@ -4,6 +4,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"
+#include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -51,6 +52,15 @@ StrategyPtr CreateAIStrategy(Monster& owner, MonsterAIType type, std::unique_ptr
     Log::I().Error(
         Format("{0} 작업 안 됨. 구현해주세요.", IsDefined(type) ? EnumName(type) : std::to_string(ToNumber(type))));
     return Factories().at(MonsterAIType::MeleeAttackAI)(owner, nullptr);
+}
+
+StrategyPtr CreateCombatAIStrategy(Stage& stage, Monster& owner, MonsterAIType type, Character& target,
+                                   std::unique_ptr<MonsterAIBlackboardBase> blackboard) {
+    const StrategyPtr idle = CreateAIStrategy(owner, type, std::move(blackboard));
+    const auto* search = dynamic_cast<const GenericIdleAIStrategy*>(idle.get());
+    if (!search)
+        throw DataErrorException(Format("{0} does not start with a search that it could skip to fight.", type));
+    return search->CombatAgainst(stage, owner, target);
 }
 
 }  // namespace Vexel

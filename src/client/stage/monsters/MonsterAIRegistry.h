@@ -23,6 +23,11 @@ std::vector<MonsterAIType> RegisteredMonsterAITypes();
 // Throws for a type without a factory that may not fall back to melee.
 StrategyPtr CreateAIStrategy(Monster& owner, MonsterAIType type, std::unique_ptr<MonsterAIBlackboardBase> blackboard);
 
+// The type's combat against the target, for a monster that starts out fighting it: the combat that its idle search
+// would enter on finding the target. A type whose first strategy is no such search is an error.
+StrategyPtr CreateCombatAIStrategy(Stage& stage, Monster& owner, MonsterAIType type, Character& target,
+                                   std::unique_ptr<MonsterAIBlackboardBase> blackboard);
+
 void RegisterGenericMonsterAIs();
 
 }  // namespace Vexel
