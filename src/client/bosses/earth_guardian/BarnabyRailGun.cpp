@@ -55,7 +55,7 @@ void BarnabyRailGunReflectionObjectAction(BossSkill& skill) {
 }
 
 // All four fields are laid on the hero at once; each jumps to where the hero then stands as its own delay runs out,
-// just as its warning begins, so they fall along the hero's track half a second apart.
+// just as its warning begins, so they fall along the hero's track half a second apart, also after the boss has died.
 void BarnabyRailGunHardAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 4;
     static constexpr float AreaEffectCreateInterval = 0.5f, AreaEffectDamageRatio = 1, AreaEffectRadius = 2;
@@ -73,8 +73,9 @@ void BarnabyRailGunHardAreaEffectAction(BossSkill& skill) {
                                                              .ObjectRadius = AreaEffectRadius,
                                                              .Position = cast.TargetPos(),
                                                              .SlowMoveSpeedRate = 0});
-            RideAt(cast, field, cast.Now + delay,
-                   [&field](Cast& riding, Vec2) { field.GetNode().SetPosition(riding.TargetPos()); });
+            RideAtRemembering(cast, field, {cast.Now + delay}, [&field](Stage&, const RememberedBoss& boss, Vec2) {
+                field.GetNode().SetPosition(boss.TargetPos());
+            });
         }
     });
 }

@@ -77,10 +77,11 @@ void EarthGuardian_Boss_Dr_LeeHard2ReflectionSplitSpinMoveObjectAction(BossSkill
     skill.After(attack.Hit(), [](Cast& cast) {
         auto& ball =
             Fire(cast, Ball, cast.Center(), cast.AimFromCenter(), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        RideEvery(cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireInterval},
-                  [](Cast& riding, Vec2 at) {
-                      FireSpiralRing(riding, Drops, at, true, riding.SpecialAttack() * DAMAGE_COEFFICIENT);
-                  });
+        RideEveryRemembering(
+            cast, ball, {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                FireSpiralRing(stage, boss, Drops, at, true, boss.SpecialAttack() * DAMAGE_COEFFICIENT);
+            });
     });
 }
 

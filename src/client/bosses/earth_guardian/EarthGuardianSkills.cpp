@@ -301,14 +301,16 @@ void FireWaveTrailRing(Cast& cast, const WaveTrailRing& ring) {
     const Vec2 from = cast.Center();
     for (const Vec2 direction : Ring({.Count = ring.Amount, .Offset = ring.Offset})) {
         ProjectileObject& fired = Fire(cast, ball, from, direction, cast.RangeAttack() * WaveProjectileDamageRatio);
-        RideEvery(
+        RideEveryRemembering(
             cast, fired,
             {.First = cast.Now, .Duration = ring.AliveDistance / WaveProjectileSpeed, .Period = ring.StrikeInterval},
-            [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Cast& riding, Vec2 at) {
-                CreateZeusLightningAreaEffectObject(riding.GetStage(), {.Owner = &riding.Owner(),
-                                                                        .AttackPosition = at,
-                                                                        .AttackRadius = radius,
-                                                                        .Damage = riding.SpecialAttack() * ratio});
+            [radius = ring.StrikeRadius, ratio = ring.StrikeDamageRatio](Stage& stage, const RememberedBoss& boss,
+                                                                         Vec2 at) {
+                CreateZeusLightningAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                            .Alliance = boss.Alliance(),
+                                                            .AttackPosition = at,
+                                                            .AttackRadius = radius,
+                                                            .Damage = boss.SpecialAttack() * ratio});
             });
     }
 }

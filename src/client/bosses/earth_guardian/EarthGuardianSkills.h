@@ -177,8 +177,8 @@ void LightningBallRing(Cast& cast, float aliveDistance);
 void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill);
 
 // A ring of weaving lightning balls from the boss's middle that pass through everyone: each leaves lightning
-// strikes where it is every so often, without warning, until it has flown its distance. The balls' own
-// damage is given them but never dealt.
+// strikes where it is every so often, without warning, until it has flown its distance, also once the boss has died.
+// The balls' own damage is given them but never dealt.
 struct WaveTrailRing {
     int Amount = 6;
     float Offset = 0;

@@ -45,7 +45,8 @@ Span SingleExecutionOnce(BossSkill& skill) {
     return attack;
 }
 
-// The ball looses its six at once and every 3 s while it lasts, each chasing the hero the skill aimed at.
+// The ball looses its six at once and every 3 s while it lasts, each chasing the hero the skill aimed at, also once
+// the boss has died.
 void EarthGuardian_Boss_LeaderBHard2ReflectionObjectMultipleSplitHomingObjectAction(BossSkill& skill) {
     static constexpr float ReflectionObjectDamageRatio = 1, ReflectionObjectLifeTime = 12;
     static constexpr float FireHomingProjectileInterval = 3, HomingProjectileDamageRatio = 0.2f;
@@ -64,12 +65,13 @@ void EarthGuardian_Boss_LeaderBHard2ReflectionObjectMultipleSplitHomingObjectAct
     skill.After(attack.Hit(), [](Cast& cast) {
         auto& ball =
             Fire(cast, Ball, cast.Center(), cast.AimFromCenter(), cast.SpecialAttack() * ReflectionObjectDamageRatio);
-        RideEvery(cast, ball,
-                  {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireHomingProjectileInterval},
-                  [](Cast& riding, Vec2 at) {
-                      for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                          Fire(riding, Seeker, at, direction, riding.SpecialAttack() * HomingProjectileDamageRatio);
-                  });
+        RideEveryRemembering(
+            cast, ball,
+            {.First = cast.Now, .Duration = ReflectionObjectLifeTime, .Period = FireHomingProjectileInterval},
+            [](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
+                    Fire(stage, boss, Seeker, at, direction, boss.SpecialAttack() * HomingProjectileDamageRatio);
+            });
     });
 }
 

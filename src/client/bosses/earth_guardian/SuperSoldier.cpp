@@ -120,7 +120,8 @@ struct SandAxe {
     float SlowDownRate = 0;
 };
 // The axe drops sand where it is every half second of its life but the last, and a wider patch just before it
-// goes; each patch hurts by the boss's power as it is laid, and none is laid once the boss is gone.
+// goes; each patch hurts by the boss's power as it is laid, and the trail goes on once he is gone, with the power he
+// last had.
 void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
     static constexpr float ReflectionHomingAreaEffectDamageRatio = 1, ReflectionHomingAreaEffectLifeTime = 12;
     static constexpr float AreaEffectCreateInterval = 0.5f;
@@ -142,25 +143,25 @@ void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
                               .AttackPeriod = 0.25f,
                               .IsDisappearOnOwnerDead = false});
         const auto sand = [record](float radius) {
-            return [radius, record](Cast& rider, Vec2 at) {
-                CreateSandAreaEffectObject(rider.GetStage(),
-                                           {.Owner = &rider.Owner(),
-                                            .Damage = rider.SpecialAttack() * record.AreaEffectDamageRatio,
-                                            .AttackPeriod = 0.25f,
-                                            .LifeTime = 6,
-                                            .ObjectRadius = radius,
-                                            .Position = at,
-                                            .SlowMoveSpeedRate = record.SlowDownRate});
+            return [radius, record](Stage& stage, const RememberedBoss& boss, Vec2 at) {
+                CreateSandAreaEffectObject(stage, {.Owner = boss.Alive(),
+                                                   .Alliance = boss.Alliance(),
+                                                   .Damage = boss.SpecialAttack() * record.AreaEffectDamageRatio,
+                                                   .AttackPeriod = 0.25f,
+                                                   .LifeTime = 6,
+                                                   .ObjectRadius = radius,
+                                                   .Position = at,
+                                                   .SlowMoveSpeedRate = record.SlowDownRate});
             };
         };
-        RideEvery(cast, axe,
-                  {.First = cast.Now,
-                   .Duration = ReflectionHomingAreaEffectLifeTime - AreaEffectCreateInterval,
-                   .Period = AreaEffectCreateInterval},
-                  sand(AreaEffectRadius));
-        RideEvery(cast, axe,
-                  {.First = cast.Now + ReflectionHomingAreaEffectLifeTime - 0.05f, .Duration = 0, .Period = 1},
-                  sand(LastAreaEffectRadius));
+        RideEveryRemembering(cast, axe,
+                             {.First = cast.Now,
+                              .Duration = ReflectionHomingAreaEffectLifeTime - AreaEffectCreateInterval,
+                              .Period = AreaEffectCreateInterval},
+                             sand(AreaEffectRadius));
+        RideEveryRemembering(
+            cast, axe, {.First = cast.Now + ReflectionHomingAreaEffectLifeTime - 0.05f, .Duration = 0, .Period = 1},
+            sand(LastAreaEffectRadius));
     });
 }
 

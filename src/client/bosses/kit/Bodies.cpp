@@ -205,19 +205,48 @@ ReflectionHomingAreaEffectObject& Fire(const Cast& cast, const ReflectingHoming&
                                                                     .AttackPeriod = body.AttackPeriod});
 }
 
+namespace {
+
+HomingProjectileParameters HomingFrom(Character* owner, AllianceType alliance, Character* target, const Homing& body,
+                                      Vec2 from, Vec2 direction, float damage) {
+    return {.Body = {.Owner = owner,
+                     .Alliance = alliance,
+                     .Target = target,
+                     .ObjectRadius = body.Radius,
+                     .StartPosition = from,
+                     .MovingDirection = direction,
+                     .MovingSpeed = body.Speed,
+                     .Damage = damage,
+                     .LifeTime = body.LifeTime,
+                     .BodyImagePath = body.Body},
+            .HomingPower = body.HomingPower,
+            .WillRotateInMoveDirection = body.FacesItsWay,
+            .HitChances = body.HitChances};
+}
+
+void SpiralRingFrom(Stage& stage, Character* owner, AllianceType alliance, const SpiralRing& ring, Vec2 centre,
+                    bool mirrored, float damage) {
+    for (int i = 0; i < ring.Count; ++i) {
+        SpiralParameters spiral = ring.Spiral;
+        spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
+        CreateSpinMoveObject(stage, {.Owner = owner,
+                                     .Alliance = alliance,
+                                     .Type = ring.Type,
+                                     .Damage = damage,
+                                     .StartPosition = centre,
+                                     .LifeTime = ring.LifeTime,
+                                     .AttackRadius = ring.AttackRadius,
+                                     .Spiral = mirrored ? spiral.Mirrored() : spiral,
+                                     .BodyPath = ring.Body});
+    }
+}
+
+}  // namespace
+
 HomingProjectileAreaEffectObject& Fire(const Cast& cast, const Homing& body, Vec2 from, Vec2 direction, float damage) {
-    return CreateHomingProjectileAreaEffectObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
-                                                                             .Target = cast.Target(),
-                                                                             .ObjectRadius = body.Radius,
-                                                                             .StartPosition = from,
-                                                                             .MovingDirection = direction,
-                                                                             .MovingSpeed = body.Speed,
-                                                                             .Damage = damage,
-                                                                             .LifeTime = body.LifeTime,
-                                                                             .BodyImagePath = body.Body},
-                                                                    .HomingPower = body.HomingPower,
-                                                                    .WillRotateInMoveDirection = body.FacesItsWay,
-                                                                    .HitChances = body.HitChances});
+    return CreateHomingProjectileAreaEffectObject(
+        cast.GetStage(),
+        HomingFrom(&cast.Owner(), cast.Owner().Alliance(), cast.Target(), body, from, direction, damage));
 }
 
 ExplosionAreaEffect& Strike(const Cast& cast, const Blast& blast, Vec2 at, float damage) {
@@ -242,18 +271,7 @@ ExplosiveAreaEffectObject& Throw(const Cast& cast, const Lobbed& bomb, Vec2 from
 }
 
 void FireSpiralRing(const Cast& cast, const SpiralRing& ring, Vec2 centre, bool mirrored, float damage) {
-    for (int i = 0; i < ring.Count; ++i) {
-        SpiralParameters spiral = ring.Spiral;
-        spiral.StartAngle = 360.0f / static_cast<float>(ring.Count) * static_cast<float>(i);
-        CreateSpinMoveObject(cast.GetStage(), {.Owner = &cast.Owner(),
-                                               .Type = ring.Type,
-                                               .Damage = damage,
-                                               .StartPosition = centre,
-                                               .LifeTime = ring.LifeTime,
-                                               .AttackRadius = ring.AttackRadius,
-                                               .Spiral = mirrored ? spiral.Mirrored() : spiral,
-                                               .BodyPath = ring.Body});
-    }
+    SpiralRingFrom(cast.GetStage(), &cast.Owner(), cast.Owner().Alliance(), ring, centre, mirrored, damage);
 }
 
 namespace {
@@ -375,6 +393,7 @@ void RideTimes(const Cast& cast, ProjectileObject& body, const RideRepeat& repea
 
 RememberedBoss::RememberedBoss(const Cast& cast)
     : _boss(cast.Owner()),
+      _target(cast.TargetHandle()),
       _alliance(cast.Owner().Alliance()),
       _special(cast.SpecialAttack()),
       _range(cast.RangeAttack()) {}
@@ -399,6 +418,21 @@ float RememberedBoss::SpecialAttack() const {
 float RememberedBoss::RangeAttack() const {
     Refresh();
     return _range;
+}
+
+Character* RememberedBoss::Target() const {
+    return _target.IsDead() ? nullptr : _target.Get();
+}
+
+HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
+                                       Vec2 direction, float damage) {
+    return CreateHomingProjectileAreaEffectObject(
+        stage, HomingFrom(boss.Alive(), boss.Alliance(), boss.Target(), body, from, direction, damage));
+}
+
+void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
+                    float damage) {
+    SpiralRingFrom(stage, boss.Alive(), boss.Alliance(), ring, centre, mirrored, damage);
 }
 
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,

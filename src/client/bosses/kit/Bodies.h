@@ -232,11 +232,15 @@ public:
     AllianceType Alliance() const { return _alliance; }
     float SpecialAttack() const;
     float RangeAttack() const;
+    // The skill's target: null once it is down; its last position is still known.
+    Character* Target() const;
+    Vec2 TargetPos() const { return _target.Pos(); }
 
 private:
     void Refresh() const;
 
     CharacterHandle _boss;
+    CharacterHandle _target;
     AllianceType _alliance;
     mutable float _special = 0;
     mutable float _range = 0;
@@ -244,6 +248,11 @@ private:
 // The projectile of such a boss, his or, once he is gone, of his side alone.
 ProjectileObject& Fire(Stage& stage, const RememberedBoss& boss, const Straight& body, Vec2 from, Vec2 direction,
                        float damage);
+// The same bodies from a boss that may be gone: his while he lives, of his side alone after, chasing his target.
+HomingProjectileAreaEffectObject& Fire(Stage& stage, const RememberedBoss& boss, const Homing& body, Vec2 from,
+                                       Vec2 direction, float damage);
+void FireSpiralRing(Stage& stage, const RememberedBoss& boss, const SpiralRing& ring, Vec2 centre, bool mirrored,
+                    float damage);
 // Once at each moment of the body's timeline, the steps outliving the boss.
 using RememberingStep = std::function<void(Stage& stage, const RememberedBoss& boss, Vec2 at)>;
 void RideAtRemembering(const Cast& cast, SmartAreaEffectObjectBase& body, const std::vector<float>& moments,

@@ -43,8 +43,9 @@ std::pair<bool, float> CalculateCharacterHittedDamage(CharacterStatCalculators& 
     return {isCritical, std::max(final, 1.0f)};
 }
 
-void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
-                     const AreaHit& hit) {
+namespace {
+
+void TryHit(Stage& stage, Character* attacker, const std::vector<Character*>& findedCharacters, const AreaHit& hit) {
     for (Character* candidate : findedCharacters) {
         if (hit.ExceptedCharacters && hit.ExceptedCharacters->contains(candidate))
             continue;
@@ -57,13 +58,11 @@ void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Charac
                     Format("구현되지 않은 KnockBackType({0}) 입니다. 추가해주세요.", hit.KnockBack));
         }
         const Vec2 hitVector = hit.KnockBackPower == 0 ? Vec2{} : push.Normalized() * hit.KnockBackPower;
-        candidate->Hitted(stage, &attacker, hit.Damage, false, hitVector, candidate->Pos(), hit.HitSoundPrefabPath);
+        candidate->Hitted(stage, attacker, hit.Damage, false, hitVector, candidate->Pos(), hit.HitSoundPrefabPath);
         if (hit.HittedCharacterCollector)
             hit.HittedCharacterCollector->insert(candidate);
     }
 }
-
-namespace {
 
 template <class Area, class InArea>
 void HitArea(Stage& stage, const Area& area, Character& attacker, const AreaHit& hit, const InArea& breaksItemAt) {
@@ -84,6 +83,22 @@ void HitArea(Stage& stage, const Area& area, Character& attacker, const AreaHit&
 }
 
 }  // namespace
+
+void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
+                     const AreaHit& hit) {
+    TryHit(stage, &attacker, findedCharacters, hit);
+}
+
+void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, AllianceType side, Character* attacker,
+                     const AreaHit& hit) {
+    if (attacker) {
+        HitOnTargetArea(stage, area, *attacker, hit);
+        return;
+    }
+    std::vector<Character*> candidates;
+    stage.FindAliveCharactersInArea(ToEnemyAlliance(side), area, candidates);
+    TryHit(stage, nullptr, candidates, hit);
+}
 
 void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, Character& attacker, const AreaHit& hit) {
     HitArea(stage, area, attacker, hit, [&](Vec2 at) { return Distance(at, area.Center) <= area.Radius + 1; });

@@ -54,6 +54,10 @@ void HitOnTargetArea(Stage& stage, const SquareTargetArea& area, Character& atta
 void HitOnTargetArea(Stage& stage, const CircularSectorTargetArea& area, Character& attacker, const AreaHit& hit);
 void TryHitCharacter(Stage& stage, Character& attacker, const std::vector<Character*>& findedCharacters,
                      const AreaHit& hit);
+// Hits the side's enemies in the circle in the attacker's name, or in nobody's once he is gone: for what goes on
+// hurting after its owner has died.
+void HitOnTargetArea(Stage& stage, const CircularTargetArea& area, AllianceType side, Character* attacker,
+                     const AreaHit& hit);
 
 bool IsInEllipseAreaArea(const EllipseTargetArea& targetArea, Vec2 position);
 

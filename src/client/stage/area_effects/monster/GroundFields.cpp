@@ -29,6 +29,7 @@ void SkeletalBodyAreaEffectObject::AllocateSharedResources(AreaEffectType areaEf
 
 void SkeletalBodyAreaEffectObject::Initialize(const GroundFieldParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
                     .ObjectRadius = parameters.ObjectRadius,
                     .StartPosition = parameters.Position,
                     .Damage = parameters.Damage,
@@ -81,12 +82,11 @@ void SkeletalBodyAreaEffectObject::UpdateAttacked(Stage& stage, float now) {
     if (now >= _hitsClearAt)
         _slowedCharacters.clear();
     ClearHitsWhenPeriodTurns(true);
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                      {.Damage = _damage,
-                                       .KnockBackPower = 0,
-                                       .HittedCharacterCollector = &_hittedCharacters,
-                                       .ExceptedCharacters = &_hittedCharacters});
+    HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                 {.Damage = _damage,
+                  .KnockBackPower = 0,
+                  .HittedCharacterCollector = &_hittedCharacters,
+                  .ExceptedCharacters = &_hittedCharacters});
     UpdateSlow(stage, now);
 }
 

@@ -13,6 +13,8 @@ namespace Vexel {
 
 struct GroundFieldParameters {
     Character* Owner = nullptr;
+    // The side of a field with no owner.
+    AllianceType Alliance = AllianceType::Monsters;
     // The sand of Ra or Corvain, or Freya's magic circle.
     AreaEffectType Type = AreaEffectType::RaAreaEffectObject;
     float Delay = 0;

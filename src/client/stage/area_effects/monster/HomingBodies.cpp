@@ -53,15 +53,14 @@ void HomingProjectileAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime
             SetAlpha(*_spriteRenderer, _saveBodyColor.A * Clamp01(1 - (now - fadeFrom) / FADE_OUT_DURATION));
     }
     const float now = Now();
-    if (now < _lastAttackAt + AttackPeriod || !_owner)
+    if (now < _lastAttackAt + AttackPeriod)
         return;
     _reported.clear();
     const CircularTargetArea area(Position(), _radius);
     stage.FindAliveCharactersInArea(ToEnemyAlliance(Alliance()), area, _reported);
     if (_reported.empty())
         return;
-    CombatSystem::HitOnTargetArea(stage, area, *_owner,
-                                  {.Damage = _damage, .KnockBackPivot = Position(), .KnockBackPower = 0});
+    HitEnemiesIn(stage, area, {.Damage = _damage, .KnockBackPivot = Position(), .KnockBackPower = 0});
     _lastAttackAt = now;
     --_hitChances;
 }

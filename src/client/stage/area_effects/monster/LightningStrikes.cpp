@@ -54,6 +54,7 @@ void LightningBolt::PuttingBackToPool() {
 void ZeusLightningAreaEffectObject::Initialize(Stage& stage, const ZeusLightningParameters& parameters) {
     InitializeBolt(stage,
                    {.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.AttackPosition,
                     .Damage = parameters.Damage},
@@ -63,11 +64,8 @@ void ZeusLightningAreaEffectObject::Initialize(Stage& stage, const ZeusLightning
 
 void ZeusLightningAreaEffectObject::Hit() {
     _hittedCharacters.clear();
-    if (!_owner)
-        return;
-    CombatSystem::HitOnTargetArea(
-        *_stage, CircularTargetArea(Position(), _radius), *_owner,
-        {.Damage = _damage, .KnockBackPower = 0, .HittedCharacterCollector = &_hittedCharacters});
+    HitEnemiesIn(*_stage, CircularTargetArea(Position(), _radius),
+                 {.Damage = _damage, .KnockBackPower = 0, .HittedCharacterCollector = &_hittedCharacters});
     if (_stunDuration <= 0)
         return;
     for (Character* character : _hittedCharacters)

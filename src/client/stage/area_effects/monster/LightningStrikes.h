@@ -35,6 +35,8 @@ protected:
 
 struct ZeusLightningParameters {
     Character* Owner = nullptr;
+    // The side of a strike with no owner.
+    AllianceType Alliance = AllianceType::Monsters;
     Vec2 AttackPosition;
     float AttackRadius = 0;
     float Damage = 0;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "client/stage/area_effects/monster/MonsterBodyPieces.h"
+#include "client/stage/characters/AllianceType.h"
 
 namespace Vexel {
 
@@ -12,6 +13,8 @@ class Character;
 // What every moving body is given. Radius, speed and damage always come from the caller.
 struct MonsterBodyParameters {
     Character* Owner = nullptr;
+    // The side of a body fired with no owner, such as one that a dead boss's riders go on firing.
+    AllianceType Alliance = AllianceType::Monsters;
     // The kind, for a factory that serves several; a picture below makes it the generic kind of the class.
     AreaEffectType Type = AreaEffectType::ReflectionObject;
     // The character aimed at by bodies that aim.

@@ -21,8 +21,7 @@ void MovingMonsterBody::AllocateSharedResources(AreaEffectType areaEffectType, s
 }
 
 void MovingMonsterBody::InitializeBody(const MonsterBodyParameters& parameters, bool faceNow) {
-    if (parameters.Owner)
-        InitializeAreaObject(parameters.Owner->Alliance());
+    InitializeAreaObject(parameters.Owner ? parameters.Owner->Alliance() : parameters.Alliance);
     _owner = parameters.Owner;
     _ownerLife = parameters.Owner;
     _target = parameters.Target;
@@ -69,7 +68,7 @@ void MovingMonsterBody::HitTestMoving(float deltaTime, const std::function<bool(
 }
 
 void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
-    character.Hitted(stage, _owner, _damage, false, _flight.Direction, Position(), {});
+    character.Hitted(stage, _ownerLife.Get(), _damage, false, _flight.Direction, Position(), {});
 }
 
 void MovingMonsterBody::ClearHitsWhenPeriodTurns(bool inclusive) {
@@ -91,24 +90,27 @@ void MovingMonsterBody::HitMovingOncePerPeriod(Stage& stage, float deltaTime) {
         });
 }
 
+void MovingMonsterBody::HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit) {
+    CombatSystem::HitOnTargetArea(stage, area, Alliance(), _ownerLife.Get(), hit);
+}
+
 bool MovingMonsterBody::HitCircleOncePerPeriod(Stage& stage) {
-    if (!_owner)
-        return false;
     const std::size_t before = _hittedCharacters.size();
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(Position(), _radius), *_owner,
-                                  {.Damage = _damage,
-                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
-                                   .KnockBackPivot = _owner->Pos(),
-                                   .KnockBackPower = 0,
-                                   .HittedCharacterCollector = &_hittedCharacters,
-                                   .ExceptedCharacters = &_hittedCharacters});
+    // The push has no power, so its pivot only matters while the owner is there to give it.
+    const Character* owner = _ownerLife.Get();
+    HitEnemiesIn(stage, CircularTargetArea(Position(), _radius),
+                 {.Damage = _damage,
+                  .KnockBack = CombatSystem::KnockBackType::Pivot,
+                  .KnockBackPivot = owner ? owner->Pos() : Position(),
+                  .KnockBackPower = 0,
+                  .HittedCharacterCollector = &_hittedCharacters,
+                  .ExceptedCharacters = &_hittedCharacters});
     return _hittedCharacters.size() > before;
 }
 
 void MovingMonsterBody::HitCircleOnce(Stage& stage, Vec2 center, float radius, Vec2 pivot) {
-    if (_owner)
-        CombatSystem::HitOnTargetArea(stage, CircularTargetArea(center, radius), *_owner,
-                                      {.Damage = _damage, .KnockBackPivot = pivot, .KnockBackPower = 0});
+    HitEnemiesIn(stage, CircularTargetArea(center, radius),
+                 {.Damage = _damage, .KnockBackPivot = pivot, .KnockBackPower = 0});
 }
 
 MonsterBodies::Wall MovingMonsterBody::MirrorOffWalls() {

@@ -102,6 +102,9 @@ protected:
     // Dead, or gone from the stage: a pooled owner that has been reused is not this body's owner any more.
     bool IsOwnerDead() const;
     bool HasOwnerLeftTheStage() const { return !_ownerLife; }
+    // Hits the enemies of the body's side in the circle, in its owner's name while he is on the stage and in
+    // nobody's once he is gone, so that a body that outlives him still hurts.
+    void HitEnemiesIn(Stage& stage, const CircularTargetArea& area, const CombatSystem::AreaHit& hit);
 
     // Hit rules.
     // The moving test of the plain body: each reported character goes to `onHit` while `isAlive` holds.

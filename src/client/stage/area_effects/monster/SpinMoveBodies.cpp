@@ -50,6 +50,7 @@ void MonsterBodies::Spiral::Step(float deltaTime, bool limitsBothWays) {
 
 void SpinMoveObject::Begin(const SpinMoveParameters& parameters) {
     InitializeBody({.Owner = parameters.Owner,
+                    .Alliance = parameters.Alliance,
                     .ObjectRadius = parameters.AttackRadius,
                     .StartPosition = parameters.StartPosition,
                     .Damage = parameters.Damage,

@@ -49,6 +49,8 @@ struct Spiral {
 
 struct SpinMoveParameters {
     Character* Owner = nullptr;
+    // The side of a body with no owner.
+    AllianceType Alliance = AllianceType::Monsters;
     AreaEffectType Type = AreaEffectType::SpinMoveObject;
     float Damage = 0;
     // The spiral's centre; for the boss's blades, the offset from the boss's centre.

@@ -1,0 +1,105 @@
+// What the earth guardians leave behind goes on after they die: the seekers a laser ball looses, the spiral drops of
+// a lava ball, the strikes a weaving ball trails, the sand an axe lays and the fields that follow the hero, all with
+// the powers their boss last had and on his side.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+
+namespace Vexel {
+namespace {
+
+class EarthGuardianAfterDeathTest : public testing::Test, public BossRowArena {
+protected:
+    // Kills the boss and runs frames until his body has left the stage.
+    void KillAndTakeAway(Monster& boss) {
+        const CharacterHandle handle(boss);
+        boss.ForceKillSelf(*TheStage);
+        while (handle.Get())
+            Frames(1);
+    }
+
+    // Whether anything new of the kind came over the seconds: its count rose from one frame to the next.
+    bool AnyCame(const std::function<std::size_t()>& count, float seconds) {
+        std::size_t last = count();
+        for (int frame = 0; frame < static_cast<int>(seconds * 50); ++frame) {
+            Frames(1);
+            const std::size_t now = count();
+            if (now > last)
+                return true;
+            last = now;
+        }
+        return false;
+    }
+};
+
+TEST_F(EarthGuardianAfterDeathTest, RidersGoOnFiringOnceTheirBossIsGone) {
+    const auto homing = [this] { return AreaEffectsOf<HomingProjectileAreaEffectObject>().size(); };
+    const auto spirals = [this] { return AreaEffectsOf<SpinMoveObject>().size(); };
+    const auto strikes = [this] { return AreaEffectsOf<ZeusLightningAreaEffectObject>().size(); };
+    const auto sand = [this] { return AreaEffectsOf<SkeletalBodyAreaEffectObject>().size(); };
+    const struct {
+        MonsterAIType Type;
+        const char* Skill;
+        std::function<std::size_t()> Count;
+        // Seconds the carrier's rider waits at most between two runs.
+        float Within;
+    } cases[] = {
+        {MonsterAIType::EarthGuardian_Boss_LeaderBHard2AI,
+         "EarthGuardian_Boss_LeaderBHard2ReflectionObjectMultipleSplitHomingObjectAction", homing, 3.1f},
+        {MonsterAIType::EarthGuardian_Boss_Dr_LeeHard2AI,
+         "EarthGuardian_Boss_Dr_LeeHard2ReflectionSplitSpinMoveObjectAction", spirals, 1.1f},
+        {MonsterAIType::EarthGuardian_Boss_CaptainLoveHardAI,
+         "EarthGuardian_Boss_CaptainLoveHardCircleWaveFollowUpProjectile", strikes, 0.5f},
+        {MonsterAIType::EarthGuardian_Boss_SuperSoldierHard3AI,
+         "EarthGuardian_Boss_SuperSoldierHard3FollowUpAttackReflectionHomingObjectAction", sand, 0.6f},
+    };
+    for (const auto& c : cases) {
+        Hero->GetNode().SetPosition({10, -10});
+        Monster& boss = Spawn(c.Type);
+        Start(boss, c.Skill);
+        while (!boss.Action().IsIdle())
+            Frames(1);
+        KillAndTakeAway(boss);
+        EXPECT_TRUE(AnyCame(c.Count, c.Within)) << c.Skill;
+        Seconds(15);
+    }
+}
+
+// The fields are laid on the hero at the hit, and each jumps to where the hero then stands as its delay runs out,
+// the last 1.5 s on, with the boss gone by then.
+TEST_F(EarthGuardianAfterDeathTest, TheHardRailGunnersLastFieldFollowsTheHeroAfterHeIsGone) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_BarnabyRailGunHardAI);
+    Hero->GetNode().SetPosition({4, -6});
+    Start(boss, "BarnabyRailGunHardAreaEffectAction");
+    const auto sand = [this] { return AreaEffectsOf<SkeletalBodyAreaEffectObject>(); };
+    while (sand().empty())
+        Frames(1);
+    KillAndTakeAway(boss);
+    Hero->GetNode().SetPosition({-6, 2});
+    Seconds(1.6f);
+    std::size_t onTheHero = 0;
+    for (const Vec2 field : sand())
+        onTheHero += Distance(field, Hero->Pos()) < 0.01f ? 1 : 0;
+    EXPECT_GE(onTheHero, 1u);
+}
+
+TEST_F(EarthGuardianAfterDeathTest, AFieldWithNoOwnerStillHurtsTheEnemiesOfItsSide) {
+    CreateSandAreaEffectObject(*TheStage, {.Alliance = AllianceType::Monsters,
+                                           .Damage = 10,
+                                           .AttackPeriod = 0.25f,
+                                           .LifeTime = 2,
+                                           .ObjectRadius = 2,
+                                           .Position = Hero->Pos()});
+    const float full = Hero->CurrentHP();
+    Step(25);
+    EXPECT_LT(Hero->CurrentHP(), full);
+}
+
+}  // namespace
+}  // namespace Vexel
