@@ -53,6 +53,19 @@ TEST_F(CrusadesBossesTest, ShockWavesShoveOnlyWhoeverIsWithinTen) {
     }
 }
 
+// The shock wave is a one-off of the skill's timeline: a frame that lands on its moment is not yet past it.
+TEST_F(CrusadesBossesTest, ZaydunsShockWaveLandsOnlyOnceTheFrameIsPastItsMoment) {
+    Hero->GetNode().SetPosition({0, -2});
+    Monster& boss = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
+    BossSkill& skill = Start(boss, "AreaAttack");
+    const float hit = skill.Start() + skill.Measure("attack04_ready") + 0.5f + skill.MeasureHit("attack04");
+    const auto shoved = [this] { return Hero->StatusEffects().HasStatusEffect(StatusEffectType::PushedBack); };
+    skill.Update(TheStage.get(), 0.02f, hit);
+    EXPECT_FALSE(shoved());
+    skill.Update(TheStage.get(), 0.02f, hit + 0.01f);
+    EXPECT_TRUE(shoved());
+}
+
 TEST_F(CrusadesBossesTest, ZaydunsBallistaComesWithinEightOnTheHerosSide) {
     Monster& zaydun = Spawn(MonsterAIType::Crusades_ZaydunAI, {0, 4});
     const Vec2 towardsHero = (Hero->Pos() - zaydun.Pos()).Normalized();
@@ -123,8 +136,10 @@ TEST_F(CrusadesBossesTest, KadirunsArrowsCrossWithinFiveOfWhereTheHeroStoodAsHeB
     const Vec2 hero = Hero->Pos();
     Start(kadirun, "RandomRangeAttacks");
     Hero->GetNode().SetPosition({8, -8});
-    // The arrows leave at the shot's hit, 1.3 s in, 35 behind their points; a frame later each has flown one unit.
+    // The arrows leave in the first frame past the shot's hit, 1.3 s in, 35 behind their points; a frame later each
+    // has flown one unit.
     Seconds(1.3f);
+    Frames(1);
     const std::vector<Vec2> starts = ShotsWithin(hero, 100);
     ASSERT_EQ(starts.size(), 7u);
     Frames(1);

@@ -24,7 +24,7 @@ void AladdinFireAreaEffectAction(BossSkill& skill) {
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 way : Ring({.Count = FireCount}))
             CreateFirePillarAreaEffectObject(cast.GetStage(),
                                              {.Owner = &cast.Owner(),

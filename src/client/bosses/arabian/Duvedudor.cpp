@@ -32,7 +32,7 @@ void DuvedudorHomingObjectAction(BossSkill& skill) {
                                  .HitChances = 1,
                                  .FacesItsWay = true};
     const Span attack = ReadyWaitExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = 8}))
             Fire(cast, Shot, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
@@ -61,7 +61,7 @@ void DuvedudorSectorSplitObjectAction(BossSkill& skill) {
     skill.Loop("PrepareSingleExecutionRepeatd", WaitAnimationDuration);
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 way : CentredFan(cast.AimFrom(from), Sector))
             Fire(cast, Fireball, from, way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

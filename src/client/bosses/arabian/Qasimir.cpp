@@ -15,7 +15,7 @@ void QasimirBoomerangAction(BossSkill& skill) {
                            BoomerangRotateSpeed = 720;
     const Span attack = ReadyWaitExecution(skill);
     for (const char* mark : {"hit1", "hit2", "hit3"})
-        skill.At(attack.Event(mark), [](Cast& cast) {
+        skill.After(attack.Event(mark), [](Cast& cast) {
             const Vec2 start = cast.Center();
             const Vec2 reach = cast.AimFrom(start) * (BoomerangSpeed * BoomerangDuration * 0.5f);
             CreateBoomerangObject(cast.GetStage(), {.Owner = &cast.Owner(),

@@ -29,7 +29,7 @@ void RuvovuruDashHomingObjectAction(BossSkill& skill) {
                                  .HitChances = 1,
                                  .FacesItsWay = true};
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.End, [](Cast& cast) {
+    skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 way : Ring({.Count = 8}))
             Fire(cast, Shot, from, way, cast.SpecialAttack() * DAMAGE_COEFFICIENT);

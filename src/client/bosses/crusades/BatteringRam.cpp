@@ -61,7 +61,7 @@ void BatteringRamHomingObjectAction(BossSkill& skill) {
                                    .FacesItsWay = true};
     skill.Play("attack02_ready");
     const Span attack = skill.Play("attack02");
-    skill.At(attack.Start, [](Cast& cast) {
+    skill.After(attack.Start, [](Cast& cast) {
         const bool left =
             static_cast<SkeletalMonsterAnimationController&>(cast.Owner().AnimationController()).Body().ScaleX > 0;
         auto& weight =
@@ -79,7 +79,7 @@ void BatteringRamProjectileAction(BossSkill& skill) {
     const Span second = skill.Play("attack03_fire2");
     skill.Play("attack03_finish");
     for (const auto& [span, bone] : {std::pair{first, "a_arrow"}, std::pair{second, "a_arrow2"}})
-        skill.At(span.Hit(), [bone](Cast& cast) {
+        skill.After(span.Hit(), [bone](Cast& cast) {
             const Vec2 from = cast.Bone(bone);
             for (const Vec2 way : CentredFan(cast.AimFrom(from), Sector))
                 Fire(cast, Arrow, from, way, cast.RangeAttack() * DAMAGE_COEFFICIENT);

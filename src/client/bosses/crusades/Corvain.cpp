@@ -53,7 +53,7 @@ void CorvainAreaAttackAction(BossSkill& skill) {
     const Cast now = skill.Present();
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Feet(), AttackRange, strikes[0].Hit() - ready.Start);
     for (const Span& strike : strikes)
-        skill.At(strike.Hit(), [&burst](Cast& cast) {
+        skill.After(strike.Hit(), [&burst](Cast& cast) {
             LaySand(cast, Sand, cast.Center());
             const Vec2 centre = cast.Feet();
             CombatSystem::HitOnTargetArea(
@@ -77,7 +77,7 @@ void CorvainBoomerangArrowAction(BossSkill& skill) {
     for (int shot = 0; shot < ATTACK_COUNT; ++shot) {
         skill.Loop("attack01_ready_idle", WaitAnimationDuration);
         const Span attack = skill.Play("attack01_fire");
-        skill.At(attack.Hit(), [](Cast& cast) {
+        skill.After(attack.Hit(), [](Cast& cast) {
             const Vec2 bow = cast.Bone("arrow");
             Fire(cast, Arrow, bow, (cast.TargetCenter() - bow).Normalized(), cast.RangeAttack() * DAMAGE_COEFFICIENT);
         });
@@ -102,7 +102,7 @@ void CorvainMaceThrowAction(BossSkill& skill) {
             now.GetStage(), now.Owner(), *hand, *now.Target(),
             {.Thickness = BoomerangRadius * 2, .Distance = Reach, .Duration = attack.Hit() - skill.Start()});
     auto turn = std::make_shared<Vec2>();
-    skill.At(attack.Hit(), [turn](Cast& cast) {
+    skill.After(attack.Hit(), [turn](Cast& cast) {
         const Vec2 hand = cast.Bone("w");
         *turn = hand + cast.AimFrom(hand) * Reach;
         CreateBoomerangObject(cast.GetStage(), {.Owner = &cast.Owner(),
@@ -113,7 +113,7 @@ void CorvainMaceThrowAction(BossSkill& skill) {
                                                 .Damage = cast.RangeAttack() * DAMAGE_COEFFICIENT,
                                                 .AttackRadius = BoomerangRadius});
     });
-    skill.At(attack.Hit() + BoomerangDuration * 0.5f, [turn](Cast& cast) { LaySand(cast, Sand, *turn); });
+    skill.After(attack.Hit() + BoomerangDuration * 0.5f, [turn](Cast& cast) { LaySand(cast, Sand, *turn); });
 }
 
 }  // namespace

@@ -28,11 +28,11 @@ void CrusadesCaptainBoomerangAction(BossSkill& skill) {
     for (int pass = 0; pass < ATTACK_COUNT; ++pass) {
         const Span ready = skill.Play("attack02_ready");
         const Span attack = skill.Play("attack02");
-        skill.At(ready.Start, [&skill, &drawGlow](Cast& cast) {
+        skill.After(ready.Start, [&skill, &drawGlow](Cast& cast) {
             skill.Face(cast.TargetPos() - cast.Feet());
             ShowAtFeet(drawGlow, cast, "Crusades_CrusadesCaptain_attack02_ready-idle");
         });
-        skill.At(attack.Hit(), [&shotGlow](Cast& cast) {
+        skill.After(attack.Hit(), [&shotGlow](Cast& cast) {
             ShowAtFeet(shotGlow, cast, "FX_Crusades_CrusadesCaptain_attack02");
             const Vec2 bow = cast.Bone("bow");
             const Vec2 way = (cast.TargetCenter() - bow).Normalized();

@@ -81,7 +81,7 @@ void EasternEmpireShipSplitProjectileAction(BossSkill& skill) {
     };
     skill.During({.Start = skill.Start(), .End = attack.Start},
                  swing(skill.Start(), attack.Start - skill.Start(), false));
-    skill.At(attack.Hit(), [ways, damage](Cast& cast) {
+    skill.After(attack.Hit(), [ways, damage](Cast& cast) {
         for (std::size_t k = 0; k < ways->size(); ++k)
             Fire(cast, Bolt, cast.Bone(Bows[k].Muzzle), (*ways)[k], damage,
                  cast.RangeAttack() * SPLIT_PROJECTILE_DAMAGE_COEFFICIENT);
@@ -123,7 +123,7 @@ void EasternEmpireShipStoneProjectileAction(BossSkill& skill) {
                                               {.Thickness = stone.Scale * PROJECTILE_RADIUS * 2,
                                                .Distance = PROJECTILE_ALIVE_DISTANCE,
                                                .Duration = attack.Start - skill.Start()});
-    skill.At(attack.Hit(), [stones, damage](Cast& cast) {
+    skill.After(attack.Hit(), [stones, damage](Cast& cast) {
         for (const Stone& stone : stones) {
             const Straight body{
                 .Body = "Stages/Projectiles/EasternEmpireShipStone",
@@ -157,7 +157,7 @@ void EasternEmpireShipSummonAction(BossSkill& skill) {
     skill.ShowNext("attack03_idle");
     skill.Wait(WaitDuration);
     skill.Play("attack03_finish");
-    skill.At(ready.End, [](Cast& cast) {
+    skill.After(ready.End, [](Cast& cast) {
         std::vector<Vec2> column;
         for (int i = 0; i < SummonAmount; ++i)
             column.push_back(cast.Feet() + Vec2{-6, 2.5f * static_cast<float>(i) - 8});

@@ -57,10 +57,10 @@ void EdmarrRangeAttacksAction(BossSkill& skill) {
     for (int throwing = 0; throwing < ProjectilesCount; ++throwing) {
         const Span ready = skill.Play("attack02_ready");
         const Span attack = skill.Play("attack02");
-        skill.At(ready.Start, [](Cast& cast) {
+        skill.After(ready.Start, [](Cast& cast) {
             cast.Owner().AnimationController().UpdateBodyDirectionByMoveDirection(cast.TargetPos() - cast.Feet());
         });
-        skill.At(attack.Hit(), [](Cast& cast) {
+        skill.After(attack.Hit(), [](Cast& cast) {
             for (const Vec2 way : SteppedFan(cast.AimFromFeet(), ProjectilesAmount, ProjectilesAngleInterval))
                 Fire(cast, Shield, cast.Feet(), way, cast.RangeAttack() * DamageCoefficient);
         });
@@ -81,7 +81,7 @@ void EdmarrAreaAttackAction(BossSkill& skill) {
     const Span attack = skill.Play("attack03");
     const Vec2 centre = now.Feet() + Vec2{now.TargetPos().X < now.Feet().X ? -AreaAttackOffset : AreaAttackOffset, 0};
     CreateCircularAttackRangeIndicator(now.GetStage(), centre, AreaAttackRadius, attack.Hit() - ready.Start);
-    skill.At(attack.Hit(), [centre](Cast& cast) {
+    skill.After(attack.Hit(), [centre](Cast& cast) {
         CombatSystem::HitOnTargetArea(
             cast.GetStage(), CircularTargetArea(centre, AreaAttackRadius), cast.Owner(),
             {.Damage = cast.SpecialAttack() * DamageCoefficient, .KnockBackPivot = cast.Feet()});

@@ -48,7 +48,7 @@ void AreaAttack(BossSkill& skill, HochmeisterStyle style) {
     now.GetStage().Extension<AreaIndicatorManager>().CreateBlinkCircularAttackRangeIndicator(from, AttackRadius,
                                                                                              ready.Length());
     skill.Face((style.FromCentre ? now.TargetCenter() : now.TargetPos()) - from);
-    skill.At(ready.End, [style](Cast& cast) {
+    skill.After(ready.End, [style](Cast& cast) {
         const Vec2 centre = style.FromCentre ? cast.Center() : cast.Feet();
         std::vector<Character*> caught;
         cast.GetStage().FindAliveCharactersInArea(ToEnemyAlliance(cast.Owner().Alliance()),

@@ -71,7 +71,7 @@ void KadirunRandomRangeAttacksAction(BossSkill& skill) {
         starts.push_back(start);
         ways.push_back(way);
     }
-    skill.At(attack.Hit(), [starts, ways](Cast& cast) {
+    skill.After(attack.Hit(), [starts, ways](Cast& cast) {
         for (std::size_t i = 0; i < starts.size(); ++i)
             Fire(cast, FireArrow, starts[i], ways[i], cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
     });

@@ -44,7 +44,7 @@ void TheodrinDashAction(BossSkill& skill) {
     const float damage = skill.Present().RangeAttack() * DAMAGE_COEFFICIENT;
     const DashSpan run = skill.Dash(
         {.Speed = DashSpeed, .Duration = DashDuration, .LaneThickness = 2 * skill.Owner().CollisionAttackRadius()});
-    skill.At(run.End - PotionThrowTiming, [damage](Cast& cast) {
+    skill.After(run.End - PotionThrowTiming, [damage](Cast& cast) {
         for (int i = 0; i < POTION_AMOUNT; ++i)
             ThrowPotion(cast, Potion, cast.Center(), cast.Center(), 0, 0, damage);
     });
@@ -71,7 +71,7 @@ void TheodrinFireAttackAction(BossSkill& skill) {
     rig.AddAnimation(0, "attack03_finish_eff", false, 0);
     rig.ScaleX = static_cast<SkeletalMonsterAnimationController&>(now.Owner().AnimationController()).Body().ScaleX;
     skill.Guard([&rig] { rig.SetEmptyAnimation(0); });
-    skill.At(skill.Start(), [damage, burn, warnFor = ready.Length()](Cast& cast) {
+    skill.After(skill.Start(), [damage, burn, warnFor = ready.Length()](Cast& cast) {
         for (const Vec2 way : Ring({.Count = FireAmount}))
             CreateFirePillarAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                                .Position = cast.Center() + way * FireCreateDistance,
@@ -94,7 +94,7 @@ void TheodrinThrowPoisonPotionAction(BossSkill& skill) {
     const Span ready = skill.Play("attack02_ready");
     skill.Loop("attack02_ready_idle", WAIT_ANIMATION_DURATION);
     skill.Play("attack02");
-    skill.At(skill.Start(), [readyFor = ready.Length()](Cast& cast) {
+    skill.After(skill.Start(), [readyFor = ready.Length()](Cast& cast) {
         const Rect arena = cast.Arena();
         const Vec2 from{arena.XMin() - 5, arena.YMin() + arena.Height * 0.5f};
         for (int i = 0; i < POTION_AMOUNT; ++i)

@@ -37,7 +37,7 @@ void ZaydunAreaAttackAction(BossSkill& skill) {
     skill.Play("attack04_finish");
     const Cast now = skill.Present();
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Feet(), AttackRadius, attack.Hit() - skill.Start());
-    skill.At(attack.Hit(), [&burst](Cast& cast) {
+    skill.After(attack.Hit(), [&burst](Cast& cast) {
         const CircularTargetArea area(cast.Feet(), AttackRadius);
         CombatSystem::CharacterSet hit;
         CombatSystem::HitOnTargetArea(cast.GetStage(), area, cast.Owner(),
@@ -95,7 +95,7 @@ void ZaydunSplitProjectileAction(BossSkill& skill) {
                                               .RemovableBySpinBlade = true}};
     const Span attack = ReadyWaitAttack(skill, "attack02_ready", "attack02_ready_idle", WaitDuration, "attack02");
     skill.Play("attack02_finish");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 way : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Orb, cast.Center(), way, cast.SpecialAttack() * DamageCoefficient,
                  cast.SpecialAttack() * ShardDamageCoefficient);
@@ -114,7 +114,7 @@ void ZaydunSummonAction(BossSkill& skill) {
                                 .Strategy = MonsterAIType::MultipleHorizontalEliteRangeAttackAI,
                                 .Smoke = "Stages/ETCEffects/SummonSmokeChapter3",
                                 .SmokeScale = 1};
-    skill.At(attack.Start, [ballista, appearFor = attack.Length()](Cast& cast) {
+    skill.After(attack.Start, [ballista, appearFor = attack.Length()](Cast& cast) {
         Random& dice = cast.Dice();
         const Vec2 way = cast.AimFromFeet().Rotated(dice.Range(-90.0f, 90.0f));
         const float distance = dice.Range(cast.Owner().ColliderRadius(), SummonRadius);

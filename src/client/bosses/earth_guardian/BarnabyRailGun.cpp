@@ -26,7 +26,7 @@ void BarnabyRailGunSplitObjectAction(BossSkill& skill) {
     static constexpr float SPLITOBJECT_DAMAGE_COEFFICIENT = 1, SPLITEDOBJECT_DAMAGE_COEFFICIENT = 1;
     static constexpr FanShape Fan{.Count = 3, .Sector = 60};
     static constexpr Splitting Star = StraightBurster(AreaEffectType::RailGunSplitObject);
-    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+    skill.After(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Center();
         for (const Vec2 direction : CentredFan((cast.TargetCenter() - firePosition).Normalized(), Fan))
             Fire(cast, Star, firePosition, direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
@@ -60,7 +60,7 @@ void BarnabyRailGunHardAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 4;
     static constexpr float AreaEffectCreateInterval = 0.5f, AreaEffectDamageRatio = 1, AreaEffectRadius = 2;
     static constexpr float IndicatorDuration = 0.5f, AreaEffectAttackPeriod = 0.25f, AreaEffectLifeTime = 10;
-    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+    skill.After(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         for (int i = 0; i < AreaEffectAmount; ++i) {
             const float delay = AreaEffectCreateInterval * static_cast<float>(i);
             auto& field =
@@ -92,7 +92,7 @@ void BarnabyRailGunHardDashSplitObjectAction(BossSkill& skill) {
 void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr int CircleFireAmount = 10;
     static constexpr float CircleFireInterval = 1;
-    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+    skill.After(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         const Vec2 firePos = cast.Center();
         ThrowRingingOrb(cast, firePos, cast.AimFrom(firePos),
                         {.Amount = CircleFireAmount, .FirstRing = CircleFireInterval});
@@ -102,7 +102,7 @@ void BarnabyRailGunHardFollowUpAttackReflectionObjectAction(BossSkill& skill) {
 }  // namespace
 
 void BarnabyRailGunHardSpinBladeAction(BossSkill& skill) {
-    skill.At(PeriodicExecution(skill).Hit(), [](Cast& cast) {
+    skill.After(PeriodicExecution(skill).Hit(), [](Cast& cast) {
         CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_5", 4));
     });
 }

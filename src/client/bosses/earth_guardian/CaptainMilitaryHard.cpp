@@ -53,7 +53,7 @@ void CaptainMilitaryHardDashSplitObjectAction(BossSkill& skill) {
                                                .AliveDistance = 100,
                                                .RemovableBySpinBlade = true}};
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3"});
-    skill.At(run.End, [direction = run.Direction](Cast& cast) {
+    skill.After(run.End, [direction = run.Direction](Cast& cast) {
         Fire(cast, Body, cast.Center(), *direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
              cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);
     });

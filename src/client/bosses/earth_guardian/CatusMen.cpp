@@ -19,7 +19,7 @@ void CatusMenBigProjectileAction(BossSkill& skill) {
                                             .AliveDistance = 48,
                                             .RemovableBySpinBlade = false};
     const Span attack = SingleExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Center();
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
             Fire(cast, LightningBall, firePosition, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
@@ -40,7 +40,7 @@ void CatusMenMultiDashProjectileAction(BossSkill& skill) {
                                       .RemovableBySpinBlade = false};
     for (int i = 0; i < DashCount; ++i) {
         const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .Landing = "DashEnd_3"});
-        skill.At(run.End, [](Cast& cast) {
+        skill.After(run.End, [](Cast& cast) {
             const Vec2 firePosition = cast.Center();
             for (const Vec2 direction : CentredFan(cast.AimFrom(firePosition), Fan))
                 Fire(cast, RedBall, firePosition, direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
@@ -69,7 +69,7 @@ void CatusMenSplitObjectAction(BossSkill& skill) {
     skill.Loop("PrepareSingleExecutionRepeat", WaitAnimationDuration);
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Bone("glow3");
         for (const Vec2 direction : CentredFan(cast.AimFrom(firePosition), Fan))
             Fire(cast, Body, firePosition, direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

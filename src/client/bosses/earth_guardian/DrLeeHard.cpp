@@ -37,10 +37,10 @@ void DrLeeHardDashAction(BossSkill& skill) {
     skill.Play("AreaAttackEnd");
     const float dashEndAt = run.End;
     const float areaEffectAt = slam.Hit();
-    skill.At(dashEndAt, [warnFor = areaEffectAt - dashEndAt](Cast& cast) {
+    skill.After(dashEndAt, [warnFor = areaEffectAt - dashEndAt](Cast& cast) {
         CreateCircularAttackRangeIndicator(cast.GetStage(), cast.Feet(), OwnerAreaEffectRadius, warnFor);
     });
-    skill.At(areaEffectAt, [&effect](Cast& cast) {
+    skill.After(areaEffectAt, [&effect](Cast& cast) {
         const float damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT;
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Feet(), OwnerAreaEffectRadius),
                                       cast.Owner(),
@@ -74,7 +74,7 @@ void DrLeeHardHomingMissileAction(BossSkill& skill) {
     static constexpr const char* Rockets[] = {"r_missile_sa", "r_missile_sb", "r_missile_sc"};
     const Span attack = PeriodicExecution(skill);
     for (int salvo = 0; salvo < 3; ++salvo)
-        skill.At(attack.Event(Hits[salvo]), [rocket = Rockets[salvo]](Cast& cast) {
+        skill.After(attack.Event(Hits[salvo]), [rocket = Rockets[salvo]](Cast& cast) {
             const Vec2 from = cast.Bone(rocket);
             for (const Vec2 direction : CentredFan({0, 1}, Fan))
                 Fire(cast, SmallMissile, from, direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
@@ -95,7 +95,7 @@ void DrLeeHardReflectionObjectAction(BossSkill& skill) {
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const char* hand : {"attack_l", "attack_r"}) {
             const Vec2 from = cast.Bone(hand);
             Fire(cast, Orb, from, cast.AimFrom(from), cast.SpecialAttack() * DAMAGE_COEFFICIENT);

@@ -27,7 +27,7 @@ void EliminationSquadLeaderRandomDirHomingObjectAction(BossSkill& skill) {
     skill.Play("skill01_end");
     for (int play = 0; play < 2; ++play)
         for (const char* hit : Hits)
-            skill.At(attack.Event(hit, play), [](Cast& cast) {
+            skill.After(attack.Event(hit, play), [](Cast& cast) {
                 Fire(cast, Shot, cast.Center(), Jitter(cast.AimFromCenter(), SectorAngle / 2, cast.Dice()),
                      cast.SpecialAttack() * HomingProjectileDamageRatio);
             });

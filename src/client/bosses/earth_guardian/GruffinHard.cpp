@@ -13,7 +13,7 @@ namespace {
 void GruffinHardCircleProjectileAction(BossSkill& skill) {
     static constexpr float ProjectileAliveDistance = 60;
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
+    skill.After(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
 }
 
 // Four pairs from the start of the run to its end, square to the way it took, left first.
@@ -42,7 +42,7 @@ void GruffinHardSectorSplitObjectAction(BossSkill& skill) {
     static constexpr FanShape Fan{.Count = 3, .Sector = 90};
     static constexpr Splitting Orb = StraightBurster(AreaEffectType::GruffinHardSplitObject);
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, Orb, cast.Center(), direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
                  cast.SpecialAttack() * SPLITEDOBJECT_DAMAGE_COEFFICIENT);

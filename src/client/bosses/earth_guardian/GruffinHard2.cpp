@@ -12,7 +12,7 @@ namespace {
 
 void EarthGuardian_Boss_GruffinHard2CircleWaveProjectileAction(BossSkill& skill) {
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) { WaveBallRing(cast, 0); });
+    skill.After(attack.Hit(), [](Cast& cast) { WaveBallRing(cast, 0); });
 }
 
 // Five stars over 120 degrees at the hero's feet as seen from his middle where the charge ends.
@@ -20,7 +20,7 @@ void EarthGuardian_Boss_GruffinHard2DashSectorProjectileAction(BossSkill& skill)
     static constexpr float DashDuration = 1, DashSpeed = 12;
     static constexpr FanShape Sector{.Count = 5, .Sector = 120};
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.End, [](Cast& cast) {
+    skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : CentredFan(cast.AimFrom(from), Sector))
             ThrowBurstingStar(cast, from, direction);
@@ -29,7 +29,7 @@ void EarthGuardian_Boss_GruffinHard2DashSectorProjectileAction(BossSkill& skill)
 
 void EarthGuardian_Boss_GruffinHard2FollowUpAttackReflectionObjectAction(BossSkill& skill) {
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) { ThrowRingingOrb(cast, cast.Center(), cast.AimFromCenter()); });
+    skill.After(attack.Hit(), [](Cast& cast) { ThrowRingingOrb(cast, cast.Center(), cast.AimFromCenter()); });
 }
 
 // The blades come a tenth of a second before the last clip ends.
@@ -38,7 +38,7 @@ void EarthGuardian_Boss_GruffinHard2SpinBladeAction(BossSkill& skill) {
     skill.Play("_attack02_ready");
     skill.Play("_attack02_loop");
     const Span attack = skill.Play("_attack02_start");
-    skill.At(attack.End - 0.1f, [](Cast& cast) {
+    skill.After(attack.End - 0.1f, [](Cast& cast) {
         SpinBladeRing ring = SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_5", SpinBladeMaxRadius);
         ring.PushPower = SpinBladePushPower;
         CircleSpinBlades(cast, ring);

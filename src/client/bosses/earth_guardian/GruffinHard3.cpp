@@ -18,7 +18,7 @@ void EarthGuardian_Boss_GruffinHard3CircleWaveProjectileAction(BossSkill& skill)
         skill.Play("PeriodicExecutionBegin");
         const Span attack = skill.Play("PeriodicExecutionRepeat");
         skill.Play("PeriodicExecutionEnd");
-        skill.At(attack.Hit(), [i](Cast& cast) { WaveBallRing(cast, FIRE_ANGLE_SPACING * static_cast<float>(i)); });
+        skill.After(attack.Hit(), [i](Cast& cast) { WaveBallRing(cast, FIRE_ANGLE_SPACING * static_cast<float>(i)); });
     }
 }
 
@@ -27,7 +27,7 @@ void EarthGuardian_Boss_GruffinHard3DashCircleProjectileAction(BossSkill& skill)
     static constexpr float DASH_DURATION = 1, DASH_SPEED = 12;
     static constexpr int FIRE_AMOUNT = 7;
     const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION, .Warning = DashWarning::None});
-    skill.At(run.End, [](Cast& cast) {
+    skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : Ring({.Count = FIRE_AMOUNT, .From = cast.AimFrom(from)}))
             ThrowBurstingStar(cast, from, direction);
@@ -38,7 +38,7 @@ void EarthGuardian_Boss_GruffinHard3DashCircleProjectileAction(BossSkill& skill)
 void EarthGuardian_Boss_GruffinHard3FollowUpAttackReflectionObjectAction(BossSkill& skill) {
     static constexpr FanShape Sector{.Count = 2, .Sector = 45};
     const Span attack = PeriodicExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 direction : EdgeFan(cast.AimFrom(from), Sector))
             ThrowRingingOrb(cast, from, direction);
@@ -53,7 +53,7 @@ void EarthGuardian_Boss_GruffinHard3SpinBladeAction(BossSkill& skill) {
     static constexpr float INNER_SPIN_BLADE_ANGLE_SPEED = 45, OUTER_SPIN_BLADE_ANGLE_SPEED = -45;
     static constexpr float SPIN_BLADE_DISTANCE_EXPANSION_SPEED = 3;
     skill.Loop("idle", WAIT_ANIMATION_DURATION);
-    skill.At(skill.Start() + WAIT_ANIMATION_DURATION * 0.5f, [](Cast& cast) {
+    skill.After(skill.Start() + WAIT_ANIMATION_DURATION * 0.5f, [](Cast& cast) {
         const auto blade = [&cast](float startAngle, float angleSpeed, float maxRadius) {
             SpiralParameters spiral{.StartRadius = 1,
                                     .StartAngle = startAngle,

@@ -22,7 +22,7 @@ void EarthGuardian_Boss_MonoEyeHardDashHomingProjectileAction(BossSkill& skill) 
     static constexpr Homing Ball{
         .Body = HomingProjectilePath, .Radius = 0.3f, .Speed = 13, .HomingPower = 1, .LifeTime = 10, .HitChances = 1};
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
+    skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
             Fire(cast, Ball, cast.Center(), direction, cast.SpecialAttack() * HomingProjectileDamageRatio);
     });
@@ -47,7 +47,7 @@ void EarthGuardian_Boss_MonoEyeHardCircleWaveFollowUpObjectAction(BossSkill& ski
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.At(attack.At(0.5f), [](Cast& cast) {
+    skill.After(attack.At(0.5f), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
             auto& ball = Fire(cast, Ball, cast.Center(), direction, cast.RangeAttack() * WaveProjectileDamageRatio);
             RideEvery(cast, ball,
@@ -112,7 +112,7 @@ void EarthGuardian_Boss_MonoEyeHardSpinBladeAction(BossSkill& skill) {
     static constexpr float WaitDuration = 1;
     skill.Play("idle");
     skill.SetLength(WaitDuration);
-    skill.At(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
+    skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
         CircleSpinBlades(cast, {.Count = 6,
                                 .Body = "Stages/Projectiles/LightningBallRadius0_5",
                                 .DamageRatio = 1,

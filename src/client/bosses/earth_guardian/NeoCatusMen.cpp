@@ -47,7 +47,7 @@ void EarthGuardian_Boss_NeoCatusMenPeriodicRandomExplosionAction(BossSkill& skil
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         CreatePeriodicExplosionAreaEffectObject(cast.GetStage(),
                                                 {.Owner = &cast.Owner(),
                                                  .ExplosionAmount = 8,

@@ -70,7 +70,7 @@ void EarthGuardian_Boss_NeoValorRangerCreateSummonPortalAction(BossSkill& skill)
     const Span begin = skill.Play("SummonExecutionBegin");
     skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.At(begin.End, [](Cast& cast) {
+    skill.After(begin.End, [](Cast& cast) {
         const Rect arena = cast.Arena();
         const float step = (arena.Height - 2 * PORTAL_Y_POSITION_OFFSET) / PORTAL_AMOUNT_PER_SIDE;
         for (int i = 0; i < PORTAL_AMOUNT_PER_SIDE; ++i) {

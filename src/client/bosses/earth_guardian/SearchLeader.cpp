@@ -27,7 +27,7 @@ Span ReadyWaitAttack(BossSkill& skill, const char* prefix) {
 void SearchLeaderCircleProjectileAction(BossSkill& skill) {
     static constexpr float ProjectileAliveDistance = 80;
     const Span attack = ReadyWaitAttack(skill, "skill02");
-    skill.At(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
+    skill.After(attack.Hit(), [](Cast& cast) { LightningBallRing(cast, ProjectileAliveDistance); });
 }
 
 // One ball at each of the attack's "hit1" to "hit6", 45 degrees to the left of the way from the boss's feet to the
@@ -44,7 +44,7 @@ void FireHomingByTurns(BossSkill& skill, float projectileLifeTime) {
     skill.Face(skill.Present().TargetPos() - skill.Owner().Pos());
     const Span attack = ReadyWaitAttack(skill, "skill01");
     for (int k = 0; k < 6; ++k)
-        skill.At(attack.Event(Hits[k]), [ball, angle = k % 2 == 0 ? 45.f : -45.f](Cast& cast) {
+        skill.After(attack.Event(Hits[k]), [ball, angle = k % 2 == 0 ? 45.f : -45.f](Cast& cast) {
             Fire(cast, ball, cast.Center(), cast.AimFromFeet().Rotated(angle),
                  cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
         });
@@ -108,7 +108,7 @@ void SearchLeaderHardSplitSpinMoveObjectAction(BossSkill& skill) {
                                                  CreateSpinMoveObject(cast, at);
                                          }};
     const Span attack = ReadyWaitAttack(skill, "skill02");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 aim = cast.AimFromCenter();
         for (int i = 0; i < ProjectileAmount; ++i)
             Fire(cast, Star, cast.Center(), Jitter(aim, SectorAngle / 2, cast.Dice()),

@@ -33,7 +33,7 @@ void SuperSoldierProjectileAction(BossSkill& skill) {
                                             .AliveDistance = 30,
                                             .RemovableBySpinBlade = false};
     const Span attack = AttackOnce(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
             Fire(cast, LightningBall, cast.Center(), direction, cast.RangeAttack() * DAMAGE_COEFFICIENT);
     });
@@ -49,7 +49,7 @@ void SuperSoldierHomingProjectileAction(BossSkill& skill) {
                                   .LifeTime = 8,
                                   .HitChances = 1};
     const Span attack = AttackOnce(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = HomingProjectileAmount}))
             Fire(cast, Slash, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
@@ -59,7 +59,7 @@ void SuperSoldierHomingProjectileAction(BossSkill& skill) {
 void FourThrows(BossSkill& skill, const std::function<void(Cast&)>& thrown) {
     skill.Play("attack02_ready");
     for (const char* clip : {"attack02_1", "attack02_2_4", "attack02_3", "attack02_2_4"})
-        skill.At(skill.Play(clip).Hit(), thrown);
+        skill.After(skill.Play(clip).Hit(), thrown);
     skill.Play("attack02_end");
 }
 
@@ -127,7 +127,7 @@ void ThrowSandAxe(BossSkill& skill, const SandAxe& record) {
     static constexpr float AreaEffectCreateInterval = 0.5f;
     static constexpr float AreaEffectRadius = 2, LastAreaEffectRadius = 3;
     const Span attack = AttackOnce(skill);
-    skill.At(attack.Hit(), [record](Cast& cast) {
+    skill.After(attack.Hit(), [record](Cast& cast) {
         auto& axe = CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Target = cast.Target(),
@@ -199,7 +199,7 @@ void EarthGuardian_Boss_SuperSoldierHard3CircularFireProjectilesAction(BossSkill
 void EarthGuardian_Boss_SuperSoldierHard3SpinBladeObjectAction(BossSkill& skill) {
     static constexpr float SPIN_BLADE_MAX_RADIUS = 4;
     skill.Wait(0.5f);
-    skill.At(skill.Start(), [](Cast& cast) {
+    skill.After(skill.Start(), [](Cast& cast) {
         CircleSpinBlades(cast,
                          SixCirclingBlades("Stages/AreaEffects/VikingAxeLeader/VikingSmallAxe", SPIN_BLADE_MAX_RADIUS));
     });

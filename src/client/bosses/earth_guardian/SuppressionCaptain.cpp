@@ -88,7 +88,7 @@ void SuppressionCaptainHardReflectionObjectAction(BossSkill& skill) {
                                         .KnockBack = 0.1f,
                                         .RotateSpeed = 720};
     const Span attack = AreaAttack(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 direction : Ring({.Count = ProjectileAmount}))
             Fire(cast, Bouncer, cast.Center(), direction, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
     });
@@ -112,7 +112,7 @@ void SuppressionCaptainHardSpinAreaEffectAction(BossSkill& skill) {
     const Span third = skill.Play("AreaAttack");
     const Span attacks[] = {first, second, third};
     for (int n = 0; n < 3; ++n)
-        skill.At(attacks[n].Hit(), [mirrored = n % 2 == 1](Cast& cast) {
+        skill.After(attacks[n].Hit(), [mirrored = n % 2 == 1](Cast& cast) {
             for (int i = 0; i < FireAmount; ++i) {
                 SpiralParameters spiral = Spiral;
                 spiral.StartAngle = 360.f / FireAmount * static_cast<float>(i);

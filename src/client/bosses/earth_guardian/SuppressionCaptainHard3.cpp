@@ -42,7 +42,7 @@ void EarthGuardian_Boss_SuppressionCaptainHard3CircularFireTargetDetectionReflec
     skill.Play("PrepareAreaAttackBegin");
     skill.Play("PrepareAreaAttackRepeat");
     const Span attack = skill.Play("AreaAttack");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Center();
         const Rect arena = cast.Arena();
         for (const Vec2 direction : Ring({.Count = REFLECTION_OBJECT_AMOUNT, .From = {1, 0}}))
@@ -83,7 +83,7 @@ void EarthGuardian_Boss_SuppressionCaptainHard3SectorFireProjectilesAction(BossS
     for (int i = 0; i < FIRE_COUNT; ++i) {
         skill.Stretch("PrepareAreaAttackBegin", BEGIN_ANIMATION_DURATION);
         const Span attack = skill.Stretch("AreaAttack", ATTACK_ANIMATION_DURATION);
-        skill.At(attack.Hit(), [lastFireDirection](Cast& cast) {
+        skill.After(attack.Hit(), [lastFireDirection](Cast& cast) {
             const Vec2 from = cast.Center();
             const Vec2 aim =
                 lastFireDirection->has_value() ? (*lastFireDirection)->Rotated(FIRE_ANGLE_SPACING) : cast.AimFrom(from);

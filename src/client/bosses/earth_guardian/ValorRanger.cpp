@@ -58,12 +58,12 @@ void ValorRangerHomingObjectAction(BossSkill& skill) {
     skill.Play("SingleExecutionEnd");
     const Cast now = skill.Present();
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), MeleeAttackRadius, attack.Hit() - skill.Start());
-    skill.At(ready.End, [&blast](Cast& cast) {
+    skill.After(ready.End, [&blast](Cast& cast) {
         blast.SetActive(true);
         blast.SetPosition(cast.Center());
         blast.SetLocalScale(1);
     });
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         CombatSystem::HitOnTargetArea(cast.GetStage(), CircularTargetArea(cast.Center(), MeleeAttackRadius),
                                       cast.Owner(), {.Damage = cast.SpecialAttack() * MELEEATTACK_DAMAGE_COEFFICIENT});
         for (const Vec2 way : {Vec2{0, 1}, Vec2{0, -1}})
@@ -89,7 +89,7 @@ void ValorRangerSplitObjectAction(BossSkill& skill) {
                                                .AliveDistance = 50,
                                                .RemovableBySpinBlade = true}};
     const Span attack = SingleExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone("glow3");
         for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
             Fire(cast, Body, from, direction, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,
@@ -187,7 +187,7 @@ void ValorRangerHardStoneDropAction(BossSkill& skill) {
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Loop("SummonExecutionRepeat", AttackDuration);
     skill.Play("SummonExecutionEnd");
-    skill.At(attack.At(0.5f), [dropPositions](Cast& cast) {
+    skill.After(attack.At(0.5f), [dropPositions](Cast& cast) {
         for (const Vec2 at : dropPositions)
             CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                           .Position = at,

@@ -33,7 +33,7 @@ void ViracochaSummonAction(BossSkill& skill) {
     const float hold = summon.Hit() - skill.Start() + SummonDelay;
     for (const Vec2 point : {sides.Left, sides.Right})
         ShowSummonCircle(point, {.In = SummonEffectFadeInDuration, .Hold = hold, .Out = SummonEffectFadeOutDuration});
-    skill.At(summon.Hit(), [sides](Cast& cast) {
+    skill.After(summon.Hit(), [sides](Cast& cast) {
         Summon(cast, Left, {sides.Left});
         Summon(cast, Right, {sides.Right});
     });
@@ -70,7 +70,7 @@ void Dungeon_Boss_ViracochaSummonAction(BossSkill& skill) {
     const Cast now = skill.Present();
     std::vector<Vec2> points = PointsInRect(now.Arena(), SummonAmount, now.Dice());
     MarkSummons(now, bat, points, summon.Length());
-    skill.At(summon.Hit(), [bat, points = std::move(points)](Cast& cast) { Summon(cast, bat, points); });
+    skill.After(summon.Hit(), [bat, points = std::move(points)](Cast& cast) { Summon(cast, bat, points); });
 }
 
 }  // namespace

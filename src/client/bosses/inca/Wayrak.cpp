@@ -38,7 +38,7 @@ void WayrakProjectileAction(BossSkill& skill) {
     skill.Play("attack01_slash_ready");
     skill.Play("attack01_slash_ready_idle");
     const Span attack = skill.Play("attack01_slash");
-    skill.At(attack.Hit(), [damage](Cast& cast) {
+    skill.After(attack.Hit(), [damage](Cast& cast) {
         const Vec2 aim = (cast.TargetCenter() - cast.Center()).Normalized();
         for (const Vec2 direction : CentredFan(aim, {.Count = ProjectileAmount, .Sector = SectorAngle}))
             Fire(cast, Slash, cast.Center(), direction, damage);

@@ -215,8 +215,9 @@ public:
     void OpenEnded() { _length = -1; }
     void Finish();
 
-    // Steps. `At` runs in the first frame at or past the moment, `After` in the first frame past it. Steps with
-    // equal moments run in the order they were added, and may add steps.
+    // Steps. `At` runs in the first frame at or past the moment, as the actions that poll their moments do; `After`
+    // in the first frame past it, as a timeline's one-off steps do. Steps with equal moments run in the order they
+    // were added, and may add steps.
     void At(float moment, Step step);
     void After(float moment, Step step);
     struct Repeat {

@@ -15,7 +15,7 @@ void BattleGolemBoomerangAction(BossSkill& skill) {
     static constexpr float BoomerangRotateSpeed = 720;
     const Span attack = SingleExecution(skill);
     for (const char* event : {"hit1", "hit2", "hit3"})
-        skill.At(attack.Event(event), [](Cast& cast) {
+        skill.After(attack.Event(event), [](Cast& cast) {
             const Vec2 from = cast.Center();
             CreateBoomerangObject(
                 cast.GetStage(),
