@@ -1,0 +1,103 @@
+// A new account's first hour, the script tests/drive/scripts/first-hour.txt played section by section on one client,
+// with the account that the server keeps checked after each.
+#include <gtest/gtest.h>
+
+#include "drive/GuidedMissions.h"
+#include "drive/LobbyModes.h"
+
+namespace Vexel {
+namespace {
+
+class FirstHour : public testing::Test {
+protected:
+    void SetUp() override { std::filesystem::remove_all(Home); }
+
+    int Play(const std::string& section) {
+        std::istringstream steps(Sections.at(section));
+        if (!_driver) {
+            _driver = std::make_unique<Driver>(DriveOptions{.App = {.Home = Home}}, Out);
+            return _driver->RunSteps(steps, section);
+        }
+        return _driver->Continue(steps, section);
+    }
+
+    Shared::UserGameData Stored() const {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        return Shared::UserGameData::FromJson(JsonValue::Parse(database.LoadAccountData(1).value()));
+    }
+
+    static const Shared::AttendanceStatus& Book(const Shared::UserGameData& data, Shared::AttendanceEventId id) {
+        for (const Shared::AttendanceStatus& status : data.AttendanceStatuses)
+            if (status.Id == id)
+                return status;
+        throw std::runtime_error("The account has no attendance book " + EnumName(id) + ".");
+    }
+
+    const std::filesystem::path Home = std::filesystem::path(testing::TempDir()) / "first-hour";
+    const std::map<std::string, std::string> Sections = DriveScriptSections("first-hour.txt");
+    std::ostringstream Out;
+
+private:
+    std::unique_ptr<Driver> _driver;
+};
+
+TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
+    ASSERT_EQ(Play("intro"), 0) << Out.str();
+    ASSERT_EQ(Play("tutorial"), 0) << Out.str();
+    Shared::UserGameData data = Stored();
+    EXPECT_LT(data.ClearedHighestChapter, 1);
+    EXPECT_EQ(data.AccountLevel, 1);
+
+    ASSERT_EQ(Play("guide"), 0) << Out.str();
+    ASSERT_EQ(Play("chapter 1"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.ClearedHighestChapter, 1);
+    EXPECT_EQ(data.AccountLevel, 2);
+    EXPECT_EQ(data.Heroes.size(), 2U) << "the chapter's new hero";
+
+    ASSERT_EQ(Play("attendance"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(Book(data, Shared::AttendanceEventId::Basic).RewardedCount, 1);
+    EXPECT_EQ(Book(data, Shared::AttendanceEventId::Beginner).RewardedCount, 1);
+
+    ASSERT_EQ(Play("guide again"), 0) << Out.str();
+    const Shared::UserGameData beforeShop = Stored();
+    ASSERT_EQ(Play("shop"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.Gold, beforeShop.Gold - 5000) << "the hero potions";
+    EXPECT_EQ(data.HeroElement, beforeShop.HeroElement + 5);
+    EXPECT_EQ(data.GetTotalGemAmount(), beforeShop.GetTotalGemAmount() - 120) << "the rare ring box";
+    EXPECT_EQ(data.Equipments.size(), beforeShop.Equipments.size() + 1);
+
+    ASSERT_EQ(Play("hero"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.Heroes.At(data.SelectedHero).Level, 2);
+    EXPECT_LT(data.HeroElement, beforeShop.HeroElement + 5);
+    EXPECT_TRUE(data.EquipmentSlots.Contains(Shared::EquipmentSlot::Ring));
+
+    ASSERT_EQ(Play("missions"), 0) << Out.str();
+    data = Stored();
+    EXPECT_FALSE(data.MissionStatusData.CompletedDailyMissions.empty());
+
+    ASSERT_EQ(Play("pass"), 0) << Out.str();
+    data = Stored();
+    EXPECT_FALSE(data.LinearPassLastAcquiredRewardOrders.empty());
+
+    ASSERT_EQ(Play("chapter 2"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.ClearedHighestChapter, 2);
+    EXPECT_EQ(data.AccountLevel, 3);
+
+    ASSERT_EQ(Play("guide claim"), 0) << Out.str();
+    data = Stored();
+    EXPECT_TRUE(data.MissionStatusData.CompletedLifetimeMissions.contains(FirstGuidedMission()));
+    EXPECT_EQ(data.CurrentMissionGuideOrder, 1);
+
+    const Shared::UserGameData beforePass = data;
+    ASSERT_EQ(Play("festival pass"), 0) << Out.str();
+    data = Stored();
+    EXPECT_GT(data.Gold, beforePass.Gold) << "the pass's first free reward";
+}
+
+}  // namespace
+}  // namespace Vexel
