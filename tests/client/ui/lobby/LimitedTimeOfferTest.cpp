@@ -172,6 +172,25 @@ TEST_F(LimitedTimeOfferTest, EveryOfferOpensItsOwnPopupAndOnlyOneAtATime) {
     }
 }
 
+// A sale that the lobby's entry started opens its popup only on the main page: on another page it would open under a
+// tap meant for that page, where the offer's buy button takes it.
+TEST_F(LimitedTimeOfferTest, ASaleThatStartsAfterThePlayerLeftTheMainPageOpensNoPopup) {
+    UserGameData data = Veteran();
+    data.LimitedTimeIAPProductStatusesData.Add(Id::AlphaPowerUp, Running(Id::AlphaPowerUp, TimeSpan::FromHours(5)));
+    OpenLobby(data);
+    ASSERT_TRUE(Lobby->ChangeToPage(LobbyPageType::ShopPage));
+    Step();
+    OnLimitedTimeIAPProductSaleStarted(*Lobby, Running(Id::AlphaPowerUp, TimeSpan::FromHours(5)));
+    StepSeconds(0.5f);
+    EXPECT_EQ(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
+
+    Lobby->ChangeToMainLobbyPage();
+    Step();
+    OnLimitedTimeIAPProductSaleStarted(*Lobby, Running(Id::AlphaPowerUp, TimeSpan::FromHours(5)));
+    StepSeconds(0.5f);
+    EXPECT_NE(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
+}
+
 TEST_F(LimitedTimeOfferTest, TheContentsFollowTheOffersBundle) {
     OpenLobby(Veteran());
     auto* gems = dynamic_cast<GemWeekendPackagePopup*>(

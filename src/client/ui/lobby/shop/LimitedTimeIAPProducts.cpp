@@ -548,6 +548,14 @@ void UpdateLimitedTimeIAPProductButtons(LobbySceneUIRoot& root) {
         buttons->Rebuild(root.PlayerData().LimitedTimeIAPProductStatusesData);
 }
 
+void OnLimitedTimeIAPProductSaleStarted(LobbySceneUIRoot& root, const Shared::LimitedTimeIAPProductStatusData& status) {
+    UpdateLimitedTimeIAPProductButtons(root);
+    // The player may have gone on to another page while the sale started. Its popup would open there under a pointer
+    // on its way to something else, and a tap meant for that would buy the offer; the main page's button shows it.
+    if (root.CurrentPage() == LobbyPageType::MainLobbyPage)
+        AddLimitedTimeIAPProductPopup(root, status);
+}
+
 namespace {
 
 // Starts at most one sale a pass, for the first offer by id whose sale may start.
@@ -570,8 +578,7 @@ bool CheckAndOpenLimitedTimeIAPProductPopup(LobbySceneUIRoot& root) {
                                      response.ResultCode));
                 return;
             }
-            AddLimitedTimeIAPProductPopup(root, *response.LimitedTimeIAPProductStatusData);
-            UpdateLimitedTimeIAPProductButtons(root);
+            OnLimitedTimeIAPProductSaleStarted(root, *response.LimitedTimeIAPProductStatusData);
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());

@@ -299,6 +299,9 @@ LimitedTimeIAPProductPopup* AddLimitedTimeIAPProductPopup(LobbySceneUIRoot& root
 LimitedTimeIAPProductPopup* OpenLimitedTimeIAPProductPopup(const LobbySceneUIRoot& root);
 // The main page's offer buttons, rebuilt from the player's records.
 void UpdateLimitedTimeIAPProductButtons(LobbySceneUIRoot& root);
+// What the lobby does once the server has started a sale that the lobby's entry asked for: the offer's buttons, and
+// its popup while the main page is still shown.
+void OnLimitedTimeIAPProductSaleStarted(LobbySceneUIRoot& root, const Shared::LimitedTimeIAPProductStatusData& status);
 void RegisterLimitedTimeIAPProducts(LobbyFeatures& features, ResourcePool& pool);
 
 }  // namespace Vexel
