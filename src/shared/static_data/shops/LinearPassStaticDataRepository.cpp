@@ -59,11 +59,16 @@ LinearPassRewardStaticData ReadReward(const RewardRow& row, const ItemWrapperSta
 LinearPassStaticDataRepository::LinearPassStaticDataRepository(const StaticDataSource& source,
                                                                const ItemWrapperStaticDataRepository& itemWrappers) {
     for (const auto& row : source.Rows<ShopRewardDataTable::LinearPasses>()) {
-        const LinearPassStaticData pass{row.Id, ReadDate(row.Id, "BeginAt", row.StartAt),
-                                        ReadDate(row.Id, "EndAt", row.EndAt), row.AvailableChapterRangeStart,
-                                        row.AvailableChapterRangeEnd};
+        const LinearPassStaticData pass{row.Id,
+                                        ReadDate(row.Id, "BeginAt", row.StartAt),
+                                        ReadDate(row.Id, "EndAt", row.EndAt),
+                                        row.AvailableChapterRangeStart,
+                                        row.AvailableChapterRangeEnd,
+                                        row.RepeatDays};
         if (pass.EndAt < pass.StartAt)
             FailValidation("{0}의 시작 시각[{1}]이 종료 시각[{2}]보다 뒤입니다.", row.Id, pass.StartAt, pass.EndAt);
+        if (pass.RepeatDays < 0)
+            FailValidation("{0}의 반복 주기[{1}일]가 0보다 작습니다.", row.Id, pass.RepeatDays);
         if (pass.AvailableChapterRangeEnd < pass.AvailableChapterRangeStart)
             FailValidation("{0}의 이용 가능한 챕터 범위의 시작[{1}]이 끝[{2}]보다 큽니다.", row.Id,
                            pass.AvailableChapterRangeStart, pass.AvailableChapterRangeEnd);

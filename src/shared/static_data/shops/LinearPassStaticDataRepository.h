@@ -9,6 +9,7 @@
 
 #include "base/OrderedMap.h"
 #include "base/Time.h"
+#include "shared/static_data/Seasons.h"
 #include "shared/types/MissionTypes.h"
 #include "shared/types/ShopTypes.h"
 
@@ -24,6 +25,11 @@ struct LinearPassStaticData {
     DateTime EndAt;
     int AvailableChapterRangeStart = 0;
     int AvailableChapterRangeEnd = 0;
+    // The pass runs from StartAt to EndAt in seasons of this many days, each counted down on its own; the track
+    // itself goes on from one season to the next.
+    int RepeatDays = 0;
+
+    DateTime SeasonEndAt(DateTime utcNow) const { return Shared::SeasonEndAt(StartAt, EndAt, RepeatDays, utcNow); }
 
     // Both ends count, here and below.
     bool IsInProgress(DateTime utcNow) const { return StartAt <= utcNow && utcNow <= EndAt; }

@@ -126,9 +126,13 @@ TEST_F(LinearPassScreens, AFreeRewardIsTakenWithNoGemsAndALockedOneWaitsForItsCh
     EXPECT_TRUE(Row(locked, 4)._lockIcon->IsActive());
 }
 
-TEST_F(LinearPassScreens, TheTimeLeftStopsAtZeroAfterTheEnd) {
+TEST_F(LinearPassScreens, TheTimeLeftCountsDownItsFourWeekSeasonAndStopsAtZeroAfterTheEnd) {
+    // The sample pass runs in seasons of 28 days from 2026-01-01; this one from 02-26 to 03-25 23:59:59.
     LinearPassPopup& popup = Open(0, 1);
-    EXPECT_NE(popup._remainingTimeText->Text(), Localize("UI_TIMESPAN_FORMAT_HOURS_MINUTES", 0, 0));
+    EXPECT_EQ(popup._remainingTimeText->Text(), Localize("UI_TIMESPAN_FORMAT_DAYS_HOURS", 21, 14));
+    Clock.Set(DateTime(2026, 3, 26, 0, 0, 0));
+    Step();
+    EXPECT_EQ(popup._remainingTimeText->Text(), Localize("UI_TIMESPAN_FORMAT_DAYS_HOURS", 27, 23));
     Clock.Set(DateTime(2036, 1, 1, 0, 0, 0));  // the sample pass ends with 2035
     Step();
     EXPECT_EQ(popup._remainingTimeText->Text(), Localize("UI_TIMESPAN_FORMAT_HOURS_MINUTES", 0, 0));

@@ -309,8 +309,7 @@ void LinearPassPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOu
     _closeButton->SetInteractable(true);
     _closeButton->onClick().Clear();
     _closeButton->onClick().Add([this] { Close(true); });
-    if (const Shared::LinearPassStaticData* pass = Passes().FindLinearPass(linearPassId))
-        _linearPassEndAt = pass->EndAt;
+    _linearPass = Passes().FindLinearPass(linearPassId);
     _focusPointY = ViewportHeight * std::clamp(_displayerFocusRatioFromTop, 0.0f, 1.0f);
     AnimateDecorations();
     Initialize(linearPassId, linearPassLastAcquiredRewardOrders, clearedHighestChapterNumber);
@@ -476,7 +475,10 @@ void LinearPassPopup::Snap() {
 }
 
 void LinearPassPopup::UpdateRemainingTime() {
-    TimeSpan span = _linearPassEndAt - UIServices::Current().UtcNow();
+    const DateTime now = UIServices::Current().UtcNow();
+    if (_linearPass)
+        _linearPassEndAt = _linearPass->SeasonEndAt(now);
+    TimeSpan span = _linearPassEndAt - now;
     if (span < TimeSpan{})
         span = {};
     _remainingTimeText->SetText(span > TimeSpan::FromDays(1)

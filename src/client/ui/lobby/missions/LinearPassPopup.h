@@ -127,6 +127,8 @@ private:
     std::vector<LinearPassRewardDisplayer*> _displayers;
     std::vector<RequiredChapterLine*> _requiredChapterLines;
     DateTime _linearPassEndAt;
+    // Followed from season to season while the popup stays open.
+    const Shared::LinearPassStaticData* _linearPass = nullptr;
     float _focusPointY = 0;
     float _unlockedHeight = 0;
     // Frames left before the layout after a taken reward; -1 while none is due.
