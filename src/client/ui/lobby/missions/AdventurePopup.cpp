@@ -316,6 +316,9 @@ AdventurePopup::AdventurePopup() {
     Widget& goals = Theme::AddRow(panel, "_goalToggles");
     _levelToggle = &Place(AddToggle(goals, "_levelToggle"), {.Size = {430, 90}});
     _chapterToggle = &Place(AddToggle(goals, "_chapterToggle"), {.Size = {430, 90}});
+    // The captions keep clear of the badges in the toggles' corners.
+    for (ThemedToggle* toggle : {_levelToggle, _chapterToggle})
+        toggle->Caption().StretchOverParent({30, 0, 46, 8});
     Widget& orders = Theme::AddRow(panel, "_orderToggles");
     orders.ChildLayout.Spacing = 10;
     for (int i = 0; i < MaxOrderTabs; ++i)
@@ -323,11 +326,12 @@ AdventurePopup::AdventurePopup() {
     _adventureDescriptionText =
         &AddText(panel, "_adventureDescriptionText", "", CaptionText().Tinted(Colors::TextDim), {.Size = {900, 60}});
 
-    Widget& totals = Place(panel.AddChild<Widget>("_totals"), {.Size = {900, 240}});
-    _totalGroups = &Place(Theme::AddRow(totals, "_totalGroups"), {.Pin = Anchor::Center});
+    // The bonus bubbles take the top of this area, above the columns of totals rather than over their titles.
+    Widget& totals = Place(panel.AddChild<Widget>("_totals"), {.Size = {900, 300}});
+    _totalGroups = &Place(Theme::AddRow(totals, "_totalGroups"), {.Pin = Anchor::Bottom});
     const TotalColumn advancedTotal = AddTotalColumn(*_totalGroups, "_advancedTotalGroup", false);
     const TotalColumn premiumTotal = AddTotalColumn(*_totalGroups, "_premiumTotalGroup", false);
-    _firstPageGroups = &Place(Theme::AddRow(totals, "_firstPageGroups"), {.Pin = Anchor::Center});
+    _firstPageGroups = &Place(Theme::AddRow(totals, "_firstPageGroups"), {.Pin = Anchor::Bottom});
     const TotalColumn advancedFirst = AddTotalColumn(*_firstPageGroups, "_advancedFirstPageGroup", true);
     const TotalColumn premiumFirst = AddTotalColumn(*_firstPageGroups, "_premiumFirstPageGroup", true);
     _advancedTotalAmountText = advancedTotal.Amount;
@@ -341,15 +345,15 @@ AdventurePopup::AdventurePopup() {
     _premiumFirstPageValueText = premiumFirst.Value;
     _premiumBonusText = premiumFirst.Bonus;
     auto addBubble = [&](const std::string& name, Vec2 at, Label*& text, VexelButton*& close) -> Widget& {
-        Image& bubble = AddImage(totals, name, {.Size = {430, 110}, .Pin = {at, {0, 40}}});
+        Image& bubble = AddImage(totals, name, {.Size = {430, 96}, .Pin = {at, {}}});
         bubble.SetShape(Theme::CardShape(Colors::Secondary));
         AddText(bubble, "_titleText", Localize("UI_EXTENSION_ADVENTURE_BONUS_TITLE"),
                 CaptionText().OnOneLine().Tinted(Colors::Gold),
-                {.Size = {330, 40}, .Pin = {Anchor::TopLeft, {14, -6}}, .Input = false});
+                {.Size = {330, 36}, .Pin = {Anchor::TopLeft, {14, -4}}, .Input = false});
         text = &AddText(bubble, "_mainText", "", CaptionText().Sized(24),
-                        {.Size = {330, 60}, .Pin = {Anchor::BottomLeft, {14, 6}}, .Input = false});
+                        {.Size = {330, 52}, .Pin = {Anchor::BottomLeft, {14, 4}}, .Input = false});
         close = &Place(SecondaryButton(bubble, "_bubbleCloseButton", "X"),
-                       {.Size = {80, 96}, .Pin = {Anchor::Right, {-8, 0}}});
+                       {.Size = {80, 80}, .Pin = {Anchor::Right, {-8, 0}}});
         close->MinSize = {};
         close->ChildLayout.Padding = Insets(0, 0, 0, 12);
         return bubble;
@@ -372,7 +376,7 @@ AdventurePopup::AdventurePopup() {
     addColumnTitle("_premiumColumn", "UI_ADVENTURE_PREMIUM", "UI_ADVENTURE_BOUGHT");
 
     _rewardsScrollView =
-        &Place(panel.AddChild<Engine::ScrollView>("_rewardsScrollView", Axis::Y), {.Size = {900, 560}});
+        &Place(panel.AddChild<Engine::ScrollView>("_rewardsScrollView", Axis::Y), {.Size = {900, 500}});
     Widget& content = _rewardsScrollView->Content();
     content.ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = 10, .Padding = Insets(0, 10), .Vertical = Align::Start};
