@@ -43,6 +43,8 @@ GoldRoulettePopup::GoldRoulettePopup() {
                                                                   .HaloWidth = 24});
     _rouletteBack->PinTo(Anchor::Center);
     _rouletteBack->SetSize({WheelSize, WheelSize});
+    // The cards on the wheel only show the prizes: taps pass through them while it turns.
+    _rouletteBack->ReceivesInput = false;
     // Sector i stands where the pointer, at the top, is after the wheel has turned (i + 1) x 45 degrees.
     for (int i = 0; i < SectorCount; ++i) {
         RewardItemCard& card = _rouletteBack->AddChild<RewardItemCard>(Format("_rewardItemCard{0}", i));

@@ -349,15 +349,15 @@ BattlePassPopup::BattlePassPopup() {
         (*list)->Content().ChildLayout = {
             .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     }
-    // The fixed last row lies over the list's bottom, and the list keeps room for it there, so that at the bottom
-    // the pooled rows end just above it.
-    Widget& rewardsContent = _rewardsDisplayersScrollView->Content();
-    _lastRewardsBackground = &Place(_rewardsDisplayersScrollView->AddChild<Image>("_lastRewardsBackground"),
-                                    {.Size = {920, LastRowHeight + 24}, .Pin = Anchor::Bottom});
+    // The fixed last row sits right under the rewards list, which gives up its height, so that both tabs keep one
+    // size; at the list's bottom the pooled rows end just above it.
+    const float lastRowBoxHeight = LastRowHeight + 24;
+    _lastRewardsBackground = &Place(panel.AddChild<Image>("_lastRewardsBackground"), {.Size = {920, lastRowBoxHeight}});
+    _lastRewardsBackground->SetSiblingIndex(_rewardsDisplayersScrollView->SiblingIndex() + 1);
     _lastRewardsBackground->SetShape(InsetShape());
     _lastRewardsDisplayer = &Place(
         _lastRewardsBackground->AddChild<BattlePassRewardsDisplayer>("_lastRewardsDisplayer"), {.Pin = Anchor::Center});
-    rewardsContent.ChildLayout.Padding = Insets(12, 12, 12, 12 + LastRowHeight + rewardsContent.ChildLayout.Spacing);
+    _rewardsDisplayersScrollView->SetHeight(620 - lastRowBoxHeight - panel.ChildLayout.Spacing);
     _rewardsDisplayersScrollView->OnValueChanged.Add(
         [this](Vec2 position) { SetLastRewardBackgroundTransparent(position); });
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
