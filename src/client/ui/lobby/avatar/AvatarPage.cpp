@@ -34,8 +34,9 @@ constexpr float PortraitHeight = 500;
 // Where the hero's buttons stand, and where the one left in equipment mode stands over the raised part.
 constexpr float SelectButtonsY = -800;
 constexpr float EquipmentSelectButtonsY = -685;
-// The middle of the gap between the identity button and the detail button.
-constexpr float StatFloaterX = 30;
+// Where the floaters of a hero change start, less the offset that lifts them in character mode.
+constexpr float StatFloaterX = 200;
+constexpr float StatFloaterY = -585;
 
 Shared::DisguiseKitId DisplayedKitOf(const Shared::UserGameData& data, HeroType hero) {
     return Shared::DisguiseExtension::GetDisplayedDisguiseKitId(data.SelectedDisguiseKits, data.HiddenDisguiseKits,
@@ -100,12 +101,13 @@ void AvatarPage::BuildLayout() {
     // Shown once the lobby's lock of the disguise kits opens it.
     _identityButton->SetActive(false);
     _battlePowerGroup = &Place(top.AddChild<BattlePowerGroup>("_battlePowerGroup"), {.Pin = {Anchor::Top, {0, -290}}});
-    // The floaters of a hero change rise one above the other over the portrait's middle, between the identity and
-    // detail buttons and above the hero's own buttons, so that they cover none of them.
-    _attackPowerChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_attackPowerChangeAnimationStartPoint"),
-                                                   {.Pin = {Anchor::Top, {StatFloaterX, -560}}, .Input = false});
+    // The floaters of a hero change rise side by side between the battle power and the identity and detail buttons,
+    // so that they cover neither.
+    _attackPowerChangeAnimationStartPoint =
+        &Place(top.AddChild<Widget>("_attackPowerChangeAnimationStartPoint"),
+               {.Pin = {Anchor::Top, {-StatFloaterX, StatFloaterY}}, .Input = false});
     _maxHPChangeAnimationStartPoint = &Place(top.AddChild<Widget>("_maxHPChangeAnimationStartPoint"),
-                                             {.Pin = {Anchor::Top, {StatFloaterX, -670}}, .Input = false});
+                                             {.Pin = {Anchor::Top, {StatFloaterX, StatFloaterY}}, .Input = false});
     _equipmentSlotGroupBackgroundLayer = &AddImage(top, "_equipmentSlotGroupBackgroundLayer", {.Input = false});
     _equipmentSlotGroupBackgroundLayer->SetShape(Theme::ScrimShape());
     _equipmentSlotGroupBackgroundLayer->StretchOverParent({0, 280, 0, 0});
