@@ -73,10 +73,15 @@ void CombinePopup::BuildLayout() {
         Image& frame = AddImage(holder, std::string(button) + "Frame", {.Input = false});
         frame.SetShape(Theme::InsetShape());
         frame.StretchOverParent();
+        // The slot that waits for the next pick is lit round its edge, its well left clear.
         slotGlow = &AddImage(holder, glow, {.Input = false});
-        slotGlow->SetShape(Theme::PillShape(Colors::Primary));
-        slotGlow->SetAlpha(0.4f);
-        slotGlow->StretchOverParent({-8, -8, -8, -8});
+        slotGlow->SetShape(Shape{.Top = Color::Clear,
+                                 .Radius = 24,
+                                 .Border = Colors::Primary,
+                                 .BorderWidth = 6,
+                                 .Halo = Colors::Primary.WithAlpha(0.5f),
+                                 .HaloWidth = 14});
+        slotGlow->StretchOverParent();
         slotCard = &Place(holder.AddChild<EquipmentCardButton>(card), {.Size = {180, 180}, .Pin = Anchor::Center});
         slotButton = &holder.AddChild<VexelButton>(button);
         slotButton->StretchOverParent();
