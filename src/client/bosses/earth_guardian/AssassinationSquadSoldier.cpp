@@ -30,7 +30,7 @@ void AssassinationSquadSoldierCircleHomingObjectAction(BossSkill& skill) {
                                       .HomingPower = 2,
                                       .LifeTime = 8,
                                       .HitChances = 1};
-    skill.At(SkillExecution(skill, 1).Hit(), [](Cast& cast) {
+    skill.After(SkillExecution(skill, 1).Hit(), [](Cast& cast) {
         const Vec2 firePosition = cast.Center();
         for (const Vec2 way : Ring({.Count = CircleFireAmount}))
             Fire(cast, LaserBall, firePosition + way * HomingProjectileCreateDistance, way,
@@ -70,7 +70,7 @@ void AssassinationSquadSoldierDashAction(BossSkill& skill) {
 // The spawner goes on firing long after the skill, with no push and a slight speed-up, unlike his other shots.
 void AssassinationSquadSoldierDiagonalProjectilesAction(BossSkill& skill) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
-    skill.At(SkillExecution(skill, 1).Hit(), [](Cast& cast) {
+    skill.After(SkillExecution(skill, 1).Hit(), [](Cast& cast) {
         CreateDiagonalProjectileCreateObject(cast.GetStage(),
                                              {.Owner = &cast.Owner(),
                                               .FireCount = 30,

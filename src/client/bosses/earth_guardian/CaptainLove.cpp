@@ -14,7 +14,7 @@ void CaptainLoveCircleAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 6;
     static constexpr Blast Explosion{.Radius = 2.5f, .Warning = 1};
     const Span attack = SingleExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         for (const Vec2 way : Ring({.Count = AreaEffectAmount}))
             Strike(cast, Explosion, cast.Center() + way * AreaEffectCreateDistance,
                    cast.SpecialAttack() * DAMAGE_COEFFICIENT);
