@@ -239,6 +239,8 @@ TEST_F(DevToolsTest, TheCharacterViewerShowsAMonsterAndItsCameraDragsAndZooms) {
     CharacterViewerScene& scene = viewer->Canvas().Viewer();
     ASSERT_NE(scene.Shown(), nullptr);
     EXPECT_FALSE(scene.AnimationNames().empty());
+    // Its rows of buttons stand clear of each other.
+    EXPECT_EQ(UIProbe::FindCrowdedButtons(), std::vector<std::string>{});
     Camera& camera = GetOrCreateMainCamera(viewer->GetScene());
     const Vec2 before = camera.GetNode().Position();
     const float size = camera.OrthographicSize;

@@ -110,7 +110,8 @@ void CharacterViewerCanvas::Initialize(Scene& scene) {
     tools.PinTo(Anchor::Bottom, {0, 40});
     tools.SetPivot(Anchor::Bottom);
     tools.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 12, .Padding = 24, .Horizontal = Align::Stretch};
-    Widget& buttons = Grid(tools, "_buttons", 3, {320, SmallButtonHeight});
+    // The cells are as tall as a standard button, which the animation buttons are.
+    Widget& buttons = Grid(tools, "_buttons", 3, {320, ButtonHeight});
     ScreenKit::SecondaryButton(buttons, "_idleButton", "Idle").onClick().Add(*this, [this] { _viewer->PressIdle(); });
     ScreenKit::SecondaryButton(buttons, "_moveButton", "Move").onClick().Add(*this, [this] { _viewer->PressMove(); });
     ScreenKit::SecondaryButton(buttons, "_dieButton", "Die").onClick().Add(*this, [this] { _viewer->PressDie(); });
