@@ -99,16 +99,17 @@ ResetEquipmentPopup::ResetEquipmentPopup() {
     _elementText = &counter("_elementText", nullptr);
 
     _button = &PrimaryButton(panel, "_button");
-    _button->SetWidth(560);
+    // The gems a disassembly takes stand inside the button's right end, clear of its caption and of the wallet.
+    _button->SetWidth(700);
     _requiredGemsBackground =
-        &Place(AddImage(*_button, "_requiredGemsBackground"), {.Pin = {Anchor::Top, {0, 40}}, .Input = false});
+        &Place(AddImage(*_button, "_requiredGemsBackground"), {.Pin = {Anchor::Right, {-16, 0}}, .Input = false});
     _requiredGemsBackground->SetShape(Theme::PillShape(Colors::Inset));
     _requiredGemsBackground->ChildLayout = {
         .Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 4), .Vertical = Align::Center};
     AddImage(*_requiredGemsBackground, "_requiredGemsIcon", {.Size = {44, 44}})
         .SetSprite(ResourcePool::Instance().LoadResource<Sprite>("Commons/Icon/Gem_Icon"));
     _requiredGemsText =
-        &AddText(*_requiredGemsBackground, "_requiredGemsText", "", CaptionText().OnOneLine(), {.Size = {130, 48}});
+        &AddText(*_requiredGemsBackground, "_requiredGemsText", "", CaptionText().OnOneLine(), {.Size = {90, 48}});
 }
 
 void ResetEquipmentPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, AvatarPage& page,
