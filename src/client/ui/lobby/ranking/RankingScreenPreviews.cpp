@@ -33,7 +33,8 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
     return root;
 }
 
-std::vector<PublicRankingMemberInfo> SampleRows(std::int64_t first, int count) {
+// Rows from the first place down; the champions league's players are chapters further on.
+std::vector<PublicRankingMemberInfo> SampleRows(std::int64_t first, int count, int topChapter = 30) {
     const char* names[] = {"Arlo#1000", "Bexa#1037", "Cato#1074", "Dune#1111", "Esra#1148", "Fenn#1185", "은하수#1222"};
     std::vector<PublicRankingMemberInfo> rows;
     for (int i = 0; i < count; ++i) {
@@ -41,7 +42,7 @@ std::vector<PublicRankingMemberInfo> SampleRows(std::int64_t first, int count) {
         rows.push_back({.Rank = rank,
                         .Id = 100 + rank,
                         .Nickname = names[rank % 7],
-                        .Chapter = static_cast<int>(30 - rank),
+                        .Chapter = static_cast<int>(topChapter - rank),
                         .BattlePower = 98000 - rank * 1500,
                         .HeroType = Shared::HeroType::Alpha,
                         .HeroGrade = Shared::Grade::A});
@@ -56,40 +57,62 @@ std::pair<std::int64_t, DateTime> Season() {
     return season ? std::pair{season->RankingSeasonId, season->EndAt} : std::pair{std::int64_t{1}, now};
 }
 
-void PreviewRanking(Scene& scene, bool championsLeague) {
+enum class RankingView { Season, WatchedLeague, SeatInLeague };
+
+void PreviewRanking(Scene& scene, RankingView view) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
     BasePopup::CloseRequester close;
-    auto* popup = root.AddPopupOfKind<RankingPopup>(RankingPopup::Kind, close);
-    popup->Clear(close, true, root, !championsLeague, championsLeague);
+    const bool isWatched = view == RankingView::WatchedLeague;
+    auto* popup =
+        root.AddPopupOfKind<RankingPopup>(isWatched ? RankingPopup::ChampionsLeagueKind : RankingPopup::Kind, close);
+    popup->Clear(close, true, root, !isWatched, isWatched);
     const auto [seasonId, endAt] = Season();
+    const int topChapter = view == RankingView::Season ? 30 : 77;
     // From the first place, so that the preview asks the server for no page above.
-    std::vector<PublicRankingMemberInfo> rows = SampleRows(0, 15);
+    std::vector<PublicRankingMemberInfo> rows = SampleRows(0, 15, topChapter);
     rows[5].Nickname = "Starfarer#4821";
-    if (championsLeague)
-        popup->InitializeChampionsLeague(seasonId, SampleRows(0, 15), SampleRows(0, 3), endAt);
+    if (isWatched)
+        popup->InitializeChampionsLeague(seasonId, rows, SampleRows(0, 3, topChapter), endAt);
     else
-        popup->InitializeRanking(seasonId, 1, rows[5], rows, SampleRows(0, 2), endAt, false);
+        popup->InitializeRanking(seasonId, view == RankingView::Season ? 1 : 2, rows[5], rows,
+                                 SampleRows(0, view == RankingView::Season ? 2 : 3, topChapter), endAt,
+                                 view == RankingView::SeatInLeague);
     Tweens::Complete(*popup, true);
+    // The league's colours come into the reward panel over two seconds: the picture shows where they end.
+    RankingDisplayerForReward& panel = *popup->_rankingDisplayerForReward;
+    for (const Widget* part :
+         {static_cast<Widget*>(panel._groupBackground), static_cast<Widget*>(panel._seasonRewardsButton),
+          static_cast<Widget*>(panel._dailyRewardsButton)})
+        Tweens::Complete(*part, true);
     popup->UpdateLeftTimeText();
+}
+
+void PreviewRewards(Scene& scene, const RankingRewardsChoice& choice) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    AddRankingRewardsPopup(root, choice);
+    Tweens::Complete(*root.OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind), true);
 }
 
 }  // namespace
 
 void RegisterRankingScreenPreviews(ScreenPreviews& previews) {
-    previews.Register(RankingPopup::TEMPLATE_PATH, [](Scene& scene) { PreviewRanking(scene, false); });
+    const std::string rewards = RankingRewardsPopup::TEMPLATE_PATH;
+    previews.Register(RankingPopup::TEMPLATE_PATH, [](Scene& scene) { PreviewRanking(scene, RankingView::Season); });
+    previews.Register(std::string(RankingPopup::TEMPLATE_PATH) + "/ChampionsLeagueSeat",
+                      [](Scene& scene) { PreviewRanking(scene, RankingView::SeatInLeague); });
     previews.Register(RankingPopup::ChampionsLeagueKind.TemplatePath,
-                      [](Scene& scene) { PreviewRanking(scene, true); });
-    previews.Register(RankingRewardsPopup::TEMPLATE_PATH, [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+                      [](Scene& scene) { PreviewRanking(scene, RankingView::WatchedLeague); });
+    previews.Register(rewards, [](Scene& scene) {
         const auto [seasonId, endAt] = Season();
-        AddRankingRewardsPopup(root, {seasonId, 1, 11, endAt, false, false});
-        Tweens::Complete(*root.OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind), true);
+        PreviewRewards(scene, {seasonId, 1, 11, endAt, false, false});
     });
-    previews.Register(std::string(RankingRewardsPopup::TEMPLATE_PATH) + "/ChampionsDaily", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
+    previews.Register(rewards + "/ChampionsSeason", [](Scene& scene) {
         const auto [seasonId, endAt] = Season();
-        AddRankingRewardsPopup(root, {seasonId, -1, -1, endAt, true, true});
-        Tweens::Complete(*root.OpenPopupOfKind<RankingRewardsPopup>(RankingRewardsPopup::Kind), true);
+        PreviewRewards(scene, {seasonId, 2, 5, endAt, true, false});
+    });
+    previews.Register(rewards + "/ChampionsDaily", [](Scene& scene) {
+        const auto [seasonId, endAt] = Season();
+        PreviewRewards(scene, {seasonId, -1, -1, endAt, true, true});
     });
     previews.Register(RankingDailyRewardsPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
