@@ -28,7 +28,7 @@ RankingRewardsDisplayer::RankingRewardsDisplayer() {
     _endRankIcon->SetSize({80, 80});
     _rewardsRect = &AddRow(*this, "_rewardsRect");
     _rewardsRect->ChildLayout.Spacing = 8;
-    _myRankText = &AddText(*this, "_myRankText", "", CaptionText().Tinted(Colors::Gold), {.Size = {160, 90}});
+    _myRankText = &AddText(*this, "_myRankText", "", CaptionText().Tinted(Colors::Gold), {.Size = {240, 90}});
 }
 
 void RankingRewardsDisplayer::Initialize(const Shared::RankingRewardStaticData& rankingReward, std::int64_t myRank) {
