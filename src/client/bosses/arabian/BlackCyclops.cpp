@@ -64,12 +64,12 @@ void BlackCyclopsCircleProjectileAction(BossSkill& skill) {
         const Span ready = skill.Play("PrepareSingleExecutionBegind");
         skill.Play("PrepareSingleExecutionRepeatd");
         const Span attack = skill.Play("SingleExecutionAction");
-        skill.At(ready.Start, [point, warnFor = attack.Hit() - ready.Start](Cast& cast) {
+        skill.After(ready.Start, [point, warnFor = attack.Hit() - ready.Start](Cast& cast) {
             *point = SmashPoint(cast);
             CreateCircularAttackRangeIndicator(cast.GetStage(), *point, MeleeAttackRadius, warnFor);
         });
-        skill.At(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
-        skill.At(attack.Hit(), [point, smash](Cast& cast) {
+        skill.After(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
+        skill.After(attack.Hit(), [point, smash](Cast& cast) {
             Smash(cast, *point, MeleeAttackRadius);
             const float offset = 360.0f / ProjectileAmount * 0.5f * static_cast<float>(smash);
             for (const Vec2 way : Ring({.Count = ProjectileAmount, .Offset = offset}))
@@ -93,10 +93,10 @@ void BlackCyclopsDashAction(BossSkill& skill) {
                                     .RemovableBySpinBlade = true};
     Engine::Node& flash = HoldFlash(skill);
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.Start, [&flash](Cast& cast) {
+    skill.After(run.Start, [&flash](Cast& cast) {
         ShowFlash(flash, cast, "DashRepeat_eff", true).AddEmptyAnimation(0, 0, DashDuration);
     });
-    skill.At(run.End, [](Cast& cast) {
+    skill.After(run.End, [](Cast& cast) {
         const Vec2 from = cast.Center();
         for (const Vec2 way : CentredFan(cast.AimFrom(from), Sector))
             Fire(cast, Stone, from, way, cast.RangeAttack() * DAMAGE_COEFFICIENT);
@@ -123,8 +123,8 @@ void BlackCyclopsSplitObjectAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const Vec2 point = SmashPoint(now);
     CreateCircularAttackRangeIndicator(now.GetStage(), point, MeleeAttackRadius, attack.Hit() - skill.Start());
-    skill.At(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
-    skill.At(attack.Hit(), [point](Cast& cast) {
+    skill.After(attack.Start, [&flash](Cast& cast) { ShowFlash(flash, cast, "SingleExecutionAction_eff", false); });
+    skill.After(attack.Hit(), [point](Cast& cast) {
         Smash(cast, point, MeleeAttackRadius);
         for (const Vec2 way : Ring({.Count = 6}))
             Fire(cast, Orb, point, way, cast.SpecialAttack() * SPLITOBJECT_DAMAGE_COEFFICIENT,

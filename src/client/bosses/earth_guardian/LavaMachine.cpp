@@ -106,7 +106,7 @@ void LavaHardBoomerangObjectAction(BossSkill& skill) {
         CreateBoneToTargetIndicator(
             skill.GetStage(), skill.Owner(), *fireBone, *target,
             {.Thickness = 2, .Distance = AttackDistance, .Duration = attack.Hit() - attack.Start});
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         const Vec2 from = cast.Bone(FireBone);
         CreateBoomerangAreaEffectObject(cast.GetStage(), {.Owner = &cast.Owner(),
                                                           .Type = AreaEffectType::LavaMachineHardBoomerangObject,

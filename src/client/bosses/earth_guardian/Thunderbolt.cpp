@@ -24,7 +24,7 @@ void ThunderboltDashAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaAttackAmount = 6;
     static constexpr float AreaAttackRadius = 2, AreaAttackDistance = 5, AreaAttackIndicatorDuration = 0.5f;
     const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration});
-    skill.At(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
+    skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         for (const Vec2 way : Ring({.Count = AreaAttackAmount}))
             CreateExplosionAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
                                                         .IndicatorDuration = AreaAttackIndicatorDuration,
@@ -101,7 +101,7 @@ void ThunderboltHardCircleHomingObjectAndProjectileAction(BossSkill& skill) {
                                       .AliveDistance = 50,
                                       .RemovableBySpinBlade = false};
     const Span attack = SingleExecution(skill);
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         FireHomingAndStraightRing(cast, cast.Center(),
                                   {.Count = CircleFireAmount,
                                    .HomingBall = ThunderboltHomingBall,
@@ -145,8 +145,9 @@ void ThunderboltHardSpinBladeAction(BossSkill& skill) {
     skill.Play("SummonExecutionBegin");
     const Span attack = skill.Play("SummonExecutionRepeat");
     skill.Play("SummonExecutionEnd");
-    skill.At(attack.Hit(),
-             [](Cast& cast) { CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LavaBallRadius0_5", 4)); });
+    skill.After(attack.Hit(), [](Cast& cast) {
+        CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LavaBallRadius0_5", 4));
+    });
 }
 
 const SkillDefinition SpinBlade{"ThunderboltHardSpinBladeAction", ThunderboltHardSpinBladeAction};
