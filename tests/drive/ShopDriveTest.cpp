@@ -301,5 +301,32 @@ TEST_F(ShopDrive, AChapterPackageAndTheDungeonShopAreBoughtOnce) {
     EXPECT_FALSE(StoredPlayer().PurchasedLevelUpPackageChapterNumbers.empty());
 }
 
+// The Galactic Spy card, found by scrolling down the shop, offers a try of the spy in the laboratory; the try plays
+// with no error logged and costs the account nothing.
+TEST_F(ShopDrive, TheGalacticSpyCardLeadsToATryInTheLaboratory) {
+    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 3; });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("laboratory"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem);
+    EXPECT_EQ(after.Gold, before.Gold);
+    EXPECT_EQ(after.DisguiseKits.Find(Shared::DisguiseKitId::Gum_Spy), nullptr) << "a try, not a purchase";
+}
+
+// The space-coin banner leads to the space defence's exchange shop on the challenge page; looking costs nothing.
+TEST_F(ShopDrive, TheSpaceCoinBannerGoesToTheExchangeShop) {
+    EditPlayer([](Shared::UserGameData& data) { data.ClearedHighestChapter = 3; });
+    ASSERT_EQ(Play("open"), 0) << Out.str();
+    const Shared::UserGameData before = StoredPlayer();
+    ASSERT_EQ(Play("space defence"), 0) << Out.str();
+    const Shared::UserGameData after = StoredPlayer();
+    EXPECT_GT(after.SpaceCoinExchangeShopStatusData.UpdatedAt, before.SpaceCoinExchangeShopStatusData.UpdatedAt)
+        << "the new period starts on the server";
+    EXPECT_EQ(after.TemporarySpaceCoin, before.TemporarySpaceCoin);
+    EXPECT_EQ(after.PermanentSpaceCoin, before.PermanentSpaceCoin);
+    EXPECT_EQ(after.FreeGem + after.PaidGem, before.FreeGem + before.PaidGem);
+}
+
 }  // namespace
 }  // namespace Vexel

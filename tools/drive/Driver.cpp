@@ -295,6 +295,34 @@ void Driver::ScrollToEnd(ScrollView& list) {
     }
 }
 
+void Driver::Reveal(Widget& widget) {
+    ScrollView* list = nullptr;
+    for (Widget* up = widget.ParentWidget(); up && !list; up = up->ParentWidget())
+        list = dynamic_cast<ScrollView*>(up);
+    if (!list)
+        throw StepFailure(Format("{0} lies in no scroll view.", widget.Name()));
+    const auto shown = [&] {
+        UISystem::Current().UpdateLayout();
+        const Rect box = widget.CanvasRect();
+        const Rect view = list->CanvasRect();
+        return box.X >= view.X && box.Y >= view.Y && box.XMax() <= view.XMax() && box.YMax() <= view.YMax();
+    };
+    if (!_window) {
+        if (!shown())
+            list->ScrollTo(widget);
+        return;
+    }
+    // Down a turn of the wheel at a time, as a player looks for it.
+    for (int notch = 0; !shown(); ++notch) {
+        if (notch == MostWheelNotches || list->Offset() >= list->MaxOffset() - 0.5f)
+            throw StepFailure(Format("{0} did not come into {1} by turning the wheel.", widget.Name(), list->Name()));
+        ShowWindow();
+        _hand->Wheel(list->CanvasRect().Center());
+        AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::Wheel; },
+                        "the wheel over " + list->Name());
+    }
+}
+
 void Driver::CheckErrors() {
     const int errors = _app->ErrorCount();
     if (errors > _errorsSeen && _options.ErrorsFail) {
@@ -379,6 +407,9 @@ void Driver::RunStep(const std::string& line) {
         if (!list)
             throw StepFailure(Format("{0} is no scroll view.", argument));
         ScrollToEnd(*list);
+        Frames(FrameClock::TargetDelta);
+    } else if (command == "reveal") {
+        Reveal(UIProbe::Get(argument));
         Frames(FrameClock::TargetDelta);
     } else if (command == "type") {
         TypeText(argument);

@@ -70,6 +70,8 @@ private:
     void PressKey(Key key);
     void TypeText(const std::string& text);
     void ScrollToEnd(ScrollView& list);
+    // Scrolls the list that holds the widget until the widget shows whole.
+    void Reveal(Widget& widget);
     // Hands the window's events to the UI until one that `awaited` accepts has come.
     void AwaitFromWindow(const std::function<bool(const InputEvent&)>& awaited, const std::string& what);
 
