@@ -9,6 +9,7 @@
 #include "client/ui/lobby/guild/GuildRankingPopup.h"
 #include "client/ui/lobby/guild/JoinGuildPopup.h"
 #include "engine/tween/Tweens.h"
+#include "shared/game_logic/GuildLogic.h"
 
 namespace Vexel {
 namespace {
@@ -281,6 +282,28 @@ TEST_F(GuildScreens, TheGuildRankingPagesToAShortLastPageAndFiltersOnlyTheLeader
     EXPECT_TRUE(cards[5]->IsActive());
     popup->_showJoinableGuildsToggle->SetIsOn(false);
     EXPECT_TRUE(cards[4]->IsActive());
+}
+
+// The longest names a guild may take, of the widest letters, fit the guild's screens.
+TEST_F(GuildScreens, TheLongestGuildNamesFitThePopupAndTheChat) {
+    OpenLobby(Leader());
+    for (const std::string name : {"WWWWWWWWWWWWWWWW", "은하수은하수은하"}) {
+        SCOPED_TRACE(name);
+        PublicGuildInfo guild = Guild();
+        guild.Name = name;
+        ASSERT_TRUE(Shared::GuildLogic::IsValidGuildName(name));
+        AddGuildPopup(*Lobby, guild, Members(), std::nullopt);
+        GuildPopup& popup = Opened<GuildPopup>();
+        EXPECT_EQ(popup._guildNameValueText->Text(), name);
+        EXPECT_FALSE(popup._guildNameValueText->Overflows());
+        popup.Close(true);
+        Step();
+        AddGuildChattingPopup(*Lobby, guild);
+        GuildChattingPopup& chat = Opened<GuildChattingPopup>();
+        EXPECT_FALSE(chat._guildNameValueText->Overflows());
+        chat.Close(true);
+        Step();
+    }
 }
 
 TEST_F(GuildScreens, TheChatKeepsTheLatestLinesAndDrawsOtherPlayersTextAsWritten) {

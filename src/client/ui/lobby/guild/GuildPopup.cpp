@@ -67,7 +67,10 @@ GuildPopup::GuildPopup() {
     info.ChildLayout.Spacing = 8;
     Widget& nameRow = AddRow(info, "_nameRow");
     _guildNameText = &InfoLabel(nameRow, "_guildNameText", {150, 60});
-    _guildNameValueText = &InfoLabel(nameRow, "_guildNameValueText", {260, 70}, HeadingText());
+    // The longest name, sixteen wide letters, shrinks further than other texts to stay in its box.
+    TextStyle nameStyle = HeadingText();
+    nameStyle.MinScale = 0.3f;
+    _guildNameValueText = &InfoLabel(nameRow, "_guildNameValueText", {260, 70}, nameStyle);
     _guildDescriptionButton = &HelpButton(nameRow, "_guildDescriptionButton");
     Widget& countRow = AddRow(info, "_memberCountRow");
     _guildMemberCountText = &InfoLabel(countRow, "_guildMemberCountText", {150, 60});

@@ -37,8 +37,10 @@ GuildRankingPopup::GuildRankingPopup() {
     _myGuildRankIcon = &caption.AddChild<GuildRankIcon>("_myGuildRankIcon");
     Widget& names = AddColumn(*_myGuildPanel, "_names");
     names.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
-    _myGuildNameText = &AddText(names, "_myGuildNameText", "", HeadingText().OnOneLine().Aligned(TextAlign::Left),
-                                {.Size = {380, 66}, .Input = false});
+    // The longest name, sixteen wide letters, shrinks further than other texts to stay in its box.
+    TextStyle nameStyle = HeadingText().OnOneLine().Aligned(TextAlign::Left);
+    nameStyle.MinScale = 0.4f;
+    _myGuildNameText = &AddText(names, "_myGuildNameText", "", nameStyle, {.Size = {380, 66}, .Input = false});
     Widget& facts = AddRow(names, "_facts");
     _myGuildReputationLevelText =
         &AddText(facts, "_myGuildReputationLevelText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
