@@ -7,6 +7,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FirePillars.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
@@ -64,12 +65,7 @@ void DrBinMultiDashAction(BossSkill& skill) {
 // The pillars' places are drawn over the middle of the arena on the skill's first frame; at the attack's hit each
 // frame bone sends a fan of two bouncing frames at the hero, and the pillars warn for 2 s before they rise.
 void DrBinHardMultipleRandomAreaEffectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr float BURNDAMAGE_COEFFICIENT = 0.2f;
     static constexpr int AreaEffectAmount = 20;
-    static constexpr float AreaEffectRadius = 2.5f;
-    static constexpr float IndicatorDuration = 2;
-    static constexpr float BurnDuration = 2;
     static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1;
     static constexpr FanShape Fan{.Count = 2, .Sector = 30};
     static constexpr Reflecting Frame{.Type = AreaEffectType::DrBinHardReflectionObject,
@@ -83,24 +79,16 @@ void DrBinHardMultipleRandomAreaEffectAction(BossSkill& skill) {
     const Span attack = skill.Play("AreaAttack");
     skill.Play("AreaAttackEnd");
     auto positions = std::make_shared<std::vector<Vec2>>();
-    skill.After(skill.Start(),
-                [positions](Cast& cast) { *positions = DropPositions(cast, AreaEffectAmount, AreaEffectRadius); });
+    skill.After(skill.Start(), [positions](Cast& cast) {
+        *positions = DropPositions(cast, AreaEffectAmount, WarnedFirePillars.Radius);
+    });
     skill.After(attack.Hit(), [positions](Cast& cast) {
         for (const char* bone : {"frame", "frame2"}) {
             const Vec2 from = cast.Bone(bone);
             for (const Vec2 direction : CentredFan(cast.AimFrom(from), Fan))
                 Fire(cast, Frame, from, direction, cast.SpecialAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
         }
-        for (const Vec2 at : *positions)
-            CreateFirePillarAreaEffectObject(cast.GetStage(),
-                                             {.Owner = &cast.Owner(),
-                                              .Position = at,
-                                              .Delay = 0,
-                                              .IndicatorDuration = IndicatorDuration,
-                                              .Radius = AreaEffectRadius,
-                                              .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                              .BurnDamage = cast.SpecialAttack() * BURNDAMAGE_COEFFICIENT,
-                                              .BurnDuration = BurnDuration});
+        RaiseFirePillars(cast, *positions, WarnedFirePillars);
     });
 }
 
@@ -128,18 +116,18 @@ void DrBinHardSummonAction(BossSkill& skill) {
 
 }  // namespace
 
-void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill) {
+void DiagonalMissileRain(BossSkill& skill, const DiagonalRain& rain) {
     static constexpr float DAMAGE_COEFFICIENT = 1;
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    skill.After(attack.Event("hit1"), [](Cast& cast) {
+    skill.After(attack.Event("hit1"), [rain](Cast& cast) {
         CreateDiagonalProjectileCreateObject(cast.GetStage(),
                                              {.Owner = &cast.Owner(),
-                                              .FireCount = 90,
-                                              .FireDuration = 8,
-                                              .HorizontalWidth = 14,
-                                              .FireLineCount = 12,
+                                              .FireCount = rain.FireCount,
+                                              .FireDuration = rain.FireDuration,
+                                              .HorizontalWidth = rain.HorizontalWidth,
+                                              .FireLineCount = rain.FireLineCount,
                                               .BodyProjectileResourcePath = "Stages/Projectiles/MissileRadius0_25",
                                               .BaseDamage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
                                               .KnockBackPower = 0,
@@ -151,6 +139,10 @@ void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill) {
                                               .SplitCount = 0,
                                               .IsRemovableBySpinBladeObject = false});
     });
+}
+
+void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill) {
+    DiagonalMissileRain(skill, {.FireCount = 90, .FireDuration = 8, .HorizontalWidth = 14, .FireLineCount = 12});
 }
 
 extern const BossRow DrBinBoss{.Name = "DrBin",

@@ -16,21 +16,7 @@ namespace {
 
 // The fan leaves at four fifths of the landing clip: −20, 0 and 20 degrees about the hero.
 void EarthGuardian_Boss_Dr_BinHard2DashReflectionObjectAction(BossSkill& skill) {
-    static constexpr float DashDuration = 1, DashSpeed = 15, ReflectionHomingBoomerangDamageRatio = 1;
-    static constexpr FanShape Fan{.Count = 3, .Sector = 60};
-    static constexpr HomingBoomerang Boomerang{.Radius = 0.5f,
-                                               .Speed = 15,
-                                               .RotateSpeed = 0,
-                                               .ReflectionCount = 3,
-                                               .AttackPeriod = 0.25f,
-                                               .Body = "Stages/Projectiles/LavaBallRadius0_5"};
-    const float landing = skill.Measure("DashEnd");
-    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
-    skill.After(run.End + 0.8f * landing, [](Cast& cast) {
-        for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
-            Throw(cast, Boomerang, cast.Center(), direction,
-                  cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio);
-    });
+    DashThenBoomerangFan(skill, {.Amount = 3, .Lopsided = false, .ReflectionCount = 3});
 }
 
 Span AreaAttackChain(BossSkill& skill) {
@@ -107,6 +93,26 @@ void EarthGuardian_Boss_Dr_BinHard2ReflectionMultiSplitObjectAction(BossSkill& s
 }
 
 }  // namespace
+
+void DashThenBoomerangFan(BossSkill& skill, const BoomerangFan& fan) {
+    static constexpr float DashDuration = 1, DashSpeed = 15, ReflectionHomingBoomerangDamageRatio = 1,
+                           SectorFireAngle = 60;
+    const HomingBoomerang boomerang{.Radius = 0.5f,
+                                    .Speed = 15,
+                                    .RotateSpeed = 0,
+                                    .ReflectionCount = fan.ReflectionCount,
+                                    .AttackPeriod = 0.25f,
+                                    .Body = "Stages/Projectiles/LavaBallRadius0_5"};
+    const float landing = skill.Measure("DashEnd");
+    const DashSpan run = skill.Dash({.Speed = DashSpeed, .Duration = DashDuration, .WarnsAtFirstFrame = true});
+    skill.After(run.End + 0.8f * landing, [fan, boomerang](Cast& cast) {
+        const FanShape shape{.Count = fan.Amount, .Sector = SectorFireAngle};
+        const Vec2 aim = cast.AimFromCenter();
+        for (const Vec2 direction : fan.Lopsided ? LopsidedFan(aim, shape) : CentredFan(aim, shape))
+            Throw(cast, boomerang, cast.Center(), direction,
+                  cast.SpecialAttack() * ReflectionHomingBoomerangDamageRatio);
+    });
+}
 
 extern const BossRow DrBinHard2Boss{
     .Name = "DrBinHard2",

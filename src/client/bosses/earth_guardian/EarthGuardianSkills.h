@@ -226,6 +226,24 @@ void EarthGuardian_Boss_LightningMachineHard3GridAreaEffectAction(BossSkill& ski
 // A rain of ninety small missiles over 8 s on twelve lanes up and to the right through the boss's place, entering from
 // the arena's left and bottom edges, begun at the attack's "hit1"; it rains on after the skill, until the boss dies.
 void DrBinHardDiagonalMultipleProjectileAction(BossSkill& skill);
+// The same rain in other numbers: the missiles, the seconds over which they come, and the lanes and their spread.
+struct DiagonalRain {
+    int FireCount = 0;
+    float FireDuration = 0;
+    float HorizontalWidth = 0;
+    int FireLineCount = 0;
+};
+void DiagonalMissileRain(BossSkill& skill, const DiagonalRain& rain);
+
+// The hard doctors' charge of 1 s at 15, aimed as it starts to move under a lane warned from the first frame, then at
+// four fifths of the landing clip a fan of homing lava boomerangs over 60 degrees from the boss's middle at the hero:
+// centred on the aim, or lopsided, from 30 degrees clockwise of it in steps of 60 / n.
+struct BoomerangFan {
+    int Amount = 0;
+    bool Lopsided = false;
+    int ReflectionCount = 0;
+};
+void DashThenBoomerangFan(BossSkill& skill, const BoomerangFan& fan);
 
 // Sixteen balls in four columns of four about the centre, one ball's width apart and a quarter of the square's side
 // off it towards `side` (left or right), each column turned a quarter from the one before; they turn about the centre

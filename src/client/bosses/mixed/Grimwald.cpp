@@ -4,6 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FirePillars.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
@@ -32,26 +33,14 @@ void EraMixGrimwaldDashKnockbackAction(BossSkill& skill) {
 // The points are chosen as the skill begins; all thirty pillars rise at the close's hit and strike together 2 s later.
 void EraMixGrimwaldMultipleRandomAreaEffectAction(BossSkill& skill) {
     static constexpr int AreaEffectAmount = 30;
-    static constexpr float DAMAGE_COEFFICIENT = 1, BURNDAMAGE_COEFFICIENT = 0.2f, AreaEffectRadius = 2.5f,
-                           IndicatorDuration = 2, BurnDuration = 2;
     skill.Play("PeriodicExecutionBegin");
     skill.Play("PeriodicExecutionRepeat");
     const Span end = skill.Play("PeriodicExecutionEnd");
     auto positions = std::make_shared<std::vector<Vec2>>();
-    skill.After(skill.Start(),
-                [positions](Cast& cast) { *positions = DropPositions(cast, AreaEffectAmount, AreaEffectRadius); });
-    skill.After(end.Hit(), [positions](Cast& cast) {
-        for (const Vec2 at : *positions)
-            CreateFirePillarAreaEffectObject(cast.GetStage(),
-                                             {.Owner = &cast.Owner(),
-                                              .Position = at,
-                                              .Delay = 0,
-                                              .IndicatorDuration = IndicatorDuration,
-                                              .Radius = AreaEffectRadius,
-                                              .Damage = cast.SpecialAttack() * DAMAGE_COEFFICIENT,
-                                              .BurnDamage = cast.SpecialAttack() * BURNDAMAGE_COEFFICIENT,
-                                              .BurnDuration = BurnDuration});
+    skill.After(skill.Start(), [positions](Cast& cast) {
+        *positions = DropPositions(cast, AreaEffectAmount, WarnedFirePillars.Radius);
     });
+    skill.After(end.Hit(), [positions](Cast& cast) { RaiseFirePillars(cast, *positions, WarnedFirePillars); });
 }
 
 // −40, 0 and 40 degrees about the aim at each attack's hit, aimed anew from where he stands.
