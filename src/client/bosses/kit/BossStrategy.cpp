@@ -111,9 +111,14 @@ public:
             if (_life->Enraged)
                 return std::make_unique<BossCombatStrategy>(_row, _life);
             if (!_life->Warned && IsAtOrBelow(owner, _row.Enrage->Threshold)) {
-                if (!FindBossTarget(stage, owner, _row.Family))
+                Character* found = FindBossTarget(stage, owner, _row.Family);
+                if (!found)
                     return Idle();
                 Warn(stage, owner);
+                if (_row.Enrage->Skill) {
+                    StartBossSkill(stage, owner, found, *_row.Enrage->Skill);
+                    return nullptr;
+                }
                 if (!_row.Enrage->ActsOnWarningFrame)
                     return nullptr;
             }
@@ -301,6 +306,8 @@ public:
             _follows = false;
             StartBossSkill(stage, owner, nullptr, *_row.FollowingOpening);
         }
+        if (_life->Enraged && _row.Enrage && !_row.Enrage->IdleWaits)
+            return std::make_unique<BossCombatStrategy>(_row, _life);
         if (!IsWaitOver(_row, GameTime::Now(), _begunAt + _row.FirstWait))
             return nullptr;
         if (!FindBossTarget(stage, owner, _row.Family))
@@ -366,9 +373,14 @@ std::vector<const SkillDefinition*> SkillsOf(const BossRow& row) {
         skills.push_back(row.FollowingOpening);
     if (!row.Enrage)
         return skills;
-    for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+    const auto add = [&](const SkillDefinition& skill) {
         if (std::ranges::none_of(skills, [&](const SkillDefinition* known) { return known->Name == skill.Name; }))
             skills.push_back(&skill);
+    };
+    if (row.Enrage->Skill)
+        add(*row.Enrage->Skill);
+    for (const SkillDefinition& skill : row.Enrage->Row->Skills)
+        add(skill);
     return skills;
 }
 

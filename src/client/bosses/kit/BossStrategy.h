@@ -90,6 +90,11 @@ struct BossEnrage {
     float Delay = 0;
     // The frame of the warning goes on to the common choice of a skill, which may still be from the first list.
     bool ActsOnWarningFrame = true;
+    // A skill begun on the warning frame at the target found for it, in place of that choice; the harder list takes
+    // over once it has ended.
+    const SkillDefinition* Skill = nullptr;
+    // Once enraged, the boss's idle hands over to the harder list at once, neither waiting nor looking for a target.
+    bool IdleWaits = true;
 };
 
 // A boss's own work beside the common pair. One is made for each boss as it spawns and lasts as long as the boss,
@@ -157,8 +162,8 @@ std::size_t DrawSkill(std::vector<std::size_t>& order, std::size_t justUsed, Ran
 // row's opening skill.
 StrategyPtr CreateBossIdleStrategy(const BossRow& row, bool first = false);
 
-// Every skill the row's boss may take up: its own, its opening, then those of its enraged list that it does not
-// share.
+// Every skill the row's boss may take up: its own, its opening, then its enrage's skill and those of its enraged list
+// that it does not share.
 std::vector<const SkillDefinition*> SkillsOf(const BossRow& row);
 
 // Makes the row the boss's AI and lists it among the bosses. The row must outlive every stage.
