@@ -47,9 +47,10 @@ inline std::vector<float> SortedAnglesFrom(Vec2 axis, Vec2 centre, const std::ve
     return angles;
 }
 
-// The skill of that name in the row.
+// The skill of that name that the row's boss may take up, from its enraged list too.
 inline const SkillDefinition& SkillNamed(const BossRow& row, const std::string& name) {
-    return *std::ranges::find_if(row.Skills, [&](const SkillDefinition& skill) { return skill.Name == name; });
+    const std::vector<const SkillDefinition*> skills = SkillsOf(row);
+    return **std::ranges::find_if(skills, [&](const SkillDefinition* skill) { return skill->Name == name; });
 }
 
 // The pool's stone-burst picture, given back at once so that the next skill to take one takes this very one; its rig

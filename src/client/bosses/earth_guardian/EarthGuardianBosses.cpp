@@ -97,6 +97,9 @@ extern const BossRow AssassinationSquadSoldierBoss;
 extern const BossRow NeoStarCloakBoss;
 extern const BossRow NeoThunderboltBoss;
 extern const BossRow SpecialOperationsSoldierHard2Boss;
+// The era's own Neo helmet rider and the third hard Dr. Bin.
+extern const BossRow NeoHelmetRiderBoss;
+extern const BossRow DrBinHard3Boss;
 void RegisterEliteEarthGuardian();
 
 void RegisterEarthGuardianBosses() {
@@ -144,6 +147,9 @@ void RegisterEarthGuardianBosses() {
         RegisterBoss(*row);
     // The Neo star cloak and thunderbolt, and the second hard special-operations soldier.
     for (const BossRow* row : {&NeoStarCloakBoss, &NeoThunderboltBoss, &SpecialOperationsSoldierHard2Boss})
+        RegisterBoss(*row);
+    // The era's own Neo helmet rider and the third hard Dr. Bin.
+    for (const BossRow* row : {&NeoHelmetRiderBoss, &DrBinHard3Boss})
         RegisterBoss(*row);
 }
 
