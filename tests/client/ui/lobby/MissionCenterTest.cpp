@@ -191,6 +191,24 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     EXPECT_EQ(claimable, (std::vector<int>{3, 4}));
     EXPECT_TRUE(popup->_acquireAllButton->Interactable());
 
+    // Each premium card carries a lock while the premium pass is not bought; a claimed column is dimmed card by card.
+    const auto marks = [](const Widget& group, std::string_view name) {
+        int count = 0;
+        for (int i = 0; i < group.ChildCount(); ++i)
+            for (int j = 0; j < group.Child(i).ChildCount(); ++j)
+                count += group.Child(i).Child(j).Name() == name ? 1 : 0;
+        return count;
+    };
+    const BattlePassRewardsDisplayer& collected = *popup->RewardsDisplayers()[1];
+    EXPECT_EQ(marks(*collected._premiumRewardsGroup, BattlePassRewardsDisplayer::LOCK_ICON_PATH),
+              collected._premiumRewardsGroup->ChildCount());
+    EXPECT_EQ(marks(*collected._freeRewardsGroup, BattlePassRewardsDisplayer::DIMMED_ICON_PATH),
+              collected._freeRewardsGroup->ChildCount());
+    EXPECT_GT(collected._freeRewardsGroup->ChildCount(), 0);
+    const BattlePassRewardsDisplayer& ready = *popup->RewardsDisplayers()[2];
+    EXPECT_EQ(marks(*ready._freeRewardsGroup, BattlePassRewardsDisplayer::DIMMED_ICON_PATH), 0);
+    EXPECT_EQ(marks(*ready._freeRewardsGroup, BattlePassRewardsDisplayer::LOCK_ICON_PATH), 0);
+
     // The highest level is the popup's own row over the list's bottom; its background goes once the list gets there.
     ASSERT_EQ(popup->RewardsDisplayers().size(), 10u);
     EXPECT_EQ(popup->RewardsDisplayers().back(), popup->_lastRewardsDisplayer);

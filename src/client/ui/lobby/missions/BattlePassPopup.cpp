@@ -142,6 +142,7 @@ void BattlePassRewardsDisplayer::Initialize(LobbySceneUIRoot& root, Shared::Batt
     _levelText->SetPlainText(std::to_string(rewardLevel));
     _acquireButton->ButtonText()->SetText(Localize("UI_ACQUIRE"));
     const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
+    PutBackIcons();
     FillCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Free), *_freeRewardsGroup,
               _freeRewardItemCards);
     FillCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Premium),
@@ -150,13 +151,33 @@ void BattlePassRewardsDisplayer::Initialize(LobbySceneUIRoot& root, Shared::Batt
     _redDotSensor->Initialize([this] { return CanAcquire(); });
 }
 
+// Before the cards go back to the pool, so that no card leaves with a mark of this row on it.
+void BattlePassRewardsDisplayer::PutBackIcons() {
+    ResourcePool& pool = ResourcePool::Instance();
+    for (Node* icon : _lockIcons)
+        pool.PutBackInstance(LOCK_ICON_PATH, icon);
+    for (Node* icon : _dimmedIcons)
+        pool.PutBackInstance(DIMMED_ICON_PATH, icon);
+    _lockIcons.clear();
+    _dimmedIcons.clear();
+}
+
 void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
     const Shared::BattlePassStatusData& status = *_battlePassStatus;
+    ResourcePool& pool = ResourcePool::Instance();
+    PutBackIcons();
     _canAcquire = false;
-    for (RewardItemCard* card : _premiumRewardItemCards)
-        card->Opacity = status.HasPurchasedPremiumBattlePass ? 1.0f : 0.5f;
-    if (!status.HasPurchasedPremiumBattlePass)
+    if (!status.HasPurchasedPremiumBattlePass) {
+        for (RewardItemCard* card : _premiumRewardItemCards) {
+            auto& lock = pool.InstantiateFromResource<Image>(LOCK_ICON_PATH);
+            lock.SetParent(card, Keep::Local);
+            lock.PinTo(Anchor::Center, {-45, 45});
+            lock.SetSize({56, 56});
+            lock.SetLocalScale(1);
+            _lockIcons.push_back(&lock);
+        }
         _premiumRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
+    }
     _acquireButton->onClick().Clear();
     if (status.BattlePassLevel < _rewardLevel) {
         _rewardsLocked->SetActive(true);
@@ -166,10 +187,16 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
         return;
     }
     _rewardsLocked->SetActive(false);
-    auto showColumn = [this](BattlePassRewardType type, Label& statusText, std::vector<RewardItemCard*>& cards) {
+    auto showColumn = [this, &pool](BattlePassRewardType type, Label& statusText, std::vector<RewardItemCard*>& cards) {
         const bool acquired = HasAcquired(*_battlePassStatus, type, _rewardLevel);
-        for (RewardItemCard* card : cards)
-            card->Opacity = acquired ? 0.4f : 1.0f;
+        if (acquired)
+            for (RewardItemCard* card : cards) {
+                auto& dimmed = pool.InstantiateFromResource<Image>(DIMMED_ICON_PATH);
+                dimmed.SetParent(card, Keep::Local);
+                dimmed.StretchOverParent();
+                dimmed.SetLocalScale(1);
+                _dimmedIcons.push_back(&dimmed);
+            }
         statusText.SetText(Localize(acquired ? "UI_BATTLE_PASS_ACQUIRED" : "UI_BATTLE_PASS_ACQUIRABLE"));
         _canAcquire = _canAcquire || !acquired;
     };
@@ -663,6 +690,14 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
     pool.RegisterTemplate<BattlePassPopup>(BattlePassPopup::TEMPLATE_PATH);
     pool.RegisterTemplate<BattlePassRewardsDisplayer>(BattlePassRewardsDisplayer::TEMPLATE_PATH);
     pool.RegisterTemplate<BattlePassMissionDisplayer>(BattlePassMissionDisplayer::TEMPLATE_PATH);
+    for (const char* icon : {BattlePassRewardsDisplayer::LOCK_ICON_PATH, BattlePassRewardsDisplayer::DIMMED_ICON_PATH})
+        pool.RegisterTemplate(icon, [&pool, icon]() -> Node& {
+            Image& image =
+                Node::Create<Image>(icon == BattlePassRewardsDisplayer::LOCK_ICON_PATH ? "_lockIcon" : "_dimmedIcon");
+            image.SetSprite(pool.LoadResource<Sprite>(icon));
+            image.ReceivesInput = false;
+            return image;
+        });
     // One button a running pass that the account level reaches, lowest priority first.
     features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
         Widget& buttons = AddRow(parent, "_battlePassButtons");

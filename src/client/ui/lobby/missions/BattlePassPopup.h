@@ -26,6 +26,8 @@ TimeSpan BattlePassLeftTime(DateTime endAt, DateTime utcNow);
 class BattlePassRewardsDisplayer final : public Widget {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardsDisplayer";
+    static constexpr const char* LOCK_ICON_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardLockIcon";
+    static constexpr const char* DIMMED_ICON_PATH = "Lobbys/UIs/BattlePasses/BattlePassRewardDimmedIcon";
 
     BattlePassRewardsDisplayer();
     void Initialize(LobbySceneUIRoot& root, Shared::BattlePassRewardGroup rewardGroup,
@@ -46,6 +48,7 @@ public:
     CustomFuncRedDotSensor* _redDotSensor = nullptr;
 
 private:
+    void PutBackIcons();
     void FillCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards, Widget& group,
                    std::vector<RewardItemCard*>& cards);
 
@@ -53,6 +56,8 @@ private:
     Shared::BattlePassStatusData* _battlePassStatus = nullptr;
     int _rewardLevel = 0;
     bool _canAcquire = false;
+    std::vector<Node*> _lockIcons;
+    std::vector<Node*> _dimmedIcons;
     std::function<void()> _onRewardsAcquired;
     std::vector<RewardItemCard*> _freeRewardItemCards;
     std::vector<RewardItemCard*> _premiumRewardItemCards;
