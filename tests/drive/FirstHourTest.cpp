@@ -97,6 +97,11 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     ASSERT_EQ(Play("festival pass"), 0) << Out.str();
     data = Stored();
     EXPECT_GT(data.Gold, beforePass.Gold) << "the pass's first free reward";
+
+    ASSERT_EQ(Play("chapter 3"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.ClearedHighestChapter, 3);
+    ASSERT_EQ(Play("event"), 0) << Out.str();
 }
 
 }  // namespace
