@@ -164,6 +164,22 @@ TEST_F(GuildScreens, TheReputationBarCountsTowardsTheNextLevelAndStaysFullAtTheT
     }
 }
 
+// A click whose press and release reach the game in one frame opens the management panel and leaves it open: the
+// press that opened it is not a press outside it. A later press outside closes it.
+TEST_F(GuildScreens, TheManagementPanelStaysOpenAfterTheClickThatOpenedItAndClosesAtAPressOutside) {
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& popup = Opened<GuildPopup>();
+    UIProbe::Tap(*popup.MemberDisplayers()[0]->_managementButton);
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    ASSERT_NE(UIProbe::Find("GuildMemberManagementPopup"), nullptr);
+    UIProbe::TapAt({5, 5});
+    for (int frame = 0; frame < 30; ++frame)
+        Step();
+    EXPECT_EQ(UIProbe::Find("GuildMemberManagementPopup"), nullptr);
+}
+
 TEST_F(GuildScreens, AMemberListWithoutTheCallerOnceIsRefused) {
     OpenLobby(Leader());
     AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);

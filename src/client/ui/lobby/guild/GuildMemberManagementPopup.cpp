@@ -151,6 +151,7 @@ void GuildMemberManagementPopup::Initialize(CloseRequester closeRequester, Lobby
     _scaleSequence =
         Tweens::Sequence(*this).Append(Tweens::Scale(*_pivot, 1.1f, 0.1f)).Append(Tweens::Scale(*_pivot, 1.0f, 0.1f));
     _canClosePopup = true;
+    _isOpeningPressDown = UISystem::Current().WasPointerPressed();
 
     const bool isDeputy = memberInfo.Role == GuildMemberRole::Deputy;
     bool expel = false, appoint = false, dismiss = false, delegate = false;
@@ -250,7 +251,8 @@ void GuildMemberManagementPopup::AddConfirmPopup(const std::string& title, const
 
 void GuildMemberManagementPopup::Update() {
     const UISystem& ui = UISystem::Current();
-    if (!_canClosePopup || !ui.WasPointerPressed() ||
+    _isOpeningPressDown = _isOpeningPressDown && ui.WasPointerPressed();
+    if (!_canClosePopup || !ui.WasPointerPressed() || _isOpeningPressDown ||
         _buttonsBackground->CanvasRect().Contains(ui.PointerPressPosition()))
         return;
     _canClosePopup = false;

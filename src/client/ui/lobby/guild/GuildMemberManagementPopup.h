@@ -40,6 +40,8 @@ private:
     GuildPopupReinitializer _initializeGuildPopup;
     Tween _scaleSequence;
     bool _canClosePopup = false;
+    // The press of the click that opened the panel, while its frame lasts: it is not a press outside.
+    bool _isOpeningPressDown = false;
 };
 
 // Opens the panel at `pivotWorldPosition`, without the opening swell or a blocker.
