@@ -191,6 +191,18 @@ TEST_F(LimitedTimeOfferTest, ASaleThatStartsAfterThePlayerLeftTheMainPageOpensNo
     EXPECT_NE(OpenLimitedTimeIAPProductPopup(*Lobby), nullptr);
 }
 
+// The buy button takes no tap while the popup is still growing open under the pointer.
+TEST_F(LimitedTimeOfferTest, TheBuyButtonWaitsUntilThePopupStandsOpen) {
+    OpenLobby(Veteran());
+    LimitedTimeIAPProductPopup* popup =
+        AddLimitedTimeIAPProductPopup(*Lobby, Running(Id::AlphaPowerUp, TimeSpan::FromHours(5)));
+    ASSERT_TRUE(popup);
+    Step();
+    EXPECT_FALSE(popup->_buyButton->Interactable());
+    StepSeconds(0.3f);
+    EXPECT_TRUE(popup->_buyButton->Interactable());
+}
+
 TEST_F(LimitedTimeOfferTest, TheContentsFollowTheOffersBundle) {
     OpenLobby(Veteran());
     auto* gems = dynamic_cast<GemWeekendPackagePopup*>(

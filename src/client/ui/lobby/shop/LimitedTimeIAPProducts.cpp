@@ -349,6 +349,7 @@ void LimitedTimeIAPProductPopup::Initialize(CloseRequester closeRequester, bool 
     _buyButton->onClick().Add([this] { RequestPurchaseLimitedTimeIAPProduct(); });
     _redDotSensor->Initialize(status);
     _isPriceShown = false;
+    _isOpened = false;
     _buyButton->SetInteractable(false);
     _storePriceText->SetActive(true);
     _storePriceText->SetPlainText("-");
@@ -391,7 +392,13 @@ void LimitedTimeIAPProductPopup::ShowPrice() {
         default: throw NotImplementedException(Format("{0} 구현 안 됨.", _staticData->ProductSaleType));
     }
     _isPriceShown = true;
-    _buyButton->SetInteractable(true);
+    _buyButton->SetInteractable(_isOpened);
+}
+
+void LimitedTimeIAPProductPopup::OnPopupOpenAnimationFinished() {
+    _isOpened = true;
+    if (_isPriceShown)
+        _buyButton->SetInteractable(true);
 }
 
 bool LimitedTimeIAPProductPopup::IsBuyButtonActive() const {

@@ -109,6 +109,9 @@ public:
     virtual void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick,
                             const Shared::LimitedTimeIAPProductStatusData& status);
     void UpdateLogic();
+    // Only now does the buy button take taps: one that came while the popup grew under a pointer on its way to
+    // something else would buy the offer.
+    void OnPopupOpenAnimationFinished() override;
     void Update() override;
     void RequestPurchaseLimitedTimeIAPProduct();
     const Shared::LimitedTimeIAPProductStaticData* StaticData() const { return _staticData; }
@@ -147,6 +150,7 @@ private:
     Widget* _contents = nullptr;
     CloseRequester _close;
     bool _isPriceShown = false;
+    bool _isOpened = false;
 };
 
 // A hero's face and grade stars, as the special-hero offers show them.
