@@ -85,9 +85,8 @@ struct Shots {
     }
 };
 
-BossReport FightBoss(const DriveOptions& options, std::uint64_t seed, const BossRow& row,
+BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRow& row,
                      const std::filesystem::path& folder) {
-    HeadlessStageWorld world(options.App, seed);
     App& app = world.Application();
     Scene& scene = world.StageScene();
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
@@ -185,8 +184,11 @@ int FightBosses(const DriveOptions& options, std::uint64_t seed, const BossRun& 
     if (rows.empty())
         throw ArgumentException("There is no boss \"" + run.Name + "\".");
     int code = 0;
+    // One world for every boss: each fights on a stage of its own, which it leaves empty, and building the app again
+    // for each would spend more time reading the sheets than fighting.
+    HeadlessStageWorld world(options.App, seed);
     for (const BossRow* row : rows) {
-        const BossReport report = FightBoss(options, seed, *row, run.Shots);
+        const BossReport report = FightBoss(world, seed, *row, run.Shots);
         const int total = static_cast<int>(SkillsOf(*row).size());
         std::cout << "{\"boss\":\"" << row->Name << "\",\"skills_used\":" << report.SkillsUsed
                   << ",\"skills_total\":" << total << ",\"errors\":" << report.Errors
