@@ -107,7 +107,7 @@ void DashAndLightningRing(BossSkill& skill, float aliveDistance) {
                 .Warning = DashWarning::None});
     const Span landing = skill.Play("DashEnd");
     Engine::Node& flash = skill.Hold(AreaAttackParticlePath);
-    skill.At(landing.Hit(), [ball, damage, &flash](Cast& cast) {
+    skill.After(landing.Hit(), [ball, damage, &flash](Cast& cast) {
         if (auto* rig = flash.FindComponent<Engine::Rig>())
             rig->SetAnimation(0, "attacK2_effu", false);
         flash.SetPosition(cast.Feet());
@@ -130,7 +130,7 @@ void FanAndBlast(BossSkill& skill, const FanAndBlastRecord& record, FanBody body
         skill.Play("AreaAttackEnd");
     CreateCircularAttackRangeIndicator(now.GetStage(), now.Center(), record.AreaAttackRadius,
                                        begin.Length() + repeat.Length());
-    skill.At(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
+    skill.After(attack.Hit(), [record, body, projectileDamage, areaAttackDamage](Cast& cast) {
         for (const Vec2 direction :
              FloorFan(cast.AimFromFeet(), {.Count = record.ProjectileAmount, .Sector = record.FireAngle}))
             body(cast, direction, projectileDamage);
@@ -148,8 +148,8 @@ void LaunchFromBones(BossSkill& skill, const MissileVolley& volley, Launch launc
     skill.Play(volley.End);
     auto shared = std::make_shared<Launch>(std::move(launch));
     for (std::size_t i = 0; i < volley.Launchers.size(); ++i)
-        skill.At(attack.Event(Hits[i]), [shared, direction = volley.Direction, launcher = volley.Launchers[i]](
-                                            Cast& cast) { (*shared)(cast, cast.Bone(launcher), direction); });
+        skill.After(attack.Event(Hits[i]), [shared, direction = volley.Direction, launcher = volley.Launchers[i]](
+                                               Cast& cast) { (*shared)(cast, cast.Bone(launcher), direction); });
 }
 
 void LaunchMissiles(BossSkill& skill, const MissileVolley& volley, float damage) {
@@ -199,7 +199,7 @@ void EyeLaserRings(BossSkill& skill, float growIn) {
         skill.Play("PrepareSingleExecutionBegin");
         const Span attack = skill.Play("SingleExecutionAction");
         skill.Play("SingleExecutionEnd");
-        skill.At(attack.Hit(), [damage, growIn, volley](Cast& cast) {
+        skill.After(attack.Hit(), [damage, growIn, volley](Cast& cast) {
             const Vec2 eye = cast.Bone("Laser_eye_attack02");
             const float offset = ProjectileRotateToAttackCount * static_cast<float>(volley);
             for (const Vec2 direction : Ring({.Count = ProjectileAmount, .Offset = offset})) {
@@ -440,7 +440,7 @@ void SectorSplitStars(BossSkill& skill, float speed) {
     skill.Play("skill02_ready_idle");
     const Span attack = skill.Play("skill02_attack");
     skill.Play("skill02_end");
-    skill.At(attack.Hit(), [star](Cast& cast) {
+    skill.After(attack.Hit(), [star](Cast& cast) {
         for (const Vec2 direction : CentredFan(cast.AimFromCenter(), Fan))
             Fire(cast, star, cast.Center(), direction, cast.SpecialAttack() * REFLECTION_OBJECT_DAMAGE_COEFFICIENT,
                  cast.SpecialAttack() * SPLITED_OBJECT_DAMAGE_COEFFICIENT);

@@ -80,7 +80,7 @@ void EarthGuardian_Boss_NeoStarCloakLightningObjectAction(BossSkill& skill) {
     const Span begin = skill.Play("PeriodicExecutionBegin");
     skill.Loop("PeriodicExecutionRepeat", VERTICAL_INDICATOR_DURATION);
     skill.Play("PeriodicExecutionEnd");
-    skill.At(begin.End, [](Cast& cast) {
+    skill.After(begin.End, [](Cast& cast) {
         static constexpr int Lanes = VERTICAL_INDICATOR_AMOUNT + 1;
         const int safeAreaIndex = cast.Dice().Range(0, Lanes);
         const Rect arena = cast.Arena();
@@ -142,7 +142,7 @@ void EarthGuardian_Boss_NeoStarCloakMassiveSummonAction(BossSkill& skill) {
     skill.Loop("SummonExecutionRepeat", SUMMON_DURATION);
     skill.Play("SummonExecutionEnd");
     const std::vector<Vec2> points = CalculateSummonPositions(skill.Present().Arena());
-    skill.At(begin.End, [&skill, points](Cast&) {
+    skill.After(begin.End, [&skill, points](Cast&) {
         for (const Vec2 point : points) {
             Engine::Node& portal = skill.Hold(SUMMON_EFFECT_PATH);
             skill.Guard([node = Handle<Engine::Node>(portal)] {
@@ -158,8 +158,9 @@ void EarthGuardian_Boss_NeoStarCloakMassiveSummonAction(BossSkill& skill) {
             portal.GetComponent<Engine::Rig>().SetAnimation(0, "potal", true);
         }
     });
-    skill.Times({.First = begin.End, .Count = SUMMON_AMOUNT + 1, .Period = SUMMON_DURATION / SUMMON_AMOUNT},
-                [points](Cast& cast, int) { Summon(cast, PassBy, points); });
+    skill.Times(
+        {.First = begin.End, .Count = SUMMON_AMOUNT + 1, .Period = SUMMON_DURATION / SUMMON_AMOUNT, .Strict = true},
+        [points](Cast& cast, int) { Summon(cast, PassBy, points); });
 }
 
 const SkillDefinition HomingRings{"EarthGuardian_Boss_NeoStarCloakPeriodicCircularFireHomingProjectileAction",

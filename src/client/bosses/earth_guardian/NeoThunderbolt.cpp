@@ -31,7 +31,7 @@ void EarthGuardian_Boss_NeoThunderboltDashCircularFireProjectilesAction(BossSkil
                                       .AliveDistance = 50,
                                       .RemovableBySpinBlade = false};
     const DashSpan run = skill.Dash({.Speed = DASH_SPEED, .Duration = DASH_DURATION});
-    skill.At(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
+    skill.After(run.End + skill.MeasureHit("DashEnd"), [](Cast& cast) {
         FireHomingAndStraightRing(cast, cast.Center(),
                                   {.Count = CIRCLE_FIRE_AMOUNT,
                                    .HomingBall = ThunderboltHomingBall,
@@ -61,7 +61,7 @@ void EarthGuardian_Boss_NeoThunderboltDropStoneAction(BossSkill& skill) {
     const Cast now = skill.Present();
     const std::vector<Vec2> createPositions =
         CombatSystem::GetRandomInsideRectPositions(now.Arena(), DROP_STONE_RADIUS, DROP_STONE_AMOUNT, now.Dice());
-    skill.At(repeat.Hit(), [createPositions](Cast& cast) {
+    skill.After(repeat.Hit(), [createPositions](Cast& cast) {
         for (const Vec2 position : createPositions) {
             auto& rock =
                 CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
@@ -123,7 +123,7 @@ void EarthGuardian_Boss_NeoThunderboltReflectionFollowUpObjectAction(BossSkill& 
     skill.Play("PrepareSingleExecutionRepeat");
     const Span attack = skill.Play("SingleExecutionAction");
     skill.Play("SingleExecutionEnd");
-    skill.At(attack.Hit(), [](Cast& cast) {
+    skill.After(attack.Hit(), [](Cast& cast) {
         auto& stone = CreateReflectionHomingAreaEffectObject(
             cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                        .Target = cast.Target(),

@@ -84,7 +84,7 @@ void EarthGuardian_Boss_SpecialOperationsSoldierHard2FirePillarWaveAction(BossSk
         skill.Play(END_ANIMATION_NAME);
     }
     for (const Span& attack : attacks)
-        skill.At(attack.Hit(), [&skill](Cast& cast) {
+        skill.After(attack.Hit(), [&skill](Cast& cast) {
             const Vec2 aim = (cast.TargetCenter() - cast.Center()).Normalized();
             skill.Face(aim);
             for (const Vec2 direction : SliceFan(aim, Salvo, cast.Dice()))
@@ -104,7 +104,7 @@ void EarthGuardian_Boss_SpecialOperationsSoldierHard2RandomAreaEffectAction(Boss
     const Cast now = skill.Present();
     const std::vector<Vec2> areaEffectPositions =
         CombatSystem::GetRandomInsideRectPositions(now.Arena(), AREA_EFFECT_RADIUS, AREA_EFFECT_AMOUNT, now.Dice());
-    skill.At(attack.Hit(), [areaEffectPositions](Cast& cast) {
+    skill.After(attack.Hit(), [areaEffectPositions](Cast& cast) {
         for (const Vec2 createPos : areaEffectPositions)
             CreateFirePillarAreaEffectObject(cast.GetStage(),
                                              {.Owner = &cast.Owner(),
