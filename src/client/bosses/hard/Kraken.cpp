@@ -217,7 +217,8 @@ void EraHard_Boss_KrakenWaterLaserAction(BossSkill& skill) {
                     .Sweep = 115,
                     .AlwaysLeft = true,
                     .VisionRadius = VisionRadius,
-                    .VisionRestrictionDuration = VisionRestrictionDuration},
+                    .VisionRestrictionDuration = VisionRestrictionDuration,
+                    .Strict = true},
                    skill.Owner().SpecialAttackPower());
 }
 

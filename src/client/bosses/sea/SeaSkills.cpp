@@ -10,6 +10,8 @@
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 
+#include <utility>
+
 namespace Vexel {
 
 void ShootInk(BossSkill& skill, const InkShot& shot, float damage, float visionRadius, float visionDuration) {
@@ -65,7 +67,7 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
     const Cast now = skill.Present();
     skill.GetStage().Extension<AreaIndicatorManager>().CreateCircularSectorAttackRangeIndicator(
         now.Bone("select"), facing, SectorAngle, laser.Distance, hitTime);
-    skill.At(hit, [laser, damage, facing, facesRight, beamLength](Cast& cast) {
+    auto fire = [laser, damage, facing, facesRight, beamLength](Cast& cast) {
         // From 60 degrees below the facing up through the front.
         LaserAreaEffectObject& beam = CreateLaserAreaEffectObject(
             cast.GetStage(), {.Owner = &cast.Owner(),
@@ -81,7 +83,11 @@ void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage) {
                               .VisionRadius = laser.VisionRadius,
                               .VisionRestrictionDuration = laser.VisionRestrictionDuration});
         beam.GetNode().SetPosition(cast.Bone("select"));
-    });
+    };
+    if (laser.Strict)
+        skill.After(hit, std::move(fire));
+    else
+        skill.At(hit, std::move(fire));
 }
 
 }  // namespace Vexel

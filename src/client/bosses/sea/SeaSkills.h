@@ -32,6 +32,8 @@ struct WaterLaser {
     // Whoever the beam touches sees only this far for the seconds; none without a radius.
     float VisionRadius = 0;
     float VisionRestrictionDuration = 0;
+    // The beam in the first frame past the hit, or at it.
+    bool Strict = false;
 };
 // Fires the way the boss faces.
 void FireWaterLaser(BossSkill& skill, const WaterLaser& laser, float damage);
