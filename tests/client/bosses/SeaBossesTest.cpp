@@ -6,6 +6,7 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
+#include "client/stage/area_effects/monster/BeadsAndLasers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"
@@ -146,6 +147,41 @@ TEST_F(SeaBossesTest, TheGiantOctopusGivesItsLaserBeamBackWhetherTheSweepRunsOut
         Seconds(cut ? 1.2f : 5);
         EXPECT_TRUE(octopus.Action().IsIdle());
         EXPECT_EQ(octopus.GetNode().Children().size(), parts);
+    }
+}
+
+// The first Kraken checks its moment each frame and fires on a frame landing on the hit; the hard one fires from its
+// timeline, on the frame after. A stage frame after each update takes in what the update made; its clock stays far
+// short of the hit.
+TEST_F(SeaBossesTest, TheHardKrakensWaterLaserComesOnlyPastItsHitWhereTheFirstKrakensComesAtIt) {
+    struct Case {
+        MonsterAIType Type;
+        const char* Skill;
+        float Hold;
+        std::size_t BeamsOnTheHit;
+    };
+    static constexpr float Ready = 0.5f, Attack = 1, Hit = 0.25f;
+    for (const Case& c : {Case{MonsterAIType::VikingKrakenAI, "WaterLaser", 1, 1},
+                          Case{MonsterAIType::EraHard_Boss_KrakenAI, "EraHard_Boss_KrakenWaterLaserAction", 0.3f, 0}}) {
+        SCOPED_TRACE(c.Skill);
+        const BossRow& row = *FindBoss(c.Type);
+        Monster& kraken = SpawnBoss(row);
+        ReplaceClip(kraken, {.Name = "attack02-03-04_ready", .Duration = Ready});
+        ReplaceClip(kraken, {.Name = "attack02", .Duration = Attack, .Events = {{.Name = "hit", .Time = Hit}}});
+        BossSkill& running = StartBossSkill(*TheStage, kraken, Hero, SkillNamed(row, c.Skill));
+        float hit = running.Start() + Ready;
+        hit += c.Hold;
+        hit += Hit;
+        const auto beamsAfterUpdateAt = [&](float now) {
+            running.Update(TheStage.get(), 0.02f, now);
+            Frames(1);
+            return AreaEffectsOf<LaserAreaEffectObject>().size();
+        };
+        EXPECT_EQ(beamsAfterUpdateAt(hit - 0.02f), 0u);
+        EXPECT_EQ(beamsAfterUpdateAt(hit), c.BeamsOnTheHit);
+        EXPECT_EQ(beamsAfterUpdateAt(hit + 0.02f), 1u);
+        kraken.ForceKillSelf(*TheStage);
+        Seconds(8);
     }
 }
 
