@@ -90,6 +90,24 @@ TEST_F(EarthGuardianStormTest, TheNeoStarCloaksFloodBringsSixteenWavesOfTenAndSt
     EXPECT_EQ(Things(), baseline);
 }
 
+// The portals and the first wave come on the frame past the end of the begin clip, not on one landing on it. A stage
+// frame after each update takes in what the update summoned; its clock stays far short of that end.
+TEST_F(EarthGuardianStormTest, TheNeoStarCloaksFloodBeginsOnlyPastTheEndOfItsBeginClip) {
+    Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI);
+    BossSkill& skill = Start(boss, "EarthGuardian_Boss_NeoStarCloakMassiveSummonAction");
+    const float begun = skill.Start() + skill.Measure("SummonExecutionBegin");
+    const auto summonedAfterUpdateAt = [&](float now) {
+        skill.Update(TheStage.get(), 0.02f, now);
+        Frames(1);
+        return MonstersOf(CharacterType::EarthGuardian_Common_PassBy);
+    };
+    EXPECT_EQ(summonedAfterUpdateAt(begun), 0u);
+    EXPECT_EQ(summonedAfterUpdateAt(begun + 0.02f), 10u);
+    boss.ForceKillSelf(*TheStage);
+    TheStage->KillAllMonsterAllianceCharacters();
+    Seconds(2);
+}
+
 // Nine of the ten lanes are struck, each from the top down every 2 units; one lane is left wholly free.
 TEST_F(EarthGuardianStormTest, TheNeoStarCloaksLightningStrikesNineLanesAndLeavesOneFree) {
     Monster& boss = Spawn(MonsterAIType::EarthGuardian_Boss_NeoStarCloakAI);
