@@ -48,5 +48,53 @@ expect _staminaAmountText 19/30
         << Out.str();
 }
 
+// Stamina spent to nothing comes back on the game's clock, the one the driver moves with the frames: the countdown
+// runs down while the lobby is open, the point arrives with it, and the server counts it too. Ten minutes after the
+// last point was spent, nothing is back yet and the next is still about two minutes away: a point takes twelve.
+TEST_F(LobbyModes, StaminaSpentToNothingComesBackWhileTheLobbyIsOpen) {
+    EditPlayer([this](Shared::UserGameData& data) {
+        data.Stamina = 0;
+        data.StaminaLastUsedAt = Now() - TimeSpan::FromSeconds(613);
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+expect _staminaAmountText 0/30
+expect _staminaRecoveryTime 1:
+keep _staminaRecoveryTime
+run 2
+changed _staminaRecoveryTime
+run 120
+expect _staminaAmountText 1/30
+expect _staminaRecoveryTime 11:
+)"),
+              0)
+        << Out.str();
+    EXPECT_EQ(StoredPlayer().Stamina, 0) << "the points that come back are counted, not stored";
+
+    // Four points back and the fifth a minute away: the lobby waits for it, and then a chapter may start.
+    EditPlayer([this](Shared::UserGameData& data) {
+        data.Stamina = 0;
+        data.StaminaLastUsedAt = Now() - TimeSpan::FromMinutes(5 * RecoveryMinutes) + TimeSpan::FromSeconds(50);
+    });
+    EXPECT_EQ(Run(R"(
+wait _mainLobbyPage
+run 1
+until !UnlockContentPopup UnlockContentPopup/_backgroundButton
+expect _staminaAmountText 4/30
+run 60
+expect _staminaAmountText 5/30
+tap _battleStartButton
+until _pauseButton GrowthGuidePopup/_ignoreButton
+)"),
+              0)
+        << Out.str();
+    const Shared::UserGameData stored = StoredPlayer();
+    EXPECT_EQ(stored.Stamina, 0) << "the server counted the five points by the same clock and spent them";
+    EXPECT_LE(stored.StaminaLastUsedAt, Now());
+    EXPECT_GT(stored.StaminaLastUsedAt, Now() - TimeSpan::FromMinutes(5));
+}
+
 }  // namespace
 }  // namespace Vexel
