@@ -3,6 +3,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
+#include "client/ui/lobby/events/EventButton.h"
 #include "client/ui/lobby/events/EventShopPage.h"
 #include "client/ui/lobby/events/EventsFeature.h"
 #include "client/ui/lobby/events/RemainingSculptureExchangeButton.h"
@@ -91,6 +92,27 @@ TEST_F(CollaborationEventsTest, TheCardsToPickFromStandAloneOverTheBoardAndTheTa
 }
 
 // The anniversary popup opens on board A with its five tabs; the message of the first opening shows once.
+// Each event's button keeps its name and its time left in boxes of their own, each text fitting its box, so that a
+// long name such as the Ostrel 2 finale's never runs into the countdown.
+TEST_F(CollaborationEventsTest, EveryEventButtonKeepsItsNameClearOfItsTimeLeft) {
+    LobbySceneUIRoot& root = OpenLobby(Player(12));
+    for (const CollaborationEvent& event : CollaborationEvents()) {
+        SCOPED_TRACE(event.Name);
+        auto& button = Find<EventButton>(root, (event.Name + "EventButton").c_str());
+        button.Initialize();
+        button.SetActive(true);
+        Label& name = Find<Label>(button, "_eventNameText");
+        Label& left = *button._buttonText;
+        // The longest countdown the button writes, whatever the event's dates in this build.
+        left.SetText("21 days left");
+        Step();
+        ASSERT_FALSE(name.Text().empty());
+        EXPECT_FALSE(name.CanvasRect().Overlaps(left.CanvasRect()));
+        EXPECT_FALSE(name.Overflows());
+        EXPECT_FALSE(left.Overflows());
+    }
+}
+
 TEST_F(CollaborationEventsTest, TheAnniversaryOpensOnBoardAAndGreetsTheAccountOnce) {
     CollaborationEventPopup& popup = Open("FirstYear", Player(4));
     ASSERT_EQ(popup.TabButtons().size(), 5u);

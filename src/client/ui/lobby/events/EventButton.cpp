@@ -39,12 +39,17 @@ EventButton::EventButton(const CollaborationEvent& event) : _event(event) {
     SetSize(BANNER_SIZE);
     _button = &Place(SecondaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
     _button->MinSize = {};
+    // The event's name across the top and the time left along the bottom, each in its own box, so that a long name
+    // shrinks within its line instead of running into the countdown.
     _buttonText = _button->ButtonText();
     _buttonText->SetName("_buttonText");
+    _buttonText->SetStyle(BodyText().OnOneLine());
+    Place(*_buttonText, {.Size = {BANNER_SIZE.X - 40, 46}, .Pin = {Anchor::Bottom, {0, 12}}, .Input = false});
     Label& name = AddText(*_button, "_eventNameText", Localize("UI_EVENT_BUTTON_" + event.Name),
-                          CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                          {.Size = {BANNER_SIZE.X - 40, 56}, .Pin = {Anchor::Top, {0, -14}}, .Input = false});
-    name.IgnoresLayout = true;
+                          TitleText().Tinted(Colors::Gold).OnOneLine(),
+                          {.Size = {BANNER_SIZE.X - 40, 60}, .Pin = {Anchor::Top, {0, -10}}, .Input = false});
+    for (Label* text : {_buttonText, &name})
+        text->IgnoresLayout = true;
     _redDot = &_button->AddChild<EventButtonRedDotSensor>("_redDot");
     _redDot->PinTo(Anchor::TopRight, {-6, -6});
 }

@@ -18,7 +18,7 @@ EventRouletteBanner::EventRouletteBanner(Shared::EventRouletteId eventRouletteId
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = BANNER_SIZE, .Pin = Anchor::Center});
     _button->MinSize = {};
     _button->ButtonText()->SetActive(false);
-    const Placement title{.Size = {BANNER_SIZE.X - 40, 64}, .Pin = {Anchor::Top, {0, -10}}, .Input = false};
+    const Placement title{.Size = {BANNER_SIZE.X - 40, 60}, .Pin = {Anchor::Top, {0, -10}}, .Input = false};
     _shadowText = &AddText(*_button, "_shadowText", "", TitleText().Tinted(Colors::PanelLow).OnOneLine(),
                            {.Size = title.Size, .Pin = {Anchor::Top, {4, -14}}, .Input = false});
     _titleText = &AddText(*_button, "_titleText", "", TitleText().Tinted(Colors::Gold).OnOneLine(), title);

@@ -5,12 +5,10 @@
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
-#include "client/ui/lobby/events/DancerZiduvRateUpEventBanner.h"
 #include "client/ui/lobby/events/EventBannerGroup.h"
 #include "client/ui/lobby/events/EventCollectionCharacterSlot.h"
 #include "client/ui/lobby/events/EventShopPage.h"
 #include "client/ui/lobby/events/SculptureExchangePopup.h"
-#include "client/ui/lobby/events/SpaceDefenceBanner.h"
 #include "client/ui/lobby/events/dice_board_games/ConvertRemainingDicePopup.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -69,6 +67,18 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
     return root;
 }
 
+// The lobby with its banner slot turned to the one banner `name`, whether it is on offer today or not.
+void ShowOnlyBanner(Scene& scene, const std::string& name) {
+    LobbySceneUIRoot& root = PreviewLobby(scene);
+    auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
+    for (EventBanner* banner : group.Banners())
+        banner->SetActive(false);
+    auto& banner = *dynamic_cast<EventBanner*>(group.FindDescendant(name));
+    banner.Initialize();
+    banner.SetActive(true);
+    banner.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
+}
+
 CollaborationEventPopup& OpenEvent(Scene& scene, const char* name) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
     auto& popup = AddCollaborationEventPopup(root, *FindCollaborationEvent(name));
@@ -121,28 +131,15 @@ void DealCards(BoardGameCardDisplayer& cards, const std::vector<int>& numbers) {
 void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     const std::string popup = FindCollaborationEvent("Cindergrave")->TemplatePath;
     previews.Register("Lobbys/UIs/Events/EventBannerGroup", [](Scene& scene) { PreviewLobby(scene); });
-    // The shortcut shows only once the Ostrel2 event is over, so the preview turns the slot to it.
-    previews.Register("Lobbys/UIs/EventBannerGroups/SpaceDefenceBanner", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
-        auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
-        for (EventBanner* banner : group.Banners())
-            banner->SetActive(false);
-        auto& shortcut = *dynamic_cast<SpaceDefenceBanner*>(root.FindDescendant("SpaceDefenceBanner"));
-        shortcut.Initialize();
-        shortcut.SetActive(true);
-        shortcut.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
-    });
-    previews.Register("Lobbys/UIs/EventBannerGroups/DancerZiduvRateUpEventBanner", [](Scene& scene) {
-        LobbySceneUIRoot& root = PreviewLobby(scene);
-        auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
-        for (EventBanner* banner : group.Banners())
-            banner->SetActive(false);
-        auto& dancer =
-            *dynamic_cast<DancerZiduvRateUpEventBanner*>(root.FindDescendant("DancerZiduvRateUpEventBanner"));
-        dancer.Initialize();
-        dancer.SetActive(true);
-        dancer.SetAnchoredPosition({group.SHOWN_POSITION_X, 0});
-    });
+    // The shortcut shows only once the Ostrel2 event is over, and each event's button only around its own dates, so
+    // these previews turn the slot to the one banner.
+    previews.Register("Lobbys/UIs/EventBannerGroups/SpaceDefenceBanner",
+                      [](Scene& scene) { ShowOnlyBanner(scene, "SpaceDefenceBanner"); });
+    previews.Register("Lobbys/UIs/EventBannerGroups/DancerZiduvRateUpEventBanner",
+                      [](Scene& scene) { ShowOnlyBanner(scene, "DancerZiduvRateUpEventBanner"); });
+    for (const CollaborationEvent& event : CollaborationEvents())
+        previews.Register("Lobbys/UIs/EventBannerGroups/EventButton/" + event.Name,
+                          [name = event.Name + "EventButton"](Scene& scene) { ShowOnlyBanner(scene, name); });
     previews.Register(popup, [](Scene& scene) { OpenCindergrave(scene); });
     previews.Register(popup + "/BoardB",
                       [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_diceBoardGameBButton"); });
