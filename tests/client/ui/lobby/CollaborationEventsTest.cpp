@@ -1,6 +1,7 @@
 // The anniversary and Tavick events on the one event popup: their tabs, first-open messages, the anniversary's
 // leftover trophy trade, and Tavick's counters, kit slots and key box.
 #include "client/services/GameClient.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/EventButton.h"
@@ -153,10 +154,16 @@ TEST_F(CollaborationEventsTest, ACompleteUnclaimedAnniversaryCollectionLightsIts
         player.Heroes.Set(owned.InstanceId, owned);
     }
     CollaborationEventPopup& popup = Open("FirstYear", player);
+    auto& tabDot = Find<RedDotSensorBase>(Find<Widget>(popup, "_eventCollectionButton"), "_redDotSensor");
+    StepSeconds(0.4f);
     EXPECT_TRUE(popup.ShouldShowEventCollectionRedDot());
+    EXPECT_EQ(tabDot.CurrentStatus(), RedDotStatus::Updated);
     Lobby->MutablePlayerData().RewardedCollections.insert(Shared::CollectionId::FirstYearCollection1);
     Lobby->MutablePlayerData().RewardedCollections.insert(Shared::CollectionId::FirstYearCollection6);
     EXPECT_FALSE(popup.ShouldShowEventCollectionRedDot());
+    // The tab's dot polls the data, so it goes off at its next look, within a third of a second.
+    StepSeconds(0.34f);
+    EXPECT_EQ(tabDot.CurrentStatus(), RedDotStatus::None);
 }
 
 // Without a leftover trophy the trade is shut and its price of one reads red; a trophy opens it in white.
