@@ -18,17 +18,19 @@ MissionRow::MissionRow() {
     _missionDescriptionText = &AddText(*this, "_missionDescriptionText", "", BodyText().Aligned(TextAlign::Left),
                                        {.Size = {400, 90}, .Pin = {Anchor::TopLeft, {190, -16}}, .Input = false});
     _missionProgressStatusSlider = &Place(AddChild<Slider>("_missionProgressStatusSlider", 4.0f),
-                                          {.Size = {400, 40}, .Pin = {Anchor::BottomLeft, {190, 30}}, .Input = false});
+                                          {.Size = {400, 48}, .Pin = {Anchor::BottomLeft, {190, 26}}, .Input = false});
     _missionProgressStatusSlider->SetShape(InsetShape());
     _missionProgressStatusSlider->FillImage().SetShape(PillShape(Colors::Positive));
+    // White and bold over the green of the bar as over the dark of its well.
     _missionProgressStatusText =
-        &AddText(*_missionProgressStatusSlider, "_missionProgressStatusText", "", CaptionText().OnOneLine(),
-                 {.Size = {400, 40}, .Pin = Anchor::Center, .Input = false});
+        &AddText(*_missionProgressStatusSlider, "_missionProgressStatusText", "", NumberText().Sized(32),
+                 {.Size = {400, 48}, .Pin = Anchor::Center, .Input = false});
     _button =
         &Place(PrimaryButton(*this, "_button"), {.Size = {230, SmallButtonHeight}, .Pin = {Anchor::Right, {-20, 0}}});
     _button->MinSize = {};
     _buttonText = _button->ButtonText();
     _redDotSensor = &AddBadge(*_button, {});
+    PinBadgeOnCorner(*_redDotSensor);
     Image& mark = AddImage(*this, "_missionCompleted", {.Input = false});
     mark.SetShape(Shape{.Top = {0, 0, 0, 0.45f}, .Radius = 24});
     mark.StretchOverParent();

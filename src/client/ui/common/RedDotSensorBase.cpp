@@ -182,4 +182,8 @@ CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check) {
     return badge;
 }
 
+void PinBadgeOnCorner(Widget& badge) {
+    badge.PinTo(Anchor::TopRight, {DotSize / 2 - 4, DotSize / 2 - 4});
+}
+
 }  // namespace Vexel

@@ -73,6 +73,9 @@ private:
 
 // The badge widget at the upper right of a button, checking `check`.
 CustomFuncRedDotSensor& AddBadge(Widget& button, std::function<bool()> check);
+// Stands `badge` over the button's upper right corner, half outside it, so that it stays clear of a caption that
+// fills the button's width.
+void PinBadgeOnCorner(Widget& badge);
 
 // The badges of the lobby's navigation bar, which its buttons initialise.
 class NavigationButtonRedDotSensorBase : public RedDotSensorBase {

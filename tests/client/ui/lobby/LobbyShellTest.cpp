@@ -124,6 +124,24 @@ TEST_F(LobbyShellTest, OneShownSideButtonHidesBothChapterArrows) {
     EXPECT_TRUE(UIProbe::Find("_rightSideButtonGroup"));
 }
 
+// A side button's badge stands on its corner, clear of a caption that takes the button's width.
+TEST_F(LobbyShellTest, ASideButtonsBadgeLeavesItsCaptionWhole) {
+    RegisterBattleEntry(Features, Resources);
+    VexelButton* side = nullptr;
+    Widget* badge = nullptr;
+    Features.RegisterMainPageButton(MainPageSlot::RightColumn,
+                                    [&side, &badge](LobbySceneUIRoot& root, Widget&) -> Widget& {
+                                        side = &ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", "Adventure");
+                                        badge = &AddBadge(*side, [] { return true; });
+                                        return *side;
+                                    });
+    OpenLobby(Player(3));
+    ASSERT_NE(badge, nullptr);
+    UISystem::Current().UpdateLayout();
+    EXPECT_FALSE(badge->CanvasRect().Overlaps(side->ButtonText()->CanvasRect()));
+    EXPECT_TRUE(badge->CanvasRect().Overlaps(side->CanvasRect()));
+}
+
 // A long name shrinks within its own room on the profile bar instead of running under the level.
 TEST_F(LobbyShellTest, ALongNameKeepsClearOfTheLevel) {
     RegisterBattleEntry(Features, Resources);

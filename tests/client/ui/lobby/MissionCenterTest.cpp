@@ -6,6 +6,7 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
+#include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
@@ -130,6 +131,19 @@ TEST_F(MissionCenterTest, RowsShowTheirStateAndSortClaimableFirstAndClaimedLast)
     // Screen order follows the sort.
     for (std::size_t i = 1; i < rows.size(); ++i)
         EXPECT_LT(rows[i - 1]->SiblingIndex(), rows[i]->SiblingIndex());
+}
+
+// The claimable row's badge stands clear of its button's caption, and the progress reads in white on the green bar.
+TEST_F(MissionCenterTest, AClaimableRowsBadgeLeavesItsCaptionWhole) {
+    Shared::UserGameData data = Today(10);
+    data.Achievement.DailyAchievements.Set(AchievementId::EnterMainChapter, 7);
+    MissionCenterPopup& popup = Open(data);
+    UISystem::Current().UpdateLayout();
+    const auto& row = *popup.MissionDisplayers().front();
+    ASSERT_TRUE(row.CanComplete());
+    EXPECT_FALSE(row._buttonText->Overflows());
+    EXPECT_FALSE(row._redDotSensor->CanvasRect().Overlaps(row._buttonText->CanvasRect()));
+    EXPECT_EQ(row._missionProgressStatusText->Style().Tint, Theme::Colors::Text);
 }
 
 TEST_F(MissionCenterTest, AnAdvancedRowShowsTheNextMissionsTargetAndReward) {

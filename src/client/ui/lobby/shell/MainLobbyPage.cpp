@@ -42,6 +42,10 @@ void FitSideButton(Widget& widget) {
     button->SetSize(MainLobbyPage::SideButtonSize);
     if (Label* caption = button->ButtonText())
         caption->SetStyle(Theme::CaptionText());
+    // The caption takes the button's width; its badge stands on the corner, clear of the caption's last letters.
+    for (const auto& child : button->Children())
+        if (auto* badge = dynamic_cast<RedDotSensorBase*>(child.get()))
+            PinBadgeOnCorner(*badge);
 }
 
 bool HasShownChild(const Widget& group) {
