@@ -123,6 +123,32 @@ TEST_F(AttendanceScreens, ACollaborationBookBuildsItsOwnEventsDaysWhateverStatus
     EXPECT_FALSE(popup.PortraitKit());
 }
 
+// Each day names itself and its item; only the day to claim offers the claim, under a lit dot that clears its label.
+TEST_F(AttendanceScreens, ABooksDayShowsItsDayItsItemAndTheClaimOnlyWhileItIsTheDayToClaim) {
+    const auto& book = CollaborationAttendanceBooks::CindergraveAttendancePopup;
+    auto& popup = Show<CollaborationAttendancePopup>(book.Kind.TemplatePath, book);
+    popup.Initialize({}, true, Status(AttendanceEventId::Cindergrave, 0, 0));
+    StepSeconds(0.4f);
+    for (const auto* row : popup.Displayers())
+        if (row->IsActive()) {
+            EXPECT_EQ(row->State(), State::Locked);
+            EXPECT_FALSE(row->_claimButton->IsActive());
+            EXPECT_FALSE(row->_dimmedScreen->IsActive());
+            EXPECT_EQ(row->_redDot->CurrentStatus(), RedDotStatus::None);
+        }
+    popup.Initialize(Status(AttendanceEventId::Cindergrave, 3, 1));
+    StepSeconds(0.4f);
+    const auto& rows = popup.Displayers();
+    EXPECT_EQ(rows[1]->_dayText->Text(), "Day 2");
+    EXPECT_TRUE(rows[1]->_rewardItemCard->IsActive());
+    EXPECT_EQ(rows[1]->_claimButton->ButtonText()->Text(), "Claim");
+    EXPECT_EQ(rows[0]->_redDot->CurrentStatus(), RedDotStatus::None) << "claimed";
+    EXPECT_EQ(rows[1]->_redDot->CurrentStatus(), RedDotStatus::Updated) << "the day to claim";
+    EXPECT_EQ(rows[2]->_redDot->CurrentStatus(), RedDotStatus::None) << "attended, its turn still to come";
+    EXPECT_EQ(rows[2]->State(), State::Unlocked);
+    EXPECT_FALSE(rows[1]->_redDot->CanvasRect().Overlaps(rows[1]->_claimButton->ButtonText()->CanvasRect()));
+}
+
 TEST_F(AttendanceScreens, TheCindergraveBookShowsOneOfItsKits) {
     const auto& book = CollaborationAttendanceBooks::CindergraveAttendancePopup;
     auto& popup = Show<CollaborationAttendancePopup>(book.Kind.TemplatePath, book);

@@ -22,7 +22,9 @@ OstrelAttendanceRewardDisplayer::OstrelAttendanceRewardDisplayer() {
     _rewardItemCard =
         &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Center, {0, 12}}});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"), {.Size = {180, 76}, .Pin = {Anchor::Bottom, {0, 8}}});
+    // The dot sits on the button's corner, clear of its label.
     _redDot = &AddBadge(*_claimButton, {});
+    _redDot->PinTo(Anchor::TopRight, {8, 10});
     _dimmedScreen = &Place(AddImage(*this, "_dimmedScreen"), {.Input = false});
     _dimmedScreen->StretchOverParent();
     _dimmedScreen->SetShape(Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
