@@ -10,6 +10,8 @@
 #include <memory>
 #include <sstream>
 
+#include <unistd.h>
+
 #include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
@@ -43,7 +45,10 @@ inline std::map<std::string, std::string> DriveScriptSections(const std::string&
 class LobbyModes : public testing::Test {
 protected:
     void SetUp() override {
-        Home = std::filesystem::path(testing::TempDir()) / ("lobby-modes-" + std::string(Name()));
+        // One home per test program, so that another run of the same test at the same time (headless beside a window
+        // run, or another checkout's) cannot clear this one's device key and login from under it.
+        Home = std::filesystem::path(testing::TempDir()) /
+               ("lobby-modes-" + std::string(Name()) + "-" + std::to_string(getpid()));
         std::filesystem::remove_all(Home);
         ASSERT_EQ(Run(R"(
 wait _skipButton
@@ -58,6 +63,12 @@ until !ReviewPopup
             << Out.str();
         EditPlayer(&ClaimAttendedDays);
         EditPlayer(&ClaimFirstGuidedMission);
+    }
+
+    // A failed test's home stays, with its log and its last picture. Only once a test's own clients have closed.
+    ~LobbyModes() override {
+        if (!HasFailure())
+            std::filesystem::remove_all(Home);
     }
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
