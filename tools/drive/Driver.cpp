@@ -534,6 +534,8 @@ int Driver::DrawScreens(const std::filesystem::path& folder) {
             problems.push_back("no text for " + key);
         for (const std::string& overflow : UIProbe::FindOverflows())
             problems.push_back(overflow);
+        for (const std::string& crowded : UIProbe::FindCrowdedButtons())
+            problems.push_back(crowded);
         // The developer tools name characters and assets by their identifiers on purpose.
         if (!preview.Name.starts_with("DevTool/"))
             for (const std::string& key : UIProbe::FindRawKeys())
