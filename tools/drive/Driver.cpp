@@ -1,5 +1,7 @@
 #include "drive/Driver.h"
 
+#include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 #include <sstream>
@@ -32,6 +34,8 @@ constexpr auto DesktopWaitLimit = std::chrono::seconds(10);
 constexpr int WindowWidth = 540, WindowHeight = 960;
 // A screen's refresh.
 constexpr auto DrawingInterval = std::chrono::microseconds(1'000'000 / 60);
+// A widget at this share of its size or more has finished growing in.
+constexpr float FullScale = 0.999f;
 // Enough turns of the wheel for the longest list.
 constexpr int MostWheelNotches = 400;
 
@@ -43,6 +47,27 @@ PlayerCharacterController* StageController() {
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfRoamSide = static_cast<int>(Driver::RoamSideSeconds * FrameClock::TargetFrameRate);
+
+// The widget's size against its canvas's: below one while a popup still grows in from nothing.
+float ScaleOnCanvas(const Widget& widget) {
+    float scale = 1;
+    for (const Node* node = &widget; node && !dynamic_cast<const Canvas*>(node); node = node->Parent())
+        scale *= std::min(std::abs(node->LocalScale().X), std::abs(node->LocalScale().Y));
+    return scale;
+}
+
+bool SamePlace(const Rect& a, const Rect& b) {
+    constexpr float Slack = 0.01f;
+    return std::abs(a.X - b.X) < Slack && std::abs(a.Y - b.Y) < Slack && std::abs(a.Width - b.Width) < Slack &&
+           std::abs(a.Height - b.Height) < Slack;
+}
+
+// VEXEL_DRIVE_WINDOW=1 runs every script in a real window, as --window does, so that a drive test program can be
+// watched under a display.
+bool WindowAskedFor() {
+    const char* asked = std::getenv("VEXEL_DRIVE_WINDOW");
+    return asked && std::string_view(asked) == "1";
+}
 
 struct StepFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -341,10 +366,22 @@ void Driver::RunStep(const std::string& line) {
             CheckErrors();
         }
     } else if (command == "ready") {
+        // A button is ready once it takes taps at its full size and stands where it stood a frame before: a tap at
+        // the place of one still growing in with its popup, or sliding in with its page, lands beside it in a window.
+        // One that drifts over the page by design never stands still, and is taken as it moves.
+        std::optional<Rect> lastPlace;
         for (int step = 0;; ++step) {
-            const auto* button = dynamic_cast<const Button*>(UIProbe::Find(argument));
-            if (button && button->IsClickable())
-                break;
+            auto* button = dynamic_cast<Button*>(UIProbe::Find(argument));
+            if (button && button->IsClickable()) {
+                UISystem::Current().UpdateLayout();
+                const Rect place = button->CanvasRect();
+                const bool drifts = button->FindComponentInParents<UIProbe::MovesOnItsOwn>() != nullptr;
+                if (ScaleOnCanvas(*button) >= FullScale && (drifts || (lastPlace && SamePlace(*lastPlace, place))))
+                    break;
+                lastPlace = place;
+            } else {
+                lastPlace.reset();
+            }
             if (step == StepsOfWait)
                 throw StepFailure(Format("{0} took no taps within {1} s.", argument, WaitSeconds));
             Frames(FrameClock::TargetDelta);
@@ -484,13 +521,15 @@ int Driver::RunScript(const std::filesystem::path& script) {
 }
 
 int Driver::RunSteps(std::istream& steps, const std::string& scriptName) {
-    Start();
+    _app.reset();
     return Continue(steps, scriptName);
 }
 
 int Driver::Continue(std::istream& steps, const std::string& scriptName) {
-    if (!_app)
+    if (!_app) {
+        _options.InWindow = _options.InWindow || WindowAskedFor();
         Start();
+    }
     std::string line;
     for (int number = 1; std::getline(steps, line); ++number) {
         const std::string step(Trim(line));
