@@ -10,6 +10,7 @@
 #include "base/Files.h"
 #include "base/Math.h"
 #include "drive/LobbyModes.h"
+#include "engine/ui/UIProbe.h"
 #include "shared/game_logic/AvatarLogic.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"
@@ -202,6 +203,26 @@ TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
 }
 
 // Worn gloves of grade SS and six plain gloves of grade S3, each worth 50 alchemy points: two make the first alchemy
+
+// The side panel grows from nothing: `ready` hands its button over only once it stands at its full size, where a
+// tap in a window finds it, and no longer straight after the panel opens.
+TEST_F(AvatarPageDrive, ReadyWaitsForTheInspectButtonToGrowToItsPlace) {
+    EditPlayer([](Shared::UserGameData& data) { AddPiece(data, Shared::EquipmentId::PredatorGloves, Grade::A1); });
+    ASSERT_EQ(Play("equip"), 0) << Out.str();
+    ASSERT_EQ(Continue("until !EquipmentCardDetailPopup\nrun 1\ntap _equipmentSlotGloves/_button\n"
+                       "ready _equipmentSidePopup/_inspectButton\n"),
+              0)
+        << Out.str();
+    const Widget& button = UIProbe::Get("_equipmentSidePopup/_inspectButton");
+    const Rect readyAt = button.CanvasRect();
+    ASSERT_EQ(Continue("run 1\n"), 0) << Out.str();
+    const Rect settled = UIProbe::Get("_equipmentSidePopup/_inspectButton").CanvasRect();
+    EXPECT_NEAR(readyAt.X, settled.X, 0.5f);
+    EXPECT_NEAR(readyAt.Y, settled.Y, 0.5f);
+    EXPECT_NEAR(readyAt.Width, settled.Width, 0.5f);
+    EXPECT_NEAR(readyAt.Height, settled.Height, 0.5f);
+}
+
 // sure (100 of 100), four the top tier of its additional effect (200 of 150).
 TEST_F(AvatarPageDrive, GlovesAreAlchemisedAndTheirAdditionalEffectRolledAgain) {
     Shared::EquipmentInstanceId gloves;
