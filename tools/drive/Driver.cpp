@@ -34,8 +34,6 @@ constexpr auto DesktopWaitLimit = std::chrono::seconds(10);
 constexpr int WindowWidth = 540, WindowHeight = 960;
 // A screen's refresh.
 constexpr auto DrawingInterval = std::chrono::microseconds(1'000'000 / 60);
-// A widget at this share of its size or more has finished growing in.
-constexpr float FullScale = 0.999f;
 // Enough turns of the wheel for the longest list.
 constexpr int MostWheelNotches = 400;
 
@@ -47,14 +45,6 @@ PlayerCharacterController* StageController() {
 constexpr int StepsOfWait = static_cast<int>(Driver::WaitSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfUntil = static_cast<int>(Driver::UntilSeconds * FrameClock::TargetFrameRate);
 constexpr int StepsOfRoamSide = static_cast<int>(Driver::RoamSideSeconds * FrameClock::TargetFrameRate);
-
-// The widget's size against its canvas's: below one while a popup still grows in from nothing.
-float ScaleOnCanvas(const Widget& widget) {
-    float scale = 1;
-    for (const Node* node = &widget; node && !dynamic_cast<const Canvas*>(node); node = node->Parent())
-        scale *= std::min(std::abs(node->LocalScale().X), std::abs(node->LocalScale().Y));
-    return scale;
-}
 
 bool SamePlace(const Rect& a, const Rect& b) {
     constexpr float Slack = 0.01f;
@@ -366,9 +356,10 @@ void Driver::RunStep(const std::string& line) {
             CheckErrors();
         }
     } else if (command == "ready") {
-        // A button is ready once it takes taps at its full size and stands where it stood a frame before: a tap at
+        // A button is ready once it takes taps and stands, at its full size, where it stood a frame before: a tap at
         // the place of one still growing in with its popup, or sliding in with its page, lands beside it in a window.
-        // One that drifts over the page by design never stands still, and is taken as it moves.
+        // Its size is the one it stops at, since some buttons stay scaled down on purpose. One that drifts over the
+        // page by design never stands still, and is taken as it moves.
         std::optional<Rect> lastPlace;
         for (int step = 0;; ++step) {
             auto* button = dynamic_cast<Button*>(UIProbe::Find(argument));
@@ -376,7 +367,7 @@ void Driver::RunStep(const std::string& line) {
                 UISystem::Current().UpdateLayout();
                 const Rect place = button->CanvasRect();
                 const bool drifts = button->FindComponentInParents<UIProbe::MovesOnItsOwn>() != nullptr;
-                if (ScaleOnCanvas(*button) >= FullScale && (drifts || (lastPlace && SamePlace(*lastPlace, place))))
+                if (!place.IsEmpty() && (drifts || (lastPlace && SamePlace(*lastPlace, place))))
                     break;
                 lastPlace = place;
             } else {
