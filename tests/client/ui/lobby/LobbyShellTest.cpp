@@ -7,6 +7,7 @@
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
+#include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"
 #include "client/ui/lobby/shell/WatchAdPopup.h"
@@ -140,6 +141,30 @@ TEST_F(LobbyShellTest, ASideButtonsBadgeLeavesItsCaptionWhole) {
     UISystem::Current().UpdateLayout();
     EXPECT_FALSE(badge->CanvasRect().Overlaps(side->ButtonText()->CanvasRect()));
     EXPECT_TRUE(badge->CanvasRect().Overlaps(side->CanvasRect()));
+}
+
+// A locked side button's padlock stands on its corner, clear of a caption that takes the button's width.
+TEST_F(LobbyShellTest, ALockedSideButtonsPadlockLeavesItsCaptionWhole) {
+    RegisterBattleEntry(Features, Resources);
+    std::vector<VexelButton*> sides;
+    for (const char* caption : {"Mission centre", "Pieces shop", "미션 센터"})
+        Features.RegisterMainPageButton(
+            MainPageSlot::RightColumn, [&sides, caption](LobbySceneUIRoot& root, Widget&) -> Widget& {
+                VexelButton& side = ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", caption);
+                ShowNavigationLock(side, true);
+                sides.push_back(&side);
+                return side;
+            });
+    OpenLobby(Player(3));
+    ASSERT_EQ(sides.size(), 3u);
+    UISystem::Current().UpdateLayout();
+    for (VexelButton* side : sides) {
+        auto* lock = dynamic_cast<Widget*>(side->FindDescendant("_lockerIcon"));
+        ASSERT_NE(lock, nullptr);
+        ASSERT_TRUE(lock->IsActive());
+        EXPECT_FALSE(lock->CanvasRect().Overlaps(side->ButtonText()->CanvasRect())) << side->ButtonText()->Text();
+        EXPECT_TRUE(lock->CanvasRect().Overlaps(side->CanvasRect()));
+    }
 }
 
 // A long name shrinks within its own room on the profile bar instead of running under the level.

@@ -3,6 +3,7 @@
 #include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
@@ -70,9 +71,11 @@ bool IsContentLockConditionMet(const Shared::ContentLockStaticData& row, Content
 void ShowNavigationLock(VexelButton& button, bool locked) {
     auto* icon = dynamic_cast<Widget*>(button.FindDescendant("_lockerIcon"));
     if (!icon && locked) {
+        // The lock stands on the button's upper right corner, as a badge does, clear of a caption that takes the
+        // button's width.
         icon = &AddText(button, "_lockerIcon", "🔒", HeadingText());
-        icon->SetSize({60, 60});
-        icon->PinTo(Anchor::TopRight, {0, 0});
+        icon->SetSize({44, 44});
+        PinBadgeOnCorner(*icon);
         icon->ReceivesInput = false;
     }
     if (icon)
