@@ -1,8 +1,10 @@
 #include <utility>
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
+#include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
@@ -336,6 +338,44 @@ TEST_F(MissionCenterTest, LockedPassesHideTheirButtonsAndOpenNothing) {
     ASSERT_TRUE(button);
     EXPECT_FALSE(button->IsActive());
     EXPECT_EQ(AddBattlePassPopup(*Lobby, Shared::BattlePassId::ZodovevoFestival), nullptr);
+}
+
+TEST_F(MissionCenterTest, APassButtonShowsItsPassAndOpensItsPopupOnlyWhileThePassRuns) {
+    // The new year's pass runs once, until 2025-12-31 23:59:59, before the festival pass's first season.
+    Base::ManualClock clock(DateTime::Parse("2025-12-31T20:00:00Z"));
+    struct ClockSwap {
+        const IClock* Device;
+        ~ClockSwap() { UIServices::Current().Clock = Device; }
+    } swap{std::exchange(UIServices::Current().Clock, &clock)};
+    Shared::UserGameData data = Today(10);
+    data.AccountLevel = 10;
+    OpenLobby(data);
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
+    ASSERT_TRUE(Lobby->Locker().IsUnlocked(Shared::ContentType::BattlePass));
+    auto* node = dynamic_cast<VexelButton*>(Lobby->MainPage().FindDescendant("_battlePassButton"));
+    ASSERT_TRUE(node);
+    ASSERT_TRUE(node->IsActive());
+    BattlePassButton& button = node->GetComponent<BattlePassButton>();
+    const Shared::BattlePassStaticData& pass = *Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(
+        Shared::BattlePassId::LunarNewYearFestival);
+    EXPECT_EQ(button.IconImage().GetSprite(), ResourcePool::Instance().LoadResource<Sprite>(pass.IconImagePath));
+    EXPECT_NE(button.IconImage().GetSprite(), nullptr);
+    EXPECT_EQ(button.BattlePassText().Text(), pass.Name);
+
+    static constexpr LobbyPopupKind Kind{.TemplatePath = BattlePassPopup::TEMPLATE_PATH};
+    button.Button().onClick().Invoke();
+    Step();
+    EXPECT_TRUE(Lobby->OpenPopupOfKind<BattlePassPopup>(Kind));
+    CloseBattlePassPopup(*Lobby, true);
+    Step();
+    EXPECT_FALSE(Lobby->OpenPopupOfKind<BattlePassPopup>(Kind));
+
+    // A button still on screen after the pass's end opens nothing.
+    clock.Set(DateTime::Parse("2026-01-01T00:00:00Z"));
+    button.Button().onClick().Invoke();
+    Step();
+    EXPECT_FALSE(Lobby->OpenPopupOfKind<BattlePassPopup>(Kind));
 }
 
 }  // namespace

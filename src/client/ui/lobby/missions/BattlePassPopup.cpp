@@ -1,5 +1,6 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 
+#include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 
 #include "client/foundation/EngineGlobal.h"
@@ -672,6 +673,10 @@ void BattlePassPopup::ClaimPremiumFirstLevel() {
                                 });
 }
 
+void CloseBattlePassPopup(LobbySceneUIRoot& root, bool skipAnimation) {
+    root.ClosePopupOfKind(BattlePassPopup::TEMPLATE_PATH, skipAnimation);
+}
+
 BattlePassPopup* AddBattlePassPopup(LobbySceneUIRoot& root, Shared::BattlePassId pass) {
     Shared::UserGameData& data = root.MutablePlayerData();
     const Shared::BattlePassStaticData* battlePass =
@@ -698,31 +703,7 @@ void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool) {
             image.ReceivesInput = false;
             return image;
         });
-    // One button a running pass that the account level reaches, lowest priority first.
-    features.RegisterMainPageButton(MainPageSlot::RightColumn, [](LobbySceneUIRoot& root, Widget& parent) -> Widget& {
-        Widget& buttons = AddRow(parent, "_battlePassButtons");
-        Shared::UserGameData& data = root.MutablePlayerData();
-        const DateTime now = UIServices::Current().UtcNow();
-        Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, now);
-        const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
-        for (const Shared::BattlePassId id : passes.FindBattlePassesInProgressOrderedByPriority(now)) {
-            const Shared::BattlePassStaticData& pass = *passes.FindBattlePass(id);
-            if (data.AccountLevel < pass.IconRequiredAccountLevel)
-                continue;
-            VexelButton& button = SecondaryButton(buttons, buttons.ChildCount() == 0
-                                                               ? "_battlePassButton"
-                                                               : Format("_battlePassButton{0}", buttons.ChildCount()));
-            button.SetSize({440, SmallButtonHeight});
-            button.MinSize = {};
-            button.ButtonText()->SetPlainText(pass.Name);
-            auto& badge = button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
-            badge.PinTo(Anchor::TopRight, {-10, -10});
-            badge.Initialize(data, id);
-            button.onClick().Clear();
-            button.onClick().Add([&root, id] { AddBattlePassPopup(root, id); });
-        }
-        return buttons;
-    });
+    features.RegisterMainPageButton(MainPageSlot::RightColumn, &BuildBattlePassButtons);
 }
 
 }  // namespace Vexel

@@ -161,6 +161,7 @@ private:
 
 // Opens the pass's popup while the pass runs; null otherwise or while one is open.
 BattlePassPopup* AddBattlePassPopup(LobbySceneUIRoot& root, Shared::BattlePassId pass);
+void CloseBattlePassPopup(LobbySceneUIRoot& root, bool skipAnimation);
 
 void RegisterBattlePassTemplates(LobbyFeatures& features, ResourcePool& pool);
 

@@ -3,6 +3,7 @@
 #include "client/foundation/Log.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 
@@ -53,7 +54,12 @@ void GoNowForContent(LobbySceneUIRoot& root, const char* closing, MetaGameConten
     const bool fromMissionCentre = std::string_view(closing) == MissionCenterPopup::TEMPLATE_PATH;
     if (content == (fromMissionCentre ? MetaGameContent::MissionCenterPopup : MetaGameContent::BattlePassPopup))
         return;
-    auto close = [&root, closing] { root.ClosePopupOfKind(closing, true); };
+    auto close = [&root, closing, fromMissionCentre] {
+        if (fromMissionCentre)
+            root.ClosePopupOfKind(closing, true);
+        else
+            CloseBattlePassPopup(root, true);
+    };
     switch (content) {
         case MetaGameContent::ShopPage:
             close();

@@ -1,0 +1,57 @@
+#include "client/ui/lobby/missions/BattlePassButton.h"
+
+#include "client/foundation/ResourcePool.h"
+#include "client/ui/framework/ScreenKit.h"
+#include "client/ui/framework/UIServices.h"
+#include "client/ui/lobby/missions/BattlePassPopup.h"
+#include "client/ui/lobby/missions/MissionBadges.h"
+#include "shared/static_data/StaticDataRepository.h"
+
+namespace Vexel {
+
+using namespace ScreenKit;
+
+BattlePassButton::BattlePassButton(VexelButton& button) : _button(button) {
+    _battlePassText = button.ButtonText();
+    _iconImage = &AddImage(button, "_iconImage", {.Size = {56, 56}, .Pin = {Anchor::Left, {12, 0}}, .Input = false});
+    _iconImage->IgnoresLayout = true;
+    _battlePassButtonRedDotSensor = &button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
+    _battlePassButtonRedDotSensor->IgnoresLayout = true;
+    _battlePassButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});
+}
+
+void BattlePassButton::Initialize(LobbySceneUIRoot& root, Shared::UserGameData& data, Shared::BattlePassId battlePass) {
+    const Shared::BattlePassStaticData* pass =
+        Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(battlePass);
+    _button.onClick().Clear();
+    if (!pass)
+        return;
+    _button.onClick().Add([&root, pass] {
+        if (pass->IsInProgress(UIServices::Current().UtcNow()))
+            AddBattlePassPopup(root, pass->Id);
+    });
+    _battlePassButtonRedDotSensor->Initialize(data, battlePass);
+    _iconImage->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(pass->IconImagePath));
+    _battlePassText->SetPlainText(pass->Name);
+}
+
+Widget& BuildBattlePassButtons(LobbySceneUIRoot& root, Widget& parent) {
+    Widget& buttons = AddRow(parent, "_battlePassButtons");
+    Shared::UserGameData& data = root.MutablePlayerData();
+    const DateTime now = UIServices::Current().UtcNow();
+    Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses, now);
+    const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
+    for (const Shared::BattlePassId id : passes.FindBattlePassesInProgressOrderedByPriority(now)) {
+        if (data.AccountLevel < passes.FindBattlePass(id)->IconRequiredAccountLevel)
+            continue;
+        VexelButton& button =
+            SecondaryButton(buttons, buttons.ChildCount() == 0 ? "_battlePassButton"
+                                                               : Format("_battlePassButton{0}", buttons.ChildCount()));
+        button.SetSize({440, SmallButtonHeight});
+        button.MinSize = {};
+        button.AddComponent<BattlePassButton>(button).Initialize(root, data, id);
+    }
+    return buttons;
+}
+
+}  // namespace Vexel
