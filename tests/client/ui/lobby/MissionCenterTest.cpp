@@ -65,6 +65,15 @@ TEST(MissionProgressOrder, ClaimableFirstThenByShareDoneAndClaimedLast) {
     EXPECT_GT(half.Priority(), claimed.Priority());
 }
 
+// Puts the lobby on a clock of the test's own until the end of the test.
+struct ClockSwap {
+    explicit ClockSwap(const IClock& clock) : Device(std::exchange(UIServices::Current().Clock, &clock)) {}
+    ~ClockSwap() { UIServices::Current().Clock = Device; }
+    ClockSwap(const ClockSwap&) = delete;
+    ClockSwap& operator=(const ClockSwap&) = delete;
+    const IClock* Device;
+};
+
 class MissionCenterTest : public LobbyFixture {
 protected:
     MissionCenterTest() { RegisterMissionsFeature(Features, Resources); }
@@ -248,10 +257,7 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
 TEST_F(MissionCenterTest, ABattlePassCountsDownItsCurrentSeasonAndStopsSellingInItsLastTwoHours) {
     // The festival pass comes back every four weeks; this season runs from 2026-12-31 to 2027-01-27 23:59:59.
     Base::ManualClock clock(DateTime::Parse("2027-01-27T20:00:00Z"));
-    struct ClockSwap {
-        const IClock* Device;
-        ~ClockSwap() { UIServices::Current().Clock = Device; }
-    } swap{std::exchange(UIServices::Current().Clock, &clock)};
+    const ClockSwap swap(clock);
     Shared::UserGameData data = Today(10);
     data.BattlePassStatuses.Set(Shared::BattlePassId::ZodovevoFestival,
                                 Shared::BattlePassStatusData::CreateNew(Shared::BattlePassId::ZodovevoFestival));
@@ -343,10 +349,7 @@ TEST_F(MissionCenterTest, LockedPassesHideTheirButtonsAndOpenNothing) {
 TEST_F(MissionCenterTest, APassButtonShowsItsPassAndOpensItsPopupOnlyWhileThePassRuns) {
     // The new year's pass runs once, until 2025-12-31 23:59:59, before the festival pass's first season.
     Base::ManualClock clock(DateTime::Parse("2025-12-31T20:00:00Z"));
-    struct ClockSwap {
-        const IClock* Device;
-        ~ClockSwap() { UIServices::Current().Clock = Device; }
-    } swap{std::exchange(UIServices::Current().Clock, &clock)};
+    const ClockSwap swap(clock);
     Shared::UserGameData data = Today(10);
     data.AccountLevel = 10;
     OpenLobby(data);
