@@ -13,7 +13,7 @@ using namespace ScreenKit;
 
 BattlePassButton::BattlePassButton(VexelButton& button) : _button(button) {
     _battlePassText = button.ButtonText();
-    _iconImage = &AddImage(button, "_iconImage", {.Size = {56, 56}, .Pin = {Anchor::Left, {12, 0}}, .Input = false});
+    _iconImage = &AddImage(button, "_iconImage", {.Size = {44, 44}, .Pin = {Anchor::TopLeft, {8, -6}}, .Input = false});
     _iconImage->IgnoresLayout = true;
     _battlePassButtonRedDotSensor = &button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
     _battlePassButtonRedDotSensor->IgnoresLayout = true;
