@@ -4,7 +4,7 @@
 
 #include "base/Math.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"

@@ -3,9 +3,9 @@
 // which numbers; what is laid lives out its own time after the hero leaves.
 #include <algorithm>
 
-#include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
-#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
-#include "client/stage/area_effects/hero/StoneCircleZones.h"
+#include "client/stage/area_effects/hero/kit/GumSpecialMineAreaEffect.h"
+#include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/StoneCircleZones.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/CustomParameterManager.h"

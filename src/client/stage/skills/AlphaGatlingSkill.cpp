@@ -6,7 +6,7 @@
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/CustomParameterManager.h"

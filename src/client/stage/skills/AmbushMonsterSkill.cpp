@@ -1,7 +1,7 @@
 #include "client/stage/skills/AmbushMonsterSkill.h"
 
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
+#include "client/stage/area_effects/hero/level_up/AmbushMonsterObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -1,7 +1,7 @@
 #include "client/stage/skills/BattleYoYoSkill.h"
 
-#include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
-#include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoTranscendentObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"

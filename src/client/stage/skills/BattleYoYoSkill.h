@@ -5,7 +5,7 @@
 
 #include <optional>
 
-#include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoAreaEffectObject.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/SkillBase.h"
 

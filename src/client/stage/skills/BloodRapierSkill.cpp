@@ -1,8 +1,8 @@
 #include "client/stage/skills/BloodRapierSkill.h"
 
-#include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
-#include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
-#include "client/stage/area_effects/hero/HealingTomatoAreaObject.h"
+#include "client/stage/area_effects/hero/attacks/BloodRapierAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BloodRapierTranscendentObject.h"
+#include "client/stage/area_effects/hero/attacks/HealingTomatoAreaObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"

@@ -1,6 +1,6 @@
 #include "client/stage/skills/BloodRipperSkill.h"
 
-#include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"

@@ -1,7 +1,7 @@
 #include "client/stage/skills/BouncingClawSkill.h"
 
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/BouncingClawAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -3,7 +3,7 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"

@@ -6,7 +6,7 @@
 #include "base/Math.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SkeletalHelper.h"
-#include "client/stage/area_effects/hero/DeathTouchAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/DeathTouchAreaEffectObject.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"

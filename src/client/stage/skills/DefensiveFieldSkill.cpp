@@ -1,6 +1,6 @@
 #include "client/stage/skills/DefensiveFieldSkill.h"
 
-#include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 
 namespace Vexel {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/EnergyOrbObjects.h"
+#include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"

@@ -5,7 +5,7 @@
 #include "base/Math.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SoundManager.h"
-#include "client/stage/area_effects/hero/IronFistAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"

@@ -1,7 +1,7 @@
 #include "client/stage/skills/PlasmaDrillSkill.h"
 
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/PlasmaDrillObject.h"
+#include "client/stage/area_effects/hero/level_up/PlasmaDrillObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"

@@ -1,7 +1,7 @@
 #include "client/stage/skills/RuneTrapSkill.h"
 
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/RuneTrapAreaEffects.h"
+#include "client/stage/area_effects/hero/level_up/RuneTrapAreaEffects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"

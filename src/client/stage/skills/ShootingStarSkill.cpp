@@ -1,6 +1,6 @@
 #include "client/stage/skills/ShootingStarSkill.h"
 
-#include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
+#include "client/stage/area_effects/hero/level_up/ShootingStarAreaEffects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"

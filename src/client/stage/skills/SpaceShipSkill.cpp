@@ -3,7 +3,7 @@
 #include "base/Math.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/hero/SpaceShipIceObjects.h"
+#include "client/stage/area_effects/hero/level_up/SpaceShipIceObjects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"

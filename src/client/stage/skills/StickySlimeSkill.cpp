@@ -6,7 +6,7 @@
 #include "base/Format.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/hero/StickySlimeObject.h"
+#include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -1,6 +1,6 @@
 #include "client/stage/skills/TornadoSkill.h"
 
-#include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/TornadoAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/ZavodSweepAreaEffects.h"
 #include "client/stage/skills/FasterAttackSkill.h"
 
 namespace Vexel {

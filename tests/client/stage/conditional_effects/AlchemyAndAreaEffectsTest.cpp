@@ -4,8 +4,8 @@
 
 #include "client/foundation/CameraController.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "engine/platform/Host.h"

@@ -5,8 +5,8 @@
 #include <map>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/BattleYoYoAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"

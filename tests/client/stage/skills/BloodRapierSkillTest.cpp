@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/BloodRapierAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/attacks/BloodRapierAreaEffectObject.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillSet.h"
 #include "client/stage/support/StageTest.h"

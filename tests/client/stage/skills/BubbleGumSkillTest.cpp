@@ -3,8 +3,8 @@
 #include "base/Errors.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
+#include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/BubbleGumSkill.h"

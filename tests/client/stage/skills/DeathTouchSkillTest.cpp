@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
-#include "client/stage/area_effects/hero/DeathTouchAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/DeathTouchAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/AmbushMonsterObject.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/skills/DeathTouchSkill.h"
 #include "client/stage/skills/SkillTestKit.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/hero/EnchantingGlowAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/EnchantingGlowAreaEffects.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/SpeechBubble.h"

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/DefensiveFieldAreaEffectObject.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
-#include "client/stage/area_effects/hero/HeroOrbiters.h"
-#include "client/stage/area_effects/hero/SpaceShipIceObjects.h"
-#include "client/stage/area_effects/hero/TornadoAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/DefensiveFieldAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/HeroOrbiters.h"
+#include "client/stage/area_effects/hero/level_up/SpaceShipIceObjects.h"
+#include "client/stage/area_effects/hero/level_up/TornadoAreaEffectObject.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/characters/StatusEffect.h"

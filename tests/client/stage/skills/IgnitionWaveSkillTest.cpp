@@ -3,7 +3,7 @@
 #include <set>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/hero/IgnitionWaveAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/IgnitionWaveAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/hero/IronFistAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/IronFistAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/runtime/DelayedCalls.h"

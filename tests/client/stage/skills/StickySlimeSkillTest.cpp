@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/hero/StickySlimeObject.h"
+#include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ItemObjectPool.h"

@@ -5,12 +5,12 @@
 #include <algorithm>
 #include <vector>
 
-#include "client/stage/area_effects/hero/AmbushMonsterObject.h"
-#include "client/stage/area_effects/hero/BouncingClawAreaEffectObject.h"
-#include "client/stage/area_effects/hero/EnergyOrbObjects.h"
-#include "client/stage/area_effects/hero/GluttonObject.h"
-#include "client/stage/area_effects/hero/LandWhaleObjects.h"
-#include "client/stage/area_effects/hero/ShootingStarAreaEffects.h"
+#include "client/stage/area_effects/hero/level_up/AmbushMonsterObject.h"
+#include "client/stage/area_effects/hero/level_up/BouncingClawAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/EnergyOrbObjects.h"
+#include "client/stage/area_effects/hero/level_up/GluttonObject.h"
+#include "client/stage/area_effects/hero/level_up/LandWhaleObjects.h"
+#include "client/stage/area_effects/hero/level_up/ShootingStarAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/SkillTestKit.h"

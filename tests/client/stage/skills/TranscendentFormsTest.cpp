@@ -1,10 +1,10 @@
 // The blood ripper's slash and the level-6 forms of the rapier, the yo-yo and the gatling.
 #include <gtest/gtest.h>
 
-#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
-#include "client/stage/area_effects/hero/BattleYoYoTranscendentObject.h"
-#include "client/stage/area_effects/hero/BloodRapierTranscendentObject.h"
-#include "client/stage/area_effects/hero/BloodRipperSlashAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/AlphaGatlingHomingAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BattleYoYoTranscendentObject.h"
+#include "client/stage/area_effects/hero/attacks/BloodRapierTranscendentObject.h"
+#include "client/stage/area_effects/hero/attacks/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/BloodRipperSkill.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Errors.h"
-#include "client/stage/area_effects/hero/ZavodSweepAreaEffects.h"
+#include "client/stage/area_effects/hero/attacks/ZavodSweepAreaEffects.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/skills/SkillTestKit.h"

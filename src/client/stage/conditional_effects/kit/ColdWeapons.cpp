@@ -4,7 +4,7 @@
 #include "base/Handle.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/hero/ColdZones.h"
+#include "client/stage/area_effects/hero/kit/ColdZones.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"

@@ -1,7 +1,7 @@
 // Dice's gyms: waves of them dropped near the hero, and protein juice once the space coin is transcended. The gyms
 // and juices decide the rest themselves and live on after the effect.
 #include "base/Math.h"
-#include "client/stage/area_effects/hero/GymAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/GymAreaEffectObject.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/IgnitionLightningAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/CustomParameterManager.h"

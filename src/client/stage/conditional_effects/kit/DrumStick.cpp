@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/hero/DrumStickObjects.h"
+#include "client/stage/area_effects/hero/kit/DrumStickObjects.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -4,8 +4,8 @@
 
 #include "base/Math.h"
 #include "client/foundation/Log.h"
-#include "client/stage/area_effects/hero/HeroOrbiters.h"
-#include "client/stage/area_effects/hero/ParalysisGrenadeAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/ParalysisGrenadeAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/HeroOrbiters.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"

@@ -3,7 +3,7 @@
 // enemy, with damage from the battle yo-yo.
 #include <unordered_set>
 
-#include "client/stage/area_effects/hero/RopeAndKnifeStrikes.h"
+#include "client/stage/area_effects/hero/kit/RopeAndKnifeStrikes.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"

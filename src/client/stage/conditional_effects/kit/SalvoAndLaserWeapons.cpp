@@ -5,7 +5,7 @@
 #include <numbers>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"

@@ -1,7 +1,7 @@
 // Kit weapons set down round the hero on a fixed period: Zavod's shock-wave amplifiers, whose damage follows his
 // sweep, and Doduz's electric fences, whose damage follows his iron fist.
-#include "client/stage/area_effects/hero/ElectricFenceAreaEffectObject.h"
-#include "client/stage/area_effects/hero/ShockWaveAmpAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/ElectricFenceAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/ShockWaveAmpAreaEffects.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/HeroAbilities.h"

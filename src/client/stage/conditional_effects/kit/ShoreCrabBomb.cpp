@@ -1,5 +1,5 @@
 #include "client/foundation/Log.h"
-#include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/ShoreCrabBombAreaEffects.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"

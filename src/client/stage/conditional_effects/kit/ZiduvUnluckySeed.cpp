@@ -2,7 +2,7 @@
 // set off. A point beyond the arena's edge is mirrored back inside rather than piled on the edge.
 #include <algorithm>
 
-#include "client/stage/area_effects/hero/UnluckySeedAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/UnluckySeedAreaEffectObject.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"

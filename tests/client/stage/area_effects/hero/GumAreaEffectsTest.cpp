@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/hero/BubbleGumAreaEffectObject.h"
-#include "client/stage/area_effects/hero/GumSpecialMineAreaEffect.h"
-#include "client/stage/area_effects/hero/GumSupportAreaEffects.h"
 #include "client/stage/area_effects/hero/HeroAreaEffectFamilies.h"
-#include "client/stage/area_effects/hero/StickyGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/StickyGumAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/GumSpecialMineAreaEffect.h"
+#include "client/stage/area_effects/hero/kit/GumSupportAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/support/StageTest.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/ColdZones.h"
+#include "client/stage/area_effects/hero/kit/ColdZones.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"

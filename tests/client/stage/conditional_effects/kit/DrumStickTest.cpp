@@ -4,8 +4,8 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/DrumStickObjects.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
+#include "client/stage/area_effects/hero/kit/DrumStickObjects.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/HeroOrbiters.h"
-#include "client/stage/area_effects/hero/ParalysisGrenadeAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/ParalysisGrenadeAreaEffectObject.h"
+#include "client/stage/area_effects/hero/level_up/HeroOrbiters.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/platform/Host.h"

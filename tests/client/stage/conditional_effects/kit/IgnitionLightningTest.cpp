@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/stage/area_effects/hero/IgnitionLightningAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/IgnitionLightningAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/CustomParameterManager.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "client/stage/area_effects/hero/GymAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/GymAreaEffectObject.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/StatusEffectKinds.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/AlphaGatlingHomingAreaEffectObject.h"
+#include "client/stage/area_effects/hero/attacks/AlphaGatlingHomingAreaEffectObject.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "engine/platform/Host.h"

@@ -2,8 +2,8 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/ElectricFenceAreaEffectObject.h"
-#include "client/stage/area_effects/hero/ShockWaveAmpAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/ElectricFenceAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/ShockWaveAmpAreaEffects.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"

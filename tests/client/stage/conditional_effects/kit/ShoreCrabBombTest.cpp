@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/ShoreCrabBombAreaEffects.h"
+#include "client/stage/area_effects/hero/kit/ShoreCrabBombAreaEffects.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/CustomParameterManager.h"

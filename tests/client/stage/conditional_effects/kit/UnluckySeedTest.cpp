@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/hero/UnluckySeedAreaEffectObject.h"
+#include "client/stage/area_effects/hero/kit/UnluckySeedAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"
