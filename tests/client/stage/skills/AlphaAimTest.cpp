@@ -1,4 +1,4 @@
-#include "client/stage/skills/AlphaAim.h"
+#include "client/stage/skills/attacks/AlphaAim.h"
 
 #include "client/stage/support/StageTest.h"
 

@@ -7,8 +7,8 @@
 #include "client/stage/area_effects/hero/attacks/BubbleGumAreaEffectObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/skills/BubbleGumSkill.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/stage/skills/attacks/BubbleGumSkill.h"
 #include "client/stage/support/StageTest.h"
 
 namespace Vexel {

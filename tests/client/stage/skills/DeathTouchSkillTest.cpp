@@ -3,8 +3,8 @@
 #include "client/stage/area_effects/hero/attacks/DeathTouchAreaEffectObject.h"
 #include "client/stage/area_effects/hero/level_up/AmbushMonsterObject.h"
 #include "client/stage/characters/Stats.h"
-#include "client/stage/skills/DeathTouchSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/DeathTouchSkill.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {

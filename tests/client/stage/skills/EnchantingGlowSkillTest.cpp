@@ -5,8 +5,8 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/SpeechBubble.h"
-#include "client/stage/skills/EnchantingGlowSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/EnchantingGlowSkill.h"
 #include "shared/static_data/localization/Localizer.h"
 
 namespace Vexel {

@@ -7,8 +7,8 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
-#include "client/stage/skills/IgnitionWaveSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/IgnitionWaveSkill.h"
 
 namespace Vexel {
 namespace {

@@ -5,8 +5,8 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/runtime/DelayedCalls.h"
-#include "client/stage/skills/IronFistSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/IronFistSkill.h"
 
 namespace Vexel {
 namespace {

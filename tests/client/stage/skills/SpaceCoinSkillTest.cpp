@@ -4,7 +4,7 @@
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/skills/SkillTestKit.h"
-#include "client/stage/skills/SpaceCoinSkill.h"
+#include "client/stage/skills/attacks/SpaceCoinSkill.h"
 
 namespace Vexel {
 namespace {

@@ -6,7 +6,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/ItemObjectPool.h"
 #include "client/stage/skills/SkillTestKit.h"
-#include "client/stage/skills/StickySlimeSkill.h"
+#include "client/stage/skills/attacks/StickySlimeSkill.h"
 
 namespace Vexel {
 namespace {

@@ -12,9 +12,9 @@
 #include "client/stage/area_effects/hero/level_up/LandWhaleObjects.h"
 #include "client/stage/area_effects/hero/level_up/ShootingStarAreaEffects.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/skills/EnergyOrbSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
-#include "client/stage/skills/TimedSpawnSkill.h"
+#include "client/stage/skills/level_up/timed_spawn/EnergyOrbSkill.h"
+#include "client/stage/skills/level_up/timed_spawn/TimedSpawnSkill.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

@@ -7,8 +7,8 @@
 #include "client/stage/area_effects/hero/attacks/BloodRipperSlashAreaEffectObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/skills/BloodRipperSkill.h"
 #include "client/stage/skills/SkillTestKit.h"
+#include "client/stage/skills/attacks/BloodRipperSkill.h"
 
 namespace Vexel {
 namespace {

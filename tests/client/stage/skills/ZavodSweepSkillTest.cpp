@@ -5,7 +5,7 @@
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/skills/SkillTestKit.h"
-#include "client/stage/skills/ZavodSweepSkill.h"
+#include "client/stage/skills/attacks/ZavodSweepSkill.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {
