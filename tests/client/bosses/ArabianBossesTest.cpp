@@ -7,10 +7,10 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 

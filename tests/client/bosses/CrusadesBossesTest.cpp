@@ -10,8 +10,8 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/characters/StatusEffect.h"
 
 namespace Vexel {

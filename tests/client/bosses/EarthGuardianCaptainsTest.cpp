@@ -7,14 +7,14 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/characters/Shield.h"
 
 namespace Vexel {

@@ -4,11 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
 

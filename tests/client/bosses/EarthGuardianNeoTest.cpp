@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/scene/GameTime.h"
 

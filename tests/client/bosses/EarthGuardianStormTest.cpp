@@ -5,13 +5,13 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
-#include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/Walls.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/scene/GameTime.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/SummonedMonsterStrategy.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"

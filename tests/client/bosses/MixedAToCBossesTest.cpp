@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "engine/physics/Collider.h"
 
 namespace Vexel {

@@ -6,7 +6,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/actions/ActionBase.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/physics/Collider.h"

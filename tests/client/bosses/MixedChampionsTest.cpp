@@ -7,9 +7,9 @@
 #include <string>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/physics/Collider.h"
 

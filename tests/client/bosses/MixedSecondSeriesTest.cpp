@@ -8,7 +8,7 @@
 #include <string>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Shield.h"
 #include "engine/animation/RigDefinition.h"

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 
 namespace Vexel {
 namespace {

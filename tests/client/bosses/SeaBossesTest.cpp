@@ -6,7 +6,7 @@
 #include <set>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"

@@ -6,7 +6,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/runtime/StageObjects.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "client/bosses/BossArena.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/runtime/StageObjects.h"

@@ -6,9 +6,9 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/bosses/kit/Bodies.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 

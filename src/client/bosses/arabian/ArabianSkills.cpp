@@ -1,7 +1,7 @@
 #include "client/bosses/arabian/ArabianSkills.h"
 
 #include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -2,7 +2,7 @@
 // three bursts of sand about the hero.
 #include "client/bosses/arabian/ArabianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -2,7 +2,7 @@
 #include "client/bosses/arabian/ArabianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

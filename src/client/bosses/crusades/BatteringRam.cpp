@@ -3,7 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/animation/Rig.h"

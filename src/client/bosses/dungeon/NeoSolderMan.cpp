@@ -4,7 +4,7 @@
 // shield of twenty and fewer calls, and lays a grid of blasts over the arena.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"

@@ -6,9 +6,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -2,7 +2,7 @@
 // to where it left, and three heavy soldiers called in.
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/animation/Rig.h"

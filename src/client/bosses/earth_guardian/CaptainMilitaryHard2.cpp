@@ -6,9 +6,9 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
-#include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/area_effects/monster/ground/Walls.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -9,7 +9,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossSkill.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "shared/types/CharacterType.h"
 #include "shared/types/MonsterAIType.h"
 

@@ -4,8 +4,8 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 
 namespace Vexel {
 namespace {

@@ -2,9 +2,9 @@
 // that bursts into spinning sparks, and two squares of spinning red balls from its launcher, the second turning the
 // other way and so folding into a cross.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/LightningMachineBodies.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 

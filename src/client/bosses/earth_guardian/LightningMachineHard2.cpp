@@ -5,8 +5,8 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/LightningMachineBodies.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
 

@@ -2,7 +2,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

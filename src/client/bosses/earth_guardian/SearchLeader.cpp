@@ -6,8 +6,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/ShotHandlers.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,11 +8,11 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

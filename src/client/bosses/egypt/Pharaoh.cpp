@@ -4,7 +4,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -6,7 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/foundation/EngineGlobal.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"

@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/ShotHandlers.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"

@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/bosses/three_kingdoms/MingluFormation.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"

@@ -6,7 +6,7 @@
 #include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

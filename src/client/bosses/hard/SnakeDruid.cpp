@@ -6,7 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"

@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/troy/TroySkills.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"

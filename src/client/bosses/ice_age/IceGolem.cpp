@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

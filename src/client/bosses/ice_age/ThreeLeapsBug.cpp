@@ -1,7 +1,7 @@
 // The three-leaps bug: wall-bouncing poison balls that turn after the hero's way, and poison dropped all around it.
 #include "client/bosses/ice_age/ThreeLeapsBugSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"

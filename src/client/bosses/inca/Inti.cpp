@@ -5,7 +5,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -5,7 +5,7 @@
 
 #include "client/bosses/kit/BossSkill.h"
 #include "client/stage/area_effects/AreaEffectType.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 
 namespace Engine {
 class Node;

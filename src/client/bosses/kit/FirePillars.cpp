@@ -1,7 +1,7 @@
 #include "client/bosses/kit/FirePillars.h"
 
 #include "client/bosses/kit/BossSkill.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -2,8 +2,8 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -7,7 +7,7 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/steampunk/PotionFan.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

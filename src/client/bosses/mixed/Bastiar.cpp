@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,7 +8,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/SecondSeriesShapes.h"
 #include "client/bosses/steampunk/SteampunkSkills.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -6,8 +6,8 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/modern/ModernSkills.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
 

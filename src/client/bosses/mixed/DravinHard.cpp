@@ -2,7 +2,7 @@
 // into sixteen, and six releases of spinning blades that leave him in pairs turning opposite ways.
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

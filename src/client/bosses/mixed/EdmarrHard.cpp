@@ -8,8 +8,8 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

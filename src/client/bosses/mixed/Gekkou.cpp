@@ -7,7 +7,7 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

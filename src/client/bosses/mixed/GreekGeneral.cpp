@@ -6,9 +6,9 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/troy/TroySkills.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -9,7 +9,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,8 +8,8 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"
 

@@ -3,7 +3,7 @@
 // gold coin.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -6,8 +6,8 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

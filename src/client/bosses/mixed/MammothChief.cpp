@@ -7,7 +7,7 @@
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

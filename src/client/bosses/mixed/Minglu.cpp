@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/three_kingdoms/MingluFormation.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,7 +8,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -9,7 +9,7 @@
 #include "client/bosses/kit/BossSkill.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/SmartAreaEffectObjectBase.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 
 namespace Vexel {
 

@@ -5,9 +5,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

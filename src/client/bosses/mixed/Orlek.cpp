@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"

@@ -9,8 +9,8 @@
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 

@@ -5,7 +5,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/runtime/DelayedCalls.h"

@@ -6,9 +6,9 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/OutsideDash.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/BarrageSpawners.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

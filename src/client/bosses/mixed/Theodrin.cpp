@@ -11,7 +11,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/GreatFireball.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"

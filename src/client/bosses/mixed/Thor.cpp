@@ -9,7 +9,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/viking/VikingSkills.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"

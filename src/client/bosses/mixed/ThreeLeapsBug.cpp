@@ -3,7 +3,7 @@
 // a puddle.
 #include "client/bosses/ice_age/ThreeLeapsBugSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

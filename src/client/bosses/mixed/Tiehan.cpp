@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -10,7 +10,7 @@
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 #include "shared/static_data/StaticDataRepository.h"

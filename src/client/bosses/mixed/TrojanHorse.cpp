@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/troy/TroySkills.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

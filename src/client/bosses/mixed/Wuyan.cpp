@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

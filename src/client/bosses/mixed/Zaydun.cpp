@@ -10,7 +10,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/foundation/Log.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

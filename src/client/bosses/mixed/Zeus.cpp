@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/troy/TroySkills.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

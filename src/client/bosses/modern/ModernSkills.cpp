@@ -1,6 +1,6 @@
 #include "client/bosses/modern/ModernSkills.h"
 
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,7 +8,7 @@
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/sea/SeaSkills.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -1,7 +1,7 @@
 #include "client/bosses/sea/SeaSkills.h"
 
 #include "client/bosses/kit/Bodies.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"

@@ -7,7 +7,7 @@
 #include "client/bosses/kit/OutsideDash.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"

@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"

@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/objects/ProjectileObject.h"

@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/OutsideDash.h"
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

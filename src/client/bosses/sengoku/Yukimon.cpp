@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/sengoku/SengokuSkills.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"

@@ -5,7 +5,7 @@
 #include "client/bosses/spaceship/SpaceshipSkills.h"
 
 #include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"

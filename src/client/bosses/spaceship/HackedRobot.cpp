@@ -3,8 +3,8 @@
 // that wind into a spiral, calls two elites, and throws vines that stop now and then to turn on the hero.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -3,7 +3,7 @@
 // His hard twin runs faster and throws more, and fires lopsided fans of bouncing peppers in place of the boomerangs.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/spaceship/SpaceshipSkills.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "client/bosses/kit/Points.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/IndicatorPool.h"

@@ -1,6 +1,6 @@
 // BattleGolem: three boomerangs thrown at the hero in one swing, and three dashes in a row, each aimed anew.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/steampunk/SteampunkSkills.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

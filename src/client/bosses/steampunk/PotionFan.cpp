@@ -2,7 +2,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

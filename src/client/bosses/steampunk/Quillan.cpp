@@ -7,7 +7,7 @@
 #include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/Stage.h"

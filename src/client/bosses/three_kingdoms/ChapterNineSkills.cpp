@@ -2,8 +2,8 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -10,7 +10,7 @@
 #include "client/bosses/three_kingdoms/ChapterNineSkills.h"
 #include "client/bosses/three_kingdoms/MingluFormation.h"
 #include "client/foundation/EngineGlobal.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"

@@ -5,7 +5,7 @@
 
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"

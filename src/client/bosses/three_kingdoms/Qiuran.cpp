@@ -4,7 +4,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/three_kingdoms/QiuranSkills.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

@@ -8,7 +8,7 @@
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/viking/VikingSkills.h"
 #include "client/foundation/EngineGlobal.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/TargetAreas.h"

@@ -2,9 +2,9 @@
 
 #include "client/bosses/kit/Directions.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/monster/BossSpears.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/bodies/BossSpears.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ThrownWeapons.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "engine/animation/Rig.h"

@@ -1,8 +1,8 @@
 // Colter: a plain dash, three boomerangs thrown one after another, and one that bounces at the hero five times
 // before it comes home.
 #include "client/bosses/kit/BossStrategy.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

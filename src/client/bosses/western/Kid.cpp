@@ -11,7 +11,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/western/WesternSkills.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"

@@ -2,7 +2,7 @@
 // three dashes, the head miner's fan of gold pieces, and two elite riders called in at his sides.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/western/WesternSkills.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

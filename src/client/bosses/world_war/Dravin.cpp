@@ -2,7 +2,7 @@
 // round the hero.
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/world_war/WorldWarSkills.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {

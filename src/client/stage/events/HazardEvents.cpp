@@ -2,7 +2,7 @@
 
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/DelayedCalls.h"

@@ -2,8 +2,8 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/GenericStrategies.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"

@@ -1,6 +1,6 @@
 #include "client/stage/monsters/MonsterActions.h"
 
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/ProjectileFactories.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "client/foundation/CameraController.h"
-#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/events/HazardEvents.h"
 #include "client/stage/heroes/PlayerCharacter.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/ProjectileFactories.h"
 #include "engine/scene/GameTime.h"

@@ -4,7 +4,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/runtime/DelayedCalls.h"

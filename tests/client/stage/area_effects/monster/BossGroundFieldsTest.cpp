@@ -2,11 +2,11 @@
 #include <cmath>
 #include <vector>
 
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
-#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
-#include "client/stage/area_effects/monster/VolleySpawners.h"
-#include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/ground/Walls.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 
 namespace Vexel {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/stage/area_effects/monster/BossSpears.h"
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/bodies/BossSpears.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 
 namespace Vexel {
 namespace {

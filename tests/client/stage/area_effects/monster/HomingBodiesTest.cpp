@@ -1,9 +1,9 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/LightningMachineBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

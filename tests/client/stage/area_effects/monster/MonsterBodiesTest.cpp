@@ -3,8 +3,8 @@
 
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
 #include "client/stage/area_effects/monster/MonsterBodyPieces.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"

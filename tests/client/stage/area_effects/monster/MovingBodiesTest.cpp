@@ -1,10 +1,10 @@
 #include <cmath>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/BouncingBodies.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/objects/ProjectileObject.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/scene/GameTime.h"

@@ -3,7 +3,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 
 namespace Vexel {
 namespace {

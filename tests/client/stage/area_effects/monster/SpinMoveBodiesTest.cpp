@@ -3,8 +3,8 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 
 namespace Vexel {
 namespace {

@@ -1,6 +1,6 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 #include "client/stage/monsters/MonsterFixture.h"
 
 namespace Vexel {

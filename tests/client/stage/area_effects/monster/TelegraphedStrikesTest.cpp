@@ -2,12 +2,12 @@
 #include <functional>
 
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/BarrageSpawners.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/stage/area_effects/monster/MonsterBodiesFixture.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/BarrageSpawners.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/AreaIndicatorManager.h"
 #include "client/stage/objects/ProjectileObject.h"

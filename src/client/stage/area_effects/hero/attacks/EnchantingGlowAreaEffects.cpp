@@ -8,7 +8,7 @@
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroViewBounce.h"
 #include "client/stage/area_effects/hero/kit/UnluckySeedAreaEffectObject.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/PlayerCharacter.h"

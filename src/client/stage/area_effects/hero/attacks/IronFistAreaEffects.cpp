@@ -8,7 +8,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CharacterAnimationController.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/StatusEffect.h"

@@ -5,7 +5,7 @@
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/objects/ParticleManager.h"

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/IceAndEgyptBodies.h"
+#include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 
 #include <cmath>
 

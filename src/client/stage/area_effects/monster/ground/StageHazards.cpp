@@ -1,6 +1,6 @@
-#include "client/stage/area_effects/monster/StageHazards.h"
+#include "client/stage/area_effects/monster/ground/StageHazards.h"
 
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/objects/IndicatorPool.h"

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 
 #include <cmath>
 

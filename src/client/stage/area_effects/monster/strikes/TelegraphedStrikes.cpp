@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
 
 #include "base/Format.h"
 #include "client/stage/characters/Character.h"

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/Walls.h"
+#include "client/stage/area_effects/monster/ground/Walls.h"
 
 #include <cmath>
 #include <numbers>

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "client/stage/area_effects/monster/MovingMonsterBody.h"
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 
 namespace Vexel {
 

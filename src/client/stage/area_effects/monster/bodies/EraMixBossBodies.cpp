@@ -1,8 +1,8 @@
-#include "client/stage/area_effects/monster/EraMixBossBodies.h"
+#include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
 
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/ProjectileFactories.h"
 

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/BeadsAndLasers.h"
+#include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 
 #include <cmath>
 #include <numbers>
@@ -6,7 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"

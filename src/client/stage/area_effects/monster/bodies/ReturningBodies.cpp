@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/ReturningBodies.h"
+#include "client/stage/area_effects/monster/bodies/ReturningBodies.h"
 
 #include <numbers>
 

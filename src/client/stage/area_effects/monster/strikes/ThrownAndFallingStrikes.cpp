@@ -1,6 +1,6 @@
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {

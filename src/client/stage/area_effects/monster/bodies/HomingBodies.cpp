@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/HomingBodies.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"

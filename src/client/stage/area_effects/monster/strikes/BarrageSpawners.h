@@ -3,7 +3,7 @@
 // spawner has created finishes on its own when the boss dies.
 #pragma once
 
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 
 namespace Vexel {
 

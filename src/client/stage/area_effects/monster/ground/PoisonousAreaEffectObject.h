@@ -5,7 +5,7 @@
 #include <limits>
 #include <set>
 
-#include "client/stage/area_effects/monster/ReflectionAreaEffectObject.h"
+#include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/characters/TargetAreas.h"
 
 namespace Vexel {

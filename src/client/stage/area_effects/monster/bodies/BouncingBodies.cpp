@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/BouncingBodies.h"
+#include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 
 #include <algorithm>
 #include <cmath>

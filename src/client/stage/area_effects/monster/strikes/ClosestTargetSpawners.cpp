@@ -1,8 +1,8 @@
-#include "client/stage/area_effects/monster/ClosestTargetSpawners.h"
+#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 
-#include "client/stage/area_effects/monster/LightningStrikes.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
-#include "client/stage/area_effects/monster/ThrownAndFallingStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/IndicatorPool.h"
 #include "engine/animation/Rig.h"

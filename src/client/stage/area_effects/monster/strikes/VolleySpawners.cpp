@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/VolleySpawners.h"
+#include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 
 #include <algorithm>
 #include <limits>

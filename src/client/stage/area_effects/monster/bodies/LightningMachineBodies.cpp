@@ -1,6 +1,6 @@
-#include "client/stage/area_effects/monster/LightningMachineBodies.h"
+#include "client/stage/area_effects/monster/bodies/LightningMachineBodies.h"
 
-#include "client/stage/area_effects/monster/SpinMoveBodies.h"
+#include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/characters/Character.h"
 
 namespace Vexel {

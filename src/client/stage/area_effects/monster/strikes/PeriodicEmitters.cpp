@@ -1,9 +1,9 @@
-#include "client/stage/area_effects/monster/PeriodicEmitters.h"
+#include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SpriteAnimations.h"
-#include "client/stage/area_effects/monster/HomingBodies.h"
-#include "client/stage/area_effects/monster/TelegraphedStrikes.h"
+#include "client/stage/area_effects/monster/bodies/HomingBodies.h"
+#include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/monsters/Monster.h"
 #include "engine/animation/Rig.h"

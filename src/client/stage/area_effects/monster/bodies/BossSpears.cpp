@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/BossSpears.h"
+#include "client/stage/area_effects/monster/bodies/BossSpears.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/ResourcePool.h"

@@ -1,10 +1,10 @@
-#include "client/stage/area_effects/monster/GroundLeavingBodies.h"
+#include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "client/stage/area_effects/monster/GroundFields.h"
-#include "client/stage/area_effects/monster/PoisonousAreaEffectObject.h"
+#include "client/stage/area_effects/monster/ground/GroundFields.h"
+#include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/Character.h"
 
 namespace Vexel {

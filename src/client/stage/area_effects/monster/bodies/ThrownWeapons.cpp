@@ -1,9 +1,9 @@
-#include "client/stage/area_effects/monster/ThrownWeapons.h"
+#include "client/stage/area_effects/monster/bodies/ThrownWeapons.h"
 
 #include <cmath>
 #include <numbers>
 
-#include "client/stage/area_effects/monster/LightningStrikes.h"
+#include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/objects/ProjectileFactories.h"
 

@@ -1,4 +1,4 @@
-#include "client/stage/area_effects/monster/SplittingBodies.h"
+#include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 
 #include "client/stage/area_effects/AreaEffectPool.h"
 #include "client/stage/characters/Character.h"
