@@ -4,7 +4,7 @@
 
 #include "client/bosses/BossArena.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameTime.h"

@@ -7,7 +7,7 @@
 #include "client/stage/events/StageEventController.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/monsters/MonsterFixture.h"
-#include "client/stage/objects/RunPickups.h"
+#include "client/stage/objects/items/RunPickups.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 

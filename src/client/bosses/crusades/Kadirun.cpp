@@ -11,7 +11,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

@@ -6,7 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/characters/MonsterAnimationController.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 

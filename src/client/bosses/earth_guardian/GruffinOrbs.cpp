@@ -3,7 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 

@@ -12,8 +12,8 @@
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"
 

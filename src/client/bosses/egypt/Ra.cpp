@@ -5,7 +5,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

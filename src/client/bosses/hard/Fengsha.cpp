@@ -6,7 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 namespace {

@@ -15,7 +15,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"

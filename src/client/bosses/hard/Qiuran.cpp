@@ -6,7 +6,7 @@
 #include "client/bosses/three_kingdoms/QiuranSkills.h"
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 namespace {

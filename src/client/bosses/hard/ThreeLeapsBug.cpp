@@ -7,7 +7,7 @@
 #include "client/stage/area_effects/monster/bodies/GroundLeavingBodies.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
 namespace {

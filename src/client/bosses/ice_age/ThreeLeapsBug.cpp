@@ -4,7 +4,7 @@
 #include "client/stage/area_effects/monster/bodies/IceAndEgyptBodies.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 namespace {

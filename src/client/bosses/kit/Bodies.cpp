@@ -10,7 +10,7 @@
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tweens.h"

@@ -6,8 +6,8 @@
 
 #include "base/Rect.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/Node.h"

@@ -12,9 +12,9 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
-#include "client/stage/objects/ProjectileFactories.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
 namespace {

@@ -7,8 +7,8 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileFactories.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
 namespace {

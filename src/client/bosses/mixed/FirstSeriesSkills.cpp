@@ -6,8 +6,8 @@
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 

@@ -11,7 +11,7 @@
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SpinMoveBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 

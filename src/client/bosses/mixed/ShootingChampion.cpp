@@ -6,7 +6,7 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 
 namespace Vexel {
 

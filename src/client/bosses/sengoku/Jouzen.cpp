@@ -6,7 +6,7 @@
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/BeadsAndLasers.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/Node.h"
 #include "shared/static_data/stages/StageStaticDataRepository.h"

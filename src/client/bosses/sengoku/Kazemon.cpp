@@ -6,8 +6,8 @@
 #include "client/bosses/sengoku/SengokuSkills.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/scene/Node.h"
 
 namespace Vexel {

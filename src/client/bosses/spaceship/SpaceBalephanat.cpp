@@ -9,7 +9,7 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

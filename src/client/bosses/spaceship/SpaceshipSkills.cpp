@@ -7,8 +7,8 @@
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 

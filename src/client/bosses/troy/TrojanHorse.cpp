@@ -8,7 +8,7 @@
 #include "client/stage/characters/MonsterAnimationController.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"

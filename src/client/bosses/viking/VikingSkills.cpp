@@ -6,7 +6,7 @@
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/bodies/ThrownWeapons.h"
 #include "client/stage/monsters/Monster.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"

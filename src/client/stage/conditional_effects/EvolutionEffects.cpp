@@ -3,7 +3,7 @@
 #include "client/foundation/Log.h"
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

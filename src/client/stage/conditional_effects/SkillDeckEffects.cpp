@@ -6,7 +6,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"

@@ -5,7 +5,7 @@
 #include "base/Format.h"
 #include "base/Math.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillSet.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"

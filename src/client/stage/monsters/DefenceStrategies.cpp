@@ -16,7 +16,7 @@
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/SummonerStrategies.h"
 #include "client/stage/monsters/VolleyStrategies.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"

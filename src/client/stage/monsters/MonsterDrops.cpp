@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "base/Format.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/modes/RaidStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"

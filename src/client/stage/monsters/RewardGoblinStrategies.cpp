@@ -8,7 +8,7 @@
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/monsters/MonsterDrops.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"

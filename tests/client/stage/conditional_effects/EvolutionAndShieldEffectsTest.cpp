@@ -3,7 +3,7 @@
 #include "client/stage/characters/Shield.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/EffectsTest.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "shared/static_data/stages/MonsterStaticDataRepository.h"
 
 namespace Vexel {

@@ -2,7 +2,7 @@
 
 #include "client/stage/events/Quests.h"
 #include "client/stage/monsters/MonsterFixture.h"
-#include "client/stage/objects/EnvironmentObjects.h"
+#include "client/stage/objects/items/EnvironmentObjects.h"
 #include "engine/animation/Rig.h"
 #include "engine/scene/GameTime.h"
 #include "shared/static_data/StaticDataRepository.h"

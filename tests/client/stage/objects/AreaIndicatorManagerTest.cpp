@@ -1,4 +1,4 @@
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/render/SpriteRenderer.h"
 

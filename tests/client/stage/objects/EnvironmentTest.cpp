@@ -1,4 +1,4 @@
-#include "client/stage/objects/EnvironmentObjects.h"
+#include "client/stage/objects/items/EnvironmentObjects.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"

@@ -1,4 +1,4 @@
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/render/SpriteRenderer.h"
 

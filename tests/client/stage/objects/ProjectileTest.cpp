@@ -1,6 +1,6 @@
 #include "client/stage/characters/TargetAreas.h"
-#include "client/stage/objects/ProjectileFactories.h"
-#include "client/stage/objects/ProjectilePool.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectilePool.h"
 #include "client/stage/support/StageTest.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/ShapeRenderers.h"

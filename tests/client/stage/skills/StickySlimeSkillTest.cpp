@@ -4,7 +4,7 @@
 #include "client/stage/area_effects/hero/attacks/StickySlimeObject.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/skills/SkillTestKit.h"
 #include "client/stage/skills/attacks/StickySlimeSkill.h"
 

@@ -1,6 +1,6 @@
 #include "client/stage/area_effects/hero/HeroEffectHits.h"
 
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

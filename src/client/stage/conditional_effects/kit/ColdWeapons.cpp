@@ -10,7 +10,7 @@
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/conditional_effects/kit/KitWeaponEffects.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 

@@ -5,7 +5,7 @@
 #include "client/stage/conditional_effects/ConditionalEffectRegistry.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/scene/GameTime.h"
 

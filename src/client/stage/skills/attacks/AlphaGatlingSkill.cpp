@@ -14,7 +14,7 @@
 #include "client/stage/heroes/PCAnimationController.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/heroes/PlayerCharacterController.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillBuilders.h"
 #include "client/stage/skills/attacks/BattleYoYoSkill.h"

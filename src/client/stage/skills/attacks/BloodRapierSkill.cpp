@@ -7,7 +7,7 @@
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/BreakableItems.h"
+#include "client/stage/objects/items/BreakableItems.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillBuilders.h"
 

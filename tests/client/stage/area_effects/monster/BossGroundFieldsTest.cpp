@@ -8,7 +8,7 @@
 #include "client/stage/area_effects/monster/ground/GroundFields.h"
 #include "client/stage/area_effects/monster/ground/StageHazards.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 
 namespace Vexel {
 namespace {

@@ -9,7 +9,7 @@
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/area_effects/monster/strikes/PeriodicEmitters.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 
 namespace Vexel {
 namespace {

@@ -5,7 +5,7 @@
 #include "client/stage/area_effects/monster/MonsterBodyPieces.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"
 

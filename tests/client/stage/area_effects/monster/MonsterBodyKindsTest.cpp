@@ -26,7 +26,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "client/stage/runtime/DelayedCalls.h"
 #include "engine/scene/GameTime.h"
 #include "engine/tween/Tweens.h"

@@ -9,8 +9,8 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/scene/GameTime.h"
 
 namespace Vexel {

@@ -5,7 +5,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/conditional_effects/kit/KitWeaponTest.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"
 #include "engine/support/Pictures.h"

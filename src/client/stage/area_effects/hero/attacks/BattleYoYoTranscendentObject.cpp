@@ -10,7 +10,7 @@
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"

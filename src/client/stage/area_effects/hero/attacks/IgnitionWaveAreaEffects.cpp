@@ -11,7 +11,7 @@
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/heroes/CustomParameterManager.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/BreakableItems.h"
+#include "client/stage/objects/items/BreakableItems.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"
 

@@ -5,7 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 

@@ -5,7 +5,7 @@
 
 #include "client/stage/area_effects/monster/strikes/LightningStrikes.h"
 #include "client/stage/characters/Character.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
 namespace Vexel {
 namespace {

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 

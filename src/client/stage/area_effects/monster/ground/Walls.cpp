@@ -6,7 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/Character.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 

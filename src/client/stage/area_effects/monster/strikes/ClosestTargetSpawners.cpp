@@ -4,7 +4,7 @@
 #include "client/stage/area_effects/monster/strikes/TelegraphedStrikes.h"
 #include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/characters/Character.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "shared/static_data/GameConstants.h"
 

@@ -5,7 +5,7 @@
 #include "client/foundation/SpriteAnimations.h"
 #include "client/stage/characters/Character.h"
 #include "client/stage/characters/StatusEffect.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace Vexel {

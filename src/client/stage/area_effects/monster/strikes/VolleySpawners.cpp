@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "client/stage/characters/Character.h"
-#include "client/stage/objects/AreaIndicatorManager.h"
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/Renderer.h"
 

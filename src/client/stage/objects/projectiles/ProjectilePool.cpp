@@ -1,4 +1,4 @@
-#include "client/stage/objects/ProjectilePool.h"
+#include "client/stage/objects/projectiles/ProjectilePool.h"
 
 namespace Vexel {
 

@@ -1,10 +1,10 @@
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/ItemObjects.h"
 
 #include <algorithm>
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

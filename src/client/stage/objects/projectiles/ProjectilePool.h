@@ -4,7 +4,7 @@
 #include <string>
 
 #include "client/foundation/ObjectPool.h"
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

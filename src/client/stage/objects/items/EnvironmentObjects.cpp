@@ -1,4 +1,4 @@
-#include "client/stage/objects/EnvironmentObjects.h"
+#include "client/stage/objects/items/EnvironmentObjects.h"
 
 #include "base/Format.h"
 #include "client/foundation/Log.h"

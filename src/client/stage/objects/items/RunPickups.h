@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/ItemObjects.h"
 
 namespace Vexel {
 

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/ItemObjects.h"
 
 namespace Base {
 class Random;

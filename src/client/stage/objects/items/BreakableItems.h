@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/ItemObjects.h"
 
 namespace Engine {
 class Rig;

@@ -1,10 +1,10 @@
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 
 #include <cmath>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/objects/ProjectileFactories.h"
-#include "client/stage/objects/ProjectilePool.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectilePool.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/GameTime.h"

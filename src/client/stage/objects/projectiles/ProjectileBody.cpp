@@ -1,4 +1,4 @@
-#include "client/stage/objects/ProjectileBody.h"
+#include "client/stage/objects/projectiles/ProjectileBody.h"
 
 #include "base/Errors.h"
 #include "client/foundation/ResourcePool.h"

@@ -1,4 +1,4 @@
-#include "client/stage/objects/Collectables.h"
+#include "client/stage/objects/items/Collectables.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/SoundManager.h"

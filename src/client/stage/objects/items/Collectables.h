@@ -2,7 +2,7 @@
 // coins, star cores and event roulette tickets. They differ only in their record.
 #pragma once
 
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/ItemObjects.h"
 
 namespace Vexel {
 

@@ -1,4 +1,4 @@
-#include "client/stage/objects/BreakableItems.h"
+#include "client/stage/objects/items/BreakableItems.h"
 
 #include "base/Format.h"
 #include "base/Random.h"
@@ -7,7 +7,7 @@
 #include "client/stage/characters/TargetAreas.h"
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 #include "client/stage/runtime/Stage.h"
 #include "engine/animation/Rig.h"
 #include "engine/physics/Collider.h"

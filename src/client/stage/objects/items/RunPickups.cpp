@@ -1,4 +1,4 @@
-#include "client/stage/objects/RunPickups.h"
+#include "client/stage/objects/items/RunPickups.h"
 
 #include "client/foundation/CameraController.h"
 #include "client/foundation/EngineGlobal.h"

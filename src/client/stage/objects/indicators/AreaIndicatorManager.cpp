@@ -1,11 +1,11 @@
-#include "client/stage/objects/AreaIndicatorManager.h"
+#include "client/stage/objects/indicators/AreaIndicatorManager.h"
 
 #include <cmath>
 
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/characters/TargetAreas.h"
-#include "client/stage/objects/IndicatorObjects.h"
+#include "client/stage/objects/indicators/IndicatorObjects.h"
 #include "engine/render/ShapeRenderers.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

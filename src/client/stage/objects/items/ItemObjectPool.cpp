@@ -1,12 +1,12 @@
-#include "client/stage/objects/ItemObjectPool.h"
+#include "client/stage/objects/items/ItemObjectPool.h"
 
 #include "client/stage/monsters/MonsterDrops.h"
 
 #include "base/Format.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/stage/objects/Collectables.h"
-#include "client/stage/objects/RewardBoxes.h"
-#include "client/stage/objects/RunPickups.h"
+#include "client/stage/objects/items/Collectables.h"
+#include "client/stage/objects/items/RewardBoxes.h"
+#include "client/stage/objects/items/RunPickups.h"
 
 namespace Vexel {
 

@@ -1,4 +1,4 @@
-#include "client/stage/objects/RewardBoxes.h"
+#include "client/stage/objects/items/RewardBoxes.h"
 
 #include "base/Random.h"
 #include "client/foundation/EngineGlobal.h"

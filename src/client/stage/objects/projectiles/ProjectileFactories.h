@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/stage/objects/ProjectileObject.h"
+#include "client/stage/objects/projectiles/ProjectileObject.h"
 
 namespace Vexel {
 

@@ -1,9 +1,9 @@
-#include "client/stage/objects/IndicatorObjects.h"
+#include "client/stage/objects/indicators/IndicatorObjects.h"
 
 #include <cmath>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/stage/objects/IndicatorPool.h"
+#include "client/stage/objects/indicators/IndicatorPool.h"
 #include "engine/animation/Rig.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/GameTime.h"

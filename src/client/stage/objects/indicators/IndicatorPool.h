@@ -3,7 +3,7 @@
 #pragma once
 
 #include "client/foundation/ObjectPool.h"
-#include "client/stage/objects/IndicatorObjects.h"
+#include "client/stage/objects/indicators/IndicatorObjects.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {

@@ -1,6 +1,6 @@
-#include "client/stage/objects/ProjectileFactories.h"
+#include "client/stage/objects/projectiles/ProjectileFactories.h"
 
-#include "client/stage/objects/ProjectilePool.h"
+#include "client/stage/objects/projectiles/ProjectilePool.h"
 
 namespace Vexel {
 namespace {

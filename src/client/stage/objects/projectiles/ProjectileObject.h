@@ -12,8 +12,8 @@
 
 #include "client/foundation/ObjectPool.h"
 #include "client/stage/characters/Character.h"
-#include "client/stage/objects/ProjectileBody.h"
 #include "client/stage/objects/SubActionManager.h"
+#include "client/stage/objects/projectiles/ProjectileBody.h"
 #include "client/stage/runtime/StageObjects.h"
 
 namespace Engine {

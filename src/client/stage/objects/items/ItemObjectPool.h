@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "client/foundation/ObjectPool.h"
-#include "client/stage/objects/BreakableItems.h"
-#include "client/stage/objects/ItemObjects.h"
+#include "client/stage/objects/items/BreakableItems.h"
+#include "client/stage/objects/items/ItemObjects.h"
 #include "client/stage/runtime/Stage.h"
 
 namespace Vexel {
