@@ -1,5 +1,5 @@
-// The bosses of the mixed-era chapters, each in its own file, and the twins that some of them have in the dungeons'
-// hard vaults.
+// The bosses of the mixed-era chapters, each in its own file in the folder of the chapters it first appears in, and
+// the twins that some of them have in the dungeons' hard vaults.
 #include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {
