@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "client/bosses/BossArena.h"
-#include "client/bosses/earth_guardian/DrBinHard3.h"
-#include "client/bosses/earth_guardian/NeoHelmetRider.h"
+#include "client/bosses/earth_guardian/chapters_73_to_79/DrBinHard3.h"
+#include "client/bosses/earth_guardian/chapters_73_to_79/NeoHelmetRider.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/HomingBodies.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"

@@ -2,7 +2,7 @@
 // set going once he first sees a hero; three turning rings of lava balls; a jump out of reach while rocks rain on
 // the arena, landing by the corner farthest from the hero; and a red lightning ball from his eye that bounces about
 // the arena for two minutes.
-#include "client/bosses/earth_guardian/NeoHelmetRider.h"
+#include "client/bosses/earth_guardian/chapters_73_to_79/NeoHelmetRider.h"
 #include "client/bosses/earth_guardian/NeoGuardianSkills.h"
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"

@@ -1,4 +1,4 @@
-// The bosses of the earth-guardian chapters and quests.
+// The bosses of the earth-guardian chapters and quests, each in the folder of the chapters it first appears in.
 #include "client/bosses/kit/BossStrategy.h"
 
 namespace Vexel {

@@ -1,7 +1,7 @@
 // The third hard Dr. Bin: a charge that ends in a lopsided fan of five homing boomerangs, a ten-second rain of 112
 // missiles on fifteen lanes across the arena, and three passes of explosions over alternate columns and rows of the
 // arena while he stands behind a shield of fifty hits.
-#include "client/bosses/earth_guardian/DrBinHard3.h"
+#include "client/bosses/earth_guardian/chapters_73_to_79/DrBinHard3.h"
 
 #include "client/bosses/earth_guardian/EarthGuardianSkills.h"
 #include "client/bosses/kit/BossStrategy.h"

@@ -3,7 +3,7 @@
 // two fifths of his life he leaps to the arena's right, shoves everyone to its far left, holds them there behind
 // walls of pushing balls and stunning lightning, and sweeps all but a strip along the right edge with lightning that
 // kills; after that he fights with larger rings and more rays, and the sweep comes back.
-#include "client/bosses/earth_guardian/NeoHelmetRider.h"
+#include "client/bosses/earth_guardian/chapters_73_to_79/NeoHelmetRider.h"
 
 #include <cmath>
 #include <limits>
