@@ -7,6 +7,7 @@
 #include <iosfwd>
 #include <map>
 #include <memory>
+#include <set>
 
 #include "app/App.h"
 #include "drive/DriveClock.h"
@@ -50,6 +51,8 @@ public:
     // Fails on an error logged, on a screen with nothing to tap for StuckSeconds, and ends the process when no frame
     // ends for HangSeconds of real time.
     int Tap(std::uint64_t seed, int steps);
+    // The lobby's pages and popups that the last `Tap` saw, by widget name and template address.
+    const std::set<std::string>& PagesAndPopupsSeen() const { return _pagesAndPopupsSeen; }
 
     static constexpr float StuckSeconds = 120;
     static constexpr float HangSeconds = 60;
@@ -93,6 +96,7 @@ private:
     std::unique_ptr<App> _app;
     int _errorsSeen = 0;
     std::map<std::string, Look> _kept;
+    std::set<std::string> _pagesAndPopupsSeen;
 };
 
 }  // namespace Vexel

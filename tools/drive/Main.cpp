@@ -29,8 +29,9 @@ int main(int argc, char** argv) {
     std::optional<std::uint64_t> faults;
     command.add_option("--faults", faults, "Lose, delay and garble some answers of the server, drawn from this seed");
     command.add_flag("--dev", options.App.Development, "Run in the Development environment, with the developer tools");
-    command.add_flag("--window", options.InWindow,
-                     "Run the script in a real window on the display, tapping and typing through the desktop");
+    command.add_flag(
+        "--window", options.InWindow,
+        "Run the script or the tapper in a real window on the display, tapping and typing through the desktop");
     command.require_subcommand(1);
     std::filesystem::path script, folder;
     CLI::App* run = command.add_subcommand("run", "Runs the steps of a script, one a line");
@@ -59,8 +60,8 @@ int main(int argc, char** argv) {
     // time: there too only crashes, hangs and stuck screens fail.
     if (tap->parsed() && options.App.Development)
         options.ErrorsFail = false;
-    if (options.InWindow && !run->parsed()) {
-        std::cerr << "vexel-drive: --window runs scripts only, with run SCRIPT.\n";
+    if (options.InWindow && !run->parsed() && !tap->parsed()) {
+        std::cerr << "vexel-drive: --window runs scripts and the tapper only, with run SCRIPT or tap.\n";
         return 2;
     }
     try {

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
+#include <map>
 #include <set>
 #include <thread>
 
@@ -39,6 +40,16 @@ std::vector<Button*> ClickableButtons() {
     return buttons;
 }
 
+// The buttons that a finger on their middle would press: not those under a popup, nor those scrolled out of sight.
+std::vector<Button*> ButtonsInReach(const std::vector<Button*>& buttons) {
+    std::vector<Button*> inReach;
+    for (Button* button : buttons)
+        if (const Widget* hit = UISystem::Current().HitTest(button->CanvasRect().Center());
+            hit && (hit == button || hit->IsDescendantOf(*button)))
+            inReach.push_back(button);
+    return inReach;
+}
+
 // What the player sees, roughly: the scene and the widgets at the top of each canvas.
 std::string ScreenOf() {
     std::string screen = World::Current().ActiveScene().Name();
@@ -48,6 +59,17 @@ std::string ScreenOf() {
                 screen += " " + widget.Name();
         });
     return screen;
+}
+
+// The lobby's pages and the popups over them that show now, by name: a page by its widget, a popup by its template.
+void AddPagesAndPopups(std::set<std::string>& seen) {
+    if (World::Current().ActiveScene().Name() != "Lobby")
+        return;
+    for (Canvas* canvas : UISystem::Current().Canvases())
+        VisitActive(*canvas, [&](Widget& widget, int depth) {
+            if (depth == 1 && (widget.Name().ends_with("Page") || widget.Name().ends_with("Popup")))
+                seen.insert(widget.Name());
+        });
 }
 
 // What a player might type into a field and send with Return: the developer console's commands, right and wrong, and
@@ -112,15 +134,34 @@ private:
     std::jthread _thread;
 };
 
+// A button tapped less often is likelier to be tapped next, so that a spell goes on to what it has not tried yet
+// rather than round the same few buttons: its weight is one over one more than the taps it has had.
+Button& LeastTriedButton(const std::vector<Button*>& buttons, const std::map<std::string, int>& taps, Random& draw) {
+    const auto timesTapped = [&](const Button& button) {
+        const auto found = taps.find(button.Name());
+        return found == taps.end() ? 0 : found->second;
+    };
+    double total = 0;
+    for (const Button* button : buttons)
+        total += 1.0 / (1 + timesTapped(*button));
+    double at = draw.Value() * total;
+    for (Button* button : buttons)
+        if ((at -= 1.0 / (1 + timesTapped(*button))) < 0)
+            return *button;
+    return *buttons.back();
+}
+
 }  // namespace
 
 int Driver::Tap(std::uint64_t seed, int steps) {
     Random draw(seed);
     Watchdog watchdog(std::chrono::seconds(static_cast<int>(HangSeconds)), _out);
     Start();
+    _pagesAndPopupsSeen.clear();
     std::string screen = ScreenOf();
     std::set<std::string> screensSeen{screen};
     float screenSeconds = 0;
+    std::map<std::string, int> taps;
     const auto play = [&](float seconds) {
         for (int frame = 0; frame < static_cast<int>(seconds * FrameClock::TargetFrameRate); ++frame) {
             Frames(FrameClock::TargetDelta);
@@ -130,6 +171,7 @@ int Driver::Tap(std::uint64_t seed, int steps) {
                 _out << "the player quit; starting again\n";
                 Start();
             }
+            AddPagesAndPopups(_pagesAndPopupsSeen);
             if (const std::string now = ScreenOf(); now != screen || !ClickableButtons().empty()) {
                 screen = now;
                 screensSeen.insert(now);
@@ -139,45 +181,63 @@ int Driver::Tap(std::uint64_t seed, int steps) {
             }
         }
     };
+    // In a window a tap at a point, and a drag, go through the desktop as a click and a mouse drag do.
+    const auto tapAt = [&](Vec2 at) {
+        if (!_window)
+            return UIProbe::TapAt(at);
+        ShowWindow();
+        _hand->Tap(at);
+        AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::PointerUp; }, "a click");
+    };
+    const auto drag = [&](Vec2 from, Vec2 to, int frames) {
+        if (!_window)
+            return UIProbe::Drag(from, to, frames);
+        ShowWindow();
+        _hand->Drag(from, to, frames);
+        AwaitFromWindow([](const InputEvent& event) { return event.Type == InputEventType::PointerUp; }, "a drag");
+    };
     for (int step = 1; step <= steps; ++step) {
         std::string did;
         try {
-            const Rect bounds = ScreenRect();
+            // A click off the canvas misses the window, so a point keeps a pixel inside its edges.
+            const Rect bounds =
+                _window ? Rect::FromCenter(ScreenRect().Center(), ScreenRect().Size() - Vec2{4, 4}) : ScreenRect();
             const auto anywhere = [&] { return bounds.Min() + bounds.Size() * Vec2{draw.Value(), draw.Value()}; };
             const float roll = draw.Value();
-            const std::vector<Button*> buttons = ClickableButtons();
+            const std::vector<Button*> buttons = ButtonsInReach(ClickableButtons());
             if (UISystem::Current().FocusedField() && draw.Value() < 0.3f) {
                 const std::string line = TypedLines[draw.Index(std::size(TypedLines))];
                 did = "type " + line;
-                UIProbe::Type(line);
-                UIProbe::PressKey(Key::Enter);
+                TypeText(line);
+                PressKey(Key::Enter);
             } else if (roll < 0.6f && !buttons.empty()) {
-                Button& button = *buttons[draw.Index(buttons.size())];
+                Button& button = LeastTriedButton(buttons, taps, draw);
+                ++taps[button.Name()];
                 did = "tap " + button.Name();
                 try {
-                    UIProbe::Tap(button);
+                    TapWidget(button);
                 } catch (const LogicErrorException&) {
                     did += " (covered)";
                 }
             } else if (roll < 0.75f) {
                 const Vec2 at = anywhere();
                 did = Format("tap at {0}, {1}", RoundToInt(at.X), RoundToInt(at.Y));
-                UIProbe::TapAt(at);
+                tapAt(at);
             } else if (roll < 0.88f) {
                 const Vec2 from = anywhere(), to = anywhere();
                 did = Format("drag {0}, {1} to {2}, {3}", RoundToInt(from.X), RoundToInt(from.Y), RoundToInt(to.X),
                              RoundToInt(to.Y));
-                UIProbe::Drag(from, to, draw.Range(2, 20));
+                drag(from, to, draw.Range(2, 20));
             } else if (roll < 0.98f) {
                 // With the developer tools, a third of the keys are the backquote that opens and shuts the console.
                 const Key key = _options.App.Development && draw.Value() < 1.0f / 3 ? Key::BackQuote : Key::Escape;
                 did = key == Key::BackQuote ? "key BackQuote" : "key Escape";
-                UIProbe::PressKey(key);
+                PressKey(key);
             } else {
                 did = "restart";
                 Start();
             }
-            play(draw.Range(0.1f, 2.0f));
+            play(draw.Range(0.1f, 1.0f));
         } catch (const std::exception& failure) {
             _out << Format("tap --seed {0}, step {1}: {2}: {3}\n", seed, step, did, failure.what());
             // A failure can leave no screen behind (a client that quit); the step and its reason are what counts.
@@ -193,7 +253,10 @@ int Driver::Tap(std::uint64_t seed, int steps) {
     }
     for (const std::string& seen : screensSeen)
         _out << "  " << seen << '\n';
-    _out << Format("{0} steps tapped on seed {1}, through {2} different screens\n", steps, seed, screensSeen.size());
+    _out << "The lobby's pages and popups it saw:";
+    for (const std::string& seen : _pagesAndPopupsSeen)
+        _out << ' ' << seen;
+    _out << Format("\n{0} steps tapped on seed {1}, through {2} different screens\n", steps, seed, screensSeen.size());
     return 0;
 }
 
