@@ -49,6 +49,7 @@ constexpr std::pair<std::string_view, double> StandInPrices[] = {
     {"vexel.dungeon_jumping_package", 9.99},
     {"vexel.vip", 4.99},
     {"vexel.vvip", 14.99},
+    {"vexel.star_candy_subscription", 4.99},
     {"vexel.dungeon_pass", 4.99},
     {"vexel.festival_pass", 9.99},
     {"vexel.time_ruler_pass", 9.99},

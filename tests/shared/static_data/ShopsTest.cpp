@@ -219,7 +219,9 @@ TEST(MoonCandyAndPiecesShops, OfferPresetsOfKitsAndTheHeroesOfTheWeekday) {
 TEST(Subscriptions, LetOnlyTheMonthlyOnesBeExtended) {
     const auto& subscriptions = SampleData().SubscriptionRewards();
     EXPECT_EQ(subscriptions.FindByIAPProductId("vexel.vvip")->SubscriptionId, SubscriptionId::Monthly_Gem_VVIP);
-    EXPECT_EQ(subscriptions.GetSubscriptionRewardsData(SubscriptionId::StarCandySubscription).ProductSaleType,
+    EXPECT_EQ(subscriptions.FindByIAPProductId("vexel.star_candy_subscription")->SubscriptionId,
+              SubscriptionId::StarCandySubscription);
+    EXPECT_EQ(subscriptions.GetSubscriptionRewardsData(SubscriptionId::SpaceDefenceBuff).ProductSaleType,
               ProductSaleType::ByGem);
     EXPECT_EQ(subscriptions.FindByIAPProductId(""), nullptr);
     EXPECT_THAT([&] { subscriptions.GetSubscriptionRewardsData(SubscriptionId::Test_VIP); },
