@@ -4,10 +4,10 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/bodies/ReflectionAreaEffectObject.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/area_effects/monster/strikes/VolleySpawners.h"
 #include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/MonsterAnimationController.h"
@@ -60,35 +60,29 @@ void EraHard_Boss_WuyanCircleProjectileAction(BossSkill& skill) {
 // At the cast's hit twenty rocks are set over the middle of the arena, each blinking for 2 to 8 s before it falls
 // for 0.7 s; as it lands it breaks into three stones.
 void EraHard_Boss_WuyanDropStoneAction(BossSkill& skill) {
-    static constexpr int Amount = 20, StoneAmount = 3;
-    static constexpr float Radius = 2, IndicatorMin = 2, IndicatorMax = 8, DropTime = 0.7f;
-    static constexpr float DamageRatio = 0.5f, StoneDamageCoefficient = 0.5f;
-    static constexpr Straight Stone{.Body = "Stages/Projectiles/StoneSmall_Radius0_4",
-                                    .Radius = 0.4f,
-                                    .Speed = 10,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 60,
-                                    .RemovableBySpinBlade = true};
+    static constexpr int Amount = 20;
+    static constexpr float IndicatorMin = 2, IndicatorMax = 8;
+    static constexpr ThornRock Rock{.DropTime = 0.7f,
+                                    .Radius = 2,
+                                    .DamageRatio = 0.5f,
+                                    .Thorns = 3,
+                                    .Thorn = {.Body = "Stages/Projectiles/StoneSmall_Radius0_4",
+                                              .Radius = 0.4f,
+                                              .Speed = 10,
+                                              .Acceleration = 0.1f,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 60,
+                                              .RemovableBySpinBlade = true},
+                                    .ThornDamageRatio = 0.5f};
     skill.Play("PeriodicExecutionBegin");
     const Span cast = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     const Cast now = skill.Present();
-    const std::vector<Vec2> spots = CombatSystem::GetRandomInsideRectPositions(now.Arena(), Radius, Amount, now.Dice());
+    const std::vector<Vec2> spots =
+        CombatSystem::GetRandomInsideRectPositions(now.Arena(), Rock.Radius, Amount, now.Dice());
     skill.After(cast.Hit(), [spots](Cast& at) {
-        for (const Vec2 spot : spots) {
-            const float warning = at.Dice().Range(IndicatorMin, IndicatorMax);
-            auto& rock = CreateFallingRockAreaEffect(at.GetStage(), {.Owner = &at.Owner(),
-                                                                     .Position = spot,
-                                                                     .IndicatorTime = warning,
-                                                                     .DropTime = DropTime,
-                                                                     .Damage = at.SpecialAttack() * DamageRatio,
-                                                                     .Radius = Radius});
-            RideAt(at, rock, at.Now + warning + DropTime, [](Cast& riding, Vec2 landed) {
-                for (const Vec2 direction : Ring({.Count = StoneAmount}))
-                    Fire(riding, Stone, landed, direction, riding.RangeAttack() * StoneDamageCoefficient);
-            });
-        }
+        for (const Vec2 spot : spots)
+            DropThornRock(at, spot, at.Dice().Range(IndicatorMin, IndicatorMax), Rock);
     });
 }
 

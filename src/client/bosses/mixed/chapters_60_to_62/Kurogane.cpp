@@ -4,10 +4,10 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/EraMixBossBodies.h"
-#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -48,35 +48,26 @@ void EraMix_Boss_KuroganeCircleProjectileAction(BossSkill& skill) {
 // The spots are drawn as the skill begins; the rocks come as the ready clip ends and keep their thorns for their
 // landing, 7 s on, long after the skill.
 void EraMix_Boss_KuroganeRandomDropStoneAction(BossSkill& skill) {
-    static constexpr int FallingRockAreaEffectCount = 8, CircleFireAmount = 6;
-    static constexpr float FallingRockAreaEffectRadius = 2, AreaEffectDamageCoefficient = 1, IndicatorTime = 6,
-                           DropTime = 1, ProjectileDamageCoefficient = 0.5f;
-    static constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_3",
-                                    .Radius = 0.3f,
-                                    .Speed = 12,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 60,
-                                    .RemovableBySpinBlade = false};
+    static constexpr int FallingRockAreaEffectCount = 8;
+    static constexpr float IndicatorTime = 6;
+    static constexpr ThornRock Rock{.DropTime = 1,
+                                    .Radius = 2,
+                                    .DamageRatio = 1,
+                                    .Thorns = 6,
+                                    .Thorn = {.Body = "Stages/Projectiles/BlackThorn_Radius0_3",
+                                              .Radius = 0.3f,
+                                              .Speed = 12,
+                                              .Acceleration = 0.1f,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 60,
+                                              .RemovableBySpinBlade = false},
+                                    .ThornDamageRatio = 0.5f};
     const Span ready = skill.Play("attack04_ready");
     skill.Play("attack04_s");
-    const std::vector<Vec2> createPositions =
-        DropPositions(skill.Present(), FallingRockAreaEffectCount, FallingRockAreaEffectRadius);
+    const std::vector<Vec2> createPositions = DropPositions(skill.Present(), FallingRockAreaEffectCount, Rock.Radius);
     skill.After(ready.End, [createPositions](Cast& cast) {
-        for (const Vec2 at : createPositions) {
-            auto& rock = CreateFallingRockAreaEffect(cast.GetStage(),
-                                                     {.Owner = &cast.Owner(),
-                                                      .Position = at,
-                                                      .Delay = 0,
-                                                      .IndicatorTime = IndicatorTime,
-                                                      .DropTime = DropTime,
-                                                      .Damage = cast.SpecialAttack() * AreaEffectDamageCoefficient,
-                                                      .Radius = FallingRockAreaEffectRadius});
-            RideAt(cast, rock, cast.Now + IndicatorTime + DropTime, [](Cast& riding, Vec2 landed) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Thorn, landed, direction, riding.RangeAttack() * ProjectileDamageCoefficient);
-            });
-        }
+        for (const Vec2 at : createPositions)
+            DropThornRock(cast, at, IndicatorTime, Rock);
     });
 }
 

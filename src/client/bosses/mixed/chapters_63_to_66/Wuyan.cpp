@@ -4,6 +4,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/FallingRocks.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/bosses/three_kingdoms/SlashSkills.h"
@@ -90,35 +91,27 @@ void EraMix_Boss_WuyanCircleWaveFollowUpDropStoneAction(BossSkill& skill) {
 // Sixteen rocks on spread-out points chosen as the skill begins; each lands 6.7 s after the hit and throws eight
 // thorns from where it lands.
 void EraMix_Boss_WuyanDropStoneAction(BossSkill& skill) {
-    static constexpr int DropStoneAmount = 16, CircleFireAmount = 8;
-    static constexpr float DropStoneRadius = 2, DropStoneIndicatorTime = 6, DropStoneDropTime = 0.7f,
-                           DropStoneDamageRatio = 0.5f, ProjectileDamageCoefficient = 0.5f;
-    static constexpr Straight Thorn{.Body = "Stages/Projectiles/BlackThorn_Radius0_3",
-                                    .Radius = 0.3f,
-                                    .Speed = 12,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 60,
-                                    .RemovableBySpinBlade = true};
+    static constexpr int DropStoneAmount = 16;
+    static constexpr float DropStoneIndicatorTime = 6;
+    static constexpr ThornRock Rock{.DropTime = 0.7f,
+                                    .Radius = 2,
+                                    .DamageRatio = 0.5f,
+                                    .Thorns = 8,
+                                    .Thorn = {.Body = "Stages/Projectiles/BlackThorn_Radius0_3",
+                                              .Radius = 0.3f,
+                                              .Speed = 12,
+                                              .Acceleration = 0.1f,
+                                              .KnockBack = 0.1f,
+                                              .AliveDistance = 60,
+                                              .RemovableBySpinBlade = true},
+                                    .ThornDamageRatio = 0.5f};
     skill.Play("PeriodicExecutionBegin");
     const Span repeat = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    std::vector<Vec2> createPositions = DropPositions(skill.Present(), DropStoneAmount, DropStoneRadius);
+    std::vector<Vec2> createPositions = DropPositions(skill.Present(), DropStoneAmount, Rock.Radius);
     skill.After(repeat.Hit(), [createPositions = std::move(createPositions)](Cast& cast) {
-        for (const Vec2 position : createPositions) {
-            auto& rock =
-                CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
-                                                              .Position = position,
-                                                              .Delay = 0,
-                                                              .IndicatorTime = DropStoneIndicatorTime,
-                                                              .DropTime = DropStoneDropTime,
-                                                              .Damage = cast.SpecialAttack() * DropStoneDamageRatio,
-                                                              .Radius = DropStoneRadius});
-            RideAt(cast, rock, cast.Now + DropStoneIndicatorTime + DropStoneDropTime, [](Cast& riding, Vec2 at) {
-                for (const Vec2 direction : Ring({.Count = CircleFireAmount}))
-                    Fire(riding, Thorn, at, direction, riding.RangeAttack() * ProjectileDamageCoefficient);
-            });
-        }
+        for (const Vec2 position : createPositions)
+            DropThornRock(cast, position, DropStoneIndicatorTime, Rock);
     });
 }
 

@@ -1,0 +1,22 @@
+#include "client/bosses/kit/FallingRocks.h"
+
+#include "client/bosses/kit/Directions.h"
+#include "client/stage/area_effects/monster/strikes/ThrownAndFallingStrikes.h"
+#include "client/stage/monsters/Monster.h"
+
+namespace Vexel {
+
+void DropThornRock(const Cast& cast, Vec2 spot, float warning, const ThornRock& rock) {
+    auto& falling = CreateFallingRockAreaEffect(cast.GetStage(), {.Owner = &cast.Owner(),
+                                                                  .Position = spot,
+                                                                  .IndicatorTime = warning,
+                                                                  .DropTime = rock.DropTime,
+                                                                  .Damage = cast.SpecialAttack() * rock.DamageRatio,
+                                                                  .Radius = rock.Radius});
+    RideAt(cast, falling, cast.Now + warning + rock.DropTime, [rock](Cast& riding, Vec2 landed) {
+        for (const Vec2 direction : Ring({.Count = rock.Thorns}))
+            Fire(riding, rock.Thorn, landed, direction, riding.RangeAttack() * rock.ThornDamageRatio);
+    });
+}
+
+}  // namespace Vexel
