@@ -336,6 +336,19 @@ TEST_F(MissionCenterTest, APassButtonLightsForReachedLevelsAndMissionsWithinItsP
     }
 }
 
+// The account read again from the server, after a purchase, has no record of a pass the player has not touched this
+// season, nor of its missions and achievements: the button's badge then lights for nothing and fails on nothing.
+TEST_F(MissionCenterTest, APassButtonWithoutItsRecordsStaysDark) {
+    OpenLobby(Today(10));
+    Shared::UserGameData& player = Lobby->MutablePlayerData();
+    auto& button = Lobby->AddChild<BattlePassButtonRedDotSensor>("_button");
+    button.Initialize(player, Shared::BattlePassId::ZodovevoFestival);
+    player.BattlePassStatuses.Remove(Shared::BattlePassId::ZodovevoFestival);
+    player.MissionStatusData.CompletedBattlePassMissions.Remove(Shared::BattlePassId::ZodovevoFestival);
+    player.Achievement.BattlePassAchievements.Remove(Shared::BattlePassId::ZodovevoFestival);
+    EXPECT_EQ(button.Check(), RedDotStatus::None);
+}
+
 TEST_F(MissionCenterTest, LockedPassesHideTheirButtonsAndOpenNothing) {
     Shared::UserGameData data = Today(1);
     data.AccountLevel = 5;

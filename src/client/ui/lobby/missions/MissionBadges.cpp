@@ -103,15 +103,18 @@ RedDotStatus BattlePassButtonRedDotSensor::Check() {
     using Shared::BattlePassRewardType;
     if (!_battlePassStaticData || !_battlePassStaticData->IsInProgress(UIServices::Current().UtcNow()))
         return RedDotStatus::None;
-    const Shared::BattlePassStatusData& status = _data->BattlePassStatuses.At(_battlePassStaticData->Id);
-    auto claimedCount = [&status](BattlePassRewardType type) {
-        const std::set<int>* levels = status.AcquiredRewards.Find(type);
+    // The account as the server sends it again holds no record of a pass that the player has not touched this
+    // season: nothing of it is claimed or reached yet, and only its missions can light the button.
+    const Shared::BattlePassStatusData* status = _data->BattlePassStatuses.Find(_battlePassStaticData->Id);
+    auto claimedCount = [status](BattlePassRewardType type) {
+        const std::set<int>* levels = status ? status->AcquiredRewards.Find(type) : nullptr;
         return levels ? static_cast<int>(levels->size()) : 0;
     };
     if (claimedCount(BattlePassRewardType::Free) == _battlePassStaticData->MaxLevel &&
         claimedCount(BattlePassRewardType::Premium) == _battlePassStaticData->MaxLevel)
         return RedDotStatus::None;
-    return HasUnclaimedBattlePassLevel(status) || HasCompletableMission() ? RedDotStatus::Updated : RedDotStatus::None;
+    return (status && HasUnclaimedBattlePassLevel(*status)) || HasCompletableMission() ? RedDotStatus::Updated
+                                                                                       : RedDotStatus::None;
 }
 
 bool BattlePassButtonRedDotSensor::HasCompletableMission() {
@@ -122,12 +125,16 @@ bool BattlePassButtonRedDotSensor::HasCompletableMission() {
     return WalkMissionChains(
         _missions, [&](Shared::BattlePassMissionId id) { return missions.FindBattlePassMission(id); },
         [&](const Shared::BattlePassMissionStaticData& mission) {
-            return _missionStatus->CompletedBattlePassMissions.At(pass).contains(mission.Id);
+            const std::set<Shared::BattlePassMissionId>* completed =
+                _missionStatus->CompletedBattlePassMissions.Find(pass);
+            return completed && completed->contains(mission.Id);
         },
         [&](Shared::BattlePassMissionId id) { return missions.FindNextBattlePassMission(id); },
-        [&](const Shared::BattlePassMissionStaticData& mission) {
-            return Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(
-                _achievement->BattlePassAchievements.At(pass), mission.TargetAchievement);
+        [&](const Shared::BattlePassMissionStaticData& mission) -> std::int64_t {
+            const Shared::AchievementAmounts* achieved = _achievement->BattlePassAchievements.Find(pass);
+            return achieved ? Shared::AchievementExtension::GetAchievedAmountOrDefaultValue(*achieved,
+                                                                                            mission.TargetAchievement)
+                            : 0;
         });
 }
 
