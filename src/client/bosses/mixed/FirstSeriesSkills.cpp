@@ -66,6 +66,18 @@ void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Ten
                                                    .Damage = damage});
 }
 
+void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail) {
+    const Vec2 from = cast.Center();
+    for (const Vec2 direction : Ring({.Count = trail.Count})) {
+        auto& shot = Fire(cast, trail.Shot, from, direction, cast.RangeAttack() * trail.ShotDamageRatio);
+        RideEvery(cast, shot,
+                  {.First = cast.Now, .Duration = trail.Shot.AliveDistance / trail.Shot.Speed, .Period = trail.Period},
+                  [trail](Cast& riding, Vec2 at) {
+                      RaiseTentacles(riding, {at}, trail.Tentacle, riding.SpecialAttack() * trail.TentacleDamageRatio);
+                  });
+    }
+}
+
 void Throw(const Cast& cast, const HomingBoomerang& boomerang, Vec2 from, Vec2 direction, float damage) {
     CreateReflectionHomingBoomerangObject(cast.GetStage(), {.Body = {.Owner = &cast.Owner(),
                                                                      .Type = boomerang.Type,

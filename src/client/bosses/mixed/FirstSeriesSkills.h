@@ -44,6 +44,20 @@ struct Tentacles {
 };
 void RaiseTentacles(const Cast& cast, const std::vector<Vec2>& points, const Tentacles& tentacles, float damage);
 
+// A ring of shots from the boss's centre, each raising a tentacle where it is every period of its flight, for as long
+// as its alive distance takes at its first speed, until it is gone.
+struct TentacleTrail {
+    int Count = 0;
+    Straight Shot;
+    // Of the boss's ranged attack power.
+    float ShotDamageRatio = 1;
+    Tentacles Tentacle;
+    float Period = 0;
+    // Of the boss's special attack power.
+    float TentacleDamageRatio = 0;
+};
+void FireTentacleTrails(const Cast& cast, const TentacleTrail& trail);
+
 // Bounces off the arena's edges, turning towards the target off each, and after its last bounce flies home to the
 // boss and ends there; it hits each enemy once an attack period.
 struct HomingBoomerang {

@@ -3,7 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
-#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"
 
 namespace Vexel {
@@ -18,36 +18,20 @@ Span WindUpAnd(BossSkill& skill, const char* attack) {
 
 // A tentacle every 0.1 s under each fireball for as long as it could fly, until it is gone.
 void EraMix_BossHibikiFollowUpAttackCircleProjectileAction(BossSkill& skill) {
-    static constexpr int CircleFireAmount = 6;
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, AreaEffectCreateInterval = 0.1f,
-                           AreaEffectDamageRatio = 0.5f, AreaEffectRadius = 2, IndicatorDuration = 0.5f, Delay = 0.5f;
-    static constexpr Straight Fireball{.Body = "Stages/Projectiles/FireBall_Radius1",
-                                       .Radius = 1,
-                                       .Speed = 12,
-                                       .Acceleration = 1,
-                                       .KnockBack = 0.1f,
-                                       .AliveDistance = 50,
-                                       .RemovableBySpinBlade = false};
+    static constexpr TentacleTrail Trail{.Count = 6,
+                                         .Shot = {.Body = "Stages/Projectiles/FireBall_Radius1",
+                                                  .Radius = 1,
+                                                  .Speed = 12,
+                                                  .Acceleration = 1,
+                                                  .KnockBack = 0.1f,
+                                                  .AliveDistance = 50,
+                                                  .RemovableBySpinBlade = false},
+                                         .ShotDamageRatio = 1,
+                                         .Tentacle = {.Radius = 2, .Delay = 0.5f, .IndicatorDuration = 0.5f},
+                                         .Period = 0.1f,
+                                         .TentacleDamageRatio = 0.5f};
     const Span attack = WindUpAnd(skill, "attack01");
-    skill.After(attack.Hit(), [](Cast& cast) {
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& fireball =
-                Fire(cast, Fireball, cast.Center(), direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, fireball,
-                      {.First = cast.Now,
-                       .Duration = Fireball.AliveDistance / Fireball.Speed,
-                       .Period = AreaEffectCreateInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateWoodTentacleObject(riding.GetStage(),
-                                                   {.Owner = &riding.Owner(),
-                                                    .Position = at,
-                                                    .Radius = AreaEffectRadius,
-                                                    .Delay = Delay,
-                                                    .IndicatorDuration = IndicatorDuration,
-                                                    .Damage = riding.SpecialAttack() * AreaEffectDamageRatio});
-                      });
-        }
-    });
+    skill.After(attack.Hit(), [](Cast& cast) { FireTentacleTrails(cast, Trail); });
 }
 
 void EraMix_BossHibikiHomingObjectAction(BossSkill& skill) {

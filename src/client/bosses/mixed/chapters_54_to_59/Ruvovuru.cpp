@@ -6,9 +6,9 @@
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"
-#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/indicators/IndicatorPool.h"
 
@@ -24,38 +24,22 @@ void RuvovuruDashHomingObjectAction(BossSkill& skill) {
 
 // Each slash raises a tentacle where it is every 0.1 s of its 5 s flight, and the trail ends with the slash.
 void EraMix_Boss_RuvovuruCircleFollowUpProjectileAction(BossSkill& skill) {
-    static constexpr int CircleFireAmount = 8;
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, AReaEffectCreateInterval = 0.1f,
-                           AreaEffectDamageRatio = 1, AreaEffectRadius = 2, IndicatorDuration = 1, Delay = 0;
-    static constexpr Straight Slash{.Body = "Stages/Projectiles/RedSlashObject_Radius1",
-                                    .Radius = 1,
-                                    .Speed = 12,
-                                    .Acceleration = 0.1f,
-                                    .KnockBack = 0.1f,
-                                    .AliveDistance = 60,
-                                    .RemovableBySpinBlade = false};
+    static constexpr TentacleTrail Trail{.Count = 8,
+                                         .Shot = {.Body = "Stages/Projectiles/RedSlashObject_Radius1",
+                                                  .Radius = 1,
+                                                  .Speed = 12,
+                                                  .Acceleration = 0.1f,
+                                                  .KnockBack = 0.1f,
+                                                  .AliveDistance = 60,
+                                                  .RemovableBySpinBlade = false},
+                                         .ShotDamageRatio = 1,
+                                         .Tentacle = {.Radius = 2, .Delay = 0, .IndicatorDuration = 1},
+                                         .Period = 0.1f,
+                                         .TentacleDamageRatio = 1};
     skill.Play("PeriodicExecutionBegin");
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
-    skill.After(attack.Hit(), [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            ProjectileObject& slash =
-                Fire(cast, Slash, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(
-                cast, slash,
-                {.First = cast.Now, .Duration = Slash.AliveDistance / Slash.Speed, .Period = AReaEffectCreateInterval},
-                [](Cast& riding, Vec2 at) {
-                    CreateWoodTentacleObject(riding.GetStage(),
-                                             {.Owner = &riding.Owner(),
-                                              .Position = at,
-                                              .Radius = AreaEffectRadius,
-                                              .Delay = Delay,
-                                              .IndicatorDuration = IndicatorDuration,
-                                              .Damage = riding.SpecialAttack() * AreaEffectDamageRatio});
-                });
-        }
-    });
+    skill.After(attack.Hit(), [](Cast& cast) { FireTentacleTrails(cast, Trail); });
 }
 
 // All 51 paths are drawn as the skill begins; each wave's strips warn from the start of its loop until its arrows

@@ -6,7 +6,6 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/bosses/mixed/MixedShapes.h"
-#include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"
 #include "client/stage/monsters/Monster.h"
 #include "client/stage/objects/projectiles/ProjectileObject.h"
 
@@ -15,38 +14,22 @@ namespace {
 
 // The ring halfway through the last clip; each fireball raises a tentacle where it is every 0.1 s of its flight.
 void EraMix_Boss_QasimirCircleFollowUpProjectileAction(BossSkill& skill) {
-    static constexpr int CircleFireAmount = 8;
-    static constexpr float PROJECTILE_DAMAGE_COEFFICIENT = 1, AreaEffectCreateInterval = 0.1f,
-                           AreaEffectDamageRatio = 0.5f, AreaEffectRadius = 2, IndicatorDuration = 0, Delay = 0;
-    static constexpr Straight Fireball{.Body = "Stages/Projectiles/FireBall_Radius1",
-                                       .Radius = 1,
-                                       .Speed = 12,
-                                       .Acceleration = 0.1f,
-                                       .KnockBack = 0.1f,
-                                       .AliveDistance = 60,
-                                       .RemovableBySpinBlade = false};
+    static constexpr TentacleTrail Trail{.Count = 8,
+                                         .Shot = {.Body = "Stages/Projectiles/FireBall_Radius1",
+                                                  .Radius = 1,
+                                                  .Speed = 12,
+                                                  .Acceleration = 0.1f,
+                                                  .KnockBack = 0.1f,
+                                                  .AliveDistance = 60,
+                                                  .RemovableBySpinBlade = false},
+                                         .ShotDamageRatio = 1,
+                                         .Tentacle = {.Radius = 2, .Delay = 0, .IndicatorDuration = 0},
+                                         .Period = 0.1f,
+                                         .TentacleDamageRatio = 0.5f};
     skill.Play("SummonExecutionBegin");
     skill.Play("SummonExecutionRepeat");
     const Span attack = skill.Play("SummonExecutionEnd");
-    skill.After(attack.At(0.5f), [](Cast& cast) {
-        const Vec2 from = cast.Center();
-        for (const Vec2 direction : Ring({.Count = CircleFireAmount})) {
-            auto& fireball = Fire(cast, Fireball, from, direction, cast.RangeAttack() * PROJECTILE_DAMAGE_COEFFICIENT);
-            RideEvery(cast, fireball,
-                      {.First = cast.Now,
-                       .Duration = Fireball.AliveDistance / Fireball.Speed,
-                       .Period = AreaEffectCreateInterval},
-                      [](Cast& riding, Vec2 at) {
-                          CreateWoodTentacleObject(riding.GetStage(),
-                                                   {.Owner = &riding.Owner(),
-                                                    .Position = at,
-                                                    .Radius = AreaEffectRadius,
-                                                    .Delay = Delay,
-                                                    .IndicatorDuration = IndicatorDuration,
-                                                    .Damage = riding.SpecialAttack() * AreaEffectDamageRatio});
-                      });
-        }
-    });
+    skill.After(attack.At(0.5f), [](Cast& cast) { FireTentacleTrails(cast, Trail); });
 }
 
 // The attack clip is stretched to twice its length, and so are the moments of its three hits.
