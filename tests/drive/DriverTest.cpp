@@ -4,6 +4,7 @@
 
 #include "base/JsonBinding.h"
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -18,7 +19,7 @@ protected:
         return driver.RunSteps(steps, "script");
     }
 
-    std::filesystem::path Home = std::filesystem::path(testing::TempDir()) / "drive-home";
+    std::filesystem::path Home = FreshHome("drive-home");
     std::ostringstream Out;
 };
 
@@ -51,7 +52,7 @@ TEST_F(DriverTest, AFailingStepNamesItsLineAndShowsTheTree) {
 }
 
 TEST_F(DriverTest, DrawsEveryScreenPreview) {
-    const std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / "drive-screens";
+    const std::filesystem::path folder = FreshHome("drive-screens");
     Driver driver({.App = {.Home = Home}}, Out);
     EXPECT_EQ(driver.DrawScreens(folder), 0) << Out.str();
     EXPECT_TRUE(std::filesystem::exists(folder / "Scenes" / "Splash.png"));

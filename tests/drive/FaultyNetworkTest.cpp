@@ -4,15 +4,10 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
-
-std::filesystem::path FreshHome(const std::string& name) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / name;
-    std::filesystem::remove_all(home);
-    return home;
-}
 
 int CountInLog(const std::filesystem::path& home, const std::string& text) {
     std::ifstream log(home / "Logs" / "vexel.log");

@@ -4,6 +4,7 @@
 
 #include "drive/GuidedMissions.h"
 #include "drive/LobbyModes.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
@@ -33,7 +34,7 @@ protected:
         throw std::runtime_error("The account has no attendance book " + EnumName(id) + ".");
     }
 
-    const std::filesystem::path Home = std::filesystem::path(testing::TempDir()) / "first-hour";
+    const std::filesystem::path Home = FreshHome("first-hour");
     const std::map<std::string, std::string> Sections = DriveScriptSections("first-hour.txt");
     std::ostringstream Out;
 

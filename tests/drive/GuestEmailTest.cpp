@@ -4,6 +4,7 @@
 
 #include "base/Clock.h"
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 #include "server/game/GameServer.h"
 #include "server/game/HttpGameServer.h"
 
@@ -19,8 +20,7 @@ TEST(GuestEmail, AGuestSetsAnEmailAndLogsInFromAnotherHomeFolder) {
     Server::HttpGameServer http(game);
     const std::string address = "http://127.0.0.1:" + std::to_string(http.Port()) + "/";
     const auto play = [&](const char* device, const std::string& script) {
-        const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "guest-email" / device;
-        std::filesystem::remove_all(home);
+        const std::filesystem::path home = FreshHome(std::string("guest-email-") + device);
         std::ostringstream out;
         Driver driver({.App = {.Server = address, .Home = home}}, out);
         std::istringstream steps(script);

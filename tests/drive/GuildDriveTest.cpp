@@ -19,6 +19,7 @@
 #include "client/ui/lobby/guild/GuildRankingPopup.h"
 #include "client/ui/lobby/ranking/RankingPopup.h"
 #include "drive/LobbyModes.h"
+#include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "server/game/Guilds.h"
@@ -137,8 +138,7 @@ constexpr std::int64_t MemberId = 2;
 class GuildDrive : public testing::Test {
 protected:
     void SetUp() override {
-        Root = std::filesystem::path(testing::TempDir()) / "guild-drive";
-        std::filesystem::remove_all(Root);
+        Root = FreshHome("guild-drive");
         std::filesystem::create_directories(Root);
         Server = std::make_unique<ServerRun>(Root / "server.sqlite");
     }

@@ -16,6 +16,7 @@
 #include "base/JsonBinding.h"
 #include "drive/Driver.h"
 #include "drive/GuidedMissions.h"
+#include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/NumericText.h"
@@ -152,7 +153,7 @@ protected:
         database.SaveAccountData(1, data.ToJson().Dump());
     }
 
-    const std::filesystem::path Folder = std::filesystem::path(testing::TempDir()) / "killed";
+    const std::filesystem::path Folder = RunFolder() / "killed";
     const std::filesystem::path Home = Folder / "home";
 };
 

@@ -10,14 +10,13 @@
 #include <memory>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "base/Files.h"
 #include "base/JsonBinding.h"
 #include "base/Text.h"
 #include "drive/AttendedDays.h"
 #include "drive/Driver.h"
 #include "drive/GuidedMissions.h"
+#include "drive/TestHomes.h"
 #include "server/game/GameDatabase.h"
 #include "shared/user_data/UserGameData.h"
 
@@ -45,11 +44,7 @@ inline std::map<std::string, std::string> DriveScriptSections(const std::string&
 class LobbyModes : public testing::Test {
 protected:
     void SetUp() override {
-        // One home per test program, so that another run of the same test at the same time (headless beside a window
-        // run, or another checkout's) cannot clear this one's device key and login from under it.
-        Home = std::filesystem::path(testing::TempDir()) /
-               ("lobby-modes-" + std::string(Name()) + "-" + std::to_string(getpid()));
-        std::filesystem::remove_all(Home);
+        Home = FreshHome("lobby-modes-" + std::string(Name()));
         ASSERT_EQ(Run(R"(
 wait _skipButton
 tap _skipButton

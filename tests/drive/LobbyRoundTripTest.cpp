@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
@@ -11,8 +12,7 @@ namespace {
 // chapter from the lobby, gives it up and comes back; the back key then asks before quitting. The options open the
 // login of another account even though this build cannot download the server list.
 TEST(LobbyRoundTrip, EntersAChapterFromTheLobbyAndComesBack) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-round-trip";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("lobby-round-trip");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
     std::istringstream steps(R"(
@@ -60,8 +60,7 @@ wait AccountLoginPopup
 // The first visit of the lobby asks for a rating once: four hearts close the question without the store's prompt,
 // and neither a return to the main page nor a restart asks again.
 TEST(LobbyRoundTrip, TheRatingIsAskedOncePerAccount) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-rating";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("lobby-rating");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
     std::istringstream steps(R"(

@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
@@ -10,8 +11,7 @@ namespace {
 // A new player who stands still, taking the first card at each level-up, loses the tutorial to its first-play waves,
 // and the lobby then offers the first chapter with the tutorial's reward gold in the wallet.
 TEST(LobbyTutorial, LosingTheTutorialLeadsToTheFirstChapterWithItsGold) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "lobby-tutorial";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("lobby-tutorial");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}}, out);
     std::istringstream steps(R"(

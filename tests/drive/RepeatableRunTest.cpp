@@ -10,6 +10,7 @@
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 #include "drive/UnattendedStage.h"
 
 namespace Vexel {
@@ -74,8 +75,7 @@ std::ostream& operator<<(std::ostream& out, const Outcome& outcome) {
 }
 
 Outcome PlayOnce(const std::string& name, std::ostringstream& log) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / ("repeatable-" + name);
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("repeatable-" + name);
     Driver driver(DriveOptions{.App = {.Home = home, .Seed = 5}, .Account = "mid"}, log);
     std::istringstream steps(IntoAChallenge);
     if (driver.RunSteps(steps, name) != 0)

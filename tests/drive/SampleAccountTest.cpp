@@ -3,6 +3,7 @@
 #include <sstream>
 
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
@@ -17,8 +18,7 @@ TEST(SampleAccount, StartsInTheLobbyWellIntoTheGameAndComesBackAfterARestart) {
     };
     for (const Case& sample : {Case{"mid", "Chapter 4", "Lv 8"}, Case{"late", "Chapter 11", "Lv 25"},
                                Case{"end", "Chapter 13", "Lv 40"}, Case{"master", "Chapter 66", "Lv 60"}}) {
-        const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / ("sample-" + sample.Account);
-        std::filesystem::remove_all(home);
+        const std::filesystem::path home = FreshHome("sample-" + sample.Account);
         std::ostringstream out;
         Driver driver({.App = {.Home = home}, .Account = sample.Account}, out);
         std::istringstream steps("wait _mainLobbyPage\nexpect _chapterNumberText " + sample.Chapter +

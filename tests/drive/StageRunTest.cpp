@@ -7,6 +7,8 @@
 #include <regex>
 #include <sstream>
 
+#include "drive/TestHomes.h"
+
 namespace Vexel {
 namespace {
 
@@ -26,8 +28,7 @@ struct Ending {
 // With no account named, the hero is a new account's and nothing hurts it.
 Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name,
                  const std::string& account = "", const std::string& hero = "") {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-runs" / name;
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("stage-run-" + name);
     std::filesystem::create_directories(home);
     const std::string player = account.empty() ? " --invincible" : " --hero " + hero;
     const std::string command = DriveProgram().string() + " --home " + home.string() +

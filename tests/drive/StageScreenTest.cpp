@@ -14,6 +14,7 @@
 #include "drive/AttendedDays.h"
 #include "drive/Driver.h"
 #include "drive/GuidedMissions.h"
+#include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -25,10 +26,7 @@ namespace {
 
 class StageScreen : public testing::Test {
 protected:
-    void SetUp() override {
-        Home = std::filesystem::path(testing::TempDir()) / ("stage-screen-" + std::string(Name()));
-        std::filesystem::remove_all(Home);
-    }
+    void SetUp() override { Home = FreshHome("stage-screen-" + std::string(Name())); }
 
     static std::string Name() { return testing::UnitTest::GetInstance()->current_test_info()->name(); }
 

@@ -13,8 +13,7 @@ const std::filesystem::path Scripts = ShareFolder() / "tests" / "drive" / "scrip
 
 // A sample account well into the game plays the third chapter's hard challenge.
 TEST(StageWidgets, AChallengeShowsItsTitleAndPutsEachBossOnTheClock) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-widgets-boss-time-attack";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("stage-widgets-boss-time-attack");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}, .Account = "late"}, out);
     EXPECT_EQ(driver.RunScript(Scripts / "boss-time-attack.txt"), 0) << out.str();
@@ -22,8 +21,7 @@ TEST(StageWidgets, AChallengeShowsItsTitleAndPutsEachBossOnTheClock) {
 
 // The same account enters the first dungeon, whose boss comes on the clock.
 TEST(StageWidgets, ADungeonsBossComesWithItsCountdown) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "stage-widgets-dungeon-boss-timer";
-    std::filesystem::remove_all(home);
+    const std::filesystem::path home = FreshHome("stage-widgets-dungeon-boss-timer");
     std::ostringstream out;
     Driver driver({.App = {.Home = home}, .Account = "late"}, out);
     EXPECT_EQ(driver.RunScript(Scripts / "dungeon-boss-timer.txt"), 0) << out.str();

@@ -6,15 +6,10 @@
 
 #include "client/foundation/ScreenPreviews.h"
 #include "drive/Driver.h"
+#include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
-
-std::filesystem::path FreshHome(const std::string& name) {
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / name;
-    std::filesystem::remove_all(home);
-    return home;
-}
 
 // A short spell of random taps, drags, back keys and restarts from a first launch, on a few seeds.
 TEST(Tapper, ASpellOfRandomInputLogsNoErrorAndNeverGetsStuck) {

@@ -56,7 +56,7 @@ TEST(DriveWindowAlone, FailsClearlyWithNoDisplay) {
     if (std::getenv("DISPLAY"))
         GTEST_SKIP() << "a display is there";
     std::ostringstream out;
-    const std::filesystem::path home = std::filesystem::path(testing::TempDir()) / "window-no-display";
+    const std::filesystem::path home = RunFolder() / "window-no-display";
     Driver driver({.App = {.Home = home}, .InWindow = true}, out);
     std::istringstream steps("run 1\n");
     try {
