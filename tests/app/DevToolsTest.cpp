@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <thread>
 
 #include "app/App.h"
@@ -267,6 +269,12 @@ TEST_F(DevToolsTest, TheCharacterViewerShowsAMonsterAndItsCameraDragsAndZooms) {
     Host.Step(*Client);
     EXPECT_FLOAT_EQ(camera.OrthographicSize, CharacterViewerScene::MinimumOrthographicSize);
     EXPECT_EQ(Client->ErrorCount(), 0);
+    // The shown monster has its row's numbers, so its spawn warns of no bad weight.
+    Client.reset();
+    std::ifstream log(Home / "Logs" / "vexel.log");
+    const std::string lines{std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>()};
+    EXPECT_FALSE(lines.empty());
+    EXPECT_EQ(lines.find("Weight 가"), std::string::npos) << lines;
 }
 
 TEST_F(DevToolsTest, TheCharacterViewerListsEveryHeroAndMonsterAndPlaysAHerosClipOnItsWholeBody) {

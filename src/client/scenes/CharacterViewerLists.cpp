@@ -77,9 +77,11 @@ void CharacterViewerList::Show(const std::string& characterTypeName) {
     _action(character.GetNode());
 }
 
+// The monster as its row has it: both weights 1, so that its numbers are the row's own and nothing warns of a spawn
+// without attack power.
 Character& CharacterViewerList::CreateShownMonster(CharacterType type) {
     return CreateMonster(
-        *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 0, 0, 0, {})});
+        *_stage, {.Type = type, .Data = MonsterInstanceInitialData::CreateForStageMonster({0, 0}, 1, 1, 0, 0, {})});
 }
 
 // A new hero of the lowest grade in its own kit with the season's whole deck, taken straight from the pool: the stage
