@@ -24,6 +24,7 @@
 #include "drive/UnattendedStage.h"
 #include "engine/platform/Host.h"
 #include "engine/render/Bitmap.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Scene.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -66,6 +67,20 @@ const Shared::ChapterStaticData& RectangleChapter(const Shared::StaticDataReposi
         if (number >= 1 && chapter.StageStaticData->StageFormType == Shared::StageFormType::Rectangle)
             return chapter;
     throw DataErrorException("No chapter is played on a walled stage.");
+}
+
+// A stage camera looks past the arena's edge when its target nears it; the pictures stay on the arena's floor,
+// edge to edge.
+void KeepTheViewOnTheArena(const Stage& stage) {
+    Camera& camera = CameraController::Current().MainCamera();
+    const Rect arena = stage.WalkableArea();
+    const Vec2 half = camera.VisibleRect().Size() / 2;
+    const Vec2 at = camera.GetNode().Position();
+    const auto onFloor = [](float centre, float low, float high, float reach) {
+        return high - low <= 2 * reach ? (low + high) / 2 : Clamp(centre, low + reach, high - reach);
+    };
+    camera.GetNode().SetPosition(
+        {onFloor(at.X, arena.XMin(), arena.XMax(), half.X), onFloor(at.Y, arena.YMin(), arena.YMax(), half.Y)});
 }
 
 // A picture of the arena at each moment, named after the skill.
@@ -122,6 +137,7 @@ BossReport FightBoss(HeadlessStageWorld& world, std::uint64_t seed, const BossRo
         if (!hero.IsDead())
             hero.RecoverHP(stage, hero.MaxHP());
         CameraController::Current().Update();
+        KeepTheViewOnTheArena(stage);
     };
 
     const std::vector<const SkillDefinition*> bossSkills = SkillsOf(row);
