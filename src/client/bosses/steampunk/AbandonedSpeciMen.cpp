@@ -3,6 +3,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/SpiralVolleys.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -12,25 +13,20 @@ namespace {
 // Volleys half a second apart from the end of the wind-up; each drop of a ring starts 1 unit out, the first to the
 // left of the boss and the rest every 36 degrees counter-clockwise, and every odd volley is mirrored.
 void AbandonedSpeciMenSpinAreaEffectAction(BossSkill& skill) {
-    static constexpr float DamageCoefficient = 1;
-    static constexpr int FireCount = 3;
-    static constexpr float FireDelay = 0.5f;
-    static constexpr SpiralRing Drops{.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
-                                      .Count = 10,
-                                      .AttackRadius = 0.5f,
-                                      .LifeTime = 10,
-                                      .Spiral = {.StartRadius = 1,
-                                                 .RadiusUpSpeed = 4,
-                                                 .AngleUpSpeed = 60,
-                                                 .RadiusUpAcceleration = 1,
-                                                 .AngleUpAcceleration = 1,
-                                                 .BodyRotatingSpeed = 0}};
-    const Span ready = skill.Play("PeriodicExecutionBegin");
-    skill.Loop("PeriodicExecutionRepeat", FireDelay * FireCount);
-    skill.Play("PeriodicExecutionEnd");
-    skill.Times({.First = ready.End, .Count = FireCount, .Period = FireDelay}, [](Cast& cast, int volley) {
-        FireSpiralRing(cast, Drops, cast.Center(), volley % 2 == 1, cast.SpecialAttack() * DamageCoefficient);
-    });
+    FireSpiralVolleys(skill, {.Count = 3,
+                              .Period = 0.5f,
+                              .Strict = false,
+                              .Ring = {.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
+                                       .Count = 10,
+                                       .AttackRadius = 0.5f,
+                                       .LifeTime = 10,
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 4,
+                                                  .AngleUpSpeed = 60,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0}},
+                              .DamageRatio = 1});
 }
 
 // All six spots are marked as the skill begins; the balls leave 0.075 s apart from the swing's hit. Spots lie within

@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Lightning.h"
 #include "client/bosses/kit/Points.h"
+#include "client/bosses/kit/SpiralVolleys.h"
 #include "client/bosses/kit/Summons.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/characters/StatusEffect.h"
@@ -137,10 +138,12 @@ void QuillanPoisonBallAction(BossSkill& skill) {
 // Three volleys a second apart, each a ring of ten balls spiralling out from his centre at its moment; every odd
 // volley is the mirror image of the even ones and turns the other way.
 void QuillanSpinAreaEffectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr int FireCount = 3;
-    static constexpr float FireDelay = 1;
-    static constexpr SpiralRing Volley{.Type = AreaEffectType::QuillanSpinObject,
+    FireSpiralVolleys(skill, {.Ready = "SummonExecutionBegin",
+                              .Repeat = "SummonExecutionRepeat",
+                              .End = "SummonExecutionEnd",
+                              .Count = 3,
+                              .Period = 1,
+                              .Ring = {.Type = AreaEffectType::QuillanSpinObject,
                                        .Count = 10,
                                        .AttackRadius = 0.75f,
                                        .LifeTime = 10,
@@ -149,14 +152,8 @@ void QuillanSpinAreaEffectAction(BossSkill& skill) {
                                                   .AngleUpSpeed = 45,
                                                   .RadiusUpAcceleration = 1,
                                                   .AngleUpAcceleration = 1,
-                                                  .BodyRotatingSpeed = 0}};
-    const Span ready = skill.Play("SummonExecutionBegin");
-    skill.Loop("SummonExecutionRepeat", FireDelay * FireCount);
-    skill.Play("SummonExecutionEnd");
-    skill.Times(
-        {.First = ready.End, .Count = FireCount, .Period = FireDelay, .Strict = true}, [](Cast& cast, int volley) {
-            FireSpiralRing(cast, Volley, cast.Center(), volley % 2 == 1, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-        });
+                                                  .BodyRotatingSpeed = 0}},
+                              .DamageRatio = 1});
 }
 
 // One elite Vauclair at a random point of the arena a second after the call, who summons in its turn.

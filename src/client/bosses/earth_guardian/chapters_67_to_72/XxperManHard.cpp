@@ -5,6 +5,7 @@
 #include "client/bosses/kit/Bodies.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
+#include "client/bosses/kit/SpiralVolleys.h"
 
 namespace Vexel {
 namespace {
@@ -65,26 +66,19 @@ void XxperManHardDashSplitObjectAction(BossSkill& skill) {
 // Waves at 0, 0.5 and 1 s of the repeat, from the boss's middle as it stands then; the second is the mirror image of
 // the others and turns clockwise. The boss goes on as it was.
 void XxperManHardSpinAreaEffectAction(BossSkill& skill) {
-    static constexpr float DAMAGE_COEFFICIENT = 1;
-    static constexpr int FireCount = 3;
-    static constexpr float FireDelay = 0.5f;
-    static constexpr SpiralRing Wave{.Type = AreaEffectType::XxperManHardSpinObject,
-                                     .Count = 8,
-                                     .AttackRadius = 0.5f,
-                                     .LifeTime = 15,
-                                     .Spiral = {.StartRadius = 1,
-                                                .RadiusUpSpeed = 3,
-                                                .AngleUpSpeed = 45,
-                                                .RadiusUpAcceleration = 1,
-                                                .AngleUpAcceleration = 1,
-                                                .BodyRotatingSpeed = 0}};
-    const Span ready = skill.Play("PeriodicExecutionBegin");
-    skill.Loop("PeriodicExecutionRepeat", FireDelay * FireCount);
-    skill.Play("PeriodicExecutionEnd");
-    skill.Times({.First = ready.End, .Count = FireCount, .Period = FireDelay, .Strict = true},
-                [](Cast& cast, int wave) {
-                    FireSpiralRing(cast, Wave, cast.Center(), wave % 2 == 1, cast.SpecialAttack() * DAMAGE_COEFFICIENT);
-                });
+    FireSpiralVolleys(skill, {.Count = 3,
+                              .Period = 0.5f,
+                              .Ring = {.Type = AreaEffectType::XxperManHardSpinObject,
+                                       .Count = 8,
+                                       .AttackRadius = 0.5f,
+                                       .LifeTime = 15,
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = 3,
+                                                  .AngleUpSpeed = 45,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0}},
+                              .DamageRatio = 1});
 }
 
 void XxperManHardSummonAction(BossSkill& skill) {

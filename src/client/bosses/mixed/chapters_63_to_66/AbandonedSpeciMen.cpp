@@ -6,6 +6,7 @@
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/ShotHandlers.h"
+#include "client/bosses/kit/SpiralVolleys.h"
 #include "client/stage/area_effects/monster/ground/PoisonousAreaEffectObject.h"
 #include "client/stage/monsters/Monster.h"
 
@@ -26,24 +27,20 @@ struct SpinFamily {
 // A ring from where he stands at each of its moments, the rings turning by turns one way and the other.
 void SpinAreaEffect(BossSkill& skill, const SpinFamily& family) {
     static constexpr float AttackRadius = 0.5f, DamageCoefficient = 1;
-    const Span ready = skill.Play("PeriodicExecutionBegin");
-    skill.Loop("PeriodicExecutionRepeat", family.FireDelay * static_cast<float>(family.FireCount));
-    skill.Play("PeriodicExecutionEnd");
-    const SpiralRing ring{.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
-                          .Count = family.FireAmount,
-                          .AttackRadius = AttackRadius,
-                          .LifeTime = family.AreaEffectLifeTime,
-                          .Spiral = {.StartRadius = 1,
-                                     .RadiusUpSpeed = family.RadiusUpSpeed,
-                                     .AngleUpSpeed = family.AngleUpSpeed,
-                                     .RadiusUpAcceleration = 1,
-                                     .AngleUpAcceleration = 1,
-                                     .BodyRotatingSpeed = 0}};
-    skill.Times({.First = ready.End, .Count = family.FireCount, .Period = family.FireDelay, .Strict = true},
-                [ring, first = family.FirstClockwise](Cast& cast, int k) {
-                    const bool mirrored = (k % 2 == 0) == first;
-                    FireSpiralRing(cast, ring, cast.Center(), mirrored, cast.SpecialAttack() * DamageCoefficient);
-                });
+    FireSpiralVolleys(skill, {.Count = family.FireCount,
+                              .Period = family.FireDelay,
+                              .Ring = {.Type = AreaEffectType::AbandoneSpecimenSpinAreaEffect,
+                                       .Count = family.FireAmount,
+                                       .AttackRadius = AttackRadius,
+                                       .LifeTime = family.AreaEffectLifeTime,
+                                       .Spiral = {.StartRadius = 1,
+                                                  .RadiusUpSpeed = family.RadiusUpSpeed,
+                                                  .AngleUpSpeed = family.AngleUpSpeed,
+                                                  .RadiusUpAcceleration = 1,
+                                                  .AngleUpAcceleration = 1,
+                                                  .BodyRotatingSpeed = 0}},
+                              .MirroredFirst = family.FirstClockwise,
+                              .DamageRatio = DamageCoefficient});
 }
 
 // Four rings of eight, 0.7 s apart, the first counter-clockwise.
