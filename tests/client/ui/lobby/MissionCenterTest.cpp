@@ -254,6 +254,53 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
 }
 
+TEST_F(MissionCenterTest, ABattlePassTabShowsItsBackgroundAndDarkensItsOwnButton) {
+    Shared::UserGameData data = Today(10);
+    data.BattlePassStatuses.Set(Shared::BattlePassId::ZodovevoFestival,
+                                Shared::BattlePassStatusData::CreateNew(Shared::BattlePassId::ZodovevoFestival));
+    BattlePassPopup* popup = OpenFestivalPass(data);
+    ASSERT_TRUE(popup);
+    const auto sprite = [](const char* path) { return ResourcePool::Instance().LoadResource<Sprite>(path); };
+    const auto expectTabs = [&](const VexelButton& shown, const VexelButton& other, const char* background) {
+        EXPECT_EQ(popup->_battlePassBackground->GetSprite(), sprite(background));
+        EXPECT_EQ(shown.GetSprite(), sprite(BattlePassPopup::NOT_INTERACTABLE_BUTTON_PATH));
+        EXPECT_EQ(shown.GetColor(), BattlePassPopup::NOT_INTERACTABLE_BUTTON_COLOR);
+        EXPECT_FALSE(shown.Interactable());
+        EXPECT_EQ(other.GetSprite(), sprite(BattlePassPopup::INTERACTABLE_BUTTON_PATH));
+        EXPECT_EQ(other.GetColor(), BattlePassPopup::INTERACTABLE_BUTTON_COLOR);
+        EXPECT_TRUE(other.Interactable());
+    };
+    expectTabs(*popup->_rewardsButton, *popup->_missionsButton, BattlePassPopup::BACKGROUND_LEFT_PATH);
+    popup->_missionsButton->onClick().Invoke();
+    expectTabs(*popup->_missionsButton, *popup->_rewardsButton, BattlePassPopup::BACKGROUND_RIGHT_PATH);
+    popup->_rewardsButton->onClick().Invoke();
+    expectTabs(*popup->_rewardsButton, *popup->_missionsButton, BattlePassPopup::BACKGROUND_LEFT_PATH);
+}
+
+TEST_F(MissionCenterTest, ARewardRowsCardsReplaceTheCardsItHeld) {
+    Shared::UserGameData data = Today(10);
+    OpenLobby(data);
+    const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
+    const auto group = Shared::BattlePassRewardGroup::ZodovevoFestival;
+    // Level 1 gives one bundle a column and level 5 two premium ones, so that a shorter list must leave no card behind.
+    const auto one = passes.FindBattlePassRewards(group, 1, Shared::BattlePassRewardType::Free);
+    const auto two = passes.FindBattlePassRewards(group, 5, Shared::BattlePassRewardType::Premium);
+    ASSERT_EQ(one.size(), 1u);
+    ASSERT_EQ(two.size(), 2u);
+    Widget& row = Lobby->AddChild<Widget>("_row");
+    std::vector<RewardItemCard*> cards;
+    BattlePassRewardsDisplayer::AddRewardItemCards(two, row, cards);
+    EXPECT_EQ(cards.size(), 2u);
+    EXPECT_EQ(row.ChildCount(), 2);
+    BattlePassRewardsDisplayer::AddRewardItemCards(one, row, cards);
+    ASSERT_EQ(cards.size(), 1u);
+    EXPECT_EQ(row.ChildCount(), 1);
+    EXPECT_EQ(&row.Child(0), cards[0]);
+    BattlePassRewardsDisplayer::AddRewardItemCards({}, row, cards);
+    EXPECT_TRUE(cards.empty());
+    EXPECT_EQ(row.ChildCount(), 0);
+}
+
 TEST_F(MissionCenterTest, ABattlePassCountsDownItsCurrentSeasonAndStopsSellingInItsLastTwoHours) {
     // The festival pass comes back every four weeks; this season runs from 2026-12-31 to 2027-01-27 23:59:59.
     Base::ManualClock clock(DateTime::Parse("2027-01-27T20:00:00Z"));

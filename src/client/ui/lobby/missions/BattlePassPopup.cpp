@@ -14,7 +14,6 @@
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
-#include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/MissionGoNow.h"
 #include "engine/ui/RigView.h"
 #include "engine/ui/ScrollView.h"
@@ -76,6 +75,10 @@ constexpr float FreeColumnLeft = 110;
 constexpr float PremiumColumnLeft = 370;
 constexpr float RowWidth = 860;
 constexpr float LastRowHeight = 200;
+// The lists inside the tabs' background, which keeps a margin of its own round them.
+constexpr float ListWidth = 896;
+constexpr float ListHeight = 596;
+constexpr float BackgroundMargin = 12;
 
 const Shared::BattlePassStaticData& PassOf(const Shared::BattlePassStatusData& status) {
     return *Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(status.TargetBattlePass);
@@ -117,8 +120,8 @@ BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
     _redDotSensor = &AddBadge(*_acquireButton, {});
 }
 
-void BattlePassRewardsDisplayer::FillCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards,
-                                           Widget& group, std::vector<RewardItemCard*>& cards) {
+void BattlePassRewardsDisplayer::AddRewardItemCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards,
+                                                    Widget& group, std::vector<RewardItemCard*>& cards) {
     for (RewardItemCard* card : cards)
         ResourcePool::Instance().PutBackInstance(RewardItemCard::TEMPLATE_PATH, *card);
     cards.clear();
@@ -144,10 +147,10 @@ void BattlePassRewardsDisplayer::Initialize(LobbySceneUIRoot& root, Shared::Batt
     _acquireButton->ButtonText()->SetText(Localize("UI_ACQUIRE"));
     const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
     PutBackIcons();
-    FillCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Free), *_freeRewardsGroup,
-              _freeRewardItemCards);
-    FillCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Premium),
-              *_premiumRewardsGroup, _premiumRewardItemCards);
+    AddRewardItemCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Free),
+                       *_freeRewardsGroup, _freeRewardItemCards);
+    AddRewardItemCards(passes.FindBattlePassRewards(rewardGroup, rewardLevel, BattlePassRewardType::Premium),
+                       *_premiumRewardsGroup, _premiumRewardItemCards);
     UpdateRewardsDisplayer();
     _redDotSensor->Initialize([this] { return CanAcquire(); });
 }
@@ -352,16 +355,23 @@ BattlePassPopup::BattlePassPopup() {
         &AddText(level, "_boughtText", "", BodyText().Tinted(Colors::Positive).OnOneLine(), {.Size = {300, 80}});
     _leftTimeText = &AddText(panel, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
                              {.Size = {900, 50}, .Input = false});
-    Widget& tabs = AddRow(panel, "_tabs");
-    _rewardsButton = &Place(SecondaryButton(tabs, "_rewardsButton"), {.Size = {440, SmallButtonHeight}});
-    _missionsButton = &Place(SecondaryButton(tabs, "_missionsButton"), {.Size = {440, SmallButtonHeight}});
+    _battlePassBackground = &AddImage(panel, "_battlePassBackground");
+    Image& background = *_battlePassBackground;
+    background.ChildLayout = {
+        .Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = BackgroundMargin};
+    Widget& tabs = AddRow(background, "_tabs");
+    tabs.ChildLayout.Spacing = 12;
+    _rewardsButton =
+        &Place(SecondaryButton(tabs, "_rewardsButton"), {.Size = {(ListWidth - 12) / 2, SmallButtonHeight}});
+    _missionsButton =
+        &Place(SecondaryButton(tabs, "_missionsButton"), {.Size = {(ListWidth - 12) / 2, SmallButtonHeight}});
     _rewardsRedDotSensor = &_rewardsButton->AddChild<BattlePassRewardsRedDotSensor>("_rewardsRedDotSensor");
     _missionsRedDotSensor = &_missionsButton->AddChild<BattlePassMissionsRedDotSensor>("_missionsRedDotSensor");
     for (RedDotSensorBase* badge :
          std::initializer_list<RedDotSensorBase*>{_rewardsRedDotSensor, _missionsRedDotSensor})
         badge->PinTo(Anchor::TopRight, {-10, -10});
-    _columnHeads = &Place(panel.AddChild<Widget>("_columnHeads"), {.Size = {920, 44}});
-    const float rowLeft = (920 - RowWidth) / 2;
+    _columnHeads = &Place(background.AddChild<Widget>("_columnHeads"), {.Size = {ListWidth, 44}});
+    const float rowLeft = (ListWidth - RowWidth) / 2;
     _freeRewardsText =
         &AddText(*_columnHeads, "_freeRewardsText", "", CaptionText().OnOneLine(),
                  {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + FreeColumnLeft, 0}}, .Input = false});
@@ -369,23 +379,24 @@ BattlePassPopup::BattlePassPopup() {
         &AddText(*_columnHeads, "_premiumRewardsText", "", CaptionText().OnOneLine(),
                  {.Size = {250, 44}, .Pin = {Anchor::Left, {rowLeft + PremiumColumnLeft, 0}}, .Input = false});
     for (Engine::ScrollView** list : {&_rewardsDisplayersScrollView, &_missionDisplayersScrollView}) {
-        *list = &panel.AddChild<ScrollView>(
+        *list = &background.AddChild<ScrollView>(
             list == &_rewardsDisplayersScrollView ? "_rewardsDisplayersScrollView" : "_missionDisplayersScrollView",
             Axis::Y);
         (*list)->SetShape(InsetShape());
-        (*list)->SetSize({920, 620});
+        (*list)->SetSize({ListWidth, ListHeight});
         (*list)->Content().ChildLayout = {
             .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     }
     // The fixed last row sits right under the rewards list, which gives up its height, so that both tabs keep one
     // size; at the list's bottom the pooled rows end just above it.
     const float lastRowBoxHeight = LastRowHeight + 24;
-    _lastRewardsBackground = &Place(panel.AddChild<Image>("_lastRewardsBackground"), {.Size = {920, lastRowBoxHeight}});
+    _lastRewardsBackground =
+        &Place(background.AddChild<Image>("_lastRewardsBackground"), {.Size = {ListWidth, lastRowBoxHeight}});
     _lastRewardsBackground->SetSiblingIndex(_rewardsDisplayersScrollView->SiblingIndex() + 1);
     _lastRewardsBackground->SetShape(InsetShape());
     _lastRewardsDisplayer = &Place(
         _lastRewardsBackground->AddChild<BattlePassRewardsDisplayer>("_lastRewardsDisplayer"), {.Pin = Anchor::Center});
-    _rewardsDisplayersScrollView->SetHeight(620 - lastRowBoxHeight - panel.ChildLayout.Spacing);
+    _rewardsDisplayersScrollView->SetHeight(ListHeight - lastRowBoxHeight - background.ChildLayout.Spacing);
     _rewardsDisplayersScrollView->OnValueChanged.Add(
         [this](Vec2 position) { SetLastRewardBackgroundTransparent(position); });
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
@@ -487,12 +498,17 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
     _showsRewards = rewards;
     VexelButton& shown = rewards ? *_rewardsButton : *_missionsButton;
     VexelButton& other = rewards ? *_missionsButton : *_rewardsButton;
+    ResourcePool& pool = ResourcePool::Instance();
+    _battlePassBackground->SetSprite(pool.LoadResource<Sprite>(rewards ? BACKGROUND_LEFT_PATH : BACKGROUND_RIGHT_PATH));
+    // The colour first: a button that takes no taps keeps the colour it had.
+    shown.SetColor(NOT_INTERACTABLE_BUTTON_COLOR);
     shown.SetInteractable(false, false);
-    shown.SetShape(InsetShape());
-    shown.SetColor(MissionCenterPopup::NOT_INTERACTABLE_BUTTON_COLOR);
+    shown.SetShape(std::nullopt);
+    shown.SetSprite(pool.LoadResource<Sprite>(NOT_INTERACTABLE_BUTTON_PATH));
     other.SetInteractable(true);
-    other.SetShape(SecondaryButtonShape());
-    other.SetColor(MissionCenterPopup::INTERACTABLE_BUTTON_COLOR);
+    other.SetShape(std::nullopt);
+    other.SetSprite(pool.LoadResource<Sprite>(INTERACTABLE_BUTTON_PATH));
+    other.SetColor(INTERACTABLE_BUTTON_COLOR);
     _rewardsDisplayersScrollView->SetActive(rewards);
     _lastRewardsBackground->SetActive(rewards);
     _columnHeads->SetActive(rewards);
@@ -501,6 +517,11 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
 
 void BattlePassPopup::DisplayRewards() {
     ShowTabButtons(true);
+    AddRewardsDisplayers();
+}
+
+// Every level below the highest is a pooled row in the list; the highest is the popup's own row under it.
+void BattlePassPopup::AddRewardsDisplayers() {
     for (BattlePassRewardsDisplayer* row : _rewardsDisplayers)
         if (row != _lastRewardsDisplayer)
             ResourcePool::Instance().PutBackInstance(BattlePassRewardsDisplayer::TEMPLATE_PATH, *row);

@@ -37,6 +37,9 @@ public:
     void RequestAcquireBattlePassReward();
     bool CanAcquire() const { return _canAcquire; }
     int RewardLevel() const { return _rewardLevel; }
+    // Puts `cards` back in the pool and lays out the cards of every bundle of `rewards` in `group` instead.
+    static void AddRewardItemCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards, Widget& group,
+                                   std::vector<RewardItemCard*>& cards);
 
     Widget* _rewardsLocked = nullptr;
     Label* _levelText = nullptr;
@@ -49,8 +52,6 @@ public:
 
 private:
     void PutBackIcons();
-    void FillCards(const std::vector<const Shared::ItemWrapperStaticData*>& rewards, Widget& group,
-                   std::vector<RewardItemCard*>& cards);
 
     LobbySceneUIRoot* _root = nullptr;
     Shared::BattlePassStatusData* _battlePassStatus = nullptr;
@@ -95,6 +96,14 @@ class BattlePassPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassPopup";
     static constexpr LobbyPopupKind Kind{.TemplatePath = TEMPLATE_PATH, .Gate = Shared::ContentType::BattlePass};
+    // Behind the tabs and their lists, the rewards tab shown on the left one, the missions tab on the right one.
+    static constexpr const char* BACKGROUND_LEFT_PATH = "Lobbys/UIs/BattlePasses/BattlePassBackgroundLeft.png";
+    static constexpr const char* BACKGROUND_RIGHT_PATH = "Lobbys/UIs/BattlePasses/BattlePassBackgroundRight.png";
+    static constexpr const char* INTERACTABLE_BUTTON_PATH = "Lobbys/UIs/BattlePasses/BattlePassInteractableButton.png";
+    static constexpr const char* NOT_INTERACTABLE_BUTTON_PATH =
+        "Lobbys/UIs/BattlePasses/BattlePassNotInteractableButton.png";
+    static constexpr Color INTERACTABLE_BUTTON_COLOR{1, 1, 1, 1};
+    static constexpr Color NOT_INTERACTABLE_BUTTON_COLOR{4 / 255.0f, 24 / 255.0f, 35 / 255.0f, 1};
 
     BattlePassPopup();
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, LobbySceneUIRoot& root,
@@ -104,6 +113,7 @@ public:
     void SetBattlePassLevelAndExps();
     void DisplayRewards();
     void DisplayMissions();
+    void AddRewardsDisplayers();
     void UpdateRewardsDisplayersAndSetAcquireAllButton();
     void OrderMissionDisplayersAndSetAcquireAllButton();
     void SetLeftTime();
@@ -121,6 +131,8 @@ public:
     RigView* _bannerAnimation = nullptr;
     Label* _battlePassRewardsDescriptionText = nullptr;
     Label* _battlePassDescriptionText = nullptr;
+    // Holds the tabs, the column heads and both lists.
+    Image* _battlePassBackground = nullptr;
     Label* _leftTimeText = nullptr;
     VexelButton* _buyButton = nullptr;
     Label* _priceText = nullptr;
