@@ -15,6 +15,8 @@ BattlePassButton::BattlePassButton(VexelButton& button) : _button(button) {
     _battlePassText = button.ButtonText();
     _iconImage = &AddImage(button, "_iconImage", {.Size = {44, 44}, .Pin = {Anchor::TopLeft, {8, -6}}, .Input = false});
     _iconImage->IgnoresLayout = true;
+    // The caption keeps to the right of the icon, so that neither line of a name that wraps runs under it.
+    button.ChildLayout.Padding.Left = 8 + 44 + 4;
     _battlePassButtonRedDotSensor = &button.AddChild<BattlePassButtonRedDotSensor>("_battlePassButtonRedDotSensor");
     _battlePassButtonRedDotSensor->IgnoresLayout = true;
     _battlePassButtonRedDotSensor->PinTo(Anchor::TopRight, {-10, -10});

@@ -3,6 +3,7 @@
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/AdventurePopup.h"
+#include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"
 #include "client/ui/lobby/missions/LinearPassPopup.h"
@@ -118,6 +119,14 @@ void RegisterMissionScreenPreviews(ScreenPreviews& previews) {
     previews.Register(std::string(MissionCenterPopup::TEMPLATE_PATH) + "/Weekly", [](Scene& scene) {
         MissionCenterPopup& popup = OpenMissionCenter(scene);
         popup._weeklyMissionsButton->onClick().Invoke();
+    });
+    // The main page once the sample player's chapters have opened its contents, the pass buttons among them.
+    previews.Register(BattlePassButton::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        while (root.CheckAndOpenContentUnlockPopup()) {
+        }
+        if (UnlockContentPopup* announcement = root.Locker().OpenPopup())
+            announcement->SetActive(false);
     });
     previews.Register(BattlePassPopup::TEMPLATE_PATH, [](Scene& scene) { OpenBattlePass(scene); });
     previews.Register(std::string(BattlePassPopup::TEMPLATE_PATH) + "/Missions",
