@@ -12,6 +12,7 @@
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/missions/guide/MissionGuideRoutines.h"
+#include "engine/ui/UIProbe.h"
 #include "network/api/Http.h"
 #include "shared/static_data/StaticDataRepository.h"
 
@@ -239,6 +240,47 @@ TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
     EXPECT_TRUE(Guide().IsMissionGuideShown());
     StepSeconds(MissionGuide::FinishedShowSeconds + 1);
     EXPECT_FALSE(Guide().IsMissionGuideShown());
+}
+
+TEST_F(MissionGuideTest, ThePanelLeavesWithTheMainPageAndStandsClearOfTheOtherPagesControls) {
+    OpenLobby(NewPlayer(1));
+    Advance();
+    StepSeconds(MissionGuide::ShowSeconds + 0.1f);
+    const Vec2 shown{MissionGuide::ShownX, MissionGuide::PanelY};
+    EXPECT_EQ(Guide().AnchoredPosition(), shown);
+    // Gone in the frame of the page change, not sliding over the next page.
+    Lobby->ChangeToPage(LobbyPageType::AvatarPage);
+    EXPECT_FALSE(Guide().IsMissionGuideShown());
+    EXPECT_EQ(Guide().AnchoredPosition().X, MissionGuide::HiddenX);
+
+    // Reached on the avatar page, it comes out low on the left edge, over none of the page's controls or texts.
+    Advance();
+    const Shared::NormalMissionStaticData& armour = *Missions().FindNormalMission(*Guide().GuidedMission());
+    Lobby->MutablePlayerData().Achievement.LifetimeAchievements.Set(armour.TargetAchievement, armour.TargetAmount);
+    Advance(2);
+    StepSeconds(MissionGuide::ShowSeconds + 0.1f);
+    ASSERT_EQ(Guide().State(), MissionGuideState::Finished);
+    EXPECT_EQ(Guide().AnchoredPosition(), (Vec2{MissionGuide::AwayX, MissionGuide::AwayY}));
+    Lobby->RebuildLayout();
+    const Rect panel = Guide().CanvasRect();
+    const std::function<void(const Node&)> expectClear = [&](const Node& node) {
+        for (int i = 0; i < node.ChildCount(); ++i)
+            expectClear(node.Child(i));
+        const auto* widget = dynamic_cast<const Widget*>(&node);
+        if (!widget || !widget->IsActiveInHierarchy())
+            return;
+        const auto* label = dynamic_cast<const Label*>(widget);
+        if ((label && !label->Text().empty()) || dynamic_cast<const Button*>(widget)) {
+            EXPECT_FALSE(panel.Overlaps(widget->CanvasRect())) << widget->Name() << " " << UIProbe::TextOf(*widget);
+        }
+    };
+    expectClear(Avatar());
+
+    // Back on the main page it moves to its place there.
+    Lobby->ChangeToPage(LobbyPageType::MainLobbyPage);
+    StepSeconds(MissionGuide::ShowSeconds + 0.1f);
+    EXPECT_TRUE(Guide().IsMissionGuideShown());
+    EXPECT_EQ(Guide().AnchoredPosition(), shown);
 }
 
 // A target that is not in the lobby (here the battle entry's start button) hides the pointer; the guide goes on.

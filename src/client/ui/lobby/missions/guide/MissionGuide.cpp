@@ -141,10 +141,7 @@ void MissionGuide::Initialize(LobbySceneUIRoot& lobbySceneUIRoot, const Shared::
     SetPivot(Anchor::BottomLeft);
     SetLocalScale(0.8f);
     _isMissionGuideShown = false;
-    _missionGuideShownAnchoredPos3D = {ShownX, PanelY};
-    _missionGuideHiddenAnchoredPos3D = {HiddenX, PanelY};
-    _slide.Kill();
-    SetAnchoredPosition(_missionGuideHiddenAnchoredPos3D);
+    PlaceForPage(lobbySceneUIRoot.CurrentPage());
 
     _rewardItemCard->Initialize(Shared::RewardItemType::Gem, mission->RewardGems);
     _rewardItemCard->ChangeIconTouchAction([this] { OnPanelTapped(); });
@@ -245,6 +242,29 @@ void MissionGuide::ShowMissionGuide(bool show) {
                                 ShowSeconds)
                  .SetUnscaled();
     _isMissionGuideShown = show;
+}
+
+void MissionGuide::OnPageChanged(LobbyPageType page) {
+    const bool mainPage = page == LobbyPageType::MainLobbyPage;
+    if (mainPage && _isMissionGuideShown && _missionGuideShownAnchoredPos3D.Y == PanelY)
+        return;
+    // The page under the panel goes at once, so the panel goes with it instead of sliding out over the next page; on
+    // the main page it comes in afresh, also when it was out on another page.
+    _isMissionGuideShown = false;
+    PlaceForPage(page);
+    ShowMissionGuide(mainPage);
+}
+
+// A hidden panel is put at once where it comes out on that page; a shown one stays until it slides.
+void MissionGuide::PlaceForPage(LobbyPageType page) {
+    const bool mainPage = page == LobbyPageType::MainLobbyPage;
+    const float y = mainPage ? PanelY : AwayY;
+    _missionGuideShownAnchoredPos3D = {mainPage ? ShownX : AwayX, y};
+    _missionGuideHiddenAnchoredPos3D = {HiddenX, y};
+    if (_isMissionGuideShown)
+        return;
+    _slide.Kill();
+    SetAnchoredPosition(_missionGuideHiddenAnchoredPos3D);
 }
 
 void MissionGuide::ActivateBorderAnimation(bool activate) {

@@ -47,6 +47,10 @@ public:
     static constexpr float ShownX = 236;
     static constexpr float HiddenX = -424;
     static constexpr float PanelY = 660;
+    // On the other pages, where it only shows for a while once a target is reached: low on the left edge, clear of
+    // the avatar page's level box and its hero button.
+    static constexpr float AwayX = 24;
+    static constexpr float AwayY = 764;
     // How long the panel stays out after the target is reached, and after a claim.
     static constexpr float FinishedShowSeconds = 60;
     static constexpr float ClaimedShowSeconds = 10;
@@ -85,7 +89,7 @@ public:
     void Initialize(LobbySceneUIRoot& lobbySceneUIRoot, const Shared::Achievement& achievement,
                     const Shared::MissionStatusData& missionStatus);
     void UpdateLogic() override;
-    void OnPageChanged(LobbyPageType page) override { ShowMissionGuide(page == LobbyPageType::MainLobbyPage); }
+    void OnPageChanged(LobbyPageType page) override;
     void OnAutoPopupsCompleted() override { StartTutorialIfNeeded(); }
     void ShowMissionGuide(bool show);
     void StartTutorialIfNeeded();
@@ -128,6 +132,7 @@ private:
     void ForgetMission();
     void EndTutorial();
     void PlayShowAndHide(float shownSeconds);
+    void PlaceForPage(LobbyPageType page);
     StepSelector GuideClickMissionGuideForTutorial();
 
     bool _isMissionGuideShown = false;

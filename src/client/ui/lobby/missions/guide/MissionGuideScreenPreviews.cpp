@@ -118,6 +118,21 @@ void RegisterMissionGuideScreenPreviews(ScreenPreviews& previews) {
         root.ChangeToPage(LobbyPageType::AvatarPage);
         Settle(root);
     });
+    // Armour worn on the avatar page: the panel comes out there with its claim, low on the left edge.
+    previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorReached", [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
+        StartGuide(root);
+        root.ChangeToPage(LobbyPageType::AvatarPage);
+        Settle(root);
+        const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+        const Shared::NormalMissionStaticData& armour = *missions.FindNormalMission(*missions.FindMissionToGuide(1));
+        root.MutablePlayerData().Achievement.LifetimeAchievements.Set(armour.TargetAchievement, armour.TargetAmount);
+        root.UpdateLogic();
+        // Its minute out is left running: only the slide is played to its end.
+        MissionGuide& guide = GuideOf(root);
+        guide.ShowMissionGuide(true);
+        Tweens::Complete(guide, false);
+    });
     // The armour's slot shows its pieces: the pointer on the best one.
     previews.Register(std::string(MissionGuide::TEMPLATE_PATH) + "/EquipArmorCard", [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene, SamplePlayer(1));
