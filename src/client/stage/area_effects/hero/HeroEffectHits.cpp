@@ -14,4 +14,16 @@ void RemoveRemovableProjectiles(Stage& stage, AllianceType side, const CircularT
             stage.ReserveToRemoveProjectile(*projectile);
 }
 
+void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea& area, const PushingHit& hit,
+                       CombatSystem::CharacterSet& struck) {
+    CombatSystem::HitOnTargetArea(stage, area, owner,
+                                  {.Damage = hit.Damage,
+                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
+                                   .KnockBackPivot = area.Center,
+                                   .KnockBackPower = hit.KnockBackPower,
+                                   .HittedCharacterCollector = &struck,
+                                   .ExceptedCharacters = &struck,
+                                   .HitSoundPrefabPath = std::string(hit.HitSound)});
+}
+
 }  // namespace Vexel

@@ -1,13 +1,16 @@
 // What hero effects do to the enemy side besides hitting it.
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "client/stage/characters/AllianceType.h"
+#include "client/stage/characters/CombatSystem.h"
 #include "client/stage/characters/TargetAreas.h"
 
 namespace Vexel {
 
+class Character;
 class IStageProjectile;
 class Stage;
 
@@ -15,5 +18,15 @@ class Stage;
 // `found` is cleared first and reused.
 void RemoveRemovableProjectiles(Stage& stage, AllianceType side, const CircularTargetArea& area,
                                 std::vector<IStageProjectile*>& found);
+
+// Hits the owner's enemies in the circle that are not yet on `struck`, pushing each straight out from the circle's
+// centre, and adds them to it; the caller clears it when they may be struck again.
+struct PushingHit {
+    float Damage = 0;
+    float KnockBackPower = 0;
+    std::string_view HitSound;
+};
+void HitOncePushingOut(Stage& stage, Character& owner, const CircularTargetArea& area, const PushingHit& hit,
+                       CombatSystem::CharacterSet& struck);
 
 }  // namespace Vexel

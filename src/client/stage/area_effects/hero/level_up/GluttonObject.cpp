@@ -2,6 +2,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/characters/TargetAreas.h"
 #include "engine/animation/Rig.h"
@@ -73,14 +74,10 @@ void GluttonObject::UpdateLogic(Stage& stage, float deltaTime) {
     Character* owner = _owner.Get();
     if (!owner)
         return;
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(GetNode().Position(), _use.ObjectRadius), *owner,
-                                  {.Damage = _use.Damage,
-                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
-                                   .KnockBackPivot = GetNode().Position(),
-                                   .KnockBackPower = _use.KnockBackPower,
-                                   .HittedCharacterCollector = &_hittedCharacters,
-                                   .ExceptedCharacters = &_hittedCharacters,
-                                   .HitSoundPrefabPath = _use.HitSoundPrefabPath});
+    HitOncePushingOut(
+        stage, *owner, {GetNode().Position(), _use.ObjectRadius},
+        {.Damage = _use.Damage, .KnockBackPower = _use.KnockBackPower, .HitSound = _use.HitSoundPrefabPath},
+        _hittedCharacters);
 }
 
 bool GluttonObject::IsAlive() const {

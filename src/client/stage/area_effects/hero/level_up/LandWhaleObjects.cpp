@@ -73,14 +73,10 @@ void LandWhaleObject::HitCheck(Stage& stage, float now) {
     Character* owner = _owner.Get();
     if (!owner)
         return;
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(GetNode().Position(), _use.ObjectRadius), *owner,
-                                  {.Damage = _use.Damage,
-                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
-                                   .KnockBackPivot = GetNode().Position(),
-                                   .KnockBackPower = _use.KnockbackPower,
-                                   .HittedCharacterCollector = &_hittedCharactersInAttackPeriod,
-                                   .ExceptedCharacters = &_hittedCharactersInAttackPeriod,
-                                   .HitSoundPrefabPath = _use.HitSoundPrefabPath});
+    HitOncePushingOut(
+        stage, *owner, {GetNode().Position(), _use.ObjectRadius},
+        {.Damage = _use.Damage, .KnockBackPower = _use.KnockbackPower, .HitSound = _use.HitSoundPrefabPath},
+        _hittedCharactersInAttackPeriod);
 }
 
 bool LandWhaleObject::IsAlive() const {

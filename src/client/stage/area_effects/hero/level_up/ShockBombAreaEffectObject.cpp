@@ -5,6 +5,7 @@
 #include "base/Math.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/area_effects/hero/HeroEffectHits.h"
 #include "client/stage/area_effects/hero/HeroEffectLooks.h"
 #include "client/stage/area_effects/hero/HeroLob.h"
 #include "client/stage/characters/TargetAreas.h"
@@ -114,14 +115,10 @@ void ShockBombAreaEffectObject::UpdateAttacked(Stage& stage, float now) {
     Character* owner = _owner.Get();
     if (!owner)
         return;
-    CombatSystem::HitOnTargetArea(stage, CircularTargetArea(GetNode().Position(), _use.Radius), *owner,
-                                  {.Damage = _use.Damage,
-                                   .KnockBack = CombatSystem::KnockBackType::Pivot,
-                                   .KnockBackPivot = GetNode().Position(),
-                                   .KnockBackPower = _use.KnockbackPower,
-                                   .HittedCharacterCollector = &_hittedCharacters,
-                                   .ExceptedCharacters = &_hittedCharacters,
-                                   .HitSoundPrefabPath = _use.HitSoundPrefabPath});
+    HitOncePushingOut(
+        stage, *owner, {GetNode().Position(), _use.Radius},
+        {.Damage = _use.Damage, .KnockBackPower = _use.KnockbackPower, .HitSound = _use.HitSoundPrefabPath},
+        _hittedCharacters);
 }
 
 bool ShockBombAreaEffectObject::IsAlive() const {
