@@ -47,6 +47,20 @@ Tween AlphaSteps(const Tracked& owner, const RendererColors& colors, std::size_t
 
 constexpr float Wait = -1;
 
+// The looping tween runs until 0.1 s before the end, when it stops and every renderer fades out; then the closing.
+void FadeOutAndClose(Node& group, Tween loops, const RendererColors& colors, float duration,
+                     std::function<void()> closing) {
+    Tweens::Sequence(group)
+        .AppendInterval(duration - 0.1f)
+        .AppendCallback([loops, colors] {
+            loops.Kill();
+            for (SpriteRenderer* renderer : colors.Renderers)
+                Tweens::Fade(*renderer, 0, 0.1f);
+        })
+        .AppendInterval(0.1f)
+        .OnComplete(std::move(closing));
+}
+
 }  // namespace
 
 AreaIndicatorManager::AreaIndicatorManager(Stage&) {}
@@ -191,15 +205,7 @@ AreaIndicatorInstanceID AreaIndicatorManager::CreateBlinkCircularAttackRangeIndi
     colors.Renderers[0]->SetColor(outline);
     colors.Renderers[1]->SetColor(disc);
     const Tween loops = BlinkingCircleLoops(group, *colors.Renderers[0], *colors.Renderers[1], radius);
-    Tweens::Sequence(group)
-        .AppendInterval(duration - 0.1f)
-        .AppendCallback([loops, colors] {
-            loops.Kill();
-            for (SpriteRenderer* renderer : colors.Renderers)
-                Tweens::Fade(*renderer, 0, 0.1f);
-        })
-        .AppendInterval(0.1f)
-        .OnComplete(Closing(indicator.InstanceID, instance, true));
+    FadeOutAndClose(group, loops, colors, duration, Closing(indicator.InstanceID, instance, true));
     return indicator.InstanceID;
 }
 
@@ -227,16 +233,7 @@ AreaIndicatorInstanceID AreaIndicatorManager::CreateDirectionalIndicator(Vec2 st
     for (SpriteRenderer* renderer : instance.Colors.Renderers)
         run.Insert(0, Tweens::Fade(*renderer, 0.8f, t / 4).From(0.f)).Insert(t / 4, Tweens::Fade(*renderer, 0, t / 2));
     run.SetLoops(Tween::Forever);
-    const RendererColors colors = instance.Colors;
-    Tweens::Sequence(group)
-        .AppendInterval(duration - 0.1f)
-        .AppendCallback([run, colors] {
-            run.Kill();
-            for (SpriteRenderer* renderer : colors.Renderers)
-                Tweens::Fade(*renderer, 0, 0.1f);
-        })
-        .AppendInterval(0.1f)
-        .OnComplete(Closing(indicator.InstanceID, instance, false));
+    FadeOutAndClose(group, run, instance.Colors, duration, Closing(indicator.InstanceID, instance, false));
     return indicator.InstanceID;
 }
 
