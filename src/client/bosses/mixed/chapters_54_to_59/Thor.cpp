@@ -142,27 +142,21 @@ void EraMix_Boss_ThorHardSpinBladeAction(BossSkill& skill) {
                            SpinBladePushPower = 5;
     skill.Loop("idle", WaitAnimationDuration);
     skill.After(skill.Start() + WaitAnimationDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(
-            cast,
-            {.Count = 6,
-             .Body = "Stages/Projectiles/LightningBallRadius0_5",
-             .DamageRatio = 1,
-             .AttackRadius = SpinBladeAttackRadius,
-             .LifeTime = SpinBladeLifeTime,
-             .Spiral = {.StartRadius = 1,
-                        .RadiusUpSpeed = 3,
-                        .AngleUpSpeed = 45,
-                        .RadiusUpAcceleration = 1,
-                        .AngleUpAcceleration = 1,
-                        .BodyRotatingSpeed = 720,
-                        .MaxRadius = 4,
-                        .MaxRadiusUpSpeed = 10,
-                        .MaxAngleUpSpeed = 180}},
-            [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                ShoveAwayFromBoss(
-                    made, blade,
-                    {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
-            });
+        CircleSpinBlades(cast, {.Count = 6,
+                                .Body = "Stages/Projectiles/LightningBallRadius0_5",
+                                .DamageRatio = 1,
+                                .AttackRadius = SpinBladeAttackRadius,
+                                .LifeTime = SpinBladeLifeTime,
+                                .Spiral = {.StartRadius = 1,
+                                           .RadiusUpSpeed = 3,
+                                           .AngleUpSpeed = 45,
+                                           .RadiusUpAcceleration = 1,
+                                           .AngleUpAcceleration = 1,
+                                           .BodyRotatingSpeed = 720,
+                                           .MaxRadius = 4,
+                                           .MaxRadiusUpSpeed = 10,
+                                           .MaxAngleUpSpeed = 180},
+                                .PushPower = SpinBladePushPower});
     });
 }
 

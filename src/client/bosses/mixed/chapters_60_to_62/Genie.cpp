@@ -61,27 +61,21 @@ void EraMix_Boss_GenieSpinBladeAction(BossSkill& skill) {
     const Span wait = skill.Play("PrepareSingleExecutionRepeatd");
     skill.Play("SingleExecutionEnd");
     skill.After(wait.End, [](Cast& cast) {
-        CircleSpinBlades(
-            cast,
-            {.Count = CircleFireAmount,
-             .Body = SpinBladeBodyPath,
-             .DamageRatio = SpinBladeDamageRatio,
-             .AttackRadius = SpinBladeAttackRadius,
-             .LifeTime = SpinBladeLifeTime,
-             .Spiral = {.StartRadius = SpinBladeCreateDistance,
-                        .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
-                        .AngleUpSpeed = SpinBladeAngleUpSpeed,
-                        .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
-                        .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
-                        .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
-                        .MaxRadius = SpinBladeMaxRadius,
-                        .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
-                        .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}},
-            [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                ShoveAwayFromBoss(
-                    made, blade,
-                    {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
-            });
+        CircleSpinBlades(cast, {.Count = CircleFireAmount,
+                                .Body = SpinBladeBodyPath,
+                                .DamageRatio = SpinBladeDamageRatio,
+                                .AttackRadius = SpinBladeAttackRadius,
+                                .LifeTime = SpinBladeLifeTime,
+                                .Spiral = {.StartRadius = SpinBladeCreateDistance,
+                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
+                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
+                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
+                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
+                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
+                                           .MaxRadius = SpinBladeMaxRadius,
+                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
+                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed},
+                                .PushPower = SpinBladePushPower});
     });
 }
 

@@ -114,27 +114,21 @@ void EraMix_Boss_HeadMinerSpinBladeAction(BossSkill& skill) {
     static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/GoldSmallProjectileRadius0_5";
     skill.Stretch("idle", WaitDuration);
     skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(
-            cast,
-            {.Count = SpinBladeObjectAmount,
-             .Body = SpinBladeBodyPath,
-             .DamageRatio = SpinBladeDamageCoefficient,
-             .AttackRadius = SpinBladeAttackRadius,
-             .LifeTime = SpinBladeLifeTime,
-             .Spiral = {.StartRadius = SpinBladeBeginRadius,
-                        .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
-                        .AngleUpSpeed = SpinBladeAngleUpSpeed,
-                        .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
-                        .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
-                        .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
-                        .MaxRadius = SpinBladeMaxRadius,
-                        .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
-                        .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}},
-            [](const Cast& made, SmartAreaEffectObjectBase& blade) {
-                ShoveAwayFromBoss(
-                    made, blade,
-                    {.Radius = SpinBladeAttackRadius, .PushPower = SpinBladePushPower, .Seconds = SpinBladeLifeTime});
-            });
+        CircleSpinBlades(cast, {.Count = SpinBladeObjectAmount,
+                                .Body = SpinBladeBodyPath,
+                                .DamageRatio = SpinBladeDamageCoefficient,
+                                .AttackRadius = SpinBladeAttackRadius,
+                                .LifeTime = SpinBladeLifeTime,
+                                .Spiral = {.StartRadius = SpinBladeBeginRadius,
+                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
+                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
+                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
+                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
+                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
+                                           .MaxRadius = SpinBladeMaxRadius,
+                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
+                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed},
+                                .PushPower = SpinBladePushPower});
     });
 }
 
