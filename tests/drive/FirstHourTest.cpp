@@ -1,10 +1,11 @@
 // A new account's first hour, the script tests/drive/scripts/first-hour.txt played section by section on one client,
-// with the account that the server keeps checked after each.
+// with the account that the server keeps checked after each: through the fourth chapter and into a guild.
 #include <gtest/gtest.h>
 
 #include "drive/GuidedMissions.h"
 #include "drive/LobbyModes.h"
 #include "drive/TestHomes.h"
+#include "server/game/Guilds.h"
 
 namespace Vexel {
 namespace {
@@ -103,6 +104,33 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     data = Stored();
     EXPECT_EQ(data.ClearedHighestChapter, 3);
     ASSERT_EQ(Play("event"), 0) << Out.str();
+
+    // What the first chapters brought, spent on the hero: the potions on two levels, the elements on the pieces.
+    const Shared::UserGameData beforeGrowth = Stored();
+    ASSERT_EQ(Play("growth"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.Heroes.At(data.SelectedHero).Level, 4);
+    EXPECT_EQ(data.HeroElement, beforeGrowth.HeroElement - 4);
+    EXPECT_LT(data.Gold, beforeGrowth.Gold - 950 - 1400);
+    ASSERT_TRUE(data.EquipmentSlots.Contains(Shared::EquipmentSlot::Gloves));
+    for (const Shared::EquipmentSlot slot : {Shared::EquipmentSlot::Ring, Shared::EquipmentSlot::Gloves})
+        EXPECT_EQ(data.Equipments.At(data.EquipmentSlots.At(slot)).Level, 2) << EnumName(slot);
+
+    ASSERT_EQ(Play("chapter 4"), 0) << Out.str();
+    data = Stored();
+    EXPECT_EQ(data.ClearedHighestChapter, 4);
+    EXPECT_EQ(data.GuildId, -1);
+
+    // The ranking's first guild takes the player in, and both sides know it.
+    ASSERT_EQ(Play("guild"), 0) << Out.str();
+    data = Stored();
+    ASSERT_GE(data.GuildId, 0);
+    Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+    const auto guild = FromJsonText<Server::KeptGuild>(database.LoadGuild(data.GuildId).value());
+    const Server::KeptGuildMember* member = guild.FindMember(data.Id);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->Role, Shared::GuildMemberRole::Member);
+    EXPECT_EQ(guild.Members.size(), 3U);
 }
 
 }  // namespace
