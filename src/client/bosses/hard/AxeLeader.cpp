@@ -1,8 +1,8 @@
 // The axe leader of the hard era throws three axes that rebound from the arena's edges at the hero before flying
 // home, swings three times into sectors before him each loosing a fan of bouncing axes, and sends out three rings
 // of axes spiralling from him, turning one way, the other and back.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/foundation/EngineGlobal.h"

@@ -1,8 +1,8 @@
 // The hard mammoth chief: three charges re-aimed each time, the last ending in a fan of ten black thorns; the mixed
 // era's ice rocks and bouncing fan; and, once down to 40 % of his hit points, a clone of himself in the middle of the
 // arena whose hits fall on him and who dies with him.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Clones.h"
 #include "client/bosses/kit/Directions.h"

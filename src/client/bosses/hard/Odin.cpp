@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"

@@ -1,7 +1,7 @@
 // The hard pharaoh: two elite sedan chiefs called onto random points of the arena, who walk at the hero and call
 // monsters of their own, beside the two mixed-era pharaohs' rain of stones, fans and rings of wavy stones. He never
 // walks.
-#include "client/bosses/hard/BorrowedSkills.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Points.h"
 #include "client/bosses/kit/Summons.h"

@@ -2,8 +2,8 @@
 // clockwise into spiral arms, the mixed era's sand, and, once down to 60 % of his hit points, a clone of himself in
 // the middle of the arena whose hits fall on him and who dies with him.
 #include "client/bosses/egypt/RaSkills.h"
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Clones.h"
 #include "client/bosses/kit/Directions.h"

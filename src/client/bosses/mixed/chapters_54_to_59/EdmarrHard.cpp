@@ -1,8 +1,8 @@
 // The hard Edmarr of the mixed-era chapters: his spinning shield and fan of bursting stones, waves of lightning that
 // march out in a fan towards the hero and burst into bolts, and six shielded coil soldiers called in with sixteen
 // sand fields.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

@@ -3,8 +3,8 @@
 // hero, and a second of black slashes thrown about the hero's way.
 #include <algorithm>
 
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"

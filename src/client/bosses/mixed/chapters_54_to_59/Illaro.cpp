@@ -2,8 +2,8 @@
 // that land in rings of thorns, a tentacle under the hero once a second, and eight archers called in.
 #include <algorithm>
 
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

@@ -2,8 +2,8 @@
 // his splitting homing balls and his dash through the portals, and a vanishing that brings him down beside the hero
 // in a wide blow and a ring of slashes that leave magic circles behind them.
 #include "base/Math.h"
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

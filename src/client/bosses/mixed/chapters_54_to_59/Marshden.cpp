@@ -1,7 +1,7 @@
 // Marshden of the mixed-era chapters: his western dash and splitting ring, bullets that bounce about and come back to
 // him, three salvos of twelve homing bullets from the gun, and a ring of eight miners about him.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Summons.h"

@@ -1,7 +1,7 @@
 // The Mining King of the mixed-era chapters: three warned charges, eight stones that land in rings of thorns, a fan
 // of homing gold balls, two fans of spinning gold balls that bounce about the arena, and his old homing gold.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/SecondSeriesSkills.h"

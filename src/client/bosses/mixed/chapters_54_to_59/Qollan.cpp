@@ -1,7 +1,7 @@
 // Qollan of the mixed-era chapters: his Inca sand shot, eight homing stones from a ring about him, six stones that
 // leave a trail of tentacles, and three rings of tentacles closing in on the hero.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/ClosingRings.h"
 #include "client/bosses/kit/Directions.h"

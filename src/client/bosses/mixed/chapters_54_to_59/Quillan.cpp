@@ -1,8 +1,8 @@
 // Quillan of the mixed-era chapters: his old charges that end in fans of bolts, a great bouncing ball that throws
 // rings of small spiralling balls, a ring of slow balls that leave lightning behind them, three rings of poison
 // closing in on the hero, and waves of lightning that stun whoever they land on.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"

@@ -1,8 +1,8 @@
 // The hard Quillans of the mixed-era chapters. The first charges twice into fans of bolts and keeps the mixed-era
 // Quillan's other skills; the second keeps the charges and the stunning lightning, and behind a shield of fifty hits
 // either fires a spiral of twenty rings of slow bolts or brings lightning down on all lanes of the arena but one.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

@@ -1,8 +1,8 @@
 // Ruvovuru of the mixed-era chapters: a ring of red slashes that leave tentacles rising behind them, three waves of
 // arrows flying in from beyond the arena, a bouncing fireball that sheds rings of small fireballs, and a purple ball
 // that bursts into eleven spinning dark orbs.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

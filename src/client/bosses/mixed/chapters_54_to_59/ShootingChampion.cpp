@@ -1,8 +1,8 @@
 // The shooting champion of the mixed-era chapters: his modern homing and splitting shots, one fast bullet after 2 s of
 // aiming behind a shield of 50, and stunning bolts down four of five lanes of the arena. Both new skills add their
 // coefficient to his ranged attack power rather than multiply it.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/stage/characters/StatusEffect.h"
 #include "client/stage/monsters/Monster.h"

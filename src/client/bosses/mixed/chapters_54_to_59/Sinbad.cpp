@@ -2,8 +2,8 @@
 // looses three salvos of arrows across the arena from beyond it, opens a quicksand under the hero, scatters sand fields
 // and calls in five elephant riders, and throws his Arabian poison potions. The hard one shoots bullets in place of
 // arrows, sends missiles down the arena's columns and rows, and calls in two field guns.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

@@ -1,8 +1,8 @@
 // Voltmar of the mixed-era chapters: his old dash that sheds rings of lightning balls, rings of sixteen red balls that
 // rise about him and close in on the hero, a great bouncing ball that sends six rays of lightning out from itself
 // every two seconds of its life, and a shielded elite called in.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

@@ -1,7 +1,7 @@
 // The watchman of the mixed-era chapters: his steampunk dash, thirty bullets that fly into the arena from beyond all
 // four sides after a warning line each, and bouncing wheels that burst into spiralling wrenches.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/mixed/MixedShapes.h"
 #include "client/stage/area_effects/monster/bodies/SplittingBodies.h"

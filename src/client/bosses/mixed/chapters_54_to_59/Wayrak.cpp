@@ -1,8 +1,8 @@
 // Wayrak of the mixed-era chapters: a tentacle spawner raised once as he first stands free, which strikes the nearest
 // hero every three seconds for as long as he lives; his old dash; three fans of bouncing red slashes; and a wide fan of
 // fireballs that burst into small ones.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/strikes/ClosestTargetSpawners.h"

@@ -1,7 +1,7 @@
 // The hard weightlifting giant of the mixed-era chapters: the modern giant's bouncing weights, eight random fans of
 // discs at the hero, seven great discs that burst into small ones, and the discs that circle him from the moment he
 // first stands free.
-#include "client/bosses/hard/BorrowedSkills.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"

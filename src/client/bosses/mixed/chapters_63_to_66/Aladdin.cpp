@@ -3,8 +3,8 @@
 // old waves of sand. The hard one's balls burst into eight as they end, and he adds three waves of eight sand fields
 // about the hero and a great stone that bounces about until it bursts into eight small ones.
 #include "client/bosses/arabian/ArabianSkills.h"
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/stage/area_effects/monster/bodies/BouncingBodies.h"

@@ -1,8 +1,8 @@
 // The axe leader of the mixed-era chapters: his old bouncing axes, three axes thrown one after another that bounce
 // off the edges towards the hero four times and fly home, and three rings of eight axes spiralling out from him,
 // turning clockwise, counter-clockwise and clockwise again. Each throw acts at its own clip's hit.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"
 #include "client/stage/monsters/Monster.h"

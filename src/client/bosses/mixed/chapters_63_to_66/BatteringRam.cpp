@@ -1,8 +1,8 @@
 // The battering ram of the mixed-era chapters: three heavy shots in a fan that burst into eight, his old dash among
 // shots, a ram that brings ten rocks down about the arena as it stops, and four quick volleys from his two launchers,
 // each a fire arrow at the hero between two burning balls.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/MixedShapes.h"

@@ -2,8 +2,8 @@
 // three rings of tentacles closing in on where the hero stood, his old smash that bursts into orbs, and stones that
 // circle him from his first idle moment until he dies: six that push away whoever they touch, or for the hard one two
 // rings of six turning against each other.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/FirstSeriesSkills.h"

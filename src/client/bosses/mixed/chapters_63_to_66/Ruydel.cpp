@@ -1,8 +1,8 @@
 // Ruydel of the mixed-era chapters: a great fireball that bounces about the arena for 12 s spraying rings of small
 // ones, three homing slashes, his old dash, and from his first idle moment a spawner of tentacles and six blades that
 // circle him for as long as he lives.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/mixed/GreatFireball.h"

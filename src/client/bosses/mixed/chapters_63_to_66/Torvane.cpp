@@ -1,8 +1,8 @@
 // Torvane of the mixed-era chapters: his old dash among explosions, three bombardments of six explosions on
 // spread-out points, twice a turning square of sixteen bodies about him with four bouncing bullets, and five mummies
 // with an elite field gun.
-#include "client/bosses/hard/BorrowedSkills.h"
 #include "client/bosses/kit/Bodies.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 #include "client/bosses/kit/BossStrategy.h"
 #include "client/bosses/kit/Directions.h"
 #include "client/bosses/kit/Points.h"

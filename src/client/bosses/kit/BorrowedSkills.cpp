@@ -1,4 +1,4 @@
-#include "client/bosses/hard/BorrowedSkills.h"
+#include "client/bosses/kit/BorrowedSkills.h"
 
 #include <string>
 
