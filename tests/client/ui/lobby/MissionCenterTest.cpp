@@ -277,6 +277,21 @@ TEST_F(MissionCenterTest, ABattlePassTabShowsItsBackgroundAndDarkensItsOwnButton
     expectTabs(*popup->_rewardsButton, *popup->_missionsButton, BattlePassPopup::BACKGROUND_LEFT_PATH);
 }
 
+TEST_F(MissionCenterTest, TheMissionCentresTabsShowTheirBackgroundAndDarkenTheShownTab) {
+    Shared::UserGameData data = Today(10);
+    MissionCenterPopup& popup = Open(data);
+    const auto sprite = [](const char* path) { return ResourcePool::Instance().LoadResource<Sprite>(path); };
+    EXPECT_EQ(popup._missionCenterBackground->GetSprite(), sprite(MissionCenterPopup::BACKGROUND_LEFT_PATH));
+    EXPECT_EQ(popup._dailyMissionsButton->GetColor(), MissionCenterPopup::NOT_INTERACTABLE_BUTTON_COLOR);
+    popup._weeklyMissionsButton->onClick().Invoke();
+    EXPECT_EQ(popup._missionCenterBackground->GetSprite(), sprite(MissionCenterPopup::BACKGROUND_RIGHT_PATH));
+    EXPECT_EQ(popup._weeklyMissionsButton->GetSprite(), sprite(MissionCenterPopup::NOT_INTERACTABLE_BUTTON_PATH));
+    EXPECT_EQ(popup._weeklyMissionsButton->GetColor(), MissionCenterPopup::NOT_INTERACTABLE_BUTTON_COLOR);
+    EXPECT_EQ(popup._dailyMissionsButton->GetSprite(), sprite(MissionCenterPopup::INTERACTABLE_BUTTON_PATH));
+    EXPECT_EQ(popup._dailyMissionsButton->GetColor(), MissionCenterPopup::INTERACTABLE_BUTTON_COLOR);
+    EXPECT_TRUE(popup._dailyMissionsButton->Interactable());
+}
+
 TEST_F(MissionCenterTest, ARewardRowsCardsReplaceTheCardsItHeld) {
     Shared::UserGameData data = Today(10);
     OpenLobby(data);

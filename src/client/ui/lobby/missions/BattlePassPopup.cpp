@@ -2,6 +2,7 @@
 
 #include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
+#include "client/ui/lobby/missions/MissionCenterPopup.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -498,17 +499,11 @@ void BattlePassPopup::ShowTabButtons(bool rewards) {
     _showsRewards = rewards;
     VexelButton& shown = rewards ? *_rewardsButton : *_missionsButton;
     VexelButton& other = rewards ? *_missionsButton : *_rewardsButton;
-    ResourcePool& pool = ResourcePool::Instance();
-    _battlePassBackground->SetSprite(pool.LoadResource<Sprite>(rewards ? BACKGROUND_LEFT_PATH : BACKGROUND_RIGHT_PATH));
-    // The colour first: a button that takes no taps keeps the colour it had.
-    shown.SetColor(NOT_INTERACTABLE_BUTTON_COLOR);
-    shown.SetInteractable(false, false);
-    shown.SetShape(std::nullopt);
-    shown.SetSprite(pool.LoadResource<Sprite>(NOT_INTERACTABLE_BUTTON_PATH));
-    other.SetInteractable(true);
-    other.SetShape(std::nullopt);
-    other.SetSprite(pool.LoadResource<Sprite>(INTERACTABLE_BUTTON_PATH));
-    other.SetColor(INTERACTABLE_BUTTON_COLOR);
+    ShowMissionTab(shown, other, *_battlePassBackground, rewards ? BACKGROUND_LEFT_PATH : BACKGROUND_RIGHT_PATH,
+                   {.ShownButton = NOT_INTERACTABLE_BUTTON_PATH,
+                    .OtherButton = INTERACTABLE_BUTTON_PATH,
+                    .ShownColor = NOT_INTERACTABLE_BUTTON_COLOR,
+                    .OtherColor = INTERACTABLE_BUTTON_COLOR});
     _rewardsDisplayersScrollView->SetActive(rewards);
     _lastRewardsBackground->SetActive(rewards);
     _columnHeads->SetActive(rewards);

@@ -131,28 +131,51 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
     });
 }
 
+void ShowMissionTab(VexelButton& shown, VexelButton& other, Image& background, const char* backgroundPath,
+                    const MissionTabFaces& faces) {
+    ResourcePool& pool = ResourcePool::Instance();
+    background.SetSprite(pool.LoadResource<Sprite>(backgroundPath));
+    // The colour first: a button that takes no taps keeps the colour it had.
+    shown.SetColor(faces.ShownColor);
+    shown.SetInteractable(false, false);
+    shown.SetShape(std::nullopt);
+    shown.SetSprite(pool.LoadResource<Sprite>(faces.ShownButton));
+    other.SetInteractable(true);
+    other.SetShape(std::nullopt);
+    other.SetSprite(pool.LoadResource<Sprite>(faces.OtherButton));
+    other.SetColor(faces.OtherColor);
+}
+
 MissionCenterPopup::MissionCenterPopup() {
     const TitledPopupPanel frame = AddTitledPopupPanel(*this, "_missionCenterText", "_closeButton", 1000);
     _missionCenterText = &frame.Title;
     _closeButton = &frame.CloseButton;
     Image& panel = frame.Panel;
     _missionCenterPopupBanner = &Place(AddImage(panel, "_missionCenterPopupBanner"), {.Size = {920, 200}});
-    Widget& tabs = AddRow(panel, "_tabs");
-    _dailyMissionsButton = &Place(SecondaryButton(tabs, "_dailyMissionsButton"), {.Size = {440, SmallButtonHeight}});
+    // The background keeps a margin of its own round what it holds.
+    constexpr float margin = 12;
+    constexpr float width = 920 - 2 * margin;
+    _missionCenterBackground = &AddImage(panel, "_missionCenterBackground");
+    Image& background = *_missionCenterBackground;
+    background.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = panel.ChildLayout.Spacing, .Padding = margin};
+    Widget& tabs = AddRow(background, "_tabs");
+    tabs.ChildLayout.Spacing = 12;
+    const Vec2 tabSize{(width - 12) / 2, SmallButtonHeight};
+    _dailyMissionsButton = &Place(SecondaryButton(tabs, "_dailyMissionsButton"), {.Size = tabSize});
     _dailyMissionsText = _dailyMissionsButton->ButtonText();
     _dailyMissionsRedDotSensor =
         &_dailyMissionsButton->AddChild<MissionCenterButtonRedDotSensor>("_dailyMissionsRedDotSensor");
-    _weeklyMissionsButton = &Place(SecondaryButton(tabs, "_weeklyMissionsButton"), {.Size = {440, SmallButtonHeight}});
+    _weeklyMissionsButton = &Place(SecondaryButton(tabs, "_weeklyMissionsButton"), {.Size = tabSize});
     _weeklyMissionsText = _weeklyMissionsButton->ButtonText();
     _weeklyMissionsRedDotSensor =
         &_weeklyMissionsButton->AddChild<MissionCenterButtonRedDotSensor>("_weeklyMissionsRedDotSensor");
     for (RedDotSensorBase* badge : {_dailyMissionsRedDotSensor, _weeklyMissionsRedDotSensor})
         badge->PinTo(Anchor::TopRight, {-10, -10});
-    _leftTimeText = &AddText(panel, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
-                             {.Size = {900, 50}, .Input = false});
-    _missionDisplayersScrollView = &panel.AddChild<ScrollView>("_missionDisplayersScrollView", Axis::Y);
+    _leftTimeText = &AddText(background, "_leftTimeText", "", CaptionText().Tinted(Colors::TextDim).OnOneLine(),
+                             {.Size = {width, 50}, .Input = false});
+    _missionDisplayersScrollView = &background.AddChild<ScrollView>("_missionDisplayersScrollView", Axis::Y);
     _missionDisplayersScrollView->SetShape(InsetShape());
-    _missionDisplayersScrollView->SetSize({920, 820});
+    _missionDisplayersScrollView->SetSize({width, 820 - 2 * margin});
     _missionDisplayersScrollView->Content().ChildLayout = {
         .Kind = LayoutKind::Column, .Spacing = 12, .Padding = 12, .Horizontal = Align::Center};
     _acquireAllButton = &Place(PrimaryButton(panel, "_acquireAllButton"), {.Size = {460, SmallButtonHeight}});
@@ -209,14 +232,13 @@ void MissionCenterPopup::ShowTab(NormalMissionType type, int clearedHighestChapt
     const bool daily = type == NormalMissionType::Daily;
     _missionCenterPopupBanner->SetSprite(
         ResourcePool::Instance().LoadResource<Sprite>(daily ? DAILY_MISSION_BANNER_PATH : WEEKLY_MISSION_BANNER_PATH));
-    VexelButton& shown = daily ? *_dailyMissionsButton : *_weeklyMissionsButton;
-    VexelButton& other = daily ? *_weeklyMissionsButton : *_dailyMissionsButton;
-    shown.SetInteractable(false, false);
-    shown.SetShape(InsetShape());
-    shown.SetColor(NOT_INTERACTABLE_BUTTON_COLOR);
-    other.SetInteractable(true);
-    other.SetShape(SecondaryButtonShape());
-    other.SetColor(INTERACTABLE_BUTTON_COLOR);
+    ShowMissionTab(daily ? *_dailyMissionsButton : *_weeklyMissionsButton,
+                   daily ? *_weeklyMissionsButton : *_dailyMissionsButton, *_missionCenterBackground,
+                   daily ? BACKGROUND_LEFT_PATH : BACKGROUND_RIGHT_PATH,
+                   {.ShownButton = NOT_INTERACTABLE_BUTTON_PATH,
+                    .OtherButton = INTERACTABLE_BUTTON_PATH,
+                    .ShownColor = NOT_INTERACTABLE_BUTTON_COLOR,
+                    .OtherColor = INTERACTABLE_BUTTON_COLOR});
     AddMissionDisplayers(type, clearedHighestChapter);
     SetLeftTime(type);
 }

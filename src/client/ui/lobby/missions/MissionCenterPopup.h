@@ -56,6 +56,17 @@ private:
     std::function<void()> _onMissionCompleted;
 };
 
+// The two tabs of a mission list: the shown one takes no taps and wears the dark face, the other the bright one; the
+// background behind them is the shown side's.
+struct MissionTabFaces {
+    const char* ShownButton;
+    const char* OtherButton;
+    Color ShownColor;
+    Color OtherColor;
+};
+void ShowMissionTab(VexelButton& shown, VexelButton& other, Image& background, const char* backgroundPath,
+                    const MissionTabFaces& faces);
+
 class MissionCenterPopup final : public BasePopup {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/MissionCenters/MissionCenterPopup";
@@ -66,6 +77,13 @@ public:
         "Lobbys/UIs/MissionCenters/MissionCenterPopupDailyMissionBanner.png";
     static constexpr const char* WEEKLY_MISSION_BANNER_PATH =
         "Lobbys/UIs/MissionCenters/MissionCenterPopupWeeklyMissionBanner.png";
+    // Behind the tabs and the list, the daily tab shown on the left one, the weekly tab on the right one.
+    static constexpr const char* BACKGROUND_LEFT_PATH = "Lobbys/UIs/MissionCenters/MissionCenterBackgroundLeft.png";
+    static constexpr const char* BACKGROUND_RIGHT_PATH = "Lobbys/UIs/MissionCenters/MissionCenterBackgroundRight.png";
+    static constexpr const char* INTERACTABLE_BUTTON_PATH =
+        "Lobbys/UIs/MissionCenters/MissionCenterInteractableButton.png";
+    static constexpr const char* NOT_INTERACTABLE_BUTTON_PATH =
+        "Lobbys/UIs/MissionCenters/MissionCenterNotInteractableButton.png";
     static constexpr Color INTERACTABLE_BUTTON_COLOR{1, 1, 1, 1};
     static constexpr Color NOT_INTERACTABLE_BUTTON_COLOR{4 / 255.0f, 24 / 255.0f, 35 / 255.0f, 1};
 
@@ -87,6 +105,8 @@ public:
     Shared::NormalMissionType CurrentDisplayingMissionType() const { return _currentDisplayingMissionType; }
 
     Image* _missionCenterPopupBanner = nullptr;
+    // Holds the tabs, the countdown and the list.
+    Image* _missionCenterBackground = nullptr;
     Label* _missionCenterText = nullptr;
     Engine::ScrollView* _missionDisplayersScrollView = nullptr;
     VexelButton* _dailyMissionsButton = nullptr;
