@@ -261,20 +261,20 @@ TEST_F(MissionGuideTest, ThePanelLeavesWithTheMainPageAndStandsClearOfTheOtherPa
     StepSeconds(MissionGuide::ShowSeconds + 0.1f);
     ASSERT_EQ(Guide().State(), MissionGuideState::Finished);
     EXPECT_EQ(Guide().AnchoredPosition(), (Vec2{MissionGuide::AwayX, MissionGuide::AwayY}));
-    Lobby->RebuildLayout();
-    const Rect panel = Guide().CanvasRect();
-    const std::function<void(const Node&)> expectClear = [&](const Node& node) {
-        for (int i = 0; i < node.ChildCount(); ++i)
-            expectClear(node.Child(i));
-        const auto* widget = dynamic_cast<const Widget*>(&node);
-        if (!widget || !widget->IsActiveInHierarchy())
-            return;
-        const auto* label = dynamic_cast<const Label*>(widget);
-        if ((label && !label->Text().empty()) || dynamic_cast<const Button*>(widget)) {
-            EXPECT_FALSE(panel.Overlaps(widget->CanvasRect())) << widget->Name() << " " << UIProbe::TextOf(*widget);
+    // It stands clear of the page's fixed controls and texts, with the hero or with the slots shown.
+    const auto expectClear = [this](std::initializer_list<const char*> names) {
+        Lobby->RebuildLayout();
+        const Rect panel = Guide().CanvasRect();
+        for (const char* name : names) {
+            const Widget* widget = UIProbe::Find(name);
+            ASSERT_TRUE(widget && widget->IsActiveInHierarchy()) << name;
+            EXPECT_FALSE(panel.Overlaps(widget->CanvasRect())) << name;
         }
     };
-    expectClear(Avatar());
+    expectClear({"_allButton", "_levelText", "_resetLevelButton", "_levelUpButton"});
+    Avatar()._equipmentSlotGroup->EquipmentSlotTouched(Shared::EquipmentSlot::Armor);
+    StepSeconds(1);
+    expectClear({"_allButton", "_showCharacterButton", "_sortingButton", "_combiningButton", "_autoEquipButton"});
 
     // Back on the main page it moves to its place there.
     Lobby->ChangeToPage(LobbyPageType::MainLobbyPage);

@@ -47,10 +47,10 @@ public:
     static constexpr float ShownX = 236;
     static constexpr float HiddenX = -424;
     static constexpr float PanelY = 660;
-    // On the other pages, where it only shows for a while once a target is reached: low on the left edge, clear of
-    // the avatar page's level box and its hero button.
+    // On the other pages, where it only shows for a while once a target is reached: in the lower left corner, just
+    // over the navigation bar, where the pages keep their lists rather than their fixed controls.
     static constexpr float AwayX = 24;
-    static constexpr float AwayY = 764;
+    static constexpr float AwayY = 196;
     // How long the panel stays out after the target is reached, and after a claim.
     static constexpr float FinishedShowSeconds = 60;
     static constexpr float ClaimedShowSeconds = 10;
