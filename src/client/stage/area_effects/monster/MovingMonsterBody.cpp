@@ -67,6 +67,15 @@ void MovingMonsterBody::HitTestMoving(float deltaTime, const std::function<bool(
     MonsterBodies::HitTest(*this, isAlive, Position(), _radius, _flight.Direction, _flight.Speed, deltaTime, onHit);
 }
 
+void MovingMonsterBody::HitOnTheWay(Stage& stage, float deltaTime, bool& spent) {
+    HitTestMoving(
+        deltaTime, [this] { return IsAlive(); },
+        [&](Character& character) {
+            HitCharacter(stage, character);
+            spent = true;
+        });
+}
+
 void MovingMonsterBody::HitCharacter(Stage& stage, Character& character) {
     character.Hitted(stage, _ownerLife.Get(), _damage, false, _flight.Direction, Position(), {});
 }

@@ -110,6 +110,8 @@ protected:
     // The moving test of the plain body: each reported character goes to `onHit` while `isAlive` holds.
     void HitTestMoving(float deltaTime, const std::function<bool()>& isAlive,
                        const std::function<void(Character&)>& onHit);
+    // Everyone on the body's way is hit with the plain hit while the body lives; `spent` turns true at the first.
+    void HitOnTheWay(Stage& stage, float deltaTime, bool& spent);
     // Everyone on the body's way is hit once a period, while hit chances last.
     void HitMovingOncePerPeriod(Stage& stage, float deltaTime);
     // A circle at the body that hits everyone in it once a period; true when someone new was hit.

@@ -102,12 +102,7 @@ void TargetDetectionReflectionAreaEffectObject::Initialize(const TargetDetection
 }
 
 void TargetDetectionReflectionAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
-    HitTestMoving(
-        deltaTime, [this] { return IsAlive(); },
-        [&](Character& character) {
-            HitCharacter(stage, character);
-            _isHitted = true;
-        });
+    HitOnTheWay(stage, deltaTime, _isHitted);
     if (!IsAlive())
         return;
     const float now = Now();

@@ -41,12 +41,7 @@ void EgyptSnakeDruidSnakeReflectionAreaEffect::Initialize(const SnakeParameters&
 }
 
 void EgyptSnakeDruidSnakeReflectionAreaEffect::UpdateLogic(Stage& stage, float deltaTime) {
-    HitTestMoving(
-        deltaTime, [this] { return IsAlive(); },
-        [&](Character& character) {
-            HitCharacter(stage, character);
-            _isHitted = true;
-        });
+    HitOnTheWay(stage, deltaTime, _isHitted);
     if (!IsAlive())
         return;
     Move(deltaTime);

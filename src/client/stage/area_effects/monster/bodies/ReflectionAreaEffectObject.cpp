@@ -11,12 +11,7 @@ void ReflectionAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
     SmartAreaEffectObjectBase::UpdateLogic(stage, deltaTime);
     // Hit first, on the stretch the body is about to travel, then move: a body that hits does not move on. Whatever
     // the hit did, a dodge or a shield too, the body is spent.
-    HitTestMoving(
-        deltaTime, [this] { return IsAlive(); },
-        [&](Character& character) {
-            HitCharacter(stage, character);
-            _isHitted = true;
-        });
+    HitOnTheWay(stage, deltaTime, _isHitted);
     if (!IsAlive())
         return;
     Move(deltaTime);

@@ -33,12 +33,7 @@ void ReturningAreaEffectObject::UpdateLogic(Stage& stage, float deltaTime) {
             _bodyImage.Spin(180);
     }
     SpinIfSpinning(deltaTime);
-    HitTestMoving(
-        deltaTime, [this] { return IsAlive(); },
-        [&](Character& character) {
-            HitCharacter(stage, character);
-            _isHitted = true;
-        });
+    HitOnTheWay(stage, deltaTime, _isHitted);
 }
 
 void BoomerangAreaEffectObject::Initialize(const BoomerangParameters& parameters) {
