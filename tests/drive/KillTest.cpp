@@ -1,5 +1,6 @@
-// vexel-drive killed at any moment, in the start-up, in the lobby or in a chapter: the next launch starts on the whole
-// account, and a chapter that was under way is offered for resuming.
+// vexel-drive killed at any moment, in the start-up, in the lobby, in a chapter or around a purchase, a claim or a
+// level-up: the next launch starts on the whole account, a chapter that was under way is offered for resuming, and an
+// operation is kept once or not at all.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
+#include "shared/protocols/MailOperations.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -457,6 +459,190 @@ expect EquipmentCardDetailPopup/_levelText {0}/
 )",
                                         kept.Level));
         EXPECT_EQ(driver.Continue(shown, "the avatar page after a kill at " + moment), 0) << out.str();
+    }
+}
+
+// What a purchase, a claim or a level-up can change: the wallet, the heroes' levels, the pieces owned and the shops'
+// counts. A kill leaves it as it was before the operation or as the whole operation leaves it, never in between.
+std::string WalletAndItems(const Shared::UserGameData& data) {
+    int levels = 0;
+    for (const auto& [id, hero] : data.Heroes)
+        levels += hero.Level;
+    const int* smallGold = data.GoldShopStatusData.ProductPurchaseCounts.Find(Shared::GoldShopProductId::SmallGold);
+    return Format(
+        "gold {0}, gems {1} free and {2} paid, star candies {3}, hero elements {4}, hero levels {5}, "
+        "pieces {6}, daily slot 3 left {7}, small gold bought {8}",
+        data.Gold, data.FreeGem, data.PaidGem, data.StarCandy, data.HeroElement, levels, data.Equipments.Count(),
+        data.DailyShopStatusData.GetLeftChance(3), smallGold ? *smallGold : 0);
+}
+
+// Through the lobby's first popups to the main page, on the account that the killed operations start from.
+const std::string ToTheLobby = R"(
+until AttendancePopup UnlockContentPopup/_backgroundButton DisplayCharacterPopup/_confirmButton ErrorMessagePopup/_centerButton
+until !AttendancePopup AttendancePopup/_closeButton
+run 1
+until !BeginnerAttendancePopup BeginnerAttendancePopup/_closeButton
+run 1
+until !OstrelAttendancePopup OstrelAttendancePopup/_closeButton
+run 1
+until !Ostrel2AttendancePopup Ostrel2AttendancePopup/_closeButton
+run 1
+until !Ostrel3AttendancePopup Ostrel3AttendancePopup/_closeButton
+run 1
+until !CindergraveAttendancePopup CindergraveAttendancePopup/_closeButton
+run 1
+until !ReviewPopup ReviewPopup/_closeButton
+run 1
+)";
+
+// Killed at random moments around one purchase, claim or level-up: before its request goes, while the server keeps
+// it, just after the answer and while the game saves. Each kill starts from the same account, and the next launch
+// must start and find the account whole on the server, as before the operation or as after it once. Every kill's
+// seed and moment are in the failure message; KILL_SEED in the environment picks another first seed.
+TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingTwice) {
+    const char* seedText = std::getenv("KILL_SEED");
+    const std::uint32_t firstSeed = seedText ? static_cast<std::uint32_t>(std::stoul(seedText)) : 41;
+    Relaunch("nothing", R"(
+until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until !ReviewPopup ReviewPopup/_closeButton
+)");
+    {
+        Server::GameDatabase database((Home / "LocalServer.sqlite").string());
+        Shared::UserGameData data = StoredPlayer();
+        data.ClearedHighestChapter = 3;
+        data.Gold = 200000;
+        data.FreeGem = 5000;
+        data.HeroElement = 500;
+        ClaimFirstGuidedMission(data);
+        database.SaveAccountData(1, data.ToJson().Dump());
+        Shared::AddMailRequest mail;
+        mail.ValidAt = DateTime(2000, 1, 1);
+        mail.ExpiredAt = DateTime(2100, 1, 1);
+        mail.RewardItemWrapperId = "SpaceCoinExchange_Gem";
+        mail.EnglishSubject = "A gift from the fleet";
+        mail.EnglishBody = "Fifty gems for the road.";
+        database.InsertMail(-1, "{\"Mail\":" + ToJsonText(mail) + ",\"IsInvalidated\":false}");
+    }
+    const std::filesystem::path start = Folder / "start";
+    std::filesystem::copy(Home, start, std::filesystem::copy_options::recursive);
+
+    const std::string attended = R"(
+until AttendancePopup UnlockContentPopup/_backgroundButton ErrorMessagePopup/_centerButton
+ready AttendancePopup/_dailyAttendanceBar1/_claimButton
+tap AttendancePopup/_dailyAttendanceBar1/_claimButton
+wait RewardDisplayerPopup
+)";
+    const struct {
+        const char* Operation;
+        std::string Steps;
+    } operations[] = {
+        {"gold bought for gems in the shop", ToTheLobby + R"(
+tap _goToShopPageButton
+wait _shopPage/_dailyShopProducts
+tap _goldShopButton
+run 1
+ready _smallGoldButton/_button
+tap _smallGoldButton/_button
+wait ConfirmPurchasePopup/_purchaseButton
+tap ConfirmPurchasePopup/_purchaseButton
+wait RewardDisplayerPopup
+)"},
+        {"the daily product bought for gold", ToTheLobby + R"(
+tap _goToShopPageButton
+wait _shopPage/_dailyShopProducts
+ready _product3/_button
+tap _product3/_button
+wait ConfirmPurchasePopup/_purchaseButton
+tap ConfirmPurchasePopup/_purchaseButton
+wait RewardDisplayerPopup
+)"},
+        {"a hero levelled up", ToTheLobby + R"(
+tap _goToAvatarPageButton
+wait _avatarPage/_characterLevelInfoGroup/_levelUpButton
+ready _characterLevelInfoGroup/_levelUpButton
+tap _characterLevelInfoGroup/_levelUpButton
+run 1
+)"},
+        {"a mail claimed", ToTheLobby + R"(
+tap _mailBoxButton
+wait MailDisplayer0
+tap MailDisplayer0
+wait MailInfoPopup/_claimButton
+tap MailInfoPopup/_claimButton
+wait RewardDisplayerPopup
+)"},
+        {"an attendance day claimed", attended},
+    };
+    const auto copyStart = [&] {
+        std::filesystem::remove_all(Home);
+        std::filesystem::copy(start, Home, std::filesystem::copy_options::recursive);
+    };
+    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
+    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
+    const std::function<bool()> serverWrote = [&] {
+        std::error_code missing;
+        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
+                                std::filesystem::file_size(serverLog, missing)};
+        return !missing && std::exchange(lastWritten, written) != written;
+    };
+    const std::function<bool()> gameSaves = [&] {
+        for (const auto& entry : std::filesystem::directory_iterator(Home))
+            if (const std::string name = entry.path().filename().string();
+                name.starts_with("preferences.json.") && name != "preferences.json.corrupt")
+                return true;
+        return false;
+    };
+    std::uint32_t seed = firstSeed;
+    for (const auto& operation : operations) {
+        // The account before the operation, and after it once, from a run that nothing stops.
+        copyStart();
+        const std::string before = WalletAndItems(StoredPlayer());
+        Relaunch(operation.Operation, operation.Steps + "run 2\n");
+        const std::string after = WalletAndItems(StoredPlayer());
+        ASSERT_NE(before, after) << operation.Operation << " changed nothing";
+        // How long a killed run takes to get there, so that the kills fall around it.
+        copyStart();
+        const std::filesystem::path script = WriteScript(Folder, "operation.txt", operation.Steps + "run 600\n");
+        const auto launched = std::chrono::steady_clock::now();
+        {
+            KilledRun run(Home, script);
+            ASSERT_TRUE(WaitForMoment(
+                std::chrono::milliseconds(0), [&] { return WalletAndItems(StoredPlayer()) == after; }, run,
+                std::chrono::seconds(120)))
+                << operation.Operation << " never reached the server";
+        }
+        const int done = static_cast<int>(
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - launched).count());
+        for (int kill = 0; kill < 3; ++kill, ++seed) {
+            std::mt19937 draw(seed);
+            copyStart();
+            // Mostly in the last stretch before the answer is kept, where the request goes and comes back.
+            const int after_ms = std::uniform_int_distribution(done * 2 / 3, done + 200)(draw);
+            const int kind = std::uniform_int_distribution(0, 2)(draw);
+            const char* kinds[] = {"after", "at the first answer after", "at the first save after"};
+            const std::string moment =
+                Format("{0}, killed {1} {2} ms (seed {3}; the operation is kept after some {4} ms)",
+                       operation.Operation, kinds[kind], after_ms, seed, done);
+            {
+                KilledRun run(Home, script);
+                if (kind == 0) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(after_ms));
+                } else {
+                    // The moment may not come when the run has nothing more to write: the kill then comes anyway.
+                    WaitForMoment(std::chrono::milliseconds(after_ms), kind == 1 ? serverWrote : gameSaves, run,
+                                  std::chrono::seconds(5));
+                    std::this_thread::sleep_for(
+                        std::chrono::microseconds(std::uniform_int_distribution(0, 3000)(draw)));
+                }
+            }
+            Relaunch(moment, R"(
+until _mainLobbyPage ErrorMessagePopup/_centerButton CommonPopup/_centerButton AttendancePopup/_closeButton UnlockContentPopup/_backgroundButton
+)");
+            EXPECT_FALSE(gameSaves()) << "a save cut short left its copy beside the preferences: " << moment;
+            const std::string kept = WalletAndItems(StoredPlayer());
+            EXPECT_TRUE(kept == before || kept == after)
+                << moment << "\n  before: " << before << "\n  once:   " << after << "\n  kept:   " << kept;
+        }
     }
 }
 
