@@ -155,6 +155,27 @@ protected:
         database.SaveAccountData(1, data.ToJson().Dump());
     }
 
+    // True whenever the server has written ahead into its log since the last look, as it does when it keeps an answer.
+    // The log's time and size are looked at, since two writes can share a tick of the file system's clock.
+    std::function<bool()> ServerWrites() const {
+        return [log = Home / "LocalServer.sqlite-wal",
+                last = std::pair<std::filesystem::file_time_type, std::uintmax_t>{}]() mutable {
+            std::error_code missing;
+            const std::pair written{std::filesystem::last_write_time(log, missing),
+                                    std::filesystem::file_size(log, missing)};
+            return !missing && std::exchange(last, written) != written;
+        };
+    }
+
+    // True while the game writes its preferences: it writes them aside first, then moves them in place.
+    bool GameSaves() const {
+        for (const auto& entry : std::filesystem::directory_iterator(Home))
+            if (const std::string name = entry.path().filename().string();
+                name.starts_with("preferences.json.") && name != "preferences.json.corrupt")
+                return true;
+        return false;
+    }
+
     const std::filesystem::path Folder = RunFolder() / "killed";
     const std::filesystem::path Home = Folder / "home";
 };
@@ -220,23 +241,8 @@ until _mainLobbyPage StageResultPopup/_skipRevealArea StageResultPopup/_confirmB
     // More round trips than the latest kill can need: however fast the runs go, answers and saves go on past it.
     const std::filesystem::path roundTrips =
         WriteScript(Folder, "round-trips.txt", roundTrip + roundTrip + roundTrip + roundTrip + "run 600\n");
-    // The server writes ahead into this file as it keeps each answer; the game writes its preferences aside first.
-    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
-    // Its time and size, since two writes can share a tick of the file system's clock.
-    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
-    const std::function<bool()> serverWrote = [&] {
-        std::error_code missing;
-        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
-                                std::filesystem::file_size(serverLog, missing)};
-        return !missing && std::exchange(lastWritten, written) != written;
-    };
-    const std::function<bool()> gameSaves = [&] {
-        for (const auto& entry : std::filesystem::directory_iterator(Home))
-            if (const std::string name = entry.path().filename().string();
-                name.starts_with("preferences.json.") && name != "preferences.json.corrupt")
-                return true;
-        return false;
-    };
+    const std::function<bool()> serverWrote = ServerWrites();
+    const std::function<bool()> gameSaves = [this] { return GameSaves(); };
     std::int64_t goldBefore = StoredPlayer().Gold;
     // Each kill comes at the first answer or save after a random spell of the round trips: entering a chapter, in it,
     // finishing it, or back in the lobby.
@@ -411,14 +417,7 @@ until !EquipmentCardDetailPopup
     const std::filesystem::path rounds =
         WriteScript(Folder, "avatar-rounds.txt",
                     toGloves + combine + round + round + round + round + round + round + round + round + "run 600\n");
-    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
-    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
-    const std::function<bool()> serverWrote = [&] {
-        std::error_code missing;
-        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
-                                std::filesystem::file_size(serverLog, missing)};
-        return !missing && std::exchange(lastWritten, written) != written;
-    };
+    const std::function<bool()> serverWrote = ServerWrites();
     for (int kill = 0; kill < 3; ++kill) {
         // The rounds go by in about two seconds, as the driver runs frames as fast as it can.
         const int after = std::uniform_int_distribution(300, 1'700)(draw);
@@ -577,21 +576,8 @@ wait RewardDisplayerPopup
         std::filesystem::remove_all(Home);
         std::filesystem::copy(start, Home, std::filesystem::copy_options::recursive);
     };
-    const std::filesystem::path serverLog = Home / "LocalServer.sqlite-wal";
-    std::pair<std::filesystem::file_time_type, std::uintmax_t> lastWritten;
-    const std::function<bool()> serverWrote = [&] {
-        std::error_code missing;
-        const std::pair written{std::filesystem::last_write_time(serverLog, missing),
-                                std::filesystem::file_size(serverLog, missing)};
-        return !missing && std::exchange(lastWritten, written) != written;
-    };
-    const std::function<bool()> gameSaves = [&] {
-        for (const auto& entry : std::filesystem::directory_iterator(Home))
-            if (const std::string name = entry.path().filename().string();
-                name.starts_with("preferences.json.") && name != "preferences.json.corrupt")
-                return true;
-        return false;
-    };
+    const std::function<bool()> serverWrote = ServerWrites();
+    const std::function<bool()> gameSaves = [this] { return GameSaves(); };
     std::uint32_t seed = firstSeed;
     for (const auto& operation : operations) {
         // The account before the operation, and after it once, from a run that nothing stops.
