@@ -120,6 +120,12 @@ expect _goldAmountText 1.2K
 expect _level Lv 1
 )";
 
+// A first launch through the tutorial to the lobby.
+const std::string ThroughTheTutorial = R"(
+until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
+until !ReviewPopup ReviewPopup/_closeButton
+)";
+
 const std::string OfferOfTheChapter = R"(
 until CommonPopup/_messageText ErrorMessagePopup/_centerButton
 expect CommonPopup/_messageText A chapter is still under way
@@ -229,10 +235,7 @@ shot )" + inChapter.string() + "\nrun 600\n");
 // reads back whole with nothing lost, the next launch shows that record, and a run still open is resumed.
 TEST_F(KillTest, AKillAsTheServerAnswersOrTheGameSavesLosesNothing) {
     std::mt19937 draw(23);
-    Relaunch("nothing", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
-until !ReviewPopup ReviewPopup/_closeButton
-)");
+    Relaunch("nothing", ThroughTheTutorial);
     const std::string roundTrip = R"(
 until _pauseButton _battleStartButton GrowthGuidePopup/_ignoreButton ReviewPopup/_closeButton CommonPopup/_leftButton ErrorMessagePopup/_centerButton UnlockContentPopup/_backgroundButton ChapterGuidePopup/_continueButton
 pilot StageResultPopup _skillCard0 SkillBoxPopup/_continueButton GoldRoulettePopup/_skipButton ResurrectionPopup/_exitButton ErrorMessagePopup/_centerButton
@@ -286,10 +289,7 @@ until !UnlockContentPopup UnlockContentPopup/_backgroundButton
 // A kill the moment the server has kept a purchase from the stand-in store: the next launch shows the gems, and the
 // store delivers them once.
 TEST_F(KillTest, AKillRightAfterAPurchaseIsAnsweredKeepsThePurchase) {
-    Relaunch("nothing", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
-until !ReviewPopup ReviewPopup/_closeButton
-)");
+    Relaunch("nothing", ThroughTheTutorial);
     {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         Shared::UserGameData data = StoredPlayer();
@@ -335,10 +335,7 @@ expect _gemAmountText 1100
 // and the next launch shows it.
 TEST_F(KillTest, AKillDuringACombineOrAResetLosesNoAnsweredOperation) {
     std::mt19937 draw(31);
-    Relaunch("nothing", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
-until !ReviewPopup ReviewPopup/_closeButton
-)");
+    Relaunch("nothing", ThroughTheTutorial);
     Shared::EquipmentInstanceId gloves;
     {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
@@ -501,10 +498,7 @@ run 1
 TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingTwice) {
     const char* seedText = std::getenv("KILL_SEED");
     const std::uint32_t firstSeed = seedText ? static_cast<std::uint32_t>(std::stoul(seedText)) : 41;
-    Relaunch("nothing", R"(
-until _mainLobbyPage _skipButton _skillCard0 _continueButton ErrorMessagePopup/_centerButton CommonPopup/_centerButton
-until !ReviewPopup ReviewPopup/_closeButton
-)");
+    Relaunch("nothing", ThroughTheTutorial);
     {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
         Shared::UserGameData data = StoredPlayer();
