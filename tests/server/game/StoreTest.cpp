@@ -78,18 +78,22 @@ TEST(Store, ALimitedTimeOfferIsDeliveredOnlyWhileItsSaleRuns) {
 }
 
 TEST(Store, AStoreSubscriptionStartsItsDaysAndIsNotSoldAgainWhileFarFromItsEnd) {
-    GameWorld world;
-    world.StartGuest();
-    ASSERT_EQ(world.Call(Buying("vexel.vip")).ResultCode, Code::Success);
-    const SubscriptionStatusData* vip =
-        world.Client->UserGameData()->Subscriptions.Find(SubscriptionId::Monthly_Gem_VIP);
-    ASSERT_NE(vip, nullptr);
-    EXPECT_TRUE(vip->IsActivated(world.Clock.UtcNow()));
-    EXPECT_EQ(world.CachedData(), world.StoredData());
-    EXPECT_EQ(world.CallRefused(Buying("vexel.vip")), Code::AlreadyPurchased);
-    AcquireSubscriptionDailyRewardRequest claim;
-    claim.SubscriptionId = SubscriptionId::Monthly_Gem_VIP;
-    EXPECT_EQ(world.Call(claim).ResultCode, AcquireSubscriptionDailyRewardResultCode::Success);
+    for (const auto& [product, id] :
+         {std::pair{"vexel.vip", SubscriptionId::Monthly_Gem_VIP},
+          std::pair{"vexel.star_candy_subscription", SubscriptionId::StarCandySubscription}}) {
+        GameWorld world;
+        world.StartGuest();
+        ASSERT_EQ(world.Call(Buying(product)).ResultCode, Code::Success) << product;
+        const SubscriptionStatusData* status = world.Client->UserGameData()->Subscriptions.Find(id);
+        ASSERT_NE(status, nullptr) << product;
+        EXPECT_TRUE(status->IsActivated(world.Clock.UtcNow())) << product;
+        EXPECT_EQ(world.CachedData(), world.StoredData()) << product;
+        EXPECT_EQ(world.CallRefused(Buying(product)), Code::AlreadyPurchased) << product;
+        EXPECT_EQ(status->GetAvailableDailyRewardsCount(world.Clock.UtcNow()), 1) << product;
+        AcquireSubscriptionDailyRewardRequest claim;
+        claim.SubscriptionId = id;
+        EXPECT_EQ(world.Call(claim).ResultCode, AcquireSubscriptionDailyRewardResultCode::Success) << product;
+    }
 }
 
 TEST(Store, AProductTheStoreDoesNotKnowChangesNothing) {

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -328,20 +330,40 @@ void AddSubscriptionDailyRewardPopup(LobbySceneUIRoot& root, const std::vector<S
 
 namespace {
 
+// The daily rewards that the lobby has asked for and not yet been answered: the chain can run again before the
+// answer comes, and a second request for the same days would be refused.
+class PendingSubscriptionClaims final : public Component {
+public:
+    std::set<SubscriptionId> Ids;
+};
+
 // The other subscriptions' daily reward, one request: its popup runs the chain again when it closes.
 bool CheckAndOpenSubscriptionRewardPopup(LobbySceneUIRoot& root, SubscriptionId subscriptionId) {
     if (root.CurrentPage() != LobbyPageType::MainLobbyPage)
         return false;
+    auto* pending = root.FindComponent<PendingSubscriptionClaims>();
+    if (!pending)
+        pending = &root.AddComponent<PendingSubscriptionClaims>();
+    // Its popup comes with the answer, and the chain goes on when that closes.
+    if (pending->Ids.contains(subscriptionId))
+        return true;
     const Shared::SubscriptionStatusData* status = root.PlayerData().Subscriptions.Find(subscriptionId);
     if (!status || status->GetAvailableDailyRewardsCount(UIServices::Current().UtcNow()) <= 0)
         return false;
+    pending->Ids.insert(subscriptionId);
     Shared::AcquireSubscriptionDailyRewardRequest request;
     request.SubscriptionId = subscriptionId;
-    auto onCompleted = [&root](Shared::AcquireSubscriptionDailyRewardResponse& response) {
+    auto onCompleted = [subscriptionId, handle = Handle<LobbySceneUIRoot>(&root)](
+                           Shared::AcquireSubscriptionDailyRewardResponse& response) {
         if (response.ResultCode != Shared::AcquireSubscriptionDailyRewardResultCode::Success)
             RefuseUnforeseenAnswer();
+        LobbySceneUIRoot* lobby = handle.Get();
+        if (!lobby)
+            return;
+        if (auto* claims = lobby->FindComponent<PendingSubscriptionClaims>())
+            claims->Ids.erase(subscriptionId);
         DisplaySubscriptionRewardDisplayerPopup(
-            root, {response.SubscriptionId}, response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}));
+            *lobby, {response.SubscriptionId}, response.DailyRewardItemWrapperIds.value_or(std::vector<std::string>{}));
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());
