@@ -16,11 +16,11 @@
 #include "base/Format.h"
 #include "base/JsonBinding.h"
 #include "drive/Driver.h"
+#include "drive/GiftMail.h"
 #include "drive/GuidedMissions.h"
 #include "drive/TestHomes.h"
 #include "engine/ui/UIProbe.h"
 #include "server/game/GameDatabase.h"
-#include "shared/protocols/MailOperations.h"
 #include "shared/static_data/NumericText.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -508,13 +508,7 @@ TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingT
         data.HeroElement = 500;
         ClaimFirstGuidedMission(data);
         database.SaveAccountData(1, data.ToJson().Dump());
-        Shared::AddMailRequest mail;
-        mail.ValidAt = DateTime(2000, 1, 1);
-        mail.ExpiredAt = DateTime(2100, 1, 1);
-        mail.RewardItemWrapperId = "SpaceCoinExchange_Gem";
-        mail.EnglishSubject = "A gift from the fleet";
-        mail.EnglishBody = "Fifty gems for the road.";
-        database.InsertMail(-1, "{\"Mail\":" + ToJsonText(mail) + ",\"IsInvalidated\":false}");
+        SendGiftMail(database);
     }
     const std::filesystem::path start = Folder / "start";
     std::filesystem::copy(Home, start, std::filesystem::copy_options::recursive);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Format.h"
+#include "drive/GiftMail.h"
 #include "drive/LobbyModes.h"
 #include "shared/protocols/MailOperations.h"
 #include "shared/user_data/LocalizedLogicTime.h"
@@ -13,15 +14,7 @@ TEST_F(LobbyModes, AMailPaysItsRewardOnce) {
     const std::int64_t gemsBefore = StoredPlayer().FreeGem;
     {
         Server::GameDatabase database((Home / "LocalServer.sqlite").string());
-        Shared::AddMailRequest mail;
-        // The driven game keeps a clock of its own; the mail is valid whatever day that is.
-        mail.ValidAt = DateTime(2000, 1, 1);
-        mail.ExpiredAt = DateTime(2100, 1, 1);
-        mail.RewardItemWrapperId = "SpaceCoinExchange_Gem";
-        mail.EnglishSubject = "A gift from the fleet";
-        mail.EnglishBody = "Fifty gems for the road.";
-        // Sent to everyone, as the server's mails are.
-        database.InsertMail(-1, "{\"Mail\":" + ToJsonText(mail) + ",\"IsInvalidated\":false}");
+        SendGiftMail(database);
     }
     EXPECT_EQ(Run(R"(
 wait _mainLobbyPage
