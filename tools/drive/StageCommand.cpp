@@ -39,9 +39,11 @@
 #include "server/game/DungeonStartingSkills.h"
 #include "server/game/SampleAccounts.h"
 #include "shared/game_logic/AvatarLogic.h"
+#include "shared/game_logic/DisguiseExtension.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/heroes/SkillStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -130,20 +132,33 @@ Server::SampleAccountProgress ProgressOf(const std::string& account, int chapter
         Server::SampleAccountStageNamed(account).value_or(Server::SampleAccountStage::LateGame));
 }
 
-// The hero as the account brings it: a new account's at level 1, a sample account's at its level, with the skill
-// deck of the chapters it has cleared.
+// A sample account's hero wears its kit, with the kit's effects; any other, its default kit.
+std::pair<Shared::DisguiseKitId, std::vector<Shared::DisguiseEffectData>> KitOf(
+    const Server::SampleAccountProgress& progress, Shared::HeroType hero) {
+    Shared::DisguiseKitId kit = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(hero);
+    for (const auto& [id, owned] : progress.DisguiseKits)
+        if (Shared::StaticDataRepository::Instance().Disguises().GetDisguiseKit(id).TargetHero == hero)
+            kit = id;
+    return {kit, Shared::DisguiseExtension::GetAllDisguiseEffects(progress.DisguiseKits, kit)};
+}
+
+// The hero as the account brings it: a new account's at level 1, a sample account's at its level, in its kit, with its
+// evolutions and the skill deck of the chapters it has cleared.
 HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& run, const std::string& account,
                       StageType type, int chapterNumber) {
     const auto heroType = TryParseEnum<Shared::HeroType>(run.Hero, true);
     if (!heroType)
         throw ArgumentException("There is no hero \"" + run.Hero + "\".");
     const Server::SampleAccountProgress progress = ProgressOf(account, chapterNumber);
+    auto [kit, kitEffects] = KitOf(progress, *heroType);
     HeroLoadout loadout{.UserSkillDeck = data.Skills().GetUserSkillDeck(
                             Shared::GameConstants::SKILLDECK_DEFAULT_SEASON_SKILLDECK, progress.ClearedHighestChapter),
                         .StaticData = &data.Heroes().Get(*heroType),
                         .HeroData = {.HeroType = *heroType, .Grade = progress.HeroGrade, .Level = progress.HeroLevel},
-                        .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(*heroType),
-                        .EquippedEquipments = progress.Equipments};
+                        .DisguiseKitId = kit,
+                        .DisguiseEffects = std::move(kitEffects),
+                        .EquippedEquipments = progress.Equipments,
+                        .EvolutionData = progress.Evolution};
     StageSceneInitialData setup;
     setup.Type = type;
     setup.ChapterNumber = chapterNumber;
@@ -165,8 +180,8 @@ std::vector<Shared::SkillKey> DrawnStartingSkills(const PlayerCharacter& hero, s
 }
 
 // The guards of the top, left and right sectors. A sample account deploys its three sub heroes, the heroes of the data
-// after its leader, at its heroes' level, leaving out the hero that leads here; a new account has none, so the
-// leader's own kind stands in at level 1.
+// after its leader, at its heroes' level, in their kits and their sets of pieces, leaving out the hero that leads here;
+// a new account has none, so the leader's own kind stands in at level 1.
 std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, const PlayerCharacter& leader,
                                   const std::string& account) {
     std::vector<HeroLoadout> guards;
@@ -181,10 +196,15 @@ std::vector<HeroLoadout> GuardsOf(const Shared::StaticDataRepository& data, cons
     for (const auto& [type, row] : data.Heroes().HeroStaticDatas()) {
         if (guards.size() == 3)
             break;
-        if (type != leader.StaticData().HeroType)
-            guards.push_back({.StaticData = &row,
-                              .HeroData = {.HeroType = type, .Grade = progress.HeroGrade, .Level = progress.HeroLevel},
-                              .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(type)});
+        if (type == leader.StaticData().HeroType)
+            continue;
+        auto [kit, kitEffects] = KitOf(progress, type);
+        guards.push_back({.StaticData = &row,
+                          .HeroData = {.HeroType = type, .Grade = progress.HeroGrade, .Level = progress.HeroLevel},
+                          .DisguiseKitId = kit,
+                          .DisguiseEffects = std::move(kitEffects),
+                          .EquippedEquipments = progress.Equipments,
+                          .EvolutionData = progress.Evolution});
     }
     return guards;
 }

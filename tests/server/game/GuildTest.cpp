@@ -164,6 +164,7 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 
 #include "server/game/SampleAccounts.h"
 #include "shared/static_data/GameConstants.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 
 namespace Server {
@@ -193,17 +194,19 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
     EXPECT_THROW(MakeSampleAccount(*live.Game, SampleAccountStage::MidGame, "mid", "x"), InvalidOperationException);
 }
 
-// Each stage's heroes stay within their grade's cap, its leader wears a piece in every slot within the piece's cap, and
-// each later stage has come further with stronger heroes.
+// Each stage's heroes stay within their grade's cap, its leader and sub heroes wear a piece in every slot within the
+// piece's cap, its heroes wear kits whose open slots hold effects, and each later stage has come further with stronger
+// heroes and more evolutions.
 TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot) {
     GameWorld world;
     const auto& equipments = StaticDataRepository::Instance().Equipments();
     int lastChapter = -2;
     int lastLevel = 0;
+    int lastEvolution = 0;
     for (const SampleAccountStage stage :
-         {SampleAccountStage::MidGame, SampleAccountStage::LateGame, SampleAccountStage::EndGame,
-          SampleAccountStage::MixedGame, SampleAccountStage::HardGame, SampleAccountStage::VeteranGame,
-          SampleAccountStage::MasterGame}) {
+         {SampleAccountStage::MidGame, SampleAccountStage::RisingGame, SampleAccountStage::LateGame,
+          SampleAccountStage::EndGame, SampleAccountStage::MixedGame, SampleAccountStage::HardGame,
+          SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame}) {
         SCOPED_TRACE(EnumName(stage));
         const std::string name = Format("sample{0}", static_cast<int>(stage));
         const SampleAccount made = MakeSampleAccount(*world.Game, stage, name, "secret");
@@ -217,7 +220,22 @@ TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot
             EXPECT_EQ(equipments.Get(piece.EquipmentId).Slot, slot);
             EXPECT_LE(piece.Level, GameConstants::EquipmentMaxLevel(piece.Grade));
         }
+        ASSERT_EQ(data.SubHeroTemplates.size(), 3u);
+        for (const HeroTemplate& subHero : data.SubHeroTemplates)
+            EXPECT_EQ(data.CreateUserInventory().GetEquippedEquipments(subHero.SelectedHero).size(), 6u);
         const SampleAccountProgress progress = ProgressOfSampleAccount(stage);
+        EXPECT_EQ(data.EvolutionData().HighestBasicEvolutionID, progress.Evolution.HighestBasicEvolutionID);
+        EXPECT_GE(progress.Evolution.HighestBasicEvolutionID, lastEvolution);
+        EXPECT_GT(progress.Evolution.HighestBasicEvolutionID, 0);
+        lastEvolution = progress.Evolution.HighestBasicEvolutionID;
+        // Every kit is the one its hero wears, with an effect in each slot up to its grade.
+        EXPECT_EQ(data.DisguiseKits.Count(), progress.DisguiseKits.Count());
+        for (const auto& [id, kit] : data.DisguiseKits) {
+            const HeroType hero = StaticDataRepository::Instance().Disguises().GetDisguiseKit(id).TargetHero;
+            EXPECT_EQ(data.SelectedDisguiseKits.GetOr(hero, DisguiseKitId::Invalid), id);
+            EXPECT_EQ(kit.DisguiseEffectSlots.Count(), static_cast<int>(kit.Grade)) << EnumName(id);
+        }
+        EXPECT_EQ(data.DisguiseKits.empty(), stage == SampleAccountStage::MidGame);
         EXPECT_EQ(data.ClearedHighestChapter, progress.ClearedHighestChapter);
         EXPECT_EQ(data.Heroes.begin()->second.Level, progress.HeroLevel);
         EXPECT_EQ(progress.Equipments.size(), 6u);

@@ -4,7 +4,10 @@
 #include "server/game/Guilds.h"
 #include "server/game/NewAccount.h"
 #include "server/game/Secrets.h"
+#include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/EvolutionRepositories.h"
+#include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
@@ -23,6 +26,11 @@ struct Progress {
     // The leader wears a piece in every slot, all of one grade and level.
     Grade EquipmentGrade = Grade::D;
     int EquipmentLevel = 0;
+    // Each hero's kit, of this grade, with effects of this tier; none below grade C.
+    DisguiseGrade KitGrade = DisguiseGrade::D;
+    DisguiseEffectTier KitTier = DisguiseEffectTier::Low;
+    // The special line costs the special DNA that the chapter challenges pay.
+    bool SpecialEvolutions = true;
     int Rivals = 0;
 };
 
@@ -39,7 +47,21 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 12,
                     .EquipmentGrade = D,
                     .EquipmentLevel = 8,
+                    .SpecialEvolutions = false,
                     .Rivals = 3};
+        // Through the first seven chapters, for the last of the first twelve eras' chapters.
+        case SampleAccountStage::RisingGame:
+            return {.ClearedChapters = 8,
+                    .AccountLevel = 16,
+                    .Gold = 120000,
+                    .Gems = 5000,
+                    .HeroGrade = B,
+                    .HeroLevel = 25,
+                    .EquipmentGrade = C,
+                    .EquipmentLevel = 18,
+                    .KitGrade = DisguiseGrade::C,
+                    .KitTier = DisguiseEffectTier::Low,
+                    .Rivals = 4};
         case SampleAccountStage::LateGame:
             return {.ClearedChapters = 11,
                     .AccountLevel = 25,
@@ -49,6 +71,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 40,
                     .EquipmentGrade = B,
                     .EquipmentLevel = 30,
+                    .KitGrade = DisguiseGrade::C,
+                    .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
         // Past the eras of the first twelve chapters, at the level that the earth guardians' chapters ask for.
         case SampleAccountStage::EndGame:
@@ -60,6 +84,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 75,
                     .EquipmentGrade = A1,
                     .EquipmentLevel = 60,
+                    .KitGrade = DisguiseGrade::B,
+                    .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
         // Through the earth guardians' base, at the level of the mixed era.
         case SampleAccountStage::MixedGame:
@@ -71,6 +97,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 90,
                     .EquipmentGrade = S,
                     .EquipmentLevel = 80,
+                    .KitGrade = DisguiseGrade::A,
+                    .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
         // Through the first mixed-era chapters, at the level of the hard era.
         case SampleAccountStage::HardGame:
@@ -82,6 +110,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 130,
                     .EquipmentGrade = S3,
                     .EquipmentLevel = 110,
+                    .KitGrade = DisguiseGrade::A,
+                    .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
         // Halfway through the mixed era, at the last account level, with the heroes near their last grade's cap.
         case SampleAccountStage::VeteranGame:
@@ -93,6 +123,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 140,
                     .EquipmentGrade = SS,
                     .EquipmentLevel = 130,
+                    .KitGrade = DisguiseGrade::A,
+                    .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
         // Through the mixed era, at the level of the earth guardians' second base, every hero and piece at its cap.
         case SampleAccountStage::MasterGame:
@@ -104,6 +136,8 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroLevel = 150,
                     .EquipmentGrade = SS,
                     .EquipmentLevel = 150,
+                    .KitGrade = DisguiseGrade::A,
+                    .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
     }
     throw ArgumentException(Format("There is no sample account stage {0}.", stage));
@@ -127,6 +161,47 @@ std::vector<EquipmentData> EquipmentsOf(const Progress& progress, double share, 
     return worn;
 }
 
+// The last evolution of each line that the account's level has learnt; the lines are learnt in order.
+EvolutionData EvolutionOf(const Progress& progress, int accountLevel) {
+    const StaticDataRepository& data = StaticDataRepository::Instance();
+    EvolutionData learnt;
+    for (const auto& [id, row] : data.BasicEvolutions().BasicEvolutionStaticDatas())
+        if (row.learnLevel <= accountLevel)
+            learnt.HighestBasicEvolutionID = std::max(learnt.HighestBasicEvolutionID, id);
+    if (progress.SpecialEvolutions)
+        for (const auto& [id, row] : data.SpecialEvolutions().SpecialEvolutionStaticDatas())
+            if (row.learnLevel <= accountLevel)
+                learnt.HighestSpecialEvolutionID = std::max(learnt.HighestSpecialEvolutionID, id);
+    return learnt;
+}
+
+// Every hero's first kit that is not a default one, at the progress's grade, each slot that the grade opens holding
+// the effect its pool draws most often.
+DisguiseKitMap KitsOf(const Progress& progress) {
+    DisguiseKitMap kits;
+    if (progress.KitGrade < DisguiseGrade::C)
+        return kits;
+    const DisguiseStaticDataRepository& disguises = StaticDataRepository::Instance().Disguises();
+    for (const auto& [id, row] : disguises.DisguiseKits()) {
+        if (row.IsDefault || std::ranges::any_of(kits, [&](const auto& owned) {
+                return disguises.GetDisguiseKit(owned.first).TargetHero == row.TargetHero;
+            }))
+            continue;
+        DisguiseKitData kit{.Id = id, .Grade = progress.KitGrade};
+        if (const DisguiseEffectPoolStaticData* pool = disguises.FindDisguiseEffectPool(id))
+            for (const DisguiseGrade slot : GameConstants::DISGUISE_GRADES_WITH_EFFECT) {
+                const auto* effects = slot <= progress.KitGrade ? pool->DisguiseEffectPools.Find(slot) : nullptr;
+                if (!effects || effects->empty())
+                    continue;
+                const auto heaviest =
+                    std::ranges::max_element(*effects, {}, &DisguiseEffectPoolStaticData::WeightedEffect::second);
+                kit.DisguiseEffectSlots.Add(slot, DisguiseEffectData(heaviest->first, progress.KitTier));
+            }
+        kits.Add(id, kit);
+    }
+    return kits;
+}
+
 int HighestChapter() {
     int highest = -1;
     for (const auto& [number, chapter] : StaticDataRepository::Instance().Chapters().ImplementedChapters())
@@ -142,29 +217,40 @@ int HeroLevelOf(const Progress& progress, double share) {
     return std::max(1, static_cast<int>(progress.HeroLevel * share));
 }
 
-// Every hero of the data, the first one leading and wearing the pieces.
-void GiveHeroes(UserGameData& data, Grade grade, int level, const std::vector<EquipmentData>& worn, DateTime now) {
+// Every hero of the data, the first one leading and wearing the pieces, the next three following it, each in a set of
+// pieces like the leader's; each hero wears its kit.
+void GiveHeroes(UserGameData& data, const Progress& progress, double share, DateTime now) {
+    const StaticDataRepository& staticData = StaticDataRepository::Instance();
     data.Heroes = {};
     data.SubHeroTemplates.clear();
-    for (const auto& [type, hero] : StaticDataRepository::Instance().Heroes().HeroStaticDatas()) {
+    data.Equipments = {};
+    const auto wear = [&](const std::vector<EquipmentData>& pieces) {
+        EquipmentSlotMap slots;
+        for (const EquipmentData& piece : pieces) {
+            data.Equipments.Add(piece.InstanceId, piece);
+            slots.Add(staticData.Equipments().Get(piece.EquipmentId).Slot, piece.InstanceId);
+        }
+        return slots;
+    };
+    for (const auto& [type, hero] : staticData.Heroes().HeroStaticDatas()) {
         const HeroData owned{.InstanceId = HeroInstanceId::CreateNew(),
                              .HeroType = type,
-                             .Grade = grade,
-                             .Level = level,
+                             .Grade = progress.HeroGrade,
+                             .Level = HeroLevelOf(progress, share),
                              .CreatedAt = now};
         data.Heroes.Add(owned.InstanceId, owned);
-        if (data.Heroes.Count() == 1)
+        if (data.Heroes.Count() == 1) {
             data.SelectedHero = owned.InstanceId;
-        else if (data.SubHeroTemplates.size() < 3)
-            data.SubHeroTemplates.push_back({.SelectedHero = owned.InstanceId, .EquipmentSlots = {}});
+            data.EquipmentSlots = wear(EquipmentsOf(progress, share, now));
+        } else if (data.SubHeroTemplates.size() < 3) {
+            data.SubHeroTemplates.push_back(
+                {.SelectedHero = owned.InstanceId, .EquipmentSlots = wear(EquipmentsOf(progress, share, now))});
+        }
     }
-    data.Equipments = {};
-    data.EquipmentSlots = {};
-    for (const EquipmentData& piece : worn) {
-        data.Equipments.Add(piece.InstanceId, piece);
-        data.EquipmentSlots.Add(StaticDataRepository::Instance().Equipments().Get(piece.EquipmentId).Slot,
-                                piece.InstanceId);
-    }
+    data.DisguiseKits = KitsOf(progress);
+    data.SelectedDisguiseKits = {};
+    for (const auto& [id, kit] : data.DisguiseKits)
+        data.SelectedDisguiseKits.Set(staticData.Disguises().GetDisguiseKit(id).TargetHero, id);
 }
 
 std::int64_t MakeAccount(OperationContext& context, const std::string& name, const std::string& secret,
@@ -177,8 +263,10 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
     data.AccountLevel = std::max(1, static_cast<int>(progress.AccountLevel * share));
     data.Gold = static_cast<std::int64_t>(progress.Gold * share);
     data.FreeGem = static_cast<std::int64_t>(progress.Gems * share);
-    GiveHeroes(data, progress.HeroGrade, HeroLevelOf(progress, share), EquipmentsOf(progress, share, context.Now),
-               context.Now);
+    const EvolutionData evolution = EvolutionOf(progress, data.AccountLevel);
+    data.HighestBasicEvolutionID = evolution.HighestBasicEvolutionID;
+    data.HighestSpecialEvolutionID = evolution.HighestSpecialEvolutionID;
+    GiveHeroes(data, progress, share, context.Now);
     // An account this far in has long followed the mission guide to its end.
     const auto& missions = StaticDataRepository::Instance().Missions();
     while (const auto guided = missions.FindMissionToGuide(data.CurrentMissionGuideOrder)) {
@@ -212,10 +300,10 @@ void FoundGuild(OperationContext& context, const std::string& name, const std::v
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {
-        {"mid", SampleAccountStage::MidGame},      {"late", SampleAccountStage::LateGame},
-        {"end", SampleAccountStage::EndGame},      {"mixed", SampleAccountStage::MixedGame},
-        {"hard", SampleAccountStage::HardGame},    {"veteran", SampleAccountStage::VeteranGame},
-        {"master", SampleAccountStage::MasterGame}};
+        {"mid", SampleAccountStage::MidGame},         {"rising", SampleAccountStage::RisingGame},
+        {"late", SampleAccountStage::LateGame},       {"end", SampleAccountStage::EndGame},
+        {"mixed", SampleAccountStage::MixedGame},     {"hard", SampleAccountStage::HardGame},
+        {"veteran", SampleAccountStage::VeteranGame}, {"master", SampleAccountStage::MasterGame}};
     for (const auto& [candidate, stage] : Names)
         if (candidate == name)
             return stage;
@@ -227,7 +315,9 @@ SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage) {
     return {.ClearedHighestChapter = ClearedHighestChapterOf(progress, 1.0),
             .HeroGrade = progress.HeroGrade,
             .HeroLevel = HeroLevelOf(progress, 1.0),
-            .Equipments = EquipmentsOf(progress, 1.0, DateTime{})};
+            .Equipments = EquipmentsOf(progress, 1.0, DateTime{}),
+            .Evolution = EvolutionOf(progress, progress.AccountLevel),
+            .DisguiseKits = KitsOf(progress)};
 }
 
 SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, const std::string& accountName,

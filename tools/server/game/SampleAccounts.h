@@ -6,13 +6,15 @@
 #include <string_view>
 
 #include "server/game/GameServer.h"
+#include "shared/user_data/DisguiseKitData.h"
 #include "shared/user_data/EquipmentData.h"
+#include "shared/user_data/EvolutionData.h"
 
 namespace Server {
 
-VEXEL_ENUM(SampleAccountStage, MidGame, LateGame, EndGame, MixedGame, HardGame, VeteranGame, MasterGame);
+VEXEL_ENUM(SampleAccountStage, MidGame, RisingGame, LateGame, EndGame, MixedGame, HardGame, VeteranGame, MasterGame);
 
-// The stage that `--account` names: "mid", "late", "end", "mixed", "hard", "veteran" or
+// The stage that `--account` names: "mid", "rising", "late", "end", "mixed", "hard", "veteran" or
 // "master"; none for any other name.
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name);
 
@@ -22,12 +24,16 @@ struct SampleAccount {
 };
 
 // How far a sample account has come: the highest chapter it has cleared, of those the data holds, the grade and level
-// of its heroes, within the grade's cap, and the pieces its leader wears, one in each slot.
+// of its heroes, within the grade's cap, the pieces its leader wears, one in each slot (each sub hero wears a set like
+// it), the evolutions its account level has learnt, and the kits its heroes wear, each hero its first kit that is not
+// a default one, with an effect in each slot that the kit's grade opens.
 struct SampleAccountProgress {
     int ClearedHighestChapter = -1;
     Shared::Grade HeroGrade = Shared::Grade::D;
     int HeroLevel = 1;
     std::vector<Shared::EquipmentData> Equipments;
+    Shared::EvolutionData Evolution;
+    Shared::DisguiseKitMap DisguiseKits;
 };
 SampleAccountProgress ProgressOfSampleAccount(SampleAccountStage stage);
 
