@@ -506,6 +506,8 @@ TEST_F(KillTest, AKillAroundAPurchaseAClaimOrALevelUpLosesNothingAndPaysNothingT
         data.Gold = 200000;
         data.FreeGem = 5000;
         data.HeroElement = 500;
+        // The level at which the festival pass shows its button.
+        data.AccountLevel = 3;
         ClaimFirstGuidedMission(data);
         database.SaveAccountData(1, data.ToJson().Dump());
         SendGiftMail(database);
@@ -556,6 +558,15 @@ wait MailDisplayer0
 tap MailDisplayer0
 wait MailInfoPopup/_claimButton
 tap MailInfoPopup/_claimButton
+wait RewardDisplayerPopup
+)"},
+        {"a pass's reward claimed", ToTheLobby + R"(
+ready _battlePassButtons/_battlePassButton
+tap _battlePassButtons/_battlePassButton
+wait BattlePassPopup/_acquireAllButton
+run 1
+ready BattlePassPopup/_acquireAllButton
+tap BattlePassPopup/_acquireAllButton
 wait RewardDisplayerPopup
 )"},
         {"an attendance day claimed", attended},
