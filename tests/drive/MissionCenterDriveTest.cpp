@@ -122,6 +122,14 @@ TEST_F(MissionCenterDrive, TheBattlePassPaysTheFreeRewardOfTheFirstLevelAndThePr
     const std::set<int>* premium = pass->AcquiredRewards.Find(Shared::BattlePassRewardType::Premium);
     EXPECT_TRUE(!premium || premium->empty());
 
+    // A pass mission still under way sends the player to its content and closes the pass, claiming nothing.
+    ASSERT_EQ(Play("pass mission go-now"), 0) << Out.str();
+    const Shared::UserGameData led = StoredPlayer();
+    EXPECT_EQ(led.BattlePassStatuses.At(Shared::BattlePassId::ZodovevoFestival).BattlePassExps, pass->BattlePassExps);
+    const auto* completed =
+        led.MissionStatusData.CompletedBattlePassMissions.Find(Shared::BattlePassId::ZodovevoFestival);
+    EXPECT_TRUE(!completed || completed->empty());
+
     // Bought in the store, the premium track opens and pays its first level at once, once for a double tap.
     ASSERT_EQ(Play("premium pass"), 0) << Out.str();
     const Shared::UserGameData bought = StoredPlayer();
