@@ -26,6 +26,19 @@ TEST(RouletteData, BothWheelsHaveEightPrizes) {
         ASSERT_TRUE(wheel) << EnumName(id);
         EXPECT_EQ(wheel->RouletteRewards.size(), static_cast<std::size_t>(RouletteStaticData::ROULETTE_REWARDS_COUNT));
     }
+    // Rows 0 and 8 are the first prizes of the normal and the special wheel.
+    const struct {
+        std::size_t Row;
+        const char* Failure;
+    } removed[] = {
+        {0, "Normal 룰렛 보상의 개수가 7개입니다. 8개가 되도록 수정해주세요."},
+        {8, "Special 룰렛 보상의 개수가 7개입니다. 8개가 되도록 수정해주세요."},
+    };
+    for (const auto& c : removed) {
+        EditedSampleData data;
+        data.Sheets.RemoveRow("ShopRewardDataTable.RouletteRewards", c.Row);
+        EXPECT_EQ(data.LoadFailure(), c.Failure) << c.Row;
+    }
 }
 
 TEST(LinearPassData, OnlyTheFirstSixPassesHaveRows) {
