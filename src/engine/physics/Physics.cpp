@@ -100,29 +100,30 @@ std::vector<RayHit> Physics::Raycast(Vec2 origin, Vec2 direction, float length, 
 void Physics::Step(float deltaTime) {
     if (deltaTime <= 0)
         return;
-    Slide(deltaTime);
-    Separate();
+    Separate(deltaTime);
     KeepPlayersOutOfWalls();
 }
 
 // The slides wait for the crowd's pushes, so that each body's node moves once a step.
-void Physics::Slide(float deltaTime) {
-    for (Body* body : _bodies) {
-        body->_slide = {};
-        if (body->Velocity == Vec2::Zero)
-            continue;
-        body->Velocity /= 1 + body->Drag * deltaTime;
-        if (body->Velocity.SqrMagnitude() > RestingSpeed * RestingSpeed)
-            body->_slide = body->Velocity * deltaTime;
-        else
-            body->Velocity = {};
-    }
+void Physics::Slide(Body& body, float deltaTime) {
+    body._slide = {};
+    if (body.Velocity == Vec2::Zero)
+        return;
+    body.Velocity /= 1 + body.Drag * deltaTime;
+    if (body.Velocity.SqrMagnitude() > RestingSpeed * RestingSpeed)
+        body._slide = body.Velocity * deltaTime;
+    else
+        body.Velocity = {};
 }
 
-void Physics::Separate() {
-    _solidBodies.clear();
+// Each body is slid and gathered in one visit, and what the way back needs of it is kept beside its circle, so that a
+// crowd of thousands is walked through memory as few times as it can be.
+void Physics::Separate(float deltaTime) {
+    _solids.clear();
+    _playerBodies.clear();
     _crowd->Circles.clear();
     for (Body* body : _bodies) {
+        Slide(*body, deltaTime);
         body->_blocked = {};
         if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
             if (body->_slide != Vec2::Zero)
@@ -130,30 +131,33 @@ void Physics::Separate() {
             continue;
         }
         const WorldShape shape = body->_collider.Shape();
-        _solidBodies.push_back(body);
-        _crowd->Circles.push_back(
-            {shape.Center + body->_slide, shape.Radius, InverseMass(*body), std::exchange(body->_heading, Vec2::Zero)});
+        const bool isPlayer = body->_collider.Layer() == PhysicsLayer::Player;
+        _solids.push_back({body, &body->GetNode(), shape.Center, std::exchange(body->_slide, Vec2::Zero), isPlayer});
+        if (isPlayer)
+            _playerBodies.push_back(body);
+        _crowd->Circles.push_back({shape.Center + _solids.back().Slide, shape.Radius, InverseMass(*body),
+                                   std::exchange(body->_heading, Vec2::Zero)});
     }
     _crowd->Solve();
-    for (std::size_t i = 0; i < _solidBodies.size(); ++i) {
-        Body& body = *_solidBodies[i];
-        Node& node = body.GetNode();
-        const Collider& collider = body._collider;
-        const Vec2 slide = std::exchange(body._slide, Vec2::Zero);
-        Vec2 push = _crowd->Circles[i].Center - (node.TransformPoint(collider.Offset()) + slide);
+    for (std::size_t i = 0; i < _solids.size(); ++i) {
+        const Solid& solid = _solids[i];
+        const CrowdSolver::Circle& circle = _crowd->Circles[i];
+        // Nothing moves a solid body's node between its gathering and here, unless it hangs below another body's.
+        const Vec2 center = solid.TheNode->IsWorldFresh()
+                                ? solid.Center
+                                : solid.TheNode->TransformPoint(solid.TheBody->_collider.Offset());
+        Vec2 push = circle.Center - (center + solid.Slide);
         // However hard a crowd presses, it must not carry a hero through a thin wall in one step.
-        if (collider.Layer() == PhysicsLayer::Player)
-            push = ClampMagnitude(push, _crowd->Circles[i].Radius / 2);
-        body._blocked = _crowd->Circles[i].Blocked;
-        if (const Vec2 move = slide + push; move.SqrMagnitude() > 0)
-            node.Translate(move);
+        if (solid.IsPlayer)
+            push = ClampMagnitude(push, circle.Radius / 2);
+        solid.TheBody->_blocked = circle.Blocked;
+        if (const Vec2 move = solid.Slide + push; move.SqrMagnitude() > 0)
+            solid.TheNode->Translate(move);
     }
 }
 
 void Physics::KeepPlayersOutOfWalls() {
-    for (Body* body : _solidBodies) {
-        if (body->_collider.Layer() != PhysicsLayer::Player)
-            continue;
+    for (Body* body : _playerBodies) {
         const WorldShape shape = body->_collider.Shape();
         for (const Collider* wall : OverlapCircle(shape.Center, shape.Radius, WallLayers)) {
             if (wall->_hasBody || wall->IsTrigger)

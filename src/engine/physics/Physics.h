@@ -42,12 +42,24 @@ private:
 
     void Add(Body& body);
     void Remove(Body& body);
-    void Slide(float deltaTime);
-    void Separate();
+    static void Slide(Body& body, float deltaTime);
+    void Separate(float deltaTime);
     void KeepPlayersOutOfWalls();
 
+    // A body that touches others in this step, one for each of the crowd's circles.
+    struct Solid {
+        Body* TheBody;
+        Node* TheNode;
+        // Where its collider stood before this step's slide and push.
+        Vec2 Center;
+        Vec2 Slide;
+        bool IsPlayer;
+    };
+
     std::vector<Body*> _bodies;
-    std::vector<Body*> _solidBodies;
+    std::vector<Solid> _solids;
+    // Those of `_solids` on `Player`, in their order.
+    std::vector<Body*> _playerBodies;
     std::unique_ptr<ColliderGrid> _grid;
     std::unique_ptr<CrowdSolver> _crowd;
     std::uint64_t _nextSerial = 0;

@@ -39,8 +39,7 @@ bool Component::IsDestroyed() const {
 }
 
 void Component::WatchNodeMoves() {
-    if (std::ranges::find(_node->_moveWatchers, this) == _node->_moveWatchers.end())
-        _node->_moveWatchers.push_back(this);
+    _node->AddMoveWatcher(*this);
 }
 
 void Component::RefreshRunning() {

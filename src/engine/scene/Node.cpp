@@ -39,7 +39,8 @@ Node::Node() = default;
 
 Node::~Node() {
     _firstFresh = nullptr;
-    _moveWatchers.clear();
+    _firstWatchers = {};
+    _laterWatchers.clear();
     DeleteLastToFirst(_components);
     DeleteLastToFirst(_children);
 }
@@ -171,7 +172,7 @@ void Node::SweepLeavingChildren(std::vector<std::unique_ptr<Node>>& gone) {
 
 void Node::Delete(Component& component) {
     World::Current().Guard([&] { component.OnDestroy(); });
-    std::erase(_moveWatchers, &component);
+    RemoveMoveWatcher(component);
     TakeOwned(_components, component);
 }
 
@@ -343,13 +344,41 @@ Vec2 Node::WorldScale() const {
 void Node::MarkWorldStale() {
     if (std::exchange(_isWorldStale, true))
         return;
-    for (Component* watcher : _moveWatchers)
-        watcher->OnNodeMoved();
+    for (Component* watcher : _firstWatchers)
+        if (watcher)
+            watcher->OnNodeMoved();
+    for (std::size_t i = 0; i < _laterWatchers.size(); ++i)
+        _laterWatchers[i]->OnNodeMoved();
     for (const Node* child = std::exchange(_firstFresh, nullptr); child;) {
         const Node* next = std::exchange(child->_nextFresh, nullptr);
         child->_isListedFresh = false;
         const_cast<Node*>(child)->MarkWorldStale();
         child = next;
+    }
+}
+
+void Node::AddMoveWatcher(Component& watcher) {
+    if (std::ranges::find(_firstWatchers, &watcher) != _firstWatchers.end() ||
+        std::ranges::find(_laterWatchers, &watcher) != _laterWatchers.end())
+        return;
+    if (const auto free = std::ranges::find(_firstWatchers, nullptr); free != _firstWatchers.end())
+        *free = &watcher;
+    else
+        _laterWatchers.push_back(&watcher);
+}
+
+// The later watchers move up, so that the order stays the order in which they asked.
+void Node::RemoveMoveWatcher(const Component& watcher) {
+    const auto found = std::ranges::find(_firstWatchers, &watcher);
+    if (found == _firstWatchers.end()) {
+        std::erase(_laterWatchers, &watcher);
+        return;
+    }
+    std::move(found + 1, _firstWatchers.end(), found);
+    _firstWatchers.back() = nullptr;
+    if (!_laterWatchers.empty()) {
+        _firstWatchers.back() = _laterWatchers.front();
+        _laterWatchers.erase(_laterWatchers.begin());
     }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Transform2D.h"
 
+#include <array>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -104,6 +105,8 @@ public:
             RefreshWorldTransform();
         return _world;
     }
+    // Whether the world transform is known without working it out again.
+    bool IsWorldFresh() const { return !_isWorldStale; }
     Vec2 TransformPoint(Vec2 local) const { return WorldTransform().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldTransform().Inverse().Apply(world); }
 
@@ -194,31 +197,37 @@ private:
     std::vector<Handle<Node>> ChildHandles() const;
     void RefreshRunning();
     void MarkWorldStale();
+    void AddMoveWatcher(Component& watcher);
+    void RemoveMoveWatcher(const Component& watcher);
     void RefreshWorldTransform() const;
     void ForgetFreshChild(const Node& child);
     bool IsParentMirrored() const;
 
+    // What a move or a look at the world transform reads comes first and together, so that walking a crowd of nodes
+    // touches as little memory for each as it can.
     mutable Transform2D _world;
-    Vec2 _localPosition{0, 0};
-    Vec2 _localScale{1, 1};
-    float _localRotation = 0;
     mutable bool _isWorldStale = true;
     // Children whose world transform was read since this node last moved, linked through `_nextFresh`, so that a
     // move need not visit the children that are stale already.
     mutable bool _isListedFresh = false;
-    mutable const Node* _firstFresh = nullptr;
-    mutable const Node* _nextFresh = nullptr;
     bool _isActive = true;
     bool _isDestroyed = false;
     // Being deleted: told, and waiting for its parent's sweep.
     bool _isLeaving = false;
     bool _isSweeping = false;
+    Vec2 _localPosition{0, 0};
+    Vec2 _localScale{1, 1};
+    float _localRotation = 0;
     Node* _parent = nullptr;
     Scene* _scene = nullptr;  // set only on the hidden node that holds a scene's top-level nodes
+    mutable const Node* _firstFresh = nullptr;
+    mutable const Node* _nextFresh = nullptr;
+    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others. The
+    // first few are held in the node itself.
+    std::array<Component*, 2> _firstWatchers{};
+    std::vector<Component*> _laterWatchers;
     std::vector<std::unique_ptr<Node>> _children;
     std::vector<std::unique_ptr<Component>> _components;
-    // The components that asked for `OnNodeMoved`, in the order they asked, so that a move calls on no others.
-    std::vector<Component*> _moveWatchers;
     std::string _name;
 };
 
