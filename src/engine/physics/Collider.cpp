@@ -141,7 +141,14 @@ void ColliderGrid::Unfile(Collider& collider) {
 }
 
 void ColliderGrid::FileMoved() {
-    for (Collider* collider : _moved) {
+    // Those moved lie apart in memory: the next ones start loading while this one is filed.
+    constexpr std::size_t Ahead = 2;
+    for (std::size_t i = 0; i < _moved.size(); ++i) {
+        if (i + 2 * Ahead < _moved.size())
+            __builtin_prefetch(_moved[i + 2 * Ahead]);
+        if (i + Ahead < _moved.size())
+            __builtin_prefetch(&_moved[i + Ahead]->GetNode());
+        Collider* collider = _moved[i];
         const WorldShape shape = collider->Shape();
         const int cellIndex =
             shape.Reach() > CellSize ? LargeCell : CellAt(Coordinate(shape.Center.X), Coordinate(shape.Center.Y));

@@ -14,6 +14,19 @@ constexpr float LightestMass = 1e-4f;
 constexpr float RestingSpeed = 1e-3f;
 constexpr LayerMask WallLayers{PhysicsLayer::LowWall, PhysicsLayer::Monster};
 
+// A crowd's bodies, colliders and nodes lie apart in memory; these start loading the ones a walk over them reaches
+// next, so that it does not wait for each in turn.
+constexpr std::size_t PrefetchAhead = 2;
+
+void PrefetchAfter(const std::vector<Body*>& bodies, std::size_t index) {
+    if (index + 2 * PrefetchAhead < bodies.size())
+        __builtin_prefetch(bodies[index + 2 * PrefetchAhead]);
+    if (index + PrefetchAhead < bodies.size()) {
+        __builtin_prefetch(&bodies[index + PrefetchAhead]->GetCollider());
+        __builtin_prefetch(&bodies[index + PrefetchAhead]->GetNode());
+    }
+}
+
 float InverseMass(const Body& body) {
     return 1 / std::max(body.Mass, LightestMass);
 }
@@ -122,7 +135,9 @@ void Physics::Separate(float deltaTime) {
     _solids.clear();
     _playerBodies.clear();
     _crowd->Circles.clear();
-    for (Body* body : _bodies) {
+    for (std::size_t i = 0; i < _bodies.size(); ++i) {
+        PrefetchAfter(_bodies, i);
+        Body* body = _bodies[i];
         Slide(*body, deltaTime);
         body->_blocked = {};
         if (!body->_collider.IsRunning() || body->_collider.IsTrigger) {
@@ -140,6 +155,10 @@ void Physics::Separate(float deltaTime) {
     }
     _crowd->Solve();
     for (std::size_t i = 0; i < _solids.size(); ++i) {
+        if (i + PrefetchAhead < _solids.size()) {
+            __builtin_prefetch(_solids[i + PrefetchAhead].TheNode);
+            __builtin_prefetch(_solids[i + PrefetchAhead].TheBody);
+        }
         const Solid& solid = _solids[i];
         const CrowdSolver::Circle& circle = _crowd->Circles[i];
         // Nothing moves a solid body's node between its gathering and here, unless it hangs below another body's.

@@ -216,6 +216,32 @@ float ElementBonusRateOf(StageType type, std::optional<Shared::ElementType> stag
     return Shared::AvatarLogic::CalculateElementBonusRate(loadout.StaticData->ElementType, *stageElement);
 }
 
+// A horde's characters lie apart in memory, and waiting for each of their parts in turn is most of what a large one
+// costs. These start loading a character and the parts its update reads first while the ones before it update.
+constexpr std::size_t PrefetchAhead = 2;
+
+void PrefetchCharacter(const Character& character) {
+    __builtin_prefetch(&character);
+    __builtin_prefetch(reinterpret_cast<const char*>(&character) + 64);
+}
+
+void PrefetchParts(const Character& character) {
+    __builtin_prefetch(&character.GetNode());
+    __builtin_prefetch(&character.Action());
+    __builtin_prefetch(&character.Stats());
+    __builtin_prefetch(&character.StatusEffects());
+    __builtin_prefetch(&character.AnimationController());
+    __builtin_prefetch(&character.RigidBody());
+    __builtin_prefetch(&character.Body());
+}
+
+void PrefetchAfter(const std::vector<Character*>& characters, std::size_t index) {
+    if (index + PrefetchAhead < characters.size())
+        PrefetchCharacter(*characters[index + PrefetchAhead]);
+    if (index + 1 < characters.size())
+        PrefetchParts(*characters[index + 1]);
+}
+
 }  // namespace
 
 PlayerCharacter& Stage::CreatePlayerCharacter(const HeroLoadout& loadout) {
@@ -292,10 +318,13 @@ void Stage::TakeInCreatedCharacters() {
 }
 
 void Stage::KeepMonstersInsideArena() {
-    for (Character* monster : _monsterSideCharacters)
+    for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
+        PrefetchAfter(_monsterSideCharacters, i);
+        Character* monster = _monsterSideCharacters[i];
         if (!monster->IsBoss())
             if (const Vec2 inside = ConfineToWalkableArea(monster->Pos()); inside != monster->Pos())
                 monster->GetNode().SetPosition(inside);
+    }
 }
 
 void Stage::UpdateCharacters(float now) {
@@ -305,6 +334,7 @@ void Stage::UpdateCharacters(float now) {
         _playerSideCharacters[i]->UpdateLogic(*this);
     _pcAI->Update(*this);
     for (std::size_t i = 0; i < _monsterSideCharacters.size(); ++i) {
+        PrefetchAfter(_monsterSideCharacters, i);
         Character& monster = *_monsterSideCharacters[i];
         monster.UpdateLogic(*this);
         if (!monster.IsDead())
