@@ -110,6 +110,39 @@ TEST_F(SceneTest, TellsTheWatchersOfANodeWhenItMovesAfterItWasRead) {
     EXPECT_EQ(child.Moves, before[2] + 3);
 }
 
+struct OrderedMoveWatcher : Component {
+    OrderedMoveWatcher(std::vector<int>& heard, int name) : Heard(heard), Name(name) {}
+    void Awake() override { WatchNodeMoves(); }
+    void OnNodeMoved() override { Heard.push_back(Name); }
+
+    std::vector<int>& Heard;
+    int Name;
+};
+
+// However many watch one node, they hear of a move in the order in which they asked, also after one has gone.
+TEST_F(SceneTest, TellsManyWatchersOfANodeInTheOrderTheyAsked) {
+    Node& node = Node::Create("node");
+    std::vector<int> heard;
+    std::vector<OrderedMoveWatcher*> watchers;
+    for (int name = 1; name <= 4; ++name)
+        watchers.push_back(&node.AddComponent<OrderedMoveWatcher>(heard, name));
+    const auto move = [&](Vec2 position) {
+        heard.clear();
+        (void)node.Position();
+        node.SetPosition(position);
+        return heard;
+    };
+    EXPECT_EQ(move({1, 0}), (std::vector{1, 2, 3, 4}));
+
+    watchers[0]->Destroy();
+    Frame.Step();
+    EXPECT_EQ(move({2, 0}), (std::vector{2, 3, 4}));
+    watchers[3]->Destroy();
+    watchers.push_back(&node.AddComponent<OrderedMoveWatcher>(heard, 5));
+    Frame.Step();
+    EXPECT_EQ(move({3, 0}), (std::vector{2, 3, 5}));
+}
+
 TEST_F(SceneTest, KeepsEitherTheWorldOrTheLocalPlaceWhenReparenting) {
     Node& parent = Node::Create("parent");
     parent.SetPosition({5, 5});
