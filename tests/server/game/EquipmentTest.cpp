@@ -116,6 +116,75 @@ TEST(Equipment, ALevelCostsGoldAndElementsUpToItsGradesMaximumAndIsPaidBackOnARe
     EXPECT_EQ(world.Call(reset).ResultCode, ResetEquipmentLevelResultCode::InvalidEquipmentInstanceId);
 }
 
+// What a piece put on over another asks to take over, and what both pieces and the purse hold after.
+struct InheritCase {
+    const char* name;
+    Grade newGrade;
+    int newLevel;
+    int oldLevel;
+    bool inherit;
+    EquipEquipmentResultCode result;
+    int newLevelAfter;
+    int oldLevelAfter;
+    int refundedFrom;  // the first level paid back, up to the old level; 0 when nothing is paid back
+};
+
+TEST(Equipment, APiecePutOnTakesOverTheReplacedLevelWithinItsGradeAndNothingIsMadeOrLost) {
+    const InheritCase cases[] = {
+        {"lower into higher", Grade::A, 5, 30, true, EquipEquipmentResultCode::Success, 30, 5, 0},
+        {"lower kept when not asked", Grade::A, 5, 30, false, EquipEquipmentResultCode::Success, 5, 30, 0},
+        {"equal levels move nothing", Grade::A, 30, 30, true, EquipEquipmentResultCode::Success, 30, 30, 0},
+        {"higher than the replaced keeps its own", Grade::A, 40, 30, true, EquipEquipmentResultCode::Success, 40, 30,
+         0},
+        // A grade D piece holds ten levels: the rest of the replaced piece's are paid back.
+        {"beyond the new grade's cap", Grade::D, 3, 40, true, EquipEquipmentResultCode::Success, 10, 3, 11},
+        {"already at the new grade's cap", Grade::D, 10, 40, true, EquipEquipmentResultCode::Success, 10, 40, 0},
+        {"into an empty slot", Grade::A, 5, 0, true, EquipEquipmentResultCode::CanNotInheritLevel, 5, 0, 0},
+    };
+    const auto& kinds = StaticDataRepository::Instance().Equipments();
+    for (const InheritCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        GameWorld world;
+        world.StartGuest();
+        std::optional<EquipmentData> old;
+        if (test.oldLevel > 0)
+            old = GiveArmor(world, Grade::A, test.oldLevel);
+        const EquipmentData piece = GiveArmor(world, test.newGrade, test.newLevel);
+        const HeroInstanceId hero = world.Client->UserGameData()->SelectedHero;
+        world.EditStoredData([&](UserGameData& data) {
+            data.EquipmentSlots.Remove(EquipmentSlot::Armor);
+            if (old)
+                data.EquipmentSlots.Set(EquipmentSlot::Armor, old->InstanceId);
+            data.Gold = 1000;
+            data.EquipmentElementArmor = 7;
+        });
+        EquipEquipmentRequest wear;
+        wear.TargetHero = hero;
+        wear.EquipmentToEquip = piece.InstanceId;
+        wear.InheritLevel = test.inherit;
+        if (test.result != EquipEquipmentResultCode::Success) {
+            EXPECT_EQ(world.CallRefused(wear), test.result);
+            continue;
+        }
+        const auto answer = world.Call(wear);
+        ASSERT_EQ(answer.ResultCode, test.result);
+        std::int64_t gold = 1000, elements = 7;
+        for (int level = test.refundedFrom; test.refundedFrom > 0 && level <= test.oldLevel; ++level) {
+            gold += kinds.GetReinforcementCostForTargetLevel(level).RequiredGoldsForReinforcement;
+            elements += kinds.GetReinforcementCostForTargetLevel(level).RequiredElementsForReinforcement;
+        }
+        EXPECT_EQ(answer.EquippedEquipment->Level, test.newLevelAfter);
+        EXPECT_EQ(answer.UnequippedEquipment->Level, test.oldLevelAfter);
+        EXPECT_EQ(answer.ResultGolds, gold);
+        EXPECT_EQ(answer.ResultEquipmentElements, elements);
+        const UserGameData& cached = *world.Client->UserGameData();
+        EXPECT_EQ(cached.Equipments.Find(piece.InstanceId)->Level, test.newLevelAfter);
+        EXPECT_EQ(cached.Equipments.Find(old->InstanceId)->Level, test.oldLevelAfter);
+        EXPECT_EQ(cached.EquipmentSlots.At(EquipmentSlot::Armor), piece.InstanceId);
+        EXPECT_EQ(world.CachedData(), world.StoredData());
+    }
+}
+
 TEST(Equipment, AHighGradeComesApartIntoMaterialsForGems) {
     GameWorld world;
     world.StartGuest();

@@ -31,24 +31,58 @@ bool IsWorn(const UserGameData& data, EquipmentInstanceId equipment) {
            });
 }
 
+// The highest level a piece of the grade reaches.
+int MaxLevelOf(Grade grade) {
+    return std::min(StaticDataRepository::Instance().Equipments().MAX_EQUIPMENT_LEVEL,
+                    GameConstants::EquipmentMaxLevel(grade));
+}
+
+// Pays back every level above the given one.
+void RefundLevelsAbove(UserGameData& data, EquipmentData& equipment, EquipmentSlot slot, int level) {
+    const EquipmentStaticDataRepository& kinds = StaticDataRepository::Instance().Equipments();
+    std::int64_t elements = data.GetEquipmentElementAmount(slot);
+    for (int paid = level + 1; paid <= equipment.Level; ++paid) {
+        const EquipmentReinforcementCostStaticData& cost = kinds.GetReinforcementCostForTargetLevel(paid);
+        data.Gold += cost.RequiredGoldsForReinforcement;
+        elements += cost.RequiredElementsForReinforcement;
+    }
+    data.SetEquipmentElementAmount(slot, elements);
+    equipment.Level = std::min(equipment.Level, level);
+}
+
+// The piece put on takes over the replaced piece's level, as far as its own grade allows, and the replaced piece
+// takes the level the new one had: the two swap levels of one slot, whose costs do not depend on the piece. What the
+// new piece's grade cannot hold is paid back as if reset, so no level is lost and none is made. A piece already at
+// or above what it could take over keeps its level and so does the replaced one.
+void InheritLevel(UserGameData& data, EquipmentData& equipment, EquipmentData& replaced, EquipmentSlot slot) {
+    const int taken = std::min(replaced.Level, MaxLevelOf(equipment.Grade));
+    if (taken <= equipment.Level)
+        return;
+    RefundLevelsAbove(data, replaced, slot, taken);
+    replaced.Level = std::exchange(equipment.Level, taken);
+}
+
 EquipEquipmentResponse EquipEquipment(OperationContext& context, const EquipEquipmentRequest& request) {
     using Code = EquipEquipmentResultCode;
     UserGameData& data = context.Player();
     EquipmentSlotMap* slots = SlotsOf(data, request.TargetHero);
     if (!slots)
         return {.ResultCode = Code::InvalidTargetHero};
-    const EquipmentData* equipment = data.Equipments.Find(request.EquipmentToEquip);
+    EquipmentData* equipment = data.Equipments.Find(request.EquipmentToEquip);
     const EquipmentStaticData* kind =
         equipment ? StaticDataRepository::Instance().Equipments().Find(equipment->EquipmentId) : nullptr;
     if (!kind)
         return {.ResultCode = Code::InvalidEquipmentToEquip};
     if (IsWorn(data, request.EquipmentToEquip))
         return {.ResultCode = Code::AlreadyEquipped};
-    if (request.InheritLevel)
-        return {.ResultCode = Code::CanNotInheritLevel};
     const EquipmentInstanceId previous = slots->GetOr(kind->Slot, EquipmentInstanceId::Invalid);
+    EquipmentData* unequipped = data.Equipments.Find(previous);
+    if (request.InheritLevel) {
+        if (!unequipped)
+            return {.ResultCode = Code::CanNotInheritLevel};
+        InheritLevel(data, *equipment, *unequipped, kind->Slot);
+    }
     slots->Set(kind->Slot, request.EquipmentToEquip);
-    const EquipmentData* unequipped = data.Equipments.Find(previous);
     const std::pair<EquipmentSlot, AchievementId> wearing[] = {{EquipmentSlot::Armor, AchievementId::EquipArmor},
                                                                {EquipmentSlot::Gloves, AchievementId::EquipGloves},
                                                                {EquipmentSlot::Shoes, AchievementId::EquipShoes},
@@ -109,19 +143,6 @@ Response LevelAnswer(OperationContext& context, const EquipmentData& equipment, 
             .UpdatedAchievements = context.TakeAchievements()};
 }
 
-// Pays back every level above the given one.
-void RefundLevelsAbove(UserGameData& data, EquipmentData& equipment, EquipmentSlot slot, int level) {
-    const EquipmentStaticDataRepository& kinds = StaticDataRepository::Instance().Equipments();
-    std::int64_t elements = data.GetEquipmentElementAmount(slot);
-    for (int paid = level + 1; paid <= equipment.Level; ++paid) {
-        const EquipmentReinforcementCostStaticData& cost = kinds.GetReinforcementCostForTargetLevel(paid);
-        data.Gold += cost.RequiredGoldsForReinforcement;
-        elements += cost.RequiredElementsForReinforcement;
-    }
-    data.SetEquipmentElementAmount(slot, elements);
-    equipment.Level = std::min(equipment.Level, level);
-}
-
 ReinforceEquipmentResponse ReinforceEquipment(OperationContext& context, const ReinforceEquipmentRequest& request) {
     using Code = ReinforceEquipmentResultCode;
     UserGameData& data = context.Player();
@@ -130,7 +151,7 @@ ReinforceEquipmentResponse ReinforceEquipment(OperationContext& context, const R
     const EquipmentStaticData* kind = equipment ? kinds.Find(equipment->EquipmentId) : nullptr;
     if (!kind)
         return {.ResultCode = Code::InvalidEquipmentInstanceId};
-    if (equipment->Level >= std::min(kinds.MAX_EQUIPMENT_LEVEL, GameConstants::EquipmentMaxLevel(equipment->Grade)))
+    if (equipment->Level >= MaxLevelOf(equipment->Grade))
         return {.ResultCode = Code::MaxLevel};
     const EquipmentReinforcementCostStaticData& cost = kinds.GetReinforcementCostForTargetLevel(equipment->Level + 1);
     const std::int64_t elements = data.GetEquipmentElementAmount(kind->Slot);
