@@ -105,13 +105,15 @@ TEST_F(FirstHour, ANewAccountPlaysItsFirstHourWithEveryStepKeptOnTheServer) {
     EXPECT_EQ(data.ClearedHighestChapter, 3);
     ASSERT_EQ(Play("event"), 0) << Out.str();
 
-    // What the first chapters brought, spent on the hero: the potions on two levels, the elements on the pieces.
+    // What the first chapters brought, spent on the hero: the potions on two levels, the elements on the pieces, the
+    // gold left on the six evolutions that the account's level opens.
     const Shared::UserGameData beforeGrowth = Stored();
     ASSERT_EQ(Play("growth"), 0) << Out.str();
     data = Stored();
     EXPECT_EQ(data.Heroes.At(data.SelectedHero).Level, 4);
     EXPECT_EQ(data.HeroElement, beforeGrowth.HeroElement - 4);
-    EXPECT_LT(data.Gold, beforeGrowth.Gold - 950 - 1400);
+    EXPECT_EQ(data.HighestBasicEvolutionID, 6);
+    EXPECT_LT(data.Gold, beforeGrowth.Gold - 950 - 1400 - 3 * 550 - 3 * 760);
     ASSERT_TRUE(data.EquipmentSlots.Contains(Shared::EquipmentSlot::Gloves));
     for (const Shared::EquipmentSlot slot : {Shared::EquipmentSlot::Ring, Shared::EquipmentSlot::Gloves})
         EXPECT_EQ(data.Equipments.At(data.EquipmentSlots.At(slot)).Level, 2) << EnumName(slot);
