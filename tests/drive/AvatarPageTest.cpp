@@ -204,6 +204,51 @@ TEST_F(AvatarPageDrive, EquipmentIsWornReinforcedResetDisassembledAndCombined) {
 
 // Worn gloves of grade SS and six plain gloves of grade S3, each worth 50 alchemy points: two make the first alchemy
 
+// Worn armour at level 30 and three lower pieces of higher grades: put on by hand without and then with the level
+// question answered yes, then by auto-equip, which takes over the level without asking. Levels move, never appear.
+TEST_F(AvatarPageDrive, APiecePutOnTakesOverTheLevelOfTheOneItReplaces) {
+    Shared::EquipmentInstanceId a, a1, a2, s;
+    EditPlayer([&](Shared::UserGameData& data) {
+        const auto add = [&data](Grade grade, int level) {
+            const Shared::EquipmentInstanceId id = AddPiece(data, Shared::EquipmentId::PredatorArmor, grade);
+            data.Equipments.At(id).Level = level;
+            return id;
+        };
+        a = add(Grade::A, 30);
+        a1 = add(Grade::A1, 20);
+        a2 = add(Grade::A2, 1);
+        s = add(Grade::S, 1);
+        data.EquipmentSlots.Set(Shared::EquipmentSlot::Armor, a);
+    });
+    const Shared::UserGameData before = StoredPlayer();
+    const auto levels = [&](const Shared::UserGameData& data) {
+        return std::vector<int>{data.Equipments.At(a).Level, data.Equipments.At(a1).Level, data.Equipments.At(a2).Level,
+                                data.Equipments.At(s).Level};
+    };
+    const auto wornArmor = [](const Shared::UserGameData& data) {
+        return data.EquipmentSlots.At(Shared::EquipmentSlot::Armor);
+    };
+
+    ASSERT_EQ(Play("keep the level"), 0) << Out.str();
+    Shared::UserGameData data = StoredPlayer();
+    EXPECT_EQ(wornArmor(data), a1);
+    EXPECT_EQ(levels(data), (std::vector{30, 20, 1, 1}));
+
+    ASSERT_EQ(Play("take over the level"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(wornArmor(data), a2);
+    EXPECT_EQ(levels(data), (std::vector{30, 1, 20, 1}));
+
+    ASSERT_EQ(Play("auto-equip takes over the level"), 0) << Out.str();
+    data = StoredPlayer();
+    EXPECT_EQ(wornArmor(data), s);
+    EXPECT_EQ(levels(data), (std::vector{30, 1, 1, 20}));
+    // Every level is still there, so nothing was paid for or back.
+    EXPECT_EQ(data.Gold, before.Gold);
+    EXPECT_EQ(data.EquipmentElementArmor, before.EquipmentElementArmor);
+    EXPECT_GT(BattlePower(data), BattlePower(before));
+}
+
 // The side panel grows from nothing: `ready` hands its button over only once it stands at its full size, where a
 // tap in a window finds it, and no longer straight after the panel opens.
 TEST_F(AvatarPageDrive, ReadyWaitsForTheInspectButtonToGrowToItsPlace) {
