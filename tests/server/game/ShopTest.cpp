@@ -232,6 +232,14 @@ TEST(Shops, AStartedGemOfferIsBoughtOnceBeforeItsSaleEnds) {
     EXPECT_TRUE(world.Client->UserGameData()
                     ->LimitedTimeIAPProductStatusesData.At(LimitedTimeIAPProductId::AlphaPowerUp)
                     .HasPurchased);
+    // A new player meets Alpha only in chapter 3: the offer's 30 pieces bring the hero rather than vanish.
+    ASSERT_TRUE(bought.AcquiredItemWrapper);
+    EXPECT_THAT(bought.AcquiredItemWrapper->AcquiredHeroes, testing::ElementsAre(HeroType::Alpha));
+    EXPECT_EQ(bought.AcquiredItemWrapper->PromotedHeroes.GetOr(HeroType::Alpha), 30);
+    const auto alphas = std::ranges::count_if(world.Client->UserGameData()->Heroes, [](const auto& entry) {
+        return entry.second.HeroType == HeroType::Alpha;
+    });
+    EXPECT_EQ(alphas, 1);
     EXPECT_EQ(world.CachedData(), world.StoredData());
     EXPECT_EQ(world.Call(buy).ResultCode, Code::AlreadyPurchased);
     buy.TargetLimitedTimeIAPProduct = LimitedTimeIAPProductId::DoNotGiveUp;

@@ -156,17 +156,19 @@ void GrantBundleCurrencies(AcquiredItemWrapper& wrapper, const ItemWrapperStatic
 
 void GrantBundleItems(OperationContext& context, AcquiredItemWrapper& wrapper, const ItemWrapperStaticData& bundle) {
     UserGameData& data = context.Player();
+    const auto acquire = [&](HeroType hero) {
+        const HeroData created{
+            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = hero, .Level = 1, .CreatedAt = context.Now};
+        wrapper.AcquiredHeroes.push_back(hero);
+        wrapper.UpdatedHeroes.Set(created.InstanceId, created);
+    };
     for (const HeroType hero : bundle.HeroesToAcquire) {
         const bool isOwned =
             std::ranges::any_of(data.Heroes, [&](const auto& entry) { return entry.second.HeroType == hero; }) ||
             std::ranges::any_of(wrapper.UpdatedHeroes,
                                 [&](const auto& entry) { return entry.second.HeroType == hero; });
-        if (isOwned)
-            continue;
-        const HeroData created{
-            .InstanceId = HeroInstanceId::CreateNew(), .HeroType = hero, .Level = 1, .CreatedAt = context.Now};
-        wrapper.AcquiredHeroes.push_back(hero);
-        wrapper.UpdatedHeroes.Set(created.InstanceId, created);
+        if (!isOwned)
+            acquire(hero);
     }
     for (const auto& [equipment, grade] : bundle.EquipmentsToAcquire)
         wrapper.AcquiredEquipments.push_back({.InstanceId = EquipmentInstanceId::CreateNew(),
@@ -184,10 +186,11 @@ void GrantBundleItems(OperationContext& context, AcquiredItemWrapper& wrapper, c
         wrapper.AcquiredEventRouletteTickets.GetOrAdd(roulette) += amount;
     for (const auto& [heroType, points] : bundle.HeroesToPromote) {
         const auto isThisHero = [&](const auto& entry) { return entry.second.HeroType == heroType; };
+        // Pieces of a hero the player has not met yet bring the hero with them, rather than being lost.
+        if (std::ranges::none_of(wrapper.UpdatedHeroes, isThisHero) && std::ranges::none_of(data.Heroes, isThisHero))
+            acquire(heroType);
         const auto updated = std::ranges::find_if(wrapper.UpdatedHeroes, isThisHero);
         const auto owned = std::ranges::find_if(data.Heroes, isThisHero);
-        if (updated == wrapper.UpdatedHeroes.end() && owned == data.Heroes.end())
-            continue;
         HeroData hero = updated != wrapper.UpdatedHeroes.end() ? updated->second : owned->second;
         CharacterCardLogic::AcquirePromotionPoints(hero, points);
         wrapper.UpdatedHeroes.Set(hero.InstanceId, hero);
