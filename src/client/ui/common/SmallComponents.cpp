@@ -122,4 +122,21 @@ void StageSceneWalletBarGroup::UpdateGemAmount(std::int64_t totalGemAmount) {
     _gemAmount->SetText(std::to_string(totalGemAmount));
 }
 
+void StruckThroughLabel::Draw(DrawList& list, float opacity) {
+    Label::Draw(list, opacity);
+    if (!IsEnabled() || Text().empty())
+        return;
+    const TextLayout& layout = Arranged();
+    const Rect box = LocalRect();
+    const float across = static_cast<float>(Style().Horizontal) / 2;
+    const float down = Style().Vertical == Align::Start ? 0 : Style().Vertical == Align::End ? 1 : 0.5f;
+    const float left = box.X + (box.Width - layout.Size.X) * across;
+    const float top = box.YMax() - (box.Height - layout.Size.Y) * down;
+    // A little above the middle of the line box, where the middle of the figures stands.
+    const float middle = top - layout.Size.Y * 0.48f;
+    const float thickness = std::max(2.0f, Style().Size * 0.09f);
+    const float overhang = thickness;
+    list.AddRect({left - overhang, middle - thickness / 2, layout.Size.X + 2 * overhang, thickness}, TintAt(opacity));
+}
+
 }  // namespace Vexel

@@ -80,6 +80,14 @@ public:
     void AdjustScrollPosition(Vec2 offset) { ShiftContent(offset); }
 };
 
+// A former price: the text with a line through it, as wide as the text and at its middle.
+class StruckThroughLabel : public Label {
+public:
+    using Label::Label;
+
+    void Draw(DrawList& list, float opacity) override;
+};
+
 class StageSceneWalletBarGroup : public Widget {
 public:
     StageSceneWalletBarGroup();

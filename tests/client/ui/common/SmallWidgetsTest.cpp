@@ -1,7 +1,10 @@
 #include "client/ui/common/CommonWidgets.h"
 #include "client/ui/common/DebugInfoScreen.h"
 #include "client/ui/common/SmallComponents.h"
+#include "client/ui/framework/ScreenKit.h"
 #include "client/ui/support/UITesting.h"
+#include "engine/render/Bitmap.h"
+#include "engine/ui/Theme.h"
 #include "shared/support/SampleData.h"
 
 namespace Vexel {
@@ -118,6 +121,37 @@ TEST_F(SmallWidgetsTest, TheDebugScreenLendsItsLinesFromThePool) {
     EXPECT_EQ(screen.GetDebugInfoText(2), nullptr);
     Root->ClearBeforeChangingScene(Root->GetScene());
     EXPECT_TRUE(screen.DebugInfoTexts.empty());
+}
+
+// A former price has a line through its text: drawn over the gap between two figures, where a plain label leaves the
+// background, and no wider than the text with its small overhang.
+TEST_F(SmallWidgetsTest, AFormerPriceIsStruckThroughAcrossItsTextOnly) {
+    const auto litColumns = [this](Label& label) {
+        ScreenKit::Place(label, {.Size = {900, 100}, .Pin = Anchor::Center});
+        Input.UpdateLayout();
+        DrawList list({540, 960});
+        Input.Draw(list);
+        const Bitmap picture = Rasterize(list);
+        label.Destroy();
+        // The middle row of the label, on the canvas's middle, at half the canvas's size.
+        std::vector<bool> lit(picture.Width());
+        for (int x = 0; x < picture.Width(); ++x)
+            for (int y = picture.Height() / 2 - 6; y <= picture.Height() / 2 + 6; ++y)
+                if (picture.At(x, y).G > 60)
+                    lit[x] = true;
+        return lit;
+    };
+    const TextStyle style = TextStyle{}.OnOneLine().Sized(40);
+    const std::vector<bool> plain = litColumns(Root->AddChild<Label>("plain", "1          1", style));
+    const std::vector<bool> struck = litColumns(Root->AddChild<StruckThroughLabel>("struck", "1          1", style));
+    const int middle = static_cast<int>(plain.size()) / 2;
+    EXPECT_FALSE(plain[middle]) << "the gap between the figures";
+    EXPECT_TRUE(struck[middle]);
+    const auto first = std::ranges::find(struck, true) - struck.begin();
+    const auto last = struck.rend() - std::ranges::find(struck.rbegin(), struck.rend(), true) - 1;
+    const auto plainFirst = std::ranges::find(plain, true) - plain.begin();
+    EXPECT_NEAR(first, plainFirst, 4) << "the line starts where the text does";
+    EXPECT_NEAR(middle - first, last - middle, 4) << "and ends as far on the other side";
 }
 
 }  // namespace

@@ -122,6 +122,25 @@ TEST_F(DungeonShopTest, TheSubscriptionIsOfferedToWatchOwnersOnly) {
     EXPECT_EQ(subscribed._dungeonSubscriptionGroup->_leftDaysText->Text(), "3 days left");
 }
 
+// The first watch bought shows the membership group above the watch shop; the list scrolls with it, so the shop stays
+// where the player was looking.
+TEST_F(DungeonShopTest, TheWatchShopKeepsItsPlaceWhenTheMembershipGroupAppears) {
+    UserGameData data = Watcher(0);
+    data.Equipments = {};
+    DungeonShopPopup& popup = Open(data);
+    Step(30);
+    ASSERT_FALSE(popup._dungeonSubscriptionGroup->IsActive());
+    const Rect before = popup._watchDailyShopGroup->CanvasRect();
+    Lobby->MutablePlayerData().Equipments.Set(EquipmentInstanceId::CreateNew(),
+                                              {.EquipmentId = EquipmentId::LaserDroneWatch});
+    popup.RefreshWatchDailyShopGroup();
+    Step(2);
+    ASSERT_TRUE(popup._dungeonSubscriptionGroup->IsActive());
+    EXPECT_GT(popup._scroll->Offset(), 100) << "scrolled by the group's height";
+    EXPECT_NEAR(popup._watchDailyShopGroup->CanvasRect().Y, before.Y, 1);
+    EXPECT_NEAR(popup._watchDailyShopGroup->CanvasRect().X, before.X, 1);
+}
+
 TEST_F(DungeonShopTest, AnOfferBannerShowsItsHoursAndGoesWhenTheSaleEnds) {
     UserGameData data = Watcher(0);
     data.LimitedTimeIAPProductStatusesData.Set(

@@ -206,10 +206,16 @@ void DungeonShopPopup::Update() {
         _energyCoreAmountText->SetPlainText(std::to_string(data->EnergyCore));
 }
 
+// The membership group shows once the first watch is owned, above the watch shop: the list scrolls by as much, so
+// that the product just bought stays under the player's finger instead of jumping down.
 void DungeonShopPopup::Refresh() {
+    const float before = _watchDailyShopGroup->LocalPosition().Y;
     _watchCreatorGroup->Initialize([this] { RefreshWatchCreatorGroup(); });
     _dungeonSubscriptionGroup->Initialize([this] { RefreshDungeonSubscriptionGroup(); });
     _watchDailyShopGroup->Initialize([this] { RefreshWatchDailyShopGroup(); });
+    const float offset = _scroll->Offset();
+    _scroll->SetOffset(offset);
+    _scroll->SetOffset(offset + before - _watchDailyShopGroup->LocalPosition().Y);
 }
 
 DungeonShopPopup* AddDungeonShopPopup(LobbySceneUIRoot& root, const Shared::DailyShopStatusData& dailyShopStatus) {

@@ -4,6 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/SmallComponents.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -37,8 +38,9 @@ LevelUpPackageIAPProduct::LevelUpPackageIAPProduct() {
     _button = &Place(PrimaryButton(*this, "_button"), {.Size = {460, 150}, .Pin = {Anchor::Bottom, {0, 30}}});
     _button->ButtonText()->SetActive(false);
     _originalPriceText =
-        &AddText(*_button, "_originalPriceText", "-", CaptionText().OnOneLine().Tinted(Theme::Colors::TextDim),
-                 {.Size = {420, 50}, .Pin = {Anchor::Top, {0, -12}}, .Input = false});
+        &Place(_button->AddChild<StruckThroughLabel>("_originalPriceText", "-",
+                                                     CaptionText().OnOneLine().Tinted(Theme::Colors::TextDim)),
+               {.Size = {420, 50}, .Pin = {Anchor::Top, {0, -12}}, .Input = false});
     _sellingPriceText = &AddText(*_button, "_sellingPriceText", "-", ButtonText().OnOneLine(),
                                  {.Size = {420, 70}, .Pin = {Anchor::Bottom, {0, 18}}, .Input = false});
 }

@@ -12,6 +12,7 @@
 #include "client/services/GameService.h"
 #include "client/services/PriceStrings.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/SmallComponents.h"
 #include "client/ui/common/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
@@ -305,8 +306,9 @@ LimitedTimeIAPProductPopup::LimitedTimeIAPProductPopup() {
     _contents->ChildLayout.Horizontal = Align::Center;
     _leftTimeText = &AddText(frame.Panel, "_leftTimeText", "", BodyText().OnOneLine().Tinted(Theme::Colors::Gold),
                              {.Size = {900, 60}});
-    _originalPriceText = &AddText(frame.Panel, "_originalPriceText", "",
-                                  CaptionText().OnOneLine().Tinted(Theme::Colors::TextDim), {.Size = {900, 44}});
+    _originalPriceText = &Place(frame.Panel.AddChild<StruckThroughLabel>(
+                                    "_originalPriceText", "", CaptionText().OnOneLine().Tinted(Theme::Colors::TextDim)),
+                                {.Size = {900, 44}});
     _buyButton = &Place(PrimaryButton(frame.Panel, "_buyButton"), {.Size = {560, Theme::ButtonHeight}});
     _buyButton->ButtonText()->SetActive(false);
     Widget& price = Place(Theme::AddRow(*_buyButton, "_price"), {.Pin = Anchor::Center, .Input = false});
