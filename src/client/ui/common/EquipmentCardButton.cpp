@@ -156,9 +156,12 @@ EquipmentCardButton::EquipmentCardButton() {
                            {.Size = {120, 44}, .Pin = {Anchor::BottomRight, {-10, 6}}, .Input = false});
     _alchemyGradeDisplayer = &Place(AddChild<AlchemyGradeDisplayer>("_alchemyGradeDisplayer"),
                                     {.Pin = {Anchor::Bottom, {0, 44}}, .Input = false});
+    // A green badge in the lower left corner, clear of the level and of the piece's picture.
     _equipStatusIcon =
-        &AddText(*this, "_equipStatusIcon", "E", CaptionText().Tinted(Theme::Colors::Positive).OnOneLine(),
-                 {.Size = {48, 48}, .Pin = {Anchor::BottomLeft, {6, 44}}, .Input = false});
+        &AddImage(*this, "_equipStatusIcon", {.Size = {46, 46}, .Pin = {Anchor::BottomLeft, {8, 8}}, .Input = false});
+    _equipStatusIcon->SetShape(Theme::PillShape(Theme::Colors::Positive));
+    AddText(*_equipStatusIcon, "_equipStatusText", "E", CaptionText().OnOneLine(),
+            {.Size = {40, 40}, .Pin = Anchor::Center, .Input = false});
     _darkScreen = &AddImage(*this, "_darkScreen", {.Input = false});
     _darkScreen->SetShape(Theme::ScrimShape());
     _darkScreen->StretchOverParent();

@@ -107,7 +107,7 @@ public:
     Image* _icon = nullptr;
     Image* _slotIcon = nullptr;
     Image* _slotBackground = nullptr;
-    Label* _equipStatusIcon = nullptr;
+    Image* _equipStatusIcon = nullptr;
     Label* _levelText = nullptr;
     VexelButton* _button = nullptr;
     EquipmentCardRedDotSensor* _redDotSensor = nullptr;

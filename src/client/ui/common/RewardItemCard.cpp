@@ -139,7 +139,6 @@ RewardItemCard::RewardItemCard() {
     _backEffectRectTransform = &face.AddChild<Widget>("_backEffectRectTransform");
     _backEffectRectTransform->StretchOverParent();
     _icon = &face.AddChild<Image>("_icon");
-    _icon->StretchOverParent(Insets(0.14f * GlowReferenceWidth));
     _frontEffectRectTransform = &face.AddChild<Widget>("_frontEffectRectTransform");
     _frontEffectRectTransform->StretchOverParent();
     _slotBackground = &face.AddChild<Image>("_slotBackground");
@@ -155,6 +154,15 @@ RewardItemCard::RewardItemCard() {
     _text->SetSize({GlowReferenceWidth - 24, 56});
     _slotBackground->SetActive(false);
     _rarityIcon->SetActive(false);
+    FitIcon();
+}
+
+// A card without a frame gives its lower right corner to the amount, so that the figure never stands on the picture.
+void RewardItemCard::FitIcon() {
+    constexpr float Width = GlowReferenceWidth;
+    _icon->StretchOverParent(_background->IsActive()
+                                 ? Insets(0.14f * Width)
+                                 : Insets(0.02f * Width, 0.02f * Width, 0.36f * Width, 0.36f * Width));
 }
 
 std::string RewardItemCard::AmountText() const {
@@ -170,6 +178,7 @@ void RewardItemCard::SetBackground(RewardItemType kind) {
     _background->SetSprite(look.Frame ? Picture(look.Frame) : nullptr);
     _background->SetActive(_background->GetSprite() != nullptr);
     _slotBackground->SetActive(false);
+    FitIcon();
 }
 
 void RewardItemCard::SetIcon(RewardItemType kind) {
@@ -186,6 +195,7 @@ void RewardItemCard::SetSlot(RewardItemType kind) {
 void RewardItemCard::SetGradeFrame(const std::string& frame) {
     SetPicture(*_background, frame);
     _background->SetActive(true);
+    FitIcon();
 }
 
 void RewardItemCard::SetSlotFrame(EquipmentSlot slot, Grade grade) {
@@ -392,6 +402,7 @@ void RewardItemCard::InitializeForPackageBox(PackageBoxId box, int amount) {
 void RewardItemCard::InitializeForCustomItem(const Sprite* background, const Sprite* icon,
                                              const std::string& amountText, ItemType itemType) {
     _background->SetSprite(background);
+    FitIcon();
     SetSlot(None);
     _icon->SetSprite(icon);
     _text->SetText(amountText);

@@ -80,6 +80,7 @@ private:
     void SetIcon(RewardItemType kind);
     void SetSlot(RewardItemType kind);
     void SetGradeFrame(const std::string& frame);
+    void FitIcon();
     void SetSlotFrame(EquipmentSlot slot, Grade grade);
     void SetRarityIcon(const char* address);
     void SetAmountText(std::int64_t amount, bool isGem);

@@ -51,6 +51,26 @@ TEST_F(RewardTest, ACardCountsAboveOneAndShortensGemsOnlyPastTheirThreshold) {
     EXPECT_FALSE(card.BackGround().IsActive()) << "attendance points have no frame";
 }
 
+// With no frame the picture fills the card unless it makes room: the amount must stand beside it, not on it, and a
+// card taken back from the pool for a framed kind gets its whole face again.
+TEST_F(RewardTest, AFramelessCardsAmountStandsClearOfItsPicture) {
+    RewardItemCard& card = Card();
+    const auto amountLeftOfPicture = [&] {
+        Input.UpdateLayout();
+        const Rect picture = dynamic_cast<Widget&>(*card.FindDescendant("_icon")).CanvasRect();
+        auto& amount = dynamic_cast<Label&>(*card.FindDescendant("_text"));
+        const Rect box = amount.CanvasRect();
+        const float textLeft = box.XMax() - amount.Arranged().Size.X;
+        return std::pair{picture.XMax() <= textLeft || picture.YMin() >= box.YMax() - 1, picture.Width};
+    };
+    card.Initialize(RewardItemType::AttendancePoint, 10);
+    const auto [clear, frameless] = amountLeftOfPicture();
+    EXPECT_TRUE(clear);
+    card.Initialize(RewardItemType::Gold, 5000);
+    const auto [_, framed] = amountLeftOfPicture();
+    EXPECT_GT(framed, frameless);
+}
+
 TEST_F(RewardTest, TheGlowComesFromGradeAAndGoesBackToThePool) {
     RewardItemCard& card = Card();
     card.InitializeForEquipment(EquipmentId::TimeRulerArmor, Grade::S, 1);
