@@ -143,14 +143,17 @@ TEST_F(LobbyShellTest, ASideButtonsBadgeLeavesItsCaptionWhole) {
     EXPECT_TRUE(badge->CanvasRect().Overlaps(side->CanvasRect()));
 }
 
-// A locked side button's padlock stands on its corner, clear of a caption that takes the button's width.
-TEST_F(LobbyShellTest, ALockedSideButtonsPadlockLeavesItsCaptionWhole) {
+// A locked side button's padlock stands on its top edge, clear of a caption that takes the button's width and of
+// the badge that a locked button may still wear on its corner.
+TEST_F(LobbyShellTest, ALockedSideButtonsPadlockLeavesItsCaptionAndBadgeWhole) {
     RegisterBattleEntry(Features, Resources);
     std::vector<VexelButton*> sides;
+    std::vector<Widget*> badges;
     for (const char* caption : {"Mission centre", "Pieces shop", "미션 센터"})
         Features.RegisterMainPageButton(
-            MainPageSlot::RightColumn, [&sides, caption](LobbySceneUIRoot& root, Widget&) -> Widget& {
+            MainPageSlot::RightColumn, [&sides, &badges, caption](LobbySceneUIRoot& root, Widget&) -> Widget& {
                 VexelButton& side = ScreenKit::SecondaryButton(root.MainPage(), "_sideButton", caption);
+                badges.push_back(&AddBadge(side, [] { return true; }));
                 ShowNavigationLock(side, true);
                 sides.push_back(&side);
                 return side;
@@ -164,6 +167,10 @@ TEST_F(LobbyShellTest, ALockedSideButtonsPadlockLeavesItsCaptionWhole) {
         ASSERT_TRUE(lock->IsActive());
         EXPECT_FALSE(lock->CanvasRect().Overlaps(side->ButtonText()->CanvasRect())) << side->ButtonText()->Text();
         EXPECT_TRUE(lock->CanvasRect().Overlaps(side->CanvasRect()));
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+        const auto* lock = dynamic_cast<Widget*>(sides[i]->FindDescendant("_lockerIcon"));
+        EXPECT_FALSE(lock->CanvasRect().Overlaps(badges[i]->CanvasRect())) << sides[i]->ButtonText()->Text();
     }
 }
 

@@ -68,6 +68,19 @@ bool IsContentLockConditionMet(const Shared::ContentLockStaticData& row, Content
     return false;
 }
 
+// A locked button may still wear a badge: it moves down to the lower right corner, leaving the upper one to the lock.
+void PinBadgesClearOfLock(VexelButton& button) {
+    const auto* lock = dynamic_cast<const Widget*>(button.FindDescendant("_lockerIcon"));
+    const bool locked = lock && lock->IsActive();
+    for (const auto& child : button.Children())
+        if (auto* badge = dynamic_cast<RedDotSensorBase*>(child.get())) {
+            if (locked)
+                badge->PinTo(Anchor::BottomRight, {badge->Size().X / 2 - 4, -(badge->Size().Y / 2 - 4)});
+            else
+                PinBadgeOnCorner(*badge);
+        }
+}
+
 void ShowNavigationLock(VexelButton& button, bool locked) {
     auto* icon = dynamic_cast<Widget*>(button.FindDescendant("_lockerIcon"));
     if (!icon && locked) {
@@ -80,6 +93,7 @@ void ShowNavigationLock(VexelButton& button, bool locked) {
     }
     if (icon)
         icon->SetActive(locked);
+    PinBadgesClearOfLock(button);
     // 50 of 255 in each channel, the locked grey.
     button.SetColor(locked ? Color{50 / 255.0f, 50 / 255.0f, 50 / 255.0f, 1} : Color::White);
 }

@@ -47,6 +47,8 @@ struct ContentIcon {
 };
 // The lock over the upper right of a content's button, and the button darkened, while it is locked.
 void ShowNavigationLock(VexelButton& button, bool locked);
+// Stands the button's badges on the corner that its lock leaves free.
+void PinBadgesClearOfLock(VexelButton& button);
 
 class ContentLocker {
 public:

@@ -4,6 +4,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
+#include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/Theme.h"
@@ -42,10 +43,9 @@ void FitSideButton(Widget& widget) {
     button->SetSize(MainLobbyPage::SideButtonSize);
     if (Label* caption = button->ButtonText())
         caption->SetStyle(Theme::CaptionText());
-    // The caption takes the button's width; its badge stands on the corner, clear of the caption's last letters.
-    for (const auto& child : button->Children())
-        if (auto* badge = dynamic_cast<RedDotSensorBase*>(child.get()))
-            PinBadgeOnCorner(*badge);
+    // The caption takes the button's width; its badge stands on the corner, clear of the caption's last letters and
+    // of a lock.
+    PinBadgesClearOfLock(*button);
 }
 
 bool HasShownChild(const Widget& group) {
