@@ -86,6 +86,36 @@ std::int64_t FreeGemsOf(const std::optional<AcquiredItemWrapper>& paid) {
     return paid ? paid->AcquiredFreeGems : 0;
 }
 
+// The rivals of a fresh server read as different players: a name each, and heroes grown with the chapters they have
+// cleared, so that their battle power falls down the ranking instead of being one figure for all.
+TEST(Rivals, EachHasItsOwnNameAndPowerThatGrowsWithItsChapter) {
+    GameWorld world(":memory:", true, true);
+    world.StartGuest("newcomer");
+    ReadMine(world);
+    std::vector<PublicRankingMemberInfo> rows;
+    for (const bool champions : {true, false}) {
+        const auto page = ReadRange(world, 0, 99, champions);
+        rows.insert(rows.end(), page.MemberInfos.begin(), page.MemberInfos.end());
+    }
+    std::erase_if(rows, [&](const auto& row) { return row.Id == world.Client->CachedAccountId(); });
+    ASSERT_EQ(rows.size(), static_cast<std::size_t>(RivalPlayerCount));
+    std::set<std::string> names;
+    for (const auto& row : rows)
+        names.insert(row.Nickname.substr(0, row.Nickname.find('#')));
+    EXPECT_EQ(names.size(), rows.size());
+    std::ranges::sort(rows, std::greater{}, &PublicRankingMemberInfo::Chapter);
+    EXPECT_GT(rows.front().BattlePower, 2 * rows.back().BattlePower);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        if (rows[i].Chapter + 4 <= rows[i - 1].Chapter) {
+            EXPECT_LT(rows[i].BattlePower, rows[i - 1].BattlePower) << rows[i].Nickname;
+        }
+    }
+    std::set<std::int64_t> powers;
+    for (const auto& row : rows)
+        powers.insert(row.BattlePower);
+    EXPECT_GT(powers.size(), rows.size() / 2);
+}
+
 // The league of a season seats whoever has cleared chapter 60 when its first ranking is read, the rivals far on among
 // them; a player who gets there later plays on in the normal ranking and is seated from the next season on. Each
 // ranking holds only its own group, paged to a short last page and an empty one past it.

@@ -4,6 +4,7 @@
 #include "server/game/NewAccount.h"
 #include "server/game/Rankings.h"
 #include "server/game/Secrets.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Server {
 namespace {
@@ -13,19 +14,36 @@ constexpr const char* GuildNames[RivalGuildCount] = {
     "Duskriders", "Frostvale", "Sunspire",   "Nightbloom", "Thornwall", "Goldcrest",   "Ashborn",
     "Wildmane",   "Silverfin", "Cinderhelm", "Oakheart",   "Voidwatch", "Brightblade", "Rivermark",
     "Stoneveil",  "Galecrown", "Redfang",    "은하수길드"};
-constexpr const char* Nicknames[] = {"Arlo", "Bexa", "Cato", "Dune", "Esra", "Fenn", "Gala", "Hiro",
-                                     "Iska", "Juno", "Kael", "Lumi", "Mika", "Nilo", "Orin", "Pia"};
+// One name a rival, so that no two rows of a ranking read alike.
+constexpr const char* Nicknames[RivalPlayerCount] = {
+    "Arlo", "Bexa", "Cato",  "Dune", "Esra", "Fenn", "Gala", "Hiro",   "Iska", "Juno", "Kael", "Lumi", "Mika",  "Nilo",
+    "Orin", "Pia",  "Quill", "Rhea", "Sora", "Tavi", "Ulla", "Vesper", "Wren", "Xan",  "Yara", "Zeph", "Astra", "Brio",
+    "Coda", "Dax",  "Elio",  "Faye", "Grit", "Halo", "Ivo",  "Jinx",   "Koa",  "Lyra", "Mako", "Nova"};
+
+// A rival's hero has grown with the chapters it has cleared, a little unevenly, at the lowest grade that allows its
+// level.
+void GrowHero(HeroData& hero, int chapter, int index) {
+    using enum Grade;
+    hero.Level = std::clamp(chapter + 6 - index % 4, 1, GameConstants::HeroMaxLevel(SS));
+    for (const Grade grade : {D, C, B, A, A1, A2, S, S1, S2, S3, SS})
+        if (GameConstants::HeroMaxLevel(grade) >= hero.Level) {
+            hero.Grade = grade;
+            break;
+        }
+}
 
 std::int64_t MakeRival(OperationContext& context, int index) {
     // A secret hash that no secret stretches to: the account exists only to be seen.
     const std::int64_t id = context.Database.InsertAccount(Format("rival-{0}", index + 1), NewSalt(), NewAccessToken());
     UserGameData data = MakeNewAccountData(context, id, LanguageType::English);
-    data.Nickname = Format("{0}#{1}", Nicknames[index % std::size(Nicknames)], 1000 + index * 37);
+    data.Nickname = Format("{0}#{1}", Nicknames[index], 1000 + index * 37);
     // Spread over the chapters, the first ones furthest on: those of the champions league from 77 down to 60, the
     // others from 30 down.
     data.ClearedHighestChapter = index < ChampionsLeagueRivalCount
                                      ? ChampionsLeagueChapter + ChampionsLeagueRivalCount - 1 - index
                                      : std::max(0, 30 - (index - ChampionsLeagueRivalCount) * 3 / 4);
+    for (auto& [heroId, hero] : data.Heroes)
+        GrowHero(hero, data.ClearedHighestChapter, index);
     data.HighestStageTimeInSeconds = 600 - index * 11;
     data.AccountLevel = std::max(1, 40 - index);
     context.Database.SaveAccountData(id, data.ToJson().Dump());
