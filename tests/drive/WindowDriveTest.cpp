@@ -52,6 +52,27 @@ TEST_F(DriveWindow, TheAvatarPageLevelsAHeroUpThroughRealClicks) {
     EXPECT_GT(lit, static_cast<int>(shot.Pixels().size()) / 4);
 }
 
+// Korean comes through keys that the desktop binds to its characters only while it types them; the field gets the
+// text whole.
+TEST_F(DriveWindow, TypesKoreanIntoAField) {
+    const std::map<std::string, std::string> avatar = DriveScriptSections("avatar.txt");
+    const std::string open = avatar.at("open").substr(0, avatar.at("open").find("tap _goToAvatarPageButton"));
+    ASSERT_EQ(PlayInWindow(open + R"(
+tap _menuButton
+wait _accountTabButton
+tap _accountTabButton
+ready _changeNicknameButton
+tap _changeNicknameButton
+wait _nicknameInputField
+run 0.5
+tap _nicknameInputField
+type 별빛 Rover
+expect _nicknameInputField 별빛 Rover
+)"),
+              0)
+        << Out.str();
+}
+
 TEST(DriveWindowAlone, FailsClearlyWithNoDisplay) {
     if (std::getenv("DISPLAY"))
         GTEST_SKIP() << "a display is there";

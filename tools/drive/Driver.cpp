@@ -280,7 +280,10 @@ void Driver::TypeText(const std::string& text) {
     if (!_window)
         return UIProbe::Type(text);
     ShowWindow();
-    _hand->Type(text);
+    // A character that no key of the layout bears, such as Korean, is typed through a key that the desktop binds to it
+    // only for that moment: the window must read each key while its binding lasts, so it is read as it comes, not
+    // once the whole text has been sent.
+    const std::jthread typist([this, &text] { _hand->Type(text); });
     std::string typed;
     AwaitFromWindow(
         [&](const InputEvent& event) {
