@@ -128,18 +128,28 @@ struct WindowHost::Window {
             if (event.type == SDL_QUIT)
                 IsClosed = true;
             else if (event.type == SDL_RENDER_DEVICE_RESET)
-                Copies.clear();
+                ForgetCopies();
             else if (auto translated = Translate(event))
                 input.push_back(std::move(*translated));
         }
         return input;
     }
 
+    // The card's copies are gone, and so are the pictures whose only copy they were: their sprites paint them
+    // again when they are next drawn.
+    void ForgetCopies() {
+        Copies.clear();
+        Atlas::DropPagesWithoutPixels();
+    }
+
+    // Null for a texture that let its pixels go before its copy was lost; the next frame paints it again.
     SDL_Texture* UpToDateCopy(const std::shared_ptr<const Texture>& texture) {
         const Bitmap& pixels = texture->Pixels();
         Texture::RowRange rows = texture->TakeChangedRows();
         auto copy = Copies.find(texture);
         if (copy == Copies.end()) {
+            if (!texture->HasPixels())
+                return nullptr;
             SDL_Texture* created = SDL_CreateTexture(Graphics.get(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                      pixels.Width(), pixels.Height());
             copy = Copies.emplace(texture, Require(created, SDL_DestroyTexture, "a texture")).first;
@@ -149,12 +159,16 @@ struct WindowHost::Window {
             const SDL_Rect area{0, rows.Begin, pixels.Width(), rows.End - rows.Begin};
             SDL_UpdateTexture(copy->second.get(), &area, &pixels.At(0, rows.Begin), pixels.Width() * sizeof(Pixel));
         }
+        // What is sealed and on the card is needed in main memory no more.
+        texture->ReleasePixels();
         return copy->second.get();
     }
 
     void DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
         const SDL_BlendMode blend = batch.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
         SDL_Texture* texture = batch.Source ? UpToDateCopy(batch.Source) : nullptr;
+        if (batch.Source && !texture)
+            return;
         if (texture)
             SDL_SetTextureBlendMode(texture, blend);
         else

@@ -80,6 +80,7 @@ Vec2 MiterAt(std::span<const DrawList::StrokePoint> points, std::size_t i, bool 
 }  // namespace
 
 void DrawList::Reset(Viewport viewport) {
+    Texture::StartDrawing();
     _viewport = viewport;
     _opacity = 1;
     _vertices.clear();
@@ -133,9 +134,12 @@ bool DrawList::IsVisible(const Rect& rect) const {
 
 DrawList::Batch& DrawList::BatchFor(const Texture* source, BlendMode blend) {
     if (_batches.empty() || _batches.back().Source.get() != source || _batches.back().Blend != blend ||
-        _batches.back().Clip != _clips.back())
+        _batches.back().Clip != _clips.back()) {
+        if (source)
+            source->MarkDrawn();
         _batches.push_back(
             {source ? source->shared_from_this() : nullptr, blend, _clips.back(), static_cast<int>(_indices.size())});
+    }
     return _batches.back();
 }
 
@@ -145,9 +149,7 @@ void DrawList::AddMesh(const TextureRegion& region, std::span<const MeshVertex> 
     if (indices.empty() || clip.Left >= clip.Right || clip.Top >= clip.Bottom)
         return;
     const int firstVertex = static_cast<int>(_vertices.size());
-    const Vec2 texel = region.Source
-                           ? Vec2{1.0f / region.Source->Pixels().Width(), 1.0f / region.Source->Pixels().Height()}
-                           : Vec2{0, 0};
+    const Vec2 texel = region.Source ? Vec2{1.0f / region.Source->Width(), 1.0f / region.Source->Height()} : Vec2{0, 0};
     for (const MeshVertex& vertex : vertices) {
         const Vec2 at = _toOutput.Apply(vertex.Position);
         if (!std::isfinite(at.X + at.Y)) {

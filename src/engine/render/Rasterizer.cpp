@@ -92,6 +92,9 @@ Bitmap Rasterize(const DrawList& list) {
     Bitmap frame(list.Output().OutputWidth, list.Output().OutputHeight, {0, 0, 0, 255});
     const auto vertices = list.Vertices();
     for (const DrawList::Batch& batch : list.Batches()) {
+        // Only a window lets pixels go, and it draws on the graphics card.
+        if (batch.Source && !batch.Source->HasPixels())
+            continue;
         const auto indices = list.Indices().subspan(batch.FirstIndex, batch.IndexCount);
         for (std::size_t i = 0; i + 2 < indices.size(); i += 3)
             DrawTriangle(frame, {vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, batch);

@@ -13,6 +13,10 @@ Bitmap CopyOf(const TextureRegion& region) {
     return copy;
 }
 
+Bitmap Halved(const Bitmap& bitmap) {
+    return bitmap.Resized((bitmap.Width() + 1) / 2, (bitmap.Height() + 1) / 2);
+}
+
 }  // namespace
 
 Sprite::Sprite(std::string name, Atlas& atlas, SpriteLayout layout, std::function<Bitmap()> paint)
@@ -24,17 +28,33 @@ Rect Sprite::BoundsAt(Vec2 size) const {
 
 const TextureRegion& Sprite::Region(int reduction) const {
     TextureRegion& region = _regions.at(reduction);
-    if (region.Source)
+    RegionLease& lease = _leases.at(reduction);
+    if (lease.IsLive())
         return region;
-    if (reduction == 0)
-        return region = _atlas->Add(_paint());
-    const TextureRegion& larger = Region(reduction - 1);
-    return region = _atlas->Add(CopyOf(larger).Resized((larger.Width + 1) / 2, (larger.Height + 1) / 2));
+    region = _atlas->Add(reduction == 0 ? _paint() : Halved(PixelsOf(reduction - 1)));
+    lease = RegionLease(region);
+    return region;
+}
+
+Bitmap Sprite::PixelsOf(int reduction) const {
+    const TextureRegion& region = Region(reduction);
+    if (region.Source->HasPixels())
+        return CopyOf(region);
+    // The atlas bleeds what it is given, so each step is bled as it was on its way in.
+    Bitmap bitmap = _paint();
+    bitmap.BleedColors();
+    for (int step = 0; step < reduction; ++step) {
+        bitmap = Halved(bitmap);
+        bitmap.BleedColors();
+    }
+    return bitmap;
 }
 
 const TextureRegion& Sprite::SilhouetteRegion() const {
-    if (!_silhouette.Source)
-        _silhouette = _atlas->Add(CopyOf(Region()).Silhouette());
+    if (!_silhouetteLease.IsLive()) {
+        _silhouette = _atlas->Add(PixelsOf(0).Silhouette());
+        _silhouetteLease = RegionLease(_silhouette);
+    }
     return _silhouette;
 }
 

@@ -1,5 +1,5 @@
 // A picture with a size in world (or canvas) units. Its pixels are made when it is first drawn, so a run without a
-// window pays only for the sizes.
+// window pays only for the sizes, and made again when the atlas has dropped them for want of use.
 #pragma once
 
 #include <array>
@@ -41,12 +41,17 @@ public:
     const TextureRegion& SilhouetteRegion() const;
 
 private:
+    // What the region of that reduction holds, painted again when a window has let the page's pixels go.
+    Bitmap PixelsOf(int reduction) const;
+
     std::string _name;
     Atlas* _atlas;
     SpriteLayout _layout;
     std::function<Bitmap()> _paint;
     mutable std::array<TextureRegion, MaxReduction + 1> _regions;
+    mutable std::array<RegionLease, MaxReduction + 1> _leases;
     mutable TextureRegion _silhouette;
+    mutable RegionLease _silhouetteLease;
 };
 
 }  // namespace Engine

@@ -10,9 +10,21 @@ constexpr int Gutter = 1;
 // Shelves come in these steps of height, so that pictures of nearly one size share them.
 constexpr int ShelfStep = 8;
 
+std::vector<Atlas*>& LiveAtlases() {
+    static std::vector<Atlas*> atlases;
+    return atlases;
+}
+
 }  // namespace
 
-Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)) {}
+Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _width(_pixels.Width()), _height(_pixels.Height()) {}
+
+void Texture::ReleasePixels() const {
+    if (!_isSealed || _changedRows.Begin != _changedRows.End)
+        return;
+    _isReleased = true;
+    _pixels = {};
+}
 
 void Texture::Write(int x, int y, const Bitmap& bitmap) {
     if (bitmap.IsEmpty())
@@ -34,11 +46,32 @@ Texture::RowRange Texture::TakeChangedRows() const {
     return std::exchange(_changedRows, {});
 }
 
+RegionLease::RegionLease(const TextureRegion& region) {
+    if (region.Source)
+        _page = region.Source->weak_from_this();
+}
+
+Atlas::Atlas(int pageSize) : _pageSize(pageSize) {
+    LiveAtlases().push_back(this);
+}
+
+Atlas::~Atlas() {
+    std::erase(LiveAtlases(), this);
+}
+
+void Atlas::DropPagesWithoutPixels() {
+    // Only sealed pages let their pixels go, and the open page is never sealed.
+    for (Atlas* atlas : LiveAtlases())
+        std::erase_if(atlas->_pages, [](const std::shared_ptr<Texture>& page) { return !page->HasPixels(); });
+}
+
 TextureRegion Atlas::Add(Bitmap bitmap) {
     bitmap.BleedColors();
     const int width = bitmap.Width(), height = bitmap.Height();
     if (std::max(width, height) + 2 * Gutter > _pageSize) {
+        DropUnusedPages();
         _pages.push_back(std::make_shared<Texture>(std::move(bitmap)));
+        _pages.back()->Seal();
         return {_pages.back().get(), 0, 0, width, height};
     }
     Shelf& shelf = FindShelf(width + 2 * Gutter, height + 2 * Gutter);
@@ -54,12 +87,31 @@ void Atlas::Clear() {
     _openPage = nullptr;
 }
 
+void Atlas::DropUnusedPages() {
+    const std::uint64_t now = Texture::CurrentDrawing();
+    if (now <= KeepDrawings)
+        return;
+    std::erase_if(_pages, [&](const std::shared_ptr<Texture>& page) {
+        if (page->LastDrawn() >= now - KeepDrawings)
+            return false;
+        if (page.get() == _openPage) {
+            _shelves.clear();
+            _openPage = nullptr;
+        }
+        return true;
+    });
+}
+
 Atlas::Shelf& Atlas::FindShelf(int width, int height) {
     height = std::min(_pageSize, (height + ShelfStep - 1) / ShelfStep * ShelfStep);
     for (Shelf& shelf : _shelves)
         if (shelf.Height >= height && shelf.Height <= height * 3 / 2 && shelf.UsedWidth + width <= _pageSize)
             return shelf;
+    if (!_openPage || _openPageUsedHeight + height > _pageSize)
+        DropUnusedPages();
     if (!_openPage || _openPageUsedHeight + height > _pageSize) {
+        if (_openPage)
+            _openPage->Seal();
         _pages.push_back(std::make_shared<Texture>(Bitmap(_pageSize, _pageSize)));
         _openPage = _pages.back().get();
         _openPageUsedHeight = 0;

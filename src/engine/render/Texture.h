@@ -1,6 +1,7 @@
 // Pixels that can be drawn from, and the atlas that packs many small pictures into few of them.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -8,7 +9,8 @@
 
 namespace Engine {
 
-// Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed.
+// Lives in main memory; a window keeps a copy on the graphics card and refreshes the rows that changed. Once sealed,
+// nothing more is written to it, and a window that holds the whole of it may let the pixels in main memory go.
 // Always held by a shared pointer, so that a draw list can keep it until the frame is shown.
 class Texture : public std::enable_shared_from_this<Texture> {
 public:
@@ -19,18 +21,41 @@ public:
 
     explicit Texture(Bitmap pixels);
 
+    // Empty once let go.
     const Bitmap& Pixels() const { return _pixels; }
+    bool HasPixels() const { return !_isReleased; }
+    int Width() const { return _width; }
+    int Height() const { return _height; }
     // Copies `bitmap` to (x, y) and repeats its edge one pixel outwards, which keeps filtering off its neighbours.
     void Write(int x, int y, const Bitmap& bitmap);
     // The rows written since the last call.
     RowRange TakeChangedRows() const;
 
+    void Seal() { _isSealed = true; }
+    bool IsSealed() const { return _isSealed; }
+    // For a window whose copy of a sealed texture is whole.
+    void ReleasePixels() const;
+
+    // Every new draw list starts a drawing; a texture remembers the last one it went into.
+    static std::uint64_t CurrentDrawing() { return _drawing; }
+    static void StartDrawing() { ++_drawing; }
+    void MarkDrawn() const { _lastDrawn = _drawing; }
+    std::uint64_t LastDrawn() const { return _lastDrawn; }
+
 private:
-    Bitmap _pixels;
+    static inline std::uint64_t _drawing = 0;
+
+    mutable Bitmap _pixels;
+    int _width;
+    int _height;
+    bool _isSealed = false;
+    mutable bool _isReleased = false;
     mutable RowRange _changedRows;
+    mutable std::uint64_t _lastDrawn = _drawing;
 };
 
-// A rectangle of a texture, in pixels from its top left.
+// A rectangle of a texture, in pixels from its top left. An atlas may drop the page it lies on, so whoever keeps
+// one keeps `IsLive` with it.
 struct TextureRegion {
     const Texture* Source = nullptr;
     int X = 0;
@@ -39,16 +64,40 @@ struct TextureRegion {
     int Height = 0;
 };
 
+// Whether a region that an atlas handed out still lies on a page it keeps.
+class RegionLease {
+public:
+    RegionLease() = default;
+    explicit RegionLease(const TextureRegion& region);
+    bool IsLive() const { return !_page.expired(); }
+
+private:
+    std::weak_ptr<const Texture> _page;
+};
+
+// Pages are made as pictures come and dropped, once a new page is wanted, when no drawing of the last
+// `KeepDrawings` has used them; their pictures are then made again where they are next drawn.
 class Atlas {
 public:
-    explicit Atlas(int pageSize = 2048) : _pageSize(pageSize) {}
+    static constexpr std::uint64_t KeepDrawings = 120;
 
-    // The region is good until `Clear`. A picture larger than a page gets a texture of its own.
+    explicit Atlas(int pageSize = 2048);
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
+    ~Atlas();
+
+    // After the graphics card lost its copies: the pages whose pixels a window let go are dropped in every atlas.
+    static void DropPagesWithoutPixels();
+
+    // The region is good while its lease is live, at least until the next `Add` after the drawing it went into.
+    // A picture larger than a page gets a texture of its own.
     TextureRegion Add(Bitmap bitmap);
     void Clear();
     int PageCount() const { return static_cast<int>(_pages.size()); }
 
 private:
+    void DropUnusedPages();
+
     struct Shelf {
         Texture* Page = nullptr;
         int Top = 0;

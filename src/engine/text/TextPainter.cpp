@@ -14,6 +14,7 @@ class GlyphCache {
 public:
     struct Entry {
         TextureRegion Region;
+        RegionLease Lease;
         Vec2 TopLeft;
         bool IsColored = false;
     };
@@ -22,7 +23,9 @@ public:
         const auto quarterPixels = static_cast<std::uint16_t>(std::lround(outlinePixels * 4));
         const std::uint64_t key = std::uint64_t{id.Face} << 48 | std::uint64_t{id.Index} << 32 |
                                   static_cast<std::uint64_t>(pixelSize) << 16 | quarterPixels;
-        if (const auto found = _entries.find(key); found != _entries.end())
+        // A blank glyph has no region; one whose page the atlas dropped is drawn again.
+        if (const auto found = _entries.find(key);
+            found != _entries.end() && (!found->second.Region.Source || found->second.Lease.IsLive()))
             return found->second;
 
         if (_atlas.PageCount() > MaxPages) {
@@ -36,19 +39,23 @@ public:
     std::size_t RasterizedCount = 0;
 
 private:
-    static constexpr int MaxPages = 3;
+    // Small pages, so that a few labels cost a few megabytes; as many as four large ones held before.
+    static constexpr int PageSize = 1024;
+    static constexpr int MaxPages = 15;
 
     Entry Store(const GlyphBitmap& glyph) {
         if (glyph.Rgba.empty())
             return {};
         Bitmap bitmap(glyph.Width, glyph.Height);
         std::memcpy(static_cast<void*>(bitmap.Pixels().data()), glyph.Rgba.data(), glyph.Rgba.size());
-        return {_atlas.Add(std::move(bitmap)),
+        const TextureRegion region = _atlas.Add(std::move(bitmap));
+        return {region,
+                RegionLease(region),
                 {static_cast<float>(glyph.Left), static_cast<float>(glyph.Top)},
                 glyph.IsColored};
     }
 
-    Atlas _atlas;
+    Atlas _atlas{PageSize};
     std::unordered_map<std::uint64_t, Entry> _entries;
 };
 

@@ -134,5 +134,91 @@ TEST_F(RenderTest, AnOpacityFadesEverythingBelowItsNodeAndNestedOnesMultiply) {
     EXPECT_EQ(red({0, 0}), 255) << "a disabled one changes nothing";
 }
 
+// Pages of 64 pixels, so that each 40-pixel square takes one of its own.
+TEST(AtlasTest, DropsOnlyPagesThatNoRecentDrawingUsedAndTheirSpritesArePaintedAgain) {
+    Atlas atlas(64);
+    int paints = 0;
+    const auto square = [&](Pixel colour) {
+        return Sprite("Square", atlas, SpriteLayout{}, [&paints, colour] {
+            ++paints;
+            return Bitmap(40, 40, colour);
+        });
+    };
+    const Sprite old = square({255, 0, 0, 255}), kept = square({0, 255, 0, 255}), fresh = square({0, 0, 255, 255});
+    // About as many pixels as the squares have, so that no smaller copy of them is made.
+    const Rect middle{-600, -600, 1200, 1200};
+    DrawList list;
+    const auto draw = [&](const Sprite& sprite) {
+        list.Reset({64, 64});
+        list.AddSprite(sprite, middle);
+    };
+    draw(old);
+    const RegionLease oldLease(old.Region());
+    for (std::uint64_t i = 0; i <= Atlas::KeepDrawings; ++i)
+        draw(kept);
+    const RegionLease keptLease(kept.Region());
+    EXPECT_EQ(paints, 2);
+    EXPECT_TRUE(oldLease.IsLive()) << "nothing is dropped until a new page is wanted";
+
+    draw(fresh);
+    EXPECT_FALSE(oldLease.IsLive());
+    EXPECT_TRUE(keptLease.IsLive());
+    EXPECT_EQ(atlas.PageCount(), 2);
+
+    // The dropped one comes back whole, drawn in the same drawing as the others, which stay.
+    const RegionLease freshLease(fresh.Region());
+    draw(old);
+    list.AddSprite(kept, middle);
+    list.AddSprite(fresh, middle);
+    EXPECT_EQ(paints, 4);
+    EXPECT_TRUE(freshLease.IsLive());
+    const TextureRegion& again = old.Region();
+    EXPECT_EQ(again.Source->Pixels().At(again.X + 20, again.Y + 20), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(Rasterize(list).At(32, 32), (Pixel{0, 0, 255, 255}));
+}
+
+// What a window does with a sealed page once its copy is on the card, and after the card lost its copies.
+TEST(AtlasTest, SmallerCopiesOfAPictureWhosePixelsWereLetGoAreTheSameAndALostCopyIsPaintedAgain) {
+    const auto paint = [] {
+        Bitmap bitmap(37, 23);
+        for (int y = 0; y < bitmap.Height(); ++y)
+            for (int x = 0; x < bitmap.Width(); ++x)
+                if ((x - 18) * (x - 18) + (y - 11) * (y - 11) < 100)
+                    bitmap.At(x, y) = {static_cast<std::uint8_t>(x * 7), static_cast<std::uint8_t>(y * 11), 90, 200};
+        return bitmap;
+    };
+    const auto pixelsOf = [](const TextureRegion& region) {
+        Bitmap copy(region.Width, region.Height);
+        for (int y = 0; y < region.Height; ++y)
+            for (int x = 0; x < region.Width; ++x)
+                copy.At(x, y) = region.Source->Pixels().At(region.X + x, region.Y + y);
+        return copy;
+    };
+    Atlas kept(128), released(128);
+    const Sprite whole("Round", kept, {}, paint), letGo("Round", released, {}, paint);
+    const TextureRegion full = letGo.Region();
+    // A second picture opens a new page, which seals the first.
+    Sprite("Filler", released, {}, [] { return Bitmap(100, 100); }).Region();
+    ASSERT_TRUE(full.Source->IsSealed());
+    full.Source->ReleasePixels();
+    EXPECT_TRUE(full.Source->HasPixels()) << "rows not yet copied keep them";
+    full.Source->TakeChangedRows();
+    full.Source->ReleasePixels();
+    ASSERT_FALSE(full.Source->HasPixels());
+
+    for (int reduction = 1; reduction <= Sprite::MaxReduction; ++reduction) {
+        const Bitmap expected = pixelsOf(whole.Region(reduction)), made = pixelsOf(letGo.Region(reduction));
+        EXPECT_TRUE(std::ranges::equal(made.Pixels(), expected.Pixels())) << "reduction " << reduction;
+    }
+    EXPECT_TRUE(
+        std::ranges::equal(pixelsOf(letGo.SilhouetteRegion()).Pixels(), pixelsOf(whole.SilhouetteRegion()).Pixels()));
+
+    const RegionLease lost(full), open(letGo.Region(1));
+    Atlas::DropPagesWithoutPixels();
+    EXPECT_FALSE(lost.IsLive());
+    EXPECT_TRUE(open.IsLive()) << "a page that still has its pixels stays";
+    EXPECT_TRUE(std::ranges::equal(pixelsOf(letGo.Region()).Pixels(), pixelsOf(whole.Region()).Pixels()));
+}
+
 }  // namespace
 }  // namespace Engine
