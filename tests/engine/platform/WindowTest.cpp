@@ -2,6 +2,7 @@
 // are, as under `xvfb-run -s "-screen 0 1280x1024x24" engine_platform_tests`. The display libraries keep a few
 // allocations of their own to the end, so the address sanitizer wants ASAN_OPTIONS=detect_leaks=0 here.
 #include <atomic>
+#include <deque>
 #include <thread>
 
 #include "base/Files.h"
@@ -128,6 +129,56 @@ TEST(WindowHost, TakesRealClicksKeysAndTextAndLetterboxesWhenResized) {
     ASSERT_EQ(wide.Height(), 600);
     EXPECT_EQ(wide.At(20, 300), (Pixel{0, 0, 0, 255})) << "bars beside the canvas";
     EXPECT_LT(Difference(wide, drawnWide), 4) << "the window shows what a picture drawn without it shows";
+}
+
+// Three squares on pages of their own, two of them sealed by the next one.
+class SquaresApp final : public IHostedApp {
+public:
+    SquaresApp() {
+        for (const Pixel colour : {Pixel{255, 0, 0, 255}, Pixel{0, 255, 0, 255}, Pixel{0, 0, 255, 255}})
+            _squares.emplace_back("Square", _atlas, SpriteLayout{}, [this, colour] {
+                ++Paints;
+                return Bitmap(40, 40, colour);
+            });
+    }
+
+    void Step(float, const std::vector<InputEvent>&) override {}
+    void Draw(DrawList& list) override {
+        for (int i = 0; i < 3; ++i)
+            list.AddSprite(_squares[i], {-450 + 320.0f * i, -100, 260, 260});
+    }
+    bool WantsToQuit() const override { return false; }
+    const Sprite& Square(int i) const { return _squares[i]; }
+
+    int Paints = 0;
+
+private:
+    Atlas _atlas{64};
+    std::deque<Sprite> _squares;
+};
+
+TEST(WindowHost, LetsPixelsOnTheCardGoAndPaintsAgainWhatTheAtlasDropsForIt) {
+    if (!CanOpenWindows())
+        GTEST_SKIP() << "needs a display and xdotool";
+    WindowHost host({.Title = "Vexel lost copies", .Width = 540, .Height = 960});
+    SquaresApp app;
+    const Bitmap before = host.Capture(app);
+    EXPECT_FALSE(app.Square(0).Region().Source->HasPixels()) << "sealed and on the card";
+    EXPECT_TRUE(app.Square(2).Region().Source->HasPixels()) << "the open page may still be written";
+    ASSERT_EQ(app.Paints, 3);
+
+    host.Step(app, 1 / 60.0f);
+    EXPECT_LT(Difference(before, host.Capture(app)), 0.5f) << "drawn from the card's copies";
+    EXPECT_EQ(app.Paints, 3);
+
+    // What the window does when the card has lost its copies.
+    Atlas::DropPagesWithoutPixels();
+    const Bitmap after = host.Capture(app);
+    EXPECT_EQ(app.Paints, 5) << "the two whose pixels had gone";
+    EXPECT_LT(Difference(before, after), 0.5f);
+    const Viewport pixels = host.Pixels();
+    const Vec2 red = pixels.ToOutput({-450 + 130, 30});
+    EXPECT_EQ(after.At(static_cast<int>(red.X), static_cast<int>(red.Y)), (Pixel{255, 0, 0, 255}));
 }
 
 }  // namespace
