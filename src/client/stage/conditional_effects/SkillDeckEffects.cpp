@@ -24,7 +24,8 @@ int SkillLevel(const PlayerCharacter& owner, Shared::SkillId skill) {
     return owner.Skills() ? owner.Skills()->GetSkillLevel(skill) : 0;
 }
 
-// (skillId, level = 1): the skill acquired or raised that many times right after the basic skill.
+// (skillId, level = 1): the skill acquired or raised that many times right after the basic skill. A run whose deck
+// did not draw the skill starts without it, and the raising ends at the skill's top: the hero's entry goes on.
 class StartWithSkill final : public ConditionalEffectBase {
 public:
     explicit StartWithSkill(const std::vector<float>& arguments)
@@ -35,7 +36,7 @@ public:
         _level = arguments.size() == 2 ? static_cast<int>(arguments[1]) : 1;
     }
     void OnSkillSetInitialized(Stage& stage, PlayerCharacter& owner) override {
-        for (int i = 0; i < _level; ++i)
+        for (int i = 0; i < _level && owner.CanAcquireOrUpgradeSkill(_skillId); ++i)
             owner.AcquireOrUpgradeSkill(_skillId, stage);
     }
 

@@ -89,6 +89,10 @@ std::vector<std::vector<Shared::SkillKey>> PlayerCharacter::GetSkillCandidates(S
     return offers;
 }
 
+bool PlayerCharacter::CanAcquireOrUpgradeSkill(Shared::SkillId skillId) const {
+    return _skillDeck.ContainsSkill(skillId) && _skills && _skills->IsAcquirableSkill(skillId);
+}
+
 void PlayerCharacter::AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage) {
     if (!_skillDeck.ContainsSkill(skillId))
         throw LogicErrorException("스킬덱에 없는 스킬을 획득하려 함. 무시합니다.");

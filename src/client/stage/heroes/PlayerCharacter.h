@@ -148,6 +148,9 @@ public:
     std::vector<std::vector<Shared::SkillKey>> GetSkillCandidates(Stage& stage) const;
     static std::pair<int, int> RequiredActiveAndPassiveSkills(int level);
     void AcquireOrUpgradeSkill(Shared::SkillId skillId, Stage& stage);
+    // Whether the run's deck holds the skill and the hero could still take it or raise it: what a grant at the start
+    // asks before it hands the skill over, since the deck of a run need not hold it and a skill can be at its top.
+    bool CanAcquireOrUpgradeSkill(Shared::SkillId skillId) const;
     // The skill choice of a level-up or a like occasion.
     void OfferSkillChoice(Stage& stage, CharacterChoice occasion);
     // A line of the hero's kit for the event, or a given one, in the bubble over its head.

@@ -2,6 +2,7 @@
 
 #include "client/stage/conditional_effects/EffectsTest.h"
 #include "client/stage/heroes/HeroAbilities.h"
+#include "shared/static_data/GameConstants.h"
 
 namespace Vexel {
 
@@ -30,6 +31,63 @@ TEST_F(SkillDeckEffectsTest, ABasicSkillLevelBeyondReachStopsAtTheTop) {
     EXPECT_LT(hero.Skills()->GetSkillLevel(basic), 99);
     TakeStageErrors();  // the skill set's refusal of the raise past the top
     hero.OnExitingFromStage(*TheStage);
+}
+
+// A grade that starts the hero with a skill its run's deck did not draw once threw out of the hero's entry, which
+// then never set the hero's revivals; a kit that asks for more levels than the skill has logged an error per level.
+TEST_F(SkillDeckEffectsTest, AStartingSkillComesOnlyFromTheDeckAndUpToItsTop) {
+    struct Case {
+        const char* Name;
+        bool InDeck;
+        ConditionalEffectPtr (*Make)();
+        Shared::SkillId Skill;
+        int Level;
+    };
+    const Case cases[] = {
+        {"a grade's skill in the deck", true,
+         [] {
+             return ConditionalEffectManager::CreateConditionalEffectByGradeEffect(
+                 GradeEffectType::StartWithDurationUpSkill, 0, 0);
+         },
+         Shared::SkillId::DurationUp, 1},
+        {"a grade's skill the deck lacks", false,
+         [] {
+             return ConditionalEffectManager::CreateConditionalEffectByGradeEffect(
+                 GradeEffectType::StartWithDurationUpSkill, 0, 0);
+         },
+         Shared::SkillId::DurationUp, 0},
+        {"a kit's nine gold levels", true,
+         [] {
+             return ConditionalEffectManager::CreateConditionalEffectByDisguiseEffect(
+                 Shared::DisguiseEffectType::VavodoIncreaseGoldAcquireAmount, 10, 9);
+         },
+         Shared::SkillId::GoldAmountUp, Shared::GameConstants::SKILL_MAX_LEVEL},
+        {"a kit's gold levels the deck lacks", false,
+         [] {
+             return ConditionalEffectManager::CreateConditionalEffectByDisguiseEffect(
+                 Shared::DisguiseEffectType::VavodoIncreaseGoldAcquireAmount, 10, 2);
+         },
+         Shared::SkillId::GoldAmountUp, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.Name);
+        HeroLoadout loadout = SampleZavodLoadout();
+        loadout.SkillCounts = std::pair{-1, -1};
+        if (!test.InDeck)
+            std::erase(loadout.UserSkillDeck, test.Skill);
+        PlayerCharacter& hero = TheStage->CreatePlayerCharacter(std::move(loadout));
+        hero.GetNode().SetActive(true);
+        hero.OnEnterredIntoStage(*TheStage);
+        ASSERT_NE(hero.Skills(), nullptr);
+        ConditionalEffectPtr effect = test.Make();
+        effect->Initialize(*TheStage, hero);
+        EXPECT_NO_THROW(effect->OnSkillSetInitialized(*TheStage, hero));
+        EXPECT_EQ(hero.Skills()->GetSkillLevel(test.Skill), test.Level);
+        EXPECT_EQ(TakeStageErrors(), Lines{});
+        effect->Destroy(*TheStage, hero);
+        hero.OnExitingFromStage(*TheStage);
+        hero.DisappearFromStage(*TheStage);
+    }
 }
 
 TEST_F(SkillDeckEffectsTest, TheSecondRevivalDropsBoxesASecondLaterAndOnlyWhileTheHeroStays) {

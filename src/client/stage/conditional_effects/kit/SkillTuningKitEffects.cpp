@@ -51,14 +51,16 @@ private:
     float _attackPowerRate = 0;
 };
 
-// Vavodo's gold kits: the gold-amount-up skill some levels higher from the start, besides their own bonus.
+// Vavodo's gold kits: the gold-amount-up skill some levels higher from the start, besides their own bonus. Two such
+// kit effects together may ask for more levels than the skill has: the raising stops at its top.
 class GoldAmountUpKitEffect : public ConditionalEffectBase {
 public:
     explicit GoldAmountUpKitEffect(int goldAmountUpSkillLevel)
         : ConditionalEffectBase({InstantConditionType::OnSkillSetInitialized}),
           _goldAmountUpSkillLevel(goldAmountUpSkillLevel) {}
     void OnSkillSetInitialized(Stage& stage, PlayerCharacter& owner) override {
-        for (int level = 0; level < _goldAmountUpSkillLevel; ++level)
+        for (int level = 0;
+             level < _goldAmountUpSkillLevel && owner.CanAcquireOrUpgradeSkill(Shared::SkillId::GoldAmountUp); ++level)
             owner.AcquireOrUpgradeSkill(Shared::SkillId::GoldAmountUp, stage);
     }
 
