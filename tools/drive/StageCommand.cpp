@@ -164,6 +164,12 @@ HeroLoadout LoadoutOf(const Shared::StaticDataRepository& data, const StageRun& 
     setup.ChapterNumber = chapterNumber;
     setup.ModeNumber = ModeNumberOf(data, type, run.Number);
     loadout.SkillCounts = SkillCountsOf(data, setup);
+    // As the challenge's entry does: the objective's skill is always in the deck.
+    if (type == StageType::ChapterChallenge)
+        if (const auto* challenge =
+                data.Chapters().FindChapterChallenge(chapterNumber, Shared::ChapterChallengeType::Hard);
+            challenge && challenge->ChallengeObjectiveTargetSkill != Shared::SkillId::Invalid)
+            loadout.ForcedSkill = challenge->ChallengeObjectiveTargetSkill;
     return loadout;
 }
 
