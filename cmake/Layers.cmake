@@ -29,6 +29,11 @@ target_link_libraries(vexel_test_pch PRIVATE GTest::gtest)
 set(VEXEL_TEST_OPTIONS -O0)
 target_compile_options(vexel_test_pch PRIVATE ${VEXEL_TEST_OPTIONS})
 
+# How long one test program (or one part of a slow one) may run. The sanitizer builds run the drive tests several
+# times slower than the release build, and a machine busy with other work slower still: a time-out there says nothing
+# about the game.
+set(VEXEL_TEST_TIMEOUT 2400)
+
 include_directories(src tools)
 
 function(_vexel_test_target target)
@@ -64,13 +69,13 @@ function(_vexel_tests layer folder)
             foreach(part RANGE ${last})
                 add_test(NAME ${program}_${part} COMMAND ${program} --gtest_brief=1)
                 file(MAKE_DIRECTORY ${scratch}_${part})
-                set_tests_properties(${program}_${part} PROPERTIES TIMEOUT 1200 ENVIRONMENT
+                set_tests_properties(${program}_${part} PROPERTIES TIMEOUT ${VEXEL_TEST_TIMEOUT} ENVIRONMENT
                     "TEST_TMPDIR=${scratch}_${part};GTEST_TOTAL_SHARDS=${parts};GTEST_SHARD_INDEX=${part}")
             endforeach()
         else()
             add_test(NAME ${program} COMMAND ${program} --gtest_brief=1)
             file(MAKE_DIRECTORY ${scratch})
-            set_tests_properties(${program} PROPERTIES TIMEOUT 1200 ENVIRONMENT "TEST_TMPDIR=${scratch}")
+            set_tests_properties(${program} PROPERTIES TIMEOUT ${VEXEL_TEST_TIMEOUT} ENVIRONMENT "TEST_TMPDIR=${scratch}")
         endif()
     endforeach()
 endfunction()
