@@ -5,12 +5,15 @@
 #include "client/ui/common/AccountLoginPopup.h"
 #include "client/ui/common/AccountManagementPopup.h"
 #include "client/ui/common/AccountSettingsPopups.h"
+#include "client/ui/common/BriefPopup.h"
 #include "client/ui/common/CartoonPopup.h"
 #include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DialogPopup.h"
 #include "client/ui/common/IntroGroup.h"
 #include "client/ui/common/RewardDisplayerPopup.h"
 #include "engine/tween/Tweens.h"
+#include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/account/ContentRepositories.h"
 
 namespace Vexel {
 
@@ -44,6 +47,16 @@ void RegisterCommonScreenPreviews(ScreenPreviews& previews) {
     Register(previews, CommonPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
         root.AddOKCancelPopup(Localize("UI_DELETE_ACCOUNT_POPUP_TITLE"), Localize("UI_DELETE_ACCOUNT_POPUP_MESSAGE"),
                               Localize("UI_OK"), nullptr, Localize("UI_CANCEL"), nullptr);
+    });
+    // A currency's name and use, in a bubble over the icon that was held down.
+    Register(previews, BriefPopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
+        Widget& icon = root.AddChild<Widget>("BriefPopupTarget");
+        icon.SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
+        icon.SetSize({96, 96});
+        icon.SetAnchoredPosition({-160, -240});
+        const auto* texts =
+            Shared::StaticDataRepository::Instance().BriefPopupData().FindBriefPopupStaticData(ItemType::Gem);
+        root.AddBriefPopup(icon, texts->itemName, texts->itemDescription);
     });
     Register(previews, ErrorMessagePopup::TEMPLATE_PATH, [](BaseSceneUIRoot& root) {
         root.AddErrorMessagePopup({.Title = Localize("UI_INVALID_REQUEST") + "SE",

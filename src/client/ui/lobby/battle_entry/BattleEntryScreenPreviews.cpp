@@ -22,6 +22,7 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
 #include "shared/static_data/shops/SpaceCoinExchangeShopStaticDataRepository.h"
+#include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
 
@@ -187,6 +188,29 @@ void RegisterBattleEntryScreenPreviews(ScreenPreviews& previews) {
             Tweens::Complete(*popup, true);
             popup->RebuildLayout();
             popup->FindComponentInChildren<ScrollView>()->ScrollToEnd();
+        }
+    });
+    // The first hell challenge takes Direraz, whom the sample player does not lead with.
+    previews.Register(ChapterChallengeCharacterQuickSelectPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        const auto* challenge = Shared::StaticDataRepository::Instance().Chapters().FindChapterChallenge(
+            1, Shared::ChapterChallengeType::Hell);
+        BasePopup::CloseRequester close;
+        if (auto* popup = root.AddPopupOfKind<ChapterChallengeCharacterQuickSelectPopup>(
+                ChapterChallengeCharacterQuickSelectPopup::Kind, close);
+            popup && challenge) {
+            popup->Initialize(root, *challenge, close, true);
+            Tweens::Complete(*popup, true);
+        }
+    });
+    // The space defence's last period ended with temporary coins left: they became permanent coins and gold.
+    previews.Register(ConvertTemporarySpaceCoinPopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        BasePopup::CloseRequester close;
+        if (auto* popup =
+                root.AddPopupOfKind<ConvertTemporarySpaceCoinPopup>(ConvertTemporarySpaceCoinPopup::Kind, close)) {
+            popup->Initialize(root, close, 1250, 125, 62500);
+            Tweens::Complete(*popup, true);
         }
     });
     previews.Register(SurvivalRewardPopup::TEMPLATE_PATH, [](Scene& scene) {
