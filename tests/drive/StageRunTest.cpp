@@ -1,20 +1,16 @@
 // vexel-drive's stage command in every mode: the same seed plays the same run and ends in the same state.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "drive/DriveProgram.h"
 #include "drive/TestHomes.h"
 
 namespace Vexel {
 namespace {
-
-std::filesystem::path DriveProgram() {
-    return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-drive";
-}
 
 struct Ending {
     std::string StateHash;
@@ -31,17 +27,10 @@ Ending PlayStage(const std::string& mode, int number, int seed, const std::strin
     const std::filesystem::path home = FreshHome("stage-run-" + name);
     std::filesystem::create_directories(home);
     const std::string player = account.empty() ? " --invincible" : " --hero " + hero;
-    const std::string command = DriveProgram().string() + " --home " + home.string() +
-                                (account.empty() ? "" : " --account " + account) + " --seed " + std::to_string(seed) +
-                                " stage --mode " + mode + " --number " + std::to_string(number) + player + " 2>" +
-                                (home / "stderr.txt").string();
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, read);
-        pclose(pipe);
-    }
+    const std::string output =
+        RunDriveProgram("--home " + home.string() + (account.empty() ? "" : " --account " + account) + " --seed " +
+                        std::to_string(seed) + " stage --mode " + mode + " --number " + std::to_string(number) +
+                        player + " 2>" + (home / "stderr.txt").string());
     Ending ending;
     std::istringstream lines(output);
     for (std::string line; std::getline(lines, line);)

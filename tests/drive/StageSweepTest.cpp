@@ -4,7 +4,6 @@
 // stage of every mode, with the account that has opened it.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -14,6 +13,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "drive/DriveProgram.h"
 #include "drive/TestHomes.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DefenceStaticDataRepository.h"
@@ -50,19 +50,10 @@ std::string ReadAll(const std::filesystem::path& path) {
 SweepEnding Play(const SweepRun& run) {
     const std::filesystem::path home = FreshHome("stage-sweep-" + run.Account + "-" + run.Mode + "-" + run.Hero);
     std::filesystem::create_directories(home);
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe").parent_path() / "vexel-drive";
-    const std::string command = "timeout 300 " + program.string() + " --home " + home.string() + " --account " +
-                                run.Account + " stage --invincible --mode " + run.Mode + " --number " +
-                                std::to_string(run.Number) + " --hero " + run.Hero + " 2>" +
-                                (home / "stderr.txt").string();
+    const std::string output = RunDriveProgram(
+        "--home " + home.string() + " --account " + run.Account + " stage --invincible --mode " + run.Mode +
+        " --number " + std::to_string(run.Number) + " --hero " + run.Hero + " 2>" + (home / "stderr.txt").string());
     SweepEnding ending;
-    std::string output;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-        char buffer[4096];
-        while (const std::size_t read = fread(buffer, 1, sizeof buffer, pipe))
-            output.append(buffer, read);
-        pclose(pipe);
-    }
     std::smatch match;
     for (std::istringstream lines(output); std::getline(lines, ending.Line);)
         if (ending.Line.starts_with("{"))
