@@ -211,6 +211,9 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
         if (row->CanAcquire())
             claimable.push_back(row->RewardLevel());
         EXPECT_EQ(row->_rewardsLocked->IsActive(), row->RewardLevel() > 4) << row->RewardLevel();
+        // The level's plate stands on locked and on claimed levels, and gives way to the acquire button.
+        EXPECT_EQ(row->_levelBackground->IsActive(), !row->CanAcquire()) << row->RewardLevel();
+        EXPECT_EQ(row->_acquireButton->IsActive(), row->CanAcquire()) << row->RewardLevel();
         EXPECT_EQ(row->_premiumRewardsStatusText->Text(), Localize("UI_BATTLE_PASS_LOCKED"));
     }
     EXPECT_EQ(claimable, (std::vector<int>{3, 4}));

@@ -97,6 +97,10 @@ BattlePassRewardsDisplayer::BattlePassRewardsDisplayer() {
     Image& background = AddImage(*this, "_background");
     background.SetShape(InsetShape());
     background.StretchOverParent();
+    // The plate under the level number, which gives way while the level can be claimed.
+    _levelBackground =
+        &AddImage(*this, "_levelBackground", {.Size = {90, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
+    _levelBackground->SetShape(PillShape(Colors::Panel));
     _levelText = &AddText(*this, "_levelText", "", HeadingText().OnOneLine(),
                           {.Size = {90, 80}, .Pin = {Anchor::Left, {10, 0}}, .Input = false});
     _freeRewardsGroup =
@@ -188,6 +192,7 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
         _rewardsLocked->SetActive(true);
         _freeRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
         _premiumRewardsStatusText->SetText(Localize("UI_BATTLE_PASS_LOCKED"));
+        _levelBackground->SetActive(true);
         _acquireButton->SetActive(false);
         return;
     }
@@ -208,6 +213,7 @@ void BattlePassRewardsDisplayer::UpdateRewardsDisplayer() {
     showColumn(BattlePassRewardType::Free, *_freeRewardsStatusText, _freeRewardItemCards);
     if (status.HasPurchasedPremiumBattlePass)
         showColumn(BattlePassRewardType::Premium, *_premiumRewardsStatusText, _premiumRewardItemCards);
+    _levelBackground->SetActive(!_canAcquire);
     _acquireButton->SetActive(_canAcquire);
     _acquireButton->SetInteractable(_canAcquire);
     if (_canAcquire)

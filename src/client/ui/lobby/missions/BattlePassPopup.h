@@ -42,6 +42,7 @@ public:
                                    std::vector<RewardItemCard*>& cards);
 
     Widget* _rewardsLocked = nullptr;
+    Image* _levelBackground = nullptr;
     Label* _levelText = nullptr;
     VexelButton* _acquireButton = nullptr;
     Widget* _freeRewardsGroup = nullptr;
