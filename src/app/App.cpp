@@ -30,7 +30,7 @@
 #include "client/stage/area_effects/monster/MonsterAreaEffectFamilies.h"
 #include "client/ui/common/CommonScreenPreviews.h"
 #include "client/ui/common/CommonTemplates.h"
-#include "client/ui/common/IntroGroup.h"
+#include "client/ui/common/story/IntroGroup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 #include "client/ui/lobby/battle_entry/BattleEntryScreenPreviews.h"

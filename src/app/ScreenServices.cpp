@@ -4,7 +4,7 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
-#include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/account/AccountLoginPopup.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/SceneActions.h"
 

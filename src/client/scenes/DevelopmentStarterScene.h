@@ -3,7 +3,7 @@
 #pragma once
 
 #include "client/foundation/scenes/SceneChanger.h"
-#include "client/ui/common/AccountManagementPopup.h"
+#include "client/ui/common/account/AccountManagementPopup.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 
 namespace Vexel {

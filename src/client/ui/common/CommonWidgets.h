@@ -2,7 +2,7 @@
 // portrait with its element and grade stars, and the white sweep-and-flash of the result popups.
 #pragma once
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "shared/types/Grade.h"

@@ -3,9 +3,9 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
-#include "client/ui/common/BriefPopup.h"
-#include "client/ui/common/CommonPopup.h"
 #include "client/ui/common/DebugInfoScreen.h"
+#include "client/ui/common/popups/BriefPopup.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "engine/tween/Tweens.h"
 

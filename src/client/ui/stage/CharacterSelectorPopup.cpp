@@ -8,7 +8,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
-#include "client/ui/common/GradeStarDisplayer.h"
+#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageHUD.h"
 #include "engine/assets/AssetLibrary.h"

@@ -6,7 +6,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/GradeStarDisplayer.h"
+#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/GameConstants.h"

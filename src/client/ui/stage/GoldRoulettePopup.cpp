@@ -7,7 +7,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/tween/Tweens.h"
 

@@ -10,7 +10,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/objects/OneOffEffects.h"
 #include "client/stage/runtime/Stage.h"
-#include "client/ui/common/GradeStarDisplayer.h"
+#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/CharacterSelectorPopup.h"
 #include "client/ui/stage/LevelUpBonusGold.h"

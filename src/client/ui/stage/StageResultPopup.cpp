@@ -12,7 +12,7 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/game_logic/StaminaLogic.h"

@@ -2,7 +2,7 @@
 
 #include "base/Format.h"
 #include "client/foundation/Localize.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageHUD.h"
 

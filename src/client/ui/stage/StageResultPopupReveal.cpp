@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "base/Format.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageHUD.h"
 #include "engine/tween/Tweens.h"

@@ -12,7 +12,7 @@
 #include "client/stage/heroes/LevelCalculator.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
-#include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/CharacterSelectorPopup.h"

@@ -1,5 +1,5 @@
 #include "client/services/GameService.h"
-#include "client/ui/common/AccountLoginPopup.h"
+#include "client/ui/common/account/AccountLoginPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/support/SampleData.h"
 

@@ -1,6 +1,6 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameService.h"
-#include "client/ui/common/AccountManagementPopup.h"
+#include "client/ui/common/account/AccountManagementPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/support/SampleData.h"
 #include "shared/user_data/UserGameData.h"

@@ -1,5 +1,5 @@
 #include "client/services/GameService.h"
-#include "client/ui/common/AccountSettingsPopups.h"
+#include "client/ui/common/account/AccountSettingsPopups.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/platform/Preferences.h"
 #include "shared/support/SampleData.h"

@@ -1,6 +1,6 @@
 #include "client/foundation/Localize.h"
-#include "client/ui/common/AcquireAnimationDisplay.h"
-#include "client/ui/common/PackageResultCards.h"
+#include "client/ui/common/cards/PackageResultCards.h"
+#include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"

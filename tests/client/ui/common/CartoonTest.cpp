@@ -1,4 +1,4 @@
-#include "client/ui/common/CartoonPopup.h"
+#include "client/ui/common/story/CartoonPopup.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/scene/GameTime.h"
 #include "shared/support/SampleData.h"

@@ -1,5 +1,5 @@
-#include "client/ui/common/CharacterCardButton.h"
-#include "client/ui/common/RankIcon.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -1,5 +1,5 @@
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/CharacterSelectionBar.h"
+#include "client/ui/common/cards/CharacterSelectionBar.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"
 #include "shared/support/SampleData.h"

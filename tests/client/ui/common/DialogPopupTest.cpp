@@ -1,5 +1,5 @@
-#include "client/ui/common/DialogPopup.h"
-#include "client/ui/common/DialogScripts.h"
+#include "client/ui/common/story/DialogPopup.h"
+#include "client/ui/common/story/DialogScripts.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/support/SampleData.h"
 

@@ -1,6 +1,6 @@
 // The two rows of grade stars: a hero's coloured stars twinkling above a grade, and the plain row's forms and steps.
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
-#include "client/ui/common/GradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/tween/Tweens.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/common/IntroGroup.h"
+#include "client/ui/common/story/IntroGroup.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/platform/Preferences.h"
 #include "engine/render/Bitmap.h"

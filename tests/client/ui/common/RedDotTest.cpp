@@ -1,6 +1,6 @@
 #include "client/services/GameService.h"
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/SeenItems.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/badges/SeenItems.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/platform/Preferences.h"
 #include "shared/support/SampleData.h"

@@ -1,4 +1,4 @@
-#include "client/ui/common/CommonPopup.h"
+#include "client/ui/common/popups/CommonPopup.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/support/UITesting.h"
 #include "engine/ui/UIProbe.h"

@@ -1,5 +1,5 @@
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 #include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"

@@ -2,7 +2,7 @@
 #include "client/services/ClientSettings.h"
 #include "client/services/GameService.h"
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"

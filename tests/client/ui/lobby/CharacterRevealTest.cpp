@@ -1,7 +1,7 @@
 // The reveal of a gained hero or kit and the conversion of points that a hero at its highest grade cannot use.
 #include "base/Errors.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/AcquireAnimationDisplay.h"
+#include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarNewMesseageBox.h"

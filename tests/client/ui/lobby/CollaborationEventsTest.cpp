@@ -1,7 +1,7 @@
 // The anniversary and Tavick events on the one event popup: their tabs, first-open messages, the anniversary's
 // leftover trophy trade, and Tavick's counters, kit slots and key box.
 #include "client/services/GameClient.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/events/CollaborationEventPopup.h"
 #include "client/ui/lobby/events/EventButton.h"

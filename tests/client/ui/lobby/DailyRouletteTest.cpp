@@ -1,4 +1,4 @@
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/missions/DailyRoulettePopup.h"

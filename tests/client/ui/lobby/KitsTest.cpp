@@ -1,7 +1,7 @@
 // The disguise kit screens on their own: the slot and pool displayers, the status group's grades, the slot reset
 // group's refusals, the reroll counters and the talk screen's playbacks.
 #include "client/foundation/Localize.h"
-#include "client/ui/common/DisguiseBadges.h"
+#include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"

@@ -1,5 +1,5 @@
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIBlocker.h"
 #include "client/ui/lobby/LobbyFixture.h"

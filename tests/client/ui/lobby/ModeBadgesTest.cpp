@@ -1,6 +1,6 @@
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"

@@ -1,7 +1,7 @@
 #include "client/ui/stage/SkillSelectorButton.h"
 
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/GradeStarDisplayer.h"
+#include "client/ui/common/grades/GradeStarDisplayer.h"
 #include "client/ui/support/UITesting.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"

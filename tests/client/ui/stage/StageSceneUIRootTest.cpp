@@ -1,5 +1,5 @@
 #include "base/Text.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/stage/AutoPlayHUDGroup.h"
 #include "client/ui/stage/BossVSSequencePopup.h"
 #include "client/ui/stage/DungeonStartingSkillDisplayer.h"

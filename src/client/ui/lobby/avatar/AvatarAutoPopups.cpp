@@ -4,7 +4,7 @@
 
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/ConvertExcessPromotionPointPopup.h"
 #include "client/ui/lobby/avatar/DisplayCharacterPopup.h"

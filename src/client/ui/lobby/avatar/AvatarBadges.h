@@ -2,7 +2,7 @@
 // player data.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "shared/user_data/HeroData.h"
 
 namespace Vexel {

@@ -2,8 +2,8 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/CharacterCardRedDotSensor.h"
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/badges/CharacterCardRedDotSensor.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/lobby/avatar/AvatarAutoPopups.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"

@@ -1,8 +1,8 @@
 #include "client/ui/lobby/avatar/AvatarScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/AcquireAnimationDisplay.h"
 #include "client/ui/common/PreviewPlayer.h"
+#include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"

@@ -2,9 +2,9 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/CharacterCardButton.h"
-#include "client/ui/common/EquipmentCardButton.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "engine/tween/Tweens.h"

@@ -9,7 +9,7 @@
 #include "client/foundation/display/GradeExtension.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "client/ui/common/CommonWidgets.h"
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
 #include "shared/protocols/EquipmentOperations.h"

@@ -2,7 +2,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/display/GradeExtension.h"
-#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/lobby/avatar/CombinePopup.h"
 #include "engine/tween/Tweens.h"
 #include "shared/game_logic/AvatarLogic.h"

@@ -2,8 +2,8 @@
 
 #include "base/Errors.h"
 #include "client/foundation/Localize.h"
-#include "client/ui/common/AcquireAnimationDisplay.h"
-#include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
+#include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"

@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameService.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"

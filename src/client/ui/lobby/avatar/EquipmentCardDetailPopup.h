@@ -3,7 +3,7 @@
 // and alchemised; the popups it opens hand the changed piece back so that it redraws.
 #pragma once
 
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
 

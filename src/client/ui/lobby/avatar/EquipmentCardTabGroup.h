@@ -2,8 +2,8 @@
 // level, with the buttons that combine and that put the best piece of every slot on the hero on show.
 #pragma once
 
-#include "client/ui/common/EquipmentCardButton.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 
 namespace Vexel {
 

@@ -2,7 +2,7 @@
 // filled slot opens: inspect the piece or take it off.
 #pragma once
 
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/BasePopup.h"
 #include "engine/tween/Tween.h"
 

@@ -2,7 +2,7 @@
 // or its disassembly, for gems, into a piece of a lower grade and materials of that grade with the same refund.
 #pragma once
 
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/EquipmentCardDetailPopup.h"
 #include "shared/game_logic/EquipmentCardLogic.h"

@@ -6,7 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/IconPathExtensions.h"
 #include "client/foundation/display/UITweenExtension.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"
 #include "engine/tween/Tweens.h"

@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle/TimeAcceleratorPopup.h"
 #include "shared/static_data/StaticDataRepository.h"

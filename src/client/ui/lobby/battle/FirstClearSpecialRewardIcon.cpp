@@ -1,6 +1,6 @@
 #include "client/ui/lobby/battle/FirstClearSpecialRewardIcon.h"
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 

@@ -1,6 +1,6 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 
-#include "client/ui/common/CharacterCardButton.h"
+#include "client/ui/common/cards/CharacterCardButton.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "shared/protocols/HeroOperations.h"
@@ -11,8 +11,8 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"

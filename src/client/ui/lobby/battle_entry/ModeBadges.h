@@ -2,7 +2,7 @@
 // navigation bar's challenge badge also combines.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Shared {

@@ -2,8 +2,8 @@
 // rocket fuel each or once through an advert.
 #pragma once
 
-#include "client/ui/common/RewardItemCard.h"
 #include "client/ui/common/VexelAdButton.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {

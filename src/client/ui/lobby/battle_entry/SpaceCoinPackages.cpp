@@ -5,7 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/ui/ScrollView.h"

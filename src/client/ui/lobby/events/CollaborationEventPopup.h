@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/CollaborationEvent.h"

@@ -1,9 +1,9 @@
 // One target of a collection: the hero or disguise kit at the grade to own, greyed while the player falls short.
 #pragma once
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
-#include "client/ui/common/DisguiseGradeDisplayer.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 

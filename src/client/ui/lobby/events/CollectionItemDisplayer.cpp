@@ -5,7 +5,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestReactions.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"

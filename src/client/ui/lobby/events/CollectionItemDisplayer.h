@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/CollectionItemCard.h"
 #include "shared/static_data/account/CollectionStaticDataRepository.h"

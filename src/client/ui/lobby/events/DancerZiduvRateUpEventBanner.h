@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "base/Time.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/EventBanner.h"
 #include "shared/types/ShopTypes.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 #include "shared/types/MissionTypes.h"
 #include "shared/types/ShopTypes.h"

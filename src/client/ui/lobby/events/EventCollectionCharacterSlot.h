@@ -2,7 +2,7 @@
 // the hero's element and the grade it was collected at.
 #pragma once
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "engine/ui/Image.h"
 #include "shared/types/DisguiseTypes.h"
 #include "shared/types/Grade.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/common/MissionRow.h"
+#include "client/ui/common/cards/MissionRow.h"
 #include "shared/types/ContentTypes.h"
 #include "shared/types/MissionTypes.h"
 #include "shared/user_data/Achievement.h"

@@ -7,8 +7,8 @@
 #include <map>
 #include <string>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/user_data/ShopStatusData.h"

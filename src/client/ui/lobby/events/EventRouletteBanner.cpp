@@ -2,7 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/EventPlayerData.h"

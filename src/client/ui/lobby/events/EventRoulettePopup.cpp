@@ -7,7 +7,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "engine/tween/Tweens.h"

@@ -4,8 +4,8 @@
 
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "shared/static_data/events/EventRouletteStaticDataRepository.h"
 
 namespace Vexel {

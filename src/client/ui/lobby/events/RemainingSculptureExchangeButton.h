@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/types/EventTypes.h"
 

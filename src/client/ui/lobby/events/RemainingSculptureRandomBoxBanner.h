@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/types/EventTypes.h"
 

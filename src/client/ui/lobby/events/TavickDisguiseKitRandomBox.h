@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 

@@ -6,7 +6,7 @@
 
 #include <map>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/ScrollView.h"

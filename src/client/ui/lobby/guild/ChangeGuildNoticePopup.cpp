@@ -2,8 +2,8 @@
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/lobby/guild/CreateGuildPopup.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "shared/game_logic/GuildLogic.h"

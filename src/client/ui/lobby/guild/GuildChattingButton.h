@@ -1,7 +1,7 @@
 // The button that opens the guild chat, with a badge while messages came that no open chat showed.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 
 namespace Vexel {

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "base/Time.h"
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "shared/types/DisguiseTypes.h"

@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "engine/ui/ScrollView.h"

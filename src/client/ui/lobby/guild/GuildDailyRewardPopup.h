@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {

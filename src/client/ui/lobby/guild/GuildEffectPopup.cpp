@@ -4,7 +4,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"

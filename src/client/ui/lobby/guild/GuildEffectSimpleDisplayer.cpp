@@ -1,6 +1,6 @@
 #include "client/ui/lobby/guild/GuildEffectSimpleDisplayer.h"
 
-#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/user_data/PublicInfos.h"
 

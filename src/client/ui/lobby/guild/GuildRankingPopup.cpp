@@ -5,7 +5,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/guild/DescriptionBubblePopup.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/lobby/guild/GuildEffectIcon.h"
 #include "client/ui/lobby/guild/GuildRankIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"

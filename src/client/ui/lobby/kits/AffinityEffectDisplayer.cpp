@@ -4,7 +4,7 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/DisguiseBadges.h"
+#include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/AffinityLevelDisplayer.h"
 #include "client/ui/lobby/kits/KitRequests.h"

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/kits/CharacterPiecePopup.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "shared/static_data/GameConstants.h"

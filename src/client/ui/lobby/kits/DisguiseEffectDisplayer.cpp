@@ -3,8 +3,8 @@
 #include "base/Errors.h"
 #include "base/Format.h"
 #include "client/foundation/Localize.h"
-#include "client/ui/common/DisguiseGradeDisplayer.h"
-#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"
 
 namespace Vexel {

@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/DisguiseGradeDisplayer.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/static_data/GameConstants.h"

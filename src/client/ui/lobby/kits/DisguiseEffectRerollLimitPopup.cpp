@@ -4,7 +4,7 @@
 
 #include "base/Errors.h"
 #include "client/foundation/Localize.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"
 #include "shared/game_logic/DisguiseExtension.h"
 #include "shared/static_data/StaticDataRepository.h"

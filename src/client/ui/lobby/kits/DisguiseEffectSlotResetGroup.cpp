@@ -5,7 +5,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/DisguiseGradeDisplayer.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/DisguiseEffectDisplayer.h"

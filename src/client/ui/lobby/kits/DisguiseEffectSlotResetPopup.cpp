@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/kits/DisguiseEffectPoolGroup.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetGroup.h"
 #include "client/ui/lobby/kits/KitRequests.h"

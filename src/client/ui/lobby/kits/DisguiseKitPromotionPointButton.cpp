@@ -4,7 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/kits/DisguiseKitPromotionPointPopup.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "shared/static_data/GameConstants.h"

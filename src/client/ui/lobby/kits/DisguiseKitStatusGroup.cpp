@@ -1,7 +1,7 @@
 #include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"
 
 #include "client/foundation/Localize.h"
-#include "client/ui/common/DisguiseGradeDisplayer.h"
+#include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/BaseEffectDisplayer.h"
 #include "client/ui/lobby/kits/KitGauge.h"

@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/DisguiseEffectSlotResetPopup.h"
 #include "client/ui/lobby/kits/DisguiseKitStatusGroup.h"

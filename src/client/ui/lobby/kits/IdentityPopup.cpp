@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/DisguiseBadges.h"
+#include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/kits/AffinityTab.h"

@@ -4,8 +4,8 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/kits/KitGauge.h"
 #include "engine/tween/Tweens.h"
 #include "shared/static_data/NumericText.h"

@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 
 namespace Vexel {

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/ui/common/MissionRow.h"
+#include "client/ui/common/cards/MissionRow.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"

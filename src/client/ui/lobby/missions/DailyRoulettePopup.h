@@ -6,8 +6,8 @@
 #include <array>
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/VexelAdButton.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/RigView.h"

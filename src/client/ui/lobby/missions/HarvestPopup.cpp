@@ -5,7 +5,7 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"

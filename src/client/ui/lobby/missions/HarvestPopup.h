@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/missions/HarvestRewards.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbyBars.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"

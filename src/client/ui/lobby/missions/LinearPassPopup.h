@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/tween/Tween.h"
 #include "shared/static_data/shops/LinearPassStaticDataRepository.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "shared/static_data/shops/BattlePassStaticDataRepository.h"
 #include "shared/types/MissionTypes.h"
 #include "shared/user_data/UserGameData.h"

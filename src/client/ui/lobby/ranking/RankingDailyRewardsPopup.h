@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "client/ui/common/RankIcon.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {

@@ -1,8 +1,8 @@
 // One of the three places on the ranking's podium: badge, large face, grade, nickname, chapter and battle power.
 #pragma once
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
-#include "client/ui/common/RankIcon.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "shared/user_data/PublicInfos.h"
 
 namespace Vexel {

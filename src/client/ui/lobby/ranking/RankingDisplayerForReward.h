@@ -5,8 +5,8 @@
 #include <functional>
 #include <vector>
 
-#include "client/ui/common/RankIcon.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/user_data/PublicInfos.h"
 

@@ -2,8 +2,8 @@
 // player's own, which also offers the first change of the nickname.
 #pragma once
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
-#include "client/ui/common/RankIcon.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/user_data/PublicInfos.h"
 

@@ -3,7 +3,7 @@
 #include "base/JsonBinding.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"

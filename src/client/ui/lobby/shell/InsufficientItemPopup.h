@@ -2,7 +2,7 @@
 // feature of the lobby offers is left out.
 #pragma once
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 

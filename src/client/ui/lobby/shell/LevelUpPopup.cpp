@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "engine/scene/GameTime.h"
 #include "engine/ui/Theme.h"
 #include "shared/static_data/StaticDataRepository.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ProcessWide.h"
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"
 #include "shared/types/StageTypes.h"

@@ -5,7 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
-#include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/AcquisitionMessages.h"
 #include "client/ui/lobby/shell/ReviewPopup.h"

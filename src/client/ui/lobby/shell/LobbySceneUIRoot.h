@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "client/services/GameClient.h"
-#include "client/ui/common/ConfirmPurchasePopup.h"
-#include "client/ui/common/RewardDisplayerPopup.h"
 #include "client/ui/common/SmallComponents.h"
+#include "client/ui/common/popups/ConfirmPurchasePopup.h"
+#include "client/ui/common/popups/RewardDisplayerPopup.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/lobby/shell/ContentLocker.h"
 #include "client/ui/lobby/shell/InsufficientItemPopup.h"

@@ -3,7 +3,7 @@
 // deleting the account, the server) on the other.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/ServerSelectorPopup.h"

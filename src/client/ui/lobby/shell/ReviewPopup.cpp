@@ -4,7 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Preferences.h"

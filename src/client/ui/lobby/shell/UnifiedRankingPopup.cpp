@@ -5,7 +5,7 @@
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/user_data/LocalizedLogicTime.h"

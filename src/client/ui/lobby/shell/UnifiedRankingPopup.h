@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "client/ui/common/CharacterGradeStarDisplayer.h"
-#include "client/ui/common/RankIcon.h"
+#include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
+#include "client/ui/common/grades/RankIcon.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 #include "engine/ui/ScrollView.h"

@@ -2,7 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestReactions.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"

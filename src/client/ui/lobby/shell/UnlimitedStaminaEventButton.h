@@ -2,7 +2,7 @@
 // the day's start, and counting down while the player's start lasts. A main chapter then costs one chapter less.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "engine/tween/Tween.h"
 #include "shared/user_data/EventStatusData.h"

@@ -1,7 +1,7 @@
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 
 #include "client/foundation/Localize.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/UIServices.h"
 #include "shared/static_data/StaticDataRepository.h"

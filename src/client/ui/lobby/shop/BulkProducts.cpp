@@ -4,7 +4,7 @@
 #include "client/foundation/SoundManager.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"

@@ -3,7 +3,7 @@
 #include "base/Format.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/SceneActions.h"
 #include "shared/protocols/ShopOperations.h"
 

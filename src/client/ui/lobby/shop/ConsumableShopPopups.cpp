@@ -4,7 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shop/ShopGroups.h"

@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
 #include "client/ui/common/VexelAdButton.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/RigView.h"

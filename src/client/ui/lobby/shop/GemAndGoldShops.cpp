@@ -4,7 +4,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"

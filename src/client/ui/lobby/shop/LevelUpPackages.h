@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 

@@ -13,7 +13,7 @@
 #include "client/services/PriceStrings.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/SmallComponents.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"

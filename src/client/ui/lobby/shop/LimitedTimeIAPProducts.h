@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "client/ui/common/GradeEffectDescription.h"
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/BasePopup.h"
 #include "engine/ui/RigView.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"

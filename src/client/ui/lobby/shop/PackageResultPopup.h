@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/common/AcquireAnimationDisplay.h"
+#include "client/ui/common/popups/AcquireAnimationDisplay.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/user_data/EquipmentData.h"

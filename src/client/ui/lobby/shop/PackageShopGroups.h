@@ -4,8 +4,8 @@
 
 #include <optional>
 
-#include "client/ui/common/RedDotSensorBase.h"
 #include "client/ui/common/VexelAdButton.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/user_data/UserGameData.h"
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <optional>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
 #include "client/ui/common/VexelAdButton.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "shared/static_data/shops/ShopStaticDataRepository.h"
 #include "shared/user_data/ShopStatusData.h"
 #include "shared/user_data/UserGameData.h"

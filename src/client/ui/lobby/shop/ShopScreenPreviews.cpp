@@ -1,7 +1,7 @@
 #include "client/ui/lobby/shop/ShopScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "client/ui/lobby/shop/BulkProductGroups.h"

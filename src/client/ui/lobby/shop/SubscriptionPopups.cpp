@@ -2,7 +2,7 @@
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shop/Subscriptions.h"

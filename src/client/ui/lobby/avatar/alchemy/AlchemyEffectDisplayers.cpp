@@ -1,7 +1,7 @@
 #include "client/ui/lobby/avatar/alchemy/AlchemyEffectDisplayers.h"
 
 #include "client/foundation/Localize.h"
-#include "client/ui/common/GradeEffectDescription.h"
+#include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/equipment/AlchemyStaticDataRepository.h"

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "engine/ui/Slider.h"
 
 namespace Vexel {

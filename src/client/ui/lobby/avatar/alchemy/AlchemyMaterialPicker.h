@@ -7,7 +7,7 @@
 #include <optional>
 #include <vector>
 
-#include "client/ui/common/EquipmentCardButton.h"
+#include "client/ui/common/cards/EquipmentCardButton.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/user_data/Inventories.h"
 

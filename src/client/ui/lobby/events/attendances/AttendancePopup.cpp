@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/lobby/events/attendances/AttendanceRequests.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "client/ui/lobby/kits/KitRequests.h"

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/lobby/events/attendances/DailyAttendanceBar.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/RigView.h"

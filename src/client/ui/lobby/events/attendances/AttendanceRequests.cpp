@@ -3,7 +3,7 @@
 #include "client/foundation/Log.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 
 namespace Vexel {

@@ -1,7 +1,7 @@
 // The main page's side button of the beginner book, shown while days of it are unclaimed, with its badge.
 #pragma once
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 

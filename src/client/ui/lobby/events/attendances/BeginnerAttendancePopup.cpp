@@ -4,7 +4,7 @@
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/attendances/AttendanceRequests.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"

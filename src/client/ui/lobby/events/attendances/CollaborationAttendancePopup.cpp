@@ -3,7 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 #include "engine/scene/GameTime.h"

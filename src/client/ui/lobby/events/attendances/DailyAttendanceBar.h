@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 

@@ -3,8 +3,8 @@
 
 #include <functional>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/events/attendances/AttendanceState.h"
 

@@ -1,7 +1,7 @@
 #include "client/ui/lobby/events/dice_board_games/BoardRewardFigure.h"
 
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/common/BriefPopup.h"
+#include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "engine/tween/Tweens.h"
 

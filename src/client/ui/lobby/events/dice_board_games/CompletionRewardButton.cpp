@@ -6,7 +6,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/BriefPopup.h"
+#include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"

@@ -5,8 +5,8 @@
 #include <functional>
 #include <string>
 
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 #include "shared/user_data/EventStatusData.h"
 

@@ -1,6 +1,6 @@
 #include "client/ui/lobby/events/dice_board_games/ConvertRemainingDicePopup.h"
 
-#include "client/ui/common/TitledPopupPanel.h"
+#include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/ScreenKit.h"
 
 namespace Vexel {

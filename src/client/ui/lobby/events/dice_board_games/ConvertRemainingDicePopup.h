@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 

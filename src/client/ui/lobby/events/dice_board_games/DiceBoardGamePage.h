@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "client/ui/common/RedDotSensorBase.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/dice_board_games/BoardGameCardDisplayer.h"
 #include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"

@@ -7,7 +7,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
-#include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/guide/MissionGuideRoutines.h"
 #include "client/ui/lobby/missions/guide/MissionGuideWidgets.h"

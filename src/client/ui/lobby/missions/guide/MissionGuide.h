@@ -9,8 +9,8 @@
 #include <optional>
 
 #include "base/Handle.h"
-#include "client/ui/common/RedDotSensorBase.h"
-#include "client/ui/common/RewardItemCard.h"
+#include "client/ui/common/badges/RedDotSensorBase.h"
+#include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/framework/VexelButton.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 #include "engine/tween/Tween.h"

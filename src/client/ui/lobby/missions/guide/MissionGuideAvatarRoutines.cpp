@@ -1,7 +1,7 @@
 // The routines whose working page is the avatar page: wearing, reinforcing and combining equipment, and choosing and
 // levelling heroes.
 #include "client/foundation/Log.h"
-#include "client/ui/common/CharacterSelectionBar.h"
+#include "client/ui/common/cards/CharacterSelectionBar.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"

@@ -1,7 +1,7 @@
 #include "client/ui/lobby/missions/guide/MissionGuideScreenPreviews.h"
 
 #include "client/foundation/ScreenPreviews.h"
-#include "client/ui/common/DialogPopup.h"
+#include "client/ui/common/story/DialogPopup.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/EquipmentSlotGroup.h"

@@ -1,0 +1,26 @@
+#include "client/ui/common/requests/RequestReactions.h"
+
+#include "client/foundation/EngineGlobal.h"
+#include "client/foundation/Log.h"
+#include "client/services/GameClient.h"
+
+namespace Vexel {
+
+void ReactToInvalidSession(const char* requestName) {
+    const CSClient& cs = GameClient::Instance().CS();
+    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+}
+
+void ReactToSystemError(const char* requestName) {
+    const CSClient& cs = GameClient::Instance().CS();
+    EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, cs.ApplicationVersion(),
+                                                          cs.CachedAccountId());
+}
+
+void ReactToAbuse(const char* requestName, std::string_view codeName) {
+    Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
+    const CSClient& cs = GameClient::Instance().CS();
+    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+}
+
+}  // namespace Vexel
