@@ -29,7 +29,7 @@
 #include "client/stage/monsters/MonsterAIRegistry.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
-#include "client/ui/stage/DungeonStartingSkillPopup.h"
+#include "client/ui/stage/popups/DungeonStartingSkillPopup.h"
 #include "drive/Driver.h"
 #include "drive/UnattendedStage.h"
 #include "engine/platform/Host.h"

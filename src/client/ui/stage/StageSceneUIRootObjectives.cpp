@@ -1,5 +1,5 @@
-#include "client/ui/stage/ObjectivePanels.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
+#include "client/ui/stage/hud/ObjectivePanels.h"
 #include "shared/static_data/StaticDataRepository.h"
 
 namespace Vexel {

@@ -3,7 +3,7 @@
 #include "client/foundation/SoundManager.h"
 #include "client/ui/lobby/LobbyFixture.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
-#include "client/ui/stage/StageJoystick.h"
+#include "client/ui/stage/hud/StageJoystick.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {

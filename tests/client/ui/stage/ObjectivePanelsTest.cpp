@@ -1,4 +1,4 @@
-#include "client/ui/stage/ObjectivePanels.h"
+#include "client/ui/stage/hud/ObjectivePanels.h"
 
 #include "client/foundation/Localize.h"
 #include "client/ui/stage/StageScreens.h"

@@ -1,4 +1,4 @@
-#include "client/ui/stage/SkillSelectorButton.h"
+#include "client/ui/stage/popups/SkillSelectorButton.h"
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/common/grades/GradeStarDisplayer.h"
