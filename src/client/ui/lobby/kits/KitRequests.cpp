@@ -7,9 +7,9 @@
 #include "client/services/GameClient.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
-#include "client/ui/lobby/kits/CharacterPiecePopup.h"
-#include "client/ui/lobby/kits/DisguiseKitPromotionPointPopup.h"
-#include "client/ui/lobby/kits/PiecesShopPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
+#include "client/ui/lobby/kits/pieces_shop/DisguiseKitPromotionPointPopup.h"
+#include "client/ui/lobby/kits/pieces_shop/PiecesShopPopup.h"
 #include "client/ui/lobby/shop/ShopPage.h"
 #include "engine/ui/Theme.h"
 
