@@ -1,9 +1,9 @@
 #include "client/ui/lobby/LobbyFixture.h"
-#include "client/ui/lobby/events/EventRoulettePopup.h"
 #include "client/ui/lobby/events/attendances/AttendanceFeature.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
 #include "engine/ui/UIProbe.h"
 
 namespace Vexel {

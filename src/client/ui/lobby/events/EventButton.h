@@ -4,9 +4,9 @@
 #pragma once
 
 #include "client/ui/framework/VexelButton.h"
-#include "client/ui/lobby/events/CollaborationEvent.h"
 #include "client/ui/lobby/events/EventBadges.h"
-#include "client/ui/lobby/events/EventBanner.h"
+#include "client/ui/lobby/events/banners/EventBanner.h"
+#include "client/ui/lobby/events/collaboration/CollaborationEvent.h"
 #include "shared/static_data/events/DiceBoardGameStaticDataRepository.h"
 
 namespace Vexel {

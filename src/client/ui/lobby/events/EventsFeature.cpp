@@ -1,14 +1,14 @@
 #include "client/ui/lobby/events/EventsFeature.h"
 
 #include "client/foundation/ResourcePool.h"
-#include "client/ui/lobby/events/CollaborationEventPopup.h"
-#include "client/ui/lobby/events/CollectionItemDisplayer.h"
-#include "client/ui/lobby/events/EventBannerGroup.h"
-#include "client/ui/lobby/events/EventMissionDisplayer.h"
-#include "client/ui/lobby/events/EventPeriodicProductDisplayer.h"
-#include "client/ui/lobby/events/SculptureExchangePopup.h"
+#include "client/ui/lobby/events/banners/EventBannerGroup.h"
+#include "client/ui/lobby/events/collaboration/CollaborationEventPopup.h"
+#include "client/ui/lobby/events/collection/CollectionItemDisplayer.h"
 #include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
 #include "client/ui/lobby/events/dice_board_games/ConvertRemainingDicePopup.h"
+#include "client/ui/lobby/events/missions/EventMissionDisplayer.h"
+#include "client/ui/lobby/events/sculptures/SculptureExchangePopup.h"
+#include "client/ui/lobby/events/shop/EventPeriodicProductDisplayer.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Vexel {

@@ -2,12 +2,12 @@
 
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/events/EventRoulettePopup.h"
 #include "client/ui/lobby/events/attendances/AttendanceAutoPopups.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendanceButton.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
 #include "client/ui/lobby/shell/LobbyFeatures.h"
 
 namespace Vexel {

@@ -2,10 +2,10 @@
 
 #include "client/foundation/ScreenPreviews.h"
 #include "client/ui/framework/UIServices.h"
-#include "client/ui/lobby/events/EventRoulettePopup.h"
 #include "client/ui/lobby/events/attendances/AttendancePopup.h"
 #include "client/ui/lobby/events/attendances/BeginnerAttendancePopup.h"
 #include "client/ui/lobby/events/attendances/CollaborationAttendancePopup.h"
+#include "client/ui/lobby/events/roulette/EventRoulettePopup.h"
 #include "engine/tween/Tweens.h"
 
 namespace Vexel {
