@@ -15,8 +15,8 @@
 
 #include "base/JsonBinding.h"
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/guild/GuildChattingPopup.h"
-#include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
+#include "client/ui/lobby/guild/popups/GuildRankingPopup.h"
 #include "client/ui/lobby/ranking/RankingPopup.h"
 #include "drive/LobbyModes.h"
 #include "drive/TestHomes.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
+#include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // while the guild has it and greyed while it does not.
 #pragma once
 
-#include "client/ui/lobby/guild/GuildEffectIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectIcon.h"
 
 namespace Vexel {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "client/ui/lobby/guild/GuildEffectIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectIcon.h"
 
 namespace Vexel {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
-#include "client/ui/lobby/guild/GuildEffectIcon.h"
-#include "client/ui/lobby/guild/GuildRankIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildRankIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/Slider.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildDisplayer.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "client/ui/lobby/guild/GuildChattingButton.h"
-#include "client/ui/lobby/guild/GuildEffectSimpleDisplayer.h"
-#include "client/ui/lobby/guild/GuildMemberDisplayer.h"
+#include "client/ui/lobby/guild/chat/GuildChattingButton.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectSimpleDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildMemberDisplayer.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Engine {

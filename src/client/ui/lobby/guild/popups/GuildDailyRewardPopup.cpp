@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildDailyRewardPopup.h"
+#include "client/ui/lobby/guild/popups/GuildDailyRewardPopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"

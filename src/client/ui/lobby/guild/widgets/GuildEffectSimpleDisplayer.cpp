@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildEffectSimpleDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectSimpleDisplayer.h"
 
 #include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/framework/ScreenKit.h"

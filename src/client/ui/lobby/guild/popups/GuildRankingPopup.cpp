@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildRankingPopup.h"
+#include "client/ui/lobby/guild/popups/GuildRankingPopup.h"
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
@@ -6,9 +6,9 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
-#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/protocols/GuildOperations.h"
 

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildMemberManagementPopup.h"
+#include "client/ui/lobby/guild/popups/GuildMemberManagementPopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildRankIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildRankIcon.h"
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"

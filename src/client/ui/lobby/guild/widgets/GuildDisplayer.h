@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "client/ui/framework/VexelButton.h"
-#include "client/ui/lobby/guild/GuildRankIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildRankIcon.h"
 #include "engine/ui/Slider.h"
 #include "shared/user_data/PublicInfos.h"
 

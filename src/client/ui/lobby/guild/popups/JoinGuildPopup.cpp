@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/JoinGuildPopup.h"
+#include "client/ui/lobby/guild/popups/JoinGuildPopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"

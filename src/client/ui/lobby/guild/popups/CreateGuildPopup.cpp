@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/CreateGuildPopup.h"
+#include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
 
 #include "base/Text.h"
 #include "client/foundation/Localize.h"

@@ -1,10 +1,10 @@
-#include "client/ui/lobby/guild/GuildMemberDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildMemberDisplayer.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/guild/GuildMemberManagementPopup.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/popups/GuildMemberManagementPopup.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/game_logic/AccountLogic.h"
 #include "shared/static_data/StaticDataRepository.h"

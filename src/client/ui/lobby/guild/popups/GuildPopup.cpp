@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildPopup.h"
+#include "client/ui/lobby/guild/popups/GuildPopup.h"
 
 #include <algorithm>
 
@@ -8,9 +8,9 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
-#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
 #include "engine/platform/Preferences.h"
 #include "engine/ui/ScrollView.h"
 #include "shared/protocols/GuildOperations.h"

@@ -1,9 +1,9 @@
-#include "client/ui/lobby/guild/GuildEffectIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectIcon.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/guild/DescriptionBubblePopup.h"
+#include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 

@@ -1,11 +1,11 @@
-#include "client/ui/lobby/guild/ChangeGuildNoticePopup.h"
+#include "client/ui/lobby/guild/popups/ChangeGuildNoticePopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
-#include "client/ui/lobby/guild/CreateGuildPopup.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
+#include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
 #include "shared/game_logic/GuildLogic.h"
 #include "shared/protocols/GuildOperations.h"
 

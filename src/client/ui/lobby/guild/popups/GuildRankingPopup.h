@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/guild/GuildDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildDisplayer.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Engine {

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "client/ui/lobby/guild/GuildEffectDisplayer.h"
-#include "client/ui/lobby/guild/GuildRankIcon.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildRankIcon.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
 namespace Engine {

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildChattingPopup.h"
+#include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"

@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildEffectPopup.h"
+#include "client/ui/lobby/guild/popups/GuildEffectPopup.h"
 
 #include <algorithm>
 

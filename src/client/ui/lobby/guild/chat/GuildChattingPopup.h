@@ -6,7 +6,7 @@
 #include <deque>
 
 #include "client/services/GameClient.h"
-#include "client/ui/lobby/guild/GuildChattingMessageDisplayer.h"
+#include "client/ui/lobby/guild/chat/GuildChattingMessageDisplayer.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/ui/InputField.h"
 

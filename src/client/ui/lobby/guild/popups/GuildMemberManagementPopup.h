@@ -4,7 +4,7 @@
 #pragma once
 
 #include "client/ui/framework/BasePopup.h"
-#include "client/ui/lobby/guild/GuildMemberDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildMemberDisplayer.h"
 #include "engine/tween/Tween.h"
 
 namespace Vexel {

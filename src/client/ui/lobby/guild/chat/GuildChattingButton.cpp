@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildChattingButton.h"
+#include "client/ui/lobby/guild/chat/GuildChattingButton.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"

@@ -1,8 +1,8 @@
-#include "client/ui/lobby/guild/GuildEffectDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectDisplayer.h"
 
 #include "client/foundation/ResourcePool.h"
 #include "client/ui/framework/ScreenKit.h"
-#include "client/ui/lobby/guild/GuildEffectSimpleDisplayer.h"
+#include "client/ui/lobby/guild/widgets/GuildEffectSimpleDisplayer.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/social/GuildStaticDataRepository.h"
 

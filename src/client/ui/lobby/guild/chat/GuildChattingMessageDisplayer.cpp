@@ -1,4 +1,4 @@
-#include "client/ui/lobby/guild/GuildChattingMessageDisplayer.h"
+#include "client/ui/lobby/guild/chat/GuildChattingMessageDisplayer.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
