@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "base/Format.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/AnalyticsClient.h"
@@ -12,6 +11,7 @@
 #include "client/stage/heroes/HeroAbilities.h"
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "shared/protocols/ChapterOperations.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/protocols/DungeonOperations.h"
@@ -57,20 +57,12 @@ void Send(Request request, const char* requestName, CodeRouting routing, Code (*
     GameClient::Instance().CS().Call(
         std::move(request),
         [requestName, routing, codeOf, onSuccess = std::move(onSuccess)](typename Request::Response& response) {
-            const CSClient& cs = GameClient::Instance().CS();
             const int code = static_cast<int>(codeOf(response));
             switch (routing.Route(code)) {
                 case Handling::Success: onSuccess(response); return;
-                case Handling::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                case Handling::Abusing:
-                    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                case Handling::InternalError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        requestName, requestName, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Handling::InvalidSession: ReactToInvalidSession(requestName); return;
+                case Handling::Abusing: ReactToAbuse(requestName); return;
+                case Handling::InternalError: ReactToSystemError(requestName); return;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

@@ -6,21 +6,25 @@
 
 namespace Vexel {
 
-void ReactToInvalidSession(const char* requestName) {
+void ReactToInvalidSession(const std::string& requestName) {
     const CSClient& cs = GameClient::Instance().CS();
     EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
 }
 
-void ReactToSystemError(const char* requestName) {
+void ReactToSystemError(const std::string& requestName) {
     const CSClient& cs = GameClient::Instance().CS();
     EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, cs.ApplicationVersion(),
                                                           cs.CachedAccountId());
 }
 
-void ReactToAbuse(const char* requestName, std::string_view codeName) {
-    Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
+void ReactToAbuse(const std::string& requestName) {
     const CSClient& cs = GameClient::Instance().CS();
     EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+}
+
+void ReactToAbuse(const std::string& requestName, std::string_view codeName) {
+    Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
+    ReactToAbuse(requestName);
 }
 
 }  // namespace Vexel

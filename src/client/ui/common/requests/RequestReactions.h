@@ -2,13 +2,15 @@
 // the request cannot have earned honestly. Each shows the error popup that restarts the game.
 #pragma once
 
+#include <string>
 #include <string_view>
 
 namespace Vexel {
 
-void ReactToInvalidSession(const char* requestName);
-void ReactToSystemError(const char* requestName);
+void ReactToInvalidSession(const std::string& requestName);
+void ReactToSystemError(const std::string& requestName);
+void ReactToAbuse(const std::string& requestName);
 // Logs the code first, since the restart hides it.
-void ReactToAbuse(const char* requestName, std::string_view codeName);
+void ReactToAbuse(const std::string& requestName, std::string_view codeName);
 
 }  // namespace Vexel

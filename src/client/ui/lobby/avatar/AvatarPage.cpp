@@ -6,6 +6,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/common/cards/CharacterSelectionBar.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/CharacterLevelInfoGroup.h"
@@ -476,10 +477,8 @@ void AvatarPage::RequestSelectCharacter(Shared::HeroInstanceId heroToSelect, Sha
         std::move(request),
         [this, handle = Handle<AvatarPage>(this), sent](Shared::SelectHeroResponse& response) {
             using Code = Shared::SelectHeroResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             if (response.ResultCode == Code::InvalidSessionInfo) {
-                EngineGlobal::HandleInvalidSessionInfo("SelectHeroRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("SelectHeroRequest");
                 return;
             }
             if (response.ResultCode != Code::Success) {

@@ -3,6 +3,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 
 namespace Vexel {
@@ -20,8 +21,7 @@ bool IsAnsweredWithSuccess(int resultCode, const std::string& codeName, const ch
     if (resultCode == 0)
         return true;
     if (resultCode == 1) {
-        const CSClient& cs = GameClient::Instance().CS();
-        EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+        ReactToInvalidSession(requestName);
         return false;
     }
     ShowRestartPopup(codeName, requestName);

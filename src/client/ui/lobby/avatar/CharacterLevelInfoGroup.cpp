@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -265,10 +266,7 @@ void CharacterLevelInfoGroup::RequestReinforceHero(const Shared::HeroData& targe
                     PlayLevelUpEffects();
                     EngineGlobal::Sounds().PlayBySoundTemplate(LEVEL_UP_SOUND_PATH, {});
                     break;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("ReinforceHeroRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    break;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("ReinforceHeroRequest"); break;
                 case Code::InsufficientGold:
                     ShowCommonMessage("Insufficient Gold", "Not enough gold to reinforcement.", "OK");
                     break;
@@ -298,7 +296,6 @@ void CharacterLevelInfoGroup::RequestResetHeroLevel(const Shared::HeroData& targ
         [this, handle = Handle<CharacterLevelInfoGroup>(this), noted,
          levelBefore](Shared::ResetHeroLevelResponse& response) {
             using Code = Shared::ResetHeroLevelResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             if (response.ResultCode == Code::Success)
                 AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::ResetHeroLevel,
                                                          MoneyChangeCategory::Content, Format("Lv.{0}", levelBefore),
@@ -307,8 +304,7 @@ void CharacterLevelInfoGroup::RequestResetHeroLevel(const Shared::HeroData& targ
                 _resetLevelButton->SetEnabled(true);
             // A stale session goes to a new login and a broken request to a restart, each by its own code.
             if (response.ResultCode == Code::InvalidSessionInfo) {
-                EngineGlobal::HandleInvalidSessionInfo("ResetHeroLevelRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("ResetHeroLevelRequest");
                 return;
             }
             if (response.ResultCode == Code::SystemError || response.ResultCode == Code::InvalidHeroInstanceId) {

@@ -10,6 +10,7 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/grades/GradeEffectDescription.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -99,13 +100,9 @@ void CombinePopup::RequestCombine() {
 void CombinePopup::OnCombined(const Shared::CombineEquipmentResponse& response,
                               const std::vector<Shared::EquipmentData>& sentSources) {
     using Code = Shared::CombineEquipmentResultCode;
-    const CSClient& cs = GameClient::Instance().CS();
     switch (response.ResultCode) {
         case Code::Success: break;
-        case Code::InvalidSessionInfo:
-            EngineGlobal::HandleInvalidSessionInfo("CombineEquipmentRequest", cs.ApplicationVersion(),
-                                                   cs.CachedAccountId());
-            return;
+        case Code::InvalidSessionInfo: ReactToInvalidSession("CombineEquipmentRequest"); return;
         case Code::MaxGrade: ShowCombineFailure("UI_COMBINE_FAIL_MAX_GRADE"); return;
         case Code::EquippedSourceEquipment: ShowCombineFailure("UI_COMBINE_FAIL_EQUIPPED"); return;
         default: {
@@ -196,7 +193,6 @@ void CombinePopup::AutoCombine() {
         std::move(request),
         [this, handle = Handle<CombinePopup>(this)](Shared::CombineMultipleEquipmentsResponse& response) {
             using Code = Shared::CombineMultipleEquipmentsResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             if (handle.Get()) {
                 _autoCombineButton->SetEnabled(true);
                 _combineButton->SetEnabled(true);
@@ -204,14 +200,11 @@ void CombinePopup::AutoCombine() {
             if (response.ResultCode == Code::EmtpyCombinableSets)
                 return;
             if (response.ResultCode == Code::InvalidSessionInfo) {
-                EngineGlobal::HandleInvalidSessionInfo("CombineMultipleEquipmentsRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("CombineMultipleEquipmentsRequest");
                 return;
             }
             if (response.ResultCode != Code::Success) {
-                EngineGlobal::HandleInternalServerError_LogAndRestart("CombineMultipleEquipmentsRequest",
-                                                                      "CombineMultipleEquipmentsRequest",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
+                ReactToSystemError("CombineMultipleEquipmentsRequest");
                 return;
             }
             if (!handle.Get())

@@ -11,6 +11,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/avatar/AvatarRequests.h"
@@ -454,8 +455,7 @@ void EquipmentCardDetailPopup::ReinforceEquipment(const Shared::EquipmentData& e
                                                          MoneyChangeCategory::Content, Format("Lv.{0}", levelBefore),
                                                          levelBefore, noted, GameClient::CachedPlayerData());
             if (response.ResultCode == Code::InvalidSessionInfo) {
-                EngineGlobal::HandleInvalidSessionInfo("ReinforceEquipmentRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("ReinforceEquipmentRequest");
                 return;
             }
             if (!handle.Get())

@@ -11,6 +11,7 @@
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/popups/BriefPopup.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "shared/game_logic/EquipmentCardLogic.h"
@@ -48,10 +49,10 @@ void HandleRefusal(int code, const std::string& codeName, const char* requestNam
         EngineGlobal::HandleInternalServerError_LogAndRestart(codeName, requestName, cs.ApplicationVersion(),
                                                               cs.CachedAccountId());
     } else if (code == 1) {
-        EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+        ReactToInvalidSession(requestName);
     } else {
         Log::I().Warn(Format(warning, codeName));
-        EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+        ReactToAbuse(requestName);
     }
 }
 

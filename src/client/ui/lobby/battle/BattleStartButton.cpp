@@ -1,4 +1,5 @@
 #include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -7,6 +8,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle/BattlePage.h"
@@ -176,7 +178,6 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
         auto onCompleted = [this, chapterNumber, unlock,
                             handle = Handle<BattleStartButton>(this)](Shared::EnterChapterResponse& response) {
             using Code = Shared::EnterChapterResultCode;
-            CSClient& cs = GameClient::Instance().CS();
             Log::I().Info(Format("{0} {1} {2} ", EnumName(response.ResultCode), response.ResultStamina.value_or(0),
                                  response.StagePlayStatus ? EnumName(*response.StagePlayStatus) : std::string()));
             if (!handle.Get())
@@ -194,10 +195,7 @@ void BattleStartButton::EnterChapter(int chapterNumber) {
                             Shared::ChapterLogic::IsSpawnUserStatue(_root->PlayerData().ClearedHighestChapter,
                                                                     response.DailyEnterMainChapterCount));
                     return;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession("EnterChapterRequest"); return;
                 case Code::InsufficientStamina:
                     _root->AddInsufficientItemPopup(InsufficientItemType::Stamina,
                                                     RequiredStamina() - CurrentStamina(_root->PlayerData()));

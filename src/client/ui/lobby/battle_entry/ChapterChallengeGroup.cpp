@@ -1,6 +1,7 @@
 #include "client/ui/lobby/battle_entry/ChapterChallengeGroup.h"
 
 #include "client/ui/common/cards/CharacterCardButton.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "shared/protocols/HeroOperations.h"
@@ -329,8 +330,7 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
                 return;
             unlock();
             if (response.ResultCode == Code::InvalidSession) {
-                EngineGlobal::HandleInvalidSessionInfo("EnterChapterChallengeRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("EnterChapterChallengeRequest");
                 return;
             }
             if (response.ResultCode != Code::Success) {
@@ -426,10 +426,8 @@ void ChapterChallengeCharacterQuickSelectPopup::SelectHero() {
         std::move(request),
         [this, handle = Handle<ChapterChallengeCharacterQuickSelectPopup>(this)](Shared::SelectHeroResponse& response) {
             using Code = Shared::SelectHeroResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             if (response.ResultCode == Code::InvalidSessionInfo) {
-                EngineGlobal::HandleInvalidSessionInfo("SelectHeroRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
+                ReactToInvalidSession("SelectHeroRequest");
                 return;
             }
             if (response.ResultCode != Code::Success) {

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/battle_entry/DeployCharactersPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -8,6 +7,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
@@ -302,10 +302,7 @@ void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId
                         root.SceneHooks().PlayStage(entry, "우주 방어 시작");
                     return;
                 }
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("EnterDefenceStage", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession("EnterDefenceStage"); return;
                 case Code::InvalidDefenceNumber:
                 case Code::AlreadyPlaying:
                 case Code::NotClearedPreviousDefence:
@@ -313,12 +310,9 @@ void DeployCharactersPopup::EnterDefenceStage(Shared::SpecialDefenceAssignmentId
                 case Code::InsufficientRocketFuel:
                 case Code::InsufficientSubHeroes:
                     Log::I().Info(EnumName(response.ResultCode));
-                    EngineGlobal::HandleAbusingUser("EnterDefenceStage", cs.ApplicationVersion(), cs.CachedAccountId());
+                    ReactToAbuse("EnterDefenceStage");
                     return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "EnterDefenceStage", "EnterDefenceStage", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                default: ReactToSystemError("EnterDefenceStage"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

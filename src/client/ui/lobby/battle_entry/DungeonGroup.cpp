@@ -1,12 +1,12 @@
 #include "client/ui/lobby/battle_entry/DungeonGroup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
@@ -271,21 +271,12 @@ void DungeonGroup::RequestEnterDungeon() {
                         _root->SceneHooks().PlayStage(entry, "지하 은신처 시작");
                     return;
                 }
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("EnterDungeonRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession("EnterDungeonRequest"); return;
                 case Code::InsufficientHologramDisc:
                 case Code::InvalidDungeon:
                 case Code::NotClearedOpenConditionChapter:
-                case Code::NotClearedPreviousDungeon:
-                    EngineGlobal::HandleAbusingUser("EnterDungeonRequest", cs.ApplicationVersion(),
-                                                    cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "EnterDungeonRequest", "EnterDungeonRequest", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::NotClearedPreviousDungeon: ReactToAbuse("EnterDungeonRequest"); return;
+                default: ReactToSystemError("EnterDungeonRequest"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
@@ -347,15 +338,8 @@ void HologramDiscShopPopup::RequestBuyHologramDiscShopProduct() {
                     _root->AddCommonMessagePopup(Localize("UI_HOLOGRAM_DISC_SHOP_TITLE"),
                                                  Localize("UI_HOLOGRAM_DISC_BOUGHT"), Localize("UI_OK"), [] {});
                     return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("RequestBuyHologramDiscShopProduct", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "RequestBuyHologramDiscShopProduct", "RequestBuyHologramDiscShopProduct",
-                        cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyHologramDiscShopProduct"); return;
+                case Code::SystemError: ReactToSystemError("RequestBuyHologramDiscShopProduct"); return;
                 case Code::InsufficientGem: {
                     LobbySceneUIRoot& root = *_root;
                     Close(true);
@@ -365,10 +349,7 @@ void HologramDiscShopPopup::RequestBuyHologramDiscShopProduct() {
                         [] {});
                     return;
                 }
-                default:
-                    EngineGlobal::HandleAbusingUser("RequestBuyHologramDiscShopProduct", cs.ApplicationVersion(),
-                                                    cs.CachedAccountId());
-                    return;
+                default: ReactToAbuse("RequestBuyHologramDiscShopProduct"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -6,6 +6,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "shared/protocols/DefenceOperations.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -236,14 +237,9 @@ void QuickEscapePopup::RequestQuickEnterAndFinishDefence(bool byWatchingAd) {
             using Code = Shared::QuickEnterAndFinishDefenceResultCode;
             switch (response.ResultCode) {
                 case Code::Success: break;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
-                default: EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId()); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
+                case Code::SystemError: ReactToSystemError(Name); return;
+                default: ReactToAbuse(Name); return;
             }
             if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); lobby && lobby == root)
                 root->AddRewardDisplayerPopup(RewardsOf(response));

@@ -1,11 +1,11 @@
 #include "client/ui/lobby/battle_entry/RaidPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
@@ -298,23 +298,15 @@ void RaidPopup::RequestEnterRaid(Shared::RaidEnterType raidEnterType) {
                         root.SceneHooks().PlayStage(entry, "습격 시작");
                     return;
                 }
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("EnterRaidRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession("EnterRaidRequest"); return;
                 case Code::NoChancesLeft:
                     _root->AddCommonMessagePopup(Localize("UI_NO_RAID_CHANCES_LEFT"),
                                                  Localize("UI_NO_RAID_CHANCES_LEFT_POPUP_MESSAGE"), Localize("UI_OK"),
                                                  [] {});
                     return;
                 case Code::InvalidRaid:
-                case Code::AlreadyChapterPlaying:
-                    EngineGlobal::HandleAbusingUser("EnterRaidRequest", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "EnterRaidRequest", "EnterRaidRequest", cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::AlreadyChapterPlaying: ReactToAbuse("EnterRaidRequest"); return;
+                default: ReactToSystemError("EnterRaidRequest"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

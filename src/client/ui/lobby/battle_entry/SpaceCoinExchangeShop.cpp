@@ -1,9 +1,9 @@
 #include "client/ui/lobby/battle_entry/SpaceCoinExchangeShop.h"
 
+#include "client/ui/common/requests/RequestReactions.h"
 #include "engine/ui/UISystem.h"
 #include "shared/user_data/RewardItemData.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
@@ -129,7 +129,6 @@ void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
         auto onCompleted = [this, unlock, handle = Handle<ExchangeShopProduct>(this)](
                                Shared::PurchaseSpaceCoinExchangeShopProductResponse& response) {
             using Code = Shared::PurchaseSpaceCoinExchangeShopProductResultCode;
-            CSClient& cs = GameClient::Instance().CS();
             if (!handle.Get())
                 return;
             unlock();
@@ -141,19 +140,12 @@ void ExchangeShopProduct::RequestPurchaseSpaceCoinExchangeShopProduct() {
                     refresh();
                     return;
                 }
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "PurchaseSpaceCoinExchangeShopProductRequest", "PurchaseSpaceCoinExchangeShopProductRequest",
-                        cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::SystemError: ReactToSystemError("PurchaseSpaceCoinExchangeShopProductRequest"); return;
                 case Code::StatusResetRequired:
                     if (_beforePurchase)
                         _beforePurchase();
                     return;
-                default:
-                    EngineGlobal::HandleInvalidSessionInfo("PurchaseSpaceCoinExchangeShopProductRequest",
-                                                           cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                default: ReactToInvalidSession("PurchaseSpaceCoinExchangeShopProductRequest"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -6,6 +6,7 @@
 #include "client/foundation/display/LocalizedText.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/ui/ScrollView.h"
@@ -162,17 +163,11 @@ void SpaceDefenceBuffSubscription::RequestPurchaseSubscriptionByGem() {
                                Shared::PurchaseSubscriptionByGemResponse& response) {
             unlock();
             constexpr const char* Name = "PurchaseSubscriptionByGemRequest";
-            CSClient& cs = GameClient::Instance().CS();
             using Code = Shared::PurchaseSubscriptionByGemResultCode;
             switch (response.ResultCode) {
                 case Code::Success: break;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::SystemError: ReactToSystemError(Name); return;
+                default: ReactToInvalidSession(Name); return;
             }
             if (auto* lobby = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>(); lobby && lobby == root)
                 root->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/battle_entry/SpaceDefenceGroup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -8,6 +7,7 @@
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/popups/RewardDisplayerPopup.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/ChallengePage.h"
@@ -210,7 +210,6 @@ void DefenceRewardsDisplayer::RequestAcquireDefenceReward(int defenceNumber, int
     auto onCompleted = [this, onDefenceRewardAcquired, handle = Handle<DefenceRewardsDisplayer>(this)](
                            Shared::AcquireDefenceRewardResponse& response) {
         using Code = Shared::AcquireDefenceRewardResultCode;
-        CSClient& cs = GameClient::Instance().CS();
         if (!handle.Get())
             return;
         _isRequesting = false;
@@ -223,21 +222,13 @@ void DefenceRewardsDisplayer::RequestAcquireDefenceReward(int defenceNumber, int
                 root.DisplayAcquiredItems(items);
                 return;
             }
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo("RequestAcquireDefenceReward", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart("RequestAcquireDefenceReward",
-                                                                      "RequestAcquireDefenceReward",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession("RequestAcquireDefenceReward"); return;
+            case Code::SystemError: ReactToSystemError("RequestAcquireDefenceReward"); return;
             case Code::InvalidDefenceReward:
             case Code::NotAvailable:
             case Code::AlreadyAcquired:
                 Log::I().Warn(EnumName(response.ResultCode));
-                EngineGlobal::HandleAbusingUser("RequestAcquireDefenceReward", cs.ApplicationVersion(),
-                                                cs.CachedAccountId());
+                ReactToAbuse("RequestAcquireDefenceReward");
                 return;
         }
     };
@@ -372,36 +363,28 @@ void SpaceDefenceGroup::CheckAndRequestResetSpaceCoinExchangeShopStatus() {
         return;
     }
     Shared::ResetSpaceCoinExchangeShopStatusRequest request;
-    auto onCompleted = [this, handle = Handle<SpaceDefenceGroup>(this)](
-                           Shared::ResetSpaceCoinExchangeShopStatusResponse& response) {
-        using Code = Shared::ResetSpaceCoinExchangeShopStatusResultCode;
-        CSClient& cs = GameClient::Instance().CS();
-        if (!handle.Get())
-            return;
-        switch (response.ResultCode) {
-            case Code::Success:
-                _spaceCoinExchangeShopButton->SetInteractable(true);
-                if (response.ConvertedTemporarySpaceCoins.value_or(0) > 0) {
-                    BasePopup::CloseRequester close;
-                    if (auto* notice = _root->AddPopupOfKind<ConvertTemporarySpaceCoinPopup>(
-                            ConvertTemporarySpaceCoinPopup::Kind, close))
-                        notice->Initialize(*_root, close, *response.ConvertedTemporarySpaceCoins,
-                                           response.ConvertedPermanentSpaceCoins.value_or(0),
-                                           response.ConvertedGolds.value_or(0));
-                }
+    auto onCompleted =
+        [this, handle = Handle<SpaceDefenceGroup>(this)](Shared::ResetSpaceCoinExchangeShopStatusResponse& response) {
+            using Code = Shared::ResetSpaceCoinExchangeShopStatusResultCode;
+            if (!handle.Get())
                 return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo("ResetSpaceCoinExchangeShopStatusRequest",
-                                                       cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart("ResetSpaceCoinExchangeShopStatusRequest",
-                                                                      "ResetSpaceCoinExchangeShopStatusRequest",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default: return;
-        }
-    };
+            switch (response.ResultCode) {
+                case Code::Success:
+                    _spaceCoinExchangeShopButton->SetInteractable(true);
+                    if (response.ConvertedTemporarySpaceCoins.value_or(0) > 0) {
+                        BasePopup::CloseRequester close;
+                        if (auto* notice = _root->AddPopupOfKind<ConvertTemporarySpaceCoinPopup>(
+                                ConvertTemporarySpaceCoinPopup::Kind, close))
+                            notice->Initialize(*_root, close, *response.ConvertedTemporarySpaceCoins,
+                                               response.ConvertedPermanentSpaceCoins.value_or(0),
+                                               response.ConvertedGolds.value_or(0));
+                    }
+                    return;
+                case Code::InvalidSession: ReactToInvalidSession("ResetSpaceCoinExchangeShopStatusRequest"); return;
+                case Code::SystemError: ReactToSystemError("ResetSpaceCoinExchangeShopStatusRequest"); return;
+                default: return;
+            }
+        };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());
 }

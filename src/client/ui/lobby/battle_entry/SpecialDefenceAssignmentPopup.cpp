@@ -1,11 +1,11 @@
 #include "client/ui/lobby/battle_entry/SpecialDefenceAssignmentPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/battle_entry/ModeBadges.h"
 #include "shared/protocols/DefenceOperations.h"
@@ -173,7 +173,6 @@ void SelectSpecialDefenceAssignmentPopup::RequestRerollSpecialDefenceAssignmentC
                                 handle = Handle<SelectSpecialDefenceAssignmentPopup>(this)](
                                    Shared::RerollSpecialDefenceAssignmentCandidatesResponse& response) {
                 using Code = Shared::RerollSpecialDefenceAssignmentCandidatesResultCode;
-                CSClient& cs = GameClient::Instance().CS();
                 constexpr const char* Name = "RerollSpecialDefenceAssignmentCandidatesRequest";
                 switch (response.ResultCode) {
                     case Code::Success:
@@ -182,17 +181,10 @@ void SelectSpecialDefenceAssignmentPopup::RequestRerollSpecialDefenceAssignmentC
                         unlock();
                         Refresh(specialDefenceAssignmentStatusData, onStartButtonClick);
                         return;
-                    case Code::InvalidSession:
-                        EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                        return;
+                    case Code::InvalidSession: ReactToInvalidSession(Name); return;
                     case Code::NotEnoughGem:
-                    case Code::NoRemainingChances:
-                        EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                        return;
-                    default:
-                        EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                              cs.CachedAccountId());
-                        return;
+                    case Code::NoRemainingChances: ReactToAbuse(Name); return;
+                    default: ReactToSystemError(Name); return;
                 }
             };
             GameClient::Instance().CS().Call(Shared::RerollSpecialDefenceAssignmentCandidatesRequest{},

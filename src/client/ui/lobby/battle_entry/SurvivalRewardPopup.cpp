@@ -1,10 +1,10 @@
 #include "client/ui/lobby/battle_entry/SurvivalRewardPopup.h"
 
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/battle/BattlePage.h"
 
 #include <cmath>
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -191,14 +191,12 @@ void SurvivalRewardPopup::AcquireConquestRewardRequest() {
                     Initialize(root, [this](bool skip) { _root->ClosePopupOfKind(TEMPLATE_PATH, skip); });
                     return;
                 case ConquestRewardClaimReaction::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo("AcquireConquestRewardRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
+                    ReactToInvalidSession("AcquireConquestRewardRequest");
                     return;
                 case ConquestRewardClaimReaction::Abuse:
                     Log::I().Warn(Format("AcquireConquestRewardRequest Error [{0}]. 어뷰징 유저로 판단하고 대응합니다.",
                                          EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser("AcquireConquestRewardRequest", cs.ApplicationVersion(),
-                                                    cs.CachedAccountId());
+                    ReactToAbuse("AcquireConquestRewardRequest");
                     return;
             }
         };

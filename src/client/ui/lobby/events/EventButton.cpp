@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
@@ -162,7 +163,6 @@ void EventButton::RequestConvertRemainingDice() {
                         &event = _event](Shared::ConvertRemainingDiceResponse& response) {
         using Code = Shared::ConvertRemainingDiceResultCode;
         constexpr const char* Name = "ConvertRemainingDiceRequest";
-        CSClient& cs = GameClient::Instance().CS();
         if (EventButton* button = self.Get())
             button->_button->SetInteractable(true);
         switch (response.ResultCode) {
@@ -192,18 +192,13 @@ void EventButton::RequestConvertRemainingDice() {
                     [root, rewards] { root->AddRewardDisplayerPopup(rewards); });
                 return;
             }
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession(Name); return;
             case Code::NoTargetGame:
             case Code::NotEndedGame:
             case Code::NoRemainingDices:
                 Log::I().Warn(Format("ConvertRemainingDice Result Code: [{0}]", EnumName(response.ResultCode)));
                 return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -1,12 +1,12 @@
 #include "client/ui/lobby/evolution/EvolutionResearchPopup.h"
 
 #include "base/Format.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/CharacterPopups.h"
@@ -38,8 +38,7 @@ void ShowSystemErrorMessage() {
 }
 
 void HandleInvalidSession(const char* requestName) {
-    const CSClient& cs = GameClient::Instance().CS();
-    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+    ReactToInvalidSession(requestName);
 }
 
 // The insufficient-item popup for what the player still lacks.
@@ -275,9 +274,7 @@ void EvolutionResearchPopup::ResearchBasicEvolutionRequest(const Shared::BasicEv
                         break;
                     }
                     case Code::InvalidSessionInfo: {
-                        const CSClient& cs = GameClient::Instance().CS();
-                        EngineGlobal::HandleInvalidSessionInfo("ResearchBasicEvolutionRequest", cs.ApplicationVersion(),
-                                                               cs.CachedAccountId());
+                        ReactToInvalidSession("ResearchBasicEvolutionRequest");
                         break;
                     }
                     case Code::InsufficientGold:

@@ -1,9 +1,9 @@
 #include "client/ui/lobby/guild/GuildOpeners.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/chat/GuildChattingPopup.h"
@@ -56,8 +56,7 @@ void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosRe
         case Code::InvalidSession: HandleInvalidSession(Name); return;
         default: {
             Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
-            const CSClient& client = GameClient::Instance().CS();
-            EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
+            ReactToAbuse(Name);
             return;
         }
     }

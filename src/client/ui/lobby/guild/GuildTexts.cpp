@@ -1,10 +1,10 @@
 #include "client/ui/lobby/guild/GuildTexts.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "shared/static_data/StaticDataRepository.h"
@@ -53,14 +53,11 @@ void ShowRequestFailure(BaseSceneUIRoot& root, const std::string& titleKey, cons
 
 void HandleUnexpectedResult(const char* requestName, const std::string& codeName) {
     Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
-    const CSClient& client = GameClient::Instance().CS();
-    EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, client.ApplicationVersion(),
-                                                          client.CachedAccountId());
+    ReactToSystemError(requestName);
 }
 
 void HandleInvalidSession(const char* requestName) {
-    const CSClient& client = GameClient::Instance().CS();
-    EngineGlobal::HandleInvalidSessionInfo(requestName, client.ApplicationVersion(), client.CachedAccountId());
+    ReactToInvalidSession(requestName);
 }
 
 namespace {

@@ -1,7 +1,8 @@
 // The harvest's opener beside the lobby's other openers that ask the server as they open: the popup shows at once
 // with what the lobby knows, and again with the server's recount when it answers.
-#include "client/foundation/EngineGlobal.h"
+
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/missions/HarvestPopup.h"
 #include "shared/protocols/HarvestOperations.h"
 
@@ -24,7 +25,6 @@ HarvestPopup* AddHarvestPopup(LobbySceneUIRoot& root, HarvestStatusChanged onHar
                         alive = Handle<HarvestPopup>(popup)](Shared::CalculateHarvestRewardResponse& response) {
         using Code = Shared::CalculateHarvestRewardResultCode;
         constexpr const char* Name = "CalculateHarvestRewardRequest";
-        CSClient& cs = GameClient::Instance().CS();
         switch (response.ResultCode) {
             case Code::Success:
                 if (!response.HarvestStatus)
@@ -35,16 +35,9 @@ HarvestPopup* AddHarvestPopup(LobbySceneUIRoot& root, HarvestStatusChanged onHar
                     open->Reinitialize(*response.HarvestStatus);
                 return;
             case Code::NotNeedCalculation: return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::InvalidHarvestReward:
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            case Code::InvalidHarvestReward: ReactToAbuse(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(Shared::CalculateHarvestRewardRequest{}, std::move(onCompleted),

@@ -5,6 +5,7 @@
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "client/ui/lobby/kits/pieces_shop/CharacterPiecePopup.h"
@@ -16,8 +17,7 @@
 namespace Vexel::KitRequests {
 
 void HandleInvalidSession(const std::string& requestName) {
-    const CSClient& cs = GameClient::Instance().CS();
-    EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+    ReactToInvalidSession(requestName);
 }
 
 void HandleSystemError(const std::string& requestName) {
@@ -32,14 +32,12 @@ void HandleInternalError(const std::string& codeName, const std::string& request
 
 void HandleAbusingUser(const std::string& requestName, const std::string& codeName) {
     Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
-    const CSClient& cs = GameClient::Instance().CS();
-    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+    ReactToAbuse(requestName);
 }
 
 void WarnAndHandleAbusingUser(const std::string& requestName, const std::string& codeName) {
     Log::I().Warn(codeName);
-    const CSClient& cs = GameClient::Instance().CS();
-    EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+    ReactToAbuse(requestName);
 }
 
 LobbySceneUIRoot* Lobby() {

@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/tween/Tweens.h"
@@ -105,18 +106,12 @@ Tween BubbleLoop(Widget& bubble, bool startsShown) {
 // Every answer of a reward claim but success, from a row's button or from the claim after an upgrade.
 void HandleAdventureRewardFailure(const char* name, Shared::AcquireAdventureRewardResultCode code) {
     using Code = Shared::AcquireAdventureRewardResultCode;
-    CSClient& cs = GameClient::Instance().CS();
     switch (code) {
-        case Code::InvalidSession:
-            EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
-            return;
-        case Code::SystemError:
-            EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
-                                                                  cs.CachedAccountId(), nullptr);
-            return;
+        case Code::InvalidSession: ReactToInvalidSession(name); return;
+        case Code::SystemError: ReactToSystemError(name); return;
         case Code::InvalidAdventureId:
             Log::I().Warn(Format("모험 보상 획득 실패. 결과 코드: [{0}]", EnumName(code)));
-            EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
+            ReactToAbuse(name);
             return;
         default: Log::I().Warn(Format("획득가능한 모험보상이 없습니다. [{0}]", EnumName(code))); return;
     }

@@ -1,10 +1,10 @@
 #include "client/ui/lobby/missions/BattlePassPopup.h"
 
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/missions/BattlePassButton.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -61,7 +61,7 @@ void SendAcquireBattlePassReward(LobbySceneUIRoot& root, Shared::BattlePassId pa
         if (!alive.Get())
             return;
         if (!succeeded) {
-            EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId());
+            ReactToAbuse(name);
             return;
         }
         lobby->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
@@ -277,7 +277,6 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
     auto onCompleted = [lobby = Handle<LobbySceneUIRoot>(&root), name, unlock = std::move(unlock),
                         onSucceeded = std::move(onSucceeded)](Shared::CompleteBattlePassMissionResponse& response) {
         using Code = Shared::CompleteBattlePassMissionResultCode;
-        CSClient& cs = GameClient::Instance().CS();
         LobbySceneUIRoot* root = lobby.Get();
         if (!root)
             return;
@@ -289,14 +288,9 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
                                             .Amount = response.RewardBattlePassExps.value_or(0)}});
                 onSucceeded();
                 return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
-            default: EngineGlobal::HandleAbusingUser(name, cs.ApplicationVersion(), cs.CachedAccountId()); return;
+            case Code::InvalidSession: ReactToInvalidSession(name); return;
+            case Code::SystemError: ReactToSystemError(name); return;
+            default: ReactToAbuse(name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -346,7 +346,6 @@ void DailyRoulettePopup::RequestSpinNormalRoulette() {
     auto onCompleted = [self = Handle<DailyRoulettePopup>(this)](Shared::SpinNormalRouletteResponse& response) {
         using Code = Shared::SpinNormalRouletteResultCode;
         constexpr const char* Name = "RequestSpinNormalRoulette";
-        CSClient& cs = GameClient::Instance().CS();
         DailyRoulettePopup* popup = self.Get();
         switch (response.ResultCode) {
             case Code::Success:
@@ -357,17 +356,10 @@ void DailyRoulettePopup::RequestSpinNormalRoulette() {
                                          response.RewardGolds.value_or(0), response.RewardSupplyBoxes.value_or(0), 0,
                                          0);
                 return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::SpecialRouletteOnSale:
-            case Code::AlreadyCompleted:
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
+            case Code::AlreadyCompleted: ReactToAbuse(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(Shared::SpinNormalRouletteRequest{}, std::move(onCompleted),

@@ -1,11 +1,11 @@
 #include "client/ui/lobby/missions/HarvestPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -264,20 +264,13 @@ void HarvestPopup::RequestAcquireHarvestReward() {
                                         std::vector<Shared::EquipmentData>{}))});
                 return;
             }
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::NeedCalculation:
                 popup->_root->AddCommonMessagePopup("수확 보상 획득 실패", "잠시 후 다시 시도하세요.", "확인", {});
                 return;
             case Code::InvalidRequest:
-            case Code::InvalidHarvestReward:
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
+            case Code::InvalidHarvestReward: ReactToAbuse(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     cs.Call(Shared::AcquireHarvestRewardRequest{}, std::move(onCompleted), GameClient::StandardOnError(),

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "engine/tween/Tweens.h"
@@ -206,7 +206,6 @@ void LinearPassRewardDisplayer::RequestAcquireLinearPassFreeReward() {
                            Shared::AcquireLinearPassFreeRewardResponse& response) {
         using Code = Shared::AcquireLinearPassFreeRewardResultCode;
         constexpr const char* Name = "AcquireLinearPassFreeRewardRequest";
-        CSClient& cs = GameClient::Instance().CS();
         LinearPassRewardDisplayer* row = self.Get();
         if (row)
             row->_button->SetEnabled(true);
@@ -217,20 +216,15 @@ void LinearPassRewardDisplayer::RequestAcquireLinearPassFreeReward() {
                 row->_root->DisplayAcquiredItems(response.AcquiredItemWrapper.value_or(Shared::AcquiredItemWrapper{}));
                 row->Rebuild();
                 return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::RequiredChapterNotCleared:
             case Code::NotForGemReward:
             case Code::NotAcquiredPreviousReward:
             case Code::NotInProgress:
                 Log::I().Warn(Format("AcquireLinearPassFreeReward Result Code: [{0}]", EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                ReactToAbuse(Name);
                 return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId(), nullptr);
-                return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

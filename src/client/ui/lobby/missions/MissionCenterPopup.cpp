@@ -1,6 +1,5 @@
 #include "client/ui/lobby/missions/MissionCenterPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -8,6 +7,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/missions/MissionBadges.h"
@@ -111,19 +111,12 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
                     if (row->_onMissionCompleted)
                         row->_onMissionCompleted();
                     return;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotAchievedTargetAmount:
                 case Code::AlreadyCompletedMission:
                 case Code::NotCompletedPreviousMission:
-                case Code::InvalidMission:
-                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
+                case Code::InvalidMission: ReactToAbuse(Name); return;
+                default: ReactToSystemError(Name); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
@@ -334,9 +327,7 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                     ReinitializeMissionGuide(*popup->_root);
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
                     return;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotAchievedTargetAmount:
                 case Code::AlreadyCompletedMission:
                 case Code::NotCompletedPreviousMission:
@@ -344,13 +335,8 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                                           EnumName(response.ResultCode), cs.CachedAccountId()));
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
                     return;
-                case Code::InvalidMission:
-                    EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                          cs.CachedAccountId());
-                    return;
+                case Code::InvalidMission: ReactToAbuse(Name); return;
+                default: ReactToSystemError(Name); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -1,7 +1,8 @@
-#include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/ranking/RankingDailyRewardsPopup.h"
@@ -56,20 +57,14 @@ void AddRankingPopup(LobbySceneUIRoot& root) {
         [lobby = Handle<LobbySceneUIRoot>(&root)](Shared::ReadMyRankingResponse& response) {
             using Code = Shared::ReadMyRankingResultCode;
             constexpr const char* Name = "ReadMyRankingRequest";
-            const CSClient& client = GameClient::Instance().CS();
             switch (response.ResultCode) {
                 case Code::Success:
                     if (LobbySceneUIRoot* open = lobby.Get())
                         OnMyRankingRead(*open, response);
                     return;
                 case Code::InvalidSession: HandleInvalidSession(Name); return;
-                case Code::InvalidRetrievalCount:
-                    EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, client.ApplicationVersion(),
-                                                                          client.CachedAccountId());
-                    return;
+                case Code::InvalidRetrievalCount: ReactToAbuse(Name); return;
+                default: ReactToSystemError(Name); return;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -97,9 +92,7 @@ void AddChampionsLeaguePopup(LobbySceneUIRoot& root, std::int64_t rankingSeasonI
                 return;
             }
             if (response.ResultCode != Code::Success) {
-                const CSClient& client = GameClient::Instance().CS();
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, client.ApplicationVersion(),
-                                                                      client.CachedAccountId());
+                ReactToSystemError(Name);
                 return;
             }
             LobbySceneUIRoot* open = lobby.Get();

@@ -1,10 +1,10 @@
 #include "client/ui/lobby/ranking/RankingPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/ranking/RankingOpeners.h"
@@ -275,8 +275,7 @@ void RankingPopup::RequestPage(std::int64_t start, std::int64_t end, std::shared
             return;
         }
         if (response.ResultCode == Code::InvalidRankRange && isLower) {
-            const CSClient& client = GameClient::Instance().CS();
-            EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
+            ReactToAbuse(Name);
             return;
         }
         if (response.ResultCode != Code::Success) {

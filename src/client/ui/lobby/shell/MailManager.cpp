@@ -7,6 +7,7 @@
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "engine/platform/Preferences.h"
 #include "shared/protocols/MailOperations.h"
@@ -206,7 +207,6 @@ void MailManager::GetValidMailList() {
         [this, alive = std::weak_ptr(_alive)](Shared::GetValidMailListResponse& response) {
             if (alive.expired())
                 return;
-            CSClient& client = GameClient::Instance().CS();
             using Code = Shared::GetValidMailListResultCode;
             switch (response.ResultCode) {
                 case Code::Success:
@@ -215,14 +215,8 @@ void MailManager::GetValidMailList() {
                         GetMailInfos();
                     }
                     return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("GetValidMailList", client.ApplicationVersion(),
-                                                           client.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "GetValidMailList", "GetValidMailList", client.ApplicationVersion(), client.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("GetValidMailList"); return;
+                case Code::SystemError: ReactToSystemError("GetValidMailList"); return;
                 default: return;
             }
         },
@@ -244,12 +238,10 @@ void MailManager::GetMailInfos() {
         [this, alive = std::weak_ptr(_alive)](Shared::GetMailInfoResponse& answer) {
             if (alive.expired())
                 return;
-            CSClient& client = GameClient::Instance().CS();
             if (answer.ResultCode == Shared::GetMailInfoResultCode::Success)
                 ApplyMailInfos(answer.MailInfos);
             else if (answer.ResultCode == Shared::GetMailInfoResultCode::SystemError)
-                EngineGlobal::HandleInternalServerError_LogAndRestart(
-                    "GetMailInfos", "GetMailInfos", client.ApplicationVersion(), client.CachedAccountId());
+                ReactToSystemError("GetMailInfos");
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }
@@ -289,7 +281,6 @@ void MailManager::RequestAcquireMailReward(std::int64_t mailId, std::function<vo
         [this, mailId, onCompleted, alive = std::weak_ptr(_alive)](Shared::AcquireMailRewardResponse& response) {
             if (alive.expired())
                 return;
-            CSClient& client = GameClient::Instance().CS();
             _claimingMails.erase(mailId);
             using Code = Shared::AcquireMailRewardResultCode;
             switch (response.ResultCode) {
@@ -300,20 +291,12 @@ void MailManager::RequestAcquireMailReward(std::int64_t mailId, std::function<vo
                     if (onCompleted)
                         onCompleted();
                     return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("AcquireMailRewardRequest", client.ApplicationVersion(),
-                                                           client.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "AcquireMailRewardRequest", "AcquireMailRewardRequest", client.ApplicationVersion(),
-                        client.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("AcquireMailRewardRequest"); return;
+                case Code::SystemError: ReactToSystemError("AcquireMailRewardRequest"); return;
                 default:
                     Log::I().Error(
                         Format("{0} Result Code: {1}", "AcquireMailRewardRequest", EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser("AcquireMailRewardRequest", client.ApplicationVersion(),
-                                                    client.CachedAccountId());
+                    ReactToAbuse("AcquireMailRewardRequest");
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
@@ -331,7 +314,6 @@ void MailManager::RequestAcquirePeriodicMailReward(std::int64_t mailId, std::fun
          alive = std::weak_ptr(_alive)](Shared::AcquirePeriodicMailRewardResponse& response) {
             if (alive.expired())
                 return;
-            CSClient& client = GameClient::Instance().CS();
             _claimingMails.erase(mailId);
             constexpr const char* name = "AcquirePeriodicMailRewardRequest";
             using Code = Shared::AcquirePeriodicMailRewardResultCode;
@@ -343,19 +325,16 @@ void MailManager::RequestAcquirePeriodicMailReward(std::int64_t mailId, std::fun
                     if (onCompleted)
                         onCompleted();
                     return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo(name, client.ApplicationVersion(), client.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession(name); return;
                 case Code::SystemError:
                 case Code::AlreadyAcquired:
                     Log::I().Error(Format("{0} Result Code: {1}. 정기우편보상 제대로 수령 못함.", name,
                                           EnumName(response.ResultCode)));
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(name, name, client.ApplicationVersion(),
-                                                                          client.CachedAccountId());
+                    ReactToSystemError(name);
                     return;
                 default:
                     Log::I().Error(Format("{0} Result Code: {1}", name, EnumName(response.ResultCode)));
-                    EngineGlobal::HandleAbusingUser(name, client.ApplicationVersion(), client.CachedAccountId());
+                    ReactToAbuse(name);
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

@@ -1,11 +1,11 @@
 #include "client/ui/lobby/shell/UnifiedRankingPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/user_data/LocalizedLogicTime.h"
@@ -190,7 +190,6 @@ void UnifiedRankingPopup::RequestGetUserInfosInUnifiedRankingRange(Shared::Unifi
         std::move(request),
         [popup = Handle<UnifiedRankingPopup>(this), rows](Shared::GetUserInfosInUnifiedRankingRangeResponse& response) {
             using Code = Shared::GetUserInfosInUnifiedRankingRangeResultCode;
-            const CSClient& client = GameClient::Instance().CS();
             switch (response.ResultCode) {
                 case Code::Success:
                     if (UnifiedRankingPopup* open = popup.Get())
@@ -200,13 +199,10 @@ void UnifiedRankingPopup::RequestGetUserInfosInUnifiedRankingRange(Shared::Unifi
                     if (popup.Get())
                         PutBack(*rows, 0);
                     return;
-                case Code::InvalidSession:
-                    EngineGlobal::HandleInvalidSessionInfo(RequestName, client.ApplicationVersion(),
-                                                           client.CachedAccountId());
-                    return;
+                case Code::InvalidSession: ReactToInvalidSession(RequestName); return;
             }
             Log::I().Error(Format("{0} Result Code: {1}", RequestName, EnumName(response.ResultCode)));
-            EngineGlobal::HandleAbusingUser(RequestName, client.ApplicationVersion(), client.CachedAccountId());
+            ReactToAbuse(RequestName);
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }

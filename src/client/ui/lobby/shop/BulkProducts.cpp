@@ -1,10 +1,12 @@
 #include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/foundation/SoundManager.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/battle_entry/StageEntry.h"
@@ -304,10 +306,7 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
                          .Kits = response.AcquiredDisguiseKits.value_or(std::vector<Shared::DisguiseKitData>{})});
                     return;
                 }
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("BuyPackageShopProductRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("BuyPackageShopProductRequest"); return;
                 case Code::InsufficientGem: ShowShortOfGems(); return;
                 default:
                     EngineGlobal::HandleInternalServerError_LogAndRestart(

@@ -1,10 +1,10 @@
 #include "client/ui/lobby/shop/ConsumableShopPopups.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shop/ShopGroups.h"
@@ -149,7 +149,6 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
     auto onCompleted = [this, missing,
                         handle = Handle<StaminaShopPopup>(this)](Shared::BuyStaminaShopProductResponse& response) {
         using Code = Shared::BuyStaminaShopProductResultCode;
-        const CSClient& cs = GameClient::Instance().CS();
         if (!handle)
             return;
         _isRequesting = false;
@@ -162,15 +161,8 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
                                                 .Amount = response.RewardStamina.value_or(0)}});
                 SetButtonsInteratable();
                 return;
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo("RequestBuyStaminaShopProduct", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart("RequestBuyStaminaShopProduct",
-                                                                      "RequestBuyStaminaShopProduct",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyStaminaShopProduct"); return;
+            case Code::SystemError: ReactToSystemError("RequestBuyStaminaShopProduct"); return;
             case Code::InsufficientGems:
                 // The buttons come back, so that the player can buy once the gems are there.
                 SetButtonsInteratable();
@@ -178,10 +170,7 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
                     root->AddInsufficientItemPopup(InsufficientItemType::Gem,
                                                    static_cast<int>(std::max<std::int64_t>(missing, 1)));
                 return;
-            default:
-                EngineGlobal::HandleAbusingUser("RequestBuyStaminaShopProduct", cs.ApplicationVersion(),
-                                                cs.CachedAccountId());
-                return;
+            default: ReactToAbuse("RequestBuyStaminaShopProduct"); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
@@ -243,7 +232,6 @@ void RocketFuelShopPopup::RequestBuyRocketFuelShopProduct() {
     auto onCompleted = [this, handle = Handle<RocketFuelShopPopup>(this)](
                            Shared::BuyRocketFuelShopProductResponse& response) {
         using Code = Shared::BuyRocketFuelShopProductResultCode;
-        const CSClient& cs = GameClient::Instance().CS();
         if (!handle)
             return;
         _isRequesting = false;
@@ -257,19 +245,9 @@ void RocketFuelShopPopup::RequestBuyRocketFuelShopProduct() {
                     SetBuyRocketFuelButton(player->RocketFuelData);
                 return;
             }
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart("RequestBuyRocketFuelShopProduct",
-                                                                      "RequestBuyRocketFuelShopProduct",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo("RequestBuyRocketFuelShopProduct", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleAbusingUser("RequestBuyRocketFuelShopProduct", cs.ApplicationVersion(),
-                                                cs.CachedAccountId());
-                return;
+            case Code::SystemError: ReactToSystemError("RequestBuyRocketFuelShopProduct"); return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession("RequestBuyRocketFuelShopProduct"); return;
+            default: ReactToAbuse("RequestBuyRocketFuelShopProduct"); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

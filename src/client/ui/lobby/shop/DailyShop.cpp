@@ -1,10 +1,12 @@
 #include "base/Clock.h"
+
 #include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -325,15 +327,9 @@ void DailyShopProductButton::RequestBuyProduct() {
                     Initialize(data.DailyShopStatusData);
                     return;
                 }
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("BuyDailyShopProductRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("BuyDailyShopProductRequest"); return;
                 case Code::InvalidProductId:
-                case Code::NoChanceLeft:
-                    EngineGlobal::HandleAbusingUser("BuyDailyShopProductRequest", cs.ApplicationVersion(),
-                                                    cs.CachedAccountId());
-                    return;
+                case Code::NoChanceLeft: ReactToAbuse("BuyDailyShopProductRequest"); return;
                 case Code::InsufficientGem:
                     _root.AddCommonMessagePopup(Localize("UI_FAILED"), Localize("UI_SHORT_ON_GEM"), Localize("UI_OK"),
                                                 {});

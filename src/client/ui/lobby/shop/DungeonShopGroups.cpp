@@ -1,10 +1,12 @@
 #include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
@@ -139,10 +141,7 @@ void WatchCreatorGroup::OnCreated(Shared::CreateWatchResponse& response) {
     switch (response.ResultCode) {
         case Code::Success: break;
         case Code::InsufficientEnergyCore: ShowShortOf(*this, "UI_SHORT_ON_ENERGYCORE"); return;
-        case Code::InvalidSessionInfo:
-            EngineGlobal::HandleInvalidSessionInfo("CreateWatchResultCode", cs.ApplicationVersion(),
-                                                   cs.CachedAccountId());
-            return;
+        case Code::InvalidSessionInfo: ReactToInvalidSession("CreateWatchResultCode"); return;
         default:
             EngineGlobal::HandleInternalServerError_LogAndRestart(EnumName(response.ResultCode), "CreateWatchResponse",
                                                                   cs.ApplicationVersion(), cs.CachedAccountId());
@@ -328,40 +327,32 @@ void WatchDailyShopProduct::RequestBuyWatchDailyShopProduct(const Shared::WatchD
     Shared::BuyWatchDailyShopProductRequest request;
     request.WatchSlotNumber = product.SlotNumber;
     request.WatchDailyShopProductId = product.Id;
-    auto onCompleted = [refresh, handle = Handle<WatchDailyShopProduct>(this)](
-                           Shared::BuyWatchDailyShopProductResponse& response) {
-        using Code = Shared::BuyWatchDailyShopProductResultCode;
-        const CSClient& cs = GameClient::Instance().CS();
-        if (handle)
-            handle->_buttonWidget->SetEnabled(true);
-        switch (response.ResultCode) {
-            case Code::Success:
-                if (LobbySceneUIRoot* root = handle ? LobbyRootOf(*handle) : nullptr;
-                    root && response.AcquiredItemWrapper)
-                    root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
-                if (handle && refresh)
-                    refresh();
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart("BuyWatchDailyShopProductRequest",
-                                                                      "BuyWatchDailyShopProductRequest",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            // The balance ran short between the tap and the answer: said plainly, and the shop goes on.
-            case Code::InsufficientEnergyCore:
-                if (handle)
-                    ShowShortOf(*handle, "UI_SHORT_ON_ENERGYCORE");
-                return;
-            case Code::InsufficientGem:
-                if (handle)
-                    ShowShortOf(*handle, "UI_SHORT_ON_GEM");
-                return;
-            default:
-                EngineGlobal::HandleInvalidSessionInfo("BuyWatchDailyShopProductRequest", cs.ApplicationVersion(),
-                                                       cs.CachedAccountId());
-                return;
-        }
-    };
+    auto onCompleted =
+        [refresh, handle = Handle<WatchDailyShopProduct>(this)](Shared::BuyWatchDailyShopProductResponse& response) {
+            using Code = Shared::BuyWatchDailyShopProductResultCode;
+            if (handle)
+                handle->_buttonWidget->SetEnabled(true);
+            switch (response.ResultCode) {
+                case Code::Success:
+                    if (LobbySceneUIRoot* root = handle ? LobbyRootOf(*handle) : nullptr;
+                        root && response.AcquiredItemWrapper)
+                        root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
+                    if (handle && refresh)
+                        refresh();
+                    return;
+                case Code::SystemError: ReactToSystemError("BuyWatchDailyShopProductRequest"); return;
+                // The balance ran short between the tap and the answer: said plainly, and the shop goes on.
+                case Code::InsufficientEnergyCore:
+                    if (handle)
+                        ShowShortOf(*handle, "UI_SHORT_ON_ENERGYCORE");
+                    return;
+                case Code::InsufficientGem:
+                    if (handle)
+                        ShowShortOf(*handle, "UI_SHORT_ON_GEM");
+                    return;
+                default: ReactToInvalidSession("BuyWatchDailyShopProductRequest"); return;
+            }
+        };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                      GameClient::StandardWaitBeforeRetry());
 }

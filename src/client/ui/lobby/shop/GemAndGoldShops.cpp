@@ -1,10 +1,11 @@
-#include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -352,7 +353,6 @@ void GoldProductButton::RequestBuyGoldShopProduct(GoldShopProductId id) {
         auto onCompleted = [this, unlock,
                             handle = Handle<GoldProductButton>(this)](Shared::BuyGoldShopProductResponse& response) {
             using Code = Shared::BuyGoldShopProductResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             unlock();
             if (!handle)
                 return;
@@ -366,19 +366,9 @@ void GoldProductButton::RequestBuyGoldShopProduct(GoldShopProductId id) {
                         refresh();
                     return;
                 }
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("BuyGoldShopProductRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
-                case Code::SystemError:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "BuyGoldShopProductRequest", "BuyGoldShopProductRequest", cs.ApplicationVersion(),
-                        cs.CachedAccountId());
-                    return;
-                default:
-                    EngineGlobal::HandleAbusingUser("BuyGoldShopProductRequest", cs.ApplicationVersion(),
-                                                    cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("BuyGoldShopProductRequest"); return;
+                case Code::SystemError: ReactToSystemError("BuyGoldShopProductRequest"); return;
+                default: ReactToAbuse("BuyGoldShopProductRequest"); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

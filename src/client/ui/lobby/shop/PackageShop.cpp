@@ -1,10 +1,12 @@
 #include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -299,10 +301,7 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
                 case Code::Success:
                     ShowOpenedPackages(_root, *_productStaticData, false, noted, OpenedBy(response));
                     return;
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("BuyPackageShopProductRequest", cs.ApplicationVersion(),
-                                                           cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("BuyPackageShopProductRequest"); return;
                 case Code::InsufficientGem: ShowShortOfKeys(); return;
                 default:
                     EngineGlobal::HandleInternalServerError_LogAndRestart(
@@ -342,14 +341,8 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
                 _vvipAdButtonWidget->SetActive(false);
                 ShowOpenedPackages(_root, *_productStaticData, true, noted, OpenedBy(response));
                 return;
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo("GetPackageShopProductByWatchingAdRequest",
-                                                       cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::InvalidProductId:
-                EngineGlobal::HandleAbusingUser("GetPackageShopProductByWatchingAdRequest", cs.ApplicationVersion(),
-                                                cs.CachedAccountId());
-                return;
+            case Code::InvalidSessionInfo: ReactToInvalidSession("GetPackageShopProductByWatchingAdRequest"); return;
+            case Code::InvalidProductId: ReactToAbuse("GetPackageShopProductByWatchingAdRequest"); return;
             case Code::NoAdRewardChance:
                 _root.AddCommonMessagePopup(Localize("UI_FAILED"), "Already Got AdReward. Retry Later.",
                                             Localize("UI_OK"), {});

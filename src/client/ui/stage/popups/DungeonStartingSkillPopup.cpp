@@ -12,6 +12,7 @@
 #include "client/stage/heroes/PlayerCharacter.h"
 #include "client/stage/runtime/Stage.h"
 #include "client/stage/skills/SkillSet.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "engine/tween/Tweens.h"
@@ -254,10 +255,7 @@ void DungeonStartingSkillSelectionPopup::ReSelectSkills() {
             popup->_isDrawing = false;
             popup->_skillRefreshDungeonStartButton->SetInteractable(startWasInteractable);
             switch (response.ResultCode) {
-                case Code::InvalidSessionInfo:
-                    EngineGlobal::HandleInvalidSessionInfo("SelectDungeonStartingSkillsRequest",
-                                                           cs.ApplicationVersion(), cs.CachedAccountId());
-                    return;
+                case Code::InvalidSessionInfo: ReactToInvalidSession("SelectDungeonStartingSkillsRequest"); return;
                 case Code::InvalidDungeonNumber:
                     Log::I().Warn(Format("DungeonNumber 랑 플레이중인 번호랑 안 맞아서 서버에서 거절. [{0}]",
                                          popup->_dungeonStaticData->DungeonNumber));
@@ -275,9 +273,7 @@ void DungeonStartingSkillSelectionPopup::ReSelectSkills() {
                 default:
                     Log::I().Warn(Format("서버에서 거절. [{0}] LeftSkillSelectChances[{1}] Gems[{2}]",
                                          EnumName(response.ResultCode), left, gems));
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "SelectDungeonStartingSkillsRequest", "SelectDungeonStartingSkillsRequest",
-                        cs.ApplicationVersion(), cs.CachedAccountId());
+                    ReactToSystemError("SelectDungeonStartingSkillsRequest");
                     return;
             }
         },

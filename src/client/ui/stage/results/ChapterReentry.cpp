@@ -6,6 +6,7 @@
 #include "client/foundation/scenes/SceneInitialData.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "engine/platform/Preferences.h"
 #include "shared/game_logic/ChapterLogic.h"
 #include "shared/protocols/ChapterOperations.h"
@@ -45,10 +46,7 @@ void OnEntered(const Reentry& entry, const PlayMainChapterHook& play, Shared::En
             return;
         }
         case Code::InvalidSession:
-        case Code::AlreadyChapterPlaying:
-            EngineGlobal::HandleInvalidSessionInfo("EnterChapterRequest", cs.ApplicationVersion(),
-                                                   cs.CachedAccountId());
-            return;
+        case Code::AlreadyChapterPlaying: ReactToInvalidSession("EnterChapterRequest"); return;
         case Code::InsufficientStamina:
         case Code::NotClearedPreviousChapter:
         case Code::InvalidChapter:

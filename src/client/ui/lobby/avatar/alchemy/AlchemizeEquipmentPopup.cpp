@@ -7,6 +7,7 @@
 #include "client/foundation/display/GradeExtension.h"
 #include "client/services/GameClient.h"
 #include "client/services/GameService.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
 #include "engine/scene/GameTime.h"
@@ -89,20 +90,14 @@ void AlchemyResultPopupBase::ShowOutcome(std::function<void()> closeAction, cons
 }
 
 bool IsAlchemyAnswerAccepted(int resultCode, const std::string& codeName, const char* requestName) {
-    const CSClient& cs = GameClient::Instance().CS();
     // The codes every operation shares: 1 is a stale session, 2 a fault of the server.
     switch (resultCode) {
         case 0: return true;
-        case 1:
-            EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
-            break;
-        case 2:
-            EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, cs.ApplicationVersion(),
-                                                                  cs.CachedAccountId());
-            break;
+        case 1: ReactToInvalidSession(requestName); break;
+        case 2: ReactToSystemError(requestName); break;
         default:
             Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
-            EngineGlobal::HandleAbusingUser(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
+            ReactToAbuse(requestName);
             break;
     }
     return false;

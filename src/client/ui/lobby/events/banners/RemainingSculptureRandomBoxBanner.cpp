@@ -4,6 +4,7 @@
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -136,7 +137,6 @@ void RemainingSculptureRandomBoxBanner::RequestExchange(Shared::SculptureId scul
                         onDone = _onExchangeComplete](Shared::ExchangeSculptureForItemWrapperResponse& response) {
         using Code = Shared::ExchangeSculptureForItemWrapperResultCode;
         constexpr const char* Name = "ExchangeSculptureForItemWrapperRequest";
-        CSClient& cs = GameClient::Instance().CS();
         if (RemainingSculptureRandomBoxBanner* banner = self.Get())
             banner->SetTakingTaps(true);
         switch (response.ResultCode) {
@@ -145,16 +145,11 @@ void RemainingSculptureRandomBoxBanner::RequestExchange(Shared::SculptureId scul
                     root && response.AcquiredItemWrapper)
                     root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
                 break;
-            case Code::InvalidSessionInfo:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                break;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                break;
+            case Code::InvalidSessionInfo: ReactToInvalidSession(Name); break;
+            case Code::SystemError: ReactToSystemError(Name); break;
             default:
                 Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                ReactToAbuse(Name);
                 break;
         }
         if (onDone)

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/events/dice_board_games/CompletionRewardButton.h"
 
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/events/EventBadges.h"
 
 #include "client/foundation/EngineGlobal.h"
@@ -87,7 +88,6 @@ void CompletionRewardButton::RequestClaim() {
                         eventName = _eventName](Shared::ClaimDiceBoardGameCompletionRewardResponse& response) {
         using Code = Shared::ClaimDiceBoardGameCompletionRewardResultCode;
         constexpr const char* Name = "ClaimDiceBoardGameCompletionRewardRequest";
-        CSClient& cs = GameClient::Instance().CS();
         CompletionRewardButton* button = self.Get();
         if (!button)
             return;
@@ -106,13 +106,8 @@ void CompletionRewardButton::RequestClaim() {
                     button->_onClaimed(*response.ResultDiceBoardGameData);
                 return;
             }
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            case Code::SystemError:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            case Code::SystemError: ReactToSystemError(Name); return;
             case Code::NotAvailableGame:
             case Code::NothingToClaim:
                 if (root)

@@ -1,9 +1,11 @@
 // The board game's three move requests: one card picked by the player, ten cards picked by chance, and dice.
 #include "client/foundation/EngineGlobal.h"
+
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/dice_board_games/DiceBoardGamePage.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -86,7 +88,6 @@ void DiceBoardGamePage::OnMoveAnswered(const std::string& requestName, Response&
     _rollButton->SetEnabled(true);
     if (_activateParentBlockerScreen)
         _activateParentBlockerScreen(false);
-    CSClient& cs = GameClient::Instance().CS();
     using Code = decltype(response.ResultCode);
     switch (response.ResultCode) {
         case Code::Success: {
@@ -114,15 +115,12 @@ void DiceBoardGamePage::OnMoveAnswered(const std::string& requestName, Response&
                                        result.PawnPosition);
             return;
         }
-        case Code::InvalidSession:
-            EngineGlobal::HandleInvalidSessionInfo(requestName, cs.ApplicationVersion(), cs.CachedAccountId());
-            return;
+        case Code::InvalidSession: ReactToInvalidSession(requestName); return;
         case Code::NotAvailableGame: ShowMessage(_eventName, Localize("UI_EVENT_ENDED")); return;
         case Code::ShortOfDice: ShowShortage(); return;
         default:
             Log::I().Error(Format("DiceBoardGame RollDice 실패. ResultCode [{0}]", EnumName(response.ResultCode)));
-            EngineGlobal::HandleInternalServerError_LogAndRestart(requestName, requestName, cs.ApplicationVersion(),
-                                                                  cs.CachedAccountId());
+            ReactToSystemError(requestName);
             return;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "client/foundation/EngineGlobal.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 #include "shared/protocols/MissionOperations.h"
 #include "shared/static_data/GameConstants.h"
@@ -62,7 +63,6 @@ void RequestCompleteEventMissions(std::vector<std::string> targetEvents, std::ve
     auto onAnswered = [onCompleted](Shared::CompleteEventMissionResponse& response) {
         using Code = Shared::CompleteEventMissionResultCode;
         constexpr const char* Name = "CompleteEventMissionRequest";
-        CSClient& cs = GameClient::Instance().CS();
         switch (response.ResultCode) {
             case Code::Success: {
                 std::vector<Shared::RewardItemData> rewards;
@@ -76,20 +76,13 @@ void RequestCompleteEventMissions(std::vector<std::string> targetEvents, std::ve
                     onCompleted();
                 return;
             }
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::NotAchievedTargetAmount:
             case Code::AlreadyCompletedMission:
             case Code::InvalidMission:
             case Code::NotAvailableGame:
-            case Code::DifferentTargetEvent:
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
+            case Code::DifferentTargetEvent: ReactToAbuse(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onAnswered), GameClient::StandardOnError(),

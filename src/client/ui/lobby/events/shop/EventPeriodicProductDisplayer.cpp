@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/events/EventPlayerData.h"
@@ -221,7 +222,6 @@ void EventPeriodicProductDisplayer::PurchaseByGem() {
                            Shared::PurchasePeriodicProductByGemResponse& response) {
         using Code = Shared::PurchasePeriodicProductByGemResultCode;
         constexpr const char* Name = "PurchasePeriodicProductByGemRequest";
-        CSClient& cs = GameClient::Instance().CS();
         switch (response.ResultCode) {
             case Code::Success:
                 if (auto* root = EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
@@ -230,9 +230,7 @@ void EventPeriodicProductDisplayer::PurchaseByGem() {
                 if (self.Get() && onPurchaseCompleted)
                     onPurchaseCompleted();
                 return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, cs.ApplicationVersion(), cs.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::InvalidId:
             case Code::NotOnSale:
             case Code::InvalidProductSaleType:
@@ -240,12 +238,9 @@ void EventPeriodicProductDisplayer::PurchaseByGem() {
             case Code::NotEnoughGem:
                 Log::I().Error(
                     Format("PurchasePeriodicProductByGem Result Code: [{0}]", EnumName(response.ResultCode)));
-                EngineGlobal::HandleAbusingUser(Name, cs.ApplicationVersion(), cs.CachedAccountId());
+                ReactToAbuse(Name);
                 return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

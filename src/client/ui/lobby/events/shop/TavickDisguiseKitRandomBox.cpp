@@ -142,8 +142,7 @@ void TavickDisguiseKitRandomBox::RequestBuyPackageShopProduct() {
                     break;
                 }
                 default: {
-                    const CSClient& cs = GameClient::Instance().CS();
-                    EngineGlobal::HandleAbusingUser(RequestName, cs.ApplicationVersion(), cs.CachedAccountId());
+                    ReactToAbuse(RequestName);
                     break;
                 }
             }

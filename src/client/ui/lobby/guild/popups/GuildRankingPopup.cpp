@@ -1,11 +1,11 @@
 #include "client/ui/lobby/guild/popups/GuildRankingPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
@@ -191,8 +191,7 @@ void GuildRankingPopup::RequestGetGuildInfosInRankingRange(std::optional<std::in
             case Code::InvalidSession: HandleInvalidSession(Name); return;
             default: {
                 Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
-                const CSClient& client = GameClient::Instance().CS();
-                EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
+                ReactToAbuse(Name);
                 return;
             }
         }

@@ -1,11 +1,11 @@
 #include "client/ui/lobby/missions/guide/MissionGuideWidgets.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/missions/guide/MissionGuide.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -102,23 +102,16 @@ void MissionGuide::RequestCompleteNormalMission() {
         guide->_isClaimSent = false;
         switch (response.ResultCode) {
             case Code::Success: guide->OnCompleteNormalMissionSucceeded(response.RewardGems.value_or(0)); return;
-            case Code::InvalidSession:
-                EngineGlobal::HandleInvalidSessionInfo(Name, client.ApplicationVersion(), client.CachedAccountId());
-                return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             case Code::NotAchievedTargetAmount:
             case Code::NotCompletedPreviousMission:
-            case Code::InvalidMission:
-                EngineGlobal::HandleAbusingUser(Name, client.ApplicationVersion(), client.CachedAccountId());
-                return;
+            case Code::InvalidMission: ReactToAbuse(Name); return;
             case Code::AlreadyCompletedMission:
                 Log::I().Warn(Format("CompleteNormalMission received errorCode[{0}] from Server.",
                                      EnumName(response.ResultCode)));
                 guide->_acquireButton->SetInteractable(true);
                 return;
-            default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(Name, Name, client.ApplicationVersion(),
-                                                                      client.CachedAccountId());
-                return;
+            default: ReactToSystemError(Name); return;
         }
     };
     cs.Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
