@@ -179,5 +179,25 @@ TEST_F(PopupTest, LeavingTheSceneWithPopupsOpenWarns) {
     EXPECT_FALSE(Root->HasAnyPopup());
 }
 
+// The stage's result popup starts its close animation and leaves the scene in the same step: the scene's unload
+// destroys the popup mid-animation, and nothing of it may run afterwards.
+TEST_F(PopupTest, APopupLeftMidAnimationRunsNothingOnceTheSceneIsGone) {
+    NotingPopup& opening = Open();
+    NotingPopup& closing = Open(true, false, true);
+    Step();
+    closing.Close(false);
+    Logger.Clear();
+    Root->ClearBeforeChangingScene(Root->GetScene());
+    EXPECT_EQ(Logger.Lines(LogLevel::Warn),
+              Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[2]"});
+    opening.Destroy();
+    closing.Destroy();
+    Logger.Clear();
+    StepSeconds(0.5f);
+    EXPECT_EQ(Logger.Lines(LogLevel::Info), Lines{}) << "no removal ran for a popup the scene already dropped";
+    EXPECT_EQ(Completions, 0);
+    EXPECT_EQ(opening.OpenedCount, 0) << "the open animation died with its popup";
+}
+
 }  // namespace
 }  // namespace Vexel
