@@ -89,7 +89,8 @@ MissionGuide::MissionGuide() {
     _acquireButton->MinSize = {};
     _acquireText = _acquireButton->ButtonText();
     _missionGuideRedDotSensor = &_acquireButton->AddChild<MissionGuideRedDotSensor>("_missionGuideRedDotSensor");
-    _missionGuideRedDotSensor->PinTo(Anchor::TopRight, {-6, -6});
+    // On the corner, clear of the caption.
+    PinBadgeOnCorner(*_missionGuideRedDotSensor);
     _acquireButton->SetActive(false);
     _borderAnimation->SetActive(false);
 }
