@@ -19,21 +19,24 @@ std::string RequirementText(const Shared::GuildRankingRewardStaticData& guildRan
 
 GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     SetSize({324, 110});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = 6, .Vertical = Align::Center};
+    // The row keeps its captions clear of the card's rounded edge.
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 6), .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
     // A white card that the activation tints: white while the guild has the effect, the locked brown while not.
-    _background->SetShape(PillShape(Color::White));
+    Shape card = PillShape(Color::White);
+    card.Radius = Radius * 0.5f;
+    _background->SetShape(card);
     _background->ReceivesInput = false;
     _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 90.0f);
     _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 90.0f);
     Widget& texts = AddColumn(*this, "_texts");
     texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
     _requirementText = &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {206, 36}, .Input = false});
+                                {.Size = {194, 36}, .Input = false});
     _descriptionText = &AddText(texts, "_descriptionText", "", CaptionText().Sized(24).Aligned(TextAlign::Left),
-                                {.Size = {206, 62}, .Input = false});
+                                {.Size = {194, 62}, .Input = false});
 }
 
 void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
