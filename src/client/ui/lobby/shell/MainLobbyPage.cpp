@@ -121,8 +121,15 @@ void MainLobbyPage::Initialize(LobbySceneUIRoot& root) {
                root.Mails()->HasAnyUncompletedMails();
     });
 
-    // It drifts over the lower page on its own, in the lane between the chapter's start and the banners.
-    _unlimitedStaminaEventButton = &AddChild<UnlimitedStaminaEventButton>("_unlimitedStaminaEventButton");
+    // It drifts over the lower page on its own, above the banners. Its drift spans 600 of its lane's units and the
+    // figure is a side button wide, so the lane is drawn small enough that the figure turns about short of the
+    // columns at either end.
+    Widget& staminaLane = AddChild<Widget>("_unlimitedStaminaEventLane");
+    staminaLane.PinTo(Anchor::Bottom);
+    constexpr float driftEnd = 300;
+    constexpr float columnsInnerEdge = CanvasWidth / 2 - EdgeMargin - SideButtonSize.X;
+    staminaLane.SetLocalScale((columnsInnerEdge - EdgeMargin) / (driftEnd + SideButtonSize.X / 2));
+    _unlimitedStaminaEventButton = &staminaLane.AddChild<UnlimitedStaminaEventButton>("_unlimitedStaminaEventButton");
     _unlimitedStaminaEventButton->PinTo(Anchor::Bottom);
     const Shared::UserGameData& data = root.PlayerData();
     _unlimitedStaminaEventButton->Initialize(data.UnlimitedStaminaEventStatusData, data.ClearedHighestChapter);

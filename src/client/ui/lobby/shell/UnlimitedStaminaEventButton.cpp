@@ -32,9 +32,12 @@ UnlimitedStaminaEventButton::UnlimitedStaminaEventButton() {
     _animation = &AddText(*_button, "_animation", "🦸", TitleText().Sized(130).OnOneLine());
     _animation->SetSize({200, 130});
     _animation->PinTo(Anchor::Top, {0, 0});
-    _descriptionText = &AddText(*_button, "_descriptionText", "", ButtonText().Sized(32).OnOneLine());
-    _descriptionText->SetSize({200, 60});
-    _descriptionText->PinTo(Anchor::Bottom, {0, 50});
+    // Two lines if it needs them, so that a long caption keeps its size under the figure.
+    TextStyle caption = ButtonText().Sized(32);
+    caption.Wraps = true;
+    _descriptionText = &AddText(*_button, "_descriptionText", "", caption);
+    _descriptionText->SetSize({200, 84});
+    _descriptionText->PinTo(Anchor::Bottom, {0, 44});
     _remainingTimeText = &AddText(*this, "_remainingTimeText", "", NumberText().Tinted(Colors::Gold).OnOneLine());
     _remainingTimeText->SetSize({200, 50});
     _remainingTimeText->PinTo(Anchor::Bottom, {0, 0});
