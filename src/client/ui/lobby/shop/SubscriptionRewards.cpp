@@ -83,18 +83,19 @@ void AppendRewards(const Shared::ItemWrapperStaticData& bundle, std::vector<Shar
 // The main page's button
 
 MonthlySubscriptionProduct::MonthlySubscriptionProduct(LobbySceneUIRoot& root) : _root(root) {
-    SetSize({170, 200});
-    _button = &Place(SecondaryButton(*this, "_button"), {.Size = {170, 200}, .Pin = Anchor::Center});
+    // As wide as the side buttons it stands among, so that it keeps to their edge.
+    SetSize({200, 200});
+    _button = &Place(SecondaryButton(*this, "_button"), {.Size = {200, 200}, .Pin = Anchor::Center});
     _button->ButtonText()->SetActive(false);
     _icon = &AddImage(*_button, "_icon", {.Size = {130, 130}, .Pin = {Anchor::Top, {0, -8}}, .Input = false});
     _enabled =
-        &Place(AddChild<Widget>("_enabled"), {.Size = {170, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+        &Place(AddChild<Widget>("_enabled"), {.Size = {200, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
     _enabledText = &AddText(*_enabled, "_enabledText", "", CaptionText().OnOneLine().Tinted(Theme::Colors::Positive),
-                            {.Size = {170, 50}, .Pin = Anchor::Center});
+                            {.Size = {200, 50}, .Pin = Anchor::Center});
     _disabled =
-        &Place(AddChild<Widget>("_disabled"), {.Size = {170, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
+        &Place(AddChild<Widget>("_disabled"), {.Size = {200, 50}, .Pin = {Anchor::Bottom, {0, 6}}, .Input = false});
     _disabledText = &AddText(*_disabled, "_disabledText", "", CaptionText().OnOneLine(),
-                             {.Size = {170, 50}, .Pin = Anchor::Center});
+                             {.Size = {200, 50}, .Pin = Anchor::Center});
     _redDotSensor = &_button->AddChild<SubscriptionProductRedDotSensor>("_redDotSensor");
     _redDotSensor->PinTo(Anchor::TopRight, {-6, -6});
 }
