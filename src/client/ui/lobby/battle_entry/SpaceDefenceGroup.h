@@ -38,7 +38,6 @@ public:
                     int clearedHighestDefenceNumber, int highestDefenceTime,
                     const OrderedMap<int, int>& defenceRewardStatuses, OnAcquired onDefenceRewardAcquired);
     void RequestAcquireDefenceReward(int defenceNumber, int defenceRewardIndex, OnAcquired onDefenceRewardAcquired);
-    float GaugeValue() const { return _gauge; }
 
     Widget* _defenceRewards = nullptr;
     Widget* _gaugeFill = nullptr;
@@ -60,8 +59,6 @@ public:
     void CheckAndRequestResetSpaceCoinExchangeShopStatus();
     void OpenSpaceCoinExchangeShop();
     void DisplaySpaceDefenceInformationAndRewards(int defenceNumber);
-    int DisplayingDefenceNumber() const { return _displayingDefenceNumber; }
-    bool WithSpecialDefenceAssignment() const { return _withSpecialDefenceAssignment; }
 
     Label* _titleText = nullptr;
     VexelButton* _backButton = nullptr;

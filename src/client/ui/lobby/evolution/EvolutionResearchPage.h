@@ -127,7 +127,6 @@ public:
     SpecialEvolutionNavigationPopup();
     void Initialize(const LobbySceneUIRoot& root, const Shared::SpecialEvolutionStaticData& data, bool isArrowUp,
                     std::function<void()> onClickNavigationButton);
-    bool IsArrowUp() const { return _isArrowUp; }
 
     Label* _text = nullptr;
     Image* _arrowImage = nullptr;

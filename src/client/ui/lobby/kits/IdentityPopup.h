@@ -35,7 +35,6 @@ public:
     // On the tab shown now.
     void InitializeContent(IdentityContent content) { InitializeContent(_activeTabType, std::move(content)); }
     void InitializeContent(IdentityTabType displayTabType, IdentityContent content);
-    IdentityTabType ActiveTabType() const { return _activeTabType; }
 
     RigView* _disguiseKitAnimation = nullptr;
     Widget* _disguiseKitIcon = nullptr;

@@ -106,7 +106,6 @@ public:
     void SetAdventureOrderToggles(Shared::AdventureGoal goal);
 
     LobbySceneUIRoot& Root() const { return *_root; }
-    const Shared::AdventureStaticData* CurrentAdventure() const { return _currentAdventure; }
     const std::vector<AdventureRewardDisplayer*>& Displayers() const { return _displayers; }
 
     VexelButton* _closeButton = nullptr;

@@ -25,7 +25,6 @@ public:
     Image& HarvestButtonImage() const { return _button; }
     VexelButton& Button() const { return _button; }
     RigView& IconAnimation() const { return *_iconAnimation; }
-    bool HasHarvestRewardsShown() const { return _hasHarvestRewards; }
     const Shared::HarvestStatusData& Status() const { return _harvestStatus; }
 
 private:

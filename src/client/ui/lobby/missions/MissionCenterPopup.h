@@ -102,7 +102,6 @@ public:
     void RequestCompleteAllNormalMissionRewards();
 
     const std::vector<NormalMissionDisplayer*>& MissionDisplayers() const { return _missionDisplayers; }
-    Shared::NormalMissionType CurrentDisplayingMissionType() const { return _currentDisplayingMissionType; }
 
     Image* _missionCenterPopupBanner = nullptr;
     // Holds the tabs, the countdown and the list.

@@ -32,7 +32,6 @@ public:
                     const std::vector<Shared::EquipmentData>& acquiredEquipments);
     void PlayResultDisplaySequence(std::function<void()> onCompleted);
     void Update() override;
-    float SwitchAt() const { return _switchAt; }
 
     Label* _resultMessageText = nullptr;
     Widget* _resultItemGroup = nullptr;

@@ -66,7 +66,6 @@ public:
 
     void Initialize();
     Tween CreateSkillAcquisitionSequence(const Shared::SkillStaticData& row);
-    int ShownLevel() const { return _shownLevel; }
 
 private:
     void ShowIcon(const Shared::SkillStaticData& row);

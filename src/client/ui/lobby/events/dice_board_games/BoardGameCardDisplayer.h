@@ -52,9 +52,6 @@ public:
     bool TrySelectCard(int cardIndex);
     void InitializeAutoSelectTimer(float waitDuration);
     void Update() override;
-
-    bool IsWaitingForSelectCard() const { return _isWaitingForSelectCard; }
-    int SelectedCardIndex() const { return _selectedCardIndex; }
     const std::vector<BoardGameCard*>& Cards() const { return _boardGameCards; }
     static float SlotX(int index, int count);
 

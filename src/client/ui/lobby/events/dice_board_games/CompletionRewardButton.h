@@ -25,7 +25,6 @@ public:
     void UpdateStatus(const Shared::DiceBoardGameData& currentStatus);
     float Width() const { return Size().X; }
     int CompletionCount() const { return _staticData.CompletionCount; }
-    bool IsClaimInFlight() const { return _isClaiming; }
 
     RewardItemCard* _rewardItemCard = nullptr;
     Image* _claimedIcon = nullptr;

@@ -66,11 +66,7 @@ public:
     static bool CheckIsAdditionalRewardOpened(const std::string& gameName);
     void UpdateLeftTimeText();
     void Update() override;
-
-    int CurrentSpaceIndex() const { return _currentSpaceIndex; }
     const std::vector<Widget*>& Spaces() const { return _spaces; }
-    const std::vector<CompletionRewardButton*>& CompletionRewardButtons() const { return _completionRewardButtons; }
-    bool IsWalking() const { return _isWalking; }
 
     Label* _titleText = nullptr;
     VexelButton* _infoButton = nullptr;

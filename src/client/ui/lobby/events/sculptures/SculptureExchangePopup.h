@@ -21,7 +21,6 @@ public:
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick, Shared::SculptureId sculptureId,
                     Shared::DisguiseKitId targetDisguiseKitId, std::function<void()> onCompleted);
     void Update() override;
-    bool IsExchanging() const { return _isExchanging; }
 
     Label* _titleText = nullptr;
     RigView* _illustration = nullptr;

@@ -32,7 +32,6 @@ public:
     static const char* GemIconPath(std::int64_t gems);
     // "UI_REMAINING_TIME_FOR_RESET_..." filled for the product's period; empty for a lifetime product.
     static std::string RemainingTimeText(Shared::PeriodicContentType period, DateTime utcNow);
-    bool IsSoldOut() const { return _isSoldOut; }
 
     Image* _background = nullptr;
     std::array<RewardItemCard*, CardCount> _rewardItemCards{};

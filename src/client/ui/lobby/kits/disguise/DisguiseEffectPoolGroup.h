@@ -19,7 +19,6 @@ public:
     void Initialize(Shared::DisguiseKitId disguiseKitId, Shared::DisguiseGrade slotGrade);
     void Initialize(Shared::DisguiseKitId disguiseKitId, Shared::DisguiseGrade slotGrade,
                     Shared::DisguiseEffectTier disguiseEffectTier);
-    const std::vector<DisguiseEffectDisplayer*>& NormalDisplayers() const { return _normalDisguiseEffectDisplayers; }
 
     DisguiseGradeDisplayer* _disguiseGradeDisplayer = nullptr;
     Label* _disguiseEffectPoolText = nullptr;

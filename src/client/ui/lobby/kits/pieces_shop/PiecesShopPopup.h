@@ -30,7 +30,6 @@ public:
     // "hh:mm" up to the next UTC midnight.
     static std::string LeftTimeText(DateTime utcNow);
     static bool ShowStarCandySubscriptionProduct(const Shared::UserGameData* data);
-    const std::vector<CharacterPieceButton*>& CharacterPieceButtons() const { return _characterPieceButtons; }
     const std::vector<DisguiseKitPromotionPointButton*>& PromotionPointButtons() const {
         return _disguiseKitPromotionPointButtons;
     }
