@@ -103,6 +103,15 @@ TEST_F(AttendanceScreens, TheBeginnersLastDayIsToldByTextsAlone) {
     EXPECT_FALSE(slots[6]->_rewardItemCard->IsActive());
     EXPECT_FALSE(slots[6]->_amountLabel->IsActive());
     EXPECT_EQ(popup._day7NameText->Text(), "Day 7: the hero Zodovevo");
+    // Without its card the last day would stand empty: it keeps the headline hero's picture, although its reward
+    // also holds attendance points, which on another day take the plain background.
+    const auto sprite = [](const char* path) { return ResourcePool::Instance().LoadResource<Sprite>(path); };
+    EXPECT_EQ(slots[6]->_background->GetSprite(), sprite(DailyBeginnerAttendanceSlot::BACKGROUND_HEADLINE_PATH));
+    EXPECT_EQ(slots[2]->_background->GetSprite(), sprite(DailyBeginnerAttendanceSlot::BACKGROUND_BASIC_PATH));
+    // The badge stands on the claim button's corner, clear of its caption.
+    StepSeconds(0.4f);
+    EXPECT_EQ(slots[6]->_redDot->CurrentStatus(), RedDotStatus::Updated);
+    EXPECT_FALSE(slots[6]->_redDot->CanvasRect().Overlaps(slots[6]->_claimButton->ButtonText()->CanvasRect()));
 }
 
 TEST_F(AttendanceScreens, ACollaborationBookBuildsItsOwnEventsDaysWhateverStatusItIsGiven) {

@@ -2,6 +2,7 @@
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
+#include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/services/NotificationService.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
@@ -27,6 +28,9 @@ BeginnerAttendancePopup::BeginnerAttendancePopup() {
         if (day == 1 || day == 4)
             row = &Theme::AddRow(frame.Panel, Format("_slotRow{0}", day));
         _slots.push_back(&row->AddChild<DailyBeginnerAttendanceSlot>(Format("_slot{0}", day)));
+        if (day == DailyBeginnerAttendanceSlot::HeadlineDay)
+            _slots.back()->_background->SetSprite(
+                ResourcePool::Instance().LoadResource<Sprite>(DailyBeginnerAttendanceSlot::BACKGROUND_HEADLINE_PATH));
     }
     _day7NameText =
         &AddText(frame.Panel, "_day7NameText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(), {.Size = {900, 70}});

@@ -28,6 +28,7 @@ DailyBeginnerAttendanceSlot::DailyBeginnerAttendanceSlot() {
                              {.Size = {190, 40}, .Pin = {Anchor::Bottom, {0, 88}}, .Input = false});
     _claimButton = &Place(PrimaryButton(*this, "_claimButton"), {.Size = {180, 76}, .Pin = {Anchor::Bottom, {0, 8}}});
     _redDot = &AddBadge(*_claimButton, {});
+    PinBadgeOnCorner(*_redDot);
     _darkOverlay = &Place(AddImage(*this, "_darkOverlay"), {.Input = false});
     _darkOverlay->StretchOverParent();
     _darkOverlay->SetShape(Shape{.Top = {0, 0, 0, 0.6f}, .Radius = 24});
@@ -91,7 +92,7 @@ void DailyBeginnerAttendanceSlot::InitializeRewardItemCardPackageBoxKey(Shared::
     _heroNameText->SetActive(false);
     _amountLabel->SetActive(true);
     _amountLabel->SetText(Format("x{0}", amount));
-    _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_BASIC_PATH));
+    SetBackground(BACKGROUND_BASIC_PATH);
 }
 
 void DailyBeginnerAttendanceSlot::InitializeRewardItemCardItemType(Shared::RewardItemType rewardItemType,
@@ -100,7 +101,7 @@ void DailyBeginnerAttendanceSlot::InitializeRewardItemCardItemType(Shared::Rewar
     _heroNameText->SetActive(false);
     _amountLabel->SetActive(true);
     _amountLabel->SetText(Format("x{0}", amount));
-    _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_BASIC_PATH));
+    SetBackground(BACKGROUND_BASIC_PATH);
 }
 
 void DailyBeginnerAttendanceSlot::InitializeRewardItemCardHeroType(HeroType heroType) {
@@ -109,8 +110,13 @@ void DailyBeginnerAttendanceSlot::InitializeRewardItemCardHeroType(HeroType hero
     _heroNameText->SetActive(true);
     _heroNameText->SetText(hero.HeroName);
     _amountLabel->SetActive(false);
+    SetBackground(BACKGROUND_CHARACTER_PATH);
+}
+
+// The last day shows no card, so its slot keeps the headline picture it was laid out with, whatever the reward.
+void DailyBeginnerAttendanceSlot::SetBackground(const char* path) {
     if (_dayNumber < HeadlineDay)
-        _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(BACKGROUND_CHARACTER_PATH));
+        _background->SetSprite(ResourcePool::Instance().LoadResource<Sprite>(path));
 }
 
 }  // namespace Vexel

@@ -14,6 +14,8 @@ class DailyBeginnerAttendanceSlot final : public Widget {
 public:
     static constexpr const char* BACKGROUND_CHARACTER_PATH = "Lobbys/UIs/Attendances/Beginners/item_square2.png";
     static constexpr const char* BACKGROUND_BASIC_PATH = "Lobbys/UIs/Attendances/Beginners/item_square.png";
+    // The last day's slot is laid out with the headline hero's own picture, which its reward keeps.
+    static constexpr const char* BACKGROUND_HEADLINE_PATH = "Lobbys/UIs/Attendances/Beginners/item_square_day7.png";
     // The last day's reward is told by the popup's own texts, not by a card.
     static constexpr int HeadlineDay = 7;
 
@@ -37,6 +39,7 @@ private:
     void InitializeRewardItemCardPackageBoxKey(Shared::PackageBoxKey key, std::int64_t amount);
     void InitializeRewardItemCardItemType(Shared::RewardItemType rewardItemType, std::int64_t amount);
     void InitializeRewardItemCardHeroType(HeroType heroType);
+    void SetBackground(const char* path);
 
     int _dayNumber = 0;
     AttendanceState _state = AttendanceState::Locked;
