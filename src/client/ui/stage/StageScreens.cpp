@@ -222,6 +222,13 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.Initialize([](bool) {});
         Settle(root);
     });
+    // After a run: the thanks, the request for a review and its two answers.
+    previews.Register(StageCommentRequestPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        auto& popup = root.CreateAndAddPopup<StageCommentRequestPopup>(StageCommentRequestPopup::TEMPLATE_PATH, true);
+        popup.ShowForPreview();
+        Settle(root);
+    });
     previews.Register("Stages/UIs/Popups/SkillSelectorPopup/NothingLeftToLearn", [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);
         root.ShowHUDForPreview(31, 0.8f, 812);

@@ -94,12 +94,7 @@ void StageCommentRequestPopup::Initialize(const Shared::ChapterStaticData& chapt
                                           int gainedEventRouletteTicket, float stageRunningtime,
                                           std::int64_t eliminatedBosses, std::int64_t eliminatedElites,
                                           std::int64_t eliminatedMonsters, CloseRequester closeRequester) {
-    InitializeBase(std::move(closeRequester));
-    _isServerRequestCompleted = false;
-    _playThankyouText->SetText(Localize("UI_COMMENT_THX_PLAY"));
-    _reviewRequestText->SetText(Localize("UI_COMMENT_REVIEW_REQUEST"));
-    _writeCommentButtonText->SetText(Localize("UI_COMMENT_WRITE_BUTTON"));
-    _laterButtonText->SetText(Localize("UI_COMMENT_LATER_BUTTON"));
+    ShowTexts(std::move(closeRequester));
     _writeCommentButton->onClick().Clear();
     _writeCommentButton->onClick().Add([this] {
         if (!CheckSaved())
@@ -134,6 +129,15 @@ void StageCommentRequestPopup::Initialize(const Shared::ChapterStaticData& chapt
                           if (StageCommentRequestPopup* popup = self.Get())
                               popup->_isServerRequestCompleted = true;
                       });
+}
+
+void StageCommentRequestPopup::ShowTexts(CloseRequester closeRequester) {
+    InitializeBase(std::move(closeRequester));
+    _isServerRequestCompleted = false;
+    _playThankyouText->SetText(Localize("UI_COMMENT_THX_PLAY"));
+    _reviewRequestText->SetText(Localize("UI_COMMENT_REVIEW_REQUEST"));
+    _writeCommentButtonText->SetText(Localize("UI_COMMENT_WRITE_BUTTON"));
+    _laterButtonText->SetText(Localize("UI_COMMENT_LATER_BUTTON"));
 }
 
 bool StageCommentRequestPopup::CheckSaved() {

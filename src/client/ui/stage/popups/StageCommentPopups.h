@@ -46,10 +46,13 @@ public:
                     std::int64_t eliminatedBosses, std::int64_t eliminatedElites, std::int64_t eliminatedMonsters,
                     CloseRequester closeRequester);
     bool IsServerRequestCompleted() const { return _isServerRequestCompleted; }
+    // The popup as a run leaves it, without saving one: for the screen previews, which have no account.
+    void ShowForPreview() { ShowTexts({}); }
 
 private:
     // Asks the player to wait while the run is being saved; true once it has been.
     bool CheckSaved();
+    void ShowTexts(CloseRequester closeRequester);
 
     Label* _playThankyouText;
     Label* _reviewRequestText;
