@@ -59,6 +59,19 @@ protected:
         return game ? *game : DiceBoardGameData{};
     }
 
+    // Three cards on the event's one board; one is drawn through its button and popup.
+    void PlayOneCardOn(const std::string& game, const std::string& section) {
+        EditPlayer([&game](Shared::UserGameData& data) {
+            data.DiceBoardGameDatas.Set(game, {.GameName = game, .AvailableDices = 3});
+        });
+        ASSERT_EQ(Play(section), 0) << Out.str();
+        const DiceBoardGameData after = Game(game);
+        EXPECT_EQ(after.AvailableDices, 2);
+        EXPECT_GE(after.PawnPosition, 1) << "a card of 1 to 6 from the start";
+        EXPECT_LE(after.PawnPosition, 6);
+        EXPECT_EQ(MovesToday(), 1) << "the first move of the day";
+    }
+
     std::map<std::string, std::string> Sections = DriveScriptSections("events.txt");
     std::unique_ptr<Driver> _driver;
 };
@@ -256,6 +269,16 @@ TEST_F(EventsDrive, TheTavickEventWalksItsTokenOpensOneKeyBoxAndTradesASculpture
     EXPECT_EQ(after.Sculptures.At(SculptureId::Tavick), 1);
     EXPECT_NE(after.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
     EXPECT_EQ(before.DisguiseKits.Find(Shared::DisguiseKitId::Vavodo_Tavick), nullptr);
+}
+
+// The two single-board events open from their own buttons on the main page: a card walks the token and the server
+// keeps the move.
+TEST_F(EventsDrive, ThePellowButtonOpensItsBoardAndACardWalksTheToken) {
+    PlayOneCardOn("Pellow", "pellow");
+}
+
+TEST_F(EventsDrive, TheOstrelButtonOpensItsBoardAndACardWalksTheToken) {
+    PlayOneCardOn("Ostrel", "ostrel");
 }
 
 // The dancer rate-up's banner leads to the shop's rate-ups and the offer of a try of the dancer in the laboratory; the

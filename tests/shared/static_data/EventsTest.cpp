@@ -302,7 +302,7 @@ TEST(DiceBoardGames, RollOntoOneOfTheSixCellsAheadAndPayForLaps) {
     EXPECT_EQ(games.SpaceCount("Nothing"), 0);
     EXPECT_EQ(games.FindDiceBoardGamesInProgress(DateTime(2027, 1, 1)),
               (std::vector<std::string>{"FirstYearA", "FirstYearB", "Ostrel2A", "CindergraveA", "CindergraveB",
-                                        "Ostrel2B", "Tavick"}));
+                                        "Ostrel2B", "Tavick", "Ostrel", "Pellow"}));
     Random random(9);
     for (int i = 0; i < 200; ++i) {
         const auto [dice, cell, lapped] = games.RollADice("FirstYearA", 9, random);
