@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "server/support/GameServerTesting.h"
 #include "shared/protocols/AccountOperations.h"
 #include "shared/protocols/GuildOperations.h"
@@ -162,7 +164,9 @@ TEST(Guilds, TheLeaderNamesDeputiesHandsOverAndMembersAreExpelled) {
 }  // namespace
 }  // namespace Server
 
+#include "server/game/Guilds.h"
 #include "server/game/SampleAccounts.h"
+#include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/disguises/DisguiseStaticDataRepository.h"
 #include "shared/static_data/equipment/EquipmentStaticDataRepository.h"
@@ -192,6 +196,28 @@ TEST(SampleAccounts, ALateGameAccountHasProgressRivalsAndGuilds) {
 
     GameWorld live(":memory:", false);
     EXPECT_THROW(MakeSampleAccount(*live.Game, SampleAccountStage::MidGame, "mid", "x"), InvalidOperationException);
+}
+
+// Every stage's sample account on one server founds guilds whose names a player could have chosen: within the
+// length limit, of letters and digits, and none twice, however long the account's own name.
+TEST(SampleAccounts, GuildNamesKeepTheNameRulesAndDifferOnOneServer) {
+    GameWorld world;
+    int made = 0;
+    for (const SampleAccountStage stage :
+         {SampleAccountStage::MidGame, SampleAccountStage::RisingGame, SampleAccountStage::LateGame,
+          SampleAccountStage::EndGame, SampleAccountStage::MixedGame, SampleAccountStage::HardGame,
+          SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame, SampleAccountStage::LateGame,
+          SampleAccountStage::LateGame})
+        MakeSampleAccount(*world.Game, stage, Format("samplelate68f9fa0f{0}", ++made), "secret");
+    std::set<std::string> names;
+    world.Game->WithTransaction([&](OperationContext& context) {
+        for (const std::int64_t id : context.Database.GuildIds()) {
+            const std::string name = LoadGuild(context, id)->Name;
+            EXPECT_TRUE(Shared::GuildLogic::IsValidGuildName(name)) << name;
+            EXPECT_TRUE(names.insert(name).second) << name;
+        }
+    });
+    EXPECT_GE(names.size(), 10u);
 }
 
 // Each stage's heroes stay within their grade's cap, its leader and sub heroes wear a piece in every slot within the

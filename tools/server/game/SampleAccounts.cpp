@@ -4,6 +4,7 @@
 #include "server/game/Guilds.h"
 #include "server/game/NewAccount.h"
 #include "server/game/Secrets.h"
+#include "shared/game_logic/GuildLogic.h"
 #include "shared/static_data/GameConstants.h"
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/EvolutionRepositories.h"
@@ -12,6 +13,8 @@
 #include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/missions/MissionStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
+
+#include <span>
 
 namespace Server {
 namespace {
@@ -277,16 +280,29 @@ std::int64_t MakeAccount(OperationContext& context, const std::string& name, con
     return id;
 }
 
-void FoundGuild(OperationContext& context, const std::string& name, const std::vector<std::int64_t>& members,
-                std::int64_t reputation) {
-    KeptGuild guild{.Name = name, .Notice = "Sample guild", .ReputationPoint = reputation, .CreatedAt = context.Now};
+// A guild name is at most 16 units of letters and digits and unique on the server: the first of the names that is
+// still free, then the same names with a number, as a player would pick one.
+constexpr std::string_view HomeGuildNames[] = {"Lanternbearers", "IronOwls",    "EmberFoxes",  "SilverWake",
+                                               "Starfallers",    "NightHarbor", "CopperCrows", "DawnRiders"};
+constexpr std::string_view RivalGuildNames[] = {"ThornCrown", "VoidHounds", "AshenPact",  "FrostFangs",
+                                                "RedComets",  "GloomTide",  "StormMarch", "BlackReef"};
+
+void FoundGuild(OperationContext& context, std::span<const std::string_view> names,
+                const std::vector<std::int64_t>& members, std::int64_t reputation) {
+    KeptGuild guild{.Notice = "Sample guild", .ReputationPoint = reputation, .CreatedAt = context.Now};
     for (const std::int64_t member : members)
         guild.Members.push_back({.AccountId = member,
                                  .Role = guild.Members.empty() ? GuildMemberRole::Leader : GuildMemberRole::Member,
                                  .JoinedAt = context.Now});
-    const std::optional<std::int64_t> id = context.Database.InsertGuild(name, ToJsonText(guild));
+    std::optional<std::int64_t> id;
+    for (int round = 1; !id && round < 100; ++round)
+        for (std::size_t i = 0; !id && i < names.size(); ++i) {
+            guild.Name = round == 1 ? std::string(names[i]) : Format("{0}{1}", names[i], round);
+            if (Shared::GuildLogic::IsValidGuildName(guild.Name))
+                id = context.Database.InsertGuild(guild.Name, ToJsonText(guild));
+        }
     if (!id)
-        throw InvalidOperationException("The sample guild " + name + " exists already.");
+        throw InvalidOperationException("No sample guild name is free.");
     guild.Id = *id;
     SaveGuild(context, guild);
     for (const std::int64_t member : members) {
@@ -336,9 +352,9 @@ SampleAccount MakeSampleAccount(GameServer& server, SampleAccountStage stage, co
             const std::int64_t id = MakeAccount(context, name, ToHex(SecureRandomBytes(16)), progress, share);
             (rival % 2 == 0 ? ours : theirs).push_back(id);
         }
-        FoundGuild(context, accountName + "Guild", ours, 1000L * progress.Rivals);
+        FoundGuild(context, HomeGuildNames, ours, 1000L * progress.Rivals);
         if (!theirs.empty())
-            FoundGuild(context, accountName + "Rivals", theirs, 1500L * progress.Rivals);
+            FoundGuild(context, RivalGuildNames, theirs, 1500L * progress.Rivals);
     });
     return made;
 }
