@@ -148,7 +148,7 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     previews.Register(popup + "/Shop", [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventShopButton"); });
     previews.Register(popup + "/Collections",
                       [](Scene& scene) { OpenTab(OpenCindergrave(scene), "_eventCollectionButton"); });
-    // The anniversary and Tavick events, tab by tab.
+    // The anniversary, Tavick, Pellow and Ostrel events, tab by tab.
     const auto registerTabs = [&previews](const char* event,
                                           std::initializer_list<std::pair<const char*, const char*>> tabs) {
         const std::string path = FindCollaborationEvent(event)->TemplatePath;
@@ -171,6 +171,10 @@ void RegisterEventScreenPreviews(ScreenPreviews& previews) {
     registerTabs(
         "Tavick",
         {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}, {"Exchange", "_sculptureExchangeButton"}});
+    registerTabs(
+        "Pellow",
+        {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}, {"Collections", "_eventCollectionButton"}});
+    registerTabs("Ostrel", {{"Missions", "_eventMissionButton"}, {"Shop", "_eventShopButton"}});
     previews.Register(popup + "/CardDraw", [](Scene& scene) {
         BoardGameCardDisplayer& cards = *BoardOf(OpenCindergrave(scene))._cardDisplayer;
         cards.ShowAndWaitForManualSelectCard(false, {});
