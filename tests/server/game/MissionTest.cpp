@@ -55,7 +55,7 @@ TEST(Mission, AnEventMissionPaysDiceOfItsOwnRunningGameForTheDaysProgressAlone) 
     SetAchieved(world, &Achievement::LifetimeAchievements, AchievementId::EnterMainChapter, 10);
     SetAchieved(world, &Achievement::DailyAchievements, AchievementId::Attend, 1);
     CompleteEventMissionRequest request;
-    request.TargetEvents = {"Ostrel"};
+    request.TargetEvents = {"Nothing"};
     request.EventMissionIds = {EventMissionId::Ostrel_Attend};
     EXPECT_EQ(world.Call(request).ResultCode, CompleteEventMissionResultCode::NotAvailableGame);
     request.TargetEvents = {"Ostrel2A"};
