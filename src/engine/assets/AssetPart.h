@@ -23,7 +23,7 @@ public:
     Art::EmojiFont& Font() { return _font; }
 
 private:
-    Atlas _atlas;
+    Atlas _atlas{1024};
     Art::EmojiFont _font;
     std::deque<Sprite> _sprites;
 };
