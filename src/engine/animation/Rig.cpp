@@ -3,6 +3,8 @@
 #include "engine/scene/GameTime.h"
 #include "engine/scene/Node.h"
 
+#include <bit>
+
 namespace Engine {
 
 namespace {
@@ -66,7 +68,7 @@ Rig::~Rig() = default;
 void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
     _definition = definition ? std::move(definition) : std::make_shared<RigDefinition>();
     _tracks = {};
-    _usedTracks = 0;
+    _liveTracks = 0;
     _mixes.clear();
     _bones.clear();
     _slots.clear();
@@ -74,9 +76,12 @@ void Rig::SetDefinition(std::shared_ptr<const RigDefinition> definition) {
 }
 
 Rig::Track& Rig::TrackAt(int track) {
-    Track& entries = _tracks.at(static_cast<std::size_t>(track));
-    _usedTracks = std::max(_usedTracks, static_cast<std::size_t>(track) + 1);
-    return entries;
+    return _tracks.at(static_cast<std::size_t>(track));
+}
+
+void Rig::NoteTrack(int track) {
+    const auto bit = static_cast<std::uint16_t>(1u << track);
+    _liveTracks = _tracks[static_cast<std::size_t>(track)].empty() ? _liveTracks & ~bit : _liveTracks | bit;
 }
 
 const RigClip& Rig::GetClip(std::string_view name) const {
@@ -117,12 +122,14 @@ TrackEntry& Rig::Replace(int track, Entry entry) {
     Track& entries = TrackAt(track);
     const Entry previous = entries.empty() ? nullptr : entries.front();
     entries.assign(1, entry);
+    NoteTrack(track);
     if (previous)
         BeginMix(*previous, *entry);
     ApplySlotKeys(*entry);
     if (previous && previous->_hasStarted && previous->OnEnd) {
         // The callback may replace the new entry in turn, while the caller is yet to set it up.
         _retired.push_back(entry);
+        _hasRetired = true;
         Call(previous->OnEnd);
     }
     return *entry;
@@ -151,6 +158,7 @@ void Rig::ClearQueue(int track) {
 
 void Rig::ClearTrack(int track) {
     const Track entries = std::exchange(TrackAt(track), {});
+    NoteTrack(track);
     if (!entries.empty() && entries.front()->_hasStarted)
         Call(entries.front()->OnEnd);
 }
@@ -208,14 +216,20 @@ void Rig::Animate() {
 }
 
 void Rig::Advance(float seconds) {
-    _retired.clear();
+    if (std::exchange(_hasRetired, false))
+        _retired.clear();
     // A callback may fill a later track, which then moves on in this step too.
-    for (std::size_t track = 0; track < _usedTracks; ++track)
-        if (!_tracks[track].empty())
-            AdvanceTrack(_tracks[track], seconds * TimeScale);
+    for (int track = 0; track < TrackCount; ++track) {
+        const unsigned later = static_cast<unsigned>(_liveTracks) >> track;
+        if (later == 0)
+            return;
+        track += std::countr_zero(later);
+        AdvanceTrack(track, seconds * TimeScale);
+    }
 }
 
-void Rig::AdvanceTrack(Track& track, float seconds) {
+void Rig::AdvanceTrack(int index, float seconds) {
+    Track& track = _tracks[static_cast<std::size_t>(index)];
     while (!track.empty()) {
         const Entry entry = track.front();
         if (!std::exchange(entry->_hasStarted, true))
@@ -235,6 +249,7 @@ void Rig::AdvanceTrack(Track& track, float seconds) {
             return;  // a callback dropped the queue
 
         track.erase(track.begin());
+        NoteTrack(index);
         if (!track.empty())
             BeginMix(*entry, *track.front());
         Call(entry->OnEnd);

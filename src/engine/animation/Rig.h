@@ -80,6 +80,16 @@ class Rig : public Component {
 public:
     static constexpr int TrackCount = 11;
 
+    // These lie next to the base, where a frame's step looks first: a rig with nothing to play costs that one look.
+    float TimeScale = 1;
+    bool UseUnscaledTime = false;
+
+private:
+    bool _hasRetired = false;
+    // A bit for each track that holds an entry, so that a step looks only at those.
+    std::uint16_t _liveTracks = 0;
+
+public:
     // Without a definition the rig has no clips.
     explicit Rig(std::shared_ptr<const RigDefinition> definition = nullptr);
     ~Rig() override;
@@ -109,8 +119,6 @@ public:
     // How long the picture blends from one clip to the other.
     void SetMix(const RigClip& from, const RigClip& to, float duration);
 
-    float TimeScale = 1;
-    bool UseUnscaledTime = false;
     // For the entries of every track.
     std::function<void(TrackEntry&, const RigEvent&)> OnEvent;
     std::function<void(TrackEntry&)> OnComplete;
@@ -154,14 +162,14 @@ private:
     TrackEntry& Replace(int track, Entry entry);
     TrackEntry& Enqueue(int track, Entry entry);
     void BeginMix(const TrackEntry& from, TrackEntry& to) const;
-    void AdvanceTrack(Track& track, float seconds);
+    void AdvanceTrack(int track, float seconds);
+    // Keeps the mask of live tracks true to the track after it has changed.
+    void NoteTrack(int track);
     bool Play(const Track& track, const Entry& entry, float until);
     void ApplySlotKeys(const TrackEntry& entry);
 
     std::shared_ptr<const RigDefinition> _definition;
     std::array<Track, TrackCount> _tracks;
-    // No track from this one on has held an entry since the tracks were last dropped, so a step need not look there.
-    std::size_t _usedTracks = 0;
     std::vector<Entry> _retired;
     std::map<std::pair<const RigClip*, const RigClip*>, float> _mixes;
     std::map<std::string, RigBone, std::less<>> _bones;

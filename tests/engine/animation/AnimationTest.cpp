@@ -87,6 +87,24 @@ TEST_F(RigTest, QueuesBehindTheCurrentLoopAndFreesTheTrackAfterAnEmptyClip) {
     EXPECT_EQ(Body.GetCurrent(0), nullptr);
 }
 
+// A track that its empty clip freed, or that was cleared, moves on again as soon as it holds an entry once more.
+TEST_F(RigTest, MovesOnATrackAgainOnceItIsRefilled) {
+    Body.SetEmptyAnimation(4, 0.25f);
+    Body.Advance(0.5f);
+    ASSERT_EQ(Body.GetCurrent(4), nullptr);
+    Body.AddAnimation(4, "move", true);
+    Body.Advance(0.5f);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(4)->TrackTime, 0.5f);
+
+    Body.ClearTrack(4);
+    Body.SetAnimation(9, "idle", true).OnStart = [&] { Body.SetAnimation(4, "move", true); };
+    Body.Advance(0.5f);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(9)->TrackTime, 0.5f);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(4)->TrackTime, 0);
+    Body.Advance(0.25f);
+    EXPECT_FLOAT_EQ(Body.GetCurrent(4)->TrackTime, 0.25f);
+}
+
 TEST_F(RigTest, FiresEventsOncePerLoopAndKeysSlots) {
     Body.SetAnimation(0, "blink", true).OnEvent = [&](const RigEvent& event) { Calls.push_back(event.Name); };
     EXPECT_TRUE(Body.FindSlot("eye")->IsVisible());
