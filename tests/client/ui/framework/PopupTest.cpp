@@ -19,9 +19,14 @@ public:
     void Initialize(CloseRequester closeRequester, bool isCloseOnOutsideClick) {
         InitializeBase(std::move(closeRequester), isCloseOnOutsideClick);
     }
-    void OnPopupOpenAnimationFinished() override { ++OpenedCount; }
+    void OnPopupOpenAnimationFinished() override {
+        ++OpenedCount;
+        ++OpenedAnywhere;
+    }
 
     int OpenedCount = 0;
+    // Counted outside the popups, so that a test can still read it once they are destroyed.
+    static inline int OpenedAnywhere = 0;
 };
 
 class PopupTest : public UITest {
@@ -190,13 +195,14 @@ TEST_F(PopupTest, APopupLeftMidAnimationRunsNothingOnceTheSceneIsGone) {
     Root->ClearBeforeChangingScene(Root->GetScene());
     EXPECT_EQ(Logger.Lines(LogLevel::Warn),
               Lines{"SceneUIRoot가 정리되는데 팝업이 정상적으로 정리되지 않은 것 같습니다. _popups.Count:[2]"});
+    const int openedBefore = NotingPopup::OpenedAnywhere;
     opening.Destroy();
     closing.Destroy();
     Logger.Clear();
     StepSeconds(0.5f);
     EXPECT_EQ(Logger.Lines(LogLevel::Info), Lines{}) << "no removal ran for a popup the scene already dropped";
     EXPECT_EQ(Completions, 0);
-    EXPECT_EQ(opening.OpenedCount, 0) << "the open animation died with its popup";
+    EXPECT_EQ(NotingPopup::OpenedAnywhere, openedBefore) << "the open animation died with its popup";
 }
 
 }  // namespace
