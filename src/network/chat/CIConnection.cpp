@@ -71,8 +71,11 @@ int CIConnection::ParseAndProcessPackets(ByteView bufferedData) {
     return ForEachPacket(bufferedData, std::bind_front(ICPacketParser::ParseAndHandlePacket, SharedFrom(this)));
 }
 
+// A connection that we closed ourselves ends its receive too, as an abort: that is the close going as asked, not a
+// fault to write about, though the owner still hears of the end.
 void CIConnection::HandleReceiveError(const std::exception& error) {
-    WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
+    if (!IsClosed())
+        WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
     Close();
     ReportDisconnected("ReceiveError");
 }
