@@ -23,10 +23,11 @@ struct Ending {
 // Plays the stage in a home of its own and reads the JSON line it ends with.
 // With no account named, the hero is a new account's and nothing hurts it.
 Ending PlayStage(const std::string& mode, int number, int seed, const std::string& name,
-                 const std::string& account = "", const std::string& hero = "") {
+                 const std::string& account = "", const std::string& hero = "", bool invincible = false) {
     const std::filesystem::path home = FreshHome("stage-run-" + name);
     std::filesystem::create_directories(home);
-    const std::string player = account.empty() ? " --invincible" : " --hero " + hero;
+    const std::string player =
+        (hero.empty() ? "" : " --hero " + hero) + (account.empty() || invincible ? " --invincible" : "");
     const std::string output =
         RunDriveProgram("--home " + home.string() + (account.empty() ? "" : " --account " + account) + " --seed " +
                         std::to_string(seed) + " stage --mode " + mode + " --number " + std::to_string(number) +
@@ -92,6 +93,13 @@ TEST(StageRun, ADungeonRunRefusesAStageThatNoDungeonPlays) {
 // and as much again: the run still goes on to the last boss and the clear.
 TEST(StageRun, AWeakHeroInALaboratoryTakesItsTimeOverTheBossesAndClearsIt) {
     const Ending ending = PlayStage("laboratory", 4004, 208, "laboratory4004", "mid", "Zavod");
+    EXPECT_EQ(ending.Result, "cleared") << ending.Line;
+}
+
+// The clock stops a moment before the boss it waits for comes, with no life there to fall: a new account's hero, slow
+// over that one boss for longer than the stage's time and as much again, still brings it down.
+TEST(StageRun, ABossThatComesAfterTheClockStopsIsFoughtToTheEnd) {
+    const Ending ending = PlayStage("laboratory", 4002, 0, "laboratory4002", "new", "Zodovevo", true);
     EXPECT_EQ(ending.Result, "cleared") << ending.Line;
 }
 

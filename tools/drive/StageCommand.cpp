@@ -237,17 +237,21 @@ float DungeonBossTimerOf(const Shared::StaticDataRepository& data, const StageSc
     return data.Dungeons().FindDungeon(setup.ModeNumber)->BossTimer;
 }
 
-// Tells a run that goes on, however slowly, from one that stands still: it moves on while the stage's clock runs or,
-// while the clock waits for a boss, each time the bosses' life falls below the lowest it has been since the clock
-// stopped.
+// Tells a run that goes on, however slowly, from one that stands still: it moves on while the stage's clock runs,
+// when a boss comes or falls, and, while the clock waits for a boss, each time the bosses' life falls below the
+// lowest it has been since.
 class StallWatch {
 public:
     bool HasStalled(const Stage& stage, float now, float limit) {
-        if (const float clock = stage.StageRunningTime(); clock > _clock) {
-            _clock = clock;
-            _lowestBossLife = std::numeric_limits<float>::infinity();
+        const auto [bosses, life] = Bosses(stage);
+        if (const float clock = stage.StageRunningTime(); clock > _clock || bosses != _bosses) {
+            // A boss that comes or goes is a step on as well: the clock often stops a moment before the boss it
+            // waits for comes, when no life is there to fall.
+            _clock = std::max(_clock, clock);
+            _bosses = bosses;
+            _lowestBossLife = bosses > 0 ? life : std::numeric_limits<float>::infinity();
             _movedAt = now;
-        } else if (const float life = BossLife(stage); life < _lowestBossLife) {
+        } else if (bosses > 0 && life < _lowestBossLife) {
             _lowestBossLife = life;
             _movedAt = now;
         }
@@ -255,15 +259,20 @@ public:
     }
 
 private:
-    static float BossLife(const Stage& stage) {
+    // The bosses alive and their life together.
+    static std::pair<int, float> Bosses(const Stage& stage) {
+        int bosses = 0;
         float life = 0;
         for (const Character* character : stage.CharactersOf(AllianceType::Monsters))
-            if (character->IsBoss() && !character->IsDead())
+            if (character->IsBoss() && !character->IsDead()) {
+                ++bosses;
                 life += character->CurrentHP();
-        return life;
+            }
+        return {bosses, life};
     }
 
     float _clock = 0;
+    int _bosses = 0;
     float _lowestBossLife = std::numeric_limits<float>::infinity();
     float _movedAt = 0;
 };
