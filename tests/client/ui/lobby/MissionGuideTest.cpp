@@ -413,13 +413,22 @@ struct ClaimCounter final : VexelClient::IHttpTransport {
     int Claims = 0;
 };
 
+// A signed-in game client on a clock of its own, whose server answers every claim with "already completed".
+struct ClaimingClient {
+    explicit ClaimingClient(HeadlessUI& ui) {
+        ui.Services.Clock = &Clock;
+        Client.Initialize({.Logger = &ui.Logger, .Transport = &Server, .Clock = &Clock});
+        Client.CS().SetSessionInfo(1234, "GV_a", "token");
+    }
+    ManualClock Clock{DateTime(2026, 3, 4, 9, 0, 0)};
+    ClaimCounter Server;
+    GameClient Client;
+};
+
 TEST_F(MissionGuideTest, TheClaimButtonTakesNoSecondTapUntilTheAnswer) {
-    ManualClock clock{DateTime(2026, 3, 4, 9, 0, 0)};
-    Services.Clock = &clock;
-    GameClient client;
-    ClaimCounter server;
-    client.Initialize({.Logger = &Logger, .Transport = &server, .Clock = &clock});
-    client.CS().SetSessionInfo(1234, "GV_a", "token");
+    ClaimingClient signedIn(*this);
+    GameClient& client = signedIn.Client;
+    const ClaimCounter& server = signedIn.Server;
     Shared::UserGameData data = NewPlayer();
     data.Achievement.LifetimeAchievements.Set(AchievementId::ClearMainChapter, 3);
     OpenLobby(data);
@@ -436,6 +445,39 @@ TEST_F(MissionGuideTest, TheClaimButtonTakesNoSecondTapUntilTheAnswer) {
     }
     EXPECT_EQ(server.Claims, 1);
     EXPECT_TRUE(Guide()._acquireButton->Interactable()) << "an already completed mission frees the button again";
+}
+
+// The centre's claim of the day's missions is answered "already completed" while the guide's mission was claimed
+// elsewhere in the meantime: the list is ordered again and the guide still moves on.
+TEST_F(MissionGuideTest, AnAlreadyCompletedAnswerToTheCentresClaimStillMovesTheGuideOn) {
+    ClaimingClient signedIn(*this);
+    GameClient& client = signedIn.Client;
+    const ClaimCounter& server = signedIn.Server;
+    Shared::UserGameData data = NewPlayer();
+    const DateTime now = signedIn.Clock.UtcNow();
+    data.Achievement.DailyAchievementsUpdatedAt = data.Achievement.WeeklyAchievementsUpdatedAt = now;
+    data.MissionStatusData.DailyMissionsUpdatedAt = data.MissionStatusData.WeeklyMissionsUpdatedAt = now;
+    data.Achievement.DailyAchievements.Set(AchievementId::Attend, 1);
+    OpenLobby(data);
+    static constexpr LobbySceneUIRoot::PopupKind Ungated{.TemplatePath = MissionCenterPopup::TEMPLATE_PATH};
+    BasePopup::CloseRequester close;
+    Shared::UserGameData& player = Lobby->MutablePlayerData();
+    MissionCenterPopup* popup = Lobby->AddPopupOfKind<MissionCenterPopup>(Ungated, close);
+    ASSERT_TRUE(popup);
+    popup->Initialize(close, true, *Lobby, player.Achievement, player.MissionStatusData, player.ClearedHighestChapter);
+    Advance();
+    ASSERT_EQ(Guide().GuidedMission(), Missions().FindMissionToGuide(0));
+    ASSERT_TRUE(popup->_acquireAllButton->Interactable());
+    popup->_acquireAllButton->onClick().Invoke();
+    player.MissionStatusData.CompletedLifetimeMissions.insert(*Missions().FindMissionToGuide(0));
+    for (int i = 0; i < 5; ++i) {
+        client.Update(SceneType::Lobby);
+        Advance();
+    }
+    EXPECT_EQ(server.Claims, 1);
+    EXPECT_EQ(TakeErrors(), Lines{"[AlreadyCompletedMission] 중복된 미션 완료 요청으로 실패함. 무시합니다. [1234]"});
+    EXPECT_TRUE(popup->_acquireAllButton->Interactable());
+    EXPECT_EQ(Guide().GuidedMission(), Missions().FindMissionToGuide(1));
 }
 
 }  // namespace

@@ -107,9 +107,9 @@ void NormalMissionDisplayer::RequestCompleteNormalMission() {
                     row->_root->AddRewardDisplayerPopup({Shared::RewardItemData{
                         .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
                     row->DisplayNextNormalMission();
-                    ReinitializeMissionGuide(*row->_root);
                     if (row->_onMissionCompleted)
                         row->_onMissionCompleted();
+                    ReinitializeMissionGuide(*row->_root);
                     return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotAchievedTargetAmount:
@@ -324,8 +324,8 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                         .RewardItemType = RewardItemType::Gem, .Amount = response.RewardGems.value_or(0)}});
                     for (NormalMissionDisplayer* row : claimable)
                         row->DisplayNextNormalMission();
-                    ReinitializeMissionGuide(*popup->_root);
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                    ReinitializeMissionGuide(*popup->_root);
                     return;
                 case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotAchievedTargetAmount:
@@ -334,6 +334,7 @@ void MissionCenterPopup::RequestCompleteAllNormalMissionRewards() {
                     Log::I().Error(Format("[{0}] 중복된 미션 완료 요청으로 실패함. 무시합니다. [{1}]",
                                           EnumName(response.ResultCode), cs.CachedAccountId()));
                     popup->OrderMissionDisplayersAndSetAcquireAllButton();
+                    ReinitializeMissionGuide(*popup->_root);
                     return;
                 case Code::InvalidMission: ReactToAbuse(Name); return;
                 default: ReactToSystemError(Name); return;
