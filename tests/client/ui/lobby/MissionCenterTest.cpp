@@ -218,6 +218,11 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     }
     EXPECT_EQ(claimable, (std::vector<int>{3, 4}));
     EXPECT_TRUE(popup->_acquireAllButton->Interactable());
+    EXPECT_EQ(popup->_battlePassLevelText->Text(), "4");
+    // The first claimable level, the third row, is brought to the top: two rows and their gaps above it.
+    const float rowStep = popup->RewardsDisplayers().front()->Size().Y +
+                          popup->_rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+    EXPECT_FLOAT_EQ(popup->_rewardsDisplayersScrollView->Offset(), 2 * rowStep);
 
     // Each premium card carries a lock while the premium pass is not bought; a claimed column is dimmed card by card.
     const auto marks = [](const Widget& group, std::string_view name) {
@@ -255,6 +260,20 @@ TEST_F(MissionCenterTest, ABattlePassOffersTheFreeRewardsOfTheLevelsReachedAndLo
     popup->DisplayMissions();
     EXPECT_FALSE(popup->MissionDisplayers().empty());
     EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+    // A pass mission gives pass experience, written as a number where other missions show a reward card.
+    const auto& missions = Shared::StaticDataRepository::Instance().Missions();
+    for (const BattlePassMissionDisplayer* row : popup->MissionDisplayers()) {
+        EXPECT_EQ(row->_rewardItemCard, nullptr);
+        EXPECT_EQ(row->_rewardExpsText->Text(),
+                  std::to_string(missions.FindBattlePassMission(row->BattlePassMissionId())->RewardExps));
+    }
+
+    // With every reached level claimed the list rests at its start.
+    Shared::BattlePassStatusData& status = Lobby->MutablePlayerData().BattlePassStatuses.At(pass.TargetBattlePass);
+    status.AcquiredRewards.Set(Shared::BattlePassRewardType::Free, {1, 2, 3, 4});
+    popup->DisplayRewards();
+    EXPECT_FALSE(popup->_acquireAllButton->Interactable());
+    EXPECT_EQ(popup->_rewardsDisplayersScrollView->Offset(), 0);
 }
 
 TEST_F(MissionCenterTest, ABattlePassTabShowsItsBackgroundAndDarkensItsOwnButton) {

@@ -8,13 +8,14 @@ namespace Vexel {
 
 using namespace ScreenKit;
 
-MissionRow::MissionRow() {
+MissionRow::MissionRow(bool withRewardCard) {
     SetSize({Width, Height});
     Image& background = AddImage(*this, "_background");
     background.SetShape(InsetShape());
     background.StretchOverParent();
-    _rewardItemCard =
-        &Place(AddChild<RewardItemCard>("_rewardItemCard"), {.Size = {150, 150}, .Pin = {Anchor::Left, {20, 0}}});
+    if (withRewardCard)
+        _rewardItemCard = &Place(AddChild<RewardItemCard>("_rewardItemCard"),
+                                 {.Size = {RewardSize, RewardSize}, .Pin = {Anchor::Left, {RewardLeft, 0}}});
     _missionDescriptionText = &AddText(*this, "_missionDescriptionText", "", BodyText().Aligned(TextAlign::Left),
                                        {.Size = {400, 90}, .Pin = {Anchor::TopLeft, {190, -16}}, .Input = false});
     _missionProgressStatusSlider = &Place(AddChild<Slider>("_missionProgressStatusSlider", 4.0f),

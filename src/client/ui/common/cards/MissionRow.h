@@ -47,7 +47,10 @@ public:
     static constexpr float Width = 860;
     static constexpr float Height = 190;
 
-    MissionRow();
+    // A row whose reward is no item of the wallet, such as pass experience, draws its own reward in the card's place.
+    explicit MissionRow(bool withRewardCard = true);
+    static constexpr float RewardLeft = 20;
+    static constexpr float RewardSize = 150;
 
     const MissionProgress& Progress() const { return _progress; }
     bool CanComplete() const { return _progress.CanComplete(); }

@@ -238,6 +238,14 @@ void BattlePassRewardsDisplayer::RequestAcquireBattlePassReward() {
     });
 }
 
+BattlePassMissionDisplayer::BattlePassMissionDisplayer() : MissionRow(false) {
+    Image& plate = AddImage(*this, "_rewardExps",
+                            {.Size = {RewardSize, RewardSize}, .Pin = {Anchor::Left, {RewardLeft, 0}}, .Input = false});
+    plate.SetShape(CardShape(Colors::Secondary));
+    _rewardExpsText = &AddText(plate, "_rewardExpsText", "", NumberText().Sized(56),
+                               {.Size = {RewardSize, RewardSize}, .Pin = Anchor::Center, .Input = false});
+}
+
 void BattlePassMissionDisplayer::Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,
                                             Shared::BattlePassId targetBattlePass, Shared::UserGameData& data,
                                             std::function<void()> onMissionCompleted) {
@@ -299,7 +307,7 @@ void SendCompleteBattlePassMissions(LobbySceneUIRoot& root, Shared::BattlePassId
 
 void BattlePassMissionDisplayer::ShowMission(const Shared::BattlePassMissionStaticData& mission) {
     _mission = &mission;
-    _rewardItemCard->Initialize(RewardItemType::BattlePassExp, mission.RewardExps);
+    _rewardExpsText->SetPlainText(std::to_string(mission.RewardExps));
     const auto& achievement =
         Shared::StaticDataRepository::Instance().Missions().GetAchievement(mission.TargetAchievement);
     SetDescription(Format(achievement.Description, mission.TargetAmount));
@@ -468,7 +476,7 @@ void BattlePassPopup::Update() {
 void BattlePassPopup::SetBattlePassLevelAndExps() {
     const auto& passes = Shared::StaticDataRepository::Instance().BattlePasses();
     const Shared::BattlePassStatusData& status = *_battlePassStatus;
-    _battlePassLevelText->SetPlainText(Format("Lv {0}", status.BattlePassLevel));
+    _battlePassLevelText->SetPlainText(std::to_string(status.BattlePassLevel));
     if (status.BattlePassLevel < _battlePass->MaxLevel) {
         const int need = passes.GetExpsForLevelUp(status.BattlePassLevel);
         _battlePassExpsText->SetPlainText(Format("{0}/{1}", status.BattlePassExps, need));
@@ -554,15 +562,13 @@ void BattlePassPopup::UpdateRewardsDisplayersAndSetAcquireAllButton() {
         row->UpdateRewardsDisplayer();
     _rewardsDisplayersScrollView->Content().RebuildLayout();
     _rewardsDisplayersScrollView->Velocity = {};
-    // The first claimable level comes to the top; with none the list rests at its start.
+    // The first claimable level comes to the top, a row's height and a gap for every level above it. With none the
+    // index is -1, which rests the list at its start; the highest level, outside the list, takes it to its end.
     const auto first = std::ranges::find_if(_rewardsDisplayers, [](auto* row) { return row->CanAcquire(); });
-    if (first != _rewardsDisplayers.end() && *first == _lastRewardsDisplayer)
-        _rewardsDisplayersScrollView->ScrollToEnd();
-    else if (first != _rewardsDisplayers.end())
-        _rewardsDisplayersScrollView->ScrollTo(**first);
-    else
-        _rewardsDisplayersScrollView->SetOffset(0);
     const bool any = first != _rewardsDisplayers.end();
+    const float index = any ? static_cast<float>(first - _rewardsDisplayers.begin()) : -1;
+    const float spacing = _rewardsDisplayersScrollView->Content().ChildLayout.Spacing;
+    _rewardsDisplayersScrollView->SetOffset((_rewardsDisplayers.front()->Size().Y + spacing) * index);
     _acquireAllButton->SetInteractable(any);
     _acquireAllButton->onClick().Clear();
     if (any)

@@ -69,6 +69,7 @@ class BattlePassMissionDisplayer final : public MissionRow {
 public:
     static constexpr const char* TEMPLATE_PATH = "Lobbys/UIs/BattlePasses/BattlePassMissionDisplayer";
 
+    BattlePassMissionDisplayer();
     void Initialize(LobbySceneUIRoot& root, const Shared::BattlePassMissionStaticData& mission,
                     Shared::BattlePassId targetBattlePass, Shared::UserGameData& data,
                     std::function<void()> onMissionCompleted);
@@ -77,6 +78,9 @@ public:
     void DisplayNextBattlePassMission();
     void RequestCompleteBattlePassMission();
     void GoNowForMission();
+
+    // The pass experience the mission gives, in the place of the reward card of the other mission rows.
+    Label* _rewardExpsText = nullptr;
 
 private:
     void ShowMission(const Shared::BattlePassMissionStaticData& mission);
