@@ -50,5 +50,49 @@ TEST_F(AvatarPageLayoutTest, TheRaisedEquipmentPartKeepsTheLevelButtonsUnderItFr
     EXPECT_TRUE(UIProbe::Find("CommonPopup/_leftButton"));
 }
 
+// The panel beside a filled slot: a tap on the slot soon after the panel was put away opens it for good, and a put-away
+// soon after an opening leaves it closed. The two animations used to run against each other, so the panel opened and
+// vanished at once.
+TEST_F(AvatarPageLayoutTest, TheSlotPanelStaysAsTheLastTapLeftItHoweverQuickTheTaps) {
+    UserGameData& data = Lobby->MutablePlayerData();
+    const EquipmentData armour{.InstanceId = EquipmentInstanceId::CreateNew(),
+                               .EquipmentId = EquipmentId::InvaderArmor,
+                               .Grade = Grade::C,
+                               .Level = 1,
+                               .CreateAt = Services.UtcNow()};
+    data.Equipments.Add(armour.InstanceId, armour);
+    data.EquipmentSlots.Set(EquipmentSlot::Armor, armour.InstanceId);
+    Page->Refresh(false);
+    StepSeconds(1);
+    const auto tapArmour = [this] { Page->_equipmentSlotGroup->EquipmentSlotTouched(EquipmentSlot::Armor); };
+    const EquipmentSidePopup& panel = *Page->_equipmentSidePopup;
+    const auto open = [&panel] {
+        return panel.IsActiveInHierarchy() && panel.TargetSlot == EquipmentSlot::Armor &&
+               panel._backgroundRectTransform->LocalScale().X == 1;
+    };
+
+    tapArmour();
+    StepSeconds(1);
+    ASSERT_TRUE(open());
+    for (const float gap : {0.0f, 0.03f, 0.06f, 0.09f}) {
+        SCOPED_TRACE(gap);
+        tapArmour();  // puts it away
+        StepSeconds(gap);
+        tapArmour();  // and back again
+        StepSeconds(1);
+        EXPECT_TRUE(open());
+        EXPECT_TRUE(panel.InspectButton().Interactable());
+    }
+
+    tapArmour();
+    StepSeconds(1);
+    tapArmour();
+    StepSeconds(0.05f);
+    tapArmour();
+    StepSeconds(1);
+    EXPECT_FALSE(panel.IsActiveInHierarchy());
+    EXPECT_EQ(panel.TargetSlot, EquipmentSlot::Invalid);
+}
+
 }  // namespace
 }  // namespace Vexel

@@ -141,6 +141,20 @@ void RegisterEquipmentPreviews(ScreenPreviews& previews) {
         Tweens::Complete(*page._dynamicBottomSizeTracker, true);
         Tweens::Complete(*page._equipmentSlotGroup, true);
     });
+    // The panel beside the first slot the main hero fills, opened by a tap on it.
+    previews.Register(EquipmentSidePopup::TEMPLATE_PATH, [](Scene& scene) {
+        LobbySceneUIRoot& root = PreviewLobby(scene);
+        AvatarPage& page = OpenAvatarPage(root);
+        const Shared::EquipmentSlot slot =
+            Shared::StaticDataRepository::Instance().Equipments().Get(WornPiece(root.PlayerData()).EquipmentId).Slot;
+        // The slot cards are filled once the columns have come in, and the panel's first put-away is over.
+        Tweens::Complete(*page._equipmentSlotGroup, true);
+        Widget& panel = *page._equipmentSidePopup->_backgroundRectTransform;
+        Tweens::Complete(panel, true);
+        page._equipmentSlotGroup->EquipmentSlotTouched(slot);
+        Tweens::Complete(*page._dynamicBottomSizeTracker, true);
+        Tweens::Complete(panel, true);
+    });
     previews.Register(EquipmentCardDetailPopup::TEMPLATE_PATH, [](Scene& scene) {
         LobbySceneUIRoot& root = PreviewLobby(scene);
         AvatarPage& page = OpenAvatarPage(root);

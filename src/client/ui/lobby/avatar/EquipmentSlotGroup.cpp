@@ -42,19 +42,21 @@ bool IsWatchSlotUnlocked(const Shared::UserGameData& data) {
 }  // namespace
 
 EquipmentSidePopup::EquipmentSidePopup() {
-    SetSize({300, 250});
+    // No taller than a slot card, so that beside the top slots it stays clear of the hero strip above them.
+    SetSize({500, 118});
     // It stands beside a slot card, outside the column's layout.
     IgnoresLayout = true;
     _backgroundRectTransform = &Theme::AddPanel(*this, "_backgroundRectTransform");
-    _backgroundRectTransform->SetSize({300, 250});
+    _backgroundRectTransform->SetSize({500, 118});
+    _backgroundRectTransform->ChildLayout.Kind = LayoutKind::Row;
     _backgroundRectTransform->ChildLayout.Spacing = 12;
-    _backgroundRectTransform->ChildLayout.Padding = 18;
+    _backgroundRectTransform->ChildLayout.Padding = 14;
     _backgroundRectTransform->BlocksPointer = true;
     _inspectButton = &PrimaryButton(*_backgroundRectTransform, "_inspectButton");
     _unequipButton = &SecondaryButton(*_backgroundRectTransform, "_unequipButton");
     for (VexelButton* button : {_inspectButton, _unequipButton}) {
         button->MinSize = {};
-        button->SetSize({260, 90});
+        button->SetSize({230, 90});
     }
 }
 
@@ -81,6 +83,8 @@ void EquipmentSidePopup::DetachEquipmentSidePopup() {
         button->onClick().Clear();
         button->SetInteractable(false, false);
     }
+    // An opening still under way must not end after the put-away and leave the panel showing.
+    _openSequence.Pause();
     _closeSequence.Restart();
 }
 
@@ -116,6 +120,8 @@ void EquipmentSidePopup::AttachEquipmentSidePopup(Shared::EquipmentSlot targetSl
     _unequipButton->onClick().Clear();
     _unequipButton->onClick().Add(
         [this, targetHero, slot = equipmentCardButton.TargetSlot] { UnequipEquipment(targetHero, slot); });
+    // A put-away still under way would hide the panel as soon as it ends.
+    _closeSequence.Pause();
     _openSequence.Restart();
 }
 
@@ -167,7 +173,7 @@ EquipmentSlotGroup::EquipmentSlotGroup() {
         _equipmentSlots.push_back(&card);
         _cardSlotSelectedDisplayers.push_back(&selected);
     }
-    _allButton = &SecondaryButton(*_leftGroup, "_allButton", "ALL");
+    _allButton = &SecondaryButton(*_leftGroup, "_allButton", Localize("UI_EQUIPMENT_ALL_SLOTS"));
     _allButton->MinSize = {};
     _allButton->SetSize({180, 90});
 }
