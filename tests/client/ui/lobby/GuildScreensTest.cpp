@@ -247,6 +247,17 @@ TEST_F(GuildScreens, TheEffectListCountsWhatTheGuildHas) {
     ASSERT_EQ(popup.Rows().size(), 10u);
     EXPECT_FALSE(popup.Rows()[2]->_notActivated->IsActive());
     EXPECT_TRUE(popup.Rows()[3]->_notActivated->IsActive());
+    const ScrollView& list = *popup._guildEffectsBackground;
+    EXPECT_EQ(list.Offset(), 0) << "three active: the view starts at the first row";
+    UISystem::Current().UpdateLayout();
+    const Rect first = popup.Rows()[0]->CanvasRect();
+
+    // Eight active: the row five above the last active one, the fourth, stands at the top where the first stood.
+    popup.InitializeForReputationEffect([](bool) {}, true, 8);
+    UISystem::Current().UpdateLayout();
+    const Rect fourth = popup.Rows()[3]->CanvasRect();
+    EXPECT_NEAR(fourth.YMax(), first.YMax(), 0.5f);
+    EXPECT_NEAR(fourth.X, first.X, 0.5f);
 }
 
 TEST_F(GuildScreens, JoiningShowsTheEffectsTheGuildGrantsAndRefusesAFullGuildWithoutAsking) {

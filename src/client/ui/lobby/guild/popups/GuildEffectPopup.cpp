@@ -87,8 +87,13 @@ void GuildEffectPopup::Finish(int activated, const char* descriptionKey) {
     _guildEffectsBackground->Content().RebuildLayout();
     if (_guildEffects.empty())
         return;
+    // The row five above the last active one comes to the top of the view, where the first row starts.
     const int top = std::clamp(activated - 5, 0, static_cast<int>(_guildEffects.size()) - 1);
-    _guildEffectsBackground->ScrollTo(*_guildEffects[static_cast<std::size_t>(top)]);
+    const float spacing = _guildEffectsBackground->Content().ChildLayout.Spacing;
+    float offset = 0;
+    for (int i = 0; i < top; ++i)
+        offset += _guildEffects[static_cast<std::size_t>(i)]->Size().Y + spacing;
+    _guildEffectsBackground->SetOffset(offset);
 }
 
 }  // namespace Vexel
