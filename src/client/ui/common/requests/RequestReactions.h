@@ -9,8 +9,13 @@ namespace Vexel {
 
 void ReactToInvalidSession(const std::string& requestName);
 void ReactToSystemError(const std::string& requestName);
+// Restarts with the code's name as the reason, where the request's own name would say less.
+void ReactToSystemError(const std::string& requestName, std::string_view codeName);
 void ReactToAbuse(const std::string& requestName);
 // Logs the code first, since the restart hides it.
 void ReactToAbuse(const std::string& requestName, std::string_view codeName);
+// The screen's own failure message first; its button restarts with the code's name as the reason.
+void ShowRestartMessage(const std::string& title, const std::string& message, const std::string& buttonText,
+                        const std::string& requestName, std::string_view codeName);
 
 }  // namespace Vexel

@@ -482,12 +482,8 @@ void AvatarPage::RequestSelectCharacter(Shared::HeroInstanceId heroToSelect, Sha
                 return;
             }
             if (response.ResultCode != Code::Success) {
-                const std::string code = EnumName(response.ResultCode);
-                ShowCommonMessage("Failed to Select Character", "Wrong Request. Restart the Game", "OK", [code] {
-                    const CSClient& client = GameClient::Instance().CS();
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        code, "SelectHeroRequest", client.ApplicationVersion(), client.CachedAccountId());
-                });
+                ShowRestartMessage("Failed to Select Character", "Wrong Request. Restart the Game", "OK",
+                                   "SelectHeroRequest", EnumName(response.ResultCode));
             }
             if (handle.Get())
                 OnSelectHeroAnswered(sent, response.ResultCode);

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/avatar/AvatarRequests.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestReactions.h"
@@ -9,12 +8,8 @@
 namespace Vexel {
 
 void ShowRestartPopup(const std::string& resultCode, const char* requestName) {
-    ShowCommonMessage(Localize("UI_INVALID_REQUEST"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"), Localize("UI_OK"),
-                      [resultCode, requestName] {
-                          const CSClient& client = GameClient::Instance().CS();
-                          EngineGlobal::HandleInternalServerError_LogAndRestart(
-                              resultCode, requestName, client.ApplicationVersion(), client.CachedAccountId());
-                      });
+    ShowRestartMessage(Localize("UI_INVALID_REQUEST"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"), Localize("UI_OK"),
+                       requestName, resultCode);
 }
 
 bool IsAnsweredWithSuccess(int resultCode, const std::string& codeName, const char* requestName) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "base/Errors.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/display/GradeExtension.h"
@@ -106,14 +105,8 @@ void CombinePopup::OnCombined(const Shared::CombineEquipmentResponse& response,
         case Code::MaxGrade: ShowCombineFailure("UI_COMBINE_FAIL_MAX_GRADE"); return;
         case Code::EquippedSourceEquipment: ShowCombineFailure("UI_COMBINE_FAIL_EQUIPPED"); return;
         default: {
-            const std::string code = EnumName(response.ResultCode);
-            ShowCommonMessage(Localize("UI_COMBINE_FAIL_TITLE"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
-                              Localize("UI_OK"), [code] {
-                                  const CSClient& client = GameClient::Instance().CS();
-                                  EngineGlobal::HandleInternalServerError_LogAndRestart(code, "CombineEquipmentRequest",
-                                                                                        client.ApplicationVersion(),
-                                                                                        client.CachedAccountId());
-                              });
+            ShowRestartMessage(Localize("UI_COMBINE_FAIL_TITLE"), Localize("UI_INVALID_REQUEST_AND_RESTARTING"),
+                               Localize("UI_OK"), "CombineEquipmentRequest", EnumName(response.ResultCode));
             return;
         }
     }

@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "base/Errors.h"
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/BriefPopup.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -299,12 +299,8 @@ void EquipmentCardTabGroup::EquipEquipment(const Shared::EquipmentData& toEquip,
             }
             if (response.ResultCode == Shared::EquipEquipmentResultCode::Success)
                 return;
-            const std::string code = EnumName(response.ResultCode);
-            ShowCommonMessage("장비 장착 실패", "잘못된 요청입니다. 게임 다시 시작합니다.", "확인", [code] {
-                const CSClient& client = GameClient::Instance().CS();
-                EngineGlobal::HandleInternalServerError_LogAndRestart(
-                    code, "EquipEquipmentRequest", client.ApplicationVersion(), client.CachedAccountId());
-            });
+            ShowRestartMessage("장비 장착 실패", "잘못된 요청입니다. 게임 다시 시작합니다.", "확인",
+                               "EquipEquipmentRequest", EnumName(response.ResultCode));
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
 }

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/avatar/ResetEquipmentPopup.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -44,10 +43,8 @@ std::string GemText(std::int64_t gems) {
 
 // Answers that break the page's own checks are taken as a forged request.
 void HandleRefusal(int code, const std::string& codeName, const char* requestName, const char* warning) {
-    const CSClient& cs = GameClient::Instance().CS();
     if (code == 2) {
-        EngineGlobal::HandleInternalServerError_LogAndRestart(codeName, requestName, cs.ApplicationVersion(),
-                                                              cs.CachedAccountId());
+        ReactToSystemError(requestName, codeName);
     } else if (code == 1) {
         ReactToInvalidSession(requestName);
     } else {

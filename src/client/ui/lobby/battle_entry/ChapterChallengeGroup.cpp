@@ -7,7 +7,6 @@
 #include "shared/protocols/HeroOperations.h"
 #include "shared/user_data/Inventories.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -321,43 +320,41 @@ void ChapterChallengeDetailPopup::RequestToEnterChallenge(int chapterNumber, Cha
         request.ChapterNumber = chapterNumber;
         request.ChallengeType = challengeType;
         request.EnterChapterOption = Shared::EnterChapterOption::ForcePlay;
-        auto onCompleted = [this, chapterNumber, challengeType, unlock,
-                            handle = Handle<ChapterChallengeDetailPopup>(this)](
-                               Shared::EnterChapterChallengeResponse& response) {
-            using Code = Shared::EnterChapterChallengeResultCode;
-            CSClient& cs = GameClient::Instance().CS();
-            if (!handle.Get())
-                return;
-            unlock();
-            if (response.ResultCode == Code::InvalidSession) {
-                ReactToInvalidSession("EnterChapterChallengeRequest");
-                return;
-            }
-            if (response.ResultCode != Code::Success) {
-                EngineGlobal::HandleInternalServerError_LogAndRestart(EnumName(response.ResultCode),
-                                                                      "EnterChapterChallenge", cs.ApplicationVersion(),
-                                                                      cs.CachedAccountId());
-                return;
-            }
-            StageEntry entry = BuildStageEntryLoadout(_root->PlayerData(), cs.UserSkillDeck(),
-                                                      cs.GuildReputationLevel(), cs.GuildRank());
-            entry.Type = Shared::StageType::ChapterChallenge;
-            entry.ChapterNumber = chapterNumber;
-            entry.ChallengeType = challengeType;
-            entry.QuestIds = response.QuestIdsToProgress;
-            // The run draws as many skills as its chapter, and the objective's skill is always in the deck.
-            const auto& challenge = ChallengeOf(chapterNumber, challengeType);
-            entry.Hero.SkillCounts =
-                std::pair{challenge.TargetChapter->ActiveSkillCount, challenge.TargetChapter->PassiveSkillCount};
-            if (challenge.ChallengeObjectiveTargetSkill != Shared::SkillId::Invalid)
-                entry.Hero.ForcedSkill = challenge.ChallengeObjectiveTargetSkill;
-            // The scene changes; the button stays off and the popup goes with the lobby.
-            _startButton->SetEnabled(false);
-            LobbySceneUIRoot& root = *_root;
-            Close(true);
-            if (root.SceneHooks().PlayStage)
-                root.SceneHooks().PlayStage(entry, "챕터 도전 시작");
-        };
+        auto onCompleted =
+            [this, chapterNumber, challengeType, unlock,
+             handle = Handle<ChapterChallengeDetailPopup>(this)](Shared::EnterChapterChallengeResponse& response) {
+                using Code = Shared::EnterChapterChallengeResultCode;
+                CSClient& cs = GameClient::Instance().CS();
+                if (!handle.Get())
+                    return;
+                unlock();
+                if (response.ResultCode == Code::InvalidSession) {
+                    ReactToInvalidSession("EnterChapterChallengeRequest");
+                    return;
+                }
+                if (response.ResultCode != Code::Success) {
+                    ReactToSystemError("EnterChapterChallenge", EnumName(response.ResultCode));
+                    return;
+                }
+                StageEntry entry = BuildStageEntryLoadout(_root->PlayerData(), cs.UserSkillDeck(),
+                                                          cs.GuildReputationLevel(), cs.GuildRank());
+                entry.Type = Shared::StageType::ChapterChallenge;
+                entry.ChapterNumber = chapterNumber;
+                entry.ChallengeType = challengeType;
+                entry.QuestIds = response.QuestIdsToProgress;
+                // The run draws as many skills as its chapter, and the objective's skill is always in the deck.
+                const auto& challenge = ChallengeOf(chapterNumber, challengeType);
+                entry.Hero.SkillCounts =
+                    std::pair{challenge.TargetChapter->ActiveSkillCount, challenge.TargetChapter->PassiveSkillCount};
+                if (challenge.ChallengeObjectiveTargetSkill != Shared::SkillId::Invalid)
+                    entry.Hero.ForcedSkill = challenge.ChallengeObjectiveTargetSkill;
+                // The scene changes; the button stays off and the popup goes with the lobby.
+                _startButton->SetEnabled(false);
+                LobbySceneUIRoot& root = *_root;
+                Close(true);
+                if (root.SceneHooks().PlayStage)
+                    root.SceneHooks().PlayStage(entry, "챕터 도전 시작");
+            };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
                                          GameClient::StandardWaitBeforeRetry());
     });
@@ -431,12 +428,8 @@ void ChapterChallengeCharacterQuickSelectPopup::SelectHero() {
                 return;
             }
             if (response.ResultCode != Code::Success) {
-                const std::string code = EnumName(response.ResultCode);
-                ShowCommonMessage("Failed to Select Main Character", "Wrong Request. Restart the Game", "OK", [code] {
-                    const CSClient& client = GameClient::Instance().CS();
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        code, "SelectHeroRequest", client.ApplicationVersion(), client.CachedAccountId());
-                });
+                ShowRestartMessage("Failed to Select Main Character", "Wrong Request. Restart the Game", "OK",
+                                   "SelectHeroRequest", EnumName(response.ResultCode));
                 return;
             }
             if (!handle.Get())

@@ -37,10 +37,6 @@ void ShowSystemErrorMessage() {
     ShowCommonMessage("실패", "시스템 오류 확인이 필요한 에러 코드입니다.", "확인");
 }
 
-void HandleInvalidSession(const char* requestName) {
-    ReactToInvalidSession(requestName);
-}
-
 // The insufficient-item popup for what the player still lacks.
 void ShowShortfall(EvolutionResearchPage* page, InsufficientItemType type, std::int64_t required, std::int64_t owned) {
     if (page)
@@ -318,7 +314,7 @@ void EvolutionResearchPopup::ResearchSpecialEvolutionRequest(const Shared::Speci
                                                                       response.ResultGold.value_or(0),
                                                                       response.ResultSpecialDNA.value_or(0));
                         break;
-                    case Code::InvalidSessionInfo: HandleInvalidSession("ResearchSpecialEvolutionRequest"); break;
+                    case Code::InvalidSessionInfo: ReactToInvalidSession("ResearchSpecialEvolutionRequest"); break;
                     case Code::InsufficientGold:
                         ShowShortfall(_page, InsufficientItemType::Gold, data.requiredGold, player ? player->Gold : 0);
                         break;

@@ -53,7 +53,7 @@ void OnOwnGuildRead(LobbySceneUIRoot& root, Shared::GetGuildInfoAndMemberInfosRe
                 TellExpelledThenShowRanking(root, "UI_NOT_IN_GUILD", "UI_NOT_IN_GUILD_MESSAGE");
             }
             return;
-        case Code::InvalidSession: HandleInvalidSession(Name); return;
+        case Code::InvalidSession: ReactToInvalidSession(Name); return;
         default: {
             Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
             ReactToAbuse(Name);

@@ -56,10 +56,6 @@ void HandleUnexpectedResult(const char* requestName, const std::string& codeName
     ReactToSystemError(requestName);
 }
 
-void HandleInvalidSession(const char* requestName) {
-    ReactToInvalidSession(requestName);
-}
-
 namespace {
 
 Shared::LanguageType CurrentLanguage() {

@@ -39,7 +39,6 @@ std::string RoleText(Shared::GuildMemberRole role);
 void ShowRequestFailure(BaseSceneUIRoot& root, const std::string& titleKey, const std::string& messageKey);
 // An answer that only a broken server or client gives: logged, then the error popup that restarts the game.
 void HandleUnexpectedResult(const char* requestName, const std::string& codeName);
-void HandleInvalidSession(const char* requestName);
 
 // The device's short date and short time of a moment, in the player's language: "3/4/2026" and "9:05 AM" in English,
 // "2026. 3. 4." and "오전 9:05" in Korean, ISO-style elsewhere.

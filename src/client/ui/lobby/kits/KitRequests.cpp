@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Log.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestReactions.h"
@@ -15,25 +14,6 @@
 #include "engine/ui/Theme.h"
 
 namespace Vexel::KitRequests {
-
-void HandleInvalidSession(const std::string& requestName) {
-    ReactToInvalidSession(requestName);
-}
-
-void HandleSystemError(const std::string& requestName) {
-    HandleInternalError(requestName, requestName);
-}
-
-void HandleInternalError(const std::string& codeName, const std::string& requestName) {
-    const CSClient& cs = GameClient::Instance().CS();
-    EngineGlobal::HandleInternalServerError_LogAndRestart(codeName, requestName, cs.ApplicationVersion(),
-                                                          cs.CachedAccountId());
-}
-
-void HandleAbusingUser(const std::string& requestName, const std::string& codeName) {
-    Log::I().Error(Format("{0} Result Code: {1}", requestName, codeName));
-    ReactToAbuse(requestName);
-}
 
 void WarnAndHandleAbusingUser(const std::string& requestName, const std::string& codeName) {
     Log::I().Warn(codeName);

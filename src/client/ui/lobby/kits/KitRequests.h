@@ -1,5 +1,5 @@
-// What the kit screens do with the answers they share: the session, system and forged-request handlers with each
-// request's name, the avatar page's redraw after a kit changed, and the two looks of their action buttons.
+// What the kit screens share around their answers: the shop's warned forged-request handler, the player data they
+// redraw from, the avatar page's redraw after a kit changed, and the two looks of their action buttons.
 #pragma once
 
 #include <string>
@@ -21,22 +21,12 @@ namespace KitRequests {
 inline constexpr const char* BUTTON_SKY_BLUE = "Commons/Buttons/ButtonSkyBlue";
 inline constexpr const char* BUTTON_GRAY = "Commons/Buttons/ButtonGray";
 
-void HandleInvalidSession(const std::string& requestName);
-void HandleSystemError(const std::string& requestName);
-// Logs "{name} Result Code: {code}" first.
-void HandleAbusingUser(const std::string& requestName, const std::string& codeName);
-template <class Code>
-void HandleAbusingUser(const std::string& requestName, Code code) {
-    HandleAbusingUser(requestName, Format("{0}", code));
-}
 // The shop's refusals are only warned of before the same popup.
 void WarnAndHandleAbusingUser(const std::string& requestName, const std::string& codeName);
 template <class Code>
 void WarnAndHandleAbusingUser(const std::string& requestName, Code code) {
     WarnAndHandleAbusingUser(requestName, Format("{0}", code));
 }
-// The restart popup with the code's name as the reason.
-void HandleInternalError(const std::string& codeName, const std::string& requestName);
 
 // The cached player data, or the copy of the lobby that `screen` stands in where no client runs.
 const Shared::UserGameData& PlayerData(const Engine::Node& screen);

@@ -62,7 +62,7 @@ void AddRankingPopup(LobbySceneUIRoot& root) {
                     if (LobbySceneUIRoot* open = lobby.Get())
                         OnMyRankingRead(*open, response);
                     return;
-                case Code::InvalidSession: HandleInvalidSession(Name); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::InvalidRetrievalCount: ReactToAbuse(Name); return;
                 default: ReactToSystemError(Name); return;
             }
@@ -88,7 +88,7 @@ void AddChampionsLeaguePopup(LobbySceneUIRoot& root, std::int64_t rankingSeasonI
             if (response.ResultCode == Code::InvalidRankRange)
                 return;
             if (response.ResultCode == Code::InvalidSession) {
-                HandleInvalidSession(Name);
+                ReactToInvalidSession(Name);
                 return;
             }
             if (response.ResultCode != Code::Success) {

@@ -271,7 +271,7 @@ void RankingPopup::RequestPage(std::int64_t start, std::int64_t end, std::shared
         if (open)
             open->_isRequesting = false;
         if (response.ResultCode == Code::InvalidSession) {
-            HandleInvalidSession(Name);
+            ReactToInvalidSession(Name);
             return;
         }
         if (response.ResultCode == Code::InvalidRankRange && isLower) {

@@ -289,7 +289,6 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
         auto onCompleted = [this, unlock, noted, handle = Handle<PackageShopBulkProductButton>(this)](
                                Shared::BuyPackageShopProductResponse& response) {
             using Code = Shared::BuyPackageShopProductResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             unlock();
             if (!handle)
                 return;
@@ -308,11 +307,7 @@ void PackageShopBulkProductButton::RequestBuy(VexelButton& button, bool isTenPac
                 }
                 case Code::InvalidSessionInfo: ReactToInvalidSession("BuyPackageShopProductRequest"); return;
                 case Code::InsufficientGem: ShowShortOfGems(); return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        EnumName(response.ResultCode), "BuyPackageShopProductRequest", cs.ApplicationVersion(),
-                        cs.CachedAccountId());
-                    return;
+                default: ReactToSystemError("BuyPackageShopProductRequest", EnumName(response.ResultCode)); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

@@ -1,6 +1,5 @@
 #include "base/Clock.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/ResourcePool.h"
 #include "client/services/AnalyticsClient.h"
@@ -305,7 +304,6 @@ void DailyShopProductButton::RequestBuyProduct() {
         auto onCompleted = [this, unlock, gold, gems, handle = Handle<DailyShopProductButton>(this)](
                                Shared::BuyDailyShopProductResponse& response) {
             using Code = Shared::BuyDailyShopProductResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             unlock();
             if (!handle)
                 return;
@@ -338,11 +336,7 @@ void DailyShopProductButton::RequestBuyProduct() {
                     _root.AddCommonMessagePopup(Localize("UI_FAILED"), Localize("UI_SHORT_ON_GOLD"), Localize("UI_OK"),
                                                 {});
                     return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        EnumName(response.ResultCode), "BuyDailyShopProductRequest", cs.ApplicationVersion(),
-                        cs.CachedAccountId());
-                    return;
+                default: ReactToSystemError("BuyDailyShopProductRequest", EnumName(response.ResultCode)); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),

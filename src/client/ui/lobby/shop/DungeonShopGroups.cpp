@@ -1,4 +1,3 @@
-#include "client/foundation/EngineGlobal.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -136,16 +135,12 @@ void WatchCreatorGroup::RequestCreateWatch() {
 
 void WatchCreatorGroup::OnCreated(Shared::CreateWatchResponse& response) {
     using Code = Shared::CreateWatchResultCode;
-    const CSClient& cs = GameClient::Instance().CS();
     _createButton->SetInteractable(true);
     switch (response.ResultCode) {
         case Code::Success: break;
         case Code::InsufficientEnergyCore: ShowShortOf(*this, "UI_SHORT_ON_ENERGYCORE"); return;
         case Code::InvalidSessionInfo: ReactToInvalidSession("CreateWatchResultCode"); return;
-        default:
-            EngineGlobal::HandleInternalServerError_LogAndRestart(EnumName(response.ResultCode), "CreateWatchResponse",
-                                                                  cs.ApplicationVersion(), cs.CachedAccountId());
-            return;
+        default: ReactToSystemError("CreateWatchResponse", EnumName(response.ResultCode)); return;
     }
     const auto equipments = response.AcquiredEquipments.value_or(std::vector<Shared::EquipmentData>{});
     AnalyticsClient::LogGainEquipments(equipments, MoneyChangeReason::BuyPackageShopProduct,

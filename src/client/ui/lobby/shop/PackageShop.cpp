@@ -1,4 +1,3 @@
-#include "client/foundation/EngineGlobal.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -293,7 +292,6 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
         auto onCompleted = [this, unlock, noted, handle = Handle<PackageShopProductButton>(this)](
                                Shared::BuyPackageShopProductResponse& response) {
             using Code = Shared::BuyPackageShopProductResultCode;
-            const CSClient& cs = GameClient::Instance().CS();
             unlock();
             if (!handle)
                 return;
@@ -303,11 +301,7 @@ void PackageShopProductButton::RequestBuyPackageShopProduct() {
                     return;
                 case Code::InvalidSessionInfo: ReactToInvalidSession("BuyPackageShopProductRequest"); return;
                 case Code::InsufficientGem: ShowShortOfKeys(); return;
-                default:
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        EnumName(response.ResultCode), "BuyPackageShopProductRequest", cs.ApplicationVersion(),
-                        cs.CachedAccountId());
-                    return;
+                default: ReactToSystemError("BuyPackageShopProductRequest", EnumName(response.ResultCode)); return;
             }
         };
         GameClient::Instance().CS().Call(std::move(request), std::move(onCompleted), GameClient::StandardOnError(),
@@ -329,7 +323,6 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
     auto onCompleted = [this, noted, handle = Handle<PackageShopProductButton>(this)](
                            Shared::GetPackageShopProductByWatchingAdResponse& response) {
         using Code = Shared::GetPackageShopProductByWatchingAdResultCode;
-        const CSClient& cs = GameClient::Instance().CS();
         if (!handle)
             return;
         _isAdRewardRequested = false;
@@ -348,9 +341,7 @@ void PackageShopProductButton::RequestGetPackageShopProductByWatchingAds() {
                                             Localize("UI_OK"), {});
                 return;
             default:
-                EngineGlobal::HandleInternalServerError_LogAndRestart(EnumName(response.ResultCode),
-                                                                      "GetPackageShopProductByWatchingAdRequest",
-                                                                      cs.ApplicationVersion(), cs.CachedAccountId());
+                ReactToSystemError("GetPackageShopProductByWatchingAdRequest", EnumName(response.ResultCode));
                 return;
         }
     };

@@ -4,7 +4,7 @@
 #include "client/services/AnalyticsClient.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
-#include "client/ui/lobby/kits/KitRequests.h"
+#include "client/ui/common/requests/RequestReactions.h"
 
 namespace Vexel {
 
@@ -22,10 +22,10 @@ void HandleRefusedDay(Shared::GetAttendanceRewardResultCode code, AttendanceRefu
         case Code::InvalidEventId:
         case Code::NoRightToReceiveReward:
             Log::I().Error(Format("GetAttendanceReward Result Code: [{0}]", EnumName(code)));
-            KitRequests::HandleAbusingUser(GetAttendanceRewardName, EnumName(code));
+            ReactToAbuse(GetAttendanceRewardName, EnumName(code));
             return;
-        case Code::InvalidSessionInfo: KitRequests::HandleInvalidSession(GetAttendanceRewardName); return;
-        default: KitRequests::HandleInternalError(GetAttendanceRewardName, GetAttendanceRewardName); return;
+        case Code::InvalidSessionInfo: ReactToInvalidSession(GetAttendanceRewardName); return;
+        default: ReactToSystemError(GetAttendanceRewardName); return;
     }
 }
 

@@ -8,6 +8,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "engine/tween/Tweens.h"
@@ -269,9 +270,9 @@ void EventRoulettePopup::RequestSpinEventRoulette() {
                 return;
             case Code::InvalidEventRouletteId:
             case Code::NotInProgress:
-            case Code::NotEnoughTickets: KitRequests::HandleAbusingUser(Name, response.ResultCode); return;
-            case Code::InvalidSession: KitRequests::HandleInvalidSession(Name); return;
-            default: KitRequests::HandleInternalError(Name, Name); return;
+            case Code::NotEnoughTickets: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onAnswer), GameClient::StandardOnError(),
@@ -355,9 +356,9 @@ void EventRoulettePopup::RequestClaimEventRouletteReward() {
                     popup->Initialize();
                 return;
             case Code::InvalidEventRouletteId:
-            case Code::NotInProgress: KitRequests::HandleAbusingUser(Name, response.ResultCode); return;
-            case Code::InvalidSession: KitRequests::HandleInvalidSession(Name); return;
-            default: KitRequests::HandleInternalError(Name, Name); return;
+            case Code::NotInProgress: ReactToAbuse(Name, EnumName(response.ResultCode)); return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
+            default: ReactToSystemError(Name); return;
         }
     };
     GameClient::Instance().CS().Call(std::move(request), std::move(onAnswer), GameClient::StandardOnError(),

@@ -1,6 +1,5 @@
 #include "client/ui/lobby/events/shop/TavickDisguiseKitRandomBox.h"
 
-#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
@@ -136,9 +135,7 @@ void TavickDisguiseKitRandomBox::RequestBuyPackageShopProduct() {
                     break;
                 case Code::InvalidSessionInfo: ReactToInvalidSession(RequestName); break;
                 case Code::SystemError: {
-                    const CSClient& cs = GameClient::Instance().CS();
-                    EngineGlobal::HandleInternalServerError_LogAndRestart(
-                        "SystemError", RequestName, cs.ApplicationVersion(), cs.CachedAccountId());
+                    ReactToSystemError(RequestName, "SystemError");
                     break;
                 }
                 default: {

@@ -4,6 +4,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/popups/CreateGuildPopup.h"
 #include "shared/game_logic/GuildLogic.h"
@@ -73,7 +74,7 @@ void ChangeGuildNoticePopup::RequestChangeGuildNotice(std::int64_t guildId,
                                                     });
                         return;
                     }
-                    case Code::InvalidSession: HandleInvalidSession(Name); return;
+                    case Code::InvalidSession: ReactToInvalidSession(Name); return;
                     case Code::InvalidGuildNotice: fail("UI_INVALID_GUILD_NOTICE"); return;
                     case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
                     case Code::NotGuildLeader: fail("UI_CHANGE_GUILD_NOTICE_NOT_GUILD_LEADER"); return;

@@ -5,6 +5,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "shared/game_logic/GuildLogic.h"
@@ -123,7 +124,7 @@ void CreateGuildPopup::RequestCreateGuild() {
                         });
                     return;
                 }
-                case Code::InvalidSession: HandleInvalidSession(Name); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::InvalidGuildName: fail("UI_INVALID_GUILD_NAME"); return;
                 case Code::InvalidGuildNotice: fail("UI_INVALID_GUILD_NOTICE"); return;
                 case Code::AlreadyInGuild: fail("UI_ALREADY_IN_GUILD"); return;

@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -47,7 +48,7 @@ void SendManagement(LobbySceneUIRoot& root, VexelButton& cardButton, std::int64_
                                                    reinitialize(*answer->GuildInfo, answer->MemberInfos);
                                            });
             } else if (response.ResultCode == decltype(response.ResultCode)::InvalidSession) {
-                HandleInvalidSession(outcome.RequestName);
+                ReactToInvalidSession(outcome.RequestName);
             } else if (const char* key = failureKey(response.ResultCode)) {
                 ShowRequestFailure(root, outcome.FailureTitle, key);
             } else {

@@ -8,6 +8,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "client/ui/lobby/guild/popups/DescriptionBubblePopup.h"
@@ -320,7 +321,7 @@ void GuildPopup::RequestCloseGuild(const PublicGuildInfo& guildInfo) {
             const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_CLOSE_GUILD_FAILURE", key); };
             switch (response.ResultCode) {
                 case Code::Success: OnGuildLeft(*root, guildInfo, true); return;
-                case Code::InvalidSession: HandleInvalidSession(Name); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotInGuild: fail("UI_NOT_IN_GUILD_MESSAGE"); return;
                 case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
                 case Code::NotGuildLeader: fail("UI_CLOSE_GUILD_NOT_GUILD_LEADER"); return;
@@ -347,7 +348,7 @@ void GuildPopup::RequestLeaveGuild(const PublicGuildInfo& guildInfo) {
             const auto fail = [root](const char* key) { ShowRequestFailure(*root, "UI_LEAVE_GUILD_FAILURE", key); };
             switch (response.ResultCode) {
                 case Code::Success: OnGuildLeft(*root, guildInfo, false); return;
-                case Code::InvalidSession: HandleInvalidSession(Name); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::NotInGuild: fail("UI_NOT_IN_GUILD_MESSAGE"); return;
                 case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
                 case Code::GuildLeader: fail("UI_LEAVE_GUILD_GUILD_LEADER"); return;

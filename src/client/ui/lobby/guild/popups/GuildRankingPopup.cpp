@@ -188,7 +188,7 @@ void GuildRankingPopup::RequestGetGuildInfosInRankingRange(std::optional<std::in
                     open->_hasEnd = true;
                 }
                 return;
-            case Code::InvalidSession: HandleInvalidSession(Name); return;
+            case Code::InvalidSession: ReactToInvalidSession(Name); return;
             default: {
                 Log::I().Error(Format("{0} Result Code: {1}", Name, EnumName(response.ResultCode)));
                 ReactToAbuse(Name);

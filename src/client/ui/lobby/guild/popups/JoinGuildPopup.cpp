@@ -5,6 +5,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/lobby/guild/GuildOpeners.h"
 #include "client/ui/lobby/guild/GuildTexts.h"
 #include "engine/ui/ScrollView.h"
@@ -153,7 +154,7 @@ void JoinGuildPopup::RequestJoinGuild(const Shared::PublicGuildInfo& guildInfo) 
                         });
                     return;
                 }
-                case Code::InvalidSession: HandleInvalidSession(Name); return;
+                case Code::InvalidSession: ReactToInvalidSession(Name); return;
                 case Code::AlreadyInGuild: fail("UI_ALREADY_IN_GUILD"); return;
                 case Code::InvalidGuildId: fail("UI_INVALID_GUILD_ID"); return;
                 case Code::ClosedGuild: fail("UI_CLOSED_GUILD"); return;

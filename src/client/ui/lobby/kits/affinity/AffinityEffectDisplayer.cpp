@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "client/ui/lobby/kits/affinity/AffinityLevelDisplayer.h"
@@ -101,11 +102,8 @@ void AffinityEffectDisplayer::ClaimLevelReward(const ReinitializePopup& reinitia
                         reinitializePopup(kitId);
                     }
                     break;
-                case Code::InvalidSession: KitRequests::HandleInvalidSession("ClaimAffinityLevelRewardRequest"); break;
-                default:
-                    KitRequests::HandleInternalError(Format("{0}", response.ResultCode),
-                                                     "ClaimAffinityLevelRewardRequest");
-                    break;
+                case Code::InvalidSession: ReactToInvalidSession("ClaimAffinityLevelRewardRequest"); break;
+                default: ReactToSystemError("ClaimAffinityLevelRewardRequest", EnumName(response.ResultCode)); break;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

@@ -6,6 +6,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/grades/DisguiseGradeDisplayer.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
@@ -68,9 +69,9 @@ bool HandleSlotAnswer(const Response& response) {
     using Code = decltype(response.ResultCode);
     switch (response.ResultCode) {
         case Code::Success: return true;
-        case Code::SystemError: KitRequests::HandleSystemError(NameOf<Request>()); return false;
-        case Code::InvalidSession: KitRequests::HandleInvalidSession(NameOf<Request>()); return false;
-        default: KitRequests::HandleAbusingUser(NameOf<Request>(), response.ResultCode); return false;
+        case Code::SystemError: ReactToSystemError(NameOf<Request>()); return false;
+        case Code::InvalidSession: ReactToInvalidSession(NameOf<Request>()); return false;
+        default: ReactToAbuse(NameOf<Request>(), EnumName(response.ResultCode)); return false;
     }
 }
 

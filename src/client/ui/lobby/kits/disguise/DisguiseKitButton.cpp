@@ -11,6 +11,7 @@
 #include "client/ui/common/badges/DisguiseBadges.h"
 #include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "engine/scene/GameTime.h"
@@ -158,10 +159,10 @@ void DisguiseKitButton::RequestSelectDisguiseKit(Shared::DisguiseKitId disguiseK
                             initializeDisguisePopup(disguiseKitId);
                         KitRequests::RefreshAvatarPage();
                         break;
-                    case Code::InvalidSession: KitRequests::HandleInvalidSession("SelectDisguiseKitRequest"); break;
-                    case Code::SystemError: KitRequests::HandleSystemError("SelectDisguiseKitRequest"); break;
+                    case Code::InvalidSession: ReactToInvalidSession("SelectDisguiseKitRequest"); break;
+                    case Code::SystemError: ReactToSystemError("SelectDisguiseKitRequest"); break;
                     case Code::AlreadySelected: break;
-                    default: KitRequests::HandleAbusingUser("SelectDisguiseKitRequest", response.ResultCode); break;
+                    default: ReactToAbuse("SelectDisguiseKitRequest", EnumName(response.ResultCode)); break;
                 }
             },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

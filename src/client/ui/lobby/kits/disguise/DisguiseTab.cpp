@@ -3,6 +3,7 @@
 #include "client/foundation/Localize.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectSlotResetPopup.h"
@@ -71,9 +72,9 @@ void DisguiseTab::RequestHideDisguiseKit(Shared::DisguiseKitId disguiseKitId, bo
                             reinitializePopup(disguiseKitId);
                         KitRequests::RefreshAvatarPage();
                         break;
-                    case Code::InvalidSession: KitRequests::HandleInvalidSession("HideDisguiseKitRequest"); break;
-                    case Code::SystemError: KitRequests::HandleSystemError("HideDisguiseKitRequest"); break;
-                    default: KitRequests::HandleAbusingUser("HideDisguiseKitRequest", response.ResultCode); break;
+                    case Code::InvalidSession: ReactToInvalidSession("HideDisguiseKitRequest"); break;
+                    case Code::SystemError: ReactToSystemError("HideDisguiseKitRequest"); break;
+                    default: ReactToAbuse("HideDisguiseKitRequest", EnumName(response.ResultCode)); break;
                 }
             },
             GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());

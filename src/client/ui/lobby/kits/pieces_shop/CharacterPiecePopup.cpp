@@ -8,6 +8,7 @@
 #include "client/ui/common/grades/CharacterGradeStarDisplayer.h"
 #include "client/ui/common/grades/GradeEffectDescription.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/KitRequests.h"
@@ -176,10 +177,8 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                 unlock();
                 switch (response.ResultCode) {
                     case Code::Success: break;
-                    case Code::InvalidSession:
-                        KitRequests::HandleInvalidSession("RequestPurchaseCharacterPiece");
-                        return;
-                    case Code::SystemError: KitRequests::HandleSystemError("RequestPurchaseCharacterPiece"); return;
+                    case Code::InvalidSession: ReactToInvalidSession("RequestPurchaseCharacterPiece"); return;
+                    case Code::SystemError: ReactToSystemError("RequestPurchaseCharacterPiece"); return;
                     default:
                         KitRequests::WarnAndHandleAbusingUser("RequestPurchaseCharacterPiece", response.ResultCode);
                         return;

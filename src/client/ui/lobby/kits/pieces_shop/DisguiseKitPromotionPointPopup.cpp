@@ -6,6 +6,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/grades/DisguiseGradeDisplayer.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "client/ui/lobby/kits/disguise/DisguiseEffectDisplayer.h"
@@ -180,8 +181,8 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                                     KitRequests::ClosePiecesShop();
                                 });
                         return;
-                    case Code::InvalidSession: KitRequests::HandleInvalidSession("RequestBuyPromotionPoint"); return;
-                    case Code::SystemError: KitRequests::HandleSystemError("RequestBuyPromotionPoint"); return;
+                    case Code::InvalidSession: ReactToInvalidSession("RequestBuyPromotionPoint"); return;
+                    case Code::SystemError: ReactToSystemError("RequestBuyPromotionPoint"); return;
                     default:
                         KitRequests::WarnAndHandleAbusingUser("RequestBuyPromotionPoint", response.ResultCode);
                         return;

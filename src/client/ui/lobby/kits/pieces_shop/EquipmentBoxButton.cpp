@@ -6,6 +6,7 @@
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/cards/RewardItemCard.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/lobby/kits/KitRequests.h"
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
@@ -104,8 +105,8 @@ void EquipmentBoxButton::RequestPurchasePiecesShopEquipmentBox(Shared::PiecesSho
                     if (EquipmentBoxButton* button = handle.Get())
                         button->Initialize(type, response.ResultPurchasedEquipmentBoxes.value_or(0));
                     break;
-                case Code::InvalidSession: KitRequests::HandleInvalidSession(Name); break;
-                case Code::SystemError: KitRequests::HandleSystemError(Name); break;
+                case Code::InvalidSession: ReactToInvalidSession(Name); break;
+                case Code::SystemError: ReactToSystemError(Name); break;
                 default: KitRequests::WarnAndHandleAbusingUser(Name, response.ResultCode); break;
             }
         },

@@ -7,6 +7,7 @@
 #include "client/services/GameClient.h"
 #include "client/services/StoreService.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/SceneActions.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/avatar/AvatarPage.h"
@@ -375,8 +376,8 @@ void PiecesShopPopup::RequestRerollMoonCandyShopCatalogue(Shared::MoonCandyShopR
                         onComplete();
                     }
                     break;
-                case Code::InvalidSession: KitRequests::HandleInvalidSession(name); break;
-                case Code::SystemError: KitRequests::HandleSystemError(name); break;
+                case Code::InvalidSession: ReactToInvalidSession(name); break;
+                case Code::SystemError: ReactToSystemError(name); break;
                 default: KitRequests::WarnAndHandleAbusingUser(name, response.ResultCode); break;
             }
         },

@@ -5,6 +5,7 @@
 #include "client/foundation/ResourcePool.h"
 #include "client/services/GameClient.h"
 #include "client/ui/common/badges/DisguiseBadges.h"
+#include "client/ui/common/requests/RequestReactions.h"
 #include "client/ui/framework/ScreenKit.h"
 #include "client/ui/framework/UIServices.h"
 #include "client/ui/lobby/kits/KitRequests.h"
@@ -144,14 +145,12 @@ void TalkTab::BeginTalk(ReinitializePopup reinitializePopup, ITalkPlayable& talk
             using Code = Shared::DailyConversationResultCode;
             switch (response.ResultCode) {
                 case Code::Success: PlayTalk(handle, player, playerOwner, response.MessageKey, response.Message); break;
-                case Code::InvalidSession: KitRequests::HandleInvalidSession("DailyConversationRequest"); break;
+                case Code::InvalidSession: ReactToInvalidSession("DailyConversationRequest"); break;
                 case Code::NoRemainingChances:
                     if (handle.Get())
                         reinitializePopup(handle.Get()->_targetDisguiseKitId);
                     break;
-                default:
-                    KitRequests::HandleInternalError(Format("{0}", response.ResultCode), "DailyConversationRequest");
-                    break;
+                default: ReactToSystemError("DailyConversationRequest", EnumName(response.ResultCode)); break;
             }
         },
         GameClient::StandardOnError(), GameClient::StandardWaitBeforeRetry());
