@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <set>
 
 #include "shared/static_data/CellText.h"
 #include "shared/static_data/GameConstants.h"
@@ -369,22 +370,46 @@ TEST(BoardGameData, EveryGameInProgressHasABoardLapRewardsAndMovesOfOneToSix) {
     }
 }
 
+// Each event's shop, with the board games its dice are for and the sculptures it may hand out.
+struct EventShop {
+    std::vector<PeriodicProductId> Products;
+    std::set<std::string> Games;
+    std::set<SculptureId> Sculptures;
+};
+
+std::vector<EventShop> EventShops() {
+    const auto ids = [](const auto& array) { return std::vector<PeriodicProductId>(array.begin(), array.end()); };
+    const auto run = [](PeriodicProductId first, PeriodicProductId last) {
+        std::vector<PeriodicProductId> products;
+        for (int id = ToNumber(first); id <= ToNumber(last); ++id)
+            products.push_back(static_cast<PeriodicProductId>(id));
+        return products;
+    };
+    return {{ids(GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS),
+             {"CindergraveA", "CindergraveB"},
+             {GameConstants::CINDERGRAVE_SCULPTURE_IDS.begin(), GameConstants::CINDERGRAVE_SCULPTURE_IDS.end()}},
+            {run(PeriodicProductId::Ostrel_Package_Free, PeriodicProductId::Ostrel_Package_Level5), {"Ostrel"}, {}},
+            {ids(GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS),
+             {"Ostrel2A", "Ostrel2B"},
+             {GameConstants::OSTREL2_SCULPTURE_IDS.begin(), GameConstants::OSTREL2_SCULPTURE_IDS.end()}},
+            {ids(GameConstants::OSTREL2B_EVENT_PACKAGE_IDS),
+             {"Ostrel2B"},
+             {GameConstants::OSTREL2_SCULPTURE_IDS.begin(), GameConstants::OSTREL2_SCULPTURE_IDS.end()}},
+            {ids(GameConstants::FIRSTYEAR_EVENT_PACKAGE_IDS),
+             {"FirstYearA", "FirstYearB"},
+             {SculptureId::FirstYearA, SculptureId::FirstYearB}},
+            {run(PeriodicProductId::Tavick_Package_Free, PeriodicProductId::Tavick_Package_Level5),
+             {"Tavick"},
+             {SculptureId::Beauty, SculptureId::Tavick}},
+            {run(PeriodicProductId::Pellow_Package_Free, PeriodicProductId::Pellow_Package_Level6), {"Pellow"}, {}}};
+}
+
 // An event's shop lists the day's free product until it is taken, so it needs exactly one free daily gem product;
 // the compensation section always sells both of its products.
 TEST(BoardGameData, EachEventShopHasOneFreeDailyProductAndTheCompensationProducts) {
     const ShopStaticDataRepository& shops = SampleData().Shops();
-    const std::vector<std::vector<PeriodicProductId>> eventShops{
-        {GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.begin(), GameConstants::CINDERGRAVE_EVENT_PACKAGE_IDS.end()},
-        {PeriodicProductId::Ostrel_Package_Free, PeriodicProductId::Ostrel_Package_Level1,
-         PeriodicProductId::Ostrel_Package_Level2, PeriodicProductId::Ostrel_Package_Level3,
-         PeriodicProductId::Ostrel_Package_Level4, PeriodicProductId::Ostrel_Package_Level5},
-        {GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2SHARED_EVENT_PACKAGE_IDS.end()},
-        {GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.begin(), GameConstants::OSTREL2B_EVENT_PACKAGE_IDS.end()},
-        {GameConstants::FIRSTYEAR_EVENT_PACKAGE_IDS.begin(), GameConstants::FIRSTYEAR_EVENT_PACKAGE_IDS.end()},
-        {PeriodicProductId::Tavick_Package_Free, PeriodicProductId::Tavick_Package_Level1,
-         PeriodicProductId::Tavick_Package_Level2, PeriodicProductId::Tavick_Package_Level3,
-         PeriodicProductId::Tavick_Package_Level4, PeriodicProductId::Tavick_Package_Level5}};
-    for (const auto& ids : eventShops) {
+    for (const EventShop& shop : EventShops()) {
+        const std::vector<PeriodicProductId>& ids = shop.Products;
         int free = 0;
         for (const PeriodicProductId id : ids) {
             const PeriodicProductStaticData* product = shops.FindPeriodicProduct(id);
@@ -400,6 +425,31 @@ TEST(BoardGameData, EachEventShopHasOneFreeDailyProductAndTheCompensationProduct
         ASSERT_NE(product, nullptr) << EnumName(id);
         EXPECT_GE(product->PurchaseChances, 1);
         ASSERT_NE(product->RewardItemWrapper, nullptr);
+    }
+}
+
+// The shop is where the dice of the event's own board games are bought: the Ostrel packages once handed out another
+// event's sculptures and no dice at all, so its board could only be played with the missions' few.
+TEST(BoardGameData, EachEventShopSellsDiceOfItsOwnBoardGamesAndNoOtherEventsSculptures) {
+    const ShopStaticDataRepository& shops = SampleData().Shops();
+    const DiceBoardGameStaticDataRepository& games = SampleData().DiceBoardGames();
+    for (const EventShop& shop : EventShops()) {
+        SCOPED_TRACE(EnumName(shop.Products.front()));
+        std::set<std::string> fed;
+        for (const PeriodicProductId id : shop.Products) {
+            const ItemWrapperStaticData* rewards = shops.FindPeriodicProduct(id)->RewardItemWrapper;
+            ASSERT_NE(rewards, nullptr) << EnumName(id);
+            for (const auto& [game, amount] : rewards->Dices) {
+                EXPECT_TRUE(shop.Games.contains(game)) << EnumName(id) << " " << game;
+                EXPECT_GT(amount, 0) << EnumName(id);
+                fed.insert(game);
+            }
+            for (const auto& [sculpture, amount] : rewards->Sculptures)
+                EXPECT_TRUE(shop.Sculptures.contains(sculpture)) << EnumName(id) << " " << EnumName(sculpture);
+        }
+        EXPECT_EQ(fed, shop.Games);
+        for (const std::string& game : shop.Games)
+            EXPECT_GE(games.SpaceCount(game), 6) << game;
     }
 }
 
