@@ -92,6 +92,50 @@ TEST_F(CollaborationEventsTest, TheCardsToPickFromStandAloneOverTheBoardAndTheTa
     EXPECT_GE(picked, 0) << "picked by the clock at last";
 }
 
+// A tab's caption fills its width, so a badge over the corner inside it stood on the caption's last letters (the
+// focused first tab, grown, most of all): every badge of every event's tabs stays clear of the caption's letters.
+TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
+    for (const CollaborationEvent& event : CollaborationEvents()) {
+        SCOPED_TRACE(event.Name);
+        CollaborationEventPopup& popup = Open(event.Name.c_str(), Player(12));
+        int badges = 0;
+        for (VexelButton* tab : popup.TabButtons()) {
+            auto* badge = dynamic_cast<Widget*>(tab->FindChild("_redDotSensor"));
+            if (!badge)
+                continue;
+            ++badges;
+            Label& caption = *tab->ButtonText();
+            ASSERT_FALSE(caption.Text().empty());
+            const Rect box = caption.CanvasRect();
+            const Vec2 size = caption.Arranged().Size * (box.Width / caption.LocalRect().Width);
+            const Rect letters = Rect::FromCenter(box.Center(), size);
+            EXPECT_FALSE(badge->CanvasRect().Overlaps(letters)) << caption.Text();
+        }
+        EXPECT_GT(badges, 0);
+        Lobby->Destroy();
+        Step();
+    }
+}
+
+// A space's reward is drawn large enough to be told apart: its picture takes most of the space and stays inside it
+// (the box and dice pictures were dots in the middle of their spaces).
+TEST_F(CollaborationEventsTest, EveryBoardSpacesRewardPictureFillsMostOfItsSpace) {
+    CollaborationEventPopup& popup = Open("Ostrel", Player(12));
+    auto& page = Find<DiceBoardGamePage>(popup, "_boardGameAPage");
+    int pictures = 0;
+    for (Widget* space : page.Spaces()) {
+        auto* card = dynamic_cast<Widget*>(space->FindChild("_rewardItemCard"));
+        if (!card)
+            continue;
+        const Rect room = space->CanvasRect();
+        const Rect picture = dynamic_cast<Widget&>(*card->FindDescendant("_icon")).CanvasRect();
+        EXPECT_GE(picture.Width, 0.5f * room.Width) << space->Name();
+        EXPECT_TRUE(room.Contains(picture.Min()) && room.Contains(picture.Max())) << space->Name();
+        ++pictures;
+    }
+    EXPECT_GE(pictures, 6);
+}
+
 // The anniversary popup opens on board A with its five tabs; the message of the first opening shows once.
 // Each event's button keeps its name and its time left in boxes of their own, each text fitting its box, so that a
 // long name such as the Ostrel 2 finale's never runs into the countdown.

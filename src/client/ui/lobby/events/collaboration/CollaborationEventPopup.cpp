@@ -197,8 +197,9 @@ void CollaborationEventPopup::Initialize(CloseRequester closeRequester, bool isC
                     .Initialize(_event.EventSculptureIds);
                 break;
         }
+        // The caption fills the tab, so the badge stands on its corner rather than over the caption's end.
         if (auto* badge = dynamic_cast<Widget*>(button.FindChild("_redDotSensor")))
-            badge->PinTo(Anchor::TopRight, {-6, -6});
+            PinBadgeOnCorner(*badge);
     }
     const Handle<CollaborationEventPopup> self(this);
     if (!_tabButtons.empty())
