@@ -421,16 +421,39 @@ TEST_F(MissionCenterTest, APassButtonLightsForReachedLevelsAndMissionsWithinItsP
 }
 
 // The account read again from the server, after a purchase, has no record of a pass the player has not touched this
-// season, nor of its missions and achievements: the button's badge then lights for nothing and fails on nothing.
-TEST_F(MissionCenterTest, APassButtonWithoutItsRecordsStaysDark) {
-    OpenLobby(Today(10));
+// season, nor of its missions and achievements. Both halves of the badge read that as a new pass, nothing claimed and
+// nothing completed: its first level's free reward waits, and so does a mission once reached, as the server grants
+// them. The badge once lit for neither, and the button then opened nothing.
+TEST_F(MissionCenterTest, APassWithoutItsRecordsReadsAsANewPassWithItsFirstLevelToClaim) {
+    using Shared::BattlePassId;
+    Shared::UserGameData data = Today(10);
+    data.AccountLevel = 10;
+    OpenLobby(data);
+    while (Lobby->CheckAndOpenContentUnlockPopup()) {
+    }
     Shared::UserGameData& player = Lobby->MutablePlayerData();
+    player.BattlePassStatuses.Remove(BattlePassId::ZodovevoFestival);
+    player.MissionStatusData.CompletedBattlePassMissions.Remove(BattlePassId::ZodovevoFestival);
+    player.Achievement.BattlePassAchievements.Remove(BattlePassId::ZodovevoFestival);
     auto& button = Lobby->AddChild<BattlePassButtonRedDotSensor>("_button");
-    button.Initialize(player, Shared::BattlePassId::ZodovevoFestival);
-    player.BattlePassStatuses.Remove(Shared::BattlePassId::ZodovevoFestival);
-    player.MissionStatusData.CompletedBattlePassMissions.Remove(Shared::BattlePassId::ZodovevoFestival);
-    player.Achievement.BattlePassAchievements.Remove(Shared::BattlePassId::ZodovevoFestival);
-    EXPECT_EQ(button.Check(), RedDotStatus::None);
+    auto& rewards = Lobby->AddChild<BattlePassRewardsRedDotSensor>("_rewards");
+    auto& missions = Lobby->AddChild<BattlePassMissionsRedDotSensor>("_missions");
+    button.Initialize(player, BattlePassId::ZodovevoFestival);
+    rewards.Initialize(player, BattlePassId::ZodovevoFestival);
+    missions.Initialize(player, BattlePassId::ZodovevoFestival);
+    EXPECT_EQ(button.Check(), RedDotStatus::Updated);
+    EXPECT_EQ(rewards.Check(), RedDotStatus::Updated);
+    EXPECT_EQ(missions.Check(), RedDotStatus::None);
+
+    player.Achievement.BattlePassAchievements.GetOrAdd(BattlePassId::ZodovevoFestival).Set(AchievementId::Attend, 2);
+    EXPECT_EQ(missions.Check(), RedDotStatus::Updated);
+
+    player.BattlePassStatuses.Remove(BattlePassId::ZodovevoFestival);
+    BattlePassPopup* popup = AddBattlePassPopup(*Lobby, BattlePassId::ZodovevoFestival);
+    ASSERT_NE(popup, nullptr);
+    const Shared::BattlePassStatusData* opened = player.BattlePassStatuses.Find(BattlePassId::ZodovevoFestival);
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->BattlePassLevel, 1);
 }
 
 TEST_F(MissionCenterTest, LockedPassesHideTheirButtonsAndOpenNothing) {

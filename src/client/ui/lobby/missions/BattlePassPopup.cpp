@@ -703,6 +703,9 @@ BattlePassPopup* AddBattlePassPopup(LobbySceneUIRoot& root, Shared::BattlePassId
     Shared::UserGameData& data = root.MutablePlayerData();
     const Shared::BattlePassStaticData* battlePass =
         Shared::StaticDataRepository::Instance().BattlePasses().FindBattlePass(pass);
+    // A pass that the account as the server sent it again holds no record of opens as a new one, as its badge reads it.
+    Shared::BattlePassStatusDataExtension::CheckAndClearBattlePassStatuses(data.BattlePassStatuses,
+                                                                           UIServices::Current().UtcNow());
     Shared::BattlePassStatusData* status = data.BattlePassStatuses.Find(pass);
     if (!battlePass || !status || !battlePass->IsInProgress(UIServices::Current().UtcNow()))
         return nullptr;

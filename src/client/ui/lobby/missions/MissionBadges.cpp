@@ -32,6 +32,20 @@ bool WalkMissionChains(std::vector<Id>& list, Find find, IsCompleted isCompleted
     return false;
 }
 
+// A pass the account holds no record of is a new one: at its first level, with nothing claimed on either track and
+// no mission completed.
+Shared::BattlePassStatusData StatusOrNew(const Shared::UserGameData& data, Shared::BattlePassId pass) {
+    const Shared::BattlePassStatusData* status = data.BattlePassStatuses.Find(pass);
+    return status ? *status : Shared::BattlePassStatusData::CreateNew(pass);
+}
+
+const std::set<Shared::BattlePassMissionId>& CompletedOf(const Shared::MissionStatusData& status,
+                                                         Shared::BattlePassId pass) {
+    static const std::set<Shared::BattlePassMissionId> none;
+    const std::set<Shared::BattlePassMissionId>* completed = status.CompletedBattlePassMissions.Find(pass);
+    return completed ? *completed : none;
+}
+
 }  // namespace
 
 void MissionCenterButtonRedDotSensor::Initialize(Shared::UserGameData& data, bool willIncludeDailyMissions,
@@ -91,12 +105,9 @@ void BattlePassButtonRedDotSensor::Initialize(Shared::UserGameData& data, Shared
     _achievement = &data.Achievement.CheckAndClearAchievements(now);
     _missionStatus = &data.MissionStatusData.CheckAndClearMissionStatus(now);
     _missions.clear();
-    // A pass out of its period has no mission records, and nothing to walk.
-    const std::set<Shared::BattlePassMissionId>* completed =
-        _battlePassStaticData ? _missionStatus->CompletedBattlePassMissions.Find(battlePass) : nullptr;
-    if (completed)
+    if (_battlePassStaticData)
         _missions = Shared::StaticDataRepository::Instance().Missions().GetBattlePassMissionsToDisplay(
-            _battlePassStaticData->MissionGroup, *completed);
+            _battlePassStaticData->MissionGroup, CompletedOf(*_missionStatus, battlePass));
 }
 
 RedDotStatus BattlePassButtonRedDotSensor::Check() {
@@ -104,17 +115,16 @@ RedDotStatus BattlePassButtonRedDotSensor::Check() {
     if (!_battlePassStaticData || !_battlePassStaticData->IsInProgress(UIServices::Current().UtcNow()))
         return RedDotStatus::None;
     // The account as the server sends it again holds no record of a pass that the player has not touched this
-    // season: nothing of it is claimed or reached yet, and only its missions can light the button.
-    const Shared::BattlePassStatusData* status = _data->BattlePassStatuses.Find(_battlePassStaticData->Id);
-    auto claimedCount = [status](BattlePassRewardType type) {
-        const std::set<int>* levels = status ? status->AcquiredRewards.Find(type) : nullptr;
+    // season: it is a new pass, whose first level waits to be claimed.
+    const Shared::BattlePassStatusData status = StatusOrNew(*_data, _battlePassStaticData->Id);
+    auto claimedCount = [&status](BattlePassRewardType type) {
+        const std::set<int>* levels = status.AcquiredRewards.Find(type);
         return levels ? static_cast<int>(levels->size()) : 0;
     };
     if (claimedCount(BattlePassRewardType::Free) == _battlePassStaticData->MaxLevel &&
         claimedCount(BattlePassRewardType::Premium) == _battlePassStaticData->MaxLevel)
         return RedDotStatus::None;
-    return (status && HasUnclaimedBattlePassLevel(*status)) || HasCompletableMission() ? RedDotStatus::Updated
-                                                                                       : RedDotStatus::None;
+    return HasUnclaimedBattlePassLevel(status) || HasCompletableMission() ? RedDotStatus::Updated : RedDotStatus::None;
 }
 
 bool BattlePassButtonRedDotSensor::HasCompletableMission() {
@@ -125,9 +135,7 @@ bool BattlePassButtonRedDotSensor::HasCompletableMission() {
     return WalkMissionChains(
         _missions, [&](Shared::BattlePassMissionId id) { return missions.FindBattlePassMission(id); },
         [&](const Shared::BattlePassMissionStaticData& mission) {
-            const std::set<Shared::BattlePassMissionId>* completed =
-                _missionStatus->CompletedBattlePassMissions.Find(pass);
-            return completed && completed->contains(mission.Id);
+            return CompletedOf(*_missionStatus, pass).contains(mission.Id);
         },
         [&](Shared::BattlePassMissionId id) { return missions.FindNextBattlePassMission(id); },
         [&](const Shared::BattlePassMissionStaticData& mission) -> std::int64_t {
@@ -145,8 +153,8 @@ void BattlePassRewardsRedDotSensor::Initialize(const Shared::UserGameData& data,
 }
 
 RedDotStatus BattlePassRewardsRedDotSensor::Check() {
-    const Shared::BattlePassStatusData* status = _data ? _data->BattlePassStatuses.Find(_battlePass) : nullptr;
-    return status && HasUnclaimedBattlePassLevel(*status) ? RedDotStatus::Updated : RedDotStatus::None;
+    return _data && HasUnclaimedBattlePassLevel(StatusOrNew(*_data, _battlePass)) ? RedDotStatus::Updated
+                                                                                  : RedDotStatus::None;
 }
 
 }  // namespace Vexel

@@ -35,7 +35,6 @@ public:
     RedDotStatus Check() override;
 
 protected:
-    bool HasUnclaimedReward() const;
     // Passes over each completed mission to the next of its chain, for good, and lights at the first reached.
     bool HasCompletableMission();
 
