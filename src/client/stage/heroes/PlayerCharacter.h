@@ -82,7 +82,6 @@ public:
     // A resumed run: its level, experience, hit points and revivals left.
     void SetPlayerStatusByArchivedStageProgress(const StageProgressRecord& record, int leftResurrectCount);
     void InitializeEffects() override;
-    DefenceSector GetDefenceSector() const { return _defenceSector; }
     float ArriveInDefenceSectorAt() const { return _arriveInDefenceSectorAt; }
 
     float RangeAttackPower() const override;
@@ -121,7 +120,6 @@ public:
     void DisappearFromStage(Stage& stage) override;
     bool IsAbleToRangeAttackNow(float now) const override;
     Shield& CreateShield() override;
-    float LastDamageTakenAt() const { return _lastDamageTakenAt; }
     // The hero's health bar blinks while it holds.
     void SetInvincible(bool invincible);
     bool IsInvincible() const { return _isInvincible; }
@@ -130,7 +128,6 @@ public:
 
     bool IsFakeDead() const { return _isFakeDead; }
     void SetFakeDead(bool isFakeDead) { _isFakeDead = isFakeDead; }
-    bool IsResurrecting() const { return _isResurrecting; }
     int LeftResurrectCount() const { return _leftResurrectCount; }
     void SetResurrectCount(int resurrectCount) { _leftResurrectCount = resurrectCount; }
     void IncreaseResurrectCount(int amount) { _leftResurrectCount += amount; }

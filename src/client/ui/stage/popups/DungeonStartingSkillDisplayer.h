@@ -97,7 +97,6 @@ public:
         float StartsAt;
     };
     const std::vector<Reveal>& LastReveals() const { return _lastReveals; }
-    const DungeonStartingSkillSlot& ActiveSlot(int index) const { return *_activeSkillSlots[index]; }
 
 private:
     std::array<DungeonStartingSkillSlot*, SlotsPerType> _activeSkillSlots{};

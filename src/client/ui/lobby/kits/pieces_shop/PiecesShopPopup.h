@@ -30,9 +30,6 @@ public:
     // "hh:mm" up to the next UTC midnight.
     static std::string LeftTimeText(DateTime utcNow);
     static bool ShowStarCandySubscriptionProduct(const Shared::UserGameData* data);
-    const std::vector<DisguiseKitPromotionPointButton*>& PromotionPointButtons() const {
-        return _disguiseKitPromotionPointButtons;
-    }
 
     Widget* _toggleButtons = nullptr;
     VexelButton* _characterPieceShopButton = nullptr;
