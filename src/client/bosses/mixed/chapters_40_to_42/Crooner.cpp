@@ -61,26 +61,13 @@ void EraMixCroonerReflectionSplitObjectAction(BossSkill& skill) {
 
 // The call's middle clip counts for a second, however long it is; the microphones come halfway through it.
 void EraMixCroonerSpinBladeAction(BossSkill& skill) {
-    static constexpr int FireAmount = 6;
-    static constexpr float WaitDuration = 1, DAMAGE_COEFFICIENT = 1;
+    static constexpr float WaitDuration = 1;
     const Span ready = skill.Play("skill04_ready");
     skill.Play("skill04_summon");
     const Span end = skill.Play("skill04_end");
     skill.SetLength(ready.Length() + WaitDuration + end.Length());
     skill.After(ready.End + WaitDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = FireAmount,
-                                .Body = "Stages/Projectiles/MicrophoneRadius0_5",
-                                .DamageRatio = DAMAGE_COEFFICIENT,
-                                .AttackRadius = 0.5f,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 720,
-                                           .MaxRadius = 6,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+        CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/MicrophoneRadius0_5", 6));
     });
 }
 

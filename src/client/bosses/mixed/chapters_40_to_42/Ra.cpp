@@ -101,19 +101,7 @@ void EraMixRaSpinBladeAction(BossSkill& skill) {
     const Span attack = skill.Play("PeriodicExecutionRepeat");
     skill.Play("PeriodicExecutionEnd");
     skill.After(attack.Hit(), [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = 6,
-                                .Body = "Stages/Projectiles/LavaBallRadius0_5",
-                                .DamageRatio = 1,
-                                .AttackRadius = 0.5f,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 720,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+        CircleSpinBlades(cast, SixCirclingBlades("Stages/Projectiles/LavaBallRadius0_5", 4));
     });
 }
 

@@ -88,19 +88,9 @@ void EraMixThunderWarriorSpinBladeAction(BossSkill& skill) {
     skill.Loop("skill04_idle", AttackAnimationDuration);
     skill.Play("skill04_end");
     skill.After(ready.End + 0.5f * AttackAnimationDuration, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = 6,
-                                .Body = "Stages/Projectiles/LightningBallRadius0_75",
-                                .DamageRatio = 1,
-                                .AttackRadius = 0.75f,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 720,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180}});
+        SpinBladeRing balls = SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_75", 4);
+        balls.AttackRadius = 0.75f;
+        CircleSpinBlades(cast, balls);
     });
 }
 

@@ -138,25 +138,12 @@ void EraMix_Boss_ThorHardSectorHomingObjectAreaEffectAction(BossSkill& skill) {
 // Six balls 60 degrees apart circle him for as long as he lives, their circle widening from 1 to 4; a ball hurts
 // whoever it touches and pushes them away from him.
 void EraMix_Boss_ThorHardSpinBladeAction(BossSkill& skill) {
-    static constexpr float WaitAnimationDuration = 0.5f, SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999,
-                           SpinBladePushPower = 5;
+    static constexpr float WaitAnimationDuration = 0.5f, SpinBladePushPower = 5;
     skill.Loop("idle", WaitAnimationDuration);
     skill.After(skill.Start() + WaitAnimationDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = 6,
-                                .Body = "Stages/Projectiles/LightningBallRadius0_5",
-                                .DamageRatio = 1,
-                                .AttackRadius = SpinBladeAttackRadius,
-                                .LifeTime = SpinBladeLifeTime,
-                                .Spiral = {.StartRadius = 1,
-                                           .RadiusUpSpeed = 3,
-                                           .AngleUpSpeed = 45,
-                                           .RadiusUpAcceleration = 1,
-                                           .AngleUpAcceleration = 1,
-                                           .BodyRotatingSpeed = 720,
-                                           .MaxRadius = 4,
-                                           .MaxRadiusUpSpeed = 10,
-                                           .MaxAngleUpSpeed = 180},
-                                .PushPower = SpinBladePushPower});
+        SpinBladeRing balls = SixCirclingBlades("Stages/Projectiles/LightningBallRadius0_5", 4);
+        balls.PushPower = SpinBladePushPower;
+        CircleSpinBlades(cast, balls);
     });
 }
 

@@ -126,30 +126,11 @@ void EraMix_Boss_ColterReflectionMultipleSplitObjectAction(BossSkill& skill) {
 
 // Halfway through a second of standing, six stones that circle him counter-clockwise until he dies.
 void EraMix_Boss_ColterSpinbladeAction(BossSkill& skill) {
-    static constexpr float IdleDuration = 1, SpinBladeDamageRatio = 1, SpinBladeCreateDistance = 1,
-                           SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999, SpinBladeRadiusUpSpeed = 3,
-                           SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
-                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 4,
-                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
-    static constexpr int CircleFireAmount = 6;
+    static constexpr float IdleDuration = 1, SpinBladeMaxRadius = 4;
     static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/Stone_Radius0_5";
     skill.Loop("idle", IdleDuration);
-    skill.After(skill.Start() + IdleDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = CircleFireAmount,
-                                .Body = SpinBladeBodyPath,
-                                .DamageRatio = SpinBladeDamageRatio,
-                                .AttackRadius = SpinBladeAttackRadius,
-                                .LifeTime = SpinBladeLifeTime,
-                                .Spiral = {.StartRadius = SpinBladeCreateDistance,
-                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
-                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
-                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
-                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
-                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
-                                           .MaxRadius = SpinBladeMaxRadius,
-                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
-                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed}});
-    });
+    skill.After(skill.Start() + IdleDuration * 0.5f,
+                [](Cast& cast) { CircleSpinBlades(cast, SixCirclingBlades(SpinBladeBodyPath, SpinBladeMaxRadius)); });
 }
 
 const SkillDefinition SpinBlade{"EraMix_Boss_ColterSpinbladeAction", EraMix_Boss_ColterSpinbladeAction};

@@ -50,32 +50,15 @@ void EraMix_Boss_GenieReflectionFollowUpObjectAction(BossSkill& skill) {
 
 // The blades come as the middle clip ends and last until he dies.
 void EraMix_Boss_GenieSpinBladeAction(BossSkill& skill) {
-    static constexpr float SpinBladeDamageRatio = 1, SpinBladeAttackRadius = 0.5f, SpinBladeLifeTime = 9999,
-                           SpinBladePushPower = 5, SpinBladeCreateDistance = 1, SpinBladeRadiusUpSpeed = 3,
-                           SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
-                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 4,
-                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
-    static constexpr int CircleFireAmount = 6;
+    static constexpr float SpinBladePushPower = 5, SpinBladeMaxRadius = 4;
     static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/Stone_Radius0_5";
     skill.Play("PrepareSingleExecutionBegin");
     const Span wait = skill.Play("PrepareSingleExecutionRepeatd");
     skill.Play("SingleExecutionEnd");
     skill.After(wait.End, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = CircleFireAmount,
-                                .Body = SpinBladeBodyPath,
-                                .DamageRatio = SpinBladeDamageRatio,
-                                .AttackRadius = SpinBladeAttackRadius,
-                                .LifeTime = SpinBladeLifeTime,
-                                .Spiral = {.StartRadius = SpinBladeCreateDistance,
-                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
-                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
-                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
-                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
-                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
-                                           .MaxRadius = SpinBladeMaxRadius,
-                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
-                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed},
-                                .PushPower = SpinBladePushPower});
+        SpinBladeRing stones = SixCirclingBlades(SpinBladeBodyPath, SpinBladeMaxRadius);
+        stones.PushPower = SpinBladePushPower;
+        CircleSpinBlades(cast, stones);
     });
 }
 

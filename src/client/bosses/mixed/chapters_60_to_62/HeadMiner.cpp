@@ -105,30 +105,13 @@ void EraMix_Boss_HeadMinerSectorReflectionSplitObjectAction(BossSkill& skill) {
 // Every frame of its life a blade stuns whoever is within its radius for 0.2 s and shoves them straight away from
 // the boss's centre at 5 a second.
 void EraMix_Boss_HeadMinerSpinBladeAction(BossSkill& skill) {
-    static constexpr float WaitDuration = 0.5f, SpinBladeAttackRadius = 0.5f, SpinBladeDamageCoefficient = 1,
-                           SpinBladePushPower = 5, SpinBladeLifeTime = 9999, SpinBladeBeginRadius = 1,
-                           SpinBladeRadiusUpSpeed = 3, SpinBladeAngleUpSpeed = 45, SpinBladeRadiusUpAcceleration = 1,
-                           SpinBladeAngleUpAcceleration = 1, SpinBladeBodyRotationSpeed = 720, SpinBladeMaxRadius = 3,
-                           SpinBladeMaxRadiusUpSpeed = 10, SpinBladeMaxAngleUpSpeed = 180;
-    static constexpr int SpinBladeObjectAmount = 6;
+    static constexpr float WaitDuration = 0.5f, SpinBladePushPower = 5, SpinBladeMaxRadius = 3;
     static constexpr const char* SpinBladeBodyPath = "Stages/Projectiles/GoldSmallProjectileRadius0_5";
     skill.Stretch("idle", WaitDuration);
     skill.After(skill.Start() + WaitDuration * 0.5f, [](Cast& cast) {
-        CircleSpinBlades(cast, {.Count = SpinBladeObjectAmount,
-                                .Body = SpinBladeBodyPath,
-                                .DamageRatio = SpinBladeDamageCoefficient,
-                                .AttackRadius = SpinBladeAttackRadius,
-                                .LifeTime = SpinBladeLifeTime,
-                                .Spiral = {.StartRadius = SpinBladeBeginRadius,
-                                           .RadiusUpSpeed = SpinBladeRadiusUpSpeed,
-                                           .AngleUpSpeed = SpinBladeAngleUpSpeed,
-                                           .RadiusUpAcceleration = SpinBladeRadiusUpAcceleration,
-                                           .AngleUpAcceleration = SpinBladeAngleUpAcceleration,
-                                           .BodyRotatingSpeed = SpinBladeBodyRotationSpeed,
-                                           .MaxRadius = SpinBladeMaxRadius,
-                                           .MaxRadiusUpSpeed = SpinBladeMaxRadiusUpSpeed,
-                                           .MaxAngleUpSpeed = SpinBladeMaxAngleUpSpeed},
-                                .PushPower = SpinBladePushPower});
+        SpinBladeRing blades = SixCirclingBlades(SpinBladeBodyPath, SpinBladeMaxRadius);
+        blades.PushPower = SpinBladePushPower;
+        CircleSpinBlades(cast, blades);
     });
 }
 
