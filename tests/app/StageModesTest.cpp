@@ -419,6 +419,32 @@ TEST_F(StageModesTest, ARunCutOffByAClosedGameGoesOnFromItsLastSaveAtTheNextLaun
     EXPECT_FALSE(GameClient::ReadArchivedStageProgressJson()) << "a resumed run keeps no record";
 }
 
+// A run saved while its entry show is still on plays the show again at the next launch, and the show brings the hero
+// in once: entering it as the resume does as well would set its effects up twice, and the watch it wears would add its
+// skill to the deck a second time, which the deck refuses with an error.
+TEST_F(StageModesTest, ARunCutOffDuringItsEntryShowBringsTheHeroInOnceAtTheNextLaunch) {
+    const Mode chapter = Modes().front();
+    ASSERT_EQ(chapter.Enter(), 0);
+    Play(chapter.Setup);
+    ASSERT_TRUE(RunUntil([] { return Hero() != nullptr; })) << UIProbe::DumpTree();
+    RunUntil([] { return false; }, 0.5f);
+    ASSERT_EQ(Hero()->GetEntryStatus(), EntryStatus::NotEntered);
+    Scene()->CurrentStage()->ForceSaveCurrentProgress(Scene()->CurrentStage()->Now());
+    const std::optional<PlayerStageProgress> saved = ReadPlayerStageProgress();
+    ASSERT_TRUE(saved);
+    ASSERT_LT(saved->StageRunningTime, 0.1f);
+
+    Client.reset();
+    Client = std::make_unique<App>(AppOptions{.Home = Home, .Headless = true}, &Host);
+    ASSERT_TRUE(RunUntil([] { return UIProbe::Find("CommonPopup/_leftButton") != nullptr; })) << UIProbe::DumpTree();
+    UIProbe::Tap("CommonPopup/_leftButton");
+    // Past the show, whose end lets the clock run.
+    ASSERT_TRUE(RunUntil([] { return Hero() && Scene()->CurrentStage()->StageRunningTime() > 1; }))
+        << UIProbe::DumpTree();
+    EXPECT_EQ(Hero()->GetEntryStatus(), EntryStatus::Entered);
+    EXPECT_EQ(Client->ErrorCount(), 0);
+}
+
 TEST_F(StageModesTest, TheLobbyLoadsEveryAdvertUnitSoThatAnAdvertButtonCanLightUp) {
     const Adverts& ads = UIServices::Current().Ads;
     for (const std::string& unit : {ads.ADUNIT_HIGH, ads.ADUNIT_MID, ads.ADUNIT_LOW})

@@ -262,6 +262,7 @@ void StageScene::Initialize(const SceneInitialDataPtr& initialData) {
             difficulty.InitializeDifficultyEffects();
         }
     StageEventController& events = StageEventController::Start(*_stage, _resumed ? _resumed->StageRunningTime : 0);
+    _entryShowBringsHeroIn = !events.ResumedPastEntry() && setup.Type != StageType::Dungeon;
     if (!setup.QuestIds.empty())
         events.ScheduleQuests(*_stage, setup.QuestIds);
     if (setup.Type == StageType::ChapterChallenge)
@@ -313,8 +314,12 @@ void StageScene::RestoreResumedHeroOnEntry() {
     PlayerCharacter* hero = _stage->PC();
     if (!_resumed || !hero)
         return;
-    // The schedule goes on past the entry, so the hero stands in at once.
+    // The schedule goes on past the entry, so the hero stands in at once. A run saved during its entry show plays the
+    // show again, and what the hero held waits until the show has brought it in: entering it here as well would set
+    // its effects up twice.
     if (hero->GetEntryStatus() == EntryStatus::NotEntered) {
+        if (_entryShowBringsHeroIn)
+            return;
         hero->GetNode().SetActive(true);
         hero->OnEnterredIntoStage(*_stage);
     }

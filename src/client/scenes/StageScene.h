@@ -70,6 +70,9 @@ private:
     float _lastRunningReportAt = 0;
     bool _wasHeroDead = false;
     std::optional<PlayerStageProgress> _resumed;
+    // A run saved while its entry show was on plays the show again, which brings the hero in (a dungeon's waits for
+    // its boss, so there the hero comes in at once as on any resume).
+    bool _entryShowBringsHeroIn = true;
     Random _random;
     std::unique_ptr<Stage> _stage;
     std::unique_ptr<PlayerCharacterController> _controller;

@@ -113,7 +113,8 @@ StageEventController& StageEventController::Start(Stage& stage, float resumeAt) 
 bool StageEventController::StartStageTimer(float startRunningTime) {
     _stageRunningTime = startRunningTime;
     _isStageTimerEnabled = true;
-    if (startRunningTime < 0.1f) {
+    _resumedPastEntry = startRunningTime >= 0.1f;
+    if (!_resumedPastEntry) {
         _prevExecutionIndex = 0;
         return false;
     }

@@ -84,6 +84,8 @@ public:
     static StageEventController& Start(Stage& stage, float resumeAt = 0);
 
     bool StartStageTimer(float startRunningTime) override;
+    // Whether the last start took up a saved run past its entry show; one saved while the show was on plays it again.
+    bool ResumedPastEntry() const { return _resumedPastEntry; }
     // Sets the clock to a time before the schedule's end; what lies between the old and the new time never runs.
     // Refuses, returning false, a time below 0 or at or past the maximum stage time.
     bool Test_MoveStageRunningtime_only_use_CheatCommand(float runningTime);
@@ -115,6 +117,7 @@ private:
     float _stageRunningTime = 0;
     float _maxStageTime = 0;
     bool _isStageTimerEnabled = false;
+    bool _resumedPastEntry = false;
     std::size_t _prevExecutionIndex = 0;
     StageEventBase* _pauser = nullptr;
     std::unique_ptr<QuestScheduler> _quests;
