@@ -106,10 +106,7 @@ TEST_F(CollaborationEventsTest, EveryTabBadgeStandsClearOfItsCaption) {
             ++badges;
             Label& caption = *tab->ButtonText();
             ASSERT_FALSE(caption.Text().empty());
-            const Rect box = caption.CanvasRect();
-            const Vec2 size = caption.Arranged().Size * (box.Width / caption.LocalRect().Width);
-            const Rect letters = Rect::FromCenter(box.Center(), size);
-            EXPECT_FALSE(badge->CanvasRect().Overlaps(letters)) << caption.Text();
+            EXPECT_FALSE(badge->CanvasRect().Overlaps(LettersOf(caption))) << caption.Text();
         }
         EXPECT_GT(badges, 0);
         Lobby->Destroy();

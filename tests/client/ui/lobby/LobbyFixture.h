@@ -46,6 +46,19 @@ protected:
         return hero;
     }
 
+    // Where a label's letters stand on the canvas, as it draws them within its box.
+    static Rect LettersOf(Label& label) {
+        const Rect box = label.CanvasRect();
+        const float scale = box.Width / label.LocalRect().Width;
+        const Vec2 size = label.Arranged().Size * scale;
+        const float across = static_cast<float>(label.Style().Horizontal) / 2;
+        const Align vertical = label.Style().Vertical;
+        const float down = vertical == Align::Start ? 0 : vertical == Align::End ? 1 : 0.5f;
+        const Vec2 spare = box.Size() - size;
+        return Rect::FromCorners({box.X + spare.X * across, box.YMax() - spare.Y * down - size.Y},
+                                 {box.X + spare.X * across + size.X, box.YMax() - spare.Y * down});
+    }
+
     LobbyFeatures Features;
     LobbySceneUIRoot* Lobby = nullptr;
 };

@@ -235,6 +235,15 @@ TEST_F(MissionGuideTest, ReachingTheTargetEndsTheChainAndOffersTheClaim) {
     EXPECT_TRUE(Guide()._acquireButton->IsActive());
     EXPECT_FALSE(Guide()._missionProgressStatusSlider->IsActive());
     EXPECT_TRUE(Guide()._borderAnimation->IsActive());
+    // The claim's badge stands clear of its caption's letters, with room between them, even at the top of its beat.
+    UISystem::Current().UpdateLayout();
+    float beat = 1;
+    for (float t = 0; t < RedDotSensorBase::RED_DOT_SCALE_DATAS_DURATION(); t += 0.01f)
+        beat = std::max(beat, RedDotSensorBase::CalculateRedDotScale(t));
+    Image& dot = Guide()._missionGuideRedDotSensor->UpdatedRedDot();
+    dot.SetLocalScale(1);
+    const Rect largest = Rect::FromCenter(dot.CanvasRect().Center(), dot.CanvasRect().Size() * beat);
+    EXPECT_FALSE(largest.Expanded(8).Overlaps(LettersOf(*Guide()._acquireText))) << Guide()._acquireText->Text();
     // Out at once, even on another page, and back in a minute later.
     Advance();
     EXPECT_TRUE(Guide().IsMissionGuideShown());

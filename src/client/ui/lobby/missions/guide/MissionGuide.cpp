@@ -89,8 +89,9 @@ MissionGuide::MissionGuide() {
     _acquireButton->MinSize = {};
     _acquireText = _acquireButton->ButtonText();
     _missionGuideRedDotSensor = &_acquireButton->AddChild<MissionGuideRedDotSensor>("_missionGuideRedDotSensor");
-    // On the corner, clear of the caption.
+    // On the corner, and the caption keeps to the room left of it.
     PinBadgeOnCorner(*_missionGuideRedDotSensor);
+    _acquireButton->ChildLayout.Padding.Right += 28;
     _acquireButton->SetActive(false);
     _borderAnimation->SetActive(false);
 }
