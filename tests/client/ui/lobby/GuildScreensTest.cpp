@@ -235,6 +235,52 @@ TEST_F(GuildScreens, TheEffectStripCentresOnTheGuildsStanding) {
     EXPECT_EQ(firstRequirement(), "No.101");
 }
 
+// Every effect's words keep room about them on their card, apart from the requirement and off the card's edge, and the
+// dark words on the strip's light cards carry no outline (with one they ran together, "Ashield of 50").
+TEST_F(GuildScreens, EveryEffectRowKeepsItsWordsApartAndReadableOnItsCard) {
+    constexpr float Room = 10;
+    const auto check = [](Widget& row, Label& requirement, Label& description) {
+        SCOPED_TRACE(description.Text());
+        ASSERT_FALSE(description.Text().empty());
+        EXPECT_FALSE(description.Overflows());
+        const Rect card = row.CanvasRect();
+        const Rect words = LettersOf(description);
+        EXPECT_GE(words.X, LettersOf(requirement).XMax() + Room);
+        EXPECT_LE(words.XMax(), card.XMax() - Room);
+    };
+    OpenLobby(Leader());
+    AddGuildPopup(*Lobby, Guild(), Members(), std::nullopt);
+    GuildPopup& strip = Opened<GuildPopup>();
+    for (const bool ranking : {false, true}) {
+        if (ranking)
+            strip.InitializeForGuildRankingEffects(4);
+        else
+            strip.InitializeForReputationEffects(4);
+        UISystem::Current().UpdateLayout();
+        for (GuildEffectSimpleDisplayer* row : strip._guildEffectSimpleDisplayers) {
+            // The requirement stands over the words there.
+            const Rect words = LettersOf(*row->_descriptionText);
+            EXPECT_GE(words.X, row->CanvasRect().X + Room);
+            EXPECT_LE(words.XMax(), row->CanvasRect().XMax() - Room);
+            EXPECT_FALSE(row->_descriptionText->Overflows());
+            EXPECT_EQ(row->_descriptionText->Style().Outline.Width, 0);
+        }
+    }
+    Lobby->CloseAndDestroyPopup(strip, {}, true);
+    for (const bool ranking : {false, true}) {
+        if (ranking)
+            AddGuildEffectPopupForGuildRankingEffect(*Lobby, 0);
+        else
+            AddGuildEffectPopupForReputationEffect(*Lobby, 3);
+        GuildEffectPopup& popup = Opened<GuildEffectPopup>();
+        UISystem::Current().UpdateLayout();
+        for (GuildEffectDisplayer* row : popup.Rows())
+            check(*row, *row->_requirementText, *row->_descriptionText);
+        Lobby->CloseAndDestroyPopup(popup, {}, true);
+        Step();
+    }
+}
+
 TEST_F(GuildScreens, TheEffectListCountsWhatTheGuildHas) {
     OpenLobby(Leader());
     AddGuildEffectPopupForGuildRankingEffect(*Lobby, 0);

@@ -12,7 +12,7 @@ using namespace ScreenKit;
 
 GuildEffectDisplayer::GuildEffectDisplayer() {
     SetSize({880, 150});
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 18, .Padding = 16, .Vertical = Align::Center};
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 20, .Padding = Insets(24, 16), .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
@@ -20,9 +20,9 @@ GuildEffectDisplayer::GuildEffectDisplayer() {
     _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon");
     _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon");
     _requirementText = &AddText(*this, "_requirementText", "", HeadingText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {150, 70}, .Input = false});
+                                {.Size = {170, 70}, .Input = false});
     _descriptionText = &AddText(*this, "_descriptionText", "", BodyText().Aligned(TextAlign::Left),
-                                {.Size = {530, 118}, .Input = false});
+                                {.Size = {492, 118}, .Input = false});
     _notActivated = &AddImage(*this, "_notActivated");
     _notActivated->IgnoresLayout = true;
     _notActivated->StretchOverParent();

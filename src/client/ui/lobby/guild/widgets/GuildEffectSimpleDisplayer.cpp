@@ -20,7 +20,7 @@ std::string RequirementText(const Shared::GuildRankingRewardStaticData& guildRan
 GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     SetSize({324, 110});
     // The row keeps its captions clear of the card's rounded edge.
-    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 8, .Padding = Insets(16, 6), .Vertical = Align::Center};
+    ChildLayout = {.Kind = LayoutKind::Row, .Spacing = 10, .Padding = Insets(14, 6), .Vertical = Align::Center};
     _background = &AddImage(*this, "_background");
     _background->IgnoresLayout = true;
     _background->StretchOverParent();
@@ -29,14 +29,16 @@ GuildEffectSimpleDisplayer::GuildEffectSimpleDisplayer() {
     card.Radius = Radius * 0.5f;
     _background->SetShape(card);
     _background->ReceivesInput = false;
-    _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 90.0f);
-    _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 90.0f);
+    _guildRankingEffectIcon = &AddChild<GuildRankingEffectIcon>("_guildRankingEffectIcon", 76.0f);
+    _reputationEffectIcon = &AddChild<ReputationEffectIcon>("_reputationEffectIcon", 76.0f);
     Widget& texts = AddColumn(*this, "_texts");
-    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 0, .Horizontal = Align::Start};
+    texts.ChildLayout = {.Kind = LayoutKind::Column, .Spacing = 2, .Horizontal = Align::Start};
     _requirementText = &AddText(texts, "_requirementText", "", CaptionText().Tinted(Colors::Gold).OnOneLine(),
-                                {.Size = {194, 36}, .Input = false});
-    _descriptionText = &AddText(texts, "_descriptionText", "", CaptionText().Sized(24).Aligned(TextAlign::Left),
-                                {.Size = {194, 62}, .Input = false});
+                                {.Size = {200, 32}, .Input = false});
+    // Dark letters on the light card read best without the outline that lighter captions carry.
+    TextStyle description = CaptionText().Sized(24).Aligned(TextAlign::Left);
+    description.Outline = {};
+    _descriptionText = &AddText(texts, "_descriptionText", "", description, {.Size = {200, 64}, .Input = false});
 }
 
 void GuildEffectSimpleDisplayer::InitializeForReputationEffect(
