@@ -134,21 +134,35 @@ private:
     std::jthread _thread;
 };
 
+// A button by where it stands: its name after those of the widgets it lies in, so that the many buttons that share a
+// name, each popup's "_closeButton" and each banner's "_button", count apart.
+std::string PlaceOf(const Button& button) {
+    std::string place = button.Name();
+    for (const Node* node = button.Parent(); node; node = node->Parent())
+        place = node->Name() + "/" + place;
+    return place;
+}
+
 // A button tapped less often is likelier to be tapped next, so that a spell goes on to what it has not tried yet
-// rather than round the same few buttons: its weight is one over one more than the taps it has had.
-Button& LeastTriedButton(const std::vector<Button*>& buttons, const std::map<std::string, int>& taps, Random& draw) {
-    const auto timesTapped = [&](const Button& button) {
-        const auto found = taps.find(button.Name());
-        return found == taps.end() ? 0 : found->second;
-    };
+// rather than round the same few buttons: its weight is one over the square of one more than the taps it has had
+// there, so that one never tried outweighs the many that a page keeps showing.
+Button& LeastTriedButton(const std::vector<Button*>& buttons, std::map<std::string, int>& taps, Random& draw) {
+    std::vector<double> weights;
     double total = 0;
-    for (const Button* button : buttons)
-        total += 1.0 / (1 + timesTapped(*button));
+    for (const Button* button : buttons) {
+        const auto found = taps.find(PlaceOf(*button));
+        const double tried = 1 + (found == taps.end() ? 0 : found->second);
+        total += weights.emplace_back(1 / (tried * tried));
+    }
     double at = draw.Value() * total;
-    for (Button* button : buttons)
-        if ((at -= 1.0 / (1 + timesTapped(*button))) < 0)
-            return *button;
-    return *buttons.back();
+    std::size_t chosen = buttons.size() - 1;
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if ((at -= weights[i]) < 0) {
+            chosen = i;
+            break;
+        }
+    ++taps[PlaceOf(*buttons[chosen])];
+    return *buttons[chosen];
 }
 
 }  // namespace
@@ -212,7 +226,6 @@ int Driver::Tap(std::uint64_t seed, int steps) {
                 PressKey(Key::Enter);
             } else if (roll < 0.6f && !buttons.empty()) {
                 Button& button = LeastTriedButton(buttons, taps, draw);
-                ++taps[button.Name()];
                 did = "tap " + button.Name();
                 try {
                     TapWidget(button);
