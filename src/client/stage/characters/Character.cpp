@@ -82,7 +82,7 @@ void Character::AllocateSharedResources(CharacterType characterType, const std::
 }
 
 std::unique_ptr<CharacterActionController> Character::CreateCharacterActionController() {
-    return std::make_unique<CharacterActionController>(*_animationController);
+    return std::make_unique<CharacterActionController>(*_animationController, _isDead);
 }
 
 std::unique_ptr<CharacterStatCalculators> Character::CreateStatCalculators() {
@@ -151,10 +151,6 @@ float Character::RangeAttackDuration() const {
 
 bool Character::IsShieldActive() const {
     return _shield && _shield->Amount() > 0;
-}
-
-bool Character::IsDead() const {
-    return _action->IsDead();
 }
 
 void Character::OnEnterredIntoStage(Stage& /*stage*/) {

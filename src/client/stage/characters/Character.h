@@ -68,7 +68,7 @@ public:
     bool IsLastHittedCritical() const { return _isLastHittedCritical; }
     bool IsBoss() const { return _isBoss; }
     bool IsElite() const { return _isElite; }
-    bool IsDead() const;
+    bool IsDead() const { return _isDead; }
     void SetLastRangeAttackedAt(float at) { _lastRangeAttackedAt = at; }
 
     CharacterEventHandlerManager& EventHandlers() const { return *_eventHandlers; }
@@ -168,6 +168,8 @@ protected:
 
     bool _isBoss = false;
     bool _isElite = false;
+    // Whether the running action is a death; its action controller keeps it.
+    bool _isDead = false;
     std::unique_ptr<Shield> _shield;
     float _hp = 0;
 

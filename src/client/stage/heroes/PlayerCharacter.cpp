@@ -45,7 +45,7 @@ PlayerCharacter::PlayerCharacter() = default;
 PlayerCharacter::~PlayerCharacter() = default;
 
 std::unique_ptr<CharacterActionController> PlayerCharacter::CreateCharacterActionController() {
-    return std::make_unique<PCActionController>(AnimationController());
+    return std::make_unique<PCActionController>(AnimationController(), _isDead);
 }
 
 std::unique_ptr<CharacterStatCalculators> PlayerCharacter::CreateStatCalculators() {

@@ -30,8 +30,12 @@ bool ActionBase::Cancel(Stage*) {
     return true;
 }
 
-CharacterActionController::CharacterActionController(CharacterAnimationController& animationController)
-    : _animationController(animationController), _currentAction(std::make_unique<IdleAction>(animationController)) {
+CharacterActionController::CharacterActionController(CharacterAnimationController& animationController,
+                                                     bool& ownerIsDead)
+    : _animationController(animationController),
+      _ownerIsDead(ownerIsDead),
+      _currentAction(std::make_unique<IdleAction>(animationController)) {
+    _ownerIsDead = false;
     _currentAction->Begin(nullptr, GameTime::Now());
 }
 
@@ -46,7 +50,7 @@ void CharacterActionController::Update(Stage* stage) {
         std::unique_ptr<ActionBase> next = current.End(stage);
         if (!next)
             next = std::make_unique<IdleAction>(_animationController);
-        _retired.push_back(std::exchange(_currentAction, std::move(next)));
+        Replace(std::move(next));
         _currentAction->Begin(stage, now);
     }
 }
@@ -55,8 +59,13 @@ void CharacterActionController::ChangeTo(Stage* stage, std::unique_ptr<ActionBas
     while (!_currentAction->IsCanceled())
         _currentAction->Cancel(stage);
     // The old action may be the caller, so it is freed at the next update.
-    _retired.push_back(std::exchange(_currentAction, std::move(nextAction)));
+    Replace(std::move(nextAction));
     _currentAction->Begin(stage, GameTime::Now());
+}
+
+void CharacterActionController::Replace(std::unique_ptr<ActionBase> next) {
+    _retired.push_back(std::exchange(_currentAction, std::move(next)));
+    _ownerIsDead = IsDead();
 }
 
 void IdleAction::Begin(Stage* stage, float now) {

@@ -66,9 +66,11 @@ private:
 };
 
 // Holds the running action. A replaced action is kept until the next update, so an action may replace itself.
+// Whether the running action is a death is also written to `ownerIsDead`, which the owner keeps among the fields that
+// a walk over a crowd reads, so that asking it needs no look at the controller or the action.
 class CharacterActionController {
 public:
-    explicit CharacterActionController(CharacterAnimationController& animationController);
+    CharacterActionController(CharacterAnimationController& animationController, bool& ownerIsDead);
     virtual ~CharacterActionController();
     CharacterActionController(const CharacterActionController&) = delete;
     CharacterActionController& operator=(const CharacterActionController&) = delete;
@@ -92,7 +94,10 @@ protected:
 
 private:
     bool Is(ActionType type) const { return _currentAction->GetActionType() == type; }
+    // Makes `next` the running action, keeping the one it replaces until the next update.
+    void Replace(std::unique_ptr<ActionBase> next);
 
+    bool& _ownerIsDead;
     std::unique_ptr<ActionBase> _currentAction;
     std::vector<std::unique_ptr<ActionBase>> _retired;
 };
