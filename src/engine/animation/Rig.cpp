@@ -275,7 +275,7 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
     const int lastPass = loops ? FloorToInt(until / clip.Duration) : 0;
     for (int pass = loops ? FloorToInt(from / clip.Duration) : 0; pass <= lastPass; ++pass) {
         const float passStart = static_cast<float>(pass) * clip.Duration;
-        for (std::size_t i = 0; (entry->OnEvent || OnEvent) && i < clip.Events.size(); ++i) {
+        for (std::size_t i = 0; i < clip.Events.size() && (entry->OnEvent || OnEvent); ++i) {
             if (!isCrossed(passStart + clip.Events[i].Time))
                 continue;
             Call(entry->OnEvent, clip.Events[i]);
@@ -293,13 +293,18 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
     return true;
 }
 
-void Rig::ApplySlotKeys(const TrackEntry& entry) {
+void Rig::ApplySlotKeys(TrackEntry& entry) {
     if (!entry.Clip)
         return;
-    for (const RigSlotKey& key : entry.Clip->SlotKeys) {
+    const auto& keys = entry.Clip->SlotKeys;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const RigSlotKey& key = keys[i];
         if (key.Time > entry.ClipTime())
             break;
-        if (RigSlot* slot = FindSlot(key.Slot)) {
+        // The keys are met in order, so those looked up so far are the first ones.
+        if (i == entry._keyedSlots.size())
+            entry._keyedSlots.push_back(FindSlot(key.Slot));
+        if (RigSlot* slot = entry._keyedSlots[i]) {
             slot->Attachment = key.Attachment.value_or(slot->Attachment);
             slot->Tint = key.Tint.value_or(slot->Tint);
         }

@@ -12,23 +12,35 @@ namespace Engine {
 
 class Rig;
 
+struct RigSlot;
+
 // One playing or queued use of a clip. Keep it past the current call only in a `Handle`.
 class TrackEntry : public Tracked {
 public:
     // Null for the empty clip, which lasts as long as its mix and then frees the track.
     const RigClip* Clip = nullptr;
     bool Loop = false;
+
+private:
+    friend class Rig;
+
+    // Beside what a step reads, ahead of the callbacks, so that a step reads one cache line of the entry.
+    bool _hasStarted = false;
+    bool _hasPlayed = false;
+
+public:
     float TimeScale = 1;
     // Clip seconds played, loops included.
     float TrackTime = 0;
     // While queued: the track time of the entry before at which this one takes over.
     float Delay = 0;
+    // Seconds into the blend below, which every step moves on.
+    float MixTime = 0;
 
     // The blend from the clip that played before, which only affects the picture.
     const RigClip* MixingFrom = nullptr;
     float MixingFromTime = 0;
     float MixDuration = 0;
-    float MixTime = 0;
 
     std::function<void()> OnStart;
     std::function<void(const RigEvent&)> OnEvent;
@@ -45,10 +57,9 @@ public:
     TrackEntry& StretchTo(float seconds);
 
 private:
-    friend class Rig;
-
-    bool _hasStarted = false;
-    bool _hasPlayed = false;
+    // The slots of the clip's first slot keys, found once rather than by name at every step; null for a slot the rig
+    // does not have.
+    std::vector<RigSlot*> _keyedSlots;
 };
 
 class RigBone {
@@ -166,7 +177,7 @@ private:
     // Keeps the mask of live tracks true to the track after it has changed.
     void NoteTrack(int track);
     bool Play(const Track& track, const Entry& entry, float until);
-    void ApplySlotKeys(const TrackEntry& entry);
+    void ApplySlotKeys(TrackEntry& entry);
 
     std::shared_ptr<const RigDefinition> _definition;
     std::array<Track, TrackCount> _tracks;

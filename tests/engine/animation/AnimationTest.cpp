@@ -115,6 +115,39 @@ TEST_F(RigTest, FiresEventsOncePerLoopAndKeysSlots) {
     EXPECT_TRUE(Body.FindSlot("eye")->IsVisible());
 }
 
+// A key holds its slot at every step once its time has come, also against a change made in between; a slot is not
+// made before its first key's time, and a key of a slot that the rig lacks is passed over.
+TEST_F(RigTest, KeysASlotAtEveryStepFromItsKeysTimeOn) {
+    auto definition = Definition();
+    definition->AbsentNames.insert("ghost");
+    definition->AddClip(
+        {"wink",
+         1,
+         {},
+         {{"ghost", 0.1f, "boo", {}}, {"eye", 0.2f, "", {}}, {"mouth", 0.6f, "grin", Color{1, 0, 0, 1}}}});
+    Body.SetDefinition(definition);
+    Body.SetAnimation(0, "wink", true);
+    Body.Advance(0.3f);
+    EXPECT_FALSE(Body.FindSlot("eye")->IsVisible());
+    EXPECT_FALSE(Body.Slots().contains("mouth"));
+    EXPECT_FALSE(Body.Slots().contains("ghost"));
+
+    Body.FindSlot("eye")->Attachment = "eye";
+    Body.Advance(0.4f);
+    EXPECT_FALSE(Body.FindSlot("eye")->IsVisible());
+    ASSERT_TRUE(Body.Slots().contains("mouth"));
+    EXPECT_EQ(Body.Slots().at("mouth").Attachment, "grin");
+    EXPECT_EQ(Body.Slots().at("mouth").Tint, (Color{1, 0, 0, 1}));
+
+    // A new entry of the same clip finds the slots again, as its keys come.
+    Body.SetToSetupPose();
+    Body.SetAnimation(0, "wink", false);
+    EXPECT_TRUE(Body.FindSlot("eye")->IsVisible());
+    Body.Advance(0.25f);
+    EXPECT_FALSE(Body.FindSlot("eye")->IsVisible());
+    EXPECT_EQ(Body.Slots().at("mouth").Attachment, "mouth");
+}
+
 TEST_F(RigTest, StopsAnEntryThatItsOwnEventReplaced) {
     TrackEntry& attack = Body.SetAnimation(0, "attack", false);
     Watch(attack);
