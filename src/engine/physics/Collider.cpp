@@ -115,18 +115,20 @@ WorldShape BoxCollider::Shape() const {
 }
 
 void ColliderGrid::MarkMoved(Collider& collider) {
-    collider._movedIndex = static_cast<int>(_moved.size());
-    _moved.push_back(&collider);
+    std::vector<Collider*>& moved = MovedOf(collider);
+    collider._movedIndex = static_cast<int>(moved.size());
+    moved.push_back(&collider);
 }
 
 void ColliderGrid::Remove(Collider& collider) {
     Unfile(collider);
     if (collider._movedIndex < 0)
         return;
-    Collider* last = _moved.back();
+    std::vector<Collider*>& moved = MovedOf(collider);
+    Collider* last = moved.back();
     last->_movedIndex = collider._movedIndex;
-    _moved[static_cast<std::size_t>(collider._movedIndex)] = last;
-    _moved.pop_back();
+    moved[static_cast<std::size_t>(collider._movedIndex)] = last;
+    moved.pop_back();
     collider._movedIndex = -1;
 }
 
@@ -140,15 +142,21 @@ void ColliderGrid::Unfile(Collider& collider) {
     collider._cell = -1;
 }
 
-void ColliderGrid::FileMoved() {
+void ColliderGrid::FileMoved(LayerMask layers) {
+    for (std::size_t layer = 0; layer < LayerCount; ++layer)
+        if (layers.Contains(static_cast<PhysicsLayer>(layer)))
+            FileMoved(_moved[layer]);
+}
+
+void ColliderGrid::FileMoved(std::vector<Collider*>& moved) {
     // Those moved lie apart in memory: the next ones start loading while this one is filed.
     constexpr std::size_t Ahead = 2;
-    for (std::size_t i = 0; i < _moved.size(); ++i) {
-        if (i + 2 * Ahead < _moved.size())
-            __builtin_prefetch(_moved[i + 2 * Ahead]);
-        if (i + Ahead < _moved.size())
-            __builtin_prefetch(&_moved[i + Ahead]->GetNode());
-        Collider* collider = _moved[i];
+    for (std::size_t i = 0; i < moved.size(); ++i) {
+        if (i + 2 * Ahead < moved.size())
+            __builtin_prefetch(moved[i + 2 * Ahead]);
+        if (i + Ahead < moved.size())
+            __builtin_prefetch(&moved[i + Ahead]->GetNode());
+        Collider* collider = moved[i];
         const WorldShape shape = collider->Shape();
         const int cellIndex =
             shape.Reach() > CellSize ? LargeCell : CellAt(Coordinate(shape.Center.X), Coordinate(shape.Center.Y));
@@ -162,7 +170,7 @@ void ColliderGrid::FileMoved() {
         cell[static_cast<std::size_t>(collider->_indexInCell)] = {collider, shape};
         collider->_movedIndex = -1;
     }
-    _moved.clear();
+    moved.clear();
 }
 
 }  // namespace Engine

@@ -1,9 +1,11 @@
 // Finds the running colliders near a place. The grid wraps around, so it needs no bounds, and a collider that has
-// moved is only filed anew when the next query comes.
+// moved is only filed anew when the next query of its layer comes: a crowd that moves twice a frame, once pushed and
+// once walking, is not filed twice for queries that look at other layers in between.
 #pragma once
 
 #include "engine/physics/Collider.h"
 
+#include <array>
 #include <vector>
 
 namespace Engine {
@@ -19,7 +21,7 @@ public:
     // Calls `visit(collider, shape)` for at least every collider of those layers that reaches into the box.
     template <class Visit>
     void ForEachNear(Vec2 min, Vec2 max, LayerMask layers, Visit visit) {
-        FileMoved();
+        FileMoved(layers);
         const auto visitCell = [&](int cell) {
             for (const Filed& filed : _cells[static_cast<std::size_t>(cell)])
                 if (layers.Contains(filed.Target->_layer))
@@ -40,6 +42,7 @@ private:
         WorldShape Shape;
     };
 
+    static constexpr std::size_t LayerCount = static_cast<std::size_t>(PhysicsLayer::LowWall) + 1;
     static constexpr int Side = 64;
     static constexpr float CellSize = 2;
     // A collider is filed by its centre; one that reaches further than a cell from it is filed here.
@@ -48,11 +51,16 @@ private:
     static int Coordinate(float position) { return FloorToInt(Clamp(position / CellSize, -1e8f, 1e8f)); }
     static int CellAt(int x, int y) { return (y & (Side - 1)) * Side + (x & (Side - 1)); }
 
-    void FileMoved();
+    void FileMoved(LayerMask layers);
+    void FileMoved(std::vector<Collider*>& moved);
     void Unfile(Collider& collider);
+    std::vector<Collider*>& MovedOf(const Collider& collider) {
+        return _moved[static_cast<std::size_t>(collider._layer)];
+    }
 
     std::vector<std::vector<Filed>> _cells;
-    std::vector<Collider*> _moved;
+    // By layer, in the order in which they moved.
+    std::array<std::vector<Collider*>, LayerCount> _moved;
 };
 
 }  // namespace Engine

@@ -157,12 +157,14 @@ TEST_F(PhysicsTest, CastsRaysByDistanceThroughTurnedBoxesAndCircles) {
     EXPECT_EQ(Space.OverlapPoint({6, 0}), nullptr);
 }
 
+// Each query sees the moves of the layers it asks for, also when queries of other layers came in between.
 TEST_F(PhysicsTest, OverlapsSeeEveryMoveAndSwitchAtOnce) {
     Random random(1);
+    const PhysicsLayer layers[] = {PhysicsLayer::Default, PhysicsLayer::Monster};
     std::vector<CircleCollider*> colliders;
     for (int i = 0; i < 200; ++i) {
         Node& hitBox = NodeAt({}).AddChild("hit box");
-        colliders.push_back(&hitBox.AddComponent<CircleCollider>(PhysicsLayer::Default, random.Range(0.2f, 3.0f)));
+        colliders.push_back(&hitBox.AddComponent<CircleCollider>(layers[i % 2], random.Range(0.2f, 3.0f)));
     }
     for (int round = 0; round < 300; ++round) {
         for (int change = 0; change < 20; ++change) {
@@ -172,12 +174,14 @@ TEST_F(PhysicsTest, OverlapsSeeEveryMoveAndSwitchAtOnce) {
         }
         const Vec2 center = random.InsideUnitCircle() * 100;
         const float radius = random.Range(0.0f, 90.0f);
+        const int asked = random.Range(0, 3);
+        const LayerMask mask = asked == 2 ? LayerMask::All() : LayerMask(layers[asked]);
         std::vector<Collider*> expected;
         for (CircleCollider* collider : colliders)
-            if (collider->IsRunning() &&
+            if (collider->IsRunning() && mask.Contains(collider->Layer()) &&
                 Distance(collider->GetNode().Position(), center) <= radius + collider->Radius())
                 expected.push_back(collider);
-        ASSERT_EQ(Space.OverlapCircle(center, radius), expected);
+        ASSERT_EQ(Space.OverlapCircle(center, radius, mask), expected) << "round " << round;
     }
 }
 
