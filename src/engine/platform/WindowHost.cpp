@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <malloc.h>
 
 #include <chrono>
 #include <map>
@@ -63,6 +64,8 @@ struct WindowHost::Window {
     std::map<std::weak_ptr<const Texture>, Owned<SDL_Texture>, std::owner_less<>> Copies;
     bool IsClosed = false;
     DrawList List;
+    static constexpr int FramesBetweenTrims = 120;
+    int FramesSinceTrim = 0;
 
     explicit Window(const WindowOptions& options)
         : Frame(Require(OpenWindow(options), SDL_DestroyWindow, "the window")),
@@ -164,9 +167,8 @@ struct WindowHost::Window {
         return copy->second.get();
     }
 
-    void DrawBatch(const DrawList& list, const DrawList::Batch& batch) {
+    void DrawBatch(const DrawList& list, const DrawList::Batch& batch, SDL_Texture* texture) {
         const SDL_BlendMode blend = batch.Blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
-        SDL_Texture* texture = batch.Source ? UpToDateCopy(batch.Source) : nullptr;
         if (batch.Source && !texture)
             return;
         if (texture)
@@ -203,13 +205,30 @@ struct WindowHost::Window {
         SDL_RenderSetClipRect(Graphics.get(), nullptr);
         SDL_SetRenderDrawColor(Graphics.get(), 0, 0, 0, 255);
         SDL_RenderClear(Graphics.get());
-        for (const DrawList::Batch& batch : list.Batches())
-            DrawBatch(list, batch);
+        // A texture written to between two draws makes the renderer finish the draws before it first, so every
+        // copy is brought up to date before the first draw of the frame.
+        const auto batches = list.Batches();
+        std::vector<SDL_Texture*> textures(batches.size());
+        for (std::size_t index = 0; index < batches.size(); ++index)
+            if (batches[index].Source)
+                textures[index] = UpToDateCopy(batches[index].Source);
+        for (std::size_t index = 0; index < batches.size(); ++index)
+            DrawBatch(list, batches[index], textures[index]);
     }
 
     void Show(const DrawList& list) {
         Paint(list);
         SDL_RenderPresent(Graphics.get());
+        ReturnFreedMemory();
+    }
+
+    // Pictures painted and let go, pages dropped and the renderer's copies of them leave tens of megabytes free
+    // inside the heap within a few seconds, which the allocator keeps until it is told to hand them back.
+    void ReturnFreedMemory() {
+        if (++FramesSinceTrim < FramesBetweenTrims)
+            return;
+        FramesSinceTrim = 0;
+        malloc_trim(0);
     }
 };
 
