@@ -1,5 +1,7 @@
 #include "engine/audio/Synth.h"
 
+#include <map>
+
 #include "base/Math.h"
 #include "engine/audio/Audio.h"
 #include "engine/render/Noise.h"

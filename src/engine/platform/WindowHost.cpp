@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include "engine/platform/Host.h"
 #include "engine/scene/GameTime.h"

@@ -1,5 +1,7 @@
 #include "network/chat/CIClient.h"
 
+#include <utility>
+
 #include "base/Text.h"
 #include "network/chat/CIConnection.h"
 #include "network/framework/tcp/Connector.h"

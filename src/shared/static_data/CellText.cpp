@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <utility>
 
 #include "base/Text.h"
 #include "shared/static_data/StaticDataErrors.h"

@@ -1,6 +1,7 @@
 // What a guild pays its members each day, the rules its name and notice keep on the server, and the rivals that the
 // local server brings to the rankings.
 #include <gmock/gmock.h>
+#include <numeric>
 
 #include "server/game/Guilds.h"
 #include "server/game/Rivals.h"

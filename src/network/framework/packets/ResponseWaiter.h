@@ -9,6 +9,7 @@
 #include "network/framework/packets/RequestId.h"
 
 #include <map>
+#include <utility>
 
 namespace Tessel {
 

@@ -6,6 +6,7 @@
 #include "network/framework/tcp/IoThread.h"
 
 #include <optional>
+#include <utility>
 
 namespace Tessel {
 
