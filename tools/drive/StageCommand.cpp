@@ -362,6 +362,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     using Clock = std::chrono::steady_clock;
     const Clock::time_point startedAt = Clock::now();
     Clock::duration worstFrame{};
+    // The hero's strength once it has entered, beside what the chapter recommends, for weighing a chapter's balance.
+    float attack = 0, maxHP = 0;
     while (!stage.HasStagePlayResult() &&
            !stall.HasStalled(stage, GameTime::Now() - FrameClock::StartTime, stallLimit)) {
         const Clock::time_point frameAt = Clock::now();
@@ -370,6 +372,10 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
         if (frames > 0)
             worstFrame = std::max(worstFrame, Clock::now() - frameAt);
         ++frames;
+        if (attack == 0 && hero.GetEntryStatus() == EntryStatus::Entered) {
+            attack = hero.RangeAttackPower();
+            maxHP = hero.MaxHP();
+        }
         // By the game's clock, which runs on while the stage's own clock waits for a boss.
         if (!run.Shots.empty() && (GameTime::Now() - FrameClock::StartTime) >= nextShotAt) {
             std::filesystem::create_directories(run.Shots);
@@ -387,7 +393,11 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
               << ",\"errors\":" << app.ErrorCount() << ",\"state_hash\":\"" << std::hex << StateHash(stage, frames)
               << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
               << ",\"worst_frame_ms\":" << std::chrono::duration<double, std::milli>(worstFrame).count()
-              << ",\"resident_mb\":" << ResidentMegabytes() << "}" << std::endl;
+              << ",\"resident_mb\":" << ResidentMegabytes() << ",\"attack\":" << attack << ",\"max_hp\":" << maxHP;
+    if (const auto* chapter = chapterNumber >= 1 ? data.Chapters().FindChapter(chapterNumber) : nullptr)
+        std::cout << ",\"recommended_attack\":" << chapter->RecommendedAttackPower
+                  << ",\"recommended_hp\":" << chapter->RecommendedHP;
+    std::cout << "}" << std::endl;
     stage.ClearBeforeChangingScene(scene);
     return result == StagePlayResult::Cleared ? 0 : 1;
 }
