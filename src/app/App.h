@@ -28,8 +28,9 @@ struct AppOptions {
     bool Development = false;
     // Off, no scene opens: a tool builds what it wants to see.
     bool OpensSplash = true;
-    // "mid", "late", "end", "mixed", "hard", "veteran" or "master": start as a new account well into the game, which
-    // the server inside the program makes for this home. The server then also serves the developers' operations.
+    // "mid", "rising", "late", "end", "seasoned", "mixed", "hard", "veteran" or "master": start as a new account well
+    // into the game, which the server inside the program makes for this home. The server then also serves the
+    // developers' operations.
     std::optional<std::string> SampleAccount;
     // For tests: the answers come through a network that loses, delays and garbles some of them.
     std::optional<VexelClient::NetworkFaults> NetworkFaults;

@@ -205,9 +205,9 @@ TEST(SampleAccounts, GuildNamesKeepTheNameRulesAndDifferOnOneServer) {
     int made = 0;
     for (const SampleAccountStage stage :
          {SampleAccountStage::MidGame, SampleAccountStage::RisingGame, SampleAccountStage::LateGame,
-          SampleAccountStage::EndGame, SampleAccountStage::MixedGame, SampleAccountStage::HardGame,
-          SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame, SampleAccountStage::LateGame,
-          SampleAccountStage::LateGame})
+          SampleAccountStage::EndGame, SampleAccountStage::SeasonedGame, SampleAccountStage::MixedGame,
+          SampleAccountStage::HardGame, SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame,
+          SampleAccountStage::LateGame, SampleAccountStage::LateGame})
         MakeSampleAccount(*world.Game, stage, Format("samplelate68f9fa0f{0}", ++made), "secret");
     std::set<std::string> names;
     world.Game->WithTransaction([&](OperationContext& context) {
@@ -231,8 +231,8 @@ TEST(SampleAccounts, HeroesKeepTheirGradesCapsAndTheLeaderWearsAPieceInEverySlot
     int lastEvolution = 0;
     for (const SampleAccountStage stage :
          {SampleAccountStage::MidGame, SampleAccountStage::RisingGame, SampleAccountStage::LateGame,
-          SampleAccountStage::EndGame, SampleAccountStage::MixedGame, SampleAccountStage::HardGame,
-          SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame}) {
+          SampleAccountStage::EndGame, SampleAccountStage::SeasonedGame, SampleAccountStage::MixedGame,
+          SampleAccountStage::HardGame, SampleAccountStage::VeteranGame, SampleAccountStage::MasterGame}) {
         SCOPED_TRACE(EnumName(stage));
         const std::string name = Format("sample{0}", static_cast<int>(stage));
         const SampleAccount made = MakeSampleAccount(*world.Game, stage, name, "secret");

@@ -77,7 +77,7 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .KitGrade = DisguiseGrade::C,
                     .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
-        // Past the eras of the first twelve chapters, at the level that the earth guardians' chapters ask for.
+        // Past the eras of the first twelve chapters, at the level that the world war's chapters ask for.
         case SampleAccountStage::EndGame:
             return {.ClearedChapters = 13,
                     .AccountLevel = 40,
@@ -90,16 +90,29 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .KitGrade = DisguiseGrade::B,
                     .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
+        // Halfway to the earth guardians' base, at the level of its last chapters.
+        case SampleAccountStage::SeasonedGame:
+            return {.ClearedChapters = 26,
+                    .AccountLevel = 45,
+                    .Gold = 2200000,
+                    .Gems = 38000,
+                    .HeroGrade = S1,
+                    .HeroLevel = 85,
+                    .EquipmentGrade = S,
+                    .EquipmentLevel = 80,
+                    .KitGrade = DisguiseGrade::B,
+                    .KitTier = DisguiseEffectTier::High,
+                    .Rivals = 6};
         // Through the earth guardians' base, at the level of the mixed era.
         case SampleAccountStage::MixedGame:
             return {.ClearedChapters = 40,
                     .AccountLevel = 50,
                     .Gold = 3000000,
                     .Gems = 45000,
-                    .HeroGrade = S1,
-                    .HeroLevel = 90,
-                    .EquipmentGrade = S,
-                    .EquipmentLevel = 80,
+                    .HeroGrade = S2,
+                    .HeroLevel = 100,
+                    .EquipmentGrade = S2,
+                    .EquipmentLevel = 95,
                     .KitGrade = DisguiseGrade::A,
                     .KitTier = DisguiseEffectTier::Medium,
                     .Rivals = 6};
@@ -109,10 +122,10 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .AccountLevel = 60,
                     .Gold = 5000000,
                     .Gems = 60000,
-                    .HeroGrade = SS,
-                    .HeroLevel = 130,
-                    .EquipmentGrade = S3,
-                    .EquipmentLevel = 110,
+                    .HeroGrade = S3,
+                    .HeroLevel = 105,
+                    .EquipmentGrade = S2,
+                    .EquipmentLevel = 95,
                     .KitGrade = DisguiseGrade::A,
                     .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
@@ -122,10 +135,10 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .AccountLevel = 60,
                     .Gold = 8000000,
                     .Gems = 75000,
-                    .HeroGrade = SS,
-                    .HeroLevel = 140,
-                    .EquipmentGrade = SS,
-                    .EquipmentLevel = 130,
+                    .HeroGrade = S3,
+                    .HeroLevel = 110,
+                    .EquipmentGrade = S3,
+                    .EquipmentLevel = 110,
                     .KitGrade = DisguiseGrade::A,
                     .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
@@ -316,10 +329,11 @@ void FoundGuild(OperationContext& context, std::span<const std::string_view> nam
 
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name) {
     static constexpr std::pair<std::string_view, SampleAccountStage> Names[] = {
-        {"mid", SampleAccountStage::MidGame},         {"rising", SampleAccountStage::RisingGame},
-        {"late", SampleAccountStage::LateGame},       {"end", SampleAccountStage::EndGame},
-        {"mixed", SampleAccountStage::MixedGame},     {"hard", SampleAccountStage::HardGame},
-        {"veteran", SampleAccountStage::VeteranGame}, {"master", SampleAccountStage::MasterGame}};
+        {"mid", SampleAccountStage::MidGame},           {"rising", SampleAccountStage::RisingGame},
+        {"late", SampleAccountStage::LateGame},         {"end", SampleAccountStage::EndGame},
+        {"seasoned", SampleAccountStage::SeasonedGame}, {"mixed", SampleAccountStage::MixedGame},
+        {"hard", SampleAccountStage::HardGame},         {"veteran", SampleAccountStage::VeteranGame},
+        {"master", SampleAccountStage::MasterGame}};
     for (const auto& [candidate, stage] : Names)
         if (candidate == name)
             return stage;

@@ -12,9 +12,10 @@
 
 namespace Server {
 
-VEXEL_ENUM(SampleAccountStage, MidGame, RisingGame, LateGame, EndGame, MixedGame, HardGame, VeteranGame, MasterGame);
+VEXEL_ENUM(SampleAccountStage, MidGame, RisingGame, LateGame, EndGame, SeasonedGame, MixedGame, HardGame, VeteranGame,
+           MasterGame);
 
-// The stage that `--account` names: "mid", "rising", "late", "end", "mixed", "hard", "veteran" or
+// The stage that `--account` names: "mid", "rising", "late", "end", "seasoned", "mixed", "hard", "veteran" or
 // "master"; none for any other name.
 std::optional<SampleAccountStage> SampleAccountStageNamed(std::string_view name);
 
