@@ -112,9 +112,9 @@ Progress ProgressOf(SampleAccountStage stage) {
                     .HeroGrade = S2,
                     .HeroLevel = 100,
                     .EquipmentGrade = S2,
-                    .EquipmentLevel = 95,
+                    .EquipmentLevel = 100,
                     .KitGrade = DisguiseGrade::A,
-                    .KitTier = DisguiseEffectTier::Medium,
+                    .KitTier = DisguiseEffectTier::High,
                     .Rivals = 6};
         // Through the first mixed-era chapters, at the level of the hard era.
         case SampleAccountStage::HardGame:
