@@ -1,6 +1,7 @@
 #include "client/ui/stage/StageScreens.h"
 #include "client/ui/stage/hud/TutorialControllerGroup.h"
 
+#include "client/foundation/Localize.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
 #include "client/ui/stage/hud/HeroStatDisplays.h"
 #include "client/ui/stage/hud/ObjectivePanels.h"
@@ -19,6 +20,7 @@
 #include "engine/ui/UIProbe.h"
 #include "shared/game_logic/HeroTypeExtension.h"
 #include "shared/static_data/StaticDataRepository.h"
+#include "shared/static_data/heroes/HeroStaticDataRepository.h"
 #include "shared/static_data/modes/DungeonStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
@@ -236,6 +238,41 @@ void RegisterStageScreenPreviews(ScreenPreviews& previews) {
         popup.InitializeForSkills(Shared::StaticDataRepository::Instance(), {}, {{}}, {}, {}, false,
                                   root.SkillAutoSelectPace(), [](bool) {});
         Settle(root);
+    });
+    // A defence run's skill box, to be handed to one of four: the leader, an ally at work, one still on its way and one
+    // fallen.
+    previews.Register(CharacterSelectorPopup::TEMPLATE_PATH, [](Scene& scene) {
+        StageSceneUIRoot& root = PreviewRoot(scene);
+        root.ShowHUDForPreview(9, 0.5f, 176);
+        const auto& heroes = Shared::StaticDataRepository::Instance().Heroes();
+        const auto card = [&heroes](Shared::HeroType type, float hp, bool isAIPC, EntryStatus entry,
+                                    std::vector<Shared::SkillKey> skills) {
+            return CharacterSelectorCard{.Name = heroes.Get(type).HeroName,
+                                         .DisguiseKitId = Shared::HeroTypeExtension::ToDefaultDisguiseKitId(type),
+                                         .Level = 14,
+                                         .CurrentHP = hp,
+                                         .MaxHP = 100,
+                                         .IsAIPC = isAIPC,
+                                         .Entry = entry,
+                                         .ArriveInDefenceSectorAt = 240,
+                                         .IsDead = hp <= 0,
+                                         .AcquiredSkills = std::move(skills)};
+        };
+        const std::vector<CharacterSelectorCard> cards{
+            card(Shared::HeroType::Zavod, 80, false, EntryStatus::Entered,
+                 {{Shared::SkillId::SpinBlade, 3}, {Shared::SkillId::ShockBomb, 6}, {Shared::SkillId::Glutton, 2}}),
+            card(Shared::HeroType::Direraz, 55, true, EntryStatus::Entered,
+                 {{Shared::SkillId::IgnitionWave, 2}, {Shared::SkillId::AttackSpeedUp, 1}}),
+            card(Shared::HeroType::Gum, 100, true, EntryStatus::NotEntered, {}),
+            card(Shared::HeroType::Vavodo, 0, true, EntryStatus::Entered, {{Shared::SkillId::RangeUp, 1}})};
+        auto& popup = root.CreateAndAddPopup<CharacterSelectorPopup>(CharacterSelectorPopup::TEMPLATE_PATH, true);
+        popup.Initialize(
+            Localize("UI_SKILL_BOX"), Localize("UI_CHOOSE_ALIEN"),
+            "Stages/UIs/Popups/CharacterSelectorPopup/SkillBoxStickerGroup", CharacterSelectorButtonColor::Mint, 204,
+            cards, [](PlayerCharacter&) {}, [](bool) {});
+        Settle(root);
+        for (CharacterSelectorButton* button : popup.Buttons())
+            Tweens::Complete(*button, true);
     });
     previews.Register(PauseMenuPopup::TEMPLATE_PATH, [](Scene& scene) {
         StageSceneUIRoot& root = PreviewRoot(scene);

@@ -25,8 +25,10 @@ using namespace ScreenKit;
 
 namespace {
 
-constexpr float CardWidth = 470;
-constexpr float CardHeight = 560;
+// Two rows of cards under the title fit the popup's panel on the canvas.
+constexpr float CardWidth = 455;
+constexpr float CardHeight = 520;
+constexpr float SkillSlotHeight = 104;
 
 const Sprite* SpriteAt(const std::string& address) {
     return address.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(address);
@@ -43,12 +45,12 @@ CharacterSelectorButton::CharacterSelectorButton() {
     _background->ReceivesInput = false;
     _characterNameText = &AddChild<Label>("_characterNameText", "", HeadingText().Sized(36).OnOneLine());
     _characterImage = &AddChild<Image>("_characterImage");
-    _characterImage->SetHeight(200);
+    _characterImage->SetHeight(170);
     _hpBar = &AddChild<HudBar>("_hpBar", HPBar::PC_COLOR, 24);
     _hpBar->SetWidth(CardWidth - 36);
     _acquiredSkillsBackground = &AddChild<Widget>("_acquiredSkillsBackground");
     _acquiredSkillsBackground->ChildLayout = {
-        .Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 4, .CellSize = {100, 120}};
+        .Kind = LayoutKind::Grid, .Spacing = 6, .Columns = 4, .CellSize = {100, SkillSlotHeight}};
     const auto addSlot = [this](const std::string& name) {
         Image& background = _acquiredSkillsBackground->AddChild<Image>(name + "Background");
         Image& icon = background.AddChild<Image>(name + "Icon");
@@ -73,15 +75,37 @@ CharacterSelectorButton::CharacterSelectorButton() {
     _deadIcon->StretchOverParent();
 }
 
+CharacterSelectorCard CharacterSelectorCard::Of(const PlayerCharacter& playerCharacter) {
+    CharacterSelectorCard card{
+        .Character = const_cast<PlayerCharacter*>(&playerCharacter),
+        .Name = playerCharacter.StaticData().HeroName,
+        .DisguiseKitId = playerCharacter.DisguiseKitId(),
+        .Level = playerCharacter.Level().Level(),
+        .CurrentHP = playerCharacter.CurrentHP(),
+        .MaxHP = playerCharacter.MaxHP(),
+        .IsAIPC = playerCharacter.IsAIPC(),
+        .Entry = playerCharacter.GetEntryStatus(),
+        .ArriveInDefenceSectorAt = playerCharacter.ArriveInDefenceSectorAt(),
+        .IsDead = playerCharacter.GetEntryStatus() == EntryStatus::Entered && playerCharacter.IsDead()};
+    if (const IHeroSkillSet* skills = playerCharacter.Skills())
+        card.AcquiredSkills = skills->GetAcquiredSkillKeys();
+    return card;
+}
+
 void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, float stageRunningTime,
                                          const PlayerCharacter& playerCharacter,
                                          std::function<void(PlayerCharacter&)> onClicked) {
+    Initialize(color, stageRunningTime, CharacterSelectorCard::Of(playerCharacter), std::move(onClicked));
+}
+
+void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, float stageRunningTime,
+                                         const CharacterSelectorCard& playerCharacter,
+                                         std::function<void(PlayerCharacter&)> onClicked) {
     onClick().Clear();
     const bool hasCallback = static_cast<bool>(onClicked);
-    if (hasCallback) {
-        PlayerCharacter* character = const_cast<PlayerCharacter*>(&playerCharacter);
-        onClick().Add([onClicked = std::move(onClicked), character] { onClicked(*character); });
-    }
+    if (hasCallback && playerCharacter.Character)
+        onClick().Add(
+            [onClicked = std::move(onClicked), character = playerCharacter.Character] { onClicked(*character); });
     const char* background = nullptr;
     switch (color) {
         case CharacterSelectorButtonColor::Gray: background = BUTTON_BACKGROUND_GRAY_PATH; break;
@@ -93,20 +117,20 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
     }
     _background->SetSprite(SpriteAt(background));
     const Shared::StaticDataRepository& data = Shared::StaticDataRepository::Instance();
-    _characterNameText->SetText(playerCharacter.StaticData().HeroName);
+    _characterNameText->SetText(playerCharacter.Name);
     _characterImage->SetSprite(
-        SpriteAt(data.Disguises().GetDisguiseKitImagePath(playerCharacter.DisguiseKitId()).SD_WholeBodyImagePath));
+        SpriteAt(data.Disguises().GetDisguiseKitImagePath(playerCharacter.DisguiseKitId).SD_WholeBodyImagePath));
     _hpBar->SetActive(true);
-    _hpBar->SetValue(playerCharacter.MaxHP() > 0 ? playerCharacter.CurrentHP() / playerCharacter.MaxHP() : 0);
-    _hpBar->SetFillColor(playerCharacter.IsAIPC() ? HPBar::AIPC_COLOR : HPBar::PC_COLOR);
+    _hpBar->SetValue(playerCharacter.MaxHP > 0 ? playerCharacter.CurrentHP / playerCharacter.MaxHP : 0);
+    _hpBar->SetFillColor(playerCharacter.IsAIPC ? HPBar::AIPC_COLOR : HPBar::PC_COLOR);
 
     bool interactable = hasCallback;
     bool skillsShown = true;
     bool dimmed = false;
     bool arrival = false;
     bool dead = false;
-    if (!hasCallback || playerCharacter.IsAIPC()) {
-        switch (playerCharacter.GetEntryStatus()) {
+    if (!hasCallback || playerCharacter.IsAIPC) {
+        switch (playerCharacter.Entry) {
             case EntryStatus::NotEntered:
             case EntryStatus::Entering:
                 interactable = false;
@@ -115,7 +139,7 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
                 arrival = true;
                 break;
             case EntryStatus::Entered:
-                if (playerCharacter.IsDead()) {
+                if (playerCharacter.IsDead) {
                     interactable = false;
                     dimmed = true;
                     dead = true;
@@ -123,8 +147,8 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
                 break;
             case EntryStatus::Exited: break;
             default:
-                throw NotImplementedException(Format("플레이어 캐릭터 입장 상태 {0}가 구현되지 않았습니다.",
-                                                     EnumName(playerCharacter.GetEntryStatus())));
+                throw NotImplementedException(
+                    Format("플레이어 캐릭터 입장 상태 {0}가 구현되지 않았습니다.", EnumName(playerCharacter.Entry)));
         }
     }
     SetInteractable(interactable, false);
@@ -132,7 +156,7 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
     _dimmedScreen->SetActive(dimmed);
     _arrivalTimeDescriptionText->SetActive(arrival);
     if (arrival) {
-        const int seconds = std::max(0, static_cast<int>(playerCharacter.ArriveInDefenceSectorAt() - stageRunningTime));
+        const int seconds = std::max(0, static_cast<int>(playerCharacter.ArriveInDefenceSectorAt - stageRunningTime));
         _arrivalTimeDescriptionText->SetText(Localize("UI_CALLABLE_CONDITION", seconds));
     }
     _deadIcon->SetActive(dead);
@@ -140,23 +164,22 @@ void CharacterSelectorButton::Initialize(CharacterSelectorButtonColor color, flo
     const GameClient* client = ProcessWide<GameClient>::TryGet();
     const bool watchUnlocked = client && client->IsWatchSlotUnlocked();
     _watchSkill.Background->SetActive(watchUnlocked);
-    _acquiredSkillsBackground->ChildLayout.CellSize = {watchUnlocked ? 100.0f : 130.0f, 120};
+    _acquiredSkillsBackground->ChildLayout.CellSize = {watchUnlocked ? 100.0f : 130.0f, SkillSlotHeight};
     // Three skills of each kind, with the watch between them when it is there.
     _acquiredSkillsBackground->ChildLayout.Columns = watchUnlocked ? 4 : 3;
     if (!skillsShown)
         return;
     std::vector<const Shared::SkillStaticData*> actives, passives;
     const Shared::SkillStaticData* watch = nullptr;
-    if (const IHeroSkillSet* skills = playerCharacter.Skills())
-        for (const Shared::SkillKey& key : skills->GetAcquiredSkillKeys()) {
-            const Shared::SkillStaticData& row = data.Skills().Get(key);
-            if (row.skillType == Shared::SkillType::Active && actives.size() < 3)
-                actives.push_back(&row);
-            else if (row.skillType == Shared::SkillType::Passive && passives.size() < 3)
-                passives.push_back(&row);
-            else if (row.skillType == Shared::SkillType::Watch && !watch)
-                watch = &row;
-        }
+    for (const Shared::SkillKey& key : playerCharacter.AcquiredSkills) {
+        const Shared::SkillStaticData& row = data.Skills().Get(key);
+        if (row.skillType == Shared::SkillType::Active && actives.size() < 3)
+            actives.push_back(&row);
+        else if (row.skillType == Shared::SkillType::Passive && passives.size() < 3)
+            passives.push_back(&row);
+        else if (row.skillType == Shared::SkillType::Watch && !watch)
+            watch = &row;
+    }
     for (std::size_t i = 0; i < _activeSkills.size(); ++i)
         SetSkillDisplayer(Shared::SkillType::Active, i < actives.size() ? actives[i] : nullptr, _activeSkills[i]);
     SetSkillDisplayer(Shared::SkillType::Watch, watch, _watchSkill);
@@ -237,8 +260,20 @@ void CharacterSelectorPopup::Initialize(const std::string& title, const std::str
                                         float stageRunningTime, const std::vector<PlayerCharacter*>& playerCharacters,
                                         std::function<void(PlayerCharacter&)> onClicked,
                                         CloseRequester closeRequester) {
+    std::vector<CharacterSelectorCard> cards;
+    for (const PlayerCharacter* character : playerCharacters)
+        cards.push_back(CharacterSelectorCard::Of(*character));
+    Initialize(title, description, stickerTemplatePath, color, stageRunningTime, cards, std::move(onClicked),
+               std::move(closeRequester));
+}
+
+void CharacterSelectorPopup::Initialize(const std::string& title, const std::string& description,
+                                        const std::string& stickerTemplatePath, CharacterSelectorButtonColor color,
+                                        float stageRunningTime, const std::vector<CharacterSelectorCard>& cards,
+                                        std::function<void(PlayerCharacter&)> onClicked,
+                                        CloseRequester closeRequester) {
     InitializeBase(std::move(closeRequester));
-    const std::string level = playerCharacters.empty() ? "" : std::to_string(playerCharacters.front()->Level().Level());
+    const std::string level = cards.empty() ? "" : std::to_string(cards.front().Level);
     _levelText->SetText(level);
     _levelShadowText->SetText(level);
     _titleText->SetText(title);
@@ -247,8 +282,8 @@ void CharacterSelectorPopup::Initialize(const std::string& title, const std::str
     for (std::size_t i = 0; i < _buttons.size(); ++i) {
         CharacterSelectorButton& card = *_buttons[i];
         // A party smaller than the cards leaves the rest out.
-        card.SetActive(i < playerCharacters.size());
-        if (i >= playerCharacters.size())
+        card.SetActive(i < cards.size());
+        if (i >= cards.size())
             continue;
         std::function<void(PlayerCharacter&)> clicked;
         if (onClicked)
@@ -256,7 +291,7 @@ void CharacterSelectorPopup::Initialize(const std::string& title, const std::str
                 onClicked(chosen);
                 Close(true);
             };
-        card.Initialize(color, stageRunningTime, *playerCharacters[i], std::move(clicked));
+        card.Initialize(color, stageRunningTime, cards[i], std::move(clicked));
         if (!card.IsDimmed())
             Tweens::Sequence(card)
                 .AppendInterval(TWEEN_DELAYS[i])

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Enum.h"
+#include "client/stage/heroes/PlayerCharacter.h"
 #include "client/ui/framework/BasePopup.h"
 #include "client/ui/framework/VexelButton.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,24 @@ class PlayerCharacter;
 
 // The card's background.
 VEXEL_ENUM(CharacterSelectorButtonColor, Gray = 0, Yellow, Mint);
+
+// What a card shows of one hero: read from the hero of a run, or made up for a preview of the popup.
+struct CharacterSelectorCard {
+    // Handed to the caller on a tap; a made-up card has none and takes no tap.
+    PlayerCharacter* Character = nullptr;
+    std::string Name;
+    Shared::DisguiseKitId DisguiseKitId{};
+    int Level = 0;
+    float CurrentHP = 0;
+    float MaxHP = 0;
+    bool IsAIPC = false;
+    EntryStatus Entry = EntryStatus::Entered;
+    float ArriveInDefenceSectorAt = 0;
+    bool IsDead = false;
+    std::vector<Shared::SkillKey> AcquiredSkills;
+
+    static CharacterSelectorCard Of(const PlayerCharacter& playerCharacter);
+};
 
 class CharacterSelectorButton : public VexelButton {
 public:
@@ -51,6 +70,8 @@ public:
 
     // Without a callback the card only shows the hero.
     void Initialize(CharacterSelectorButtonColor color, float stageRunningTime, const PlayerCharacter& playerCharacter,
+                    std::function<void(PlayerCharacter&)> onClicked);
+    void Initialize(CharacterSelectorButtonColor color, float stageRunningTime, const CharacterSelectorCard& card,
                     std::function<void(PlayerCharacter&)> onClicked);
     bool IsDimmed() const { return _dimmedScreen->IsActive(); }
     const Label& ArrivalTimeDescriptionText() const { return *_arrivalTimeDescriptionText; }
@@ -89,6 +110,10 @@ public:
                     CharacterSelectorButtonColor color, float stageRunningTime,
                     const std::vector<PlayerCharacter*>& playerCharacters,
                     std::function<void(PlayerCharacter&)> onClicked, CloseRequester closeRequester);
+    void Initialize(const std::string& title, const std::string& description, const std::string& stickerTemplatePath,
+                    CharacterSelectorButtonColor color, float stageRunningTime,
+                    const std::vector<CharacterSelectorCard>& cards, std::function<void(PlayerCharacter&)> onClicked,
+                    CloseRequester closeRequester);
     const std::vector<CharacterSelectorButton*>& Buttons() const { return _buttons; }
 
 private:
