@@ -122,8 +122,11 @@ void ColliderGrid::MarkMoved(Collider& collider) {
 
 void ColliderGrid::Remove(Collider& collider) {
     Unfile(collider);
-    if (collider._movedIndex < 0)
-        return;
+    if (collider._movedIndex >= 0)
+        TakeOffMoved(collider);
+}
+
+void ColliderGrid::TakeOffMoved(Collider& collider) {
     std::vector<Collider*>& moved = MovedOf(collider);
     Collider* last = moved.back();
     last->_movedIndex = collider._movedIndex;
@@ -156,21 +159,31 @@ void ColliderGrid::FileMoved(std::vector<Collider*>& moved) {
             __builtin_prefetch(moved[i + 2 * Ahead]);
         if (i + Ahead < moved.size())
             __builtin_prefetch(&moved[i + Ahead]->GetNode());
-        Collider* collider = moved[i];
-        const WorldShape shape = collider->Shape();
-        const int cellIndex =
-            shape.Reach() > CellSize ? LargeCell : CellAt(Coordinate(shape.Center.X), Coordinate(shape.Center.Y));
-        auto& cell = _cells[static_cast<std::size_t>(cellIndex)];
-        if (collider->_cell != cellIndex) {
-            Unfile(*collider);
-            collider->_cell = cellIndex;
-            collider->_indexInCell = static_cast<int>(cell.size());
-            cell.emplace_back();
-        }
-        cell[static_cast<std::size_t>(collider->_indexInCell)] = {collider, shape};
-        collider->_movedIndex = -1;
+        File(*moved[i]);
+        moved[i]->_movedIndex = -1;
     }
     moved.clear();
+}
+
+void ColliderGrid::FileNow(Collider& collider) {
+    if (collider._movedIndex < 0)
+        return;
+    TakeOffMoved(collider);
+    File(collider);
+}
+
+void ColliderGrid::File(Collider& collider) {
+    const WorldShape shape = collider.Shape();
+    const int cellIndex =
+        shape.Reach() > CellSize ? LargeCell : CellAt(Coordinate(shape.Center.X), Coordinate(shape.Center.Y));
+    auto& cell = _cells[static_cast<std::size_t>(cellIndex)];
+    if (collider._cell != cellIndex) {
+        Unfile(collider);
+        collider._cell = cellIndex;
+        collider._indexInCell = static_cast<int>(cell.size());
+        cell.emplace_back();
+    }
+    cell[static_cast<std::size_t>(collider._indexInCell)] = {&collider, shape};
 }
 
 }  // namespace Engine

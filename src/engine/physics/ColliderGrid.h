@@ -17,6 +17,8 @@ public:
     // Also adds a collider that is not in the grid yet.
     void MarkMoved(Collider& collider);
     void Remove(Collider& collider);
+    // Files a moved collider at once, while what it reads is at hand, rather than at the next query.
+    void FileNow(Collider& collider);
 
     // Calls `visit(collider, shape)` for at least every collider of those layers that reaches into the box.
     template <class Visit>
@@ -53,7 +55,9 @@ private:
 
     void FileMoved(LayerMask layers);
     void FileMoved(std::vector<Collider*>& moved);
+    void File(Collider& collider);
     void Unfile(Collider& collider);
+    void TakeOffMoved(Collider& collider);
     std::vector<Collider*>& MovedOf(const Collider& collider) {
         return _moved[static_cast<std::size_t>(collider._layer)];
     }

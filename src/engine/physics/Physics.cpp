@@ -172,6 +172,8 @@ void Physics::Separate(float deltaTime) {
         solid.TheBody->_blocked = circle.Blocked;
         if (const Vec2 move = solid.Slide + push; move.SqrMagnitude() > 0)
             solid.TheNode->Translate(move);
+        // The collider and its node are at hand now; a later query would have to fetch them again.
+        _grid->FileNow(solid.TheBody->_collider);
     }
 }
 
