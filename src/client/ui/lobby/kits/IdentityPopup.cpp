@@ -177,7 +177,7 @@ void IdentityPopup::InitializeHeroNavigationButtons(const IdentityContent& conte
         next.FocusedDisguiseKitId =
             Shared::DisguiseExtension::GetSelectedDisguiseKitId(*content.SelectedDisguiseKits, hero.HeroType);
         InitializeContent(_activeTabType, std::move(next));
-        if (LobbySceneUIRoot* root = KitRequests::Lobby())
+        if (LobbySceneUIRoot* root = CurrentLobby())
             if (auto* page = dynamic_cast<AvatarPage*>(root->PageOf(LobbyPageType::AvatarPage)))
                 page->DisplayCharacter(hero);
     };

@@ -20,10 +20,6 @@ void WarnAndHandleAbusingUser(const std::string& requestName, const std::string&
     ReactToAbuse(requestName);
 }
 
-LobbySceneUIRoot* Lobby() {
-    return dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
-}
-
 const Shared::UserGameData& PlayerData(const Engine::Node& screen) {
     return MutablePlayerData(screen);
 }
@@ -31,9 +27,8 @@ const Shared::UserGameData& PlayerData(const Engine::Node& screen) {
 Shared::UserGameData* FindPlayerData(const Engine::Node& screen) {
     if (Shared::UserGameData* data = GameClient::CachedPlayerData())
         return data;
-    for (const Engine::Node* node = &screen; node; node = node->Parent())
-        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(const_cast<Engine::Node*>(node)))
-            return &root->MutablePlayerData();
+    if (LobbySceneUIRoot* root = LobbyAbove(screen))
+        return &root->MutablePlayerData();
     return nullptr;
 }
 
@@ -44,7 +39,7 @@ Shared::UserGameData& MutablePlayerData(const Engine::Node& screen) {
 }
 
 void ClosePiecesShop() {
-    LobbySceneUIRoot* root = Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     for (const LobbyPopupKind* kind :
@@ -54,7 +49,7 @@ void ClosePiecesShop() {
 
 void GoToDailyShop() {
     ClosePiecesShop();
-    LobbySceneUIRoot* root = Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     if (VexelButton* shop = root->NavigationBar().ButtonOf(LobbyPageType::ShopPage))
@@ -64,7 +59,7 @@ void GoToDailyShop() {
 }
 
 void RefreshAvatarPage() {
-    if (LobbySceneUIRoot* root = Lobby())
+    if (LobbySceneUIRoot* root = CurrentLobby())
         if (auto* page = dynamic_cast<AvatarPage*>(root->PageOf(LobbyPageType::AvatarPage)))
             page->Refresh();
 }

@@ -34,8 +34,6 @@ const Shared::UserGameData& PlayerData(const Engine::Node& screen);
 Shared::UserGameData& MutablePlayerData(const Engine::Node& screen);
 // Null where there is neither.
 Shared::UserGameData* FindPlayerData(const Engine::Node& screen);
-// The lobby of the current scene, or null elsewhere.
-LobbySceneUIRoot* Lobby();
 // Closes the pieces shop and its purchase popups at once and takes the player to the shop page's daily shop.
 void GoToDailyShop();
 // Closes the pieces shop at once, with whatever purchase popup stands over it.

@@ -53,7 +53,7 @@ bool IsVVIP(const LobbySceneUIRoot& root) {
 }  // namespace
 
 RedDotStatus DailyRouletteRedDotSensor::Check() {
-    auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+    auto* root = CurrentLobby();
     if (!root)
         return RedDotStatus::None;
     const RouletteState state = root->PlayerData().DailyRouletteStatusData.RouletteState;

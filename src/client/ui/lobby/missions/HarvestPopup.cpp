@@ -22,14 +22,6 @@ namespace Vexel {
 using namespace ScreenKit;
 using Shared::ContentType;
 
-namespace {
-
-LobbySceneUIRoot* CurrentLobby() {
-    return dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
-}
-
-}  // namespace
-
 bool CanAskServerForHarvest() {
     const GameClient* client = ProcessWide<GameClient>::TryGet();
     return client && client->IsInitialized() && client->CS().UserGameData();

@@ -131,10 +131,6 @@ std::optional<std::string> ProductName(const PublicAcquisitionMessage& message) 
     return std::nullopt;
 }
 
-LobbySceneUIRoot* CurrentLobby() {
-    return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
-}
-
 // Runs on after the pass that asked, and stops by itself once the lobby is left.
 Task<> DisplayAcquisitionMessages(std::vector<PublicAcquisitionMessage> messages) {
     for (const PublicAcquisitionMessage& message : OrderAcquisitionMessages(std::move(messages))) {

@@ -1,5 +1,6 @@
 #include "client/ui/lobby/shell/LobbySceneUIRoot.h"
 
+#include "client/foundation/EngineGlobal.h"
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
 #include "client/foundation/ResourcePool.h"
@@ -616,6 +617,17 @@ void LobbySceneUIRoot::HandleBackKey() {
                 _hooks.QuitApplication();
         },
         Localize("UI_CANCEL"), [] {});
+}
+
+LobbySceneUIRoot* CurrentLobby() {
+    return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
+}
+
+LobbySceneUIRoot* LobbyAbove(const Engine::Node& node) {
+    for (const Engine::Node* at = &node; at; at = at->Parent())
+        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(const_cast<Engine::Node*>(at)))
+            return root;
+    return nullptr;
 }
 
 }  // namespace Vexel

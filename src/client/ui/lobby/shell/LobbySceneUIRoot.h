@@ -264,4 +264,9 @@ private:
     bool _isRecoveryEmailWarningOpen = false;
 };
 
+// The lobby of the current scene, or null in another scene.
+LobbySceneUIRoot* CurrentLobby();
+// The lobby that `node` stands in, or null where it stands in none.
+LobbySceneUIRoot* LobbyAbove(const Engine::Node& node);
+
 }  // namespace Vexel

@@ -44,14 +44,6 @@ Widget& CompletedMark(Widget& parent, Insets wordMargin = {}) {
     return mark;
 }
 
-// The lobby whose mailbox holds the row.
-LobbySceneUIRoot* LobbyOf(Node& node) {
-    for (Node* above = node.Parent(); above; above = above->Parent())
-        if (auto* lobby = dynamic_cast<LobbySceneUIRoot*>(above))
-            return lobby;
-    return nullptr;
-}
-
 }  // namespace
 
 void MailFace::Show(const Shared::MailInfo& mailInfo, const std::string& dateText, std::size_t placedCards) const {
@@ -117,7 +109,7 @@ void MailDisplayer::Initialize(const Shared::MailInfo& mailInfo, bool hasComplet
     }
     _button->onClick().Clear();
     _button->onClick().Add([this] {
-        auto* lobby = LobbyOf(*this);
+        auto* lobby = LobbyAbove(*this);
         if (!lobby)
             return;
         lobby->AddMailInfoPopup(

@@ -132,7 +132,7 @@ void StaminaShopPopup::SetButtonsInteratable() {
 void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId productId) {
     if (_isRequesting)
         return;
-    auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+    auto* root = CurrentLobby();
     const auto& product = Shared::StaticDataRepository::Instance().Shops().GetStaminaShopProduct(productId);
     const std::int64_t gems = root ? root->PlayerData().GetTotalGemAmount() : 0;
     const std::int64_t missing = product.RequiredGems - gems;
@@ -152,7 +152,7 @@ void StaminaShopPopup::RequestBuyStaminaShopProduct(StaminaShopProductId product
         if (!handle)
             return;
         _isRequesting = false;
-        auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+        auto* root = CurrentLobby();
         switch (response.ResultCode) {
             case Code::Success:
                 if (root)
@@ -237,7 +237,7 @@ void RocketFuelShopPopup::RequestBuyRocketFuelShopProduct() {
         _isRequesting = false;
         switch (response.ResultCode) {
             case Code::Success: {
-                if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+                if (auto* root = CurrentLobby())
                     root->AddRewardDisplayerPopup(
                         {Shared::RewardItemData{.RewardItemType = Shared::RewardItemType::RocketFuel, .Amount = 1}});
                 Shared::UserGameData* player = GameClient::CachedPlayerData();

@@ -40,16 +40,15 @@ void AddRefreshHeader(Widget& group, Label*& title, Label*& refreshMessage, Labe
 }
 
 Shared::UserGameData* LobbyPlayerData() {
-    if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+    if (auto* root = CurrentLobby())
         return &root->MutablePlayerData();
     return GameClient::CachedPlayerData();
 }
 
 LobbySceneUIRoot* LobbyRootOf(const Node& node) {
-    for (Node* at = node.Parent(); at; at = at->Parent())
-        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(at))
-            return root;
-    return dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+    if (LobbySceneUIRoot* root = LobbyAbove(node))
+        return root;
+    return CurrentLobby();
 }
 
 Shared::UserGameData* LobbyPlayerData(const Node& node) {

@@ -76,12 +76,8 @@ void BindPreviewButton(VexelButton& button, const Shared::ItemWrapperStaticData&
     button.SetInteractable(true);
     button.onClick().Clear();
     button.onClick().Add([&button, &items] {
-        for (Node* node = &button; node; node = node->Parent()) {
-            if (auto* root = dynamic_cast<LobbySceneUIRoot*>(node)) {
-                AddPreviewPopup(*root, items.HeroesToAcquire, items.EquipmentsToAcquire, items.DisguiseKitsToAcquire);
-                return;
-            }
-        }
+        if (LobbySceneUIRoot* root = LobbyAbove(button))
+            AddPreviewPopup(*root, items.HeroesToAcquire, items.EquipmentsToAcquire, items.DisguiseKitsToAcquire);
     });
 }
 

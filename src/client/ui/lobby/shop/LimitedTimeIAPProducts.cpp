@@ -435,7 +435,7 @@ void LimitedTimeIAPProductPopup::Update() {
 void LimitedTimeIAPProductPopup::OnPurchaseFailed(const std::string& message) {
     _buyButton->SetInteractable(true);
     Log::I().Error(message);
-    if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+    if (auto* root = CurrentLobby())
         root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"), Localize("UI_PURCHASE_FAILURE_MESSAGE"),
                                     Localize("UI_OK"), {});
 }
@@ -460,7 +460,7 @@ void LimitedTimeIAPProductPopup::RequestPurchaseLimitedTimeIAPProduct() {
             });
         return;
     }
-    auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+    auto* root = CurrentLobby();
     const UserGameData* data = GameClient::CachedPlayerData();
     if (!data && root)
         data = &root->PlayerData();
@@ -498,7 +498,7 @@ void LimitedTimeIAPProductPopup::OnPurchasedByGem(Shared::PurchaseLimitedTimeIAP
     AnalyticsClient::CheckAndLogMoneyChanged(MoneyChangeReason::BuyLimitedTimeIAPProduct, MoneyChangeCategory::Content,
                                              _staticData->Name, static_cast<int>(_staticData->GemPrice),
                                              NotedMoney{.Gem = previousGems, .Gold = previousGold}, data);
-    auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+    auto* root = CurrentLobby();
     if (!root)
         return;
     if (_staticData->Id != LimitedTimeIAPProductId::VVIPTrial) {

@@ -308,7 +308,7 @@ void MonthlySubscriptionProductPopup::RequestPurchaseSubscription(SubscriptionId
     StoreService::Instance().Purchase(
         RowOf(subscriptionId).IAPProductId, [subscriptionId, handle = Handle<MonthlySubscriptionProductPopup>(this)](
                                                 Shared::DeliverStorePurchaseResultCode result) {
-            auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot());
+            auto* root = CurrentLobby();
             if (result == Shared::DeliverStorePurchaseResultCode::Success) {
                 if (root)
                     UpdateMonthlySubscriptionProductPopup(*root);

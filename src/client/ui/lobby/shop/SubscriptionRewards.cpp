@@ -250,7 +250,7 @@ void SubscriptionDailyRewardPopup::Initialize(const std::vector<SubscriptionId>&
     _claimButton->ButtonText()->SetText(Localize("UI_MONTHLY_SUB_REWARD_POPUP_CLAIM"));
     _claimButton->onClick().Clear();
     _claimButton->onClick().Add([this, items] {
-        if (auto* root = dynamic_cast<LobbySceneUIRoot*>(CurrentSceneUIRoot()))
+        if (auto* root = CurrentLobby())
             root->AddRewardDisplayerPopup(items);
         Close(false);
     });

@@ -123,7 +123,7 @@ void AttendancePopup::ClaimDay(VexelButton& button, const Shared::AttendanceRewa
     RequestGetAttendanceReward(
         button,
         {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
-             LobbySceneUIRoot* root = KitRequests::Lobby();
+             LobbySceneUIRoot* root = CurrentLobby();
              if (!root)
                  return;
              if (reward.EventId == Shared::AttendanceEventId::Basic) {
@@ -158,7 +158,7 @@ void AttendancePopup::ClaimDay(VexelButton& button, const Shared::AttendanceRewa
 void AttendancePopup::ClaimPoints(VexelButton& button, Shared::AttendanceEventId eventId, int slot) {
     RequestGetAttendancePointReward(
         button, eventId, [handle = Handle<AttendancePopup>(this), slot](Shared::GetAttendancePointRewardResponse& r) {
-            LobbySceneUIRoot* root = KitRequests::Lobby();
+            LobbySceneUIRoot* root = CurrentLobby();
             if (!root)
                 return;
             if (const Shared::AttendanceStatus* status = StatusIn(r.AttendanceStatuses, r.EventId))

@@ -69,7 +69,7 @@ void BeginnerAttendancePopup::OnAcquireButtonClickEvent(VexelButton& button,
     RequestGetAttendanceReward(
         button,
         {.Reward = &reward, .OnClaimed = [&reward](auto& response) {
-             LobbySceneUIRoot* root = KitRequests::Lobby();
+             LobbySceneUIRoot* root = CurrentLobby();
              if (root && reward.EventId == Shared::AttendanceEventId::Beginner) {
                  if (const auto* status = FindAttendanceStatus(GameClient::CachedPlayerData(), reward.EventId))
                      UpdateBeginnerAttendancePopup(*root, *status);

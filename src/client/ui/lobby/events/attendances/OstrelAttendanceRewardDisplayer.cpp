@@ -69,7 +69,7 @@ bool OstrelAttendanceRewardDisplayer::RequestGetAttendanceReward(VexelButton& bu
                      if (const Shared::AttendanceStatus* status = StatusIn(response.AttendanceStatuses, reward.EventId))
                          if (refresh)
                              refresh(*status);
-                     if (LobbySceneUIRoot* root = KitRequests::Lobby(); root && response.AcquiredItemWrapper)
+                     if (LobbySceneUIRoot* root = CurrentLobby(); root && response.AcquiredItemWrapper)
                          root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
                  }});
 }

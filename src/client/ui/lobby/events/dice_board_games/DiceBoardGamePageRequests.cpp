@@ -1,5 +1,4 @@
 // The board game's three move requests: one card picked by the player, ten cards picked by chance, and dice.
-#include "client/foundation/EngineGlobal.h"
 
 #include "client/foundation/Localize.h"
 #include "client/foundation/Log.h"
@@ -14,10 +13,6 @@
 namespace Vexel {
 
 namespace {
-
-LobbySceneUIRoot* CurrentLobby() {
-    return EngineGlobal::Scenes().GetCurrentSceneUI<LobbySceneUIRoot>();
-}
 
 void ShowMessage(const std::string& title, const std::string& message) {
     if (LobbySceneUIRoot* root = CurrentLobby())

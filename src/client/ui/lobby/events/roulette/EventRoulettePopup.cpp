@@ -242,7 +242,7 @@ std::vector<std::string> EventRoulettePopup::ProbabilityLines(
 
 void EventRoulettePopup::ShowProbabilities() {
     const auto* rows = Roulettes().FindEventRoulettePointsGroup(_id);
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!rows || rows->empty() || !root)
         return;
     std::string text;
@@ -313,7 +313,7 @@ void EventRoulettePopup::SpinRouletteWheel(std::int64_t rewardPoints) {
                              _spinButton->SetInteractable(true);
                              _rouletteBack->SetLocalRotation(target);
                              _skipButton->SetActive(false);
-                             if (LobbySceneUIRoot* root = KitRequests::Lobby())
+                             if (LobbySceneUIRoot* root = CurrentLobby())
                                  root->AddRewardDisplayerPopup({Shared::RewardItemData::Create(
                                      Shared::RewardItemType::EventRoulettePoint, rewardPoints)});
                              Initialize();
@@ -350,7 +350,7 @@ void EventRoulettePopup::RequestClaimEventRouletteReward() {
             popup->_isClaiming = false;
         switch (response.ResultCode) {
             case Code::Success:
-                if (LobbySceneUIRoot* root = KitRequests::Lobby(); root && response.AcquiredItemWrapper)
+                if (LobbySceneUIRoot* root = CurrentLobby(); root && response.AcquiredItemWrapper)
                     root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
                 if (popup)
                     popup->Initialize();

@@ -93,7 +93,7 @@ void AffinityEffectDisplayer::ClaimLevelReward(const ReinitializePopup& reinitia
                         row->_receiveRewardButton->SetInteractable(false);
                     break;
                 case Code::Success:
-                    if (LobbySceneUIRoot* root = KitRequests::Lobby())
+                    if (LobbySceneUIRoot* root = CurrentLobby())
                         root->AddRewardDisplayerPopup(
                             {Shared::RewardItemData::Create(Shared::RewardItemType::Gem, response.AcquiredFreeGems)});
                     if (row) {

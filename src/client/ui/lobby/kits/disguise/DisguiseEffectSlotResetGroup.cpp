@@ -326,7 +326,7 @@ void DisguiseEffectSlotResetGroup::RequestApplyDisguiseEffectCandidate(
 
 void DisguiseEffectSlotResetGroup::ShowRerollLimitPopup(Shared::DisguiseKitId disguiseKitId,
                                                         Shared::DisguiseGrade slotGrade) {
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     const Shared::UserGameData* data = GameClient::CachedPlayerData();
     if (!root || !data)
         return;

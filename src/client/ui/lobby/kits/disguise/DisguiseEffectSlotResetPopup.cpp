@@ -62,7 +62,7 @@ void DisguiseEffectSlotResetPopup::Initialize(CloseRequester closeRequester, boo
     _probabilityByTierButton->SetInteractable(true);
     _probabilityByTierButton->onClick().Clear();
     _probabilityByTierButton->onClick().Add([] {
-        if (LobbySceneUIRoot* root = KitRequests::Lobby())
+        if (LobbySceneUIRoot* root = CurrentLobby())
             root->AddCommonMessagePopup(Localize("UI_PROBABILITY_BY_TIER"), ProbabilityMessage(), Localize("UI_OK"),
                                         [] {});
     });
@@ -92,7 +92,7 @@ void DisguiseEffectSlotResetPopup::Update() {
 
 void AddDisguiseEffectSlotResetPopup(Shared::DisguiseKitId disguiseKitId, const Shared::DisguiseKitMap& disguiseKits,
                                      Shared::DisguiseGrade slotGrade, ReinitializePopup initializeDisguisePopup) {
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     BasePopup::CloseRequester close;

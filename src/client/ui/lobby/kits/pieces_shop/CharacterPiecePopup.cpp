@@ -196,7 +196,7 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
                         Close(true);
                     }
                 }
-                if (LobbySceneUIRoot* root = KitRequests::Lobby())
+                if (LobbySceneUIRoot* root = CurrentLobby())
                     root->AddRewardDisplayerPopup(
                         {Shared::RewardItemData::CreateForCharacterPromotionPoint(heroType, pieces)});
             },
@@ -206,7 +206,7 @@ void CharacterPiecePopup::RequestPurchaseCharacterPiece() {
 
 void AddCharacterPiecePopup(const Shared::HeroData& heroData, std::int64_t leftCharacterPieces,
                             CharacterPiecePopup::UpdateButton update) {
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     BasePopup::CloseRequester close;

@@ -171,7 +171,7 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                 switch (response.ResultCode) {
                     case Code::Success: break;
                     case Code::CatalogueNotRefreshedYet:
-                        if (LobbySceneUIRoot* root = KitRequests::Lobby())
+                        if (LobbySceneUIRoot* root = CurrentLobby())
                             root->AddCommonMessagePopup(
                                 Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_TITLE"),
                                 Localize("UI_MOON_CANDY_SHOP_PURCHASE_FAIL_DAY_CHANGED_DESCRIPTION"), Localize("UI_OK"),
@@ -202,7 +202,7 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
                         Close(true);
                     }
                 }
-                if (LobbySceneUIRoot* root = KitRequests::Lobby())
+                if (LobbySceneUIRoot* root = CurrentLobby())
                     root->AddRewardDisplayerPopup(
                         {Shared::RewardItemData::CreateForDisguiseKitPromotionPoint(kit.Id, points)});
             },
@@ -212,7 +212,7 @@ void DisguiseKitPromotionPointPopup::RequestBuyPromotionPoint() {
 
 void AddDisguiseKitPromotionPointPopup(const Shared::DisguiseKitData& disguiseKitData, std::int64_t leftPromotionPoints,
                                        DisguiseKitPromotionPointPopup::UpdateButton update) {
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     BasePopup::CloseRequester close;

@@ -75,7 +75,7 @@ void EquipmentBoxButton::Initialize(Shared::PiecesShopEquipmentBoxType type, std
     if (soldOut)
         return;
     _button->onClick().Add([this, type, name, box, brief] {
-        LobbySceneUIRoot* root = KitRequests::Lobby();
+        LobbySceneUIRoot* root = CurrentLobby();
         if (!root)
             return;
         root->AddConfirmPurchasePopup(
@@ -100,7 +100,7 @@ void EquipmentBoxButton::RequestPurchasePiecesShopEquipmentBox(Shared::PiecesSho
             constexpr const char* Name = "PurchasePiecesShopEquipmentBoxRequest";
             switch (response.ResultCode) {
                 case Code::Success:
-                    if (LobbySceneUIRoot* root = KitRequests::Lobby(); root && response.AcquiredItemWrapper)
+                    if (LobbySceneUIRoot* root = CurrentLobby(); root && response.AcquiredItemWrapper)
                         root->DisplayAcquiredItems(*response.AcquiredItemWrapper);
                     if (EquipmentBoxButton* button = handle.Get())
                         button->Initialize(type, response.ResultPurchasedEquipmentBoxes.value_or(0));

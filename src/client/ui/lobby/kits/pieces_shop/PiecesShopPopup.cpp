@@ -336,7 +336,7 @@ void PiecesShopPopup::RerollByGem() {
         return;
     }
     const Shared::MoonCandyShopStatusData& status = data->MoonCandyShopStatusData;
-    LobbySceneUIRoot* root = KitRequests::Lobby();
+    LobbySceneUIRoot* root = CurrentLobby();
     if (!root)
         return;
     if (status.DailyGemRerollCount == Shared::GameConstants::MOON_CANDY_SHOP_MAX_DAILY_GEM_REROLL_COUNT) {
