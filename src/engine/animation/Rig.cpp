@@ -269,7 +269,13 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
     ApplySlotKeys(*entry);
 
     const auto isCrossed = [&](float time) { return time <= until && (time > from || (isFirstStep && time == from)); };
-    const auto definition = _definition;  // keeps the clip, should a callback swap the definition
+    // Keeps the clip, should a callback swap the definition; taken only once a callback is due, as most steps have
+    // none and the count is shared by every rig of the definition.
+    std::shared_ptr<const RigDefinition> kept;
+    const auto keep = [&] {
+        if (!kept)
+            kept = _definition;
+    };
     const RigClip& clip = *entry->Clip;
     const bool loops = Loops(*entry);
     const int lastPass = loops ? FloorToInt(until / clip.Duration) : 0;
@@ -278,12 +284,14 @@ bool Rig::Play(const Track& track, const Entry& entry, float until) {
         for (std::size_t i = 0; i < clip.Events.size() && (entry->OnEvent || OnEvent); ++i) {
             if (!isCrossed(passStart + clip.Events[i].Time))
                 continue;
+            keep();
             Call(entry->OnEvent, clip.Events[i]);
             Call(OnEvent, *entry, clip.Events[i]);
             if (!isCurrent())
                 return false;
         }
         if (isCrossed(static_cast<float>(pass + 1) * clip.Duration)) {
+            keep();
             Call(entry->OnComplete);
             Call(OnComplete, *entry);
             if (!isCurrent())
