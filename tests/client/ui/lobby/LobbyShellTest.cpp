@@ -1,3 +1,4 @@
+#include "client/services/StoreService.h"
 #include "client/ui/common/badges/RedDotSensorBase.h"
 #include "client/ui/common/requests/RequestButtonLock.h"
 #include "client/ui/framework/ScreenKit.h"
@@ -16,6 +17,7 @@
 #include "shared/static_data/StaticDataRepository.h"
 #include "shared/static_data/account/AccountLevelStaticDataRepository.h"
 #include "shared/static_data/items/ItemWrapperStaticDataRepository.h"
+#include "shared/static_data/shops/SubscriptionRewardsStaticDataRepository.h"
 #include "shared/static_data/stages/ChapterStaticDataRepository.h"
 
 namespace Vexel {
@@ -481,7 +483,13 @@ TEST_F(LobbyShellTest, TheAdvertQuestionWaitsForALoadedAdvertAndGrantsItsRewardO
     auto& popup = *dynamic_cast<WatchAdPopup*>(root.Popups().back());
     EXPECT_EQ(UIProbe::TextOf(*popup._watchAdMessageText), "Watch an advert to open a supply box.");
     EXPECT_FALSE(popup._watchAdButton->Interactable());
-    EXPECT_FALSE(popup._buyNowButton->Interactable());
+    // The subscription beside the advert is sold at the store's own price.
+    const auto& vvip = Shared::StaticDataRepository::Instance().SubscriptionRewards().GetSubscriptionRewardsData(
+        Shared::SubscriptionId::Monthly_Gem_VVIP);
+    const std::string price = StoreService::Instance().GetLocalizedPriceString(vvip.IAPProductId);
+    ASSERT_FALSE(price.empty());
+    EXPECT_EQ(UIProbe::TextOf(*popup._priceText), price);
+    EXPECT_TRUE(popup._buyNowButton->Interactable());
     loaded = true;
     Step();
     UIProbe::Tap(*popup._watchAdButton);

@@ -1,6 +1,8 @@
 #include "client/ui/lobby/shell/WatchAdPopup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/foundation/Log.h"
+#include "client/services/StoreService.h"
 #include "client/ui/common/popups/TitledPopupPanel.h"
 #include "client/ui/framework/BaseSceneUIRoot.h"
 #include "client/ui/framework/UIServices.h"
@@ -116,16 +118,48 @@ void WatchAdPopup::Initialize(CloseRequester closeRequester, bool isCloseOnOutsi
     _dailyGemsText->SetText(Localize("UI_MONTHLY_SUB_PRODUCT_POPUP_DAILYREWARD"));
     _dailyGemsAmountText->SetPlainText(std::to_string(TotalGems(_vvip->DailyReward)));
     _vvipDescriptionText->SetText(Localize("UI_BOTTOM_BANNER_REMOVE_DESCRIPTION"));
-    // The store has no price for it, so it cannot be bought here yet.
+    // It takes taps once the store has named its price.
     _buyNowButton->SetInteractable(false);
+    _buyNowButton->onClick().Clear();
+    _buyNowButton->onClick().Add([this] { Buy(); });
     _priceText->SetPlainText("-");
     _buyNowText->SetText(Localize("UI_LEVELUP_PACKAGE_BUYBUTTON_AVAILABLE"));
+    _isPriceTextUpdated = false;
 }
 
 void WatchAdPopup::Update() {
     const UIServices* services = UIServices::TryCurrent();
     const bool available = services && services->Ads.IsAdAvailable && services->Ads.IsAdAvailable(_adUnitId);
     _watchAdButton->SetInteractable(available);
+    const StoreService& store = StoreService::Instance();
+    if (_isPriceTextUpdated || !store.HasInitialized())
+        return;
+    const std::string price = store.GetLocalizedPriceString(_vvip->IAPProductId);
+    if (price.empty())
+        return;
+    _priceText->SetPlainText(price);
+    _buyNowButton->SetInteractable(true);
+    _isPriceTextUpdated = true;
+}
+
+// Bought while the question is open, the subscription does away with this advert too: its reward comes at once.
+void WatchAdPopup::Buy() {
+    _buyNowButton->SetInteractable(false);
+    const std::string productId = _vvip->IAPProductId;
+    StoreService::Instance().Purchase(
+        productId, [productId, self = Handle<WatchAdPopup>(this)](Shared::DeliverStorePurchaseResultCode result) {
+            if (!self)
+                return;
+            if (result == Shared::DeliverStorePurchaseResultCode::Success) {
+                self->GiveAdRewardAndClose(true);
+                return;
+            }
+            self->_buyNowButton->SetInteractable(true);
+            Log::I().Error(Format("Failed to purchase IAP Item. SubscriptionId[{0}]. [{1}]", productId, result));
+            if (auto* root = self->FindComponentInParents<BaseSceneUIRoot>())
+                root->AddCommonMessagePopup(Localize("UI_PURCHASE_FAILURE_TITLE"),
+                                            Localize("UI_PURCHASE_FAILURE_MESSAGE"), Localize("UI_OK"), {});
+        });
 }
 
 void WatchAdPopup::Watch() {

@@ -39,6 +39,7 @@ public:
 
 private:
     void Watch();
+    void Buy();
 
     const Shared::SubscriptionRewardsStaticData* _vvip = nullptr;
     AdContent _adContent = AdContent::None;
@@ -46,6 +47,7 @@ private:
     std::function<void(const std::string&)> _adRewardGranter;
     std::function<void()> _onAdOpened;
     std::function<void()> _onAdClosed;
+    bool _isPriceTextUpdated = false;
 };
 
 // The message of an advert kind; a kind that has none is not implemented.
