@@ -45,6 +45,18 @@ TEST_F(EventBannersTest, AnEmptySlotHasNoPreviousButtonAndNeverTurns) {
     EXPECT_EQ(group.CurrentBannerIndex(), -1);
 }
 
+// The slot's frame stands on the page only while a banner is on offer.
+TEST_F(EventBannersTest, TheSlotsFrameShowsOnlyWithABannerOnOffer) {
+    for (const int cleared : {0, 4}) {
+        const EventBannerGroup& group = OpenGroup(cleared);
+        const auto* frame = dynamic_cast<const Widget*>(Lobby->FindDescendant("_eventBannerView"));
+        ASSERT_TRUE(frame);
+        EXPECT_EQ(group.BannersToShow().empty(), cleared == 0);
+        EXPECT_EQ(group.IsActive(), cleared == 4) << cleared;
+        EXPECT_EQ(frame->IsActive(), cleared == 4) << cleared;
+    }
+}
+
 TEST_F(EventBannersTest, TheBannersTakeTurnsEveryFiveSecondsAndPreviousStepsBackAndPutsOffTheNextTurn) {
     EventBannerGroup& group = OpenGroup(4);
     ASSERT_TRUE(group.Initialize());

@@ -71,6 +71,9 @@ LobbySceneUIRoot& PreviewLobby(Scene& scene) {
 void ShowOnlyBanner(Scene& scene, const std::string& name) {
     LobbySceneUIRoot& root = PreviewLobby(scene);
     auto& group = *dynamic_cast<EventBannerGroup*>(root.FindDescendant("_eventBannerGroup"));
+    // A slot with nothing on offer today is hidden with its frame.
+    group.SetActive(true);
+    root.FindDescendant("_eventBannerView")->SetActive(true);
     for (EventBanner* banner : group.Banners())
         banner->SetActive(false);
     auto& banner = *dynamic_cast<EventBanner*>(group.FindDescendant(name));

@@ -25,7 +25,8 @@ void RegisterEventsFeature(LobbyFeatures& features, ResourcePool& pool) {
                               [&event]() -> Node& { return Node::Create<CollaborationEventPopup>({}, event); });
     features.RegisterMainPageButton(MainPageSlot::Banners, [](LobbySceneUIRoot&, Widget& parent) -> Widget& {
         auto& group = parent.AddChild<EventBannerGroup>("_eventBannerGroup");
-        group.Initialize();
+        // With nothing on offer the slot stands empty, and the page leaves its frame out.
+        group.SetActive(group.Initialize());
         return group;
     });
 }

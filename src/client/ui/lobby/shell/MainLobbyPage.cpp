@@ -182,6 +182,7 @@ void MainLobbyPage::UpdateSideButtonGroups() {
     const bool rightFilled = HasShownChild(*_rightSideButtonGroup);
     _leftSideButtonGroup->SetActive(leftFilled);
     _rightSideButtonGroup->SetActive(rightFilled);
+    _eventBannerView->SetActive(HasShownChild(_eventBannerView->Content()));
     // The arrows stand where the columns would; with a side button shown, the chapter card leads to the others.
     const bool columnsEmpty = !leftFilled && !rightFilled;
     _prevChapterButton->SetActive(columnsEmpty && _hasPrevChapter);
