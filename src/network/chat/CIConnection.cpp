@@ -71,11 +71,9 @@ int CIConnection::ParseAndProcessPackets(ByteView bufferedData) {
     return ForEachPacket(bufferedData, std::bind_front(ICPacketParser::ParseAndHandlePacket, SharedFrom(this)));
 }
 
-// A connection that we closed ourselves ends its receive too, as an abort: that is the close going as asked, not a
-// fault to write about, though the owner still hears of the end.
+// Our own Close ends the receive under way as an abort, which arrives here like any other receive failure.
 void CIConnection::HandleReceiveError(const std::exception& error) {
-    if (!IsClosed())
-        WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
+    WriteConsoleLine(std::string("CIConnection Receive Exception: ") + error.what());
     Close();
     ReportDisconnected("ReceiveError");
 }

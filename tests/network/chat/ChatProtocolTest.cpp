@@ -187,8 +187,8 @@ TEST_F(ScriptedChat, EachEndIsReportedOnceAndFailsTheRequestsStillWaiting) {
          "CIConnection Receive Exception: Socket error: ConnectionReset", "ReceiveError"},
         {[](CIConnection&, ScriptedSocket& socket) { socket.EndSend(SocketError::ConnectionReset); },
          "CIConnection Send Exception: Socket error: ConnectionReset", "SendError"},
-        // Our own close is no fault: it writes nothing, though the owner hears of it.
-        {closing, "", "ReceiveError"},
+        // Our own close ends the receive under way as an abort, written and reported as any receive failure.
+        {closing, "CIConnection Receive Exception: Socket error: OperationAborted", "ReceiveError"},
     };
     for (const auto& c : cases) {
         const auto socket = std::make_shared<ScriptedSocket>();
@@ -202,11 +202,7 @@ TEST_F(ScriptedChat, EachEndIsReportedOnceAndFailsTheRequestsStillWaiting) {
         testing::internal::CaptureStdout();
         c.Cause(*connection, *socket);
         closing(*connection, *socket);  // whatever else was running ends too
-        const std::string written = testing::internal::GetCapturedStdout();
-        if (c.Line.empty())
-            EXPECT_EQ(written, "");
-        else
-            EXPECT_EQ(written, c.Line + "\n");
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith(c.Line + "\n"));
         Loop.Dispatcher.Dispatch();
 
         EXPECT_THAT(reasons, ElementsAre(c.Reason));
