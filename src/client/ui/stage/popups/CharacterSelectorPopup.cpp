@@ -28,7 +28,8 @@ namespace {
 // Two rows of cards under the title fit the popup's panel on the canvas.
 constexpr float CardWidth = 455;
 constexpr float CardHeight = 520;
-constexpr float SkillSlotHeight = 104;
+// A skill cell is 120 high whether the watch slot narrows it or not.
+constexpr float SkillSlotHeight = 120;
 
 const Sprite* SpriteAt(const std::string& address) {
     return address.empty() ? nullptr : ResourcePool::Instance().LoadResource<Sprite>(address);
@@ -45,7 +46,7 @@ CharacterSelectorButton::CharacterSelectorButton() {
     _background->ReceivesInput = false;
     _characterNameText = &AddChild<Label>("_characterNameText", "", HeadingText().Sized(36).OnOneLine());
     _characterImage = &AddChild<Image>("_characterImage");
-    _characterImage->SetHeight(170);
+    _characterImage->SetHeight(140);
     _hpBar = &AddChild<HudBar>("_hpBar", HPBar::PC_COLOR, 24);
     _hpBar->SetWidth(CardWidth - 36);
     _acquiredSkillsBackground = &AddChild<Widget>("_acquiredSkillsBackground");
