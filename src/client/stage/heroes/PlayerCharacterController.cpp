@@ -92,14 +92,18 @@ void PlayerCharacterController::EndControl(Stage&) {
     Hero().StopMovement();
 }
 
-Vec2 PlayerCharacterController::ReadKeyboardInputAndMakeJoystickDirection() const {
+Vec2 KeyboardDirection(const IStageInput& input) {
     using Engine::Key;
-    const bool a = _input.IsKeyHeld(Key::A), d = _input.IsKeyHeld(Key::D);
-    const bool s = _input.IsKeyHeld(Key::S), w = _input.IsKeyHeld(Key::W);
+    const bool a = input.IsKeyHeld(Key::A), d = input.IsKeyHeld(Key::D);
+    const bool s = input.IsKeyHeld(Key::S), w = input.IsKeyHeld(Key::W);
     if (!a && !d && !s && !w)
         return {};
     const Vec2 direction{(a ? -1.0f : 0.0f) + (d ? 1.0f : 0.0f), (s ? -1.0f : 0.0f) + (w ? 1.0f : 0.0f)};
     return direction.Magnitude() > 1e-5f ? direction.Normalized() : Vec2{};
+}
+
+Vec2 PlayerCharacterController::ReadKeyboardInputAndMakeJoystickDirection() const {
+    return KeyboardDirection(_input);
 }
 
 void PlayerCharacterController::ReadJoystickAndControlPlayer(Stage& stage) {

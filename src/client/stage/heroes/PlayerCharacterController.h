@@ -28,6 +28,9 @@ public:
     virtual bool IsKeyHeld(Engine::Key key) const = 0;
 };
 
+// The direction that the keys W, A, S and D hold, one long, or zero when none is held or they cancel out.
+Vec2 KeyboardDirection(const IStageInput& input);
+
 struct PlayerCharacterControllerException : Exception {
     using Exception::Exception;
 };

@@ -189,7 +189,7 @@ void StageSceneUIRoot::AddTutorialControllerGroup() {
     hint.SetLocalScale(1);
     hint.SetActive(true);
     hint.SetSiblingIndex(_joystick->SiblingIndex() + 1);
-    hint.Initialize(*_joystick);
+    hint.Initialize(*_joystick, *this);
     _tutorialControllerGroup = Handle<TutorialControllerGroup>(hint);
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/Text.h"
 #include "client/ui/common/cards/RewardItemCard.h"
 #include "client/ui/stage/StageSceneUIRoot.h"
@@ -20,6 +22,17 @@
 
 namespace Vexel {
 namespace {
+
+// The keys a test holds down; the joystick is left to the root's own.
+class HeldKeys final : public IStageInput {
+public:
+    explicit HeldKeys(std::set<Engine::Key> held) : _held(std::move(held)) {}
+    Vec2 JoystickDirection() const override { return {}; }
+    bool IsKeyHeld(Engine::Key key) const override { return _held.contains(key); }
+
+private:
+    std::set<Engine::Key> _held;
+};
 
 class StageSceneUIRootTest : public UITest {
 protected:
@@ -46,6 +59,7 @@ protected:
     }
 
     StageSceneUIRoot* StageRoot = nullptr;
+    HeldKeys NoKeys{{}};
 };
 
 TEST_F(StageSceneUIRootTest, JoystickPointsWithinItsRimAndOnlyTheFreeModesMoveTheirBase) {
@@ -260,7 +274,7 @@ TEST_F(StageSceneUIRootTest, SpeedCyclesFromTheStartingOneAndComesBackAfterABoss
 TEST_F(StageSceneUIRootTest, TheJoystickHintLeavesWhenThePlayerSteersAndComesBackAfterAnIdleSpellUntilThirtySeconds) {
     auto& hint = StageRoot->AddChild<TutorialControllerGroup>("_hint");
     StageJoystick& joystick = StageRoot->Joystick();
-    hint.Initialize(joystick);
+    hint.Initialize(joystick, NoKeys);
     EXPECT_TRUE(hint.IsEnabled());
     const Vec2 press = AtBase({0, 0});
     joystick.OnPointerDown({.Position = press, .PressPosition = press});
@@ -279,6 +293,24 @@ TEST_F(StageSceneUIRootTest, TheJoystickHintLeavesWhenThePlayerSteersAndComesBac
     for (int frame = 0; frame < 100; ++frame)
         hint.UpdateLogic(31, 0.02f);
     EXPECT_FALSE(hint.IsEnabled()) << "gone for good";
+}
+
+TEST_F(StageSceneUIRootTest, TheJoystickHintLeavesWhileAKeySteersButNotForKeysThatCancelOut) {
+    const struct {
+        std::set<Engine::Key> Held;
+        bool Steers;
+    } cases[] = {{{Engine::Key::W}, true},
+                 {{Engine::Key::A, Engine::Key::S}, true},
+                 {{Engine::Key::A, Engine::Key::D}, false},
+                 {{Engine::Key::Space}, false}};
+    for (const auto& c : cases) {
+        auto& hint = StageRoot->AddChild<TutorialControllerGroup>("_hint");
+        HeldKeys keys{c.Held};
+        hint.Initialize(StageRoot->Joystick(), keys);
+        hint.UpdateLogic(5, 0.02f);
+        EXPECT_EQ(hint.IsEnabled(), !c.Steers) << c.Held.size();
+        hint.Destroy();
+    }
 }
 
 TEST_F(StageSceneUIRootTest, AcquiredSkillsFillTheirKindsSlotsInOrderAndPulseForAnOfferedPartner) {

@@ -1,6 +1,7 @@
 #include "client/ui/stage/hud/TutorialControllerGroup.h"
 
 #include "client/foundation/Localize.h"
+#include "client/stage/heroes/PlayerCharacterController.h"
 #include "client/ui/stage/hud/StageJoystick.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Theme.h"
@@ -23,8 +24,9 @@ TutorialControllerGroup::TutorialControllerGroup() {
     _tutorialText->StretchOverParent(Insets(20, 4));
 }
 
-void TutorialControllerGroup::Initialize(const StageJoystick& joystick) {
+void TutorialControllerGroup::Initialize(const StageJoystick& joystick, const IStageInput& keys) {
     _playerJoystick = &joystick;
+    _keys = &keys;
     _prevTutorialTextBackgroundAlpha = _tutorialTextBackground->Alpha();
     _tutorialText->SetText(Localize("UI_TUTORIAL_JOYSTICK"));
     _tutorialGroupFadeInSequence.Kill();
@@ -56,7 +58,8 @@ void TutorialControllerGroup::UpdateLogic(float stageRunningTime, float deltaTim
             Hide();
         return;
     }
-    const bool idle = _playerJoystick->Direction().SqrMagnitude() < 1e-10f;
+    const bool idle =
+        _playerJoystick->Direction().SqrMagnitude() < 1e-10f && KeyboardDirection(*_keys).SqrMagnitude() < 1e-10f;
     if (idle && !_isEnableTutorial) {
         _nonControlledTime += deltaTime;
         if (_nonControlledTime > IdleSecondsBeforeShowing) {

@@ -12,6 +12,7 @@ namespace Vexel {
 using namespace Engine;
 
 class StageJoystick;
+class IStageInput;
 
 class TutorialControllerGroup : public Widget {
 public:
@@ -22,7 +23,8 @@ public:
 
     TutorialControllerGroup();
 
-    void Initialize(const StageJoystick& joystick);
+    // The keys steer as the joystick does, so holding one sends the hint away too.
+    void Initialize(const StageJoystick& joystick, const IStageInput& keys);
     // Every frame, with the stage's running time and the frame's time.
     void UpdateLogic(float stageRunningTime, float deltaTime);
     void Clear();
@@ -38,6 +40,7 @@ private:
     Image* _tutorialTextBackground;
     Label* _tutorialText;
     const StageJoystick* _playerJoystick = nullptr;
+    const IStageInput* _keys = nullptr;
     Tween _tutorialGroupFadeInSequence;
     Tween _tutorialGroupFadeOutSequence;
     bool _isEnableTutorial = false;
