@@ -17,18 +17,6 @@ set(VEXEL_STANDARD_HEADERS
     <limits> <map> <memory> <mutex> <numeric> <optional> <set> <span> <stdexcept> <string> <string_view> <tuple>
     <unordered_map> <unordered_set> <utility> <variant> <vector>)
 
-# Two empty libraries own the precompiled headers that every other target reuses.
-set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
-file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
-add_library(vexel_pch OBJECT ${VEXEL_EMPTY_SOURCE})
-target_precompile_headers(vexel_pch PRIVATE ${VEXEL_STANDARD_HEADERS})
-add_library(vexel_test_pch OBJECT ${VEXEL_EMPTY_SOURCE})
-target_precompile_headers(vexel_test_pch PRIVATE ${VEXEL_STANDARD_HEADERS} <gtest/gtest.h>)
-target_link_libraries(vexel_test_pch PRIVATE GTest::gtest)
-# Tests are not worth the optimiser's time.
-set(VEXEL_TEST_OPTIONS -O0)
-target_compile_options(vexel_test_pch PRIVATE ${VEXEL_TEST_OPTIONS})
-
 # How long one test program (or one part of a slow one) may run. The sanitizer builds run the drive tests several
 # times slower than the release build, and a machine busy with other work slower still: a time-out there says nothing
 # about the game.
@@ -36,18 +24,39 @@ set(VEXEL_TEST_TIMEOUT 2400)
 
 include_directories(src tools)
 
-function(_vexel_test_target target)
-    target_precompile_headers(${target} REUSE_FROM vexel_test_pch)
+# Empty libraries own the precompiled headers that every other target reuses, each in two kinds: one for the code
+# and one, with the test framework, for the tests. vexel_pch holds the standard headers; a family adds the game's own
+# headers that nearly every file of some layers reads, so that they are parsed once: "protocols" the records of every
+# server operation, for the layers that speak to the server, and "client" the game client and its server gateway, for
+# the layers of the client's screens.
+set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
+file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
+# Tests are not worth the optimiser's time.
+set(VEXEL_TEST_OPTIONS -O0)
+function(_vexel_pch family)
+    add_library(vexel${family}_pch OBJECT ${VEXEL_EMPTY_SOURCE})
+    target_precompile_headers(vexel${family}_pch PRIVATE ${VEXEL_STANDARD_HEADERS} ${ARGN})
+    add_library(vexel${family}_test_pch OBJECT ${VEXEL_EMPTY_SOURCE})
+    target_precompile_headers(vexel${family}_test_pch PRIVATE ${VEXEL_STANDARD_HEADERS} <gtest/gtest.h> ${ARGN})
+    target_link_libraries(vexel${family}_test_pch PRIVATE GTest::gtest)
+    target_compile_options(vexel${family}_test_pch PRIVATE ${VEXEL_TEST_OPTIONS})
+endfunction()
+_vexel_pch("")
+_vexel_pch(_protocols [["shared/protocols/Operations.h"]])
+_vexel_pch(_client [["client/services/GameClient.h"]])
+
+function(_vexel_test_target target family)
+    target_precompile_headers(${target} REUSE_FROM vexel${family}_test_pch)
     target_compile_options(${target} PRIVATE ${VEXEL_TEST_OPTIONS})
 endfunction()
 
 # The fixtures in <folder>/support become vexel_<layer>_support, which the layers above see too. Every other folder
 # that holds tests becomes a program: tests/client/stage/skills is client_stage_skills_tests.
-function(_vexel_tests layer folder)
+function(_vexel_tests layer folder family)
     list(TRANSFORM ARGN REPLACE "(.+)" "vexel_\\1_support" OUTPUT_VARIABLE lowerSupport)
     file(GLOB_RECURSE support CONFIGURE_DEPENDS ${folder}/support/*.cpp)
     add_library(vexel_${layer}_support STATIC ${VEXEL_EMPTY_SOURCE} ${support})
-    _vexel_test_target(vexel_${layer}_support)
+    _vexel_test_target(vexel_${layer}_support "${family}")
     target_include_directories(vexel_${layer}_support PUBLIC tests)
     target_link_libraries(vexel_${layer}_support PUBLIC vexel_${layer} ${lowerSupport} GTest::gtest)
 
@@ -58,7 +67,7 @@ function(_vexel_tests layer folder)
         string(REPLACE "/" "_" program ${testFolder}_tests)
         file(GLOB sources CONFIGURE_DEPENDS tests/${testFolder}/*.cpp)
         add_executable(${program} ${sources})
-        _vexel_test_target(${program})
+        _vexel_test_target(${program} "${family}")
         target_link_libraries(${program} PRIVATE vexel_${layer}_support GTest::gmock GTest::gtest_main)
         # A scratch folder of the checkout's own, so that tests of two checkouts never share files.
         set(scratch ${CMAKE_BINARY_DIR}/Testing/scratch/${program})
@@ -80,22 +89,26 @@ function(_vexel_tests layer folder)
     endforeach()
 endfunction()
 
-# vexel_layer(<name> <folder> [USES <layers>] [EXCEPT <pattern of files>] [LINKS <libraries>])
-# The static library vexel_<name> of everything in the folder but Main.cpp, and the tests that mirror the folder.
+# vexel_layer(<name> <folder> [USES <layers>] [EXCEPT <pattern of files>] [LINKS <libraries>] [HEADERS <family>])
+# The static library vexel_<name> of everything in the folder but Main.cpp, and the tests that mirror the folder;
+# HEADERS names the family of precompiled headers that they read.
 function(vexel_layer name folder)
-    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXCEPT" "USES;LINKS")
+    cmake_parse_arguments(PARSE_ARGV 2 ARG "" "EXCEPT;HEADERS" "USES;LINKS")
+    if(ARG_HEADERS)
+        set(family _${ARG_HEADERS})
+    endif()
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
     if(ARG_EXCEPT)
         list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
     endif()
     add_library(vexel_${name} ${VEXEL_LAYER_KIND} ${VEXEL_EMPTY_SOURCE} ${sources})
-    target_precompile_headers(vexel_${name} REUSE_FROM vexel_pch)
+    target_precompile_headers(vexel_${name} REUSE_FROM vexel${family}_pch)
     list(TRANSFORM ARG_USES PREPEND vexel_ OUTPUT_VARIABLE lowerLayers)
     target_link_libraries(vexel_${name} PUBLIC ${lowerLayers} PRIVATE ${ARG_LINKS})
 
     string(REGEX REPLACE "^(src|tools)/" "tests/" testFolder ${folder})
-    _vexel_tests(${name} ${testFolder} ${ARG_USES})
+    _vexel_tests(${name} ${testFolder} "${family}" ${ARG_USES})
 endfunction()
 
 # vexel_program(<name> SOURCES <files> LINKS <libraries>)
