@@ -28,7 +28,8 @@ include_directories(src tools)
 # and one, with the test framework, for the tests. vexel_pch holds the standard headers; a family adds the game's own
 # headers that nearly every file of some layers reads, so that they are parsed once: "protocols" the records of every
 # server operation, for the layers that speak to the server, and "client" the game client and its server gateway, for
-# the layers of the client's screens.
+# the layers of the client's screens. A precompiled header is read as a system header, so its headers warn of nothing
+# there: every one of them is also read by files built without it, which still see their warnings.
 set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
 file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
 # Tests are not worth the optimiser's time.
