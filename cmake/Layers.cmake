@@ -27,14 +27,19 @@ include_directories(src tools)
 # Empty libraries own the precompiled headers that every other target reuses, each in two kinds: one for the code
 # and one, with the test framework, for the tests. vexel_pch holds the standard headers; a family adds the game's own
 # headers that nearly every file of some layers reads, so that they are parsed once: "protocols" the records of every
-# server operation, for the layers that speak to the server, and "client" the game client and its server gateway, for
-# the layers of the client's screens. A precompiled header is read as a system header, so its headers warn of nothing
-# there: every one of them is also read by files built without it, which still see their warnings.
+# server operation, for the layers that speak to the server, "client" the game client and its server gateway, for
+# the layers of the client's screens, "stage" the stage and the player's heroes, and "bosses" the stage, the
+# monsters and the bosses' kit. A precompiled header is read as a system header, so its headers warn of nothing there,
+# and a file that forgets an include still builds: CI's sanitizer build turns them off (VEXEL_PCH), and so sees both.
+option(VEXEL_PCH "Precompile the headers that most files read" ON)
 set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
 file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
 # Tests are not worth the optimiser's time.
 set(VEXEL_TEST_OPTIONS -O0)
 function(_vexel_pch family)
+    if(NOT VEXEL_PCH)
+        return()
+    endif()
     add_library(vexel${family}_pch OBJECT ${VEXEL_EMPTY_SOURCE})
     target_precompile_headers(vexel${family}_pch PRIVATE ${VEXEL_STANDARD_HEADERS} ${ARGN})
     add_library(vexel${family}_test_pch OBJECT ${VEXEL_EMPTY_SOURCE})
@@ -45,9 +50,19 @@ endfunction()
 _vexel_pch("")
 _vexel_pch(_protocols [["shared/protocols/Operations.h"]])
 _vexel_pch(_client [["client/services/GameClient.h"]])
+_vexel_pch(_stage [["client/stage/runtime/Stage.h"]] [["client/stage/heroes/PlayerCharacter.h"]])
+_vexel_pch(_bosses [["client/stage/runtime/Stage.h"]] [["client/stage/monsters/Monster.h"]]
+           [["client/bosses/kit/BossStrategy.h"]] [["client/bosses/kit/Bodies.h"]] [["client/bosses/kit/Directions.h"]])
+
+# vexel_reuse_pch(<target> <pch>) makes the target read the precompiled headers of vexel<pch>, such as _client_pch.
+function(vexel_reuse_pch target pch)
+    if(VEXEL_PCH)
+        target_precompile_headers(${target} REUSE_FROM vexel${pch})
+    endif()
+endfunction()
 
 function(_vexel_test_target target family)
-    target_precompile_headers(${target} REUSE_FROM vexel${family}_test_pch)
+    vexel_reuse_pch(${target} ${family}_test_pch)
     target_compile_options(${target} PRIVATE ${VEXEL_TEST_OPTIONS})
 endfunction()
 
@@ -104,7 +119,7 @@ function(vexel_layer name folder)
         list(FILTER sources EXCLUDE REGEX ${ARG_EXCEPT})
     endif()
     add_library(vexel_${name} ${VEXEL_LAYER_KIND} ${VEXEL_EMPTY_SOURCE} ${sources})
-    target_precompile_headers(vexel_${name} REUSE_FROM vexel${family}_pch)
+    vexel_reuse_pch(vexel_${name} ${family}_pch)
     list(TRANSFORM ARG_USES PREPEND vexel_ OUTPUT_VARIABLE lowerLayers)
     target_link_libraries(vexel_${name} PUBLIC ${lowerLayers} PRIVATE ${ARG_LINKS})
 
@@ -116,7 +131,7 @@ endfunction()
 function(vexel_program name)
     cmake_parse_arguments(PARSE_ARGV 1 ARG "" "" "SOURCES;LINKS")
     add_executable(${name} ${ARG_SOURCES})
-    target_precompile_headers(${name} REUSE_FROM vexel_pch)
+    vexel_reuse_pch(${name} _pch)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS})
 endfunction()
 

@@ -8,7 +8,7 @@ set(VEXEL_SHEET_VERSION 1 CACHE STRING "Version number of the packed data files"
 set(VEXEL_SHEET_READER_PATTERN "/src/shared/(sheet_data/|types/SheetEnums)")
 file(GLOB readerSources CONFIGURE_DEPENDS src/shared/sheet_data/*.cpp src/shared/types/SheetEnums.cpp)
 add_library(vexel_sheet_reader ${VEXEL_LAYER_KIND} ${readerSources})
-target_precompile_headers(vexel_sheet_reader REUSE_FROM vexel_pch)
+vexel_reuse_pch(vexel_sheet_reader _pch)
 target_link_libraries(vexel_sheet_reader PUBLIC vexel_base)
 set_source_files_properties(src/shared/sheet_data/SheetDataServiceInfoList.cpp PROPERTIES
     COMPILE_DEFINITIONS VEXEL_SHEET_DIGEST_SALT="${VEXEL_SHEET_DIGEST_SALT}")
