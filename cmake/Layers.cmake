@@ -24,13 +24,14 @@ set(VEXEL_TEST_TIMEOUT 2400)
 
 include_directories(src tools)
 
-# Empty libraries own the precompiled headers that every other target reuses, each in two kinds: one for the code
-# and one, with the test framework, for the tests. vexel_pch holds the standard headers; a family adds the game's own
+# Empty libraries own the precompiled headers that every other target reuses, each in two kinds: one for the code and
+# one, with the test framework, for the tests. vexel_pch holds the standard headers; a family adds the game's own
 # headers that nearly every file of some layers reads, so that they are parsed once: "protocols" the records of every
-# server operation, for the layers that speak to the server, "client" the game client and its server gateway, for
-# the layers of the client's screens, "stage" the stage and the player's heroes, and "bosses" the stage, the
-# monsters and the bosses' kit. A precompiled header is read as a system header, so its headers warn of nothing there,
-# and a file that forgets an include still builds: CI's sanitizer build turns them off (VEXEL_PCH), and so sees both.
+# server operation, for the layers that speak to the server, "screens" the game client, its server gateway, the screens'
+# kit and the static data, for the layers of the client's screens, "stage" the stage and the player's heroes, and
+# "bosses" the stage, the monsters and the bosses' kit. A precompiled header is read as a system header, so its headers
+# warn of nothing there, and a file that forgets an include still builds: CI's sanitizer build turns them off
+# (VEXEL_PCH), and so sees both.
 option(VEXEL_PCH "Precompile the headers that most files read" ON)
 set(VEXEL_EMPTY_SOURCE ${CMAKE_BINARY_DIR}/Empty.cpp)
 file(CONFIGURE OUTPUT ${VEXEL_EMPTY_SOURCE} CONTENT "")
@@ -49,12 +50,16 @@ function(_vexel_pch family)
 endfunction()
 _vexel_pch("")
 _vexel_pch(_protocols [["shared/protocols/Operations.h"]])
-_vexel_pch(_client [["client/services/GameClient.h"]])
+_vexel_pch(_screens [["client/services/GameClient.h"]] [["client/ui/framework/ScreenKit.h"]]
+           [["client/ui/framework/UIServices.h"]] [["client/foundation/EngineGlobal.h"]]
+           [["client/foundation/Localize.h"]] [["client/foundation/Log.h"]] [["client/foundation/ResourcePool.h"]]
+           [["engine/tween/Tweens.h"]] [["shared/static_data/StaticDataRepository.h"]]
+           [["shared/static_data/GameConstants.h"]])
 _vexel_pch(_stage [["client/stage/runtime/Stage.h"]] [["client/stage/heroes/PlayerCharacter.h"]])
 _vexel_pch(_bosses [["client/stage/runtime/Stage.h"]] [["client/stage/monsters/Monster.h"]]
            [["client/bosses/kit/BossStrategy.h"]] [["client/bosses/kit/Bodies.h"]] [["client/bosses/kit/Directions.h"]])
 
-# vexel_reuse_pch(<target> <pch>) makes the target read the precompiled headers of vexel<pch>, such as _client_pch.
+# vexel_reuse_pch(<target> <pch>) makes the target read the precompiled headers of vexel<pch>, such as _screens_pch.
 function(vexel_reuse_pch target pch)
     if(VEXEL_PCH)
         target_precompile_headers(${target} REUSE_FROM vexel${pch})
