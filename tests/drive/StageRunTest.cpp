@@ -103,5 +103,33 @@ TEST(StageRun, ABossThatComesAfterTheClockStopsIsFoughtToTheEnd) {
     EXPECT_EQ(ending.Result, "cleared") << ending.Line;
 }
 
+// A fallen hero's line says when it fell by the game's clock and what dealt the last hit. A boss fight holds the
+// stage's clock, so a hero who falls to the mixed era's Fennric falls well after the stage seconds that the line gives;
+// a level-1 hero in the same chapter falls to its first soldiers, and a hero who clears the chapter has not fallen.
+TEST(StageRun, AFallenHeroSaysWhenAndToWhatItFell) {
+    const struct {
+        const char* Account;
+        int Seed;
+        const char* KilledBy;
+    } runs[] = {{"mixed", 4, "EraMix_Boss_Fennric"}, {"new", 4, "EarthGuardian_Common_SoliderB2"}, {"mixed", 1, ""}};
+    for (const auto& run : runs) {
+        const std::string name = std::string("fallen-") + run.Account + std::to_string(run.Seed);
+        const Ending ending = PlayStage("chapter", 40, run.Seed, name, run.Account);
+        std::smatch match;
+        if (*run.KilledBy == 0) {
+            EXPECT_EQ(ending.Result, "cleared") << ending.Line;
+            EXPECT_EQ(ending.Line.find("died_at"), std::string::npos) << ending.Line;
+            continue;
+        }
+        EXPECT_EQ(ending.Result, "failed") << ending.Line;
+        ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("killed_by":"(\w+)")re"))) << ending.Line;
+        EXPECT_EQ(match[1], run.KilledBy) << ending.Line;
+        ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("stage_seconds":([0-9.]+))re")));
+        const float stageSeconds = std::stof(match[1]);
+        ASSERT_TRUE(std::regex_search(ending.Line, match, std::regex(R"re("died_at":([0-9.]+))re"))) << ending.Line;
+        EXPECT_GT(std::stof(match[1]), stageSeconds) << ending.Line;
+    }
+}
+
 }  // namespace
 }  // namespace Vexel

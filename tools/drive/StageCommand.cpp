@@ -16,6 +16,7 @@
 #include "client/foundation/scenes/BaseScene.h"
 #include "client/scenes/StageScene.h"
 #include "client/stage/area_effects/AreaEffectPool.h"
+#include "client/stage/characters/CharacterEventHandlers.h"
 #include "client/stage/characters/CharacterPool.h"
 #include "client/stage/characters/Stats.h"
 #include "client/stage/events/ChallengeObjectiveChecker.h"
@@ -304,6 +305,18 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
     PlayerCharacter& hero = stage.CreatePlayerCharacter(LoadoutOf(data, run, options.Account, type, chapterNumber));
     // Healing after each frame is not enough when one frame brings more than the hero's life.
     hero.SetInvincible(run.Invincible);
+    // When the hero last fell, by the game's clock (a boss fight holds the stage's clock from the boss's arrival until
+    // it dies), and what dealt the hit that felled it.
+    float diedAt = -1;
+    std::string lastHitBy, killedBy;
+    const std::int64_t hitWatch =
+        hero.EventHandlers().AddOnHittedHandler([&](Stage&, Character&, Character* attacker, float, Vec2) {
+            lastHitBy = attacker ? EnumName(attacker->Type) : "nothing";
+        });
+    const std::int64_t deathWatch = hero.EventHandlers().AddOnDeadHandler([&](Stage&, Character&, Vec2) {
+        diedAt = GameTime::Now() - FrameClock::StartTime;
+        killedBy = lastHitBy.empty() ? "nothing" : lastHitBy;
+    });
     CameraController::Current().SetupMainCamera(scene, stage.WalkableArea(), hero.GetNode());
     NoInput input;
     PlayerCharacterController controller(hero, input);
@@ -384,6 +397,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
         }
     }
     EngineGlobal::Hooks().Update = [](SceneType) {};
+    hero.EventHandlers().RemoveOnHittedHandler(hitWatch);
+    hero.EventHandlers().RemoveOnDeadHandler(deathWatch);
 
     const auto result = stage.Result();
     const char* outcome = !result ? "unfinished" : *result == StagePlayResult::Cleared ? "cleared" : "failed";
@@ -394,6 +409,8 @@ int PlayStage(const DriveOptions& options, std::uint64_t seed, const StageRun& r
               << std::dec << "\",\"real_seconds\":" << std::chrono::duration<double>(Clock::now() - startedAt).count()
               << ",\"worst_frame_ms\":" << std::chrono::duration<double, std::milli>(worstFrame).count()
               << ",\"resident_mb\":" << ResidentMegabytes() << ",\"attack\":" << attack << ",\"max_hp\":" << maxHP;
+    if (diedAt >= 0)
+        std::cout << ",\"died_at\":" << diedAt << ",\"killed_by\":\"" << killedBy << "\"";
     if (const auto* chapter = chapterNumber >= 1 ? data.Chapters().FindChapter(chapterNumber) : nullptr)
         std::cout << ",\"recommended_attack\":" << chapter->RecommendedAttackPower
                   << ",\"recommended_hp\":" << chapter->RecommendedHP;
